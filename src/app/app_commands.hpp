@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "app/commands.hpp"
+
+namespace tindo {
+
+// Start data, locale, business profile, support contact and the data file's place.
+std::vector<Command> app_commands();
+
+}  // namespace tindo

@@ -1,0 +1,52 @@
+#include "app/app_state.hpp"
+
+#include "app/schema.hpp"
+#include "app/settings.hpp"
+#include "base/error.hpp"
+#include "base/files.hpp"
+
+#include <sys/stat.h>
+
+namespace tindo {
+
+std::unique_ptr<Db> open_books_file(const std::filesystem::path& path) {
+  auto db = open_database_file(path);
+  init_books(*db);
+  return db;
+}
+
+std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image, ImageOrigin origin) {
+  auto db = open_memory_database();
+  try {
+    load_database_image(*db, image);
+    SQLite::Statement q(*db, "SELECT COUNT(*) FROM transactions");
+    q.executeStep();
+    if (origin == ImageOrigin::Outside) drop_outside_triggers_and_views(*db);
+  } catch (const std::exception&) {
+    throw Error("That file is not a Tindo data file");
+  }
+  init_books(*db);
+  return db;
+}
+
+std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path) {
+  auto state = std::make_unique<AppState>();
+  state->db_path = db_path;
+  const std::string head = read_file_head(db_path, 8);
+  if (head == kProtectedMagicV1 || head == kProtectedMagicV2) {
+    state->db = open_memory_database();
+    state->locked = true;
+    state->is_protected = true;
+    return state;
+  }
+  state->db = open_books_file(db_path);
+  try {
+    state->locked = get_meta(*state->db, "pin_hash").has_value();
+  } catch (const std::exception&) {
+    state->locked = false;
+  }
+  ::chmod(db_path.c_str(), 0600);
+  return state;
+}
+
+}  // namespace tindo

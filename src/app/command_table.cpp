@@ -1,0 +1,23 @@
+#include "app/commands.hpp"
+
+#include "app/app_commands.hpp"
+
+namespace tindo {
+namespace {
+
+std::vector<Command> build_table() {
+  std::vector<Command> table;
+  for (auto part : {app_commands}) {
+    for (Command& command : part()) table.push_back(std::move(command));
+  }
+  return table;
+}
+
+}  // namespace
+
+std::span<const Command> command_table() {
+  static const std::vector<Command> kTable = build_table();
+  return kTable;
+}
+
+}  // namespace tindo

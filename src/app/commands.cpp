@@ -1,0 +1,142 @@
+#include "app/commands.hpp"
+
+#include <SQLiteCpp/Exception.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/error.hpp"
+#include "vault/lock.hpp"
+#include "vault/saving.hpp"
+
+namespace tindo {
+namespace {
+
+// The argument error of one key, wrapped around the reader's description.
+class ArgumentError : public std::exception {
+ public:
+  ArgumentError(const char* key, std::string_view command, const std::string& message)
+      : text_("invalid args `" + std::string(key) + "` for command `" + std::string(command) +
+              "`: " + message) {}
+  const char* what() const noexcept override { return text_.c_str(); }
+
+ private:
+  std::string text_;
+};
+
+void read_arguments(const Command& command, const JsonValue& args) {
+  static const JsonValue kEmpty = JsonValue::object();
+  const JsonValue& object = args.is_object() ? args : kEmpty;
+  for (const ArgSpec& spec : command.args) {
+    auto it = object.find(spec.key);
+    const bool absent = it == object.end() || it->is_null();
+    if (absent) {
+      if (spec.nullable) continue;
+      if (it == object.end()) {
+        throw ArgumentError(spec.key, command.name,
+                            std::string("command ") + command.name + " missing required key " +
+                                spec.key);
+      }
+    }
+    try {
+      spec.check(*it);
+    } catch (const JsonMismatch& e) {
+      throw ArgumentError(spec.key, command.name, e.what());
+    }
+  }
+}
+
+}  // namespace
+
+void check_integer(const JsonValue& v) { (void)read_integer(v); }
+void check_text(const JsonValue& v) { (void)read_text(v); }
+void check_bool(const JsonValue& v) { (void)read_bool(v); }
+void check_bytes(const JsonValue& v) { (void)read_bytes(v); }
+
+const JsonValue* Args::value(const char* key) const {
+  if (!object_.is_object()) return nullptr;
+  auto it = object_.find(key);
+  if (it == object_.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+const JsonValue& Args::required(const char* key) const {
+  const JsonValue* v = value(key);
+  if (v == nullptr) throw Error(std::string("Missing argument ") + key);
+  return *v;
+}
+
+int64_t Args::integer(const char* key) const { return read_integer(required(key)); }
+
+std::optional<int64_t> Args::optional_integer(const char* key) const {
+  const JsonValue* v = value(key);
+  if (v == nullptr) return std::nullopt;
+  return read_integer(*v);
+}
+
+std::string Args::text(const char* key) const { return read_text(required(key)); }
+
+std::optional<std::string> Args::optional_text(const char* key) const {
+  const JsonValue* v = value(key);
+  if (v == nullptr) return std::nullopt;
+  return read_text(*v);
+}
+
+bool Args::boolean(const char* key) const { return read_bool(required(key)); }
+
+std::vector<uint8_t> Args::bytes(const char* key) const { return read_bytes(required(key)); }
+
+const Command* find_command(std::string_view name) {
+  for (const Command& command : command_table()) {
+    if (name == command.name) return &command;
+  }
+  return nullptr;
+}
+
+std::string command_not_found_text(std::string_view name) {
+  return "Command " + std::string(name) + " not found";
+}
+
+Json with_books(AppState& app, const std::function<Json(Db&)>& step) {
+  std::lock_guard lock(app.db_mutex);
+  Db& db = *app.db;
+  const int64_t before = total_changes(db);
+  Json result;
+  std::exception_ptr failure;
+  try {
+    result = step(db);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // Seal what changed even when the step failed part-way: memory and file must agree.
+  if (app.is_protected.load() && total_changes(db) != before) save_after_change(app, db);
+  if (failure) std::rethrow_exception(failure);
+  return result;
+}
+
+Reply run_command(const Command& command, AppState& app, const JsonValue& args) {
+  Reply reply;
+  try {
+    read_arguments(command, args);
+    Args reader(args, command.name);
+    if (command.lock == LockCheck::Check) ensure_unlocked(app);
+    Call call{app, reader};
+    if (command.frame == Frame::Generic) {
+      reply.value = with_books(app, [&](Db& db) {
+        call.connection = &db;
+        return command.body(call);
+      });
+    } else {
+      reply.value = command.body(call);
+    }
+    reply.ok = true;
+  } catch (const std::exception& e) {
+    reply.ok = false;
+    reply.error = e.what();
+  } catch (...) {
+    reply.ok = false;
+    reply.error = "Something went wrong, try again";
+  }
+  return reply;
+}
+
+}  // namespace tindo

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app_state.hpp"
+#include "base/json.hpp"
+#include "base/json_read.hpp"
+
+namespace tindo {
+
+enum class RunAs { Sync, Task };
+// Whether the frame refuses the command while the books are locked.
+enum class LockCheck { Check, None };
+// Generic: the frame takes the database mutex around the whole body and saves after a
+// change. Own: the body takes what it needs itself.
+enum class Frame { Generic, Own };
+
+// How one argument is read: its key and a reader that throws JsonMismatch.
+struct ArgSpec {
+  const char* key;
+  bool nullable;  // "X or null": missing and null read as absent
+  void (*check)(const JsonValue& value);
+};
+
+// The arguments of one call, already checked against the command's ArgSpecs.
+class Args {
+ public:
+  Args(const JsonValue& object, std::string_view command) : object_(object), command_(command) {}
+
+  int64_t integer(const char* key) const;
+  std::optional<int64_t> optional_integer(const char* key) const;
+  std::string text(const char* key) const;
+  std::optional<std::string> optional_text(const char* key) const;
+  bool boolean(const char* key) const;
+  std::vector<uint8_t> bytes(const char* key) const;
+  // The raw value, or nullptr when missing or null.
+  const JsonValue* value(const char* key) const;
+
+  // A record read with `reader` (the same one its ArgSpec checks with).
+  template <class T>
+  T record(const char* key, T (*reader)(const JsonValue&)) const {
+    return reader(required(key));
+  }
+  template <class T>
+  std::optional<T> optional_record(const char* key, T (*reader)(const JsonValue&)) const {
+    const JsonValue* v = value(key);
+    if (v == nullptr) return std::nullopt;
+    return reader(*v);
+  }
+  template <class T>
+  std::vector<T> list(const char* key, T (*reader)(const JsonValue&)) const;
+
+  std::string_view command() const { return command_; }
+
+ private:
+  const JsonValue& required(const char* key) const;
+  const JsonValue& object_;
+  std::string_view command_;
+};
+
+// What a command body gets: the shared state, its arguments and, under the generic frame,
+// the connection (the database mutex is held).
+struct Call {
+  AppState& app;
+  const Args& args;
+  Db* connection = nullptr;
+
+  Db& db() const { return *connection; }
+};
+
+using CommandBody = Json (*)(Call& call);
+
+struct Command {
+  const char* name;
+  RunAs run_as;
+  LockCheck lock;
+  Frame frame;
+  std::vector<ArgSpec> args;
+  CommandBody body;
+};
+
+// The answer of one command: a JSON value or the owner's sentence.
+struct Reply {
+  bool ok = false;
+  Json value;
+  std::string error;
+};
+
+// Argument reader helpers for the tables.
+void check_integer(const JsonValue& v);
+void check_text(const JsonValue& v);
+void check_bool(const JsonValue& v);
+void check_bytes(const JsonValue& v);
+template <class T, T (*Reader)(const JsonValue&)>
+void check_record(const JsonValue& v) {
+  (void)Reader(v);
+}
+template <class T, T (*Reader)(const JsonValue&)>
+void check_list(const JsonValue& v) {
+  if (!v.is_array()) throw JsonMismatch("invalid type: " + describe_json(v) + ", expected a sequence");
+  for (const auto& item : v) (void)Reader(item);
+}
+
+inline ArgSpec integer_arg(const char* key) { return {key, false, check_integer}; }
+inline ArgSpec optional_integer_arg(const char* key) { return {key, true, check_integer}; }
+inline ArgSpec text_arg(const char* key) { return {key, false, check_text}; }
+inline ArgSpec optional_text_arg(const char* key) { return {key, true, check_text}; }
+inline ArgSpec bool_arg(const char* key) { return {key, false, check_bool}; }
+inline ArgSpec bytes_arg(const char* key) { return {key, false, check_bytes}; }
+template <class T, T (*Reader)(const JsonValue&)>
+ArgSpec record_arg(const char* key) {
+  return {key, false, check_record<T, Reader>};
+}
+template <class T, T (*Reader)(const JsonValue&)>
+ArgSpec optional_record_arg(const char* key) {
+  return {key, true, check_record<T, Reader>};
+}
+template <class T, T (*Reader)(const JsonValue&)>
+ArgSpec list_arg(const char* key) {
+  return {key, false, check_list<T, Reader>};
+}
+
+// Every command the back end answers, in the order of the subsystems.
+std::span<const Command> command_table();
+
+// The command named exactly `name` (case and blanks count), or nullptr.
+const Command* find_command(std::string_view name);
+
+// "Command NAME not found".
+std::string command_not_found_text(std::string_view name);
+
+// Runs `command` on the calling thread: reads the arguments, checks the lock, and runs the
+// body in its frame. Never throws: every failure becomes the reply's sentence.
+Reply run_command(const Command& command, AppState& app, const JsonValue& args);
+
+// The generic frame for one database step: takes the database mutex, runs `step`, and
+// seals protected books when the step changed them (also when it failed). Used by the
+// frame and by task bodies for each of their database steps. Rethrows the step's error.
+Json with_books(AppState& app, const std::function<Json(Db&)>& step);
+
+constexpr char kDatabaseBusyText[] = "Database is busy, try again";
+
+template <class T>
+std::vector<T> Args::list(const char* key, T (*reader)(const JsonValue&)) const {
+  std::vector<T> out;
+  for (const auto& item : required(key)) out.push_back(reader(item));
+  return out;
+}
+
+}  // namespace tindo

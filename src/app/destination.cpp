@@ -1,0 +1,92 @@
+#include "app/destination.hpp"
+
+#include <cctype>
+#include <filesystem>
+
+#include "base/clock.hpp"
+#include "base/error.hpp"
+#include "base/files.hpp"
+
+namespace tindo {
+namespace {
+
+// The scheme of an absolute URL ("file" of "file:///x"), or nothing for a plain path.
+std::optional<std::string> url_scheme(const std::string& text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || colon < 2) return std::nullopt;  // "C:" is a drive letter
+  for (size_t i = 0; i < colon; ++i) {
+    const char c = text[i];
+    const bool ok = std::isalpha(static_cast<unsigned char>(c)) ||
+                    (i > 0 && (std::isdigit(static_cast<unsigned char>(c)) || c == '+' ||
+                               c == '-' || c == '.'));
+    if (!ok) return std::nullopt;
+  }
+  std::string scheme = text.substr(0, colon);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme;
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "file:///home/a%20b/x.csv" → "/home/a b/x.csv"; only local files (empty or localhost host).
+std::optional<std::filesystem::path> file_url_path(const std::string& url) {
+  std::string rest = url.substr(url.find(':') + 1);
+  if (rest.rfind("//", 0) != 0) return std::nullopt;
+  rest = rest.substr(2);
+  const size_t slash = rest.find('/');
+  if (slash == std::string::npos) return std::nullopt;
+  const std::string host = rest.substr(0, slash);
+  if (!host.empty() && host != "localhost") return std::nullopt;
+  std::string encoded = rest.substr(slash);
+  const size_t cut = encoded.find_first_of("?#");
+  if (cut != std::string::npos) encoded.resize(cut);
+  std::string path;
+  for (size_t i = 0; i < encoded.size(); ++i) {
+    if (encoded[i] == '%' && i + 2 < encoded.size()) {
+      const int hi = hex_digit(encoded[i + 1]);
+      const int lo = hex_digit(encoded[i + 2]);
+      if (hi < 0 || lo < 0) return std::nullopt;
+      path += static_cast<char>(hi * 16 + lo);
+      i += 2;
+    } else if (encoded[i] == '%') {
+      return std::nullopt;
+    } else {
+      path += encoded[i];
+    }
+  }
+  if (path.find('\0') != std::string::npos) return std::nullopt;
+  return std::filesystem::path(path);
+}
+
+}  // namespace
+
+std::string file_stamp() { return local_time_text("%Y%m%d-%H%M"); }
+
+void write_to_user_path(const std::string& destination, std::string_view bytes) {
+  std::filesystem::path path = destination;
+  if (const auto scheme = url_scheme(destination)) {
+    if (*scheme != "file") throw Error("cannot use a URL to load files on desktop and iOS");
+    const auto local = file_url_path(destination);
+    if (!local) throw Error("invalid file URL");
+    path = *local;
+  }
+  write_file_replacing(path, bytes, FileMode::OwnerChosen);
+}
+
+std::string save_to_destination(const std::optional<std::string>& destination,
+                                const std::string& default_name, std::string_view bytes) {
+  if (destination) {
+    write_to_user_path(*destination, bytes);
+    return *destination;
+  }
+  const std::filesystem::path path = downloads_folder() / default_name;
+  write_file_replacing(path, bytes, FileMode::OwnerChosen);
+  return path_text(path);
+}
+
+}  // namespace tindo

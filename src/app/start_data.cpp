@@ -1,0 +1,30 @@
+#include "app/start_data.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "app/locale.hpp"
+#include "app/profile.hpp"
+#include "base/clock.hpp"
+#include "books/lists.hpp"
+
+namespace tindo {
+
+Json bootstrap(Db& db) {
+  apply_locale(db);
+  // Any row answers the question; no need to count them all.
+  SQLite::Statement q(db, "SELECT EXISTS (SELECT 1 FROM transactions)");
+  q.executeStep();
+  const bool has_transactions = q.getColumn(0).getInt64() != 0;
+  Json out = Json::object();
+  out["accounts"] = json_list(list_accounts(db), account_balance_json);
+  out["categories"] = json_list(list_categories(db), category_json);
+  out["goals"] = json_list(list_goals(db), goal_json);
+  out["bills"] = json_list(list_bills(db), bill_json);
+  out["today"] = today();
+  out["has_transactions"] = has_transactions;
+  out["business"] = profile_json(load_profile(db));
+  out["locale"] = locale_json(load_locale(db));
+  return out;
+}
+
+}  // namespace tindo

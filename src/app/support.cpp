@@ -1,0 +1,66 @@
+#include "app/support.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "app/profile.hpp"
+#include "app/settings.hpp"
+#include "base/error.hpp"
+#include "base/text.hpp"
+#include "shop/share_links.hpp"
+
+namespace tindo {
+namespace {
+
+// The maker's support line.
+constexpr char kBuiltInSupportNumber[] = "256772000246";
+
+std::string help_message(const std::string& business_name) {
+  std::string text = "Hello Velmora, I need help with Tindo ";
+  text += kAppVersion;
+  text += '.';
+  const std::string name = trim(business_name);
+  if (!name.empty()) text += " I am writing from " + name + ".";
+  return text + "\n\nMy question: ";
+}
+
+}  // namespace
+
+SupportInfo load_support_info(Db& db) {
+  SupportInfo info;
+  const auto stored = get_meta(db, "support_whatsapp");
+  if (stored && !stored->empty()) {
+    info.number = *stored;
+    info.custom = true;
+  } else {
+    info.number = normalise_ug_phone(kBuiltInSupportNumber).value_or("");
+  }
+  info.version = kAppVersion;
+  if (!info.number.empty()) {
+    const Profile profile = load_profile(db);
+    info.whatsapp = share_links(info.number, help_message(profile.name)).whatsapp;
+  }
+  return info;
+}
+
+SupportInfo save_support_number(Db& db, const std::string& number) {
+  const std::string trimmed = trim(number);
+  if (trimmed.empty()) {
+    set_meta(db, "support_whatsapp", "");
+  } else {
+    const auto normalised = normalise_ug_phone(trimmed);
+    if (!normalised) throw Error("Enter a phone number like 0772 123456");
+    set_meta(db, "support_whatsapp", *normalised);
+  }
+  return load_support_info(db);
+}
+
+Json support_info_json(const SupportInfo& info) {
+  Json out = Json::object();
+  out["number"] = info.number;
+  out["custom"] = info.custom;
+  out["whatsapp"] = info.whatsapp;
+  out["version"] = info.version;
+  return out;
+}
+
+}  // namespace tindo

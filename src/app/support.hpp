@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "base/db.hpp"
+#include "base/json.hpp"
+
+namespace tindo {
+
+constexpr char kAppVersion[] = "2.4.6";
+
+struct SupportInfo {
+  std::string number;
+  bool custom = false;
+  std::string whatsapp;
+  std::string version;
+};
+
+// The support number in use and the WhatsApp link with the help message.
+SupportInfo load_support_info(Db& db);
+
+// Stores the owner's own support number (blank: the built-in one again).
+// Throws Error("Enter a phone number like 0772 123456").
+SupportInfo save_support_number(Db& db, const std::string& number);
+
+Json support_info_json(const SupportInfo& info);
+
+}  // namespace tindo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace tindo {
+
+// The program's one clock. It runs on real time, shifted once at start when TINDO_NOW
+// names a local date-time ("YYYY-MM-DD HH:MM:SS") for tests.
+class Clock {
+ public:
+  // Reads TINDO_NOW and installs the SQLite time source that follows this clock.
+  // Call once at start, before any database is opened.
+  static void init_from_environment();
+
+  // Moves the clock so that the local time now reads `local` ("YYYY-MM-DD HH:MM:SS").
+  // Throws Error when the text is not such a time.
+  static void set_local_now(const std::string& local);
+
+  static std::chrono::system_clock::time_point now();
+  static int64_t unix_seconds();
+};
+
+// Today's calendar date in the computer's local time zone, "YYYY-MM-DD".
+std::string today();
+
+// The local date and time formatted with strftime `format`.
+std::string local_time_text(const char* format);
+
+}  // namespace tindo

@@ -1,0 +1,87 @@
+#include "base/db.hpp"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace tindo {
+namespace {
+
+// Settings every connection gets: outside books must not be able to run schema code,
+// and foreign keys belong to the connection, not the file.
+void configure(Db& db) {
+  sqlite3* h = db.getHandle();
+  sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  db.exec("PRAGMA foreign_keys = ON");
+}
+
+}  // namespace
+
+std::unique_ptr<Db> open_database_file(const std::filesystem::path& path) {
+  auto db = std::make_unique<Db>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  configure(*db);
+  return db;
+}
+
+std::unique_ptr<Db> open_memory_database() {
+  auto db = std::make_unique<Db>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  configure(*db);
+  return db;
+}
+
+void load_database_image(Db& db, const std::vector<uint8_t>& image) {
+  const auto size = static_cast<sqlite3_int64>(image.size());
+  auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(image.empty() ? 1 : image.size()));
+  if (buffer == nullptr) throw SQLite::Exception("out of memory", SQLITE_NOMEM);
+  if (!image.empty()) std::memcpy(buffer, image.data(), image.size());
+  const int rc = sqlite3_deserialize(db.getHandle(), "main", buffer, size, size,
+                                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+  if (rc != SQLITE_OK) throw SQLite::Exception(db.getHandle(), rc);
+  configure(db);
+}
+
+std::vector<uint8_t> serialize_database(Db& db) {
+  sqlite3_int64 size = 0;
+  unsigned char* data = sqlite3_serialize(db.getHandle(), "main", &size, 0);
+  if (data == nullptr) {
+    if (size == 0) return {};
+    throw SQLite::Exception("out of memory", SQLITE_NOMEM);
+  }
+  std::vector<uint8_t> image(data, data + size);
+  sqlite3_free(data);
+  return image;
+}
+
+int64_t total_changes(Db& db) { return sqlite3_total_changes64(db.getHandle()); }
+
+void drop_outside_triggers_and_views(Db& db) {
+  std::vector<std::pair<std::string, std::string>> objects;
+  {
+    SQLite::Statement q(db,
+                        "SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view') "
+                        "ORDER BY name");
+    while (q.executeStep()) objects.emplace_back(q.getColumn(0).getString(), q.getColumn(1).getString());
+  }
+  for (const auto& [type, name] : objects) {
+    // Names come from the file, so quote them as identifiers.
+    std::string quoted = "\"";
+    for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    quoted += '"';
+    db.exec(std::string(type == "view" ? "DROP VIEW IF EXISTS " : "DROP TRIGGER IF EXISTS ") + quoted);
+  }
+}
+
+std::optional<int64_t> optional_int(SQLite::Statement& q, int i) {
+  auto c = q.getColumn(i);
+  if (c.isNull()) return std::nullopt;
+  return c.getInt64();
+}
+
+std::optional<std::string> optional_text(SQLite::Statement& q, int i) {
+  auto c = q.getColumn(i);
+  if (c.isNull()) return std::nullopt;
+  return c.getString();
+}
+
+}  // namespace tindo

@@ -1,0 +1,124 @@
+#include "base/json_read.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace tindo {
+namespace {
+
+[[noreturn]] void mismatch(const JsonValue& value, const char* expected) {
+  throw JsonMismatch("invalid type: " + describe_json(value) + ", expected " + expected);
+}
+
+}  // namespace
+
+std::string describe_json(const JsonValue& value) {
+  switch (value.type()) {
+    case JsonValue::value_t::null:
+      return "null";
+    case JsonValue::value_t::boolean:
+      return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
+    case JsonValue::value_t::number_integer:
+    case JsonValue::value_t::number_unsigned:
+      return "integer `" + value.dump() + "`";
+    case JsonValue::value_t::number_float:
+      return "floating point `" + value.dump() + "`";
+    case JsonValue::value_t::string:
+      return "string " + value.dump();
+    case JsonValue::value_t::array:
+      return "sequence";
+    case JsonValue::value_t::object:
+      return "map";
+    default:
+      return "value";
+  }
+}
+
+int64_t read_integer(const JsonValue& value) {
+  if (value.is_number_unsigned()) {
+    const uint64_t u = value.get<uint64_t>();
+    if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+      throw JsonMismatch("invalid value: integer `" + value.dump() + "`, expected i64");
+    }
+    return static_cast<int64_t>(u);
+  }
+  if (value.is_number_integer()) return value.get<int64_t>();
+  mismatch(value, "i64");
+}
+
+std::string read_text(const JsonValue& value) {
+  if (!value.is_string()) mismatch(value, "a string");
+  return value.get<std::string>();
+}
+
+bool read_bool(const JsonValue& value) {
+  if (!value.is_boolean()) mismatch(value, "a boolean");
+  return value.get<bool>();
+}
+
+std::vector<uint8_t> read_bytes(const JsonValue& value) {
+  if (!value.is_array()) mismatch(value, "a sequence");
+  std::vector<uint8_t> bytes;
+  bytes.reserve(value.size());
+  for (const auto& item : value) {
+    if (!item.is_number_integer() || item.get<int64_t>() < 0 || item.get<int64_t>() > 255) {
+      if (item.is_number_integer()) {
+        throw JsonMismatch("invalid value: integer `" + item.dump() + "`, expected u8");
+      }
+      mismatch(item, "u8");
+    }
+    bytes.push_back(static_cast<uint8_t>(item.get<int64_t>()));
+  }
+  return bytes;
+}
+
+FieldReader::FieldReader(const JsonValue& value, const char* record_name) : value_(value) {
+  if (!value.is_object()) mismatch(value, (std::string("struct ") + record_name).c_str());
+}
+
+const JsonValue* FieldReader::member(const char* key) const {
+  auto it = value_.find(key);
+  return it == value_.end() ? nullptr : &*it;
+}
+
+const JsonValue& FieldReader::required(const char* key) const {
+  const JsonValue* v = member(key);
+  if (v == nullptr) throw JsonMismatch(std::string("missing field `") + key + "`");
+  return *v;
+}
+
+int64_t FieldReader::integer(const char* key) const { return read_integer(required(key)); }
+
+std::optional<int64_t> FieldReader::optional_integer(const char* key) const {
+  const JsonValue* v = member(key);
+  if (v == nullptr || v->is_null()) return std::nullopt;
+  return read_integer(*v);
+}
+
+int64_t FieldReader::integer_or(const char* key, int64_t fallback) const {
+  const JsonValue* v = member(key);
+  return v == nullptr ? fallback : read_integer(*v);
+}
+
+std::string FieldReader::text(const char* key) const { return read_text(required(key)); }
+
+std::optional<std::string> FieldReader::optional_text(const char* key) const {
+  const JsonValue* v = member(key);
+  if (v == nullptr || v->is_null()) return std::nullopt;
+  return read_text(*v);
+}
+
+std::string FieldReader::text_or(const char* key, const std::string& fallback) const {
+  const JsonValue* v = member(key);
+  return v == nullptr ? fallback : read_text(*v);
+}
+
+bool FieldReader::boolean(const char* key) const { return read_bool(required(key)); }
+
+bool FieldReader::boolean_or(const char* key, bool fallback) const {
+  const JsonValue* v = member(key);
+  return v == nullptr ? fallback : read_bool(*v);
+}
+
+}  // namespace tindo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tindo {
+
+// Removes Unicode white space (the White_Space property) at both ends of UTF-8 text.
+std::string trim(std::string_view text);
+
+// Full Unicode lower-casing, independent of any locale.
+std::string to_lower(std::string_view text);
+
+// Number of Unicode characters (code points) in UTF-8 text.
+size_t char_count(std::string_view text);
+
+// The first `n` characters of UTF-8 text.
+std::string first_chars(std::string_view text, size_t n);
+
+// Every byte but ASCII letters, digits and "-._~" becomes "%XX" (upper-case hex).
+std::string percent_encode(std::string_view text);
+
+std::string hex_encode(const std::vector<uint8_t>& bytes, bool upper = false);
+// Nothing when the text is not an even number of hex digits.
+std::optional<std::vector<uint8_t>> hex_decode(std::string_view text);
+
+std::string base64_encode(const std::vector<uint8_t>& bytes);
+std::string base64url_encode(const std::vector<uint8_t>& bytes);  // no padding
+std::optional<std::vector<uint8_t>> base64_decode(std::string_view text);
+
+// Replaces bytes that are not valid UTF-8 with U+FFFD.
+std::string lossy_utf8(std::string_view bytes);
+
+}  // namespace tindo

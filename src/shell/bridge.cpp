@@ -1,0 +1,39 @@
+#include "shell/bridge.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace tindo {
+
+void Bridge::invoke(const std::string& name, const std::string& args_json,
+                    std::function<void(const Reply&)> done) {
+  const Command* command = find_command(name);
+  if (command == nullptr) {
+    done(Reply{false, nullptr, command_not_found_text(name)});
+    return;
+  }
+  JsonValue args = JsonValue::parse(args_json.empty() ? "{}" : args_json, nullptr, false);
+  if (args.is_discarded()) {
+    done(Reply{false, nullptr, "The page sent arguments that are not JSON"});
+    return;
+  }
+  auto job = [this, command, args = std::move(args), done = std::move(done)]() {
+    done(run_command(*command, app_, args));
+  };
+  if (command->run_as == RunAs::Task) {
+    pool_.post(std::move(job));
+  } else {
+    post_to_main_(std::move(job));
+  }
+}
+
+std::string Bridge::reply_envelope(const Reply& reply) {
+  Json out = Json::object();
+  if (reply.ok) {
+    out["ok"] = reply.value;
+  } else {
+    out["error"] = reply.error;
+  }
+  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace tindo

@@ -1,0 +1,57 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "app/app_state.hpp"
+#include "base/clock.hpp"
+#include "base/files.hpp"
+#include "shell/desktop_lines.hpp"
+#include "shell/serve.hpp"
+
+namespace {
+
+struct Options {
+  bool serve = false;
+  int port = 0;
+};
+
+bool parse_options(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--serve") {
+      options.serve = true;
+    } else if (arg == "--port" && i + 1 < argc) {
+      char* end = nullptr;
+      const long port = std::strtol(argv[++i], &end, 10);
+      if (*end != '\0' || port < 0 || port > 65535) return false;
+      options.port = static_cast<int>(port);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse_options(argc, argv, options)) {
+    std::fprintf(stderr, "usage: tindo [--serve [--port N]]\n");
+    return 2;
+  }
+  std::unique_ptr<tindo::AppState> app;
+  try {
+    tindo::Clock::init_from_environment();
+    app = tindo::open_app_state(tindo::data_folder() / "tindo.db");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
+    return 1;
+  }
+  tindo::DesktopLines desktop;
+  app->desktop = &desktop;
+  // Until the window is built in, the program serves its pages on loopback.
+  return tindo::run_serve_mode(*app, options.port);
+}

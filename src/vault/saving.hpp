@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/app_state.hpp"
+
+namespace tindo {
+
+// Seals the in-memory books of a protected file and writes them over the data file.
+// Called with the database mutex held, after a command changed protected books.
+// Throws Error with the owner's sentence; the change then stays in memory until the next
+// successful save.
+void save_after_change(AppState& state, Db& db);
+
+}  // namespace tindo
