@@ -1,5 +1,6 @@
 #include "app/app_state.hpp"
 
+#include "app/build_settings.hpp"
 #include "app/schema.hpp"
 #include "app/settings.hpp"
 #include "base/error.hpp"
@@ -19,9 +20,9 @@ std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image, Ima
   auto db = open_memory_database();
   try {
     load_database_image(*db, image);
+    if (origin == ImageOrigin::Outside) drop_outside_triggers_and_views(*db);
     SQLite::Statement q(*db, "SELECT COUNT(*) FROM transactions");
     q.executeStep();
-    if (origin == ImageOrigin::Outside) drop_outside_triggers_and_views(*db);
   } catch (const std::exception&) {
     throw Error("That file is not a Tindo data file");
   }
@@ -32,6 +33,7 @@ std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image, Ima
 std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path) {
   auto state = std::make_unique<AppState>();
   state->db_path = db_path;
+  state->updater_configured = updater_configured();
   const std::string head = read_file_head(db_path, 8);
   if (head == kProtectedMagicV1 || head == kProtectedMagicV2) {
     state->db = open_memory_database();

@@ -32,9 +32,9 @@ void read_arguments(const Command& command, const JsonValue& args) {
     if (absent) {
       if (spec.nullable) continue;
       if (it == object.end()) {
-        throw ArgumentError(spec.key, command.name,
-                            std::string("command ") + command.name + " missing required key " +
-                                spec.key);
+        throw ArgumentError(
+            spec.key, command.name,
+            std::string("command ") + command.name + " missing required key " + spec.key);
       }
     }
     try {

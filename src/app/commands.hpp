@@ -102,7 +102,8 @@ void check_record(const JsonValue& v) {
 }
 template <class T, T (*Reader)(const JsonValue&)>
 void check_list(const JsonValue& v) {
-  if (!v.is_array()) throw JsonMismatch("invalid type: " + describe_json(v) + ", expected a sequence");
+  if (!v.is_array())
+    throw JsonMismatch("invalid type: " + describe_json(v) + ", expected a sequence");
   for (const auto& item : v) (void)Reader(item);
 }
 

@@ -15,7 +15,7 @@ struct BusinessKind {
 };
 
 constexpr BusinessKind kBusinessKinds[] = {
-    {"shop", "Shop or kiosk"}, {"online", "Online seller"}, {"services", "Services"},
+    {"shop", "Shop or kiosk"},   {"online", "Online seller"}, {"services", "Services"},
     {"farm", "Farm or produce"}, {"other", "Other"},
 };
 

@@ -181,17 +181,18 @@ CREATE INDEX IF NOT EXISTS history_row ON history(tbl, row_id);
 constexpr char kQueryIndexes[] = R"sql(
 CREATE INDEX IF NOT EXISTS receivable_payments_tx ON receivable_payments(transaction_id);
 CREATE INDEX IF NOT EXISTS product_sales_tx ON product_sales(transaction_id);
+CREATE INDEX IF NOT EXISTS tx_balance ON transactions(account_id, kind, to_account_id, amount, fee);
 )sql";
 
-constexpr const char* kTransactionColumns[] = {"date",  "kind",  "amount",        "fee",
-                                               "account_id", "to_account_id", "category_id",
-                                               "scope", "payee", "note",          "ref"};
+constexpr const char* kTransactionColumns[] = {
+    "date",        "kind",  "amount", "fee",  "account_id", "to_account_id",
+    "category_id", "scope", "payee",  "note", "ref"};
 constexpr const char* kReceivableColumns[] = {"client_id", "description", "amount",
                                               "due_date",  "received",    "status"};
 constexpr const char* kClientColumns[] = {"name", "phone", "note", "archived"};
-constexpr const char* kOrderColumns[] = {"date",          "customer",      "product", "qty",
-                                         "sale_total",    "supplier_cost", "delivery_cost",
-                                         "status",        "note",          "deleted"};
+constexpr const char* kOrderColumns[] = {"date",       "customer",      "product",       "qty",
+                                         "sale_total", "supplier_cost", "delivery_cost", "status",
+                                         "note",       "deleted"};
 constexpr const char* kAccountColumns[] = {"name", "kind", "opening_balance", "archived"};
 constexpr const char* kBillColumns[] = {"name", "amount", "next_due", "repeat_months", "active"};
 constexpr const char* kGoalColumns[] = {"name", "target", "due_date", "saved", "archived"};
@@ -243,13 +244,12 @@ constexpr char kOldBooksBusinessName[] = "My business";
 constexpr char kOldBooksOwnerName[] = "Owner";
 
 void seed(Db& db) {
-  // All or nothing: a half-seeded book would be seeded again on top of itself.
-  SQLite::Transaction tx(db);
   {
     SQLite::Statement q(db, "INSERT INTO accounts(name, kind) VALUES (?1, ?2)");
-    const std::pair<const char*, const char*> accounts[] = {
-        {"Cash", "cash"}, {"MTN MoMo", "mobile_money"}, {"Airtel Money", "mobile_money"},
-        {"Bank", "bank"}};
+    const std::pair<const char*, const char*> accounts[] = {{"Cash", "cash"},
+                                                            {"MTN MoMo", "mobile_money"},
+                                                            {"Airtel Money", "mobile_money"},
+                                                            {"Bank", "bank"}};
     for (const auto& [name, kind] : accounts) {
       q.bind(1, name);
       q.bind(2, kind);
@@ -277,16 +277,13 @@ void seed(Db& db) {
   }
   db.exec("INSERT INTO meta(key, value) VALUES ('seeded', '1')");
   set_meta(db, "biz_setup", "0");
-  tx.commit();
 }
 
 void give_old_books_a_profile(Db& db) {
-  SQLite::Transaction tx(db);
   set_meta(db, "biz_name", kOldBooksBusinessName);
   set_meta(db, "biz_kind", "services");
   set_meta(db, "biz_owner", kOldBooksOwnerName);
   set_meta(db, "biz_setup", "1");
-  tx.commit();
 }
 
 std::string history_script() {
@@ -332,6 +329,11 @@ std::string snapshot_expression(const TrackedTable& table, const char* prefix) {
 }
 
 void init_books(Db& db) {
+  // Foreign keys are a connection setting that SQLite ignores inside a transaction.
+  db.exec("PRAGMA foreign_keys = ON");
+  // One transaction: a half-made schema or a half-seeded book never stays behind, and the
+  // disk is synced once instead of once per statement.
+  SQLite::Transaction tx(db);
   db.exec(kFirstBatch);
   db.exec(kSecondBatch);
   if (!get_meta(db, "seeded")) {
@@ -342,6 +344,7 @@ void init_books(Db& db) {
   static const std::string kHistoryScript = history_script();
   db.exec(kHistoryScript);
   db.exec(kQueryIndexes);
+  tx.commit();
 }
 
 }  // namespace tindo

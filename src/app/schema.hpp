@@ -24,9 +24,9 @@ const TrackedTable* find_tracked_table(const std::string& table);
 std::string snapshot_expression(const TrackedTable& table, const char* prefix);
 
 // Creates every table, index and history trigger that is missing and seeds new books
-// (accounts, categories, `seeded`, `biz_setup`) in one transaction, before the triggers
-// exist so the seed leaves no history. Throws SQLite::Exception with the first failing
-// statement's message.
+// (accounts, categories, `seeded`, `biz_setup`) before the triggers exist, so the seed leaves
+// no history. All in one transaction: on failure nothing stays. Throws SQLite::Exception with
+// the first failing statement's message.
 void init_books(Db& db);
 
 }  // namespace tindo

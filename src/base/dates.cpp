@@ -111,7 +111,9 @@ Date date_from_day_number(int64_t days) {
   return Date{year, month, day};
 }
 
-Date add_days(const Date& date, int64_t days) { return date_from_day_number(day_number(date) + days); }
+Date add_days(const Date& date, int64_t days) {
+  return date_from_day_number(day_number(date) + days);
+}
 
 Date add_months(const Date& date, int months) {
   int64_t index = static_cast<int64_t>(date.year) * 12 + (date.month - 1) + months;
@@ -133,9 +135,9 @@ int weekday(const Date& date) {
 }
 
 const char* month_name(int month) {
-  static constexpr const char* kNames[] = {"January", "February", "March",     "April",
-                                           "May",     "June",     "July",      "August",
-                                           "September", "October", "November", "December"};
+  static constexpr const char* kNames[] = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
   return kNames[(month - 1) % 12];
 }
 

@@ -7,13 +7,15 @@
 namespace tindo {
 namespace {
 
-// Settings every connection gets: outside books must not be able to run schema code,
-// and foreign keys belong to the connection, not the file.
+// Settings every connection gets: no writes to the schema behind SQLite's back, and foreign
+// keys belong to the connection, not the file.
 void configure(Db& db) {
-  sqlite3* h = db.getHandle();
-  sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   db.exec("PRAGMA foreign_keys = ON");
+}
+
+void set_trusted_schema(Db& db, bool trusted) {
+  sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, trusted ? 1 : 0, nullptr);
 }
 
 }  // namespace
@@ -35,8 +37,9 @@ void load_database_image(Db& db, const std::vector<uint8_t>& image) {
   auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(image.empty() ? 1 : image.size()));
   if (buffer == nullptr) throw SQLite::Exception("out of memory", SQLITE_NOMEM);
   if (!image.empty()) std::memcpy(buffer, image.data(), image.size());
-  const int rc = sqlite3_deserialize(db.getHandle(), "main", buffer, size, size,
-                                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+  const int rc =
+      sqlite3_deserialize(db.getHandle(), "main", buffer, size, size,
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
   if (rc != SQLITE_OK) throw SQLite::Exception(db.getHandle(), rc);
   configure(db);
 }
@@ -56,20 +59,26 @@ std::vector<uint8_t> serialize_database(Db& db) {
 int64_t total_changes(Db& db) { return sqlite3_total_changes64(db.getHandle()); }
 
 void drop_outside_triggers_and_views(Db& db) {
+  // Nothing the file brings may run while it is being cleaned; the program's own triggers
+  // (made by init_books afterwards) need the schema trusted again.
+  set_trusted_schema(db, false);
   std::vector<std::pair<std::string, std::string>> objects;
   {
     SQLite::Statement q(db,
                         "SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view') "
                         "ORDER BY name");
-    while (q.executeStep()) objects.emplace_back(q.getColumn(0).getString(), q.getColumn(1).getString());
+    while (q.executeStep())
+      objects.emplace_back(q.getColumn(0).getString(), q.getColumn(1).getString());
   }
   for (const auto& [type, name] : objects) {
     // Names come from the file, so quote them as identifiers.
     std::string quoted = "\"";
     for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     quoted += '"';
-    db.exec(std::string(type == "view" ? "DROP VIEW IF EXISTS " : "DROP TRIGGER IF EXISTS ") + quoted);
+    db.exec(std::string(type == "view" ? "DROP VIEW IF EXISTS " : "DROP TRIGGER IF EXISTS ") +
+            quoted);
   }
+  set_trusted_schema(db, true);
 }
 
 std::optional<int64_t> optional_int(SQLite::Statement& q, int i) {

@@ -17,8 +17,8 @@ constexpr const char* kTooLarge = kAmountTooLargeText;
 
 std::string format_amount(std::string_view code, int64_t amount) {
   // Through unsigned so that the most negative amount keeps its magnitude.
-  uint64_t magnitude = amount < 0 ? uint64_t{0} - static_cast<uint64_t>(amount)
-                                  : static_cast<uint64_t>(amount);
+  uint64_t magnitude =
+      amount < 0 ? uint64_t{0} - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
   std::string digits = std::to_string(magnitude);
   std::string grouped;
   grouped.reserve(digits.size() + digits.size() / 3);

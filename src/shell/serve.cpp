@@ -50,7 +50,8 @@ void forbid(httplib::Response& res) {
 int run_serve_mode(AppState& app, int port) {
   SerialQueue main_queue;
   TaskPool pool(kTaskThreads);
-  Bridge bridge(app, [&](std::function<void()> job) { main_queue.post(std::move(job)); }, pool);
+  Bridge bridge(
+      app, [&](std::function<void()> job) { main_queue.post(std::move(job)); }, pool);
   const std::string key = hex_encode(random_bytes(16));
 
   httplib::Server server;

@@ -20,9 +20,8 @@ TEST(CheckDate, RewritesValidDates) {
 }
 
 TEST(CheckDate, RefusesWhatIsNoDate) {
-  const char* cases[] = {"2024-02-30", "2023-02-29", "05/02/2024", "2024-02-05x",
-                         "2024-02-05 ", "",          "2024-13-01", "2024-00-10",
-                         "2024-01-00", "12024-01-01"};
+  const char* cases[] = {"2024-02-30", "2023-02-29", "05/02/2024", "2024-02-05x", "2024-02-05 ",
+                         "",           "2024-13-01", "2024-00-10", "2024-01-00",  "12024-01-01"};
   for (const char* input : cases) {
     SCOPED_TRACE(input);
     try {

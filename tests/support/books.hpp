@@ -24,8 +24,7 @@ class BooksTest : public ::testing::Test {
   // The command's value; fails the test when it answers an error.
   Json ok(const std::string& name, const nlohmann::json& args = nlohmann::json::object());
   // The command's error text; fails the test when it succeeds.
-  std::string error(const std::string& name,
-                    const nlohmann::json& args = nlohmann::json::object());
+  std::string error(const std::string& name, const nlohmann::json& args = nlohmann::json::object());
 
   TempHome home_;
   std::unique_ptr<AppState> app_;

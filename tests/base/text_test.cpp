@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "base/text.hpp"
+
+namespace tindo {
+namespace {
+
+TEST(Text, TrimRemovesUnicodeWhiteSpace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"  Boda Guy \t\n", "Boda Guy"},
+      {"\u00A0Mama Rose\u2003", "Mama Rose"},  // no-break space, em space
+      {"\u3000", ""},
+      {"", ""},
+      {"a b", "a b"},
+      {"\u00e9t\u00e9 ", "\u00e9t\u00e9"},
+  };
+  for (const auto& [input, expected] : cases) {
+    SCOPED_TRACE(input);
+    EXPECT_EQ(trim(input), expected);
+  }
+}
+
+TEST(Text, LowerCasesAllOfUnicode) {
+  EXPECT_EQ(to_lower("Boda GUY"), "boda guy");
+  EXPECT_EQ(to_lower("\u00c9COLE"), "\u00e9cole");
+  EXPECT_EQ(to_lower("\u0130"), "i\u0307");  // full mapping, not the Turkish one
+  EXPECT_EQ(char_count("\u00e9t\u00e9"), 3u);
+  EXPECT_EQ(first_chars("\u00e9t\u00e9", 2), "\u00e9t");
+}
+
+TEST(Text, PercentEncodesEveryByteButTheUnreserved) {
+  EXPECT_EQ(percent_encode("a b\n&=#+\u00e9-._~*"), "a%20b%0A%26%3D%23%2B%C3%A9-._~%2A");
+}
+
+TEST(Text, HexAndBase64RoundTrip) {
+  const std::vector<uint8_t> bytes = {0, 1, 0xfe, 0xff, 'T'};
+  EXPECT_EQ(hex_encode(bytes), "0001feff54");
+  EXPECT_EQ(hex_encode(bytes, true), "0001FEFF54");
+  EXPECT_EQ(hex_decode("0001FEff54"), bytes);
+  EXPECT_FALSE(hex_decode("0g").has_value());
+  EXPECT_FALSE(hex_decode("abc").has_value());
+  EXPECT_EQ(base64_encode({'M', 'a', 'n'}), "TWFu");
+  EXPECT_EQ(base64_encode({'M', 'a'}), "TWE=");
+  EXPECT_EQ(base64url_encode({0xfb, 0xff}), "-_8");
+  EXPECT_EQ(base64_decode("TWE="), (std::vector<uint8_t>{'M', 'a'}));
+  EXPECT_FALSE(base64_decode("T!E=").has_value());
+}
+
+TEST(Text, LossyUtf8ReplacesBrokenBytes) {
+  EXPECT_EQ(lossy_utf8("ok\xff!"), "ok\xEF\xBF\xBD!");
+  EXPECT_EQ(lossy_utf8("\u00e9"), "\u00e9");
+}
+
+}  // namespace
+}  // namespace tindo
