@@ -1,13 +1,14 @@
 #include "app/commands.hpp"
 
 #include "app/app_commands.hpp"
+#include "books/ledger_commands.hpp"
 
 namespace tindo {
 namespace {
 
 std::vector<Command> build_table() {
   std::vector<Command> table;
-  for (auto part : {app_commands}) {
+  for (auto part : {app_commands, ledger_commands}) {
     for (Command& command : part()) table.push_back(std::move(command));
   }
   return table;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/db.hpp"
+#include "books/query.hpp"
+
+namespace tindo {
+
+constexpr char kCsvHeader[] =
+    "Date,Type,Amount (UGX),Fee (UGX),Account,To account,Category,Business/Personal,Payee,Note,"
+    "Transaction ID";
+
+// At most this many transactions go into one export.
+constexpr int64_t kCsvExportLimit = 1000000;
+
+// `text` with every double quote doubled, between one pair of double quotes.
+std::string csv_quote(std::string_view text);
+
+// The header line and one line per row, each ending in a line feed. Text cells that a
+// spreadsheet would run as a formula get a leading "'".
+std::string transactions_csv(const std::vector<TxRow>& rows);
+
+// Every transaction of the books (newest first) as CSV text. Throws SQLite's message.
+std::string export_transactions_csv(Db& db);
+
+// "Tindo-transactions-YYYYMMDD-HHMM.csv" at the local minute.
+std::string csv_file_name();
+
+}  // namespace tindo

@@ -1,0 +1,137 @@
+#include "books/query.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "base/text.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr char kBaseQuery[] =
+    "SELECT t.id, t.date, t.kind, t.amount, t.fee, t.account_id, a.name, t.to_account_id, "
+    "b.name,\n"
+    "  t.category_id, c.name, c.color, t.scope, t.payee, t.note, t.ref\n"
+    "  FROM transactions t\n"
+    "  JOIN accounts a ON a.id = t.account_id\n"
+    "  LEFT JOIN accounts b ON b.id = t.to_account_id\n"
+    "  LEFT JOIN categories c ON c.id = t.category_id WHERE 1=1";
+constexpr char kFromCondition[] = " AND t.date >= ?";
+constexpr char kToCondition[] = " AND t.date <= ?";
+constexpr char kAccountCondition[] = " AND (t.account_id = ? OR t.to_account_id = ?)";
+constexpr char kCategoryCondition[] = " AND t.category_id = ?";
+constexpr char kScopeCondition[] = " AND t.scope = ?";
+constexpr char kKindCondition[] = " AND t.kind = ?";
+// The search text is escaped below, so it matches as written.
+constexpr char kSearchCondition[] =
+    " AND (t.payee LIKE ? ESCAPE '\\' OR t.note LIKE ? ESCAPE '\\' OR c.name LIKE ? ESCAPE '\\')";
+constexpr char kOrderAndLimit[] = " ORDER BY t.date DESC, t.id DESC LIMIT ?";
+
+// "%" + text + "%" with LIKE's own characters taken literally.
+std::string like_pattern(std::string_view text) {
+  std::string pattern = "%";
+  for (char c : text) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  pattern += '%';
+  return pattern;
+}
+
+bool given(const std::optional<std::string>& text) { return text && !text->empty(); }
+
+Json optional_json(const std::optional<int64_t>& v) { return v ? Json(*v) : Json(nullptr); }
+Json optional_json(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
+
+}  // namespace
+
+TxFilter read_tx_filter(const JsonValue& value) {
+  FieldReader r(value, "TxFilter");
+  TxFilter f;
+  f.from = r.optional_text("from");
+  f.to = r.optional_text("to");
+  f.account_id = r.optional_integer("account_id");
+  f.category_id = r.optional_integer("category_id");
+  f.scope = r.optional_text("scope");
+  f.kind = r.optional_text("kind");
+  f.search = r.optional_text("search");
+  f.limit = r.optional_integer("limit");
+  return f;
+}
+
+std::vector<TxRow> query_transactions(Db& db, const TxFilter& filter) {
+  std::string sql = kBaseQuery;
+  if (filter.from) sql += kFromCondition;
+  if (filter.to) sql += kToCondition;
+  if (filter.account_id) sql += kAccountCondition;
+  if (filter.category_id) sql += kCategoryCondition;
+  if (given(filter.scope)) sql += kScopeCondition;
+  if (given(filter.kind)) sql += kKindCondition;
+  const std::string search = filter.search ? trim(*filter.search) : std::string();
+  if (!search.empty()) sql += kSearchCondition;
+  sql += kOrderAndLimit;
+
+  SQLite::Statement q(db, sql);
+  int index = 0;
+  if (filter.from) q.bind(++index, *filter.from);
+  if (filter.to) q.bind(++index, *filter.to);
+  if (filter.account_id) {
+    q.bind(++index, *filter.account_id);
+    q.bind(++index, *filter.account_id);
+  }
+  if (filter.category_id) q.bind(++index, *filter.category_id);
+  if (given(filter.scope)) q.bind(++index, *filter.scope);
+  if (given(filter.kind)) q.bind(++index, *filter.kind);
+  if (!search.empty()) {
+    const std::string pattern = like_pattern(search);
+    for (int i = 0; i < 3; ++i) q.bind(++index, pattern);
+  }
+  q.bind(++index, filter.limit.value_or(kDefaultListLimit));
+
+  std::vector<TxRow> rows;
+  while (q.executeStep()) rows.push_back(read_tx_row(q));
+  return rows;
+}
+
+TxRow read_tx_row(SQLite::Statement& q) {
+  TxRow row;
+  row.id = q.getColumn(0).getInt64();
+  row.date = q.getColumn(1).getString();
+  row.kind = q.getColumn(2).getString();
+  row.amount = q.getColumn(3).getInt64();
+  row.fee = q.getColumn(4).getInt64();
+  row.account_id = q.getColumn(5).getInt64();
+  row.account = q.getColumn(6).getString();
+  row.to_account_id = optional_int(q, 7);
+  row.to_account = optional_text(q, 8);
+  row.category_id = optional_int(q, 9);
+  row.category = optional_text(q, 10);
+  row.color = optional_text(q, 11);
+  row.scope = q.getColumn(12).getString();
+  row.payee = q.getColumn(13).getString();
+  row.note = q.getColumn(14).getString();
+  row.reference = optional_text(q, 15);
+  return row;
+}
+
+Json tx_row_json(const TxRow& row) {
+  Json out = Json::object();
+  out["id"] = row.id;
+  out["date"] = row.date;
+  out["kind"] = row.kind;
+  out["amount"] = row.amount;
+  out["fee"] = row.fee;
+  out["account_id"] = row.account_id;
+  out["account"] = row.account;
+  out["to_account_id"] = optional_json(row.to_account_id);
+  out["to_account"] = optional_json(row.to_account);
+  out["category_id"] = optional_json(row.category_id);
+  out["category"] = optional_json(row.category);
+  out["color"] = optional_json(row.color);
+  out["scope"] = row.scope;
+  out["payee"] = row.payee;
+  out["note"] = row.note;
+  out["reference"] = optional_json(row.reference);
+  return out;
+}
+
+}  // namespace tindo

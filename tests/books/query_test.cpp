@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/transaction_writer.hpp"
+#include "books/query.hpp"
+#include "support/books.hpp"
+
+namespace tindo {
+namespace {
+
+using nlohmann::json;
+
+// Ids of the first-run seed.
+constexpr int64_t kCash = 1;
+constexpr int64_t kMtn = 2;
+constexpr int64_t kAirtel = 3;
+constexpr int64_t kRent = 1;
+constexpr int64_t kFood = 2;  // "Food & Groceries"
+constexpr int64_t kSales = 18;
+
+class ListTransactionsTest : public testing::BooksTest {
+ protected:
+  void SetUp() override {
+    BooksTest::SetUp();
+    // Ids 1..9 in this order; dates out of order on purpose.
+    add("2026-11-01", "expense", 100, kCash, std::nullopt, kRent, "personal", "Landlord", "");
+    add("2026-11-30", "income", 200, kMtn, std::nullopt, kSales, "business", "abc", "");
+    add("2026-10-31", "expense", 300, kCash, std::nullopt, kFood, "personal", "", "");
+    add("2026-11-15", "transfer", 400, kCash, kMtn, std::nullopt, "personal", "", "top up");
+    add("2026-11-15", "expense", 500, kAirtel, std::nullopt, std::nullopt, "business", "a_c",
+        "50% off");
+    add("2026-12-01", "expense", 600, kMtn, std::nullopt, kFood, "personal", "Market", "");
+    add("2026-11-15", "income", 700, kCash, std::nullopt, std::nullopt, "personal", "ABC Ltd",
+        "back\\slash");
+    add("2026-11-20", "transfer", 800, kMtn, kAirtel, std::nullopt, "business", "", "");
+    add("2026-11-20", "expense", 900, kCash, std::nullopt, kRent, "business", "", "rent for FOOD");
+  }
+
+  void add(const char* date, const char* kind, int64_t amount, int64_t account,
+           std::optional<int64_t> to, std::optional<int64_t> category, const char* scope,
+           const char* payee, const char* note) {
+    TxInput tx;
+    tx.date = date;
+    tx.kind = kind;
+    tx.amount = amount;
+    tx.account_id = account;
+    tx.to_account_id = to;
+    tx.category_id = category;
+    tx.scope = scope;
+    tx.payee = payee;
+    tx.note = note;
+    write_transaction(db(), tx);
+  }
+
+  std::vector<int64_t> ids(const json& filter) {
+    const Json rows = ok("list_transactions", {{"filter", filter}});
+    std::vector<int64_t> out;
+    for (const auto& row : rows) out.push_back(row["id"].get<int64_t>());
+    return out;
+  }
+};
+
+using Ids = std::vector<int64_t>;
+
+TEST_F(ListTransactionsTest, EachFilterNarrowsTheList) {
+  struct Case {
+    const char* label;
+    json filter;
+    Ids expected;
+  };
+  const Case cases[] = {
+      {"empty: newest date first, then larger id", json::object(), {6, 2, 9, 8, 7, 5, 4, 1, 3}},
+      {"nulls are not given",
+       {{"from", nullptr},
+        {"to", nullptr},
+        {"account_id", nullptr},
+        {"category_id", nullptr},
+        {"scope", nullptr},
+        {"kind", nullptr},
+        {"search", nullptr},
+        {"limit", nullptr}},
+       {6, 2, 9, 8, 7, 5, 4, 1, 3}},
+      {"month includes both ends",
+       {{"from", "2026-11-01"}, {"to", "2026-11-30"}},
+       {2, 9, 8, 7, 5, 4, 1}},
+      {"empty to lists nothing", {{"to", ""}}, {}},
+      {"empty from restricts nothing", {{"from", ""}}, {6, 2, 9, 8, 7, 5, 4, 1, 3}},
+      {"account includes transfers into it", {{"account_id", kMtn}}, {6, 2, 8, 4}},
+      {"category never lists transfers", {{"category_id", kRent}}, {9, 1}},
+      {"scope", {{"scope", "business"}}, {2, 9, 8, 5}},
+      {"empty scope is not given", {{"scope", ""}}, {6, 2, 9, 8, 7, 5, 4, 1, 3}},
+      {"kind", {{"kind", "transfer"}}, {8, 4}},
+      {"kind is case-sensitive", {{"kind", "Income"}}, {}},
+      {"empty kind is not given", {{"kind", ""}}, {6, 2, 9, 8, 7, 5, 4, 1, 3}},
+      {"combined",
+       {{"from", "2026-11-01"}, {"to", "2026-11-30"}, {"kind", "expense"}, {"scope", "business"}},
+       {9, 5}},
+      {"limit keeps the newest", {{"limit", 2}}, {6, 2}},
+      {"limit 0", {{"limit", 0}}, {}},
+      {"negative limit lists all", {{"limit", -1}}, {6, 2, 9, 8, 7, 5, 4, 1, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ids(c.filter), c.expected);
+  }
+}
+
+TEST_F(ListTransactionsTest, SearchMatchesPayeeNoteOrCategoryLiterally) {
+  struct Case {
+    const char* search;
+    Ids expected;
+  };
+  const Case cases[] = {
+      {"   ", {6, 2, 9, 8, 7, 5, 4, 1, 3}},  // blanks only: no condition
+      {"food", {6, 9, 3}},                   // category name, or a note in capitals
+      {" Landlord\t", {1}},                  // trimmed
+      {"abc", {2, 7}},                       // ASCII case ignored
+      {"a_c", {5}},                          // "_" is no wildcard
+      {"%", {5}},                            // nor is "%"
+      {"50%", {5}},
+      {"\\", {7}},
+      {"top up", {4}},
+      {"nothing like it", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.search);
+    EXPECT_EQ(ids({{"search", c.search}}), c.expected);
+  }
+}
+
+TEST_F(ListTransactionsTest, RowsCarryNamesAndNulls) {
+  ok("archive_account", {{"id", kAirtel}});  // archived names still show
+  const Json rows = ok("list_transactions", {{"filter", {{"kind", "transfer"}, {"limit", 1}}}});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].dump(),
+            R"({"id":8,"date":"2026-11-20","kind":"transfer","amount":800,"fee":0,)"
+            R"("account_id":2,"account":"MTN MoMo","to_account_id":3,"to_account":"Airtel Money",)"
+            R"("category_id":null,"category":null,"color":null,"scope":"business","payee":"",)"
+            R"("note":"","reference":null})");
+
+  const Json uncategorised = ok("list_transactions", {{"filter", {{"search", "a_c"}}}});
+  ASSERT_EQ(uncategorised.size(), 1u);
+  EXPECT_TRUE(uncategorised[0]["category_id"].is_null());
+  EXPECT_TRUE(uncategorised[0]["to_account"].is_null());
+
+  const Json food = ok("list_transactions", {{"filter", {{"search", "Market"}}}});
+  ASSERT_EQ(food.size(), 1u);
+  EXPECT_EQ(food[0]["category"], "Food & Groceries");
+  EXPECT_EQ(food[0]["color"], "#f59e0b");
+}
+
+TEST_F(ListTransactionsTest, DefaultLimitIsAThousand) {
+  db().exec("BEGIN");
+  for (int i = 0; i < 1100; ++i) add("2025-01-01", "expense", 1, kCash, {}, {}, "personal", "", "");
+  db().exec("COMMIT");
+  EXPECT_EQ(ids(json::object()).size(), 1000u);
+  EXPECT_EQ(query_transactions(db(), TxFilter{}).size(), 1000u);
+}
+
+TEST_F(ListTransactionsTest, FilterMustDecode) {
+  struct Case {
+    const char* label;
+    json args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"missing", json::object(),
+       "invalid args `filter` for command `list_transactions`: command list_transactions "
+       "missing required key filter"},
+      {"not an object",
+       {{"filter", json::array()}},
+       "invalid args `filter` for command `list_transactions`: invalid type: sequence, expected "
+       "struct TxFilter"},
+      {"limit as text",
+       {{"filter", {{"limit", "5"}}}},
+       "invalid args `filter` for command `list_transactions`: invalid type: string \"5\", "
+       "expected i64"},
+      {"search as number",
+       {{"filter", {{"search", 5}}}},
+       "invalid args `filter` for command `list_transactions`: invalid type: integer `5`, "
+       "expected a string"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(error("list_transactions", c.args), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace tindo
