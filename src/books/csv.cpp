@@ -39,6 +39,31 @@ const std::string& or_empty(const std::optional<std::string>& text) {
   return text ? *text : kEmpty;
 }
 
+void append_csv_line(std::string& out, const TxRow& row) {
+  out += row.date;
+  out += ',';
+  out += row.kind;
+  out += ',';
+  append_number(out, row.amount);
+  out += ',';
+  append_number(out, row.fee);
+  out += ',';
+  append_text_cell(out, row.account);
+  out += ',';
+  append_text_cell(out, or_empty(row.to_account));
+  out += ',';
+  append_text_cell(out, or_empty(row.category));
+  out += ',';
+  out += row.scope;
+  out += ',';
+  append_text_cell(out, row.payee);
+  out += ',';
+  append_text_cell(out, row.note);
+  out += ',';
+  append_text_cell(out, or_empty(row.reference));
+  out += '\n';
+}
+
 }  // namespace
 
 std::string csv_quote(std::string_view text) {
@@ -50,38 +75,17 @@ std::string csv_quote(std::string_view text) {
 std::string transactions_csv(const std::vector<TxRow>& rows) {
   std::string out = kCsvHeader;
   out += '\n';
-  out.reserve(out.size() + rows.size() * 96);
-  for (const TxRow& row : rows) {
-    out += row.date;
-    out += ',';
-    out += row.kind;
-    out += ',';
-    append_number(out, row.amount);
-    out += ',';
-    append_number(out, row.fee);
-    out += ',';
-    append_text_cell(out, row.account);
-    out += ',';
-    append_text_cell(out, or_empty(row.to_account));
-    out += ',';
-    append_text_cell(out, or_empty(row.category));
-    out += ',';
-    out += row.scope;
-    out += ',';
-    append_text_cell(out, row.payee);
-    out += ',';
-    append_text_cell(out, row.note);
-    out += ',';
-    append_text_cell(out, or_empty(row.reference));
-    out += '\n';
-  }
+  for (const TxRow& row : rows) append_csv_line(out, row);
   return out;
 }
 
 std::string export_transactions_csv(Db& db) {
   TxFilter all;
   all.limit = kCsvExportLimit;
-  return transactions_csv(query_transactions(db, all));
+  std::string out = kCsvHeader;
+  out += '\n';
+  visit_transactions(db, all, [&](const TxRow& row) { append_csv_line(out, row); });
+  return out;
 }
 
 std::string csv_file_name() { return "Tindo-transactions-" + file_stamp() + ".csv"; }

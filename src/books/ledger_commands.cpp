@@ -23,8 +23,10 @@ Json cmd_delete_transaction(Call& c) {
 }
 
 Json cmd_list_transactions(Call& c) {
-  return json_list(query_transactions(c.db(), c.args.record("filter", read_tx_filter)),
-                   tx_row_json);
+  Json rows = Json::array();
+  visit_transactions(c.db(), c.args.record("filter", read_tx_filter),
+                     [&](const TxRow& row) { rows.push_back(tx_row_json(row)); });
+  return rows;
 }
 
 // The text is built under the database mutex; the file is written after it is released.

@@ -21,9 +21,12 @@ constexpr char kAccountCondition[] = " AND (t.account_id = ? OR t.to_account_id 
 constexpr char kCategoryCondition[] = " AND t.category_id = ?";
 constexpr char kScopeCondition[] = " AND t.scope = ?";
 constexpr char kKindCondition[] = " AND t.kind = ?";
-// The search text is escaped below, so it matches as written.
+// The search text is escaped below, so it matches as written. The category names are
+// matched once in the subquery rather than once per transaction, so rows that do not match
+// are passed over before their accounts and category are looked up.
 constexpr char kSearchCondition[] =
-    " AND (t.payee LIKE ? ESCAPE '\\' OR t.note LIKE ? ESCAPE '\\' OR c.name LIKE ? ESCAPE '\\')";
+    " AND (t.payee LIKE ? ESCAPE '\\' OR t.note LIKE ? ESCAPE '\\'"
+    " OR t.category_id IN (SELECT id FROM categories WHERE name LIKE ? ESCAPE '\\'))";
 constexpr char kOrderAndLimit[] = " ORDER BY t.date DESC, t.id DESC LIMIT ?";
 
 // "%" + text + "%" with LIKE's own characters taken literally.
@@ -38,6 +41,22 @@ std::string like_pattern(std::string_view text) {
 }
 
 bool given(const std::optional<std::string>& text) { return text && !text->empty(); }
+
+// Column text into `out`, reusing its buffer.
+void read_text(SQLite::Statement& q, int i, std::string& out) {
+  const SQLite::Column column = q.getColumn(i);
+  const char* text = column.getText();
+  out.assign(text, static_cast<size_t>(column.getBytes()));
+}
+
+void read_text(SQLite::Statement& q, int i, std::optional<std::string>& out) {
+  if (q.isColumnNull(i)) {
+    out.reset();
+    return;
+  }
+  if (!out) out.emplace();
+  read_text(q, i, *out);
+}
 
 Json optional_json(const std::optional<int64_t>& v) { return v ? Json(*v) : Json(nullptr); }
 Json optional_json(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
@@ -58,7 +77,8 @@ TxFilter read_tx_filter(const JsonValue& value) {
   return f;
 }
 
-std::vector<TxRow> query_transactions(Db& db, const TxFilter& filter) {
+void visit_transactions(Db& db, const TxFilter& filter,
+                        const std::function<void(const TxRow&)>& visit) {
   std::string sql = kBaseQuery;
   if (filter.from) sql += kFromCondition;
   if (filter.to) sql += kToCondition;
@@ -87,30 +107,42 @@ std::vector<TxRow> query_transactions(Db& db, const TxFilter& filter) {
   }
   q.bind(++index, filter.limit.value_or(kDefaultListLimit));
 
+  TxRow row;
+  while (q.executeStep()) {
+    read_tx_row(q, row);
+    visit(row);
+  }
+}
+
+std::vector<TxRow> query_transactions(Db& db, const TxFilter& filter) {
   std::vector<TxRow> rows;
-  while (q.executeStep()) rows.push_back(read_tx_row(q));
+  visit_transactions(db, filter, [&](const TxRow& row) { rows.push_back(row); });
   return rows;
 }
 
 TxRow read_tx_row(SQLite::Statement& q) {
   TxRow row;
+  read_tx_row(q, row);
+  return row;
+}
+
+void read_tx_row(SQLite::Statement& q, TxRow& row) {
   row.id = q.getColumn(0).getInt64();
-  row.date = q.getColumn(1).getString();
-  row.kind = q.getColumn(2).getString();
+  read_text(q, 1, row.date);
+  read_text(q, 2, row.kind);
   row.amount = q.getColumn(3).getInt64();
   row.fee = q.getColumn(4).getInt64();
   row.account_id = q.getColumn(5).getInt64();
-  row.account = q.getColumn(6).getString();
+  read_text(q, 6, row.account);
   row.to_account_id = optional_int(q, 7);
-  row.to_account = optional_text(q, 8);
+  read_text(q, 8, row.to_account);
   row.category_id = optional_int(q, 9);
-  row.category = optional_text(q, 10);
-  row.color = optional_text(q, 11);
-  row.scope = q.getColumn(12).getString();
-  row.payee = q.getColumn(13).getString();
-  row.note = q.getColumn(14).getString();
-  row.reference = optional_text(q, 15);
-  return row;
+  read_text(q, 10, row.category);
+  read_text(q, 11, row.color);
+  read_text(q, 12, row.scope);
+  read_text(q, 13, row.payee);
+  read_text(q, 14, row.note);
+  read_text(q, 15, row.reference);
 }
 
 Json tx_row_json(const TxRow& row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +54,15 @@ TxFilter read_tx_filter(const JsonValue& value);
 // Throws SQLite's message.
 std::vector<TxRow> query_transactions(Db& db, const TxFilter& filter);
 
+// The same rows handed to `visit` one at a time, in the same order, without keeping them
+// all; the row passed is valid only during the call.
+void visit_transactions(Db& db, const TxFilter& filter,
+                        const std::function<void(const TxRow&)>& visit);
+
 // One row of the transaction query, columns in TxRow's order.
 TxRow read_tx_row(SQLite::Statement& q);
+// The same into an existing row, reusing its text buffers.
+void read_tx_row(SQLite::Statement& q, TxRow& row);
 
 Json tx_row_json(const TxRow& row);
 

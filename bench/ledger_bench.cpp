@@ -1,0 +1,101 @@
+// The transactions screen and the CSV export on large books.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_state.hpp"
+#include "app/commands.hpp"
+#include "app/schema.hpp"
+#include "base/dates.hpp"
+#include "books_generator.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr int kTransactions = 100000;
+
+struct Books {
+  std::unique_ptr<AppState> app = std::make_unique<AppState>();
+  std::string newest_month;  // "YYYY-MM" of the newest transaction
+  std::filesystem::path folder;
+};
+
+Books& books() {
+  static Books* instance = [] {
+    auto* b = new Books;
+    b->app->db = open_memory_database();
+    init_books(*b->app->db);
+    generate_books(*b->app->db, kTransactions);
+    SQLite::Statement q(*b->app->db, "SELECT substr(MAX(date), 1, 7) FROM transactions");
+    q.executeStep();
+    b->newest_month = q.getColumn(0).getString();
+    b->folder = std::filesystem::temp_directory_path() / "tindo-ledger-bench";
+    std::filesystem::create_directories(b->folder);
+    return b;
+  }();
+  return *instance;
+}
+
+// The month before the newest, so the range is a whole month of books.
+JsonValue month_filter() {
+  const Date start = add_months(*parse_date(books().newest_month + "-01"), -1);
+  return {{"from", date_text(start)}, {"to", date_text(month_end(start))}};
+}
+
+void run(benchmark::State& state, const char* name, const JsonValue& args) {
+  const Command& command = *find_command(name);
+  AppState& app = *books().app;
+  size_t items = 0;
+  for (auto _ : state) {
+    Reply reply = run_command(command, app, args);
+    if (!reply.ok) {
+      state.SkipWithError(reply.error.c_str());
+      return;
+    }
+    items = reply.value.is_array() ? reply.value.size() : 0;
+    benchmark::DoNotOptimize(reply);
+  }
+  state.counters["rows"] = static_cast<double>(items);
+}
+
+void BM_MonthList(benchmark::State& state) {
+  run(state, "list_transactions", {{"filter", month_filter()}});
+}
+BENCHMARK(BM_MonthList)->Unit(benchmark::kMillisecond);
+
+// What the page sends when the owner types in the search box over a month.
+void BM_MonthSearch(benchmark::State& state) {
+  JsonValue filter = month_filter();
+  filter["search"] = "fuel";
+  filter["kind"] = "expense";
+  run(state, "list_transactions", {{"filter", filter}});
+}
+BENCHMARK(BM_MonthSearch)->Unit(benchmark::kMillisecond);
+
+// The heaviest search: every transaction of the books, no date range.
+void BM_SearchAllTime(benchmark::State& state) {
+  run(state, "list_transactions", {{"filter", {{"search", "fuel"}, {"scope", "business"}}}});
+}
+BENCHMARK(BM_SearchAllTime)->Unit(benchmark::kMillisecond);
+
+// A search that finds nothing reads every transaction of the books.
+void BM_SearchAllTimeNoMatch(benchmark::State& state) {
+  run(state, "list_transactions", {{"filter", {{"search", "no such payee"}}}});
+}
+BENCHMARK(BM_SearchAllTimeNoMatch)->Unit(benchmark::kMillisecond);
+
+void BM_ExportCsv(benchmark::State& state) {
+  const std::string dest = (books().folder / "transactions.csv").string();
+  run(state, "export_csv", {{"dest", dest}});
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(dest));
+}
+BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tindo
+
+BENCHMARK_MAIN();
