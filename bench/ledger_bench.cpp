@@ -1,7 +1,6 @@
 // The transactions screen and the CSV export on large books.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +9,7 @@
 #include "app/app_state.hpp"
 #include "app/commands.hpp"
 #include "app/schema.hpp"
+#include "base/clock.hpp"
 #include "base/dates.hpp"
 #include "books_generator.hpp"
 
@@ -18,37 +18,28 @@ namespace {
 
 constexpr int kTransactions = 100000;
 
-struct Books {
-  std::unique_ptr<AppState> app = std::make_unique<AppState>();
-  std::string newest_month;  // "YYYY-MM" of the newest transaction
-  std::filesystem::path folder;
-};
-
-Books& books() {
-  static Books* instance = [] {
-    auto* b = new Books;
-    b->app->db = open_memory_database();
-    init_books(*b->app->db);
-    generate_books(*b->app->db, kTransactions);
-    SQLite::Statement q(*b->app->db, "SELECT substr(MAX(date), 1, 7) FROM transactions");
-    q.executeStep();
-    b->newest_month = q.getColumn(0).getString();
-    b->folder = std::filesystem::temp_directory_path() / "tindo-ledger-bench";
-    std::filesystem::create_directories(b->folder);
-    return b;
+// Books shared by the benchmarks of this file, with the commands' shared state around them.
+AppState& books() {
+  static std::unique_ptr<AppState> app = [] {
+    Clock::set_local_now(kBenchNow);
+    auto state = std::make_unique<AppState>();
+    state->db = open_memory_database();
+    init_books(*state->db);
+    generate_books(*state->db, kTransactions);
+    return state;
   }();
-  return *instance;
+  return *app;
 }
 
-// The month before the newest, so the range is a whole month of books.
+// The last whole month before the generated books end, as the page asks for it.
 JsonValue month_filter() {
-  const Date start = add_months(*parse_date(books().newest_month + "-01"), -1);
+  const Date start = add_months(*parse_date(std::string(kBenchNow, 7) + "-01"), -1);
   return {{"from", date_text(start)}, {"to", date_text(month_end(start))}};
 }
 
 void run(benchmark::State& state, const char* name, const JsonValue& args) {
   const Command& command = *find_command(name);
-  AppState& app = *books().app;
+  AppState& app = books();
   size_t items = 0;
   for (auto _ : state) {
     Reply reply = run_command(command, app, args);
@@ -78,7 +69,7 @@ BENCHMARK(BM_MonthSearch)->Unit(benchmark::kMillisecond);
 
 // The heaviest search: every transaction of the books, no date range.
 void BM_SearchAllTime(benchmark::State& state) {
-  run(state, "list_transactions", {{"filter", {{"search", "fuel"}, {"scope", "business"}}}});
+  run(state, "list_transactions", {{"filter", {{"search", "market"}, {"scope", "business"}}}});
 }
 BENCHMARK(BM_SearchAllTime)->Unit(benchmark::kMillisecond);
 
@@ -89,13 +80,13 @@ void BM_SearchAllTimeNoMatch(benchmark::State& state) {
 BENCHMARK(BM_SearchAllTimeNoMatch)->Unit(benchmark::kMillisecond);
 
 void BM_ExportCsv(benchmark::State& state) {
-  const std::string dest = (books().folder / "transactions.csv").string();
-  run(state, "export_csv", {{"dest", dest}});
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(dest));
+  const auto dest = std::filesystem::temp_directory_path() / "tindo-ledger-bench.csv";
+  run(state, "export_csv", {{"dest", dest.string()}});
+  std::error_code ignored;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(dest, ignored));
+  std::filesystem::remove(dest, ignored);
 }
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tindo
-
-BENCHMARK_MAIN();

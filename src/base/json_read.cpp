@@ -3,9 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <unordered_set>
 
 namespace tindo {
 namespace {
+
+// The member parse_arguments adds to an object that names a key twice; its value is that key.
+constexpr char kDuplicateFieldMark[] = "\x01duplicate field";
 
 [[noreturn]] void mismatch(const JsonValue& value, const char* expected) {
   throw JsonMismatch("invalid type: " + describe_json(value) + ", expected " + expected);
@@ -73,8 +77,42 @@ std::vector<uint8_t> read_bytes(const JsonValue& value) {
   return bytes;
 }
 
+JsonValue parse_arguments(const std::string& text) {
+  struct ObjectKeys {
+    std::unordered_set<std::string> seen;
+    std::optional<std::string> duplicate;
+  };
+  std::vector<ObjectKeys> open;
+  auto mark_duplicates = [&](int depth, JsonValue::parse_event_t event, JsonValue& parsed) {
+    switch (event) {
+      case JsonValue::parse_event_t::object_start:
+        open.emplace_back();
+        break;
+      case JsonValue::parse_event_t::key: {
+        ObjectKeys& keys = open.back();
+        const auto& key = parsed.get_ref<const std::string&>();
+        if (!keys.seen.insert(key).second && !keys.duplicate) keys.duplicate = key;
+        break;
+      }
+      case JsonValue::parse_event_t::object_end:
+        // The arguments object itself keeps the last value of a repeated key.
+        if (depth > 0 && open.back().duplicate)
+          parsed[kDuplicateFieldMark] = *open.back().duplicate;
+        open.pop_back();
+        break;
+      default:
+        break;
+    }
+    return true;
+  };
+  return JsonValue::parse(text, mark_duplicates, false);
+}
+
 FieldReader::FieldReader(const JsonValue& value, const char* record_name) : value_(value) {
   if (!value.is_object()) mismatch(value, (std::string("struct ") + record_name).c_str());
+  if (const JsonValue* twice = member(kDuplicateFieldMark)) {
+    throw JsonMismatch("duplicate field `" + twice->get<std::string>() + "`");
+  }
 }
 
 const JsonValue* FieldReader::member(const char* key) const {

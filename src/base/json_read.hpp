@@ -55,6 +55,11 @@ class FieldReader {
   const JsonValue& value_;
 };
 
+// Parses a command's arguments object from the page; nothing (a discarded value) when the
+// text is not JSON. A nested object that names a key twice keeps a mark of it, so the record
+// read from it fails with "duplicate field `key`" instead of keeping one value silently.
+JsonValue parse_arguments(const std::string& text);
+
 // "string \"5\"", "integer `5`", "floating point `1.5`", "null", "sequence", "map".
 std::string describe_json(const JsonValue& value);
 

@@ -11,7 +11,7 @@ void Bridge::invoke(const std::string& name, const std::string& args_json,
     done(Reply{false, nullptr, command_not_found_text(name)});
     return;
   }
-  JsonValue args = JsonValue::parse(args_json.empty() ? "{}" : args_json, nullptr, false);
+  JsonValue args = parse_arguments(args_json.empty() ? "{}" : args_json);
   if (args.is_discarded()) {
     done(Reply{false, nullptr, "The page sent arguments that are not JSON"});
     return;

@@ -168,6 +168,9 @@ TEST_F(AccountsTest, SetupItemsMustDecode) {
     SCOPED_TRACE(c.item.dump());
     EXPECT_EQ(error("setup_accounts", {{"accounts", json::array({c.item})}}), c.expected);
   }
+  EXPECT_EQ(error("setup_accounts", parse_arguments(R"({"accounts": [{"name": "Cash",
+            "kind": "cash"}, {"name": "Box", "kind": "cash", "kind": "bank"}]})")),
+            "invalid args `accounts` for command `setup_accounts`: duplicate field `kind`");
   EXPECT_EQ(error("setup_accounts", {{"accounts", {{"name", "Cash"}}}}),
             "invalid args `accounts` for command `setup_accounts`: invalid type: map, expected "
             "a sequence");

@@ -113,6 +113,10 @@ TEST_F(CategoriesTest, SaveRefusals) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(error("save_category", {{"category", c.record}}), c.expected);
   }
+  EXPECT_EQ(error("save_category",
+                  parse_arguments(R"({"category": {"id": 0, "name": "A", "kind": "expense",
+                                  "color": "#000", "name": "B", "monthly_budget": 0}})")),
+            "invalid args `category` for command `save_category`: duplicate field `name`");
   // An id that matches no category answers that id and changes nothing.
   EXPECT_EQ(ok("save_category", {{"category", category(500, "Ghost")}}), 500);
   EXPECT_EQ(total_changes(db()), before);

@@ -58,5 +58,13 @@ TEST_F(LedgerCommandsTest, EveryCommandAnswersOnOpenBooks) {
   }
 }
 
+TEST_F(LedgerCommandsTest, ARepeatedArgumentKeepsItsLastValue) {
+  ok("archive_account", parse_arguments(R"({"id": 1, "id": 2})"));
+  SQLite::Statement q(db(), "SELECT id FROM accounts WHERE archived=1 ORDER BY id");
+  ASSERT_TRUE(q.executeStep());
+  EXPECT_EQ(q.getColumn(0).getInt64(), 2);
+  EXPECT_FALSE(q.executeStep());
+}
+
 }  // namespace
 }  // namespace tindo
