@@ -23,6 +23,6 @@ void archive_category(Db& db, int64_t id);
 // The category named exactly `name`, a visible one before a hidden one; "Sales",
 // "Stock & Supplies" and "Repairs & Maintenance" fall back to their older names.
 // Never throws: a failing database counts as finding nothing.
-std::optional<int64_t> category_id_by_name(Db& db, const std::string& name);
+[[nodiscard]] std::optional<int64_t> category_id_by_name(Db& db, const std::string& name);
 
 }  // namespace tindo
