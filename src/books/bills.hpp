@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/db.hpp"
+#include "base/json_read.hpp"
+#include "books/lists.hpp"
+
+namespace tindo {
+
+// Reads the page's `bill` record; only `category_id` and `account_id` may be null or missing.
+Bill read_bill(const JsonValue& value);
+
+// Creates the bill (id below 1, running) or rewrites it (a stopped bill stays stopped);
+// answers its id. Throws Error("A bill needs a name and an amount") or check_date's text.
+int64_t save_bill(Db& db, const Bill& bill);
+
+// Stops the bill; its row and history stay.
+void delete_bill(Db& db, int64_t id);
+
+// Records the payment as an expense and moves the bill on by its repeat (a one-off bill
+// stops), all or nothing; answers the new transaction's id. Throws Error("Bill not found")
+// for a bill that is not running, the transaction writer's sentences, the date reader's
+// text for a stored due date that does not read, and
+// Error("The next due date would be too far ahead").
+int64_t pay_bill(Db& db, int64_t id, int64_t account_id, int64_t amount, const std::string& date);
+
+}  // namespace tindo

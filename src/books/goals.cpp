@@ -1,0 +1,79 @@
+#include "books/goals.hpp"
+
+#include <algorithm>
+
+#include "base/dates.hpp"
+#include "base/error.hpp"
+#include "base/money.hpp"
+#include "base/text.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr char kInsertGoal[] =
+    "INSERT INTO goals(name, target, due_date, saved) VALUES (?1,?2,?3,?4)";
+constexpr char kUpdateGoal[] =
+    "UPDATE goals SET name=?1, target=?2, due_date=?3, saved=?4 WHERE id=?5";
+constexpr char kGoalSaved[] = "SELECT saved FROM goals WHERE id=?1";
+constexpr char kSetGoalSaved[] = "UPDATE goals SET saved=?1 WHERE id=?2";
+constexpr char kArchiveGoal[] = "UPDATE goals SET archived=1 WHERE id=?1";
+
+}  // namespace
+
+Goal read_goal(const JsonValue& value) {
+  FieldReader r(value, "Goal");
+  Goal g;
+  g.id = r.integer("id");
+  g.name = r.text("name");
+  g.target = r.integer("target");
+  g.due_date = r.optional_text("due_date");
+  g.saved = r.integer("saved");
+  return g;
+}
+
+int64_t save_goal(Db& db, const Goal& goal) {
+  const std::string name = trim(goal.name);
+  if (name.empty() || goal.target <= 0) throw Error("A goal needs a name and a target");
+  std::optional<std::string> due;
+  if (goal.due_date && !goal.due_date->empty()) due = check_date(*goal.due_date);
+  const int64_t saved = std::max<int64_t>(goal.saved, 0);
+
+  const bool is_new = goal.id < 1;
+  SQLite::Statement q(db, is_new ? kInsertGoal : kUpdateGoal);
+  q.bind(1, name);
+  q.bind(2, goal.target);
+  if (due) {
+    q.bind(3, *due);
+  } else {
+    q.bind(3);
+  }
+  q.bind(4, saved);
+  if (!is_new) q.bind(5, goal.id);
+  q.exec();
+  return is_new ? db.getLastInsertRowid() : goal.id;
+}
+
+void contribute_goal(Db& db, int64_t id, int64_t amount) {
+  // The sum is taken here rather than in SQL, where an overflow would turn into a real.
+  SQLite::Transaction tx(db);
+  int64_t saved = 0;
+  {
+    SQLite::Statement q(db, kGoalSaved);
+    q.bind(1, id);
+    if (!q.executeStep()) return;
+    saved = q.getColumn(0).getInt64();
+  }
+  SQLite::Statement q(db, kSetGoalSaved);
+  q.bind(1, std::max<int64_t>(checked_add(saved, amount), 0));
+  q.bind(2, id);
+  q.exec();
+  tx.commit();
+}
+
+void archive_goal(Db& db, int64_t id) {
+  SQLite::Statement q(db, kArchiveGoal);
+  q.bind(1, id);
+  q.exec();
+}
+
+}  // namespace tindo

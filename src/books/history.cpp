@@ -1,0 +1,374 @@
+#include "books/history.hpp"
+
+#include <SQLiteCpp/Exception.h>
+
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "base/money.hpp"
+#include "books/lists.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr int64_t kPageSize = 60;
+
+// One fixed text per combination of the optional conditions, so that each can use the
+// rowid range and the table index instead of scanning the whole history.
+constexpr char kPageAll[] =
+    "SELECT id, at, action, tbl, row_id, before, after FROM history "
+    "ORDER BY id DESC LIMIT ?1";
+constexpr char kPageBefore[] =
+    "SELECT id, at, action, tbl, row_id, before, after FROM history WHERE id < ?2 "
+    "ORDER BY id DESC LIMIT ?1";
+constexpr char kPageTable[] =
+    "SELECT id, at, action, tbl, row_id, before, after FROM history WHERE tbl = ?3 "
+    "ORDER BY id DESC LIMIT ?1";
+constexpr char kPageTableBefore[] =
+    "SELECT id, at, action, tbl, row_id, before, after FROM history WHERE id < ?2 AND tbl = ?3 "
+    "ORDER BY id DESC LIMIT ?1";
+constexpr char kTransactionExists[] = "SELECT 1 FROM transactions WHERE id=?1";
+constexpr char kAccountName[] = "SELECT name FROM accounts WHERE id=?1";
+constexpr char kCategoryName[] = "SELECT name FROM categories WHERE id=?1";
+constexpr char kClientName[] = "SELECT name FROM clients WHERE id=?1";
+
+constexpr char kNone[] = "(none)";
+
+struct TableLabel {
+  const char* tbl;
+  const char* what;
+};
+
+constexpr TableLabel kTableLabels[] = {
+    {"transactions", "Transaction"},
+    {"receivables", "Money owed"},
+    {"clients", "Client"},
+    {"orders", "Order"},
+    {"accounts", "Account"},
+    {"bills", "Bill"},
+    {"goals", "Goal"},
+    {"invoices", "Invoice"},
+};
+
+enum class NameOf { Accounts, Categories, Clients };
+enum class Shown { Text, Kind, Money, YesNo, AccountName, CategoryName, ClientName };
+
+struct FieldLabel {
+  const char* column;
+  const char* label;
+  Shown shown;
+};
+
+// In the order an edit's changes are listed; a column several tables share is here once.
+constexpr FieldLabel kFieldLabels[] = {
+    {"date", "Date", Shown::Text},
+    {"kind", "Type", Shown::Kind},
+    {"amount", "Amount", Shown::Money},
+    {"fee", "Fee", Shown::Money},
+    {"account_id", "Account", Shown::AccountName},
+    {"to_account_id", "To account", Shown::AccountName},
+    {"category_id", "Category", Shown::CategoryName},
+    {"scope", "Business or personal", Shown::Text},
+    {"payee", "Who", Shown::Text},
+    {"note", "Note", Shown::Text},
+    {"ref", "Transaction ID", Shown::Text},
+    {"client_id", "Client", Shown::ClientName},
+    {"description", "What for", Shown::Text},
+    {"due_date", "Due", Shown::Text},
+    {"received", "Received", Shown::Money},
+    {"status", "Status", Shown::Text},
+    {"name", "Name", Shown::Text},
+    {"phone", "Phone", Shown::Text},
+    {"archived", "Hidden", Shown::YesNo},
+    {"customer", "Customer", Shown::Text},
+    {"product", "Product", Shown::Text},
+    {"qty", "Quantity", Shown::Text},
+    {"sale_total", "Sale price", Shown::Money},
+    {"supplier_cost", "Supplier cost", Shown::Money},
+    {"delivery_cost", "Delivery cost", Shown::Money},
+    {"deleted", "Deleted", Shown::YesNo},
+    {"opening_balance", "Starting balance", Shown::Money},
+    {"next_due", "Next due", Shown::Text},
+    {"repeat_months", "Repeats every (months)", Shown::Text},
+    {"active", "Active", Shown::YesNo},
+    {"target", "Target", Shown::Money},
+    {"saved", "Saved", Shown::Money},
+    {"number", "Number", Shown::Text},
+    {"issued", "Issued", Shown::Text},
+    {"receivable_id", "Money owed", Shown::Text},
+};
+
+struct HistoryRow {
+  int64_t id = 0;
+  std::string at;
+  std::string action;
+  std::string tbl;
+  int64_t row_id = 0;
+  std::optional<std::string> before;
+  std::optional<std::string> after;
+};
+
+HistoryRow read_history_row(SQLite::Statement& q) {
+  HistoryRow r;
+  r.id = q.getColumn(0).getInt64();
+  r.at = q.getColumn(1).getString();
+  r.action = q.getColumn(2).getString();
+  r.tbl = q.getColumn(3).getString();
+  r.row_id = q.getColumn(4).getInt64();
+  r.before = optional_text(q, 5);
+  r.after = optional_text(q, 6);
+  return r;
+}
+
+// Same type and value: an integer never equals a real, texts compare byte for byte.
+bool same_json(const JsonValue& a, const JsonValue& b) {
+  if (a.is_number() && b.is_number()) {
+    if (a.is_number_float() != b.is_number_float()) return false;
+    return a == b;
+  }
+  if (a.type() != b.type()) return false;
+  if (a.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (!same_json(a[i], b[i])) return false;
+    }
+    return true;
+  }
+  if (a.is_object()) {
+    if (a.size() != b.size()) return false;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      auto other = b.find(it.key());
+      if (other == b.end() || !same_json(*it, *other)) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
+
+// Everything one page needs beyond its rows; statements are prepared once per page.
+class PageBuilder {
+ public:
+  explicit PageBuilder(Db& db) : db_(db) {}
+
+  HistoryEntry entry(const HistoryRow& row);
+
+ private:
+  std::string row_name(NameOf table, const JsonValue& value);
+  std::string money(const JsonValue& snapshot, const char* column);
+  std::string summary(const std::string& tbl, const JsonValue& s);
+  std::string value_text(const FieldLabel& field, const JsonValue& value);
+  bool id_is_free(int64_t transaction_id);
+
+  Db& db_;
+  std::unique_ptr<SQLite::Statement> names_[3];
+  std::unique_ptr<SQLite::Statement> exists_;
+};
+
+// The name behind an id, or the empty text; a failure here never fails the page.
+std::string PageBuilder::row_name(NameOf table, const JsonValue& value) {
+  const auto id = snapshot_integer(value);
+  if (!id) return "";
+  static constexpr const char* kStatements[] = {kAccountName, kCategoryName, kClientName};
+  const size_t index = static_cast<size_t>(table);
+  try {
+    auto& q = names_[index];
+    if (!q) q = std::make_unique<SQLite::Statement>(db_, kStatements[index]);
+    q->reset();
+    q->bind(1, *id);
+    std::string name;
+    if (q->executeStep() && !q->getColumn(0).isNull()) name = q->getColumn(0).getString();
+    q->reset();
+    return name;
+  } catch (const SQLite::Exception&) {
+    return "";
+  }
+}
+
+std::string PageBuilder::money(const JsonValue& snapshot, const char* column) {
+  return format_money(snapshot_integer(snapshot_value(snapshot, column)).value_or(0));
+}
+
+std::string PageBuilder::summary(const std::string& tbl, const JsonValue& s) {
+  auto text = [&](const char* column) { return json_text(snapshot_value(s, column)); };
+  if (tbl == "transactions") {
+    const std::string kind = text("kind");
+    std::string out = kind_word(kind) + " " + money(s, "amount");
+    const std::string payee = text("payee");
+    if (!payee.empty()) out += (kind == "income" ? " from " : " to ") + payee;
+    const std::string category = row_name(NameOf::Categories, snapshot_value(s, "category_id"));
+    if (!category.empty()) out += " (" + category + ")";
+    return out + ", " + text("date");
+  }
+  if (tbl == "receivables") {
+    std::string client = row_name(NameOf::Clients, snapshot_value(s, "client_id"));
+    if (client.empty()) client = "A client";
+    return client + " owes " + money(s, "amount") + " for " + text("description") + ", due " +
+           text("due_date");
+  }
+  if (tbl == "clients") return text("name");
+  if (tbl == "orders") {
+    return text("product") + " x" + text("qty") + " for " + text("customer") + ", " +
+           money(s, "sale_total");
+  }
+  if (tbl == "accounts")
+    return text("name") + " (starting balance " + money(s, "opening_balance") + ")";
+  if (tbl == "bills")
+    return text("name") + " " + money(s, "amount") + ", next due " + text("next_due");
+  if (tbl == "goals")
+    return text("name") + ": " + money(s, "saved") + " saved of " + money(s, "target");
+  if (tbl == "invoices") return text("number") + " issued " + text("issued");
+  return "";
+}
+
+std::string PageBuilder::value_text(const FieldLabel& field, const JsonValue& value) {
+  const std::string text = json_text(value);
+  if (value.is_null() || text.empty()) return kNone;
+  switch (field.shown) {
+    case Shown::Money:
+      return format_money(snapshot_integer(value).value_or(0));
+    case Shown::Kind:
+      return kind_word(text);
+    case Shown::YesNo:
+      return value.is_number_integer() && snapshot_integer(value) == 1 ? "Yes" : "No";
+    case Shown::AccountName:
+      return row_name(NameOf::Accounts, value);
+    case Shown::CategoryName:
+      return row_name(NameOf::Categories, value);
+    case Shown::ClientName:
+      return row_name(NameOf::Clients, value);
+    case Shown::Text:
+      break;
+  }
+  return text;
+}
+
+bool PageBuilder::id_is_free(int64_t transaction_id) {
+  if (!exists_) exists_ = std::make_unique<SQLite::Statement>(db_, kTransactionExists);
+  exists_->reset();
+  exists_->bind(1, transaction_id);
+  const bool taken = exists_->executeStep();
+  exists_->reset();
+  return !taken;
+}
+
+HistoryEntry PageBuilder::entry(const HistoryRow& row) {
+  const JsonValue before = parse_snapshot(row.before);
+  const JsonValue after = parse_snapshot(row.after);
+  HistoryEntry e;
+  e.id = row.id;
+  e.at = row.at;
+  e.action = row.action;
+  e.tbl = row.tbl;
+  e.what = row.tbl;
+  for (const TableLabel& label : kTableLabels) {
+    if (row.tbl == label.tbl) e.what = label.what;
+  }
+  e.row_id = row.row_id;
+  const bool deleted = row.action == "delete";
+  e.summary = summary(row.tbl, deleted ? before : after);
+  if (row.action == "edit") {
+    for (const FieldLabel& field : kFieldLabels) {
+      auto was = before.find(field.column);
+      auto now = after.find(field.column);
+      // A column only one side has belongs to another table's rows.
+      if (was == before.end() || now == after.end() || same_json(*was, *now)) continue;
+      e.changes.push_back(
+          FieldChange{field.label, value_text(field, *was), value_text(field, *now)});
+    }
+  }
+  e.can_restore = deleted && row.tbl == "transactions" && id_is_free(row.row_id);
+  return e;
+}
+
+Json field_change_json(const FieldChange& c) {
+  Json out = Json::object();
+  out["field"] = c.field;
+  out["before"] = c.before;
+  out["after"] = c.after;
+  return out;
+}
+
+Json history_entry_json(const HistoryEntry& e) {
+  Json out = Json::object();
+  out["id"] = e.id;
+  out["at"] = e.at;
+  out["action"] = e.action;
+  out["tbl"] = e.tbl;
+  out["what"] = e.what;
+  out["row_id"] = e.row_id;
+  out["summary"] = e.summary;
+  out["changes"] = json_list(e.changes, field_change_json);
+  out["can_restore"] = e.can_restore;
+  return out;
+}
+
+}  // namespace
+
+JsonValue parse_snapshot(const std::optional<std::string>& text) {
+  if (!text) return JsonValue::object();
+  JsonValue value = JsonValue::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded() || !value.is_object()) return JsonValue::object();
+  return value;
+}
+
+const JsonValue& snapshot_value(const JsonValue& snapshot, const char* column) {
+  static const JsonValue kNull;
+  auto it = snapshot.find(column);
+  return it == snapshot.end() ? kNull : *it;
+}
+
+std::optional<int64_t> snapshot_integer(const JsonValue& value) {
+  if (value.is_number_unsigned()) {
+    const uint64_t u = value.get<uint64_t>();
+    if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+    return static_cast<int64_t>(u);
+  }
+  if (value.is_number_integer()) return value.get<int64_t>();
+  return std::nullopt;
+}
+
+std::string json_text(const JsonValue& value) {
+  if (value.is_null()) return "";
+  if (value.is_string()) return value.get<std::string>();
+  return value.dump();
+}
+
+std::string kind_word(std::string_view kind) {
+  if (kind == "income") return "Money in";
+  if (kind == "expense") return "Money out";
+  if (kind == "transfer") return "Moved";
+  return std::string(kind);
+}
+
+HistoryPage history_page(Db& db, std::optional<int64_t> before,
+                         const std::optional<std::string>& filter) {
+  const bool by_table = filter && !filter->empty();
+  const char* sql =
+      before ? (by_table ? kPageTableBefore : kPageBefore) : (by_table ? kPageTable : kPageAll);
+  std::vector<HistoryRow> rows;
+  {
+    SQLite::Statement q(db, sql);
+    q.bind(1, kPageSize + 1);
+    if (before) q.bind(2, *before);
+    if (by_table) q.bind(3, *filter);
+    while (q.executeStep()) rows.push_back(read_history_row(q));
+  }
+  HistoryPage page;
+  if (rows.size() > static_cast<size_t>(kPageSize)) {
+    rows.resize(kPageSize);
+    page.more = rows.back().id;
+  }
+  PageBuilder builder(db);
+  for (const HistoryRow& row : rows) page.entries.push_back(builder.entry(row));
+  return page;
+}
+
+Json history_page_json(const HistoryPage& page) {
+  Json out = Json::object();
+  out["entries"] = json_list(page.entries, history_entry_json);
+  out["more"] = page.more ? Json(*page.more) : Json(nullptr);
+  return out;
+}
+
+}  // namespace tindo
