@@ -80,7 +80,8 @@ TEST_F(OwedTest, ThePageInFull) {
 TEST_F(OwedTest, ClientsSortWithoutRegardToCase) {
   for (const char* name : {"Zed", "bob", "Alice", "alex"}) client(name);
   std::vector<std::string> names;
-  for (const Json& c : ok("owed")["clients"]) names.push_back(c["name"]);
+  const Json page = ok("owed");
+  for (const Json& c : page["clients"]) names.push_back(c["name"]);
   EXPECT_EQ(names, (std::vector<std::string>{"alex", "Alice", "bob", "Zed"}));
 }
 

@@ -111,7 +111,8 @@ TEST_F(FeeWatchTest, EqualKindsComeInNameOrder) {
   fee("2026-03-03", "expense", 400);
   fee("2026-03-04", "income", 400);
   std::vector<std::string> names;
-  for (const Json& k : watch("2026-03")["by_kind"]) names.push_back(k["name"]);
+  const Json w = watch("2026-03");
+  for (const Json& k : w["by_kind"]) names.push_back(k["name"]);
   EXPECT_EQ(names, (std::vector<std::string>{"Other", "Sending and paying", "Withdrawals"}));
 }
 
