@@ -182,6 +182,8 @@ constexpr char kQueryIndexes[] = R"sql(
 CREATE INDEX IF NOT EXISTS receivable_payments_tx ON receivable_payments(transaction_id);
 CREATE INDEX IF NOT EXISTS product_sales_tx ON product_sales(transaction_id);
 CREATE INDEX IF NOT EXISTS tx_balance ON transactions(account_id, kind, to_account_id, amount, fee);
+CREATE INDEX IF NOT EXISTS history_tbl ON history(tbl);
+CREATE INDEX IF NOT EXISTS tx_date_money ON transactions(date, kind, amount, fee, account_id, to_account_id);
 )sql";
 
 constexpr const char* kTransactionColumns[] = {

@@ -1,9 +1,11 @@
 #include "books/summary.hpp"
 
 #include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -77,6 +79,64 @@ std::vector<CategoryTotal> category_rows(
   });
   return rows;
 }
+
+// The total balance is a sum over every transaction ever recorded, which on large books
+// takes longer than the rest of the summary together. It is kept per connection and
+// summed again only once the connection has changed a row since (its change counter
+// moved); nothing but the connection itself writes to its books. Inside an open database
+// transaction nothing is kept, since a rollback would undo rows without moving the counter.
+class TotalBalanceMemo {
+ public:
+  static int64_t total(Db& db) {
+    sqlite3* handle = db.getHandle();
+    const int64_t changes = total_changes(db);
+    const bool keep = sqlite3_get_autocommit(handle) != 0;
+    {
+      std::lock_guard lock(mutex_);
+      auto it = totals_.find(handle);
+      if (keep && it != totals_.end() && it->second.changes == changes) return it->second.total;
+    }
+    int64_t total = 0;
+    for (const AccountBalance& a : list_accounts(db)) total = checked_add(total, a.balance);
+    if (keep) remember(handle, changes, total);
+    return total;
+  }
+
+ private:
+  struct Kept {
+    int64_t changes = 0;
+    int64_t total = 0;
+  };
+
+  static void remember(sqlite3* handle, int64_t changes, int64_t total) {
+    bool known = false;
+    {
+      std::lock_guard lock(mutex_);
+      known = totals_.contains(handle);
+    }
+    // The first time, tie the entry to the connection's life: SQLite calls `forget` when
+    // the connection closes, so a later connection at the same address starts afresh.
+    // Registered outside the lock, since SQLite may call `forget` from inside.
+    if (!known && sqlite3_create_function_v2(handle, "tindo_balance_memo", 0, SQLITE_UTF8, handle,
+                                             unused, nullptr, nullptr, forget) != SQLITE_OK) {
+      return;
+    }
+    std::lock_guard lock(mutex_);
+    totals_[handle] = Kept{changes, total};
+  }
+
+  static void unused(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_null(context);
+  }
+
+  static void forget(void* handle) {
+    std::lock_guard lock(mutex_);
+    totals_.erase(static_cast<sqlite3*>(handle));
+  }
+
+  static inline std::mutex mutex_;
+  static inline std::unordered_map<sqlite3*, Kept> totals_;  // Guarded by mutex_.
+};
 
 struct PayeeTotal {
   std::string shown;
@@ -310,8 +370,7 @@ MonthSummary month_summary(Db& db, const std::string& month) {
     s.trend.push_back(TrendMonth{month_text(start), t.income, checked_add(t.expense, t.fees)});
   }
 
-  for (const AccountBalance& a : list_accounts(db))
-    s.total_balance = checked_add(s.total_balance, a.balance);
+  s.total_balance = TotalBalanceMemo::total(db);
   s.untracked = pass.untracked;
   s.top_payees = top_payees(pass.payees);
 

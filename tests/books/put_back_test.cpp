@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <array>
 
 #include "books/money_fixture.hpp"
@@ -226,6 +228,24 @@ TEST_F(PutBackTest, APutBackThatCannotRedoItsLinksChangesNothing) {
   EXPECT_EQ(refused(entry), "The money owed it paid is gone, so it can't be put back");
   EXPECT_EQ(row(paid), "(gone)");
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM receivable_payments"), 0);
+}
+
+// The look-up runs on every put-back and import; a scan of the whole table would not do.
+TEST_F(PutBackTest, ReferenceLookUpSearchesTheReferenceIndex) {
+  std::vector<std::string> statements;
+  auto trace = [](unsigned, void* seen, void* statement, void*) -> int {
+    static_cast<std::vector<std::string>*>(seen)->push_back(
+        sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+    return 0;
+  };
+  sqlite3_trace_v2(db().getHandle(), SQLITE_TRACE_STMT, trace, &statements);
+  ref_in_use(db(), "AB1");
+  sqlite3_trace_v2(db().getHandle(), 0, nullptr, nullptr);
+  ASSERT_EQ(statements.size(), 1u);
+  SQLite::Statement plan(db(), "EXPLAIN QUERY PLAN " + statements[0]);
+  std::string steps;
+  while (plan.executeStep()) steps += plan.getColumn(3).getString() + "\n";
+  EXPECT_NE(steps.find("INDEX tx_ref"), std::string::npos) << steps;
 }
 
 TEST_F(PutBackTest, ReferenceLookUpSeesOnlyRealReferences) {

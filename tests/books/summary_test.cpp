@@ -196,6 +196,24 @@ TEST_F(SummaryTest, TopPayeesAreTheFiveLargestExpenses) {
                              R"(["Kikuubo",5000],["Boda",3000]])"));
 }
 
+TEST_F(SummaryTest, TotalBalanceFollowsEveryChange) {
+  const auto total = [&] { return ok("summary", {{"month", "2025-03"}})["total_balance"]; };
+  EXPECT_EQ(total(), 0);
+  record(Tx("2025-03-01", "income", 5000, kCash));
+  EXPECT_EQ(total(), 5000);
+  db().exec("UPDATE accounts SET opening_balance=100 WHERE id=2");
+  EXPECT_EQ(total(), 5100);
+  db().exec("UPDATE accounts SET archived=1 WHERE id=1");
+  EXPECT_EQ(total(), 100);
+  {
+    // Summed inside a transaction that is then rolled back: nothing of it may stay.
+    SQLite::Transaction tx(db());
+    record(Tx("2025-03-02", "income", 7000, kMtn));
+    EXPECT_EQ(month_summary(db(), "2025-03").total_balance, 7100);
+  }
+  EXPECT_EQ(total(), 100);
+}
+
 TEST_F(SummaryTest, RefusesWhatIsNoMonth) {
   const std::pair<const char*, const char*> cases[] = {{"2024-13", "Bad month 2024-13"},
                                                        {"", "Bad month "},
