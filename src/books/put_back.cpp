@@ -181,7 +181,8 @@ void keep_links_for_put_back(Db& db, int64_t transaction_id) {
     forget.exec();
     return;
   }
-  set_meta(db, key, JsonValue{{"payments", payments}, {"sales", sales}}.dump());
+  const JsonValue links = {{"payments", payments}, {"sales", sales}};
+  set_meta(db, key, links.dump(-1, ' ', false, JsonValue::error_handler_t::replace));
 }
 
 int64_t restore_from_history(Db& db, int64_t history_id) {

@@ -82,33 +82,39 @@ std::vector<CategoryTotal> category_rows(
 
 // The total balance is a sum over every transaction ever recorded, which on large books
 // takes longer than the rest of the summary together. It is kept per connection and
-// summed again only once the connection has changed a row since (its change counter
-// moved); nothing but the connection itself writes to its books. Inside an open database
-// transaction nothing is kept, since a rollback would undo rows without moving the counter.
+// summed again once the books may have changed: this connection changed a row (its change
+// counter moved) or another connection committed to the same file (the data version
+// moved). Inside an open database transaction nothing is kept, since a rollback undoes
+// rows without moving either.
 class TotalBalanceMemo {
  public:
   static int64_t total(Db& db) {
     sqlite3* handle = db.getHandle();
-    const int64_t changes = total_changes(db);
+    const Version version{total_changes(db), db.execAndGet("PRAGMA data_version").getInt64()};
     const bool keep = sqlite3_get_autocommit(handle) != 0;
     {
       std::lock_guard lock(mutex_);
       auto it = totals_.find(handle);
-      if (keep && it != totals_.end() && it->second.changes == changes) return it->second.total;
+      if (keep && it != totals_.end() && it->second.version == version) return it->second.total;
     }
     int64_t total = 0;
     for (const AccountBalance& a : list_accounts(db)) total = checked_add(total, a.balance);
-    if (keep) remember(handle, changes, total);
+    if (keep) remember(handle, version, total);
     return total;
   }
 
  private:
-  struct Kept {
+  struct Version {
     int64_t changes = 0;
+    int64_t data_version = 0;
+    friend bool operator==(const Version&, const Version&) = default;
+  };
+  struct Kept {
+    Version version;
     int64_t total = 0;
   };
 
-  static void remember(sqlite3* handle, int64_t changes, int64_t total) {
+  static void remember(sqlite3* handle, const Version& version, int64_t total) {
     bool known = false;
     {
       std::lock_guard lock(mutex_);
@@ -122,7 +128,7 @@ class TotalBalanceMemo {
       return;
     }
     std::lock_guard lock(mutex_);
-    totals_[handle] = Kept{changes, total};
+    totals_[handle] = Kept{version, total};
   }
 
   static void unused(sqlite3_context* context, int, sqlite3_value**) {

@@ -212,6 +212,10 @@ TEST_F(SummaryTest, TotalBalanceFollowsEveryChange) {
     EXPECT_EQ(month_summary(db(), "2025-03").total_balance, 7100);
   }
   EXPECT_EQ(total(), 100);
+  // Another connection to the same file.
+  SQLite::Database other(app().db_path.string(), SQLite::OPEN_READWRITE);
+  other.exec("UPDATE accounts SET opening_balance=300 WHERE id=2");
+  EXPECT_EQ(total(), 300);
 }
 
 TEST_F(SummaryTest, RefusesWhatIsNoMonth) {
