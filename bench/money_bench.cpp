@@ -40,7 +40,7 @@ void BM_SummaryAfterAChange(benchmark::State& state) {
   Db& db = money_books();
   for (auto _ : state) {
     state.PauseTiming();
-    db.exec("UPDATE goals SET saved = saved + 1 WHERE id = 1");
+    db.exec("INSERT OR REPLACE INTO meta(key, value) VALUES ('bench_tick', random())");
     state.ResumeTiming();
     benchmark::DoNotOptimize(month_summary_json(month_summary(db, "2026-12")));
   }

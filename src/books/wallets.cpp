@@ -6,13 +6,12 @@
 
 #include "app/settings.hpp"
 #include "base/text.hpp"
+#include "books/accounts.hpp"
 #include "books/lists.hpp"
 
 namespace tindo {
 namespace {
 
-constexpr char kAccountInUse[] =
-    "SELECT 1 FROM transactions WHERE account_id=?1 OR to_account_id=?1 LIMIT 1";
 constexpr char kSmsBalanceKey[] = "sms_balance_";
 
 // Name fragments and the provider each points to; the first that fits wins.
@@ -20,12 +19,6 @@ constexpr std::pair<const char*, const char*> kProviderHints[] = {
     {"mpesa", "mpesa"},   {"mtn", "mtn"},   {"momo", "mtn"},
     {"airtel", "airtel"}, {"tigo", "tigo"}, {"mixx", "tigo"},
 };
-
-bool account_in_use(Db& db, int64_t account_id) {
-  SQLite::Statement q(db, kAccountInUse);
-  q.bind(1, account_id);
-  return q.executeStep();
-}
 
 // A whole decimal number with an optional sign and nothing else, inside 64 bits.
 std::optional<int64_t> read_whole_number(std::string_view text) {

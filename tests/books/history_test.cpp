@@ -182,9 +182,7 @@ TEST_F(HistoryTest, ValuesShowAsThePageShowsThem) {
 
 TEST_F(HistoryTest, OnlyADeletedTransactionWithAFreeIdCanBePutBack) {
   const int64_t tx = record(Tx("2025-03-01", "expense", 10, kCash));
-  SQLite::Statement del(db(), "DELETE FROM transactions WHERE id=?1");
-  del.bind(1, tx);
-  del.exec();
+  ok("delete_transaction", {{"id", tx}});
   Json entries = page()["entries"];
   EXPECT_EQ(entries[0]["action"], "delete");
   EXPECT_EQ(entries[0]["can_restore"], true);

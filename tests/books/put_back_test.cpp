@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <array>
-
 #include "books/money_fixture.hpp"
 #include "books/put_back.hpp"
 
@@ -12,40 +10,10 @@ namespace {
 
 class PutBackTest : public MoneyTest {
  protected:
-  // Deletes a transaction the way the books do: keep what will be undone, give back the
-  // receivable payments and the stock its sales took, then drop the row.
+  // Deletes a transaction as the books do, keeping first what the delete undoes.
   int64_t delete_transaction(int64_t id) {
-    SQLite::Transaction tx(db());
     keep_links_for_put_back(db(), id);
-    std::vector<std::array<int64_t, 3>> payments;
-    {
-      SQLite::Statement q(db(),
-                          "SELECT id, receivable_id, amount FROM receivable_payments "
-                          "WHERE transaction_id=?1");
-      q.bind(1, id);
-      while (q.executeStep()) {
-        payments.push_back(
-            {q.getColumn(0).getInt64(), q.getColumn(1).getInt64(), q.getColumn(2).getInt64()});
-      }
-    }
-    for (const auto& [payment, receivable, amount] : payments) {
-      SQLite::Statement down(db(),
-                             "UPDATE receivables SET received = MAX(0, received - ?1) WHERE id=?2");
-      down.bind(1, amount);
-      down.bind(2, receivable);
-      down.exec();
-      run(receivable,
-          "UPDATE receivables SET status = CASE WHEN received >= amount THEN 'paid' ELSE 'open' "
-          "END\nWHERE id=?1 AND status <> 'cancelled'");
-      run(payment, "DELETE FROM receivable_payments WHERE id=?1");
-    }
-    run(id,
-        "UPDATE products SET stock = stock + (SELECT SUM(taken) FROM product_sales WHERE "
-        "transaction_id=?1 AND product_id = products.id)\nWHERE stock IS NOT NULL AND id IN "
-        "(SELECT product_id FROM product_sales WHERE transaction_id=?1)");
-    run(id, "DELETE FROM product_sales WHERE transaction_id=?1");
-    run(id, "DELETE FROM transactions WHERE id=?1");
-    tx.commit();
+    ok("delete_transaction", {{"id", id}});
     return scalar("SELECT MAX(id) FROM history WHERE action='delete' AND tbl='transactions'");
   }
   void run(int64_t id, const char* sql) {
