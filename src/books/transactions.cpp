@@ -1,5 +1,7 @@
 #include "books/transactions.hpp"
 
+#include "books/put_back.hpp"
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -96,6 +98,8 @@ void give_back_stock(Db& db, int64_t product_id, int64_t units) {
 
 void delete_transaction(Db& db, int64_t id) {
   SQLite::Transaction tx(db);
+  // What this delete undoes must be redone if the transaction is put back.
+  keep_links_for_put_back(db, id);
   for (const Payment& payment : payments_of(db, id)) take_back_payment(db, payment);
   for (const auto& [product_id, units] : units_taken(db, id)) {
     give_back_stock(db, product_id, units);

@@ -10,9 +10,8 @@ namespace {
 
 class PutBackTest : public MoneyTest {
  protected:
-  // Deletes a transaction as the books do, keeping first what the delete undoes.
+  // Deletes a transaction through the command, as the page does.
   int64_t delete_transaction(int64_t id) {
-    keep_links_for_put_back(db(), id);
     ok("delete_transaction", {{"id", id}});
     return scalar("SELECT MAX(id) FROM history WHERE action='delete' AND tbl='transactions'");
   }
