@@ -12,9 +12,10 @@ const AppConfig& app_config() {
       820,
       360,
       560,
-      "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; "
-      "img-src 'self' data: blob:; connect-src 'self'; media-src 'self' data: blob:; "
-      "object-src 'none'; base-uri 'none'; frame-ancestors 'none'",
+      // connect-src 'self': the window's command channel is its message handler, which the
+      // policy does not govern; serve mode's page reaches /invoke on its own origin.
+      "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data: blob:; "
+      "media-src 'self' data: blob:; script-src 'self'; connect-src 'self'",
   };
   return kConfig;
 }

@@ -8,6 +8,7 @@
 #include "base/clock.hpp"
 #include "base/files.hpp"
 #include "shell/desktop_lines.hpp"
+#include "shell/gtk/window.hpp"
 #include "shell/serve.hpp"
 
 namespace {
@@ -34,6 +35,12 @@ bool parse_options(int argc, char** argv, Options& options) {
   return true;
 }
 
+// Test hook: the window checks itself and quits (see WindowMode::Smoke).
+bool smoke_requested() {
+  const char* value = std::getenv("TINDO_SMOKE");
+  return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,8 +57,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
     return 1;
   }
-  tindo::DesktopLines desktop;
-  app->desktop = &desktop;
-  // Until the window is built in, the program serves its pages on loopback.
-  return tindo::run_serve_mode(*app, options.port);
+  if (options.serve) {
+    tindo::DesktopLines desktop;
+    app->desktop = &desktop;
+    return tindo::run_serve_mode(*app, options.port);
+  }
+  return tindo::run_window(
+      *app, smoke_requested() ? tindo::WindowMode::Smoke : tindo::WindowMode::Normal);
 }

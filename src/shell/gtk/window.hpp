@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/app_state.hpp"
+
+namespace tindo {
+
+enum class WindowMode {
+  Normal,
+  // Test hook: once the page has loaded, runs a fixed check script in it, prints its JSON
+  // answer as one line on standard output and quits.
+  Smoke,
+};
+
+// Opens the program's one window over `app` and runs the GTK main loop until it closes.
+// A second start while a window is open brings that window forward instead.
+// Answers the process's exit code.
+int run_window(AppState& app, WindowMode mode);
+
+}  // namespace tindo
