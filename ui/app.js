@@ -778,7 +778,7 @@ window.addEventListener('popstate', () => {
 
 /* ---------------------------------------------------------------------------------------
  * Screens and windows still to come. Each is a stand-in that the feature replaces: a screen
- * reads its main command, so until the back end has it the back end's own text shows.
+ * reads its main command and shows the back end's own text while the back end lacks it.
  * ------------------------------------------------------------------------------------- */
 
 const SCREENS = {
@@ -805,18 +805,18 @@ const SCREENS = {
 function comingScreen(name) {
   const s = SCREENS[name];
   return async function () {
-    const page = $('#page');
-    page.innerHTML = pageHead(s.label);
+    let text = 'This screen is not built yet.';
+    let mark = s.icon;
     if (s.read) {
       const [cmd, args] = s.read();
       try {
         await api(cmd, args);
       } catch (e) {
-        page.innerHTML = pageHead(s.label) + emptyState('alert', s.label, esc(e));
-        throw e;
+        text = esc(e);
+        mark = 'alert';
       }
     }
-    page.innerHTML = pageHead(s.label) + emptyState(s.icon, s.label, 'This screen is not built yet.');
+    $('#page').innerHTML = pageHead(s.label) + emptyState(mark, s.label, text);
   };
 }
 

@@ -154,7 +154,10 @@
       if (next !== value) node.nodeValue = next;
     }
     if (root.querySelectorAll) {
-      root.querySelectorAll('[placeholder]').forEach((el) => {
+      // The root too: an input added on its own carries its hint itself.
+      const hinted = Array.from(root.querySelectorAll('[placeholder]'));
+      if (root.hasAttribute && root.hasAttribute('placeholder')) hinted.unshift(root);
+      hinted.forEach((el) => {
         const hint = el.getAttribute('placeholder');
         const next = swap(hint);
         if (next !== hint) el.setAttribute('placeholder', next);

@@ -55,6 +55,7 @@ int run_serve_mode(AppState& app, int port) {
   const std::string key = hex_encode(random_bytes(16));
 
   httplib::Server server;
+  server.set_tcp_nodelay(true);
   int bound_port = 0;
 
   server.Post(R"(/invoke/(.*))", [&](const httplib::Request& req, httplib::Response& res) {

@@ -49,7 +49,8 @@ constexpr char kBridgeScript[] = R"JS((() => {
 })();)JS";
 
 // The smoke check: the bridge answers, local storage survives a restart (the count of runs
-// goes up), the policy forbids evaluating text as code, and leaving the page is refused.
+// goes up), the policy forbids evaluating text as code, the first screen draws, and leaving
+// the page is refused.
 constexpr char kSmokeScript[] = R"JS(
 const runs = Number(localStorage.getItem('tindo_smoke_runs') || '0') + 1;
 localStorage.setItem('tindo_smoke_runs', String(runs));
@@ -63,8 +64,15 @@ try {
 }
 try { await window.__TINDO__.invoke('no_such_command', {}); } catch (e) { out.unknownCommand = String(e); }
 try { (0, eval)('1'); out.evalBlocked = false; } catch (e) { out.evalBlocked = true; }
-location.href = 'file:///etc/hostname';
-await new Promise((resolve) => setTimeout(resolve, 400));
+for (let i = 0; i < 100 && !(typeof state === 'object' && state.shown); i++) {
+  await new Promise((resolve) => setTimeout(resolve, 50));
+}
+const heading = document.querySelector('#page h1');
+out.screen = heading ? heading.textContent : document.querySelector('#page').textContent;
+location.href = 'tindo://app/elsewhere.html';
+await new Promise((resolve) => setTimeout(resolve, 300));
+location.href = 'http://127.0.0.1:9/';
+await new Promise((resolve) => setTimeout(resolve, 300));
 out.stayed = location.href.startsWith('tindo://app/');
 return JSON.stringify(out);
 )JS";
@@ -185,7 +193,9 @@ class Window {
     webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
     webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
     webkit_settings_set_enable_media_stream(settings, TRUE);  // spoken questions
-    webkit_settings_set_enable_write_console_messages_to_stdout(settings, FALSE);
+    // The smoke check reads page errors from the same output it prints its answer to.
+    webkit_settings_set_enable_write_console_messages_to_stdout(settings,
+                                                                mode_ == WindowMode::Smoke);
 
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
                                               "user-content-manager", content.get(), "settings",
@@ -225,6 +235,8 @@ class Window {
                                 app_config().content_security_policy);
     soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
     soup_message_headers_append(headers, "Cache-Control", "no-store");
+    // Headers given here replace the response's own, the content type among them.
+    soup_message_headers_append(headers, "Content-Type", page->mime);
     webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
     webkit_uri_scheme_request_finish_with_response(request, response.get());
   }

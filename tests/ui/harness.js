@@ -1,0 +1,122 @@
+// Shared pieces of the browser tests: the real program in serve mode on temporary folders,
+// Debian's Chromium driven by playwright-core, and a page that fails the test on any error.
+'use strict';
+
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const readline = require('node:readline');
+const { chromium } = require('playwright-core');
+
+const ROOT = path.resolve(__dirname, '..', '..');
+const BINARY = process.env.TINDO_BINARY || path.join(ROOT, 'build', 'tindo');
+const CHROMIUM = process.env.TINDO_CHROMIUM || '/usr/bin/chromium';
+const NOW = '2026-03-15 10:00:00';
+
+// Folders for one program run, as the program's XDG folders.
+function tempFolders() {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tindo-ui-'));
+  const dirs = { root, data: path.join(root, 'data'), cache: path.join(root, 'cache'), downloads: path.join(root, 'downloads') };
+  for (const d of [dirs.data, dirs.cache, dirs.downloads]) fs.mkdirSync(d);
+  return dirs;
+}
+
+function programEnv(dirs, extra) {
+  return {
+    PATH: process.env.PATH,
+    HOME: dirs.root,
+    XDG_DATA_HOME: dirs.data,
+    XDG_CACHE_HOME: dirs.cache,
+    XDG_DOWNLOAD_DIR: dirs.downloads,
+    TZ: 'Africa/Kampala',
+    TINDO_NOW: NOW,
+    NO_PROXY: '127.0.0.1,localhost',
+    ...extra,
+  };
+}
+
+// Starts `tindo --serve --port 0`; resolves once it prints its address.
+async function startServer(extraEnv) {
+  const dirs = tempFolders();
+  const child = spawn(BINARY, ['--serve', '--port', '0'], {
+    env: programEnv(dirs, extraEnv),
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const stderr = [];
+  readline.createInterface({ input: child.stderr }).on('line', (line) => stderr.push(line));
+  const first = await new Promise((resolve, reject) => {
+    const lines = readline.createInterface({ input: child.stdout });
+    lines.once('line', resolve);
+    child.once('exit', (code) => reject(new Error('tindo exited with ' + code + ': ' + stderr.join('\n'))));
+  });
+  const url = new URL(first.trim());
+  const key = /#key=(.+)$/.exec(first.trim())[1];
+  const origin = url.origin;
+
+  async function invoke(cmd, args) {
+    const res = await fetch(origin + '/invoke/' + cmd, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', 'X-Tindo-Key': key },
+      body: JSON.stringify(args || {}),
+    });
+    if (res.status !== 200) throw new Error('HTTP ' + res.status);
+    return res.json();
+  }
+
+  async function stop() {
+    if (child.exitCode === null) {
+      const gone = new Promise((resolve) => child.once('exit', resolve));
+      child.kill('SIGTERM');
+      await gone;
+    }
+    fs.rmSync(dirs.root, { recursive: true, force: true });
+  }
+
+  return { url: first.trim(), origin, key, invoke, stop, stderr, dirs };
+}
+
+async function launchBrowser() {
+  return chromium.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args: [
+      '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ],
+  });
+}
+
+// A fresh context and page on the program's address; every page error is kept in `errors`.
+async function openPage(browser, server, options) {
+  const opts = options || {};
+  const context = await browser.newContext({
+    viewport: { width: opts.width || 1240, height: opts.height || 820 },
+    colorScheme: opts.colorScheme || 'light',
+    reducedMotion: opts.reducedMotion || 'reduce',
+    hasTouch: !!opts.hasTouch,
+    userAgent: opts.userAgent,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e && e.stack ? e.stack : e)));
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push('console: ' + m.text());
+  });
+  await page.goto(server.url);
+  await started(page);
+  return { context, page, errors };
+}
+
+// The start-up has drawn its first screen.
+async function started(page) {
+  await page.waitForFunction(() => typeof state === 'object' && state.shown === true &&
+    document.querySelector('#page').children.length > 0);
+}
+
+// Waits until no change of screen is in flight and the last one finished drawing.
+async function settled(page) {
+  await page.waitForFunction(() => !document.querySelector('#modal.closing'));
+}
+
+module.exports = { startServer, launchBrowser, openPage, started, settled, NOW, BINARY, ROOT, tempFolders, programEnv };
