@@ -388,7 +388,15 @@ function openModal(html, onReady, held, dismiss) {
   modalTimer = null;
   host.classList.remove('closing');
   card.removeAttribute('style');
-  card.innerHTML = html;
+  // The page chooses the focus itself (none on a phone, so its keyboard stays closed): the
+  // browser's own autofocus never sees the markup.
+  const markup = document.createElement('template');
+  markup.innerHTML = html;
+  markup.content.querySelectorAll('[autofocus]').forEach((el) => {
+    el.removeAttribute('autofocus');
+    el.setAttribute('data-autofocus', '');
+  });
+  card.replaceChildren(markup.content);
   modalHeld = !!held;
   modalDismiss = typeof dismiss === 'function' ? dismiss : null;
   const title = $('h3', card);
@@ -404,7 +412,7 @@ function openModal(html, onReady, held, dismiss) {
   }
   if (onReady) onReady(card);
   if (!phoneWidth()) {
-    const first = $('[autofocus]', card) || $('input', card);
+    const first = $('[data-autofocus]', card) || $('input', card);
     if (first) first.focus({ preventScroll: true });
   }
   host.scrollTop = 0;

@@ -374,6 +374,23 @@ describe('on a computer', () => {
     assert.equal(await page.evaluate(() => window.hit), undefined);
   });
 
+  test('outside text in windows and toasts stays text', async () => {
+    const { page } = desk;
+    const evil = '<img src=x onerror="window.hit=1"> & "quotes"';
+    await page.evaluate((t) => { window.answer = confirmBox(t, t); }, evil);
+    assert.equal(await page.locator('#modalCard p').textContent(), evil);
+    assert.equal(await page.locator('#modalCard .btn.primary').textContent(), evil);
+    await page.keyboard.press('Escape');
+    await page.evaluate((t) => { promptBox(t, t); }, evil);
+    assert.equal(await page.locator('#modalCard h3').textContent(), evil);
+    assert.equal(await page.locator('#modalCard label span').textContent(), evil);
+    await page.keyboard.press('Escape');
+    await page.evaluate((t) => toast(t, true), evil);
+    assert.equal(await page.locator('#toast').textContent(), evil);
+    assert.equal(await page.locator('img').count(), 0);
+    assert.equal(await page.evaluate(() => window.hit), undefined);
+  });
+
   test('a start that fails shows why', async () => {
     const page = await desk.context.newPage();
     const errors = [];
@@ -529,6 +546,18 @@ describe('on a phone', () => {
     await page.goBack();
     await screenIs(page, 'Overview');
     assert.equal(await page.evaluate(() => backDepth), 0);
+  });
+
+  test('a window focuses no field on a phone, so its keyboard stays closed', async () => {
+    const { page } = phone;
+    await page.evaluate(() => { promptBox('Opening balance', 'Amount (UGX)', true); });
+    await page.waitForTimeout(100);
+    assert.equal(await page.evaluate(() => document.querySelector('#modalCard').contains(document.activeElement)), false);
+    await page.keyboard.press('Escape');
+    // On a computer the first field takes the focus.
+    await desk.page.evaluate(() => { promptBox('Opening balance', 'Amount (UGX)', true); });
+    assert.equal(await desk.page.evaluate(() => document.activeElement.id), 'pbValue');
+    await desk.page.keyboard.press('Escape');
   });
 
   // Pulls the sheet by its title: `dy` pixels over `ms` milliseconds.
