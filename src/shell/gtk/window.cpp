@@ -28,6 +28,7 @@ constexpr char kPageUri[] = "tindo://app/index.html";
 constexpr char kHandlerName[] = "tindo";
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 constexpr unsigned kSmokeTimeoutSeconds = 60;
+constexpr int kMaxPageRestarts = 3;
 
 // Put into the page before its own scripts: the one global the page talks to the program
 // through. Replies come back as {"ok": value} or {"error": text}, as in serve mode.
@@ -192,7 +193,8 @@ class Window {
     webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
     webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
     webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
-    webkit_settings_set_enable_media_stream(settings, TRUE);  // spoken questions
+    webkit_settings_set_enable_media_stream(settings, TRUE);              // spoken questions
+    webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);  // the Copy buttons
     // The smoke check reads page errors from the same output it prints its answer to.
     webkit_settings_set_enable_write_console_messages_to_stdout(settings,
                                                                 mode_ == WindowMode::Smoke);
@@ -311,9 +313,11 @@ class Window {
   }
 
   static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason,
-                                        gpointer) {
-    // The books live in this process, so the page can simply start again.
-    webkit_web_view_load_uri(view, kPageUri);
+                                        gpointer self) {
+    // The books live in this process, so the page can simply start again; a page that keeps
+    // failing is left as it is rather than restarted in a loop.
+    auto* window = static_cast<Window*>(self);
+    if (++window->page_restarts_ <= kMaxPageRestarts) webkit_web_view_load_uri(view, kPageUri);
   }
 
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
@@ -471,6 +475,7 @@ class Window {
   GObjectPtr<WebKitWebContext> context_;
   GtkWindow* window_ = nullptr;  // Owned by GTK once shown.
   WebKitWebView* web_view_ = nullptr;
+  int page_restarts_ = 0;
   bool smoke_started_ = false;
   bool smoke_failed_ = false;
 };
