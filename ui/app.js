@@ -753,8 +753,14 @@ function enter() {
 
 let backDepth = 0; // history entries the page added
 let skipPop = 0; // history steps the page caused itself
+let syncLater = false; // a change waits for the page's own step back to land
 
 function syncBack() {
+  // A step back runs later; an entry pushed before it lands would be the one it removes.
+  if (skipPop > 0) {
+    syncLater = true;
+    return;
+  }
   const wanted = (state.page !== 'overview' ? 1 : 0) + (modalOpen() ? 1 : 0);
   while (backDepth < wanted) {
     history.pushState({ tindo: backDepth + 1 }, '');
@@ -770,6 +776,10 @@ function syncBack() {
 window.addEventListener('popstate', () => {
   if (skipPop > 0) {
     skipPop--;
+    if (skipPop === 0 && syncLater) {
+      syncLater = false;
+      syncBack();
+    }
     return;
   }
   backDepth = Math.max(0, backDepth - 1);

@@ -252,6 +252,22 @@ describe('on a computer', () => {
     assert.equal(await page.evaluate(() => window.dismissed), 1, 'its own button is not a dismissal');
   });
 
+  test('a window opened right after another closed keeps the history in step', async () => {
+    const { page } = desk;
+    await page.evaluate(() => openModal('<h3>One</h3><p>first</p>'));
+    // The close takes its history entry back later; the new window's entry must follow it.
+    await page.evaluate(() => { closeModal(); openModal('<h3>Two</h3><p>second</p>'); });
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => backDepth === 0 && skipPop === 0);
+    assert.equal(await modalShown(page), false);
+    await page.evaluate(() => openModal('<h3>Three</h3><p>third</p>'));
+    await page.waitForFunction(() => backDepth === 1);
+    await page.goBack();
+    await page.waitForSelector('#modal.hidden', { state: 'attached' });
+    assert.equal(await title(page), 'Overview');
+    assert.equal(await page.evaluate(() => backDepth), 0);
+  });
+
   test('the lock screen takes the keys', async () => {
     const { page } = desk;
     await openAdd(page);
