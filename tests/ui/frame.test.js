@@ -296,12 +296,20 @@ describe('on a computer', () => {
     await page.evaluate(() => run(() => api('save_locale', { currency: 'XYZ', language: 'en' })).catch(() => {}));
     await page.waitForFunction(() => document.querySelector('#toast').textContent === 'Tindo does not know that currency yet.');
     assert.match(await page.locator('#toast').getAttribute('class'), /^toast err$/);
-    await page.evaluate(() => toast('Saved'));
-    assert.equal(await page.locator('#toast').getAttribute('class'), 'toast');
-    assert.equal(await page.locator('#toast').textContent(), 'Saved');
-    await page.waitForTimeout(3000);
-    assert.ok(await page.locator('#toast').isVisible());
-    await page.waitForSelector('#toast.hidden', { state: 'attached', timeout: 1000 });
+    const shownFor = await page.evaluate(() => new Promise((resolve) => {
+      const el = document.querySelector('#toast');
+      const at = performance.now();
+      new MutationObserver((records, observer) => {
+        if (el.classList.contains('hidden')) {
+          observer.disconnect();
+          resolve(performance.now() - at);
+        }
+      }).observe(el, { attributes: true });
+      toast('Saved');
+      if (el.className !== 'toast' || el.textContent !== 'Saved') resolve('not replaced: ' + el.className);
+    }));
+    assert.equal(typeof shownFor, 'number', String(shownFor));
+    assert.ok(shownFor >= 3190 && shownFor < 4500, 'shown for ' + shownFor + ' ms');
     await menu(page, 'Overview');
   });
 

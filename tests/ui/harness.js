@@ -114,9 +114,4 @@ async function started(page) {
     document.querySelector('#page').children.length > 0);
 }
 
-// Waits until no change of screen is in flight and the last one finished drawing.
-async function settled(page) {
-  await page.waitForFunction(() => !document.querySelector('#modal.closing'));
-}
-
-module.exports = { startServer, launchBrowser, openPage, started, settled, NOW, BINARY, ROOT, tempFolders, programEnv };
+module.exports = { startServer, launchBrowser, openPage, started, NOW, BINARY, ROOT, tempFolders, programEnv };

@@ -46,20 +46,24 @@ test('the timers start after the first screen and repeat on their own', async ()
   await page.clock.pauseAt(new Date('2026-03-15T07:00:01Z'));
   await page.goto(server.url);
   await h.started(page);
-  const at = async (ms) => {
+  // Moves the clock, gives the calls it caused time to arrive, and compares the counts.
+  const step = async (ms, expected) => {
     await page.clock.runFor(ms);
-    await page.waitForTimeout(50); // let the counted calls arrive
-    return { ...calls };
+    for (let i = 0; i < 60 && JSON.stringify(calls) !== JSON.stringify(expected); i++) {
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    await new Promise((r) => setTimeout(r, 50));
+    assert.deepEqual(calls, expected, 'after ' + ms + ' ms more');
   };
-  assert.deepEqual(await at(2900), { reminders_tick: 0, update_check: 0, drive_auto_backup: 0 });
-  assert.deepEqual(await at(200), { reminders_tick: 1, update_check: 0, drive_auto_backup: 0 });
-  assert.deepEqual(await at(5000), { reminders_tick: 1, update_check: 1, drive_auto_backup: 0 });
+  await step(2900, { reminders_tick: 0, update_check: 0, drive_auto_backup: 0 });
+  await step(200, { reminders_tick: 1, update_check: 0, drive_auto_backup: 0 });
+  await step(5000, { reminders_tick: 1, update_check: 1, drive_auto_backup: 0 });
   await page.waitForFunction(() => document.querySelector('#toast').textContent === 'A newer Tindo is ready. Open Settings to update.');
   assert.equal(await page.evaluate(() => state.update.version), '2.5.0');
-  assert.deepEqual(await at(7000), { reminders_tick: 1, update_check: 1, drive_auto_backup: 1 });
+  await step(7000, { reminders_tick: 1, update_check: 1, drive_auto_backup: 1 });
   // Every 30 minutes and every 3 hours from the start; a failing tick changes nothing.
-  assert.deepEqual(await at(1800000 - 15100), { reminders_tick: 2, update_check: 1, drive_auto_backup: 1 });
-  assert.deepEqual(await at(10800000 - 1800000), { reminders_tick: 7, update_check: 1, drive_auto_backup: 2 });
+  await step(1800000 - 15100, { reminders_tick: 2, update_check: 1, drive_auto_backup: 1 });
+  await step(10800000 - 1800000, { reminders_tick: 7, update_check: 1, drive_auto_backup: 2 });
   assert.deepEqual(errors, []);
   await context.close();
 });
