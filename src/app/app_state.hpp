@@ -42,6 +42,7 @@ struct AppState {
 
   std::mutex vault_mutex;
   std::optional<Vault> vault;  // Guarded by vault_mutex; empty while locked.
+  VaultTuning vault_tuning;
 
   bool updater_configured = false;
   std::atomic<bool> locked{false};

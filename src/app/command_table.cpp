@@ -5,13 +5,15 @@
 #include "books/money_commands.hpp"
 #include "owed/owed_commands.hpp"
 #include "plan/plan_commands.hpp"
+#include "vault/vault_commands.hpp"
 
 namespace tindo {
 namespace {
 
 std::vector<Command> build_table() {
   std::vector<Command> table;
-  for (auto part : {app_commands, ledger_commands, money_commands, owed_commands, plan_commands}) {
+  for (auto part : {app_commands, ledger_commands, money_commands, owed_commands, plan_commands,
+                    vault_commands}) {
     for (Command& command : part()) table.push_back(std::move(command));
   }
   return table;

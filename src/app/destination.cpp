@@ -67,7 +67,7 @@ std::optional<std::filesystem::path> file_url_path(const std::string& url) {
 
 std::string file_stamp() { return local_time_text("%Y%m%d-%H%M"); }
 
-void write_to_user_path(const std::string& destination, std::string_view bytes) {
+std::filesystem::path user_file_path(const std::string& destination) {
   std::filesystem::path path = destination;
   if (const auto scheme = url_scheme(destination)) {
     if (*scheme != "file") throw Error("cannot use a URL to load files on desktop and iOS");
@@ -75,7 +75,11 @@ void write_to_user_path(const std::string& destination, std::string_view bytes) 
     if (!local) throw Error("invalid file URL");
     path = *local;
   }
-  write_file_replacing(path, bytes, FileMode::OwnerChosen);
+  return path;
+}
+
+void write_to_user_path(const std::string& destination, std::string_view bytes) {
+  write_file_replacing(user_file_path(destination), bytes, FileMode::OwnerChosen);
 }
 
 std::string save_to_destination(const std::optional<std::string>& destination,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ std::string file_stamp();
 // Error("invalid file URL") or the system's message.
 std::string save_to_destination(const std::optional<std::string>& destination,
                                 const std::string& default_name, std::string_view bytes);
+
+// The local path a chosen place names: a path as it is, or a "file" URL's path.
+// Throws Error("cannot use a URL to load files on desktop and iOS") for other URLs and
+// Error("invalid file URL").
+std::filesystem::path user_file_path(const std::string& destination);
 
 // Writes `bytes` to a destination path or file URL, replacing the file whole.
 void write_to_user_path(const std::string& destination, std::string_view bytes);

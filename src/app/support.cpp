@@ -11,9 +11,6 @@
 namespace tindo {
 namespace {
 
-// The maker's support line.
-constexpr char kBuiltInSupportNumber[] = "256772000246";
-
 std::string help_message(const std::string& business_name) {
   std::string text = "Hello Velmora, I need help with Tindo ";
   text += kAppVersion;

@@ -9,6 +9,9 @@ namespace tindo {
 
 constexpr char kAppVersion[] = "2.4.6";
 
+// The maker's support line.
+constexpr char kBuiltInSupportNumber[] = "256772000246";
+
 struct SupportInfo {
   std::string number;
   bool custom = false;

@@ -1,11 +1,54 @@
 #include "vault/lock.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include "app/commands.hpp"
 #include "base/error.hpp"
+#include "vault/data_file.hpp"
+#include "vault/escrow.hpp"
+#include "vault/pin.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 
 void ensure_unlocked(const AppState& state) {
   if (state.locked.load()) throw Error(kLockedText);
+}
+
+std::unique_lock<std::mutex> lock_vault(AppState& state) {
+  return std::unique_lock<std::mutex>(state.vault_mutex);
+}
+
+bool read_pin_state(AppState& state) {
+  return with_books(state, [](Db& db) -> Json { return pin_is_set(db); }).get<bool>();
+}
+
+Json lock_status(AppState& state) {
+  Json out = Json::object();
+  const bool is_protected = state.is_protected.load();
+  out["has_pin"] = is_protected ? true : read_pin_state(state);
+  out["locked"] = state.locked.load();
+  out["protected"] = is_protected;
+  out["support"] = support_public_key().has_value();
+  return out;
+}
+
+bool lock_now(AppState& state) {
+  if (!state.is_protected.load()) {
+    const bool has_pin = read_pin_state(state);
+    if (has_pin) state.locked.exchange(true);
+    return has_pin;
+  }
+  std::lock_guard db_lock(state.db_mutex);
+  auto empty = open_memory_database();
+  auto vault_lock = lock_vault(state);
+  // Dropping the books must not drop a change that a failed save left only in memory.
+  if (state.vault && state.vault->save_pending) save_open_books(state, *state.vault, *state.db);
+  state.db = std::move(empty);
+  if (state.vault) secure_erase(state.vault->data_key.data(), state.vault->data_key.size());
+  state.vault.reset();
+  state.locked.exchange(true);
+  return true;
 }
 
 }  // namespace tindo

@@ -10,4 +10,8 @@ namespace tindo {
 // successful save.
 void save_after_change(AppState& state, Db& db);
 
+// The save itself, for callers that already hold the vault mutex: reseals the support
+// escrow with the current profile and writes the file; marks the vault when it fails.
+void save_open_books(AppState& state, Vault& vault, Db& db);
+
 }  // namespace tindo

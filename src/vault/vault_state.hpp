@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tindo {
@@ -13,6 +15,8 @@ struct KeySlot {
   std::array<uint8_t, 48> wrapped_key{};
 };
 
+using SupportEscrow = std::array<uint8_t, 156>;
+
 // The open protected data file in memory: held only while the books are unlocked.
 struct Vault {
   std::array<uint8_t, 32> data_key{};
@@ -20,7 +24,21 @@ struct Vault {
   uint32_t passes = 0;
   KeySlot pin_slot;
   KeySlot recovery_slot;
-  std::optional<std::array<uint8_t, 156>> support_escrow;
+  std::optional<SupportEscrow> support_escrow;
+  // The last save failed: memory holds changes the file lacks, so locking must save first.
+  bool save_pending = false;
+};
+
+// Costs and clocks of the lock. The program keeps these defaults; tests make them cheap.
+// Set before the state is shared; read-only afterwards.
+struct VaultTuning {
+  // Argon2 costs of every new vault; a file carries its own costs in its header.
+  uint32_t memory_cost_kib = 32768;
+  uint32_t passes = 3;
+  // How long a wrong secret holds up its caller.
+  std::chrono::milliseconds wrong_try_delay{700};
+  // The limiter's monotonic clock; empty means std::chrono::steady_clock.
+  std::function<std::chrono::steady_clock::time_point()> monotonic_now;
 };
 
 }  // namespace tindo

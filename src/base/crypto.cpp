@@ -1,0 +1,200 @@
+#include "base/crypto.hpp"
+
+#include <argon2.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <climits>
+#include <string>
+
+#include "base/error.hpp"
+
+namespace tindo {
+namespace {
+
+// Fetched once: the implicit fetch of EVP_sha256() costs more than hashing 48 bytes,
+// and the backup key stretching hashes 300,000 times.
+const EVP_MD* sha256_md() {
+  static EVP_MD* const md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return md;
+}
+
+const EVP_CIPHER* chacha_cipher() {
+  static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "ChaCha20-Poly1305", nullptr);
+  return cipher;
+}
+
+struct CipherContextFree {
+  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
+
+struct PkeyFree {
+  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
+
+struct PkeyContextFree {
+  void operator()(EVP_PKEY_CTX* ctx) const { EVP_PKEY_CTX_free(ctx); }
+};
+using PkeyContext = std::unique_ptr<EVP_PKEY_CTX, PkeyContextFree>;
+
+// EVP takes int lengths; large images go through in pieces.
+constexpr size_t kChunk = size_t{1} << 30;
+
+bool cipher_update(EVP_CIPHER_CTX* ctx, bool encrypt, const uint8_t* in, size_t size,
+                   uint8_t* out) {
+  size_t done = 0;
+  while (done < size) {
+    const size_t piece = std::min(kChunk, size - done);
+    int written = 0;
+    const int ok =
+        encrypt ? EVP_EncryptUpdate(ctx, out + done, &written, in + done, static_cast<int>(piece))
+                : EVP_DecryptUpdate(ctx, out + done, &written, in + done, static_cast<int>(piece));
+    if (ok != 1 || static_cast<size_t>(written) != piece) return false;
+    done += piece;
+  }
+  return true;
+}
+
+bool add_aad(EVP_CIPHER_CTX* ctx, bool encrypt, std::span<const uint8_t> aad) {
+  if (aad.empty()) return true;
+  if (aad.size() > INT_MAX) return false;
+  int written = 0;
+  return (encrypt
+              ? EVP_EncryptUpdate(ctx, nullptr, &written, aad.data(), static_cast<int>(aad.size()))
+              : EVP_DecryptUpdate(ctx, nullptr, &written, aad.data(),
+                                  static_cast<int>(aad.size()))) == 1;
+}
+
+}  // namespace
+
+void secure_erase(void* data, size_t size) { OPENSSL_cleanse(data, size); }
+
+struct Sha256::Impl {
+  EVP_MD_CTX* ctx = nullptr;
+  bool started = false;
+};
+
+Sha256::Sha256() : impl_(std::make_unique<Impl>()) {
+  impl_->ctx = EVP_MD_CTX_new();
+  if (impl_->ctx == nullptr) throw Error("Tindo ran out of memory.");
+}
+
+Sha256::~Sha256() { EVP_MD_CTX_free(impl_->ctx); }
+
+Sha256& Sha256::update(std::span<const uint8_t> bytes) {
+  if (!impl_->started) {
+    if (EVP_DigestInit_ex2(impl_->ctx, sha256_md(), nullptr) != 1) {
+      throw Error("Tindo could not compute a checksum.");
+    }
+    impl_->started = true;
+  }
+  if (EVP_DigestUpdate(impl_->ctx, bytes.data(), bytes.size()) != 1) {
+    throw Error("Tindo could not compute a checksum.");
+  }
+  return *this;
+}
+
+Digest Sha256::finish() {
+  if (!impl_->started) update({});
+  Digest digest{};
+  unsigned int size = 0;
+  impl_->started = false;
+  if (EVP_DigestFinal_ex(impl_->ctx, digest.data(), &size) != 1 || size != digest.size()) {
+    throw Error("Tindo could not compute a checksum.");
+  }
+  return digest;
+}
+
+Digest sha256(std::span<const uint8_t> bytes) { return Sha256().update(bytes).finish(); }
+
+Digest hmac_sha256(std::span<const uint8_t> key, std::span<const uint8_t> message) {
+  Digest digest{};
+  unsigned int size = 0;
+  if (HMAC(sha256_md(), key.data(), static_cast<int>(key.size()), message.data(), message.size(),
+           digest.data(), &size) == nullptr ||
+      size != digest.size()) {
+    throw Error("Tindo could not compute a checksum.");
+  }
+  return digest;
+}
+
+bool aead_seal(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad,
+               std::span<const uint8_t> plaintext, uint8_t* out) {
+  CipherContext ctx(EVP_CIPHER_CTX_new());
+  if (!ctx || chacha_cipher() == nullptr) return false;
+  if (EVP_EncryptInit_ex2(ctx.get(), chacha_cipher(), key.data(), nonce.data(), nullptr) != 1) {
+    return false;
+  }
+  if (!add_aad(ctx.get(), true, aad)) return false;
+  if (!cipher_update(ctx.get(), true, plaintext.data(), plaintext.size(), out)) return false;
+  int written = 0;
+  if (EVP_EncryptFinal_ex(ctx.get(), out + plaintext.size(), &written) != 1 || written != 0) {
+    return false;
+  }
+  return EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_AEAD_GET_TAG, static_cast<int>(kAeadTagSize),
+                             out + plaintext.size()) == 1;
+}
+
+bool aead_open(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad,
+               std::span<const uint8_t> sealed, uint8_t* out) {
+  if (sealed.size() < kAeadTagSize) return false;
+  const size_t size = sealed.size() - kAeadTagSize;
+  CipherContext ctx(EVP_CIPHER_CTX_new());
+  if (!ctx || chacha_cipher() == nullptr) return false;
+  uint8_t tag[kAeadTagSize];
+  std::copy(sealed.begin() + static_cast<std::ptrdiff_t>(size), sealed.end(), tag);
+  bool ok =
+      EVP_DecryptInit_ex2(ctx.get(), chacha_cipher(), key.data(), nonce.data(), nullptr) == 1 &&
+      add_aad(ctx.get(), false, aad) && cipher_update(ctx.get(), false, sealed.data(), size, out) &&
+      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_AEAD_SET_TAG, static_cast<int>(kAeadTagSize), tag) ==
+          1;
+  int written = 0;
+  ok = ok && EVP_DecryptFinal_ex(ctx.get(), out + size, &written) == 1 && written == 0;
+  // Text that failed its tag must not be used by mistake.
+  if (!ok) secure_erase(out, size);
+  return ok;
+}
+
+Key32 x25519_public_key(const Key32& private_key) {
+  Pkey key(EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, private_key.data(),
+                                        private_key.size()));
+  Key32 out{};
+  size_t size = out.size();
+  if (!key || EVP_PKEY_get_raw_public_key(key.get(), out.data(), &size) != 1 ||
+      size != out.size()) {
+    throw Error("Could not lock the books");
+  }
+  return out;
+}
+
+Key32 x25519_shared(const Key32& private_key, const Key32& peer_public_key) {
+  Pkey mine(EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, private_key.data(),
+                                         private_key.size()));
+  Pkey peer(EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, peer_public_key.data(),
+                                        peer_public_key.size()));
+  if (!mine || !peer) throw Error("Could not lock the books");
+  PkeyContext ctx(EVP_PKEY_CTX_new(mine.get(), nullptr));
+  Key32 out{};
+  size_t size = out.size();
+  // OpenSSL refuses an all-zero result, which a peer key of low order would give.
+  if (!ctx || EVP_PKEY_derive_init(ctx.get()) != 1 ||
+      EVP_PKEY_derive_set_peer(ctx.get(), peer.get()) != 1 ||
+      EVP_PKEY_derive(ctx.get(), out.data(), &size) != 1 || size != out.size()) {
+    throw Error("Could not lock the books");
+  }
+  return out;
+}
+
+Key32 argon2id(std::span<const uint8_t> password, std::span<const uint8_t> salt,
+               uint32_t memory_cost_kib, uint32_t passes) {
+  Key32 out{};
+  const int rc = argon2id_hash_raw(passes, memory_cost_kib, 1, password.data(), password.size(),
+                                   salt.data(), salt.size(), out.data(), out.size());
+  if (rc != ARGON2_OK) throw Error(argon2_error_message(rc));
+  return out;
+}
+
+}  // namespace tindo

@@ -1,0 +1,328 @@
+#include "vault/data_file.hpp"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/app_state.hpp"
+#include "base/error.hpp"
+#include "base/files.hpp"
+#include "base/random.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr size_t kSlotSize = 16 + 12 + 48;
+constexpr size_t kPinSlotAt = 16;
+constexpr size_t kRecoverySlotAt = 92;
+constexpr size_t kEscrowAt = 168;
+constexpr size_t kNonceSize = 12;
+
+uint32_t read_be32(std::span<const uint8_t> bytes, size_t at) {
+  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+         (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+}
+
+void append_be32(std::vector<uint8_t>& out, uint32_t value) {
+  out.push_back(static_cast<uint8_t>(value >> 24));
+  out.push_back(static_cast<uint8_t>(value >> 16));
+  out.push_back(static_cast<uint8_t>(value >> 8));
+  out.push_back(static_cast<uint8_t>(value));
+}
+
+template <size_t N>
+std::array<uint8_t, N> take(std::span<const uint8_t> bytes, size_t at) {
+  std::array<uint8_t, N> out{};
+  std::memcpy(out.data(), bytes.data() + at, N);
+  return out;
+}
+
+template <size_t N>
+void append(std::vector<uint8_t>& out, const std::array<uint8_t, N>& bytes) {
+  out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+KeySlot read_slot(std::span<const uint8_t> bytes, size_t at) {
+  KeySlot slot;
+  slot.salt = take<16>(bytes, at);
+  slot.nonce = take<12>(bytes, at + 16);
+  slot.wrapped_key = take<48>(bytes, at + 28);
+  return slot;
+}
+
+void append_slot(std::vector<uint8_t>& out, const KeySlot& slot) {
+  append(out, slot.salt);
+  append(out, slot.nonce);
+  append(out, slot.wrapped_key);
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Closes a descriptor on every path.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+void write_all(int fd, std::span<const uint8_t> bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Error(system_message(errno));
+    written += static_cast<size_t>(n);
+  }
+}
+
+// Makes the rename itself durable; a failure here changes nothing the owner can see.
+void sync_folder(const std::filesystem::path& folder) {
+  Descriptor dir;
+  dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
+}  // namespace
+
+bool has_protected_magic(std::string_view head) {
+  return head.size() >= 8 &&
+         (head.substr(0, 8) == kProtectedMagicV1 || head.substr(0, 8) == kProtectedMagicV2);
+}
+
+Key32 random_key() {
+  const auto bytes = random_bytes(32);
+  Key32 key{};
+  std::memcpy(key.data(), bytes.data(), key.size());
+  return key;
+}
+
+Nonce12 random_nonce() {
+  const auto bytes = random_bytes(12);
+  Nonce12 nonce{};
+  std::memcpy(nonce.data(), bytes.data(), nonce.size());
+  return nonce;
+}
+
+std::optional<std::vector<uint8_t>> decode_hex(std::string_view text) {
+  std::vector<uint8_t> out;
+  int high = -1;
+  for (char c : text) {
+    const int v = hex_value(c);
+    if (v < 0) continue;
+    if (high < 0) {
+      high = v;
+    } else {
+      out.push_back(static_cast<uint8_t>(high * 16 + v));
+      high = -1;
+    }
+  }
+  if (high >= 0) return std::nullopt;
+  return out;
+}
+
+KeySlot make_key_slot(const Key32& data_key, std::string_view secret, uint32_t memory_cost_kib,
+                      uint32_t passes) {
+  KeySlot slot;
+  const auto salt = random_bytes(slot.salt.size());
+  std::memcpy(slot.salt.data(), salt.data(), slot.salt.size());
+  slot.nonce = random_nonce();
+  Key32 slot_key = argon2id(as_bytes(secret), slot.salt, memory_cost_kib, passes);
+  EraseOnExit erase(slot_key);
+  if (!aead_seal(slot_key, slot.nonce, {}, data_key, slot.wrapped_key.data())) {
+    throw Error(kCouldNotLockBooksText);
+  }
+  return slot;
+}
+
+std::optional<Key32> unwrap_key_slot(const KeySlot& slot, std::string_view secret,
+                                     uint32_t memory_cost_kib, uint32_t passes) {
+  Key32 slot_key{};
+  EraseOnExit erase(slot_key);
+  try {
+    slot_key = argon2id(as_bytes(secret), slot.salt, memory_cost_kib, passes);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+  Key32 data_key{};
+  if (!aead_open(slot_key, slot.nonce, {}, slot.wrapped_key, data_key.data())) {
+    return std::nullopt;
+  }
+  return data_key;
+}
+
+void replace_pin_slot(Vault& vault, const std::string& pin) {
+  vault.pin_slot = make_key_slot(vault.data_key, pin, vault.memory_cost_kib, vault.passes);
+}
+
+DataFileHeader parse_data_file_header(std::span<const uint8_t> file) {
+  const std::string_view head(reinterpret_cast<const char*>(file.data()),
+                              std::min<size_t>(file.size(), 8));
+  if (!has_protected_magic(head)) throw Error(kDamagedFileText);
+  const bool with_escrow = head == kProtectedMagicV2;
+  DataFileHeader header;
+  header.size = with_escrow ? kHeaderSizeV2 : kHeaderSizeV1;
+  if (file.size() < header.size + kNonceSize + kAeadTagSize) throw Error(kDamagedFileText);
+  header.memory_cost_kib = read_be32(file, 8);
+  header.passes = read_be32(file, 12);
+  if (header.memory_cost_kib > kMaxMemoryCostKib || header.passes < 1 ||
+      header.passes > kMaxPasses) {
+    throw Error(kDamagedFileText);
+  }
+  header.pin_slot = read_slot(file, kPinSlotAt);
+  header.recovery_slot = read_slot(file, kRecoverySlotAt);
+  if (with_escrow) header.support_escrow = take<156>(file, kEscrowAt);
+  return header;
+}
+
+std::optional<OpenedDataFile> try_decrypt_books_body(std::span<const uint8_t> file,
+                                                     const DataFileHeader& header,
+                                                     const Key32& data_key) {
+  const Nonce12 nonce = take<kNonceSize>(file, header.size);
+  const auto sealed = file.subspan(header.size + kNonceSize);
+  OpenedDataFile opened;
+  opened.image.resize(sealed.size() - kAeadTagSize);
+  if (!aead_open(data_key, nonce, file.first(header.size), sealed, opened.image.data())) {
+    return std::nullopt;
+  }
+  Vault& vault = opened.vault;
+  vault.data_key = data_key;
+  vault.memory_cost_kib = header.memory_cost_kib;
+  vault.passes = header.passes;
+  vault.pin_slot = header.pin_slot;
+  vault.recovery_slot = header.recovery_slot;
+  vault.support_escrow = header.support_escrow;
+  return opened;
+}
+
+OpenedDataFile decrypt_books_body(std::span<const uint8_t> file, const DataFileHeader& header,
+                                  const Key32& data_key) {
+  auto opened = try_decrypt_books_body(file, header, data_key);
+  if (!opened) throw Error(kDamagedFileText);
+  return std::move(*opened);
+}
+
+std::optional<OpenedDataFile> open_data_file(std::span<const uint8_t> file,
+                                             const std::string& pin) {
+  const DataFileHeader header = parse_data_file_header(file);
+  auto key = unwrap_key_slot(header.pin_slot, pin, header.memory_cost_kib, header.passes);
+  if (!key) return std::nullopt;
+  EraseOnExit erase(*key);
+  return decrypt_books_body(file, header, *key);
+}
+
+void BooksImage::Free::operator()(unsigned char* p) const { sqlite3_free(p); }
+
+BooksImage serialize_books(Db& db) {
+  BooksImage image;
+  sqlite3_int64 size = 0;
+  // In-memory books lend their buffer; a save then seals without copying the image.
+  if (unsigned char* data =
+          sqlite3_serialize(db.getHandle(), "main", &size, SQLITE_SERIALIZE_NOCOPY)) {
+    image.bytes_ = {data, static_cast<size_t>(size)};
+    return image;
+  }
+  unsigned char* copy = sqlite3_serialize(db.getHandle(), "main", &size, 0);
+  if (copy == nullptr) {
+    if (size == 0) return image;
+    throw SQLite::Exception("out of memory", SQLITE_NOMEM);
+  }
+  image.owned_.reset(copy);
+  image.bytes_ = {copy, static_cast<size_t>(size)};
+  return image;
+}
+
+std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t> image) {
+  const size_t header_size = vault.support_escrow ? kHeaderSizeV2 : kHeaderSizeV1;
+  std::vector<uint8_t> header;
+  header.reserve(header_size);
+  const std::string_view magic = vault.support_escrow ? kProtectedMagicV2 : kProtectedMagicV1;
+  for (char c : magic) header.push_back(static_cast<uint8_t>(c));
+  append_be32(header, vault.memory_cost_kib);
+  append_be32(header, vault.passes);
+  append_slot(header, vault.pin_slot);
+  append_slot(header, vault.recovery_slot);
+  if (vault.support_escrow) append(header, *vault.support_escrow);
+  // A new nonce on every write, also under the same key.
+  const Nonce12 nonce = random_nonce();
+  std::vector<uint8_t> out(header_size + kNonceSize + image.size() + kAeadTagSize);
+  std::memcpy(out.data(), header.data(), header_size);
+  std::memcpy(out.data() + header_size, nonce.data(), kNonceSize);
+  if (!aead_seal(vault.data_key, nonce, header, image, out.data() + header_size + kNonceSize)) {
+    throw Error(kCouldNotLockBooksText);
+  }
+  return out;
+}
+
+std::filesystem::path writing_path(const std::filesystem::path& data_file) {
+  std::filesystem::path path = data_file;
+  path.replace_extension("writing");
+  return path;
+}
+
+void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+  const std::filesystem::path temporary = writing_path(path);
+  {
+    Descriptor file;
+    file.fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file.fd < 0) throw Error(system_message(errno));
+    try {
+      if (::fchmod(file.fd, 0600) != 0) throw Error(system_message(errno));
+      write_all(file.fd, bytes);
+      if (::fsync(file.fd) != 0) throw Error(system_message(errno));
+    } catch (...) {
+      ::unlink(temporary.c_str());
+      throw;
+    }
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(temporary.c_str());
+    throw Error(system_message(e));
+  }
+  sync_folder(path.parent_path());
+}
+
+void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path) {
+  std::vector<uint8_t> bytes;
+  {
+    const BooksImage image = serialize_books(db);
+    bytes = build_data_file(vault, image.bytes());
+  }
+  write_data_file(path, bytes);
+}
+
+std::vector<uint8_t> read_whole_file(const std::filesystem::path& path) {
+  Descriptor file;
+  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file.fd < 0) throw Error(system_message(errno));
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) throw Error(system_message(errno));
+  if (S_ISDIR(info.st_mode)) throw Error(system_message(EISDIR));
+  std::vector<uint8_t> data(static_cast<size_t>(info.st_size > 0 ? info.st_size : 0) + 1);
+  size_t got = 0;
+  for (;;) {
+    if (got == data.size()) data.resize(data.size() * 2);
+    const ssize_t n = ::read(file.fd, data.data() + got, data.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Error(system_message(errno));
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  data.resize(got);
+  return data;
+}
+
+void keep_temporary_data_in_memory(Db& db) { db.exec("PRAGMA temp_store = MEMORY"); }
+
+}  // namespace tindo

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/crypto.hpp"
+#include "base/db.hpp"
+#include "vault/vault_state.hpp"
+
+namespace tindo {
+
+constexpr char kDamagedFileText[] = "The data file is damaged. Restore your latest backup.";
+constexpr char kCouldNotLockBooksText[] = "Could not lock the books";
+
+constexpr size_t kHeaderSizeV1 = 168;
+constexpr size_t kHeaderSizeV2 = 324;
+constexpr uint32_t kMaxMemoryCostKib = 1048576;
+constexpr uint32_t kMaxPasses = 64;
+
+// The header of a protected data file, as read.
+struct DataFileHeader {
+  uint32_t memory_cost_kib = 0;
+  uint32_t passes = 0;
+  KeySlot pin_slot;
+  KeySlot recovery_slot;
+  std::optional<SupportEscrow> support_escrow;
+  size_t size = 0;  // 168 or 324
+};
+
+// A protected file opened with its data key: the keys and the decrypted database image.
+struct OpenedDataFile {
+  Vault vault;
+  std::vector<uint8_t> image;
+};
+
+// Whether the bytes begin with a protected-file magic.
+bool has_protected_magic(std::string_view head);
+
+Key32 random_key();
+Nonce12 random_nonce();
+
+// Keeps only hexadecimal digits (blanks, dashes and the rest are skipped); nothing when
+// an odd number of digits remains.
+std::optional<std::vector<uint8_t>> decode_hex(std::string_view text);
+
+// A new slot wrapping `data_key` under Argon2id of `secret`.
+// Throws Error with Argon2's or the random source's text, or kCouldNotLockBooksText.
+KeySlot make_key_slot(const Key32& data_key, std::string_view secret, uint32_t memory_cost_kib,
+                      uint32_t passes);
+
+// The data key, or nothing when `secret` does not open the slot (an Argon2 failure counts
+// as a wrong secret).
+std::optional<Key32> unwrap_key_slot(const KeySlot& slot, std::string_view secret,
+                                     uint32_t memory_cost_kib, uint32_t passes);
+
+// A new PIN slot under the vault's key and costs; the recovery slot and escrow stay.
+void replace_pin_slot(Vault& vault, const std::string& pin);
+
+// Throws Error(kDamagedFileText) for a wrong magic, a short file or costs out of bounds.
+DataFileHeader parse_data_file_header(std::span<const uint8_t> file);
+
+// Opens the body with `data_key`; nothing when the tag does not match.
+std::optional<OpenedDataFile> try_decrypt_books_body(std::span<const uint8_t> file,
+                                                     const DataFileHeader& header,
+                                                     const Key32& data_key);
+// The same, throwing Error(kDamagedFileText) when the body does not open.
+OpenedDataFile decrypt_books_body(std::span<const uint8_t> file, const DataFileHeader& header,
+                                  const Key32& data_key);
+
+// The PIN path: nothing when the PIN does not open its slot; throws Error(kDamagedFileText)
+// for a damaged header, or a damaged body behind a right PIN.
+std::optional<OpenedDataFile> open_data_file(std::span<const uint8_t> file, const std::string& pin);
+
+// The whole "main" database of a connection as one image. For in-memory books the bytes
+// are borrowed from SQLite without a copy: valid only while the caller holds the
+// connection unchanged. Throws SQLite::Exception.
+class BooksImage {
+ public:
+  std::span<const uint8_t> bytes() const { return bytes_; }
+
+ private:
+  friend BooksImage serialize_books(Db& db);
+  struct Free {
+    void operator()(unsigned char* p) const;
+  };
+  std::unique_ptr<unsigned char, Free> owned_;
+  std::span<const uint8_t> bytes_;
+};
+BooksImage serialize_books(Db& db);
+
+// Header, a fresh body nonce and the sealed image.
+// Throws Error(kCouldNotLockBooksText) or the random source's text.
+std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t> image);
+
+// The sibling the data file is written through: its extension replaced by "writing".
+std::filesystem::path writing_path(const std::filesystem::path& data_file);
+
+// Writes through the sibling, flushes, and renames it over `path` (mode 0600). On failure
+// the sibling is removed and `path` keeps its content. Throws Error with the system's text.
+void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// serialize_books, build_data_file, write_data_file.
+void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path);
+
+// Reads a whole file. Throws Error with the system's text.
+std::vector<uint8_t> read_whole_file(const std::filesystem::path& path);
+
+// Books that live only in memory keep their temporary tables and sorts in memory too.
+void keep_temporary_data_in_memory(Db& db);
+
+}  // namespace tindo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "app/app_state.hpp"
+
+namespace tindo {
+
+constexpr char kPinRuleText[] = "A PIN is 4 to 6 digits";
+constexpr char kCurrentPinWrongText[] = "The current PIN is not right";
+
+// Two lower-case hexadecimal digits per byte.
+std::string hex_lower(std::span<const uint8_t> bytes);
+
+// hex_lower(SHA-256(salt ":" pin)): the form `pin_hash` is stored in.
+std::string compute_pin_hash(const std::string& salt, const std::string& pin);
+
+// Throws Error(kPinRuleText) unless `pin` is 4 to 6 ASCII digits.
+void check_pin_rule(const std::string& pin);
+
+// Whether `meta` holds `pin_hash`, whatever its value. Throws SQLite::Exception.
+bool pin_is_set(Db& db);
+
+// Whether `pin` matches the stored salt and hash; false when either row is missing.
+// Throws SQLite::Exception.
+bool check_pin(Db& db, const std::string& pin);
+
+// Passes when no PIN is set, or when `current` (absent counts as "") matches it.
+// Throws Error(kCurrentPinWrongText).
+void check_current_pin(Db& db, const std::optional<std::string>& current);
+
+// The PIN rule, the current-PIN check, then a new salt and hash in one transaction.
+// Throws Error(kPinRuleText), Error(kCurrentPinWrongText) or SQLite::Exception.
+void store_pin(Db& db, const std::optional<std::string>& current, const std::string& pin);
+
+// Drops the PIN rows and stores `pin` without asking for the old one (the recovery and
+// support unlocks). Throws as store_pin.
+void reset_pin_meta(Db& db, const std::string& pin);
+
+// The stored (pin_salt, pin_hash) pair, or nothing when either row is missing.
+std::optional<std::pair<std::string, std::string>> read_pin_meta(Db& db);
+
+// Replaces the PIN rows with `pair` (none: removes them), in one transaction.
+void carry_pin_meta(Db& db, const std::optional<std::pair<std::string, std::string>>& pair);
+
+// The wrong-PIN limiter. The pure forms take the clock's reading so tests can pass any.
+using MonotonicTime = std::chrono::steady_clock::time_point;
+
+// The refusal while a wait runs ("Too many wrong tries. Wait …, then try again."), or
+// nothing when a try may go ahead.
+std::optional<std::string> pin_wait_refusal(const PinAttempts& attempts, MonotonicTime now);
+// Counts one wrong secret: from the 5th on, a wait of 30 s, 60 s, 120 s, then 300 s.
+void count_wrong_pin(PinAttempts& attempts, MonotonicTime now);
+
+// The same on the shared limiter. check_pin_wait throws Error with the refusal;
+// record_wrong_pin first holds up the calling thread (0.7 s in the program).
+void check_pin_wait(AppState& app);
+void record_wrong_pin(AppState& app);
+void reset_pin_tries(AppState& app);
+
+}  // namespace tindo

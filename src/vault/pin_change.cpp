@@ -1,0 +1,199 @@
+#include "vault/pin_change.hpp"
+
+#include "app/settings.hpp"
+#include "base/crypto.hpp"
+#include "base/error.hpp"
+#include "vault/data_file.hpp"
+#include "vault/lock.hpp"
+#include "vault/pin.hpp"
+#include "vault/saving.hpp"
+#include "vault/unlock.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "app/commands.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr char kNothingChangedText[] = "Could not lock the data file. Nothing was changed.";
+constexpr char kPinNotRightText[] = "That PIN is not right";
+constexpr char kDeletePinRows[] = "DELETE FROM meta WHERE key IN (?1, ?2)";
+constexpr char kDeleteMeta[] = "DELETE FROM meta WHERE key=?1";
+
+// The PIN rows exactly as stored, either of them possibly missing.
+struct PinRows {
+  std::optional<std::string> salt;
+  std::optional<std::string> hash;
+};
+
+PinRows read_pin_rows(Db& db) { return {get_meta(db, "pin_salt"), get_meta(db, "pin_hash")}; }
+
+void put_back_pin_rows(Db& db, const PinRows& rows) {
+  SQLite::Transaction transaction(db);
+  for (const auto& [key, value] : {std::pair{"pin_salt", rows.salt}, {"pin_hash", rows.hash}}) {
+    if (value) {
+      set_meta(db, key, *value);
+    } else {
+      SQLite::Statement q(db, kDeleteMeta);
+      q.bind(1, key);
+      q.exec();
+    }
+  }
+  transaction.commit();
+}
+
+void delete_pin_rows(Db& db) {
+  SQLite::Statement q(db, kDeletePinRows);
+  q.bind(1, "pin_salt");
+  q.bind(2, "pin_hash");
+  q.exec();
+}
+
+// Protected books: a new PIN slot and new PIN rows, saved together.
+void change_protected_pin(AppState& app, const std::optional<std::string>& current,
+                          const std::string& pin) {
+  Key32 key{};
+  EraseOnExit erase(key);
+  uint32_t memory_cost = 0;
+  uint32_t passes = 0;
+  {
+    std::lock_guard db_lock(app.db_mutex);
+    if (!check_pin(*app.db, current.value_or(""))) throw Error(kCurrentPinWrongText);
+    auto vault_lock = lock_vault(app);
+    if (!app.vault) throw Error(kLockedText);
+    key = app.vault->data_key;
+    memory_cost = app.vault->memory_cost_kib;
+    passes = app.vault->passes;
+  }
+  // The key derivation runs outside every lock.
+  const KeySlot slot = make_key_slot(key, pin, memory_cost, passes);
+  with_books(app, [&](Db& db) -> Json {
+    auto vault_lock = lock_vault(app);
+    if (!app.vault) throw Error(kLockedText);
+    // Rows first: a failed write leaves the keys and the rows agreeing on the old PIN.
+    store_pin(db, current, pin);
+    if (app.vault->data_key == key) {
+      app.vault->pin_slot = slot;
+    } else {
+      replace_pin_slot(*app.vault, pin);
+    }
+    return nullptr;
+  });
+}
+
+}  // namespace
+
+void remove_stale_journals(const std::filesystem::path& data_file) {
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    std::filesystem::path path = data_file;
+    path += suffix;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+}
+
+std::string lock_data_file(AppState& app, const std::string& pin) {
+  auto [vault, code] = new_vault(app, pin);
+  EraseOnExit erase(vault.data_key);
+  std::vector<uint8_t> image;
+  {
+    const BooksImage books = serialize_books(*app.db);
+    image.assign(books.bytes().begin(), books.bytes().end());
+  }
+  const std::vector<uint8_t> sealed = build_data_file(vault, image);
+  // A faulty seal must never replace the plain file: read it back first.
+  const auto check = open_data_file(sealed, pin);
+  if (!check || check->image != image) throw Error(kNothingChangedText);
+  auto books = open_books_in_memory(image, ImageOrigin::Own);
+  try {
+    write_data_file(app.db_path, sealed);
+  } catch (const Error& e) {
+    throw Error(std::string(kNothingChangedText) + " (" + e.what() + ")");
+  }
+  // The plain connection stays open until the sealed file is in place, so a failed write
+  // leaves the books as they were.
+  app.db = std::move(books);
+  {
+    auto vault_lock = lock_vault(app);
+    app.vault = vault;
+  }
+  app.is_protected.exchange(true);
+  return code;
+}
+
+std::optional<std::string> set_pin(AppState& app, const std::optional<std::string>& current,
+                                   const std::string& pin) {
+  check_pin_rule(pin);
+  std::unique_lock db_lock(app.db_mutex);
+  if (app.is_protected.load()) {
+    db_lock.unlock();
+    change_protected_pin(app, current, pin);
+    return std::nullopt;
+  }
+  const PinRows before = read_pin_rows(*app.db);
+  store_pin(*app.db, current, pin);
+  std::string code;
+  try {
+    code = lock_data_file(app, pin);
+  } catch (...) {
+    // "Nothing was changed" must hold for the PIN too.
+    try {
+      put_back_pin_rows(*app.db, before);
+    } catch (const std::exception&) {
+    }
+    throw;
+  }
+  // Seal again, now with an escrow that names the business.
+  save_after_change(app, *app.db);
+  return code;
+}
+
+std::string protect_file(AppState& app, const std::string& pin) {
+  std::lock_guard db_lock(app.db_mutex);
+  if (app.is_protected.load()) throw Error("The data file is already locked with your PIN");
+  if (!check_pin(*app.db, pin)) throw Error(kPinNotRightText);
+  std::string code = lock_data_file(app, pin);
+  save_after_change(app, *app.db);
+  return code;
+}
+
+std::string new_recovery_code(AppState& app, const std::string& pin) {
+  if (!app.is_protected.load()) throw Error("Set a PIN first");
+  std::lock_guard db_lock(app.db_mutex);
+  if (!app.is_protected.load()) throw Error("Set a PIN first");
+  if (!check_pin(*app.db, pin)) throw Error(kPinNotRightText);
+  std::string code;
+  {
+    auto vault_lock = lock_vault(app);
+    if (!app.vault) throw Error(kLockedText);
+    Vault& vault = *app.vault;
+    code = make_recovery_code();
+    vault.recovery_slot =
+        make_key_slot(vault.data_key, normalize_code(code), vault.memory_cost_kib, vault.passes);
+  }
+  save_after_change(app, *app.db);
+  return code;
+}
+
+void remove_pin(AppState& app, const std::string& current) {
+  std::lock_guard db_lock(app.db_mutex);
+  Db& db = *app.db;
+  const int64_t before = total_changes(db);
+  check_current_pin(db, current);
+  delete_pin_rows(db);
+  if (!app.is_protected.load()) return;
+  if (total_changes(db) != before) save_after_change(app, db);
+  {
+    const BooksImage image = serialize_books(*app.db);
+    write_data_file(app.db_path, image.bytes());
+  }
+  remove_stale_journals(app.db_path);
+  app.db = open_books_file(app.db_path);
+  app.is_protected.exchange(false);
+  auto vault_lock = lock_vault(app);
+  if (app.vault) secure_erase(app.vault->data_key.data(), app.vault->data_key.size());
+  app.vault.reset();
+}
+
+}  // namespace tindo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_state.hpp"
+
+namespace tindo {
+
+// The body of `restore`: reads the picked file (a path or file URL) — a plain database
+// copy, a locked backup or a copy of a protected file — and swaps it in as the books.
+// Throws "This copy is locked with a PIN. Enter the PIN it had.", "This backup is locked.
+// Enter its password.", "That PIN does not open this copy", the backup reader's texts,
+// "That file is not a Tindo backup", or the failing step's text.
+void restore_backup(AppState& app, const std::string& file,
+                    const std::optional<std::string>& password);
+
+// Swaps a plain database image in as the books, after a safety copy of the current books
+// beside the data file. Protected books keep their keys and PIN; plain books get their
+// data file replaced atomically (on failure the old books are opened again).
+void replace_books_with_image(AppState& app, std::vector<uint8_t> image);
+
+// The same for a plain database file.
+void replace_books(AppState& app, const std::filesystem::path& copy);
+
+// Plain books: locked exactly when the new books hold a PIN. Protected books: nothing.
+void relock_after_replace(AppState& app);
+
+// `db_path` with its extension replaced by "before-restore-" + the local second + ".db".
+std::filesystem::path safety_copy_path(const std::filesystem::path& db_path);
+
+}  // namespace tindo

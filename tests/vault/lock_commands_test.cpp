@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "app/settings.hpp"
+#include "vault/pin.hpp"
+#include "vault/vault_fixture.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr char kLocked[] = "Tindo is locked. Enter your PIN first.";
+
+class LockCommands : public testing::VaultTest {
+ protected:
+  void name_business(const std::string& name) {
+    ok("save_business_profile", {{"profile", {{"name", name}, {"phone", "0772 123456"}}}});
+  }
+  std::string business_name() { return ok("bootstrap")["business"]["name"].get<std::string>(); }
+  Json status() { return ok("lock_status"); }
+  Json expected_status(bool has_pin, bool locked, bool is_protected, bool support = false) {
+    Json out = Json::object();
+    out["has_pin"] = has_pin;
+    out["locked"] = locked;
+    out["protected"] = is_protected;
+    out["support"] = support;
+    return out;
+  }
+};
+
+bool is_recovery_code(const std::string& code) {
+  static const std::regex form("[2-9A-HJKMNP-Z]{5}(-[2-9A-HJKMNP-Z]{5}){3}");
+  return std::regex_match(code, form);
+}
+
+TEST_F(LockCommands, PlainBooksWithoutPinNeverLock) {
+  EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+  EXPECT_EQ(ok("lock_now"), false);
+  EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+  EXPECT_EQ(ok("unlock", {{"pin", "1234"}}), false);
+  EXPECT_EQ(ok("remove_pin", {{"current", "anything"}}), nullptr);
+  name_business("Plain Shop");
+  restart();
+  EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+  EXPECT_EQ(business_name(), "Plain Shop");
+}
+
+TEST_F(LockCommands, SettingAPinSealsTheBooksAndLockingKeepsThemSafe) {
+  name_business("Nakato Shop");
+  const std::string code = protect_with_pin("0123");
+  EXPECT_TRUE(is_recovery_code(code)) << code;
+  EXPECT_EQ(file_head(), "TINDODB1");  // no support key in this build
+  EXPECT_EQ(status().dump(), expected_status(true, false, true).dump());
+  EXPECT_EQ(business_name(), "Nakato Shop");
+
+  EXPECT_EQ(ok("lock_now"), true);
+  EXPECT_EQ(status().dump(), expected_status(true, true, true).dump());
+  EXPECT_EQ(error("bootstrap"), kLocked);
+  EXPECT_EQ(error("save_business_profile", {{"profile", {{"name", "X"}}}}), kLocked);
+  for (const char* command :
+       {"set_pin", "protect_file", "new_recovery_code", "remove_pin", "backup", "restore"}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(error(command, {{"pin", "0123"}, {"current", "0123"}, {"file", "/x"}}), kLocked);
+  }
+  EXPECT_TRUE(ok("data_location").get<std::string>().ends_with("tindo.db"));
+  // An argument error still comes before the lock.
+  EXPECT_EQ(error("save_locale", {{"currency", "UGX"}}),
+            "invalid args `language` for command `save_locale`: command save_locale missing "
+            "required key language");
+  EXPECT_EQ(ok("lock_now"), true);
+  EXPECT_EQ(db().execAndGet("SELECT COUNT(*) FROM sqlite_schema").getInt(), 0);
+
+  EXPECT_EQ(ok("unlock", {{"pin", "1230"}}), false);
+  EXPECT_EQ(error("bootstrap"), kLocked);
+  EXPECT_EQ(ok("unlock", {{"pin", "0123"}}), true);
+  EXPECT_EQ(status().dump(), expected_status(true, false, true).dump());
+  EXPECT_EQ(business_name(), "Nakato Shop");
+}
+
+TEST_F(LockCommands, ProtectedBooksSurviveARestart) {
+  protect_with_pin("4321");
+  name_business("Saved While Protected");
+  restart();
+  EXPECT_EQ(status().dump(), expected_status(true, true, true).dump());
+  EXPECT_EQ(db().execAndGet("SELECT COUNT(*) FROM sqlite_schema").getInt(), 0);
+  EXPECT_EQ(error("bootstrap"), kLocked);
+  EXPECT_EQ(ok("unlock", {{"pin", "4321"}}), true);
+  EXPECT_EQ(business_name(), "Saved While Protected");
+}
+
+TEST_F(LockCommands, PlainBooksWithAPinLockTheScreenOnly) {
+  store_pin(db(), std::nullopt, "2468");
+  name_business("Screen Lock");
+  EXPECT_EQ(status().dump(), expected_status(true, false, false).dump());
+  EXPECT_EQ(ok("lock_now"), true);
+  EXPECT_EQ(status().dump(), expected_status(true, true, false).dump());
+  EXPECT_EQ(error("bootstrap"), kLocked);
+  restart();
+  EXPECT_EQ(status().dump(), expected_status(true, true, false).dump());
+  EXPECT_EQ(ok("unlock", {{"pin", "2460"}}), false);
+  EXPECT_EQ(ok("unlock", {{"pin", "2468"}}), true);
+  EXPECT_EQ(business_name(), "Screen Lock");
+
+  // A stored PIN of any value, even empty, means a PIN is set.
+  set_meta(db(), "pin_hash", "");
+  restart();
+  EXPECT_EQ(status().dump(), expected_status(true, true, false).dump());
+}
+
+TEST_F(LockCommands, SetPinRefusesPinsOutsideTheRuleAndChangesNothing) {
+  for (const char* pin : {"123", "1234567", "12a4", "12 4", ""}) {
+    SCOPED_TRACE(pin);
+    EXPECT_EQ(error("set_pin", {{"current", nullptr}, {"pin", pin}}), "A PIN is 4 to 6 digits");
+  }
+  EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+  EXPECT_EQ(file_head(), "SQLite f");
+  EXPECT_EQ(error("set_pin", {{"current", nullptr}}),
+            "invalid args `pin` for command `set_pin`: command set_pin missing required key pin");
+}
+
+TEST_F(LockCommands, ChangingThePinKeepsTheRecoveryCode) {
+  const std::string code = protect_with_pin("1111");
+  EXPECT_EQ(error("set_pin", {{"current", nullptr}, {"pin", "2222"}}),
+            "The current PIN is not right");
+  EXPECT_EQ(error("set_pin", {{"current", "1112"}, {"pin", "2222"}}),
+            "The current PIN is not right");
+  EXPECT_EQ(ok("set_pin", {{"current", "1111"}, {"pin", "222222"}}), nullptr);
+  restart();
+  EXPECT_EQ(ok("unlock", {{"pin", "1111"}}), false);
+  EXPECT_EQ(ok("unlock", {{"pin", "222222"}}), true);
+  EXPECT_EQ(ok("lock_now"), true);
+  EXPECT_EQ(ok("unlock_with_recovery", {{"code", code}, {"newPin", "3333"}}), true);
+}
+
+TEST_F(LockCommands, SetPinOnPlainBooksWithAPinAsksForIt) {
+  store_pin(db(), std::nullopt, "5555");
+  EXPECT_EQ(error("set_pin", {{"current", nullptr}, {"pin", "6666"}}),
+            "The current PIN is not right");
+  EXPECT_EQ(file_head(), "SQLite f");
+  const Json code = ok("set_pin", {{"current", "5555"}, {"pin", "6666"}});
+  EXPECT_TRUE(code.is_string() && is_recovery_code(code.get<std::string>()));
+  restart();
+  EXPECT_EQ(ok("unlock", {{"pin", "6666"}}), true);
+}
+
+TEST_F(LockCommands, ProtectFileSealsBooksThatAlreadyHaveAPin) {
+  EXPECT_EQ(error("protect_file", {{"pin", "1234"}}), "That PIN is not right");
+  store_pin(db(), std::nullopt, "7777");
+  name_business("Protect Me");
+  EXPECT_EQ(error("protect_file", {{"pin", "7778"}}), "That PIN is not right");
+  const Json code = ok("protect_file", {{"pin", "7777"}});
+  EXPECT_TRUE(code.is_string() && is_recovery_code(code.get<std::string>()));
+  EXPECT_EQ(status().dump(), expected_status(true, false, true).dump());
+  EXPECT_EQ(error("protect_file", {{"pin", "7777"}}),
+            "The data file is already locked with your PIN");
+  EXPECT_EQ(error("protect_file", {{"pin", "0000"}}),
+            "The data file is already locked with your PIN");
+  restart();
+  EXPECT_EQ(ok("unlock", {{"pin", "7777"}}), true);
+  EXPECT_EQ(business_name(), "Protect Me");
+}
+
+TEST_F(LockCommands, ANewRecoveryCodeReplacesTheOldOne) {
+  store_pin(db(), std::nullopt, "1357");
+  EXPECT_EQ(error("new_recovery_code", {{"pin", "1357"}}), "Set a PIN first");
+  const std::string old_code = ok("protect_file", {{"pin", "1357"}}).get<std::string>();
+  EXPECT_EQ(error("new_recovery_code", {{"pin", "1358"}}), "That PIN is not right");
+  const std::string new_code = ok("new_recovery_code", {{"pin", "1357"}}).get<std::string>();
+  EXPECT_TRUE(is_recovery_code(new_code));
+  EXPECT_NE(new_code, old_code);
+  restart();
+  EXPECT_EQ(ok("unlock_with_recovery", {{"code", old_code}, {"newPin", "2468"}}), false);
+  EXPECT_EQ(ok("unlock_with_recovery", {{"code", new_code}, {"newPin", "2468"}}), true);
+}
+
+TEST_F(LockCommands, RemovingThePinWritesThePlainFileBack) {
+  protect_with_pin("9876");
+  name_business("Back To Plain");
+  EXPECT_EQ(error("remove_pin", {{"current", "9875"}}), "The current PIN is not right");
+  EXPECT_EQ(file_head(), "TINDODB1");
+  EXPECT_EQ(ok("remove_pin", {{"current", "9876"}}), nullptr);
+  EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+  EXPECT_EQ(file_head(), "SQLite f");
+  EXPECT_FALSE(pin_is_set(db()));
+  name_business("Changed After");
+  restart();
+  EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+  EXPECT_EQ(business_name(), "Changed After");
+  EXPECT_FALSE(std::filesystem::exists(db_path().parent_path() / "tindo.writing"));
+}
+
+TEST_F(LockCommands, RemovingAScreenLockPin) {
+  store_pin(db(), std::nullopt, "1212");
+  EXPECT_EQ(error("remove_pin", {{"current", "2121"}}), "The current PIN is not right");
+  EXPECT_EQ(ok("remove_pin", {{"current", "1212"}}), nullptr);
+  EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+}
+
+}  // namespace
+}  // namespace tindo

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "base/text.hpp"
+#include "vault/data_file.hpp"
+#include "vault/unlock.hpp"
+#include "vault/vault_fixture.hpp"
+
+namespace tindo {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string wait_text(const char* wait) {
+  return std::string("Too many wrong tries. Wait ") + wait + ", then try again.";
+}
+
+class Unlock : public testing::VaultTest {
+ protected:
+  std::string business_name() { return ok("bootstrap")["business"]["name"].get<std::string>(); }
+  // The escrow as stored in the data file's header.
+  std::vector<uint8_t> stored_escrow() {
+    const auto file = file_bytes();
+    const auto header = parse_data_file_header(file);
+    EXPECT_TRUE(header.support_escrow.has_value());
+    if (!header.support_escrow) return {};
+    return std::vector<uint8_t>(header.support_escrow->begin(), header.support_escrow->end());
+  }
+};
+
+TEST_F(Unlock, WrongPinsMakeTheOwnerWaitLongerAndLonger) {
+  protect_with_pin("2580");
+  ok("lock_now");
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ok("unlock", {{"pin", "0000"}}), false);
+  }
+  struct Step {
+    const char* wait;
+    std::chrono::seconds length;
+  };
+  const Step steps[] = {{"30 seconds", 30s},
+                        {"60 seconds", 60s},
+                        {"2 minutes", 120s},
+                        {"5 minutes", 300s},
+                        {"5 minutes", 300s}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.wait);
+    EXPECT_EQ(ok("unlock", {{"pin", "0000"}}), false);
+    advance(1ms);
+    // Even the right PIN is not tried while the wait runs.
+    EXPECT_EQ(error("unlock", {{"pin", "2580"}}), wait_text(step.wait));
+    EXPECT_EQ(error("unlock_with_recovery", {{"code", "X"}, {"newPin", "1234"}}),
+              wait_text(step.wait));
+    advance(step.length);
+  }
+  EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+  ok("lock_now");
+  // The right PIN cleared the count: four more wrong tries cost no wait.
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(ok("unlock", {{"pin", "0000"}}), false);
+  EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+
+  // A restart forgets the count and any wait.
+  ok("lock_now");
+  for (int i = 1; i <= 5; ++i) ok("unlock", {{"pin", "0000"}});
+  advance(1ms);
+  EXPECT_EQ(error("unlock", {{"pin", "2580"}}), wait_text("30 seconds"));
+  restart();
+  EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+}
+
+TEST_F(Unlock, PlainBooksWithoutAPinRefuseEveryPinAndCountIt) {
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(ok("unlock", {{"pin", "1234"}}), false);
+  advance(1ms);
+  EXPECT_EQ(error("unlock", {{"pin", "1234"}}), wait_text("30 seconds"));
+  EXPECT_EQ(error("unlock_with_recovery", {{"code", "ABCDE"}, {"newPin", "1234"}}),
+            "This data file has no recovery code");
+  EXPECT_EQ(error("unlock_with_support", {{"code", "SC1-00"}, {"newPin", "1234"}}),
+            "This data file is not locked with a PIN");
+}
+
+TEST_F(Unlock, OpenProtectedBooksCheckThePinWithoutTheFile) {
+  protect_with_pin("1470");
+  const auto moved = db_path().parent_path() / "moved-away";
+  std::filesystem::rename(db_path(), moved);
+  EXPECT_EQ(ok("unlock", {{"pin", "1471"}}), false);
+  EXPECT_EQ(ok("unlock", {{"pin", "1470"}}), true);
+  std::filesystem::rename(moved, db_path());
+}
+
+TEST_F(Unlock, TheRecoveryCodeOpensTheFileHoweverItIsTyped) {
+  const std::string code = protect_with_pin("1111");
+  ok("save_business_profile", {{"profile", {{"name", "Recovered Shop"}}}});
+  std::string lower = code;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string no_dashes;
+  std::string spaced;
+  for (char c : code) {
+    if (c != '-') no_dashes += c;
+    spaced += c == '-' ? std::string("  ") : std::string(1, c);
+  }
+  const std::string forms[] = {code, lower, no_dashes, " " + spaced + " "};
+  int n = 0;
+  for (const std::string& form : forms) {
+    SCOPED_TRACE(form);
+    const std::string new_pin = "20" + std::to_string(10 + n++);
+    ok("lock_now");
+    EXPECT_EQ(ok("unlock_with_recovery", {{"code", form}, {"newPin", new_pin}}), true);
+    EXPECT_EQ(business_name(), "Recovered Shop");
+    // The new PIN is in the file, the old one is not.
+    restart();
+    EXPECT_EQ(ok("unlock", {{"pin", "1111"}}), false);
+    EXPECT_EQ(ok("unlock", {{"pin", new_pin}}), true);
+  }
+}
+
+TEST_F(Unlock, RecoveryChecksTheNewPinAndTheCode) {
+  const std::string code = protect_with_pin("1111");
+  ok("lock_now");
+  EXPECT_EQ(error("unlock_with_recovery", {{"code", code}, {"newPin", "12"}}),
+            "A PIN is 4 to 6 digits");
+  std::string wrong = code;
+  wrong[0] = wrong[0] == 'A' ? 'B' : 'A';
+  EXPECT_EQ(ok("unlock_with_recovery", {{"code", wrong}, {"newPin", "4444"}}), false);
+  EXPECT_EQ(error("bootstrap"), "Tindo is locked. Enter your PIN first.");
+  EXPECT_EQ(ok("unlock", {{"pin", "1111"}}), true);
+  // Open books keep what they hold; only the PIN changes.
+  ok("save_business_profile", {{"profile", {{"name", "Kept In Memory"}}}});
+  EXPECT_EQ(ok("unlock_with_recovery", {{"code", code}, {"newPin", "4444"}}), true);
+  EXPECT_EQ(business_name(), "Kept In Memory");
+  restart();
+  EXPECT_EQ(ok("unlock", {{"pin", "4444"}}), true);
+  EXPECT_EQ(business_name(), "Kept In Memory");
+}
+
+TEST_F(Unlock, RecoveryCodesUseTheirAlphabetOnly) {
+  std::set<char> seen;
+  for (int i = 0; i < 200; ++i) {
+    const std::string code = make_recovery_code();
+    ASSERT_EQ(code.size(), 23u);
+    ASSERT_EQ(code[5], '-');
+    ASSERT_EQ(code[11], '-');
+    ASSERT_EQ(code[17], '-');
+    for (char c : code) {
+      if (c != '-') seen.insert(c);
+    }
+  }
+  for (char c : std::string("ILO01")) EXPECT_EQ(seen.count(c), 0u) << c;
+  EXPECT_EQ(seen.size(), 31u);
+  EXPECT_EQ(normalize_code(" ab-c d\t9!é"), "ABCD9");
+}
+
+TEST_F(Unlock, SupportCanResetALostPinFromTheEscrow) {
+  use_support_key();
+  ok("save_business_profile", {{"profile", {{"name", "Kato Hardware"}, {"phone", "0772 123456"}}}});
+  const std::string old_code = protect_with_pin("1234");
+  EXPECT_EQ(file_head(), "TINDODB2");
+  EXPECT_EQ(ok("lock_status")["support"], true);
+  ok("lock_now");
+
+  const Json request = ok("support_reset_request");
+  ASSERT_EQ(request["available"], true);
+  const std::string text = request["request"].get<std::string>();
+  ASSERT_EQ(text.size(), 316u);
+  EXPECT_TRUE(text.starts_with("SR1-"));
+  EXPECT_EQ(text.substr(4).find_first_not_of("0123456789ABCDEF"), std::string::npos);
+  const auto escrow = hex_decode(text.substr(4)).value();
+  EXPECT_EQ(escrow, stored_escrow());
+
+  const testing::OpenedEscrow opened = testing::open_escrow(support_private_, escrow);
+  EXPECT_EQ(opened.identity, std::string("Kato Hardware | 0772 123456") + std::string(37, '\0'));
+
+  // Lower-case prefix, upper-case digits, blanks between pairs.
+  std::string code = testing::support_reset_code(opened.data_key);
+  std::string typed = "  sc1-";
+  for (size_t i = 4; i < code.size(); i += 2) {
+    typed += static_cast<char>(std::toupper(static_cast<unsigned char>(code[i])));
+    typed += static_cast<char>(std::toupper(static_cast<unsigned char>(code[i + 1])));
+    typed += ' ';
+  }
+  const Json new_code = ok("unlock_with_support", {{"code", typed}, {"newPin", "8642"}});
+  ASSERT_TRUE(new_code.is_string());
+  EXPECT_EQ(ok("lock_status")["locked"], false);
+  EXPECT_EQ(business_name(), "Kato Hardware");
+
+  // New keys throughout: the old reset code, recovery code and PIN stop working.
+  restart();
+  EXPECT_EQ(ok("unlock_with_support", {{"code", code}, {"newPin", "1111"}}), nullptr);
+  EXPECT_EQ(ok("unlock_with_recovery", {{"code", old_code}, {"newPin", "1111"}}), false);
+  EXPECT_EQ(ok("unlock", {{"pin", "1234"}}), false);
+  EXPECT_EQ(ok("unlock", {{"pin", "8642"}}), true);
+  ok("lock_now");
+  EXPECT_EQ(ok("unlock_with_recovery", {{"code", new_code}, {"newPin", "9753"}}), true);
+  // The new escrow opens to the new key.
+  const auto reopened = testing::open_escrow(support_private_, stored_escrow());
+  const auto header = parse_data_file_header(file_bytes());
+  EXPECT_TRUE(try_decrypt_books_body(file_bytes(), header, reopened.data_key).has_value());
+}
+
+TEST_F(Unlock, AWrongResetCodeCountsAsAWrongTry) {
+  use_support_key();
+  protect_with_pin("1234");
+  ok("lock_now");
+  const auto opened = testing::open_escrow(support_private_, stored_escrow());
+  const std::string code = testing::support_reset_code(opened.data_key);
+  std::string changed = code;
+  changed[10] = changed[10] == '0' ? '1' : '0';
+  const std::string wrong_codes[] = {changed, code.substr(0, code.size() - 2), "", "SC1-"};
+  for (const std::string& wrong : wrong_codes) {
+    SCOPED_TRACE(wrong);
+    EXPECT_EQ(ok("unlock_with_support", {{"code", wrong}, {"newPin", "1111"}}), nullptr);
+  }
+  // A key with a right check value that does not open the body is just as wrong.
+  Key32 other = random_key();
+  EXPECT_EQ(
+      ok("unlock_with_support", {{"code", testing::support_reset_code(other)}, {"newPin", "1111"}}),
+      nullptr);
+  advance(1ms);
+  EXPECT_EQ(error("unlock_with_support", {{"code", code}, {"newPin", "1111"}}),
+            wait_text("30 seconds"));
+  EXPECT_EQ(error("unlock_with_support", {{"code", code}, {"newPin", "11"}}),
+            "A PIN is 4 to 6 digits");
+}
+
+TEST_F(Unlock, WithoutASupportKeyNoEscrowIsMade) {
+  setenv("TINDO_SUPPORT_PUBLIC_KEY", "abcd", 1);  // not 32 bytes: support is off
+  protect_with_pin("1234");
+  EXPECT_EQ(file_head(), "TINDODB1");
+  EXPECT_EQ(ok("lock_status")["support"], false);
+  const Json request = ok("support_reset_request");
+  EXPECT_EQ(request.dump(), R"({"available":false,"request":"","whatsapp":""})");
+}
+
+TEST_F(Unlock, TheResetRequestTravelsInAWhatsAppLink) {
+  EXPECT_EQ(ok("support_reset_request").dump(),
+            R"({"available":false,"request":"","whatsapp":""})");
+  use_support_key();
+  protect_with_pin("1234");
+  const Json request = ok("support_reset_request");
+  const std::string link = request["whatsapp"].get<std::string>();
+  const std::string prefix = "https://wa.me/256772000246?text=";
+  ASSERT_TRUE(link.starts_with(prefix)) << link;
+  const std::string query = link.substr(prefix.size());
+  EXPECT_EQ(query.find_first_of(" :,"), std::string::npos);
+  std::string decoded;
+  for (size_t i = 0; i < query.size(); ++i) {
+    if (query[i] == '%') {
+      decoded += static_cast<char>(std::stoi(query.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      decoded += query[i];
+    }
+  }
+  EXPECT_EQ(decoded,
+            "Hello Velmora, I forgot my Tindo PIN and lost my recovery code. Please help me reset "
+            "it. My reset request: " +
+                request["request"].get<std::string>());
+  // Each save seals a new escrow, so the request changes.
+  ok("save_business_profile", {{"profile", {{"name", "Changed"}}}});
+  EXPECT_NE(ok("support_reset_request")["request"], request["request"]);
+
+  std::filesystem::remove(db_path());
+  EXPECT_EQ(error("support_reset_request"), "No such file or directory (os error 2)");
+}
+
+}  // namespace
+}  // namespace tindo

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/clock.hpp"
+#include "base/crypto.hpp"
+#include "base/files.hpp"
+#include "base/random.hpp"
+#include "base/text.hpp"
+#include "support/books.hpp"
+
+namespace tindo::testing {
+
+// Cheap Argon2 costs, no wrong-try delay and a hand-driven monotonic clock.
+void make_vault_cheap(AppState& app, const std::chrono::steady_clock::time_point* clock);
+
+// Books through the real command table, with the lock made cheap enough for unit tests.
+// restart() opens the same data folder again, as a new start of the program does.
+class VaultTest : public BooksTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  void restart();
+  std::filesystem::path db_path() const { return app_->db_path; }
+  std::vector<uint8_t> file_bytes() const;
+  std::string file_head() const;
+
+  // A fresh support key pair; the public half goes to TINDO_SUPPORT_PUBLIC_KEY.
+  void use_support_key();
+
+  // Protects fresh books with `pin`; answers the recovery code.
+  std::string protect_with_pin(const std::string& pin);
+
+  void advance(std::chrono::milliseconds by) { clock_ += by; }
+
+  std::chrono::steady_clock::time_point clock_{std::chrono::hours(1)};
+  Key32 support_private_{};
+  Key32 support_public_{};
+};
+
+// What the maker's support does with an escrow: its data key and identity bytes.
+struct OpenedEscrow {
+  Key32 data_key{};
+  std::string identity;  // the 64 bytes, zero padding included
+};
+OpenedEscrow open_escrow(const Key32& support_private, std::span<const uint8_t> escrow);
+
+// "SC1-" and the hexadecimal of the key and the first two bytes of its SHA-256.
+std::string support_reset_code(const Key32& data_key);
+
+// Moves the program's clock to a local time for one test, and back to real time after.
+class ClockAt {
+ public:
+  explicit ClockAt(const std::string& local);
+  ~ClockAt();
+};
+
+// Definitions below: the test build compiles only *_test.cpp files and tests/support.
+
+inline void make_vault_cheap(AppState& app, const std::chrono::steady_clock::time_point* clock) {
+  app.vault_tuning.memory_cost_kib = 8;
+  app.vault_tuning.passes = 1;
+  app.vault_tuning.wrong_try_delay = std::chrono::milliseconds(0);
+  app.vault_tuning.monotonic_now = [clock] { return *clock; };
+}
+
+inline void VaultTest::SetUp() {
+  unsetenv("TINDO_SUPPORT_PUBLIC_KEY");
+  BooksTest::SetUp();
+  make_vault_cheap(*app_, &clock_);
+}
+
+inline void VaultTest::TearDown() { unsetenv("TINDO_SUPPORT_PUBLIC_KEY"); }
+
+inline void VaultTest::restart() {
+  const std::filesystem::path path = app_->db_path;
+  app_.reset();
+  app_ = open_app_state(path);
+  make_vault_cheap(*app_, &clock_);
+}
+
+inline std::vector<uint8_t> VaultTest::file_bytes() const {
+  const auto text = read_file(app_->db_path);
+  if (!text) return {};
+  return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+inline std::string VaultTest::file_head() const { return read_file_head(app_->db_path, 8); }
+
+inline void VaultTest::use_support_key() {
+  const auto bytes = random_bytes(32);
+  std::memcpy(support_private_.data(), bytes.data(), 32);
+  support_public_ = x25519_public_key(support_private_);
+  setenv("TINDO_SUPPORT_PUBLIC_KEY",
+         hex_encode(std::vector<uint8_t>(support_public_.begin(), support_public_.end())).c_str(),
+         1);
+}
+
+inline std::string VaultTest::protect_with_pin(const std::string& pin) {
+  const Json code = ok("set_pin", {{"current", nullptr}, {"pin", pin}});
+  EXPECT_TRUE(code.is_string());
+  return code.is_string() ? code.get<std::string>() : "";
+}
+
+inline OpenedEscrow open_escrow(const Key32& support_private, std::span<const uint8_t> escrow) {
+  OpenedEscrow out;
+  Key32 ephemeral{};
+  std::memcpy(ephemeral.data(), escrow.data(), 32);
+  Nonce12 nonce{};
+  std::memcpy(nonce.data(), escrow.data() + 32, 12);
+  const Key32 shared = x25519_shared(support_private, ephemeral);
+  const Key32 support_public = x25519_public_key(support_private);
+  Sha256 hash;
+  hash.update(as_bytes("TINDO-ESCROW-v01")).update(shared).update(ephemeral).update(support_public);
+  const Key32 seal_key = hash.finish();
+  std::array<uint8_t, 96> plain{};
+  if (!aead_open(seal_key, nonce, {}, escrow.subspan(44, 112), plain.data())) {
+    ADD_FAILURE() << "the escrow does not open with the support key";
+    return out;
+  }
+  std::memcpy(out.data_key.data(), plain.data(), 32);
+  out.identity.assign(reinterpret_cast<const char*>(plain.data() + 32), 64);
+  return out;
+}
+
+inline std::string support_reset_code(const Key32& data_key) {
+  std::vector<uint8_t> bytes(data_key.begin(), data_key.end());
+  const Digest check = sha256(data_key);
+  bytes.push_back(check[0]);
+  bytes.push_back(check[1]);
+  return "SC1-" + hex_encode(bytes);
+}
+
+inline ClockAt::ClockAt(const std::string& local) { Clock::set_local_now(local); }
+
+inline ClockAt::~ClockAt() {
+  const time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm);
+  Clock::set_local_now(text);
+}
+
+}  // namespace tindo::testing
