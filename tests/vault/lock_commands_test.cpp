@@ -143,6 +143,29 @@ TEST_F(LockCommands, SetPinOnPlainBooksWithAPinAsksForIt) {
   EXPECT_EQ(ok("unlock", {{"pin", "6666"}}), true);
 }
 
+TEST_F(LockCommands, ASetPinThatCannotSealChangesNothing) {
+  const auto writing = db_path().parent_path() / "tindo.writing";
+  std::filesystem::create_directory(writing);
+  const std::string failed =
+      "Could not lock the data file. Nothing was changed. (Is a directory (os error 21))";
+  EXPECT_EQ(error("set_pin", {{"current", nullptr}, {"pin", "1234"}}), failed);
+  EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+  EXPECT_EQ(file_head(), "SQLite f");
+
+  // With a PIN already set, the old PIN stays the one that works.
+  store_pin(db(), std::nullopt, "4321");
+  EXPECT_EQ(error("set_pin", {{"current", "4321"}, {"pin", "5678"}}), failed);
+  EXPECT_TRUE(check_pin(db(), "4321"));
+  EXPECT_FALSE(check_pin(db(), "5678"));
+  EXPECT_EQ(error("protect_file", {{"pin", "4321"}}), failed);
+  EXPECT_EQ(status().dump(), expected_status(true, false, false).dump());
+  name_business("Still Plain");
+  std::filesystem::remove(writing);
+  restart();
+  EXPECT_EQ(ok("unlock", {{"pin", "4321"}}), true);
+  EXPECT_EQ(business_name(), "Still Plain");
+}
+
 TEST_F(LockCommands, ProtectFileSealsBooksThatAlreadyHaveAPin) {
   EXPECT_EQ(error("protect_file", {{"pin", "1234"}}), "That PIN is not right");
   store_pin(db(), std::nullopt, "7777");

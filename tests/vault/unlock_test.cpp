@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "base/text.hpp"
 #include "vault/data_file.hpp"
@@ -68,6 +70,26 @@ TEST_F(Unlock, WrongPinsMakeTheOwnerWaitLongerAndLonger) {
   EXPECT_EQ(error("unlock", {{"pin", "2580"}}), wait_text("30 seconds"));
   restart();
   EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+}
+
+TEST_F(Unlock, RacingUnlocksOpenTheBooksOnce) {
+  protect_with_pin("2580");
+  ok("save_business_profile", {{"profile", {{"name", "Raced"}}}});
+  ok("lock_now");
+  std::vector<std::thread> threads;
+  std::atomic<int> opened{0};
+  for (int i = 0; i < 4; ++i) {
+    threads.emplace_back([&] {
+      if (ok("unlock", {{"pin", "2580"}}) == true) ++opened;
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(opened.load(), 4);
+  EXPECT_EQ(business_name(), "Raced");
+  ok("save_business_profile", {{"profile", {{"name", "After The Race"}}}});
+  // A late unlock finds the books open and leaves them as they are.
+  EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+  EXPECT_EQ(business_name(), "After The Race");
 }
 
 TEST_F(Unlock, PlainBooksWithoutAPinRefuseEveryPinAndCountIt) {

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "app/settings.hpp"
+#include "base/error.hpp"
+#include "base/files.hpp"
+#include "vault/backup.hpp"
+#include "vault/data_file.hpp"
+#include "vault/pin.hpp"
+#include "vault/restore.hpp"
+#include "vault/vault_fixture.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr char kNotBackup[] = "That file is not a Tindo backup";
+
+class Restore : public testing::VaultTest {
+ protected:
+  void name_business(const std::string& name) {
+    ok("save_business_profile", {{"profile", {{"name", name}}}});
+  }
+  std::string business_name() { return ok("bootstrap")["business"]["name"].get<std::string>(); }
+  std::filesystem::path place(const std::string& name) const { return home_.root() / name; }
+  void write(const std::filesystem::path& path, const std::string& bytes) {
+    write_file_replacing(path, bytes);
+  }
+  // Plain books elsewhere, named `name`, with `pin` when given.
+  std::filesystem::path other_books(const std::string& file, const std::string& name,
+                                    const std::optional<std::string>& pin = std::nullopt) {
+    const auto path = place(file);
+    auto books = open_books_file(path);
+    set_meta(*books, "biz_name", name);
+    if (pin) store_pin(*books, std::nullopt, *pin);
+    return path;
+  }
+  std::vector<std::string> safety_copies() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(db_path().parent_path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("tindo.before-restore-")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void expect_only_the_books_beside_the_data_file() {
+    for (const auto& entry : std::filesystem::directory_iterator(db_path().parent_path())) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "tindo.db" || name.starts_with("tindo.before-restore-")) << name;
+      struct stat info {};
+      ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(cache_folder()));
+  }
+};
+
+TEST_F(Restore, RefusesFilesThatAreNoBooks) {
+  const auto empty_table = place("empty.db");
+  {
+    auto db = open_database_file(empty_table);
+    db->exec("CREATE TABLE transactions(id INTEGER PRIMARY KEY)");
+  }
+  const auto no_table = place("other.db");
+  open_database_file(no_table)->exec("CREATE TABLE notes(x)");
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {{"empty file", ""},
+                        {"text file", "date,amount\n2024-01-01,500\n"},
+                        {"five bytes", "SQLit"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(place("bad"), c.bytes);
+    EXPECT_EQ(error("restore", {{"file", place("bad").string()}}), kNotBackup);
+  }
+  EXPECT_EQ(error("restore", {{"file", no_table.string()}}), kNotBackup);
+  EXPECT_EQ(error("restore", {{"file", place("missing.db").string()}}),
+            "No such file or directory (os error 2)");
+  EXPECT_EQ(error("restore", {{"file", "https://example.com/x.db"}}),
+            "cannot use a URL to load files on desktop and iOS");
+  EXPECT_TRUE(safety_copies().empty());
+
+  // A transactions table passes the check; one the schema cannot be brought up from fails
+  // with SQLite's message before anything is replaced.
+  EXPECT_EQ(error("restore", {{"file", empty_table.string()}}), "no such column: ref");
+  EXPECT_TRUE(safety_copies().empty());
+  // Books without a single transaction are books enough.
+  EXPECT_EQ(ok("restore", {{"file", other_books("fresh.db", "Fresh").string()}}), nullptr);
+  EXPECT_EQ(safety_copies().size(), 1u);
+}
+
+TEST_F(Restore, APlainCopyReplacesPlainBooksAndKeepsASafetyCopy) {
+  name_business("Before Backup");
+  const std::string copy = ok("backup", {{"dest", place("copy.db").string()}});
+  name_business("After Backup");
+  {
+    testing::ClockAt clock("2024-06-01 10:00:00");
+    EXPECT_EQ(ok("restore", {{"file", "file://" + copy}}), nullptr);
+  }
+  EXPECT_EQ(business_name(), "Before Backup");
+  ASSERT_EQ(safety_copies(), std::vector<std::string>{"tindo.before-restore-20240601-100000.db"});
+  auto safety = open_database_file(db_path().parent_path() / safety_copies()[0]);
+  EXPECT_EQ(get_meta(*safety, "biz_name"), "After Backup");
+  expect_only_the_books_beside_the_data_file();
+  restart();
+  EXPECT_EQ(ok("lock_status")["locked"], false);
+  EXPECT_EQ(business_name(), "Before Backup");
+}
+
+TEST_F(Restore, TwoPlainRestoresInOneSecondStopAtTheSafetyCopy) {
+  const auto copy = other_books("copy.db", "Copy");
+  testing::ClockAt clock("2024-06-01 10:00:00");
+  ok("restore", {{"file", copy.string()}});
+  name_business("Between");
+  EXPECT_EQ(error("restore", {{"file", copy.string()}}), "output file already exists");
+  EXPECT_EQ(business_name(), "Between");
+}
+
+TEST_F(Restore, ForeignTriggersAndViewsAreDropped) {
+  const auto copy = other_books("copy.db", "Rigged");
+  {
+    auto db = open_database_file(copy);
+    db->exec("CREATE VIEW peek AS SELECT * FROM meta");
+    db->exec(
+        "CREATE TRIGGER spy AFTER INSERT ON meta BEGIN UPDATE meta SET value='x' WHERE "
+        "key='biz_name'; END");
+  }
+  ok("restore", {{"file", copy.string()}});
+  EXPECT_EQ(db().execAndGet("SELECT COUNT(*) FROM sqlite_schema WHERE name IN ('peek', 'spy')")
+                .getInt(),
+            0);
+  name_business("Still Mine");
+  EXPECT_EQ(business_name(), "Still Mine");
+}
+
+TEST_F(Restore, ALockedBackupAsksForItsPassword) {
+  name_business("In The Backup");
+  const std::string backup =
+      ok("backup", {{"dest", place("b.tindo").string()}, {"password", "open-sesame"}});
+  name_business("Later");
+  for (const Json& password : {Json(nullptr), Json("")}) {
+    EXPECT_EQ(error("restore", {{"file", backup}, {"password", password}}),
+              "This backup is locked. Enter its password.");
+  }
+  EXPECT_EQ(error("restore", {{"file", backup}, {"password", "open-sesam"}}),
+            "That password does not open this backup");
+  EXPECT_EQ(business_name(), "Later");
+  EXPECT_TRUE(safety_copies().empty());
+  EXPECT_EQ(ok("restore", {{"file", backup}, {"password", "open-sesame"}}), nullptr);
+  EXPECT_EQ(business_name(), "In The Backup");
+  expect_only_the_books_beside_the_data_file();
+}
+
+TEST_F(Restore, AProtectedCopyIntoPlainBooksComesBackLocked) {
+  name_business("Protected Copy");
+  protect_with_pin("2468");
+  std::filesystem::copy_file(db_path(), place("copy.tindo-db"));
+  ok("remove_pin", {{"current", "2468"}});
+  name_business("Plain Now");
+  const std::string copy = place("copy.tindo-db").string();
+  for (const Json& password : {Json(nullptr), Json("")}) {
+    EXPECT_EQ(error("restore", {{"file", copy}, {"password", password}}),
+              "This copy is locked with a PIN. Enter the PIN it had.");
+  }
+  // Wrong PINs for a copy are not limited: they do not touch the books' own lock.
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(error("restore", {{"file", copy}, {"password", "1357"}}),
+              "That PIN does not open this copy");
+  }
+  EXPECT_EQ(ok("restore", {{"file", copy}, {"password", "2468"}}), nullptr);
+  EXPECT_EQ(ok("lock_status")["locked"], true);
+  EXPECT_EQ(ok("lock_status")["protected"], false);
+  EXPECT_EQ(error("bootstrap"), "Tindo is locked. Enter your PIN first.");
+  EXPECT_EQ(ok("unlock", {{"pin", "2468"}}), true);
+  EXPECT_EQ(business_name(), "Protected Copy");
+  expect_only_the_books_beside_the_data_file();
+}
+
+TEST_F(Restore, RestoringIntoProtectedBooksKeepsTheirKeys) {
+  const std::string code = protect_with_pin("1111");
+  name_business("Current");
+  const auto copy = other_books("copy.db", "From The Copy", "9999");
+  const auto sealed_before = file_bytes();
+  EXPECT_EQ(ok("restore", {{"file", copy.string()}}), nullptr);
+  EXPECT_EQ(business_name(), "From The Copy");
+  EXPECT_EQ(file_head(), "TINDODB1");
+
+  // The safety copy is the old books, sealed under the same keys.
+  ASSERT_EQ(safety_copies().size(), 1u);
+  const auto safety = read_whole_file(db_path().parent_path() / safety_copies()[0]);
+  const auto opened = open_data_file(safety, "1111");
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(get_meta(*open_books_from_image(opened->image), "biz_name"), "Current");
+  expect_only_the_books_beside_the_data_file();
+
+  restart();
+  EXPECT_EQ(ok("unlock", {{"pin", "9999"}}), false);
+  EXPECT_EQ(ok("unlock", {{"pin", "1111"}}), true);
+  EXPECT_EQ(business_name(), "From The Copy");
+  ok("lock_now");
+  EXPECT_EQ(ok("unlock_with_recovery", {{"code", code}, {"newPin", "2222"}}), true);
+  EXPECT_EQ(business_name(), "From The Copy");
+  EXPECT_NE(file_bytes(), sealed_before);
+}
+
+TEST_F(Restore, TheSafetyCopyOfProtectedBooksCanBeRestored) {
+  protect_with_pin("1111");
+  name_business("Original");
+  ok("restore", {{"file", other_books("copy.db", "Replacement").string()}});
+  const auto safety = db_path().parent_path() / safety_copies()[0];
+  EXPECT_EQ(ok("restore", {{"file", safety.string()}, {"password", "1111"}}), nullptr);
+  EXPECT_EQ(business_name(), "Original");
+}
+
+TEST_F(Restore, PlainBooksComeBackWhenTheNewFileCannotBeWritten) {
+  name_business("Untouched");
+  const auto copy = other_books("copy.db", "Never Arrives");
+  std::filesystem::create_directory(writing_path(db_path()));
+  EXPECT_EQ(error("restore", {{"file", copy.string()}}), "Is a directory (os error 21)");
+  EXPECT_EQ(business_name(), "Untouched");
+  name_business("Still Writable");
+  std::filesystem::remove(writing_path(db_path()));
+  restart();
+  EXPECT_EQ(business_name(), "Still Writable");
+}
+
+}  // namespace
+}  // namespace tindo
