@@ -4,6 +4,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <sys/mman.h>
 
 #include <climits>
 #include <string>
@@ -67,6 +68,18 @@ bool add_aad(EVP_CIPHER_CTX* ctx, bool encrypt, std::span<const uint8_t> aad) {
               : EVP_DecryptUpdate(ctx, nullptr, &written, aad.data(),
                                   static_cast<int>(aad.size()))) == 1;
 }
+
+// Argon2's memory comes from its own mapping with huge pages where the system has them:
+// filling 32 MiB a 4 KiB page at a time costs more than the hashing itself.
+int allocate_argon2_memory(uint8_t** memory, size_t size) {
+  void* mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return ARGON2_MEMORY_ALLOCATION_ERROR;
+  ::madvise(mapped, size, MADV_HUGEPAGE);
+  *memory = static_cast<uint8_t*>(mapped);
+  return ARGON2_OK;
+}
+
+void free_argon2_memory(uint8_t* memory, size_t size) { ::munmap(memory, size); }
 
 }  // namespace
 
@@ -158,6 +171,35 @@ bool aead_open(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> 
   return ok;
 }
 
+struct AeadSealStream::Impl {
+  CipherContext ctx;
+};
+
+AeadSealStream::AeadSealStream() : impl_(std::make_unique<Impl>()) {}
+
+AeadSealStream::~AeadSealStream() = default;
+
+bool AeadSealStream::begin(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad) {
+  impl_->ctx.reset(EVP_CIPHER_CTX_new());
+  if (!impl_->ctx || chacha_cipher() == nullptr) return false;
+  return EVP_EncryptInit_ex2(impl_->ctx.get(), chacha_cipher(), key.data(), nonce.data(),
+                             nullptr) == 1 &&
+         add_aad(impl_->ctx.get(), true, aad);
+}
+
+bool AeadSealStream::update(std::span<const uint8_t> in, uint8_t* out) {
+  return impl_->ctx && cipher_update(impl_->ctx.get(), true, in.data(), in.size(), out);
+}
+
+bool AeadSealStream::tag(uint8_t* out) {
+  if (!impl_->ctx) return false;
+  int written = 0;
+  uint8_t none[1];
+  return EVP_EncryptFinal_ex(impl_->ctx.get(), none, &written) == 1 && written == 0 &&
+         EVP_CIPHER_CTX_ctrl(impl_->ctx.get(), EVP_CTRL_AEAD_GET_TAG,
+                             static_cast<int>(kAeadTagSize), out) == 1;
+}
+
 Key32 x25519_public_key(const Key32& private_key) {
   Pkey key(EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, private_key.data(),
                                         private_key.size()));
@@ -191,8 +233,23 @@ Key32 x25519_shared(const Key32& private_key, const Key32& peer_public_key) {
 Key32 argon2id(std::span<const uint8_t> password, std::span<const uint8_t> salt,
                uint32_t memory_cost_kib, uint32_t passes) {
   Key32 out{};
-  const int rc = argon2id_hash_raw(passes, memory_cost_kib, 1, password.data(), password.size(),
-                                   salt.data(), salt.size(), out.data(), out.size());
+  argon2_context ctx{};
+  ctx.out = out.data();
+  ctx.outlen = static_cast<uint32_t>(out.size());
+  // Argon2 reads its inputs only; the context's fields are not const.
+  ctx.pwd = const_cast<uint8_t*>(password.data());
+  ctx.pwdlen = static_cast<uint32_t>(password.size());
+  ctx.salt = const_cast<uint8_t*>(salt.data());
+  ctx.saltlen = static_cast<uint32_t>(salt.size());
+  ctx.t_cost = passes;
+  ctx.m_cost = memory_cost_kib;
+  ctx.lanes = 1;
+  ctx.threads = 1;
+  ctx.version = ARGON2_VERSION_13;
+  ctx.allocate_cbk = allocate_argon2_memory;
+  ctx.free_cbk = free_argon2_memory;
+  ctx.flags = ARGON2_DEFAULT_FLAGS;
+  const int rc = argon2id_ctx(&ctx);
   if (rc != ARGON2_OK) throw Error(argon2_error_message(rc));
   return out;
 }

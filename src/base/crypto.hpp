@@ -67,6 +67,26 @@ Digest hmac_sha256(std::span<const uint8_t> key, std::span<const uint8_t> messag
 [[nodiscard]] bool aead_open(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad,
                              std::span<const uint8_t> sealed, uint8_t* out);
 
+// ChaCha20-Poly1305 sealing in pieces, for images too large to hold twice: the pieces'
+// ciphertexts, then tag(), equal aead_seal of the whole. Each call answers false when the
+// library fails.
+class AeadSealStream {
+ public:
+  AeadSealStream();
+  ~AeadSealStream();
+  AeadSealStream(const AeadSealStream&) = delete;
+  AeadSealStream& operator=(const AeadSealStream&) = delete;
+
+  [[nodiscard]] bool begin(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad);
+  // Writes in.size() bytes of ciphertext to `out`.
+  [[nodiscard]] bool update(std::span<const uint8_t> in, uint8_t* out);
+  [[nodiscard]] bool tag(uint8_t* out);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 // X25519 (RFC 7748): the public key of a private key (clamped as the curve requires), and
 // the shared value of a private key and a peer's public key. Throw Error on a failure of
 // the library or a peer key of low order.

@@ -18,6 +18,7 @@ namespace {
 constexpr char kNotLockedBackupText[] = "That file is not a locked Tindo backup";
 constexpr char kWrongBackupPasswordText[] = "That password does not open this backup";
 constexpr char kVacuumInto[] = "VACUUM INTO ?1";
+constexpr char kCouldNotLockBackupText[] = "Could not lock the backup";
 
 // Removes a temporary copy when the backup leaves, on every path.
 class RemoveOnExit {
@@ -74,24 +75,38 @@ Key32 derive_backup_key(std::string_view password, std::span<const uint8_t, 16> 
   return h;
 }
 
-std::vector<uint8_t> write_locked_backup(const std::string& password,
-                                         std::span<const uint8_t> image) {
+LockedBackupKey::~LockedBackupKey() { secure_erase(key.data(), key.size()); }
+
+LockedBackupKey new_locked_backup_key(const std::string& password) {
   check_backup_password(password);
-  const auto salt = random_bytes(16);
-  const Nonce12 nonce = random_nonce();
-  Key32 key =
-      derive_backup_key(password, std::span<const uint8_t, 16>(salt.data(), 16), kBackupIterations);
-  EraseOnExit erase(key);
-  std::vector<uint8_t> out(kLockedBackupHeaderSize + image.size() + kAeadTagSize);
+  LockedBackupKey out;
+  const auto salt = random_bytes(out.salt.size());
+  std::memcpy(out.salt.data(), salt.data(), out.salt.size());
+  out.nonce = random_nonce();
+  out.key = derive_backup_key(password, out.salt, kBackupIterations);
+  return out;
+}
+
+std::array<uint8_t, kLockedBackupHeaderSize> locked_backup_header(const LockedBackupKey& key) {
+  std::array<uint8_t, kLockedBackupHeaderSize> out{};
   std::memcpy(out.data(), kLockedBackupMagic, 8);
   out[8] = static_cast<uint8_t>(kBackupIterations >> 24);
   out[9] = static_cast<uint8_t>(kBackupIterations >> 16);
   out[10] = static_cast<uint8_t>(kBackupIterations >> 8);
   out[11] = static_cast<uint8_t>(kBackupIterations);
-  std::memcpy(out.data() + 12, salt.data(), 16);
-  std::memcpy(out.data() + 28, nonce.data(), 12);
-  if (!aead_seal(key, nonce, {}, image, out.data() + kLockedBackupHeaderSize)) {
-    throw Error("Could not lock the backup");
+  std::memcpy(out.data() + 12, key.salt.data(), key.salt.size());
+  std::memcpy(out.data() + 28, key.nonce.data(), key.nonce.size());
+  return out;
+}
+
+std::vector<uint8_t> write_locked_backup(const std::string& password,
+                                         std::span<const uint8_t> image) {
+  const LockedBackupKey key = new_locked_backup_key(password);
+  const auto header = locked_backup_header(key);
+  std::vector<uint8_t> out(kLockedBackupHeaderSize + image.size() + kAeadTagSize);
+  std::memcpy(out.data(), header.data(), header.size());
+  if (!aead_seal(key.key, key.nonce, {}, image, out.data() + kLockedBackupHeaderSize)) {
+    throw Error(kCouldNotLockBackupText);
   }
   return out;
 }
@@ -114,30 +129,27 @@ std::vector<uint8_t> read_locked_backup(const std::string& password,
   return image;
 }
 
-std::vector<uint8_t> books_image(AppState& app) {
-  std::vector<uint8_t> copy;
-  {
-    std::lock_guard db_lock(app.db_mutex);
-    const BooksImage image = serialize_books(*app.db);
-    copy.assign(image.bytes().begin(), image.bytes().end());
-  }
-  // Rebuilt outside the mutex, as VACUUM INTO would write it: no free pages keep
-  // deleted rows, and the copy is no bigger than it needs to be.
-  auto scratch = open_memory_database();
-  keep_temporary_data_in_memory(*scratch);
-  load_database_image(*scratch, copy);
-  scratch->exec("VACUUM");
-  return serialize_database(*scratch);
-}
-
 std::string make_backup(AppState& app, const std::optional<std::string>& dest,
                         const std::optional<std::string>& password) {
   const std::string stamp = file_stamp();
   if (password && !password->empty()) {
-    check_backup_password(*password);
-    const std::vector<uint8_t> file = write_locked_backup(*password, books_image(app));
-    const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
-    return save_to_destination(dest, "Tindo-backup-" + stamp + ".tindo", bytes);
+    // The key is stretched before the books are touched; the books are then sealed
+    // straight from memory into the file, so no decrypted copy of them is ever made.
+    const LockedBackupKey key = new_locked_backup_key(*password);
+    const auto header = locked_backup_header(key);
+    const std::filesystem::path target =
+        dest ? user_file_path(*dest) : downloads_folder() / ("Tindo-backup-" + stamp + ".tindo");
+    std::filesystem::path temporary = target;
+    temporary += ".writing";
+    {
+      std::lock_guard db_lock(app.db_mutex);
+      const BooksImage image = serialize_books(*app.db);
+      write_file_through(target, temporary, 0644, [&](FileSink& sink) {
+        sink.write(header);
+        sink.write_sealed(key.key, key.nonce, {}, image.bytes(), kCouldNotLockBackupText);
+      });
+    }
+    return dest ? *dest : path_text(target);
   }
   if (!dest) {
     const std::filesystem::path target = downloads_folder() / ("Tindo-backup-" + stamp + ".db");

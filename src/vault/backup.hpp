@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -38,12 +39,22 @@ std::vector<uint8_t> write_locked_backup(const std::string& password,
 // backup") or Error("That password does not open this backup").
 std::vector<uint8_t> read_locked_backup(const std::string& password, std::span<const uint8_t> file);
 
-// A compact, consistent copy of the open books, made in memory (decrypted books never
-// touch the disk). Takes the database mutex for the moment of the copy.
-std::vector<uint8_t> books_image(AppState& app);
+// The stretched key, salt and nonce of one locked backup; the key is erased with it.
+struct LockedBackupKey {
+  std::array<uint8_t, 16> salt{};
+  Nonce12 nonce{};
+  Key32 key{};
+  ~LockedBackupKey();
+};
+// Throws the password rule's text or the random source's.
+LockedBackupKey new_locked_backup_key(const std::string& password);
+// "TINDOBK1", the iteration count, the salt and the nonce.
+std::array<uint8_t, kLockedBackupHeaderSize> locked_backup_header(const LockedBackupKey& key);
 
 // The body of `backup`: a locked backup when `password` is non-empty, a plain database
 // copy otherwise; to `dest` (a path or file URL) or to Downloads. Answers where it went.
+// A locked backup is sealed from the open books while the database mutex is held, as long
+// as a VACUUM INTO of them would hold it.
 std::string make_backup(AppState& app, const std::optional<std::string>& dest,
                         const std::optional<std::string>& password);
 

@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "app/app_state.hpp"
+#include "app/schema.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "base/random.hpp"
@@ -21,6 +24,8 @@ constexpr size_t kPinSlotAt = 16;
 constexpr size_t kRecoverySlotAt = 92;
 constexpr size_t kEscrowAt = 168;
 constexpr size_t kNonceSize = 12;
+// Sealed writes go through a buffer of this size, not a second copy of the image.
+constexpr size_t kSealPiece = size_t{1} << 20;
 
 uint32_t read_be32(std::span<const uint8_t> bytes, size_t at) {
   return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
@@ -190,7 +195,7 @@ std::optional<OpenedDataFile> try_decrypt_books_body(std::span<const uint8_t> fi
   const Nonce12 nonce = take<kNonceSize>(file, header.size);
   const auto sealed = file.subspan(header.size + kNonceSize);
   OpenedDataFile opened;
-  opened.image.resize(sealed.size() - kAeadTagSize);
+  opened.image = SqliteImage(sealed.size() - kAeadTagSize);
   if (!aead_open(data_key, nonce, file.first(header.size), sealed, opened.image.data())) {
     return std::nullopt;
   }
@@ -241,10 +246,9 @@ BooksImage serialize_books(Db& db) {
   return image;
 }
 
-std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t> image) {
-  const size_t header_size = vault.support_escrow ? kHeaderSizeV2 : kHeaderSizeV1;
+std::vector<uint8_t> data_file_header(const Vault& vault) {
   std::vector<uint8_t> header;
-  header.reserve(header_size);
+  header.reserve(kHeaderSizeV2);
   const std::string_view magic = vault.support_escrow ? kProtectedMagicV2 : kProtectedMagicV1;
   for (char c : magic) header.push_back(static_cast<uint8_t>(c));
   append_be32(header, vault.memory_cost_kib);
@@ -252,6 +256,12 @@ std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t
   append_slot(header, vault.pin_slot);
   append_slot(header, vault.recovery_slot);
   if (vault.support_escrow) append(header, *vault.support_escrow);
+  return header;
+}
+
+std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t> image) {
+  const std::vector<uint8_t> header = data_file_header(vault);
+  const size_t header_size = header.size();
   // A new nonce on every write, also under the same key.
   const Nonce12 nonce = random_nonce();
   std::vector<uint8_t> out(header_size + kNonceSize + image.size() + kAeadTagSize);
@@ -269,16 +279,35 @@ std::filesystem::path writing_path(const std::filesystem::path& data_file) {
   return path;
 }
 
-void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  const std::filesystem::path temporary = writing_path(path);
+void FileSink::write(std::span<const uint8_t> bytes) { write_all(fd_, bytes); }
+
+void FileSink::write_sealed(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad,
+                            std::span<const uint8_t> plaintext, const char* seal_failure) {
+  AeadSealStream seal;
+  if (!seal.begin(key, nonce, aad)) throw Error(seal_failure);
+  std::vector<uint8_t> buffer(std::min(kSealPiece, std::max<size_t>(plaintext.size(), 1)));
+  for (size_t done = 0; done < plaintext.size();) {
+    const auto piece = plaintext.subspan(done, std::min(buffer.size(), plaintext.size() - done));
+    if (!seal.update(piece, buffer.data())) throw Error(seal_failure);
+    write(std::span<const uint8_t>(buffer.data(), piece.size()));
+    done += piece.size();
+  }
+  uint8_t tag[kAeadTagSize];
+  if (!seal.tag(tag)) throw Error(seal_failure);
+  write(tag);
+}
+
+void write_file_through(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                        unsigned mode, const std::function<void(FileSink&)>& fill) {
   {
     Descriptor file;
-    file.fd =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+                     static_cast<mode_t>(mode));
     if (file.fd < 0) throw Error(system_message(errno));
     try {
-      if (::fchmod(file.fd, 0600) != 0) throw Error(system_message(errno));
-      write_all(file.fd, bytes);
+      if (::fchmod(file.fd, static_cast<mode_t>(mode)) != 0) throw Error(system_message(errno));
+      FileSink sink(file.fd);
+      fill(sink);
       if (::fsync(file.fd) != 0) throw Error(system_message(errno));
     } catch (...) {
       ::unlink(temporary.c_str());
@@ -293,13 +322,19 @@ void write_data_file(const std::filesystem::path& path, std::span<const uint8_t>
   sync_folder(path.parent_path());
 }
 
+void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+  write_file_through(path, writing_path(path), 0600, [&](FileSink& sink) { sink.write(bytes); });
+}
+
 void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path) {
-  std::vector<uint8_t> bytes;
-  {
-    const BooksImage image = serialize_books(db);
-    bytes = build_data_file(vault, image.bytes());
-  }
-  write_data_file(path, bytes);
+  const std::vector<uint8_t> header = data_file_header(vault);
+  const Nonce12 nonce = random_nonce();
+  const BooksImage image = serialize_books(db);
+  write_file_through(path, writing_path(path), 0600, [&](FileSink& sink) {
+    sink.write(header);
+    sink.write(nonce);
+    sink.write_sealed(vault.data_key, nonce, header, image.bytes(), kCouldNotLockBooksText);
+  });
 }
 
 std::vector<uint8_t> read_whole_file(const std::filesystem::path& path) {
@@ -324,5 +359,73 @@ std::vector<uint8_t> read_whole_file(const std::filesystem::path& path) {
 }
 
 void keep_temporary_data_in_memory(Db& db) { db.exec("PRAGMA temp_store = MEMORY"); }
+
+SqliteImage::SqliteImage(size_t size) : size_(size) {
+  data_ = static_cast<uint8_t*>(sqlite3_malloc64(std::max<size_t>(size, 1)));
+  if (data_ == nullptr) throw SQLite::Exception("out of memory", SQLITE_NOMEM);
+  // Large books fill this buffer in one pass: huge pages spare a fault per 4 KiB page.
+  const uintptr_t page = 4096;
+  const uintptr_t start = (reinterpret_cast<uintptr_t>(data_) + page - 1) & ~(page - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data_) + size) & ~(page - 1);
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+SqliteImage::SqliteImage(SqliteImage&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+SqliteImage& SqliteImage::operator=(SqliteImage&& other) noexcept {
+  if (this != &other) {
+    sqlite3_free(data_);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+SqliteImage::~SqliteImage() { sqlite3_free(data_); }
+
+uint8_t* SqliteImage::release() {
+  size_ = 0;
+  return std::exchange(data_, nullptr);
+}
+
+MappedFile::MappedFile(const std::filesystem::path& path) {
+  Descriptor file;
+  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file.fd < 0) throw Error(system_message(errno));
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) throw Error(system_message(errno));
+  if (S_ISDIR(info.st_mode)) throw Error(system_message(EISDIR));
+  size_ = static_cast<size_t>(info.st_size > 0 ? info.st_size : 0);
+  if (size_ == 0) return;
+  void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.fd, 0);
+  if (mapped == MAP_FAILED) throw Error(system_message(errno));
+  ::madvise(mapped, size_, MADV_SEQUENTIAL);
+  data_ = static_cast<const uint8_t*>(mapped);
+}
+
+MappedFile::~MappedFile() {
+  if (data_ != nullptr) ::munmap(const_cast<uint8_t*>(data_), size_);
+}
+
+std::unique_ptr<Db> open_own_books(SqliteImage image) {
+  auto db = open_memory_database();
+  const auto size = static_cast<sqlite3_int64>(image.size());
+  // SQLite owns the buffer from here on, also when it refuses it.
+  const int rc =
+      sqlite3_deserialize(db->getHandle(), "main", image.release(), size, size,
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+  try {
+    if (rc != SQLITE_OK) throw SQLite::Exception(db->getHandle(), rc);
+    SQLite::Statement q(*db, "SELECT COUNT(*) FROM transactions");
+    q.executeStep();
+  } catch (const std::exception&) {
+    throw Error("That file is not a Tindo data file");
+  }
+  db->exec("PRAGMA foreign_keys = ON");
+  keep_temporary_data_in_memory(*db);
+  init_books(*db);
+  return db;
+}
 
 }  // namespace tindo

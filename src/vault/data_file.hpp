@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,10 +34,47 @@ struct DataFileHeader {
   size_t size = 0;  // 168 or 324
 };
 
+// A database image in memory that SQLite allocated, so a connection can take it over
+// without a copy (the books of a large file are held once, not twice).
+class SqliteImage {
+ public:
+  SqliteImage() = default;
+  // Uninitialised room for `size` bytes. Throws SQLite::Exception when memory runs out.
+  explicit SqliteImage(size_t size);
+  SqliteImage(SqliteImage&& other) noexcept;
+  SqliteImage& operator=(SqliteImage&& other) noexcept;
+  ~SqliteImage();
+
+  uint8_t* data() { return data_; }
+  size_t size() const { return size_; }
+  std::span<const uint8_t> bytes() const { return {data_, size_}; }
+  // Hands the buffer to SQLite, which frees it.
+  uint8_t* release();
+
+ private:
+  uint8_t* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 // A protected file opened with its data key: the keys and the decrypted database image.
 struct OpenedDataFile {
   Vault vault;
-  std::vector<uint8_t> image;
+  SqliteImage image;
+};
+
+// A whole file mapped read-only. Throws Error with the system's text.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::filesystem::path& path);
+  ~MappedFile();
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  std::span<const uint8_t> bytes() const { return {data_, size_}; }
+
+ private:
+  const uint8_t* data_ = nullptr;
+  size_t size_ = 0;
 };
 
 // Whether the bytes begin with a protected-file magic.
@@ -94,6 +132,9 @@ class BooksImage {
 };
 BooksImage serialize_books(Db& db);
 
+// The header bytes the vault's file begins with; the body's associated data.
+std::vector<uint8_t> data_file_header(const Vault& vault);
+
 // Header, a fresh body nonce and the sealed image.
 // Throws Error(kCouldNotLockBooksText) or the random source's text.
 std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t> image);
@@ -101,11 +142,32 @@ std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t
 // The sibling the data file is written through: its extension replaced by "writing".
 std::filesystem::path writing_path(const std::filesystem::path& data_file);
 
-// Writes through the sibling, flushes, and renames it over `path` (mode 0600). On failure
-// the sibling is removed and `path` keeps its content. Throws Error with the system's text.
+// Where a file being written puts its bytes, in pieces.
+class FileSink {
+ public:
+  explicit FileSink(int fd) : fd_(fd) {}
+  // Throws Error with the system's text.
+  void write(std::span<const uint8_t> bytes);
+  // Seals `plaintext` under `key` and `nonce` into the file: ciphertext, then the tag,
+  // through a small buffer. Throws Error(`seal_failure`) when the library fails.
+  void write_sealed(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad,
+                    std::span<const uint8_t> plaintext, const char* seal_failure);
+
+ private:
+  int fd_;
+};
+
+// Writes a file through `temporary`, flushes it, and renames it over `path`, so a failure
+// never harms what `path` held. On failure `temporary` is removed.
+// Throws Error with the system's text, or whatever `fill` throws.
+void write_file_through(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                        unsigned mode, const std::function<void(FileSink&)>& fill);
+
+// write_file_through the "writing" sibling, mode 0600.
 void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
-// serialize_books, build_data_file, write_data_file.
+// Seals the books and writes them over the data file, the header first and the image
+// sealed piece by piece into the file. Throws the seal's, SQLite's or the system's text.
 void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path);
 
 // Reads a whole file. Throws Error with the system's text.
@@ -113,5 +175,9 @@ std::vector<uint8_t> read_whole_file(const std::filesystem::path& path);
 
 // Books that live only in memory keep their temporary tables and sorts in memory too.
 void keep_temporary_data_in_memory(Db& db);
+
+// Opens our own decrypted image as in-memory books, taking over its buffer, and runs
+// init_books. Throws Error("That file is not a Tindo data file") or SQLite's message.
+std::unique_ptr<Db> open_own_books(SqliteImage image);
 
 }  // namespace tindo

@@ -1,5 +1,7 @@
 #include "vault/pin_change.hpp"
 
+#include <algorithm>
+
 #include "app/settings.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
@@ -103,9 +105,11 @@ std::string lock_data_file(AppState& app, const std::string& pin) {
   }
   const std::vector<uint8_t> sealed = build_data_file(vault, image);
   // A faulty seal must never replace the plain file: read it back first.
-  const auto check = open_data_file(sealed, pin);
-  if (!check || check->image != image) throw Error(kNothingChangedText);
-  auto books = open_books_in_memory(image, ImageOrigin::Own);
+  auto check = open_data_file(sealed, pin);
+  if (!check || !std::ranges::equal(check->image.bytes(), image)) {
+    throw Error(kNothingChangedText);
+  }
+  auto books = open_own_books(std::move(check->image));
   try {
     write_data_file(app.db_path, sealed);
   } catch (const Error& e) {

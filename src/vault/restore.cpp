@@ -144,7 +144,8 @@ void replace_books_with_image(AppState& app, std::vector<uint8_t> image) {
   use_rollback_journal(image);
   check_tindo_backup(image);
   // Foreign triggers and views go before the schema is brought up to date.
-  auto books = open_books_in_memory(image, ImageOrigin::Outside);
+  auto books = open_books_from_image(image, ImageOrigin::Outside);
+  keep_temporary_data_in_memory(*books);
   std::lock_guard db_lock(app.db_mutex);
   const std::filesystem::path snapshot = safety_copy_path(app.db_path);
   if (app.is_protected.load()) {
@@ -181,7 +182,7 @@ void restore_backup(AppState& app, const std::string& file,
     auto opened = open_data_file(bytes, *password);
     if (!opened) throw Error("That PIN does not open this copy");
     secure_erase(opened->vault.data_key.data(), opened->vault.data_key.size());
-    image = std::move(opened->image);
+    image.assign(opened->image.bytes().begin(), opened->image.bytes().end());
   } else if (head == kLockedBackupMagic) {
     if (!has_password) throw Error("This backup is locked. Enter its password.");
     image = read_locked_backup(*password, bytes);

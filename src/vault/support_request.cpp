@@ -12,10 +12,10 @@ namespace tindo {
 
 SupportResetRequest support_reset_request(AppState& app) {
   if (!app.is_protected.load()) return {};
-  const std::vector<uint8_t> file = read_whole_file(app.db_path);
+  const MappedFile file(app.db_path);
   std::optional<SupportEscrow> escrow;
   try {
-    escrow = parse_data_file_header(file).support_escrow;
+    escrow = parse_data_file_header(file.bytes()).support_escrow;
   } catch (const Error&) {
     return {};
   }

@@ -107,17 +107,11 @@ std::pair<Vault, std::string> new_vault(const AppState& app, const std::string& 
   return {vault, std::move(code)};
 }
 
-std::unique_ptr<Db> open_books_in_memory(const std::vector<uint8_t>& image, ImageOrigin origin) {
-  auto books = open_books_from_image(image, origin);
-  keep_temporary_data_in_memory(*books);
-  return books;
-}
-
 bool unlock(AppState& app, const std::string& pin) {
   check_pin_wait(app);
   if (app.is_protected.load() && app.locked.load()) {
-    const auto file = read_whole_file(app.db_path);
-    auto opened = open_data_file(file, pin);
+    const MappedFile file(app.db_path);
+    auto opened = open_data_file(file.bytes(), pin);
     if (!opened) {
       record_wrong_pin(app);
       return false;
@@ -127,7 +121,7 @@ bool unlock(AppState& app, const std::string& pin) {
     std::lock_guard db_lock(app.db_mutex);
     // Another unlock may have opened the books meanwhile; they may already hold changes.
     if (!app.locked.load()) return true;
-    install_open_books(app, open_books_in_memory(opened->image, ImageOrigin::Own), opened->vault);
+    install_open_books(app, open_own_books(std::move(opened->image)), opened->vault);
     return true;
   }
   const bool right =
@@ -145,7 +139,8 @@ bool unlock_with_recovery(AppState& app, const std::string& code, const std::str
   if (!app.is_protected.load()) throw Error(kNoRecoveryCodeText);
   check_pin_rule(new_pin);
   check_pin_wait(app);
-  const auto file = read_whole_file(app.db_path);
+  const MappedFile mapped(app.db_path);
+  const auto file = mapped.bytes();
   const DataFileHeader header = parse_data_file_header(file);
   auto key = unwrap_key_slot(header.recovery_slot, normalize_code(code), header.memory_cost_kib,
                              header.passes);
@@ -175,7 +170,7 @@ bool unlock_with_recovery(AppState& app, const std::string& code, const std::str
     write_open_books(app, *app.vault, *app.db);
     return true;
   }
-  auto books = open_books_in_memory(opened.image, ImageOrigin::Own);
+  auto books = open_own_books(std::move(opened.image));
   reset_pin_meta(*books, new_pin);
   save_data_file(opened.vault, *books, app.db_path);
   install_open_books(app, std::move(books), opened.vault);
@@ -187,7 +182,8 @@ std::optional<std::string> unlock_with_support(AppState& app, const std::string&
   if (!app.is_protected.load()) throw Error(kNotLockedWithPinText);
   check_pin_rule(new_pin);
   check_pin_wait(app);
-  const auto file = read_whole_file(app.db_path);
+  const MappedFile mapped(app.db_path);
+  const auto file = mapped.bytes();
   const DataFileHeader header = parse_data_file_header(file);
   std::optional<OpenedDataFile> opened;
   if (auto key = support_reset_key(code)) {
@@ -205,7 +201,7 @@ std::optional<std::string> unlock_with_support(AppState& app, const std::string&
   if (!app.is_protected.load()) throw Error(kNotLockedWithPinText);
   const bool already_open = !app.locked.load();
   std::unique_ptr<Db> books;
-  if (!already_open) books = open_books_in_memory(opened->image, ImageOrigin::Own);
+  if (!already_open) books = open_own_books(std::move(opened->image));
   Db& target = already_open ? *app.db : *books;
   reset_pin_meta(target, new_pin);
   // New keys throughout: the old PIN, recovery code and escrow all stop working.

@@ -22,10 +22,6 @@ std::string normalize_code(const std::string& code);
 // switched on, an escrow with an empty identity. Costs come from the state's tuning.
 std::pair<Vault, std::string> new_vault(const AppState& app, const std::string& pin);
 
-// A decrypted image opened as in-memory books; temporary data stays in memory as well.
-// Throws Error("That file is not a Tindo data file") or SQLite's message.
-std::unique_ptr<Db> open_books_in_memory(const std::vector<uint8_t>& image, ImageOrigin origin);
-
 // true: the books are open; false: wrong PIN (counted by the limiter).
 // Throws the limiter's wait text, the file system's text, or the damaged-file text.
 bool unlock(AppState& app, const std::string& pin);

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "app/app_state.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
@@ -106,7 +108,7 @@ TEST(DataFile, OpensWithTheRightPinAndTellsWrongFromDamaged) {
 
   auto opened = open_data_file(file, "0042");
   ASSERT_TRUE(opened.has_value());
-  EXPECT_EQ(opened->image, image);
+  EXPECT_TRUE(std::ranges::equal(opened->image.bytes(), image));
   EXPECT_EQ(opened->vault.data_key, vault.data_key);
   EXPECT_EQ(opened->vault.memory_cost_kib, 8u);
   EXPECT_EQ(opened->vault.passes, 1u);
@@ -163,9 +165,9 @@ TEST(DataFile, AnEmptyImageIsAFileButNoBooks) {
   ASSERT_EQ(file.size(), 196u);
   auto opened = open_data_file(file, "1234");
   ASSERT_TRUE(opened.has_value());
-  EXPECT_TRUE(opened->image.empty());
+  EXPECT_EQ(opened->image.size(), 0u);
   try {
-    open_books_from_image(opened->image);
+    open_own_books(std::move(opened->image));
     ADD_FAILURE() << "an empty image opened as books";
   } catch (const Error& e) {
     EXPECT_STREQ(e.what(), "That file is not a Tindo data file");

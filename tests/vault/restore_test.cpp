@@ -68,9 +68,8 @@ TEST_F(Restore, RefusesFilesThatAreNoBooks) {
     const char* what;
     std::string bytes;
   };
-  const Case cases[] = {{"empty file", ""},
-                        {"text file", "date,amount\n2024-01-01,500\n"},
-                        {"five bytes", "SQLit"}};
+  const Case cases[] = {
+      {"empty file", ""}, {"text file", "date,amount\n2024-01-01,500\n"}, {"five bytes", "SQLit"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     write(place("bad"), c.bytes);
@@ -129,9 +128,9 @@ TEST_F(Restore, ForeignTriggersAndViewsAreDropped) {
         "key='biz_name'; END");
   }
   ok("restore", {{"file", copy.string()}});
-  EXPECT_EQ(db().execAndGet("SELECT COUNT(*) FROM sqlite_schema WHERE name IN ('peek', 'spy')")
-                .getInt(),
-            0);
+  EXPECT_EQ(
+      db().execAndGet("SELECT COUNT(*) FROM sqlite_schema WHERE name IN ('peek', 'spy')").getInt(),
+      0);
   name_business("Still Mine");
   EXPECT_EQ(business_name(), "Still Mine");
 }
@@ -191,9 +190,9 @@ TEST_F(Restore, RestoringIntoProtectedBooksKeepsTheirKeys) {
   // The safety copy is the old books, sealed under the same keys.
   ASSERT_EQ(safety_copies().size(), 1u);
   const auto safety = read_whole_file(db_path().parent_path() / safety_copies()[0]);
-  const auto opened = open_data_file(safety, "1111");
+  auto opened = open_data_file(safety, "1111");
   ASSERT_TRUE(opened.has_value());
-  EXPECT_EQ(get_meta(*open_books_from_image(opened->image), "biz_name"), "Current");
+  EXPECT_EQ(get_meta(*open_own_books(std::move(opened->image)), "biz_name"), "Current");
   expect_only_the_books_beside_the_data_file();
 
   restart();
