@@ -305,7 +305,11 @@ void write_file_through(const std::filesystem::path& path, const std::filesystem
                      static_cast<mode_t>(mode));
     if (file.fd < 0) throw Error(system_message(errno));
     try {
-      if (::fchmod(file.fd, static_cast<mode_t>(mode)) != 0) throw Error(system_message(errno));
+      // A sibling left by a crash keeps its old mode through O_TRUNC; private files must not.
+      const bool is_private = (mode & 077) == 0;
+      if (is_private && ::fchmod(file.fd, static_cast<mode_t>(mode)) != 0) {
+        throw Error(system_message(errno));
+      }
       FileSink sink(file.fd);
       fill(sink);
       if (::fsync(file.fd) != 0) throw Error(system_message(errno));

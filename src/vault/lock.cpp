@@ -34,12 +34,13 @@ Json lock_status(AppState& state) {
 }
 
 bool lock_now(AppState& state) {
+  std::lock_guard db_lock(state.db_mutex);
   if (!state.is_protected.load()) {
-    const bool has_pin = read_pin_state(state);
+    // Plain books keep their connection; the flag alone keeps data commands out.
+    const bool has_pin = pin_is_set(*state.db);
     if (has_pin) state.locked.exchange(true);
     return has_pin;
   }
-  std::lock_guard db_lock(state.db_mutex);
   auto empty = open_memory_database();
   auto vault_lock = lock_vault(state);
   // Dropping the books must not drop a change that a failed save left only in memory.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "app/commands.hpp"
 #include "app/settings.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
@@ -10,10 +13,6 @@
 #include "vault/pin.hpp"
 #include "vault/saving.hpp"
 #include "vault/unlock.hpp"
-
-#include <nlohmann/json.hpp>
-
-#include "app/commands.hpp"
 
 namespace tindo {
 namespace {

@@ -71,12 +71,7 @@ void replace_protected_books(AppState& app, std::unique_ptr<Db> books,
   auto vault_lock = lock_vault(app);
   if (!app.vault) throw Error(kLockedText);
   Vault& vault = *app.vault;
-  {
-    const BooksImage old = serialize_books(*app.db);
-    const std::vector<uint8_t> sealed = build_data_file(vault, old.bytes());
-    write_file_replacing(
-        snapshot, std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()));
-  }
+  save_data_file(vault, *app.db, snapshot);
   // The restored books keep the PIN of the books they replace.
   carry_pin_meta(*books, read_pin_meta(*app.db));
   app.db = std::move(books);

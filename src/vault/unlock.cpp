@@ -203,11 +203,11 @@ std::optional<std::string> unlock_with_support(AppState& app, const std::string&
   std::unique_ptr<Db> books;
   if (!already_open) books = open_own_books(std::move(opened->image));
   Db& target = already_open ? *app.db : *books;
-  reset_pin_meta(target, new_pin);
   // New keys throughout: the old PIN, recovery code and escrow all stop working.
   auto [vault, recovery_code] = new_vault(app, new_pin);
   EraseOnExit erase_new_key(vault.data_key);
   seal_support_escrow(vault, escrow_identity_text(target), support_public_key());
+  reset_pin_meta(target, new_pin);
   if (already_open) {
     // The open books already carry the new PIN rows, so their keys must match them.
     auto vault_lock = lock_vault(app);

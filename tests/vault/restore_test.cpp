@@ -118,6 +118,16 @@ TEST_F(Restore, TwoPlainRestoresInOneSecondStopAtTheSafetyCopy) {
   EXPECT_EQ(business_name(), "Between");
 }
 
+TEST_F(Restore, ACopyInWriteAheadLogModeIsRead) {
+  const auto copy = other_books("wal.db", "Logged");
+  open_database_file(copy)->exec("PRAGMA journal_mode=WAL");
+  ASSERT_EQ(read_whole_file(copy)[18], 2);
+  EXPECT_EQ(ok("restore", {{"file", copy.string()}}), nullptr);
+  EXPECT_EQ(business_name(), "Logged");
+  restart();
+  EXPECT_EQ(business_name(), "Logged");
+}
+
 TEST_F(Restore, ForeignTriggersAndViewsAreDropped) {
   const auto copy = other_books("copy.db", "Rigged");
   {
