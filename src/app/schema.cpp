@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include "app/settings.hpp"
+#include "books/lists.hpp"
 
 namespace tindo {
 namespace {
@@ -346,6 +347,7 @@ void init_books(Db& db) {
   static const std::string kHistoryScript = history_script();
   db.exec(kHistoryScript);
   db.exec(kQueryIndexes);
+  prepare_account_flows(db);
   tx.commit();
 }
 

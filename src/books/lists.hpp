@@ -47,6 +47,11 @@ struct Bill {
   std::string note;
 };
 
+// Builds this connection's running account flows (temp objects that never reach the file),
+// so later balance reads need no pass over every transaction. init_books calls it, which keeps
+// the build out of any command's change count.
+void prepare_account_flows(Db& db);
+
 // Every account's balance from its opening balance and all transactions; archived accounts
 // and ids named only by transactions included. Throws Error("That amount is too large")
 // when a balance would not fit in 64 bits.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -80,69 +79,12 @@ std::vector<CategoryTotal> category_rows(
   return rows;
 }
 
-// The total balance is a sum over every transaction ever recorded, which on large books
-// takes longer than the rest of the summary together. It is kept per connection and
-// summed again once the books may have changed: this connection changed a row (its change
-// counter moved) or another connection committed to the same file (the data version
-// moved). Inside an open database transaction nothing is kept, since a rollback undoes
-// rows without moving either.
-class TotalBalanceMemo {
- public:
-  static int64_t total(Db& db) {
-    sqlite3* handle = db.getHandle();
-    const Version version{total_changes(db), db.execAndGet("PRAGMA data_version").getInt64()};
-    const bool keep = sqlite3_get_autocommit(handle) != 0;
-    {
-      std::lock_guard lock(mutex_);
-      auto it = totals_.find(handle);
-      if (keep && it != totals_.end() && it->second.version == version) return it->second.total;
-    }
-    int64_t total = 0;
-    for (const AccountBalance& a : list_accounts(db)) total = checked_add(total, a.balance);
-    if (keep) remember(handle, version, total);
-    return total;
-  }
-
- private:
-  struct Version {
-    int64_t changes = 0;
-    int64_t data_version = 0;
-    friend bool operator==(const Version&, const Version&) = default;
-  };
-  struct Kept {
-    Version version;
-    int64_t total = 0;
-  };
-
-  static void remember(sqlite3* handle, const Version& version, int64_t total) {
-    bool known = false;
-    {
-      std::lock_guard lock(mutex_);
-      known = totals_.contains(handle);
-    }
-    // The first time, tie the entry to the connection's life: SQLite calls `forget` when
-    // the connection closes, so a later connection at the same address starts afresh.
-    // Registered outside the lock, since SQLite may call `forget` from inside.
-    if (!known && sqlite3_create_function_v2(handle, "tindo_balance_memo", 0, SQLITE_UTF8, handle,
-                                             unused, nullptr, nullptr, forget) != SQLITE_OK) {
-      return;
-    }
-    std::lock_guard lock(mutex_);
-    totals_[handle] = Kept{version, total};
-  }
-
-  static void unused(sqlite3_context* context, int, sqlite3_value**) {
-    sqlite3_result_null(context);
-  }
-
-  static void forget(void* handle) {
-    std::lock_guard lock(mutex_);
-    totals_.erase(static_cast<sqlite3*>(handle));
-  }
-
-  static inline std::mutex mutex_;
-  static inline std::unordered_map<sqlite3*, Kept> totals_;  // Guarded by mutex_.
-};
+// The total balance of the accounts on show.
+int64_t total_balance(Db& db) {
+  int64_t total = 0;
+  for (const AccountBalance& a : list_accounts(db)) total = checked_add(total, a.balance);
+  return total;
+}
 
 struct PayeeTotal {
   std::string shown;
@@ -376,7 +318,7 @@ MonthSummary month_summary(Db& db, const std::string& month) {
     s.trend.push_back(TrendMonth{month_text(start), t.income, checked_add(t.expense, t.fees)});
   }
 
-  s.total_balance = TotalBalanceMemo::total(db);
+  s.total_balance = total_balance(db);
   s.untracked = pass.untracked;
   s.top_payees = top_payees(pass.payees);
 

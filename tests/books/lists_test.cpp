@@ -88,6 +88,42 @@ TEST_F(ListsTest, BalanceThatWouldOverflowIsRefused) {
   }
 }
 
+TEST_F(ListsTest, BalancesFollowEveryChangeWithoutAFullPass) {
+  account(1, "Main", 1000);
+  account(2, "Other", 0);
+  tx("income", 500, 0, 1, std::nullopt);
+  tx("transfer", 300, 20, 1, 2);
+  auto balance = [&](int64_t id) { return account_balances(db()).at(id); };
+  EXPECT_EQ(balance(1), 1180);
+
+  db().exec("UPDATE transactions SET amount = 400, to_account_id = NULL WHERE kind = 'transfer'");
+  EXPECT_EQ(balance(1), 1080);
+  EXPECT_EQ(balance(2), 0);
+  db().exec("UPDATE transactions SET kind = 'expense' WHERE kind = 'income'");
+  EXPECT_EQ(balance(1), 80);
+  {
+    SQLite::Transaction undone(db());
+    db().exec("DELETE FROM transactions");
+    EXPECT_EQ(balance(1), 1000);
+  }  // rolled back
+  EXPECT_EQ(balance(1), 80);
+
+  // A write by another connection to the same file is seen too.
+  {
+    auto other = open_database_file(app().db_path);
+    other->exec(
+        "INSERT INTO transactions(date, kind, amount, account_id) VALUES "
+        "('2026-11-06', 'income', 20, 1)");
+  }
+  EXPECT_EQ(balance(1), 100);
+
+  // Reading balances is no change of the books: protected books are not sealed again.
+  const int64_t before = total_changes(db());
+  account_balances(db());
+  ok("bootstrap");
+  EXPECT_EQ(total_changes(db()), before);
+}
+
 TEST_F(ListsTest, ActiveRecordsInTheirOrderWithNulls) {
   db().exec(
       "INSERT INTO categories(id, name, kind, color, monthly_budget, archived) VALUES "
