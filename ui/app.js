@@ -795,6 +795,1107 @@ window.addEventListener('popstate', () => {
 });
 
 /* ---------------------------------------------------------------------------------------
+ * Money pages: overview, transactions and the transaction editor, accounts and categories,
+ * budgets, history, bills and goals, and the wallet badges they share
+ * ------------------------------------------------------------------------------------- */
+
+// A colour from the books is put into a style only when it is a plain "#" colour, so a name
+// or colour typed with markup or CSS in it can never change the page.
+function safeColor(c, fallback) {
+  return /^#[0-9a-fA-F]{3,8}$/.test(String(c || '')) ? String(c) : fallback || '#cbd5e1';
+}
+
+// The same words for one or many: plural(3, 'payment') is "3 payments".
+function plural(count, word, many) {
+  return count + ' ' + (count === 1 ? word : many || word + 's');
+}
+
+// Redraws of a screen in place (a filter, a budget) do not go through `go`: they draw only
+// while their screen is still the one on show.
+function stillOn(page) {
+  return state.page === page;
+}
+
+/* Wallet badges, providers and countries */
+
+// The badges are the providers' short names in their colours; `logo` would show an image.
+const PROVIDERS = {
+  mtn: { short: 'MTN', bg: '#ffcc00', fg: '#1b1b1b', logo: '' },
+  airtel: { short: 'airtel', bg: '#e4002b', fg: '#ffffff', logo: '' },
+  mpesa: { short: 'M-PESA', bg: '#2e9e46', fg: '#ffffff', logo: '' },
+  tigo: { short: 'Mixx', bg: '#0b3c8c', fg: '#ffffff', logo: '' },
+};
+
+const KIND_ICONS = {
+  cash: '<rect x="2.5" y="6" width="19" height="12" rx="2"/><circle cx="12" cy="12" r="2.5"/><path d="M6 10.5v3M18 10.5v3"/>',
+  bank: '<path d="M3 9.5 12 4l9 5.5"/><path d="M5.5 10.5v7M10 10.5v7M14 10.5v7M18.5 10.5v7"/><path d="M3 20h18"/>',
+  savings: '<path d="M5 11.5a6.5 5.5 0 0 1 12.2-2.6l2.3-.9v3.4l1 .6v3l-2 .6a6.5 6 0 0 1-2.5 2.6V20h-2.5v-1.2a8 8 0 0 1-3.5 0V20H7.5v-2A6 6 0 0 1 5 11.5z"/><path d="M9 6.5a3 3 0 0 1 4-1"/><path d="M15.5 11h.01" stroke-width="2.6"/>',
+  mobile_money: '<rect x="6.5" y="2.5" width="11" height="19" rx="2.5"/><path d="M10.5 18h3"/>',
+};
+
+// The countries Tindo knows, with the Mobile Money wallets people there use, most used first.
+const COUNTRIES = [
+  { cur: 'UGX', code: 'UG', name: 'Uganda', wallets: ['MTN MoMo', 'Airtel Money'] },
+  { cur: 'KES', code: 'KE', name: 'Kenya', wallets: ['M-PESA', 'Airtel Money'] },
+  { cur: 'TZS', code: 'TZ', name: 'Tanzania', wallets: ['M-Pesa', 'Mixx by Yas', 'Airtel Money'] },
+  { cur: 'RWF', code: 'RW', name: 'Rwanda', wallets: ['MTN MoMo', 'Airtel Money'] },
+];
+
+// The provider a wallet's name points to, by the back end's own rule: "mtn", "airtel",
+// "mpesa", "tigo" or "".
+function providerOf(name) {
+  const s = String(name || '').toLowerCase().replace(/[\s_-]/g, '');
+  if (s.includes('mpesa')) return 'mpesa';
+  if (s.includes('mtn') || s.includes('momo')) return 'mtn';
+  if (s.includes('airtel')) return 'airtel';
+  if (s.includes('tigo') || s.includes('mixx')) return 'tigo';
+  return '';
+}
+
+function kindIcon(kind) {
+  const shapes = Object.prototype.hasOwnProperty.call(KIND_ICONS, kind) ? KIND_ICONS[kind] : KIND_ICONS.mobile_money;
+  return '<svg class="i" viewBox="0 0 24 24" aria-hidden="true" stroke-width="2">' + shapes + '</svg>';
+}
+
+// The square badge of an account: `size` is "" (34 px), "sm" (22 px) or "lg" (44 px).
+function walletBadge(name, kind, size) {
+  const sz = size ? ' ' + size : '';
+  const key = !kind || kind === 'mobile_money' ? providerOf(name) : '';
+  const p = key ? PROVIDERS[key] : null;
+  if (p && p.logo) return '<span class="wbadge logo' + sz + '"><img src="' + esc(p.logo) + '" alt=""></span>';
+  if (p) {
+    const long = p.short.length > 4;
+    const text = long && size === 'sm' ? p.short[0] : p.short;
+    return '<span class="wbadge' + sz + (long ? ' long' : '') + '" style="--wb:' + p.bg + ';--wf:' + p.fg +
+      '" data-no-translate>' + esc(text) + '</span>';
+  }
+  return '<span class="wbadge plain' + sz + '">' + kindIcon(kind) + '</span>';
+}
+
+function shortDate(s) {
+  return niceDate(s);
+}
+
+/* The overview */
+
+// The advisor's starter questions; the overview offers the first three.
+const STARTERS = [
+  'Where is my money going this month?',
+  'Can I afford my next bills? What should I do first?',
+  'How can I grow my profit?',
+  'What are the three most important things I should do this week?',
+];
+
+function greeting() {
+  const hour = new Date().getHours();
+  if (hour < 12) return 'Good morning';
+  return hour < 17 ? 'Good afternoon' : 'Good evening';
+}
+
+// A figure written in full and in short form; the phone shows the short one.
+function twoWays(n) {
+  const full = esc(fmt(n));
+  return '<b title="' + full + '"><span class="full">' + full + '</span><span class="short">' + esc(compact(n)) + '</span></b>';
+}
+
+// The pill of a bill on the overview: late, today, soon or later.
+function comingPill(d) {
+  if (d < 0) return '<span class="pill bad">' + days(-d) + ' late</span>';
+  if (d === 0) return '<span class="pill warn">Today</span>';
+  return '<span class="pill' + (d <= 7 ? ' warn' : '') + '">in ' + days(d) + '</span>';
+}
+
+function walletLine(w) {
+  if (w.sms_balance !== null && w.sms_balance !== undefined) {
+    const said = w.sms_balance === w.balance ? 'Same as your last SMS' : 'SMS says <b>' + esc(fmt(w.sms_balance)) + '</b>';
+    return said + (w.sms_date ? ' · ' + esc(shortDate(w.sms_date)) : '');
+  }
+  return w.kind === 'cash' ? 'Cash in hand' : 'Counted by Tindo';
+}
+
+function walletsBlock(wallets) {
+  if (!wallets || !wallets.length) {
+    return '<div class="setup-money"><div><b>Where do you keep your money?</b><p>Add Cash, Mobile Money and Bank ' +
+      'with what is in each today. Tindo then counts every shilling for you.</p></div>' +
+      '<button type="button" class="btn primary" id="setupMoney">Add my money</button></div>';
+  }
+  const tiles = wallets.map((w) => {
+    const p = PROVIDERS[w.provider];
+    return '<button type="button" class="wallet" data-go="accounts"' + (p ? ' style="--wb:' + p.bg + '"' : '') + '>' +
+      '<span class="wallet-head">' + walletBadge(w.name, w.kind) + '<span class="wallet-name">' + esc(w.name) + '</span></span>' +
+      '<b class="wallet-bal">' + esc(fmt(w.balance)) + '</b><span class="wallet-sub">' + walletLine(w) + '</span></button>';
+  }).join('');
+  return '<div class="sec sec-head"><span>Your money</span><a href="#" class="small" data-go="accounts">Manage</a></div>' +
+    '<div class="wallets">' + tiles + '</div>';
+}
+
+function owedCard(owed) {
+  const open = owed.open_count || 0;
+  const late = owed.overdue_count || 0;
+  return '<section class="card kpi owed-card">' +
+    '<div><span class="label">Owed to you</span><b class="value">' + esc(fmt(owed.total_outstanding)) + '</b><span class="sub">' +
+    (open > 0 ? plural(open, 'payment') + ' still to come in' : 'Nobody owes you money right now') + '</span></div>' +
+    '<div><span class="label">Overdue</span><b class="value' + (owed.overdue_total ? ' late' : '') + '">' +
+    esc(fmt(owed.overdue_total)) + '</b><span class="sub">' +
+    (late > 0 ? late + (late === 1 ? ' payment is late' : ' payments are late') : 'Nothing is late') + '</span></div>' +
+    '<button type="button" class="btn" data-go="owed">See who owes you</button></section>';
+}
+
+function spendingCard(sum) {
+  const spent = (sum.expense_by_category || []).filter((r) => r.amount > 0);
+  const legend = spent.length
+    ? spent.map((r) => {
+      const share = sum.expense ? Math.round((r.amount / sum.expense) * 100) : 0;
+      const inner = '<i class="dot" style="background:' + safeColor(r.color) + '"></i><span class="leg-name">' + esc(r.name) +
+        '</span><span class="leg-amt">' + esc(plain(r.amount)) + '</span><span class="leg-pct">' + share + '%</span>';
+      return r.id === null || r.id === undefined
+        ? '<div class="leg-row">' + inner + '</div>'
+        : '<button type="button" class="leg-row" data-cat="' + esc(r.id) + '">' + inner + '</button>';
+    }).join('')
+    : '<p class="muted">Nothing spent yet this month.</p>';
+  return '<section class="card"><h2>Where the money went</h2><div class="donut-wrap">' +
+    donut(spent.map((r) => ({ name: r.name, amount: r.amount, color: safeColor(r.color) })), sum.expense) +
+    '<div class="legend">' + legend + '</div></div></section>';
+}
+
+function insightsCard(sum) {
+  const list = sum.insights || [];
+  return '<section class="card"><h2>What Tindo noticed</h2>' + (list.length
+    ? '<ul class="insights">' + list.map((t) => '<li>' + esc(t) + '</li>').join('') + '</ul>'
+    : '<p class="muted">Add a few transactions and insights will appear here.</p>') + '</section>';
+}
+
+function splitCard(sum) {
+  const biz = sum.business_expense || 0;
+  const own = sum.personal_expense || 0;
+  const whole = biz + own || 1;
+  const pct = (v) => ((v / whole) * 100).toFixed(2) + '%';
+  return '<section class="card"><h2>Business vs personal</h2>' +
+    '<div class="split"><i style="width:' + pct(biz) + ';background:#3b82f6"></i><i style="width:' + pct(own) + ';background:#ec4899"></i></div>' +
+    '<div class="split-lines">' +
+    '<div class="list-row"><span><i class="dot" style="background:#3b82f6"></i> Business spending</span><b>' + esc(fmt(biz)) + '</b></div>' +
+    '<div class="list-row"><span><i class="dot" style="background:#ec4899"></i> Personal spending</span><b>' + esc(fmt(own)) + '</b></div>' +
+    '<div class="list-row"><span>Business income</span><b class="in">' + esc(fmt(sum.business_income)) + '</b></div>' +
+    '</div></section>';
+}
+
+function comingCard(boot) {
+  const soon = (boot.bills || []).filter((b) => daysUntil(b.next_due) <= 45);
+  const bills = soon.length
+    ? soon.map((b) => '<div class="list-row coming"><span class="coming-name"><span class="title">' + esc(b.name) +
+      '</span><span class="muted small">' + esc(niceDate(b.next_due)) + '</span></span><b class="num">' + esc(fmt(b.amount)) +
+      '</b>' + comingPill(daysUntil(b.next_due)) + '</div>').join('')
+    : '<p class="muted">No bills in the next 45 days.</p>';
+  const goals = (boot.goals || []).map((g) => {
+    const p = g.target > 0 ? Math.min(100, (g.saved / g.target) * 100) : 0;
+    return '<div class="home-goal"><div class="home-goal-top"><span>' + esc(g.name) + '</span><span class="muted small">' +
+      esc(compact(g.saved)) + ' / ' + esc(compact(g.target)) + '</span></div>' +
+      '<div class="progress"><i style="width:' + p.toFixed(2) + '%"></i></div></div>';
+  }).join('');
+  return '<section class="card"><h2>Coming up <a href="#" class="small" data-go="plans">All bills</a></h2>' + bills +
+    (goals ? '<div class="home-goals">' + goals + '</div>' : '') + '</section>';
+}
+
+function payeesCard(sum) {
+  const pairs = sum.top_payees || [];
+  return '<section class="card"><h2>Who you paid most</h2>' + (pairs.length
+    ? pairs.map((p) => '<div class="list-row"><span class="title">' + esc(p[0]) + '</span><b class="num">' + esc(fmt(p[1])) + '</b></div>').join('')
+    : '<p class="muted">Add a payee when you record spending to see this.</p>') +
+    (sum.untracked ? '<div class="callout warn small mt">' + esc(fmt(sum.untracked)) + ' is marked untracked this month.</div>' : '') +
+    '</section>';
+}
+
+function feesCard(fees) {
+  if (!fees || !fees.total) return '';
+  const kinds = (fees.by_kind || []).map((k) => '<div class="list-row"><span><span class="title">' + esc(k.name) +
+    '</span><br><span class="muted small">' + plural(k.count, 'time') + '</span></span><b class="num out">' + esc(fmt(k.total)) +
+    '</b></div>').join('');
+  return '<section class="card fees-card"><h2>Mobile Money fees <span class="out">' + esc(fmt(fees.total)) + '</span></h2>' +
+    '<div class="grid two even"><ul class="insights">' + (fees.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') +
+    '</ul><div>' + kinds + '</div></div></section>';
+}
+
+PAGES.overview = async function () {
+  const month = state.month;
+  const [sum, wallets, owed, fees] = await Promise.all([
+    api('summary', { month }),
+    api('home_wallets').catch(() => []),
+    api('owed'),
+    api('fee_watch', { month }),
+  ]);
+  state.summary = sum;
+  const boot = state.boot;
+  const thisMonth = String(boot.today || '').slice(0, 7) === month;
+  const name = boot.business && boot.business.name;
+  const short = sum.net < 0;
+  const daysLine = (sum.days_passed > 0 ? sum.days_passed + ' of ' + sum.days_in_month + ' days of ' : '') + monthName(month) +
+    ' · Fees ' + compact(sum.fees) + ' · Business income ' + compact(sum.business_income);
+  const hero = '<section class="hero"><div class="hero-top"><div>' +
+    '<p class="hero-hi"><span>' + greeting() + '</span>' + (name ? ', <b>' + esc(name) + '</b>' : '') + '</p>' +
+    '<span class="hero-label">Total balance</span><div class="hero-total num">' + esc(fmt(sum.total_balance)) + '</div></div>' +
+    '<span class="hero-month">' + (thisMonth ? 'This month' : monthName(month)) + '</span></div>' +
+    '<div class="hero-stats">' +
+    '<div><span>Money in</span>' + twoWays(sum.income) + '</div>' +
+    '<div><span>Money out</span>' + twoWays(sum.expense) + '</div>' +
+    '<div><span>' + (short ? 'Short by' : 'Left') + '</span>' + twoWays(Math.abs(sum.net || 0)) + '</div></div></section>';
+  const quick = '<div class="quick-actions">' +
+    '<button type="button" id="qaIn"><span class="qa-ic in">' + icon('plus') + '</span><span>Money in</span></button>' +
+    '<button type="button" id="qaOut"><span class="qa-ic out">' + icon('minus') + '</span><span>Money out</span></button>' +
+    '<button type="button" data-go="sell"><span class="qa-ic">' + icon('tag') + '</span><span>Quick sale</span></button>' +
+    '<button type="button" data-go="ask"><span class="qa-ic ai">' + icon('spark') + '</span><span>Ask Tindo</span></button></div>';
+  const ask = '<section class="card ask-home"><div class="ask-top"><span class="ask-badge">' + icon('spark') + '</span><div>' +
+    '<b>Ask Tindo</b><p class="muted small">Your money helper. Ask in English, Luganda or Swahili.</p></div></div>' +
+    '<button type="button" class="ask-box" data-go="ask"><span>Ask about your money…</span><b>Ask</b></button>' +
+    '<div class="chips ask-chips">' + STARTERS.slice(0, 3).map((q, i) => '<button type="button" class="chip" data-ask="' + i + '">' +
+    esc(q) + '</button>').join('') + '</div></section>';
+  $('#page').innerHTML = '<h1 class="sr-only">Overview</h1>' + hero + quick + walletsBlock(wallets) + ask +
+    '<p class="home-note muted small">' + esc(daysLine) + '</p>' + owedCard(owed) +
+    '<div class="grid two">' + spendingCard(sum) + insightsCard(sum) + '</div>' +
+    '<div class="grid two even mt"><section class="card"><h2>Daily spending <span class="muted small">point at a bar to see the amount</span></h2>' +
+    dailyBars(sum.daily, month) + '</section><section class="card"><h2>Last 6 months <span class="key">' +
+    '<i class="dot" style="background:var(--in)"></i> In <i class="dot" style="background:var(--out)"></i> Out</span></h2>' +
+    trendBars(sum.trend) + '</section></div>' +
+    '<div class="grid three mt">' + splitCard(sum) + comingCard(boot) + payeesCard(sum) + '</div>' + feesCard(fees) +
+    (boot.has_transactions ? '' : emptyState('plus', 'Start with one transaction',
+      'Your first transaction will bring this page to life. To add one, ' + addHint + '.', '', 'home-empty'));
+
+  const page = $('#page');
+  $('#qaIn', page).onclick = () => openTx(null, 'income');
+  $('#qaOut', page).onclick = () => openTx(null, 'expense');
+  const setup = $('#setupMoney', page);
+  if (setup) setup.onclick = () => openWelcome(3);
+  $$('[data-ask]', page).forEach((b) => {
+    b.onclick = () => {
+      state.askFirst = STARTERS[Number(b.dataset.ask)];
+      goShow('ask');
+    };
+  });
+  $$('.leg-row[data-cat]', page).forEach((b) => {
+    b.onclick = () => {
+      resetFilter();
+      state.filter.category_id = b.dataset.cat;
+      goShow('transactions');
+    };
+  });
+};
+
+/* Transactions */
+
+const TX_KIND_WORD = { expense: 'Expenses', income: 'Income', transfer: 'Transfers' };
+let txSearchTimer = null;
+
+function txTitle(t) {
+  if (t.payee) return t.payee;
+  if (t.note) return t.note;
+  if (t.kind === 'transfer') return 'Transfer';
+  return t.category || '—';
+}
+
+function txAccountText(t) {
+  return esc(t.account) + (t.kind === 'transfer' ? ' to ' + esc(t.to_account) : '');
+}
+
+function txRow(t) {
+  const sign = t.kind === 'income' ? '+' : t.kind === 'expense' ? '\u2212' : '';
+  const cls = t.kind === 'income' ? ' in' : t.kind === 'expense' ? ' out' : '';
+  const meta = (t.payee && t.note ? '<span>' + esc(t.note) + '</span>' : '') +
+    (t.scope === 'business' ? '<span class="pill biz">Business</span>' : '') +
+    (t.fee ? '<span class="pill">fee ' + esc(plain(t.fee)) + '</span>' : '');
+  const category = t.kind === 'transfer'
+    ? '<span class="muted">Moved money</span>'
+    : t.category
+      ? '<span class="chip tx-cat"><i class="dot" style="background:' + safeColor(t.color) + '"></i>' + esc(t.category) + '</span>'
+      : '<span class="muted">Uncategorised</span>';
+  return '<tr data-id="' + esc(t.id) + '">' +
+    '<td class="c-hide num">' + esc(niceDate(t.date)) + '</td>' +
+    '<td class="c-main"><div class="title">' + esc(txTitle(t)) + '</div>' + (meta ? '<div class="tx-meta muted small">' + meta + '</div>' : '') + '</td>' +
+    '<td class="c-meta"><span class="only-phone-i">' + esc(niceDate(t.date)) + ' · </span>' + category +
+    '<span class="only-phone-i"> · ' + txAccountText(t) + '</span></td>' +
+    '<td class="c-hide">' + txAccountText(t) + '</td>' +
+    '<td class="amt c-amt' + cls + '">' + sign + esc(plain(t.amount)) + '</td>' +
+    '<td class="c-hide"><div class="row-actions"><button type="button" class="btn small" data-edit>Edit</button>' +
+    '<button type="button" class="btn small danger" data-del>Delete</button></div></td></tr>';
+}
+
+function filterSelect(id, current, options) {
+  return '<select id="' + id + '">' + options.map(([v, label]) => '<option value="' + esc(v) + '"' +
+    (String(v) === String(current) ? ' selected' : '') + '>' + label + '</option>').join('') + '</select>';
+}
+
+async function deleteTx(t) {
+  const yes = await confirmBox('Delete this ' + t.kind + ' of ' + fmt(t.amount) + '?', 'Delete');
+  if (!yes) return;
+  try {
+    await run(() => api('delete_transaction', { id: t.id }), 'Deleted');
+  } catch (e) {
+    return;
+  }
+  goShow(state.page);
+}
+
+PAGES.transactions = async function () {
+  clearTimeout(txSearchTimer);
+  const range = monthRange(state.month);
+  const f = state.filter;
+  const rows = await api('list_transactions', {
+    filter: {
+      from: range.from,
+      to: range.to,
+      search: f.search || null,
+      kind: f.kind || null,
+      scope: f.scope || null,
+      account_id: f.account_id ? Number(f.account_id) : null,
+      category_id: f.category_id ? Number(f.category_id) : null,
+    },
+  });
+  if (!stillOn('transactions')) return;
+  let moneyIn = 0;
+  let moneyOut = 0;
+  rows.forEach((t) => {
+    if (t.kind === 'income') moneyIn += t.amount;
+    else if (t.kind === 'expense') moneyOut += t.amount + t.fee;
+  });
+  const boot = state.boot;
+  const line = rows.length + ' in ' + monthName(state.month) + ' · <span class="in">' + esc(fmt(moneyIn)) + ' in</span> · ' +
+    '<span class="out">' + esc(fmt(moneyOut)) + ' out</span>';
+  const filters = '<div class="filters">' +
+    '<input id="fSearch" type="search" autocomplete="off" placeholder="Search payee, note or category…" value="' + esc(f.search) + '">' +
+    filterSelect('fKind', f.kind, [['', 'All types'], ['expense', TX_KIND_WORD.expense], ['income', TX_KIND_WORD.income], ['transfer', TX_KIND_WORD.transfer]]) +
+    filterSelect('fScope', f.scope, [['', 'Business + personal'], ['business', 'Business only'], ['personal', 'Personal only']]) +
+    filterSelect('fAcc', f.account_id, [['', 'All accounts']].concat((boot.accounts || []).map((a) => [a.id, esc(a.name)]))) +
+    filterSelect('fCat', f.category_id, [['', 'All categories']].concat((boot.categories || []).map((c) => [c.id, esc(c.name)]))) +
+    '</div>';
+  const list = rows.length
+    ? '<div class="table-wrap cards tx-table"><table><thead><tr><th>Date</th><th>Details</th><th>Category</th><th>Account</th>' +
+      '<th class="amt">Amount</th><th></th></tr></thead><tbody>' + rows.map(txRow).join('') + '</tbody></table></div>'
+    : emptyState('receipt', 'No transactions match', 'Change the filters or ' + addHint + ' to add one.');
+  const page = $('#page');
+  page.innerHTML = pageHead('Transactions', line, '<button type="button" class="btn" id="exportCsv">' + icon('download') +
+    '<span>Export CSV</span></button>') + filters + list;
+
+  $('#exportCsv', page).onclick = () => exportCsv().catch(() => {});
+  const redraw = () => PAGES.transactions().catch(() => {});
+  [['fKind', 'kind'], ['fScope', 'scope'], ['fAcc', 'account_id'], ['fCat', 'category_id']].forEach(([id, key]) => {
+    $('#' + id, page).onchange = (e) => {
+      state.filter[key] = e.target.value;
+      redraw();
+    };
+  });
+  const search = $('#fSearch', page);
+  search.oninput = () => {
+    clearTimeout(txSearchTimer);
+    txSearchTimer = setTimeout(() => {
+      state.filter.search = search.value;
+      redraw();
+    }, 250);
+  };
+  if (f.search) {
+    search.focus({ preventScroll: true });
+    search.setSelectionRange(search.value.length, search.value.length);
+  }
+  const byId = new Map(rows.map((t) => [String(t.id), t]));
+  const body = $('tbody', page);
+  if (body) {
+    body.onclick = (e) => {
+      const tr = e.target.closest('tr[data-id]');
+      const t = tr && byId.get(tr.dataset.id);
+      if (!t) return;
+      if (e.target.closest('[data-del]')) deleteTx(t);
+      else if (e.target.closest('[data-edit]') || !e.target.closest('button, a, input, select')) openTx(t);
+    };
+  }
+};
+
+/* The transaction editor */
+
+// `existing`: a row of list_transactions to change; or nothing, with the kind of a new one.
+function openTx(existing, presetKind) {
+  const boot = state.boot || {};
+  const accounts = boot.accounts || [];
+  if (!accounts.length) {
+    openModal('<h3>' + (existing ? 'Edit transaction' : 'New transaction') + '</h3>' +
+      emptyState('wallet', 'Add an account first', 'Tindo needs a place where the money comes from or goes to.',
+        '<button type="button" class="btn primary" id="txNewAcc">+ Account</button>', ''),
+    (card) => { $('#txNewAcc', card).onclick = () => openAccount(); });
+    return;
+  }
+  const isNew = !existing;
+  let kind = existing ? existing.kind : presetKind || 'expense';
+  let scope = existing && existing.scope === 'business' ? 'business' : 'personal';
+  let category = existing && existing.category_id !== undefined ? existing.category_id : null;
+  const defaultAcc = (accounts.find((a) => a.kind === 'mobile_money') || accounts[0]).id;
+  const accId = existing ? existing.account_id : defaultAcc;
+  const toId = existing ? existing.to_account_id : null;
+  // A movement on a hidden account keeps it: the select offers it beside the active ones.
+  const accOptions = (chosen, extraName) => {
+    const list = accounts.map((a) => [a.id, a.name]);
+    if (chosen !== null && chosen !== undefined && !accounts.some((a) => a.id === chosen)) list.push([chosen, extraName || '—']);
+    return list.map(([id, name]) => '<option value="' + esc(id) + '"' + (id === chosen ? ' selected' : '') + '>' + esc(name) + '</option>').join('');
+  };
+  const money = (n) => (n ? esc(plain(n)) : '');
+  const ref = existing && existing.reference ? existing.reference : '';
+  const fold = !!(existing && (existing.fee || ref));
+  const html = '<h3>' + (isNew ? 'New transaction' : 'Edit transaction') + '</h3>' +
+    '<form class="form tx-form" id="txForm" autocomplete="off">' +
+    '<div class="seg" id="kindSeg"><button type="button" class="exp" data-k="expense">Money out</button>' +
+    '<button type="button" class="inc" data-k="income">Money in</button><button type="button" data-k="transfer">Move money</button></div>' +
+    '<div class="amount-wrap" id="amtWrap"><span class="amount-cur" data-no-translate>' + esc(cur()) + '</span>' +
+    '<input id="tAmount" class="amount-input" type="text" data-money inputmode="numeric" placeholder="0" aria-label="Amount" autofocus value="' +
+    money(existing && existing.amount) + '"><span class="amount-rule"></span>' +
+    (isNew ? '<div class="receipt-row"><button type="button" class="btn small quiet" id="tPhoto">' + icon('camera') +
+      '<span>Read a receipt photo</span></button><input type="file" id="tPhotoFile" class="hidden" accept="image/*" capture="environment">' +
+      '<span class="muted small" id="tPhotoMsg"></span></div>' : '') + '</div>' +
+    '<div id="catBlock"><span class="field-label">Category</span><div class="chips" id="catChips"></div></div>' +
+    '<div class="tx-row3"><label class="field"><span id="accLabel">From account</span><select id="tAcc">' +
+    accOptions(accId, existing && existing.account) + '</select></label>' +
+    '<label class="field" id="toWrap"><span>To account</span><select id="tTo">' + accOptions(toId, existing && existing.to_account) + '</select></label>' +
+    '<label class="field"><span>Date</span><input type="date" id="tDate" value="' + esc(existing ? existing.date : todayText()) + '"></label></div>' +
+    '<label class="field"><span>Paid to / received from</span><input id="tPayee" placeholder="e.g. Shell Ntinda, or a customer\'s name" value="' +
+    esc(existing ? existing.payee : '') + '"></label>' +
+    '<div class="field"><span class="field-label">Business or personal?</span><div class="seg two-way" id="scopeSeg">' +
+    '<button type="button" data-s="personal">Personal</button><button type="button" data-s="business">Business</button></div></div>' +
+    '<label class="field"><span>Note</span><input id="tNote" placeholder="Optional" value="' + esc(existing ? existing.note : '') + '"></label>' +
+    '<details class="more-fields"' + (fold ? ' open' : '') + '><summary><span>Fee and transaction ID</span>' + icon('chevD') + '</summary>' +
+    '<div class="row2"><label class="field"><span>Mobile money fee</span><input id="tFee" type="text" data-money placeholder="0" value="' +
+    money(existing && existing.fee) + '"></label><label class="field"><span>Transaction ID</span><input id="tRef" placeholder="Optional" value="' +
+    esc(ref) + '"></label></div></details>' +
+    '<div class="modal-actions">' + (isNew
+      ? '<button type="button" class="btn quiet" id="tCancel">Cancel</button><div class="right">' +
+        '<button type="button" class="btn" id="tAgain">Save &amp; add another</button>'
+      : '<button type="button" class="btn quiet danger" id="tDelete">Delete</button><div class="right">' +
+        '<button type="button" class="btn" id="tCancel">Cancel</button>') +
+    '<button type="submit" class="btn primary">Save</button></div></div></form>';
+
+  openModal(html, (card) => {
+    const form = $('#txForm', card);
+    const paint = () => {
+      $$('#kindSeg [data-k]', card).forEach((b) => b.classList.toggle('on', b.dataset.k === kind));
+      $$('#scopeSeg [data-s]', card).forEach((b) => b.classList.toggle('on', b.dataset.s === scope));
+      $('#amtWrap', card).className = 'amount-wrap' + (kind === 'expense' ? ' exp' : kind === 'income' ? ' inc' : '');
+      $('#catBlock', card).classList.toggle('hidden', kind === 'transfer');
+      $('#toWrap', card).classList.toggle('hidden', kind !== 'transfer');
+      const label = kind === 'income' ? 'Into account' : 'From account';
+      if ($('#accLabel', card).textContent !== label) $('#accLabel', card).textContent = label;
+      const list = cats(kind === 'income' ? 'income' : 'expense');
+      if (!list.some((c) => c.id === category)) category = null;
+      $('#catChips', card).innerHTML = list.map((c) => '<button type="button" class="chip' + (c.id === category ? ' on' : '') +
+        '" data-c="' + esc(c.id) + '"><i class="dot" style="background:' + safeColor(c.color) + '"></i>' + esc(c.name) + '</button>').join('');
+    };
+    $('#kindSeg', card).onclick = (e) => {
+      const b = e.target.closest('[data-k]');
+      if (!b) return;
+      kind = b.dataset.k;
+      if (isNew && kind === 'income') scope = 'business';
+      paint();
+    };
+    $('#scopeSeg', card).onclick = (e) => {
+      const b = e.target.closest('[data-s]');
+      if (!b) return;
+      scope = b.dataset.s;
+      paint();
+    };
+    $('#catChips', card).onclick = (e) => {
+      const b = e.target.closest('[data-c]');
+      if (!b) return;
+      category = Number(b.dataset.c);
+      paint();
+    };
+
+    const record = () => {
+      const refText = $('#tRef', card).value;
+      return {
+        id: existing ? existing.id : null,
+        date: $('#tDate', card).value,
+        kind,
+        amount: toInt($('#tAmount', card).value),
+        fee: toInt($('#tFee', card).value),
+        account_id: Number($('#tAcc', card).value),
+        to_account_id: kind === 'transfer' ? Number($('#tTo', card).value) : null,
+        category_id: kind === 'transfer' ? null : category,
+        scope,
+        payee: $('#tPayee', card).value,
+        note: $('#tNote', card).value,
+        reference: refText ? refText : null,
+      };
+    };
+    const save = async (again) => {
+      const tx = record();
+      if (!tx.amount) {
+        toast('Enter an amount', true);
+        return;
+      }
+      if (tx.kind !== 'transfer' && tx.category_id === null) {
+        toast('Pick a category', true);
+        return;
+      }
+      try {
+        await run(() => api('save_transaction', { tx }), isNew ? 'Saved' : 'Updated');
+      } catch (e) {
+        return;
+      }
+      closeModal();
+      if (again) openTx(null, tx.kind);
+      goShow(state.page);
+    };
+    form.onsubmit = (e) => {
+      e.preventDefault();
+      save(false);
+    };
+    $('#tCancel', card).onclick = closeModal;
+    if (isNew) {
+      $('#tAgain', card).onclick = () => save(true);
+      wireReceipt(card, {
+        fill: (r) => {
+          kind = 'expense';
+          $('#tAmount', card).value = r.amount ? plain(r.amount) : '';
+          if (r.date) $('#tDate', card).value = r.date;
+          if (r.payee) $('#tPayee', card).value = r.payee;
+          $('#tNote', card).value = r.note || '';
+          if (r.category_id !== null && r.category_id !== undefined) category = r.category_id;
+          const cash = r.paid_by === 'cash' ? accounts.find((a) => a.kind === 'cash') : null;
+          if (cash) $('#tAcc', card).value = String(cash.id);
+          paint();
+        },
+      });
+    } else {
+      $('#tDelete', card).onclick = () => deleteTx(existing);
+    }
+    paint();
+  });
+}
+
+// The editor's "Read a receipt photo": the back end reads the photo into a proposed movement
+// that `fill` writes into the boxes; nothing is saved until the owner presses Save.
+function wireReceipt(card, { fill }) {
+  const btn = $('#tPhoto', card);
+  const file = $('#tPhotoFile', card);
+  const msg = $('#tPhotoMsg', card);
+  btn.onclick = async () => {
+    let settings;
+    try {
+      settings = await api('receipt_settings');
+    } catch (e) {
+      return; // no reading today: nothing to open
+    }
+    if (!settings || !settings.enabled) {
+      toast('Reading receipt photos is off. Turn it on in Settings, under Receipt photos.', true);
+      return;
+    }
+    file.click();
+  };
+  file.onchange = async () => {
+    const photo = file.files && file.files[0];
+    if (!photo) return;
+    msg.textContent = 'Reading the receipt...';
+    btn.disabled = true;
+    try {
+      const image = await shrinkPhoto(photo);
+      const r = await api('read_receipt', { image });
+      fill(r || {});
+      msg.textContent = r && r.date ? 'Filled in. Check it, then Save.' : 'Filled in. The date could not be read, so check it.';
+    } catch (e) {
+      msg.textContent = '';
+      toast(String(e), true);
+    }
+    btn.disabled = false;
+    file.value = '';
+  };
+}
+
+/* Accounts and categories */
+
+const ACCOUNT_KINDS = [['cash', 'Cash'], ['mobile_money', 'Mobile money'], ['bank', 'Bank'], ['savings', 'Savings']];
+
+function acctCard(a) {
+  return '<section class="card acct" data-acc="' + esc(a.id) + '"><div class="acct-head">' + walletBadge(a.name, a.kind) +
+    '<div class="acct-name"><b>' + esc(a.name) + '</b><span class="acct-kind">' + esc(String(a.kind || '').replace(/_/g, ' ')) +
+    '</span></div><button type="button" class="btn quiet small" data-eacc>Edit</button></div>' +
+    '<b class="bal' + (a.balance < 0 ? ' late' : '') + '">' + esc(fmt(a.balance)) + '</b>' +
+    '<span class="muted small">Starting balance ' + esc(fmt(a.opening_balance)) + '</span>' +
+    '<div class="reconcile"><input type="text" data-money placeholder="Real balance now" aria-label="Real balance now">' +
+    '<button type="button" class="btn" data-check>Check</button></div><div class="rec-result"></div></section>';
+}
+
+PAGES.accounts = async function () {
+  const accounts = state.boot.accounts || [];
+  const total = accounts.reduce((s, a) => s + (Number(a.balance) || 0), 0);
+  const page = $('#page');
+  page.innerHTML = pageHead('Accounts', 'Where your money is kept. Check them against the real balance to find leaks.',
+    '<button type="button" class="btn primary" id="newAcc">+ Account</button>') +
+    summary({ label: 'All accounts', value: esc(fmt(total)), cls: total < 0 ? 'neg' : '', sub: plural(accounts.length, 'account') }, []) +
+    '<div class="grid acct-grid">' + accounts.map(acctCard).join('') + '</div>' +
+    note('<b>Finding where money went:</b> once a week, open MoMo, Airtel and your wallet and type the real balance into ' +
+      '<b>Check</b>. If it\'s less than Tindo expects, the gap is money spent but not recorded. You can save it as ' +
+      '"Untracked" so you can see how much slips through each month.');
+  $('#newAcc', page).onclick = () => openAccount();
+  $$('.acct', page).forEach((cardEl) => {
+    const acc = accById(Number(cardEl.dataset.acc));
+    $('[data-eacc]', cardEl).onclick = () => openAccount(acc);
+    $('[data-check]', cardEl).onclick = () => checkBalance(cardEl, acc);
+  });
+};
+
+async function checkBalance(cardEl, acc) {
+  const actual = toInt($('.reconcile input', cardEl).value);
+  let r;
+  try {
+    r = await run(() => api('reconcile', { accountId: acc.id, actual, post: false }));
+  } catch (e) {
+    return;
+  }
+  const out = $('.rec-result', cardEl);
+  if (!r.gap) {
+    out.innerHTML = '<div class="callout small">Perfect, it matches. Everything is recorded.</div>';
+    return;
+  }
+  out.innerHTML = '<div class="callout warn small"><p>' + (r.gap > 0
+    ? esc(fmt(r.gap)) + ' is missing compared with your records.'
+    : 'You have ' + esc(fmt(-r.gap)) + ' more than recorded. Maybe some income wasn\'t added.') + '</p>' +
+    '<button type="button" class="btn small" data-post>' + (r.gap > 0 ? 'Record as untracked spending' : 'Record as other income') +
+    '</button></div>';
+  $('[data-post]', out).onclick = async () => {
+    try {
+      await run(() => api('reconcile', { accountId: acc.id, actual, post: true }), 'Balance updated');
+    } catch (e) {
+      return;
+    }
+    goShow('accounts');
+  };
+}
+
+function openAccount(acc) {
+  const kind = acc ? acc.kind : 'mobile_money';
+  openModal('<h3>' + (acc ? 'Edit account' : 'New account') + '</h3><form class="form" id="accForm" autocomplete="off">' +
+    '<label class="field"><span>Name</span><input id="aName" autofocus placeholder="e.g. Stanbic Bank, Savings box" value="' +
+    esc(acc ? acc.name : '') + '"></label>' +
+    '<label class="field"><span>Type</span>' + filterSelect('aKind', kind, ACCOUNT_KINDS) + '</label>' +
+    '<label class="field"><span>Starting balance</span><input id="aOb" type="text" data-money placeholder="0" value="' +
+    (acc && acc.opening_balance ? esc(plain(acc.opening_balance)) : '') + '"></label>' +
+    '<p class="muted small">The starting balance is what the account held before you started using Tindo.</p>' +
+    '<div class="modal-actions">' + (acc ? '<button type="button" class="btn danger" id="aHide">Hide account</button>' : '<span></span>') +
+    '<div class="right"><button type="button" class="btn" id="aNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>',
+  (card) => {
+    $('#aNo', card).onclick = closeModal;
+    $('#accForm', card).onsubmit = async (e) => {
+      e.preventDefault();
+      const args = { id: acc ? acc.id : null, name: $('#aName', card).value, kind: $('#aKind', card).value, openingBalance: toInt($('#aOb', card).value) };
+      try {
+        await run(() => api('save_account', args), 'Account saved');
+      } catch (x) {
+        return;
+      }
+      closeModal();
+      goShow(state.page);
+    };
+    if (acc) {
+      $('#aHide', card).onclick = async () => {
+        try {
+          await run(() => api('archive_account', { id: acc.id }), 'Account hidden');
+        } catch (x) {
+          return;
+        }
+        closeModal();
+        goShow('accounts');
+      };
+    }
+  });
+}
+
+// The window of one spending or income category; the Settings page lists them.
+function openCategory(cat) {
+  openModal('<h3>' + (cat ? 'Edit category' : 'New category') + '</h3><form class="form" id="catForm" autocomplete="off">' +
+    '<div class="row2"><label class="field"><span>Name</span><input id="cName" autofocus value="' + esc(cat ? cat.name : '') + '"></label>' +
+    '<label class="field"><span>Type</span>' + filterSelect('cKind', cat ? cat.kind : 'expense', [['expense', 'Money out'], ['income', 'Money in']]) +
+    '</label></div><div class="row2"><label class="field"><span>Colour</span><input id="cColor" type="color" class="swatch" value="' +
+    esc(safeColor(cat && /^#[0-9a-fA-F]{6}$/.test(cat.color) ? cat.color : '', '#0f7a4f').toLowerCase()) + '"></label>' +
+    '<label class="field"><span>Monthly budget</span><input id="cBud" type="text" data-money placeholder="0 = no limit" value="' +
+    (cat && cat.monthly_budget ? esc(plain(cat.monthly_budget)) : '') + '"></label></div>' +
+    '<div class="modal-actions">' + (cat ? '<button type="button" class="btn danger" id="cHide">Hide category</button>' : '<span></span>') +
+    '<div class="right"><button type="button" class="btn" id="cNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>',
+  (card) => {
+    $('#cNo', card).onclick = closeModal;
+    $('#catForm', card).onsubmit = async (e) => {
+      e.preventDefault();
+      const category = {
+        id: cat ? cat.id : 0,
+        name: $('#cName', card).value,
+        kind: $('#cKind', card).value,
+        color: $('#cColor', card).value,
+        monthly_budget: toInt($('#cBud', card).value),
+      };
+      try {
+        await run(() => api('save_category', { category }), 'Category saved');
+      } catch (x) {
+        return;
+      }
+      closeModal();
+      goShow(state.page);
+    };
+    if (cat) {
+      $('#cHide', card).onclick = async () => {
+        try {
+          await run(() => api('archive_category', { id: cat.id }), 'Category hidden');
+        } catch (x) {
+          return;
+        }
+        closeModal();
+        goShow('settings');
+      };
+    }
+  });
+}
+
+/* Budgets */
+
+function barClass(share) {
+  if (share > 100) return ' over';
+  return share > 85 ? ' near' : '';
+}
+
+async function drawBudgets() {
+  const sum = await api('summary', { month: state.month });
+  if (!stillOn('budgets')) return;
+  const spentBy = new Map();
+  (sum.expense_by_category || []).forEach((r) => {
+    if (r.id !== null && r.id !== undefined) spentBy.set(r.id, r.amount);
+  });
+  const list = cats('expense');
+  let totalBudget = 0;
+  let totalSpent = 0;
+  const rows = list.map((c) => {
+    const spent = spentBy.get(c.id) || 0;
+    const budget = c.monthly_budget || 0;
+    let line;
+    let bar = '';
+    if (budget > 0) {
+      totalBudget += budget;
+      totalSpent += spent;
+      const share = (spent / budget) * 100;
+      line = share > 100
+        ? '<span class="late">Over by ' + esc(fmt(spent - budget)) + '</span>'
+        : esc(fmt(spent)) + ' spent · ' + esc(fmt(budget - spent)) + ' left';
+      bar = '<div class="progress' + barClass(share) + '"><i style="width:' + Math.min(100, share).toFixed(2) + '%"></i></div>';
+    } else {
+      line = spent ? esc(fmt(spent)) + ' spent · no limit' : 'No limit';
+    }
+    return '<div class="budget-row"><div class="budget-cat"><span class="chip"><i class="dot" style="background:' + safeColor(c.color) +
+      '"></i>' + esc(c.name) + '</span><span class="muted small">' + line + '</span></div>' +
+      '<input type="text" data-money data-budget="' + esc(c.id) + '" placeholder="0" aria-label="Monthly budget for ' + esc(c.name) +
+      '" value="' + (budget ? esc(plain(budget)) : '') + '">' + bar + '</div>';
+  }).join('');
+  let head = '';
+  if (totalBudget > 0) {
+    const over = totalSpent > totalBudget;
+    const share = (totalSpent / totalBudget) * 100;
+    head = summary({
+      label: 'Spent of your budgets',
+      value: esc(fmt(totalSpent)),
+      cls: over ? 'neg' : '',
+      sub: over
+        ? esc(fmt(totalSpent - totalBudget)) + ' over the ' + esc(fmt(totalBudget)) + ' set for ' + monthName(state.month)
+        : esc(fmt(totalBudget - totalSpent)) + ' left of ' + esc(fmt(totalBudget)) + ' for ' + monthName(state.month),
+      extra: '<div class="progress' + (over ? ' over' : share > 85 ? ' near' : '') + '"><i style="width:' +
+        Math.min(100, share).toFixed(2) + '%"></i></div>',
+    }, []);
+  }
+  const page = $('#page');
+  page.innerHTML = pageHead('Budgets', 'Set a monthly limit for each kind of spending. Leave 0 for no limit.') + head +
+    '<section class="card budget-list"><div class="budget-head"><span>Category</span><span>Monthly budget</span></div>' + rows + '</section>';
+  $$('[data-budget]', page).forEach((input) => {
+    input.addEventListener('change', async () => {
+      const c = catById(Number(input.dataset.budget));
+      if (!c) return;
+      const category = { id: c.id, name: c.name, kind: c.kind, color: c.color, monthly_budget: toInt(input.value) };
+      try {
+        await run(() => api('save_category', { category }), 'Budget saved');
+      } catch (e) {
+        return;
+      }
+      if (!stillOn('budgets')) return;
+      try {
+        await refresh();
+        await drawBudgets();
+      } catch (e) {
+        toast(String(e), true);
+      }
+    });
+  });
+}
+
+PAGES.budgets = drawBudgets;
+
+/* History */
+
+const HIST_FILTERS = [
+  ['', 'Everything'], ['transactions', 'Transactions'], ['receivables', 'Money owed'], ['orders', 'Orders'],
+  ['clients', 'Clients'], ['accounts', 'Accounts'], ['bills', 'Bills'], ['goals', 'Goals'], ['invoices', 'Invoices'],
+];
+const HIST_WORD = { add: 'Added', edit: 'Changed', delete: 'Deleted' };
+
+function historyEntry(e) {
+  const action = String(e.action || '');
+  const word = Object.prototype.hasOwnProperty.call(HIST_WORD, action) ? HIST_WORD[action] : esc(action);
+  const changes = (e.changes || []).length
+    ? '<ul class="hist-changes">' + e.changes.map((c) => '<li><span class="muted">' + esc(c.field) + ':</span> <s>' + esc(c.before) +
+      '</s> → <b>' + esc(c.after) + '</b></li>').join('') + '</ul>'
+    : '';
+  return '<div class="hist-row"><span class="hist-time">' + esc(String(e.at || '').slice(11, 16)) + '</span>' +
+    '<div class="hist-body"><div><span class="pill hist-' + esc(action.replace(/[^a-z]/g, '')) + '">' + word + '</span> ' +
+    '<span class="muted small">' + esc(e.what) + '</span></div><div class="hist-sum">' + esc(e.summary) + '</div>' + changes + '</div>' +
+    (e.can_restore ? '<button type="button" class="btn small" data-restore="' + esc(e.id) + '">Put back</button>' : '<span></span>') + '</div>';
+}
+
+function renderHistory() {
+  const list = $('#histList');
+  const more = $('#histMoreWrap');
+  if (!list || !more) return;
+  const entries = state.hist || [];
+  if (!entries.length) {
+    list.innerHTML = emptyState('history', 'Nothing here yet', 'Each time you add, change or delete something, it shows up here.', '', '');
+    more.innerHTML = '';
+    return;
+  }
+  let day = '';
+  list.innerHTML = entries.map((e) => {
+    const d = String(e.at || '').slice(0, 10);
+    const head = d !== day ? '<div class="hist-day">' + esc(niceDate(d)) + '</div>' : '';
+    day = d;
+    return head + historyEntry(e);
+  }).join('');
+  more.innerHTML = state.histMore !== null && state.histMore !== undefined
+    ? '<button type="button" class="btn" id="histMore">Show older</button>' : '';
+}
+
+PAGES.history = async function () {
+  const filter = state.histFilter || '';
+  const r = await api('history', { before: null, filter });
+  if (!stillOn('history')) return;
+  state.hist = r.entries || [];
+  state.histMore = r.more === undefined ? null : r.more;
+  const page = $('#page');
+  page.innerHTML = pageHead('History', 'Everything added, changed or deleted in Tindo on this device, newest first',
+    '<label class="field hist-show"><span>Show</span>' + filterSelect('histFilter', filter, HIST_FILTERS) + '</label>', true) +
+    '<section class="card"><div id="histList"></div><div id="histMoreWrap" class="hist-more"></div></section>';
+  renderHistory();
+  $('#histFilter', page).onchange = (e) => {
+    state.histFilter = e.target.value;
+    PAGES.history().catch(() => {});
+  };
+  $('#histMoreWrap', page).onclick = async (e) => {
+    if (!e.target.closest('#histMore')) return;
+    let older;
+    try {
+      older = await api('history', { before: state.histMore, filter });
+    } catch (x) {
+      return;
+    }
+    if (!stillOn('history')) return;
+    state.hist = (state.hist || []).concat(older.entries || []);
+    state.histMore = older.more === undefined ? null : older.more;
+    renderHistory();
+  };
+  $('#histList', page).onclick = async (e) => {
+    const b = e.target.closest('[data-restore]');
+    if (!b) return;
+    try {
+      await run(() => api('restore_from_history', { id: Number(b.dataset.restore) }), 'Put back');
+    } catch (x) {
+      return;
+    }
+    try {
+      await refresh();
+      if (stillOn('history')) await PAGES.history();
+    } catch (x) {
+      toast(String(x), true);
+    }
+  };
+};
+
+/* Bills and goals */
+
+const REPEATS = [[0, 'Once'], [1, 'Every month'], [3, 'Every 3 months'], [6, 'Every 6 months'], [12, 'Every year']];
+
+function repeatWords(n) {
+  if (n === 0) return 'Once';
+  return n === 1 ? 'Every month' : 'Every ' + n + ' months';
+}
+
+function billRow(b) {
+  const d = daysUntil(b.next_due);
+  const due = localDate(b.next_due);
+  const pill = d < 0 ? '<span class="pill bad">' + days(-d) + ' late</span>'
+    : d === 0 ? '<span class="pill warn">Due today</span>'
+      : '<span class="pill' + (d <= 7 ? ' warn' : '') + '">in ' + days(d) + '</span>';
+  return '<div class="bill"><div class="dateblock' + (d < 0 ? ' late' : d <= 7 ? ' due' : '') + '"><span>' +
+    (due ? MONTHS_SHORT[due.getMonth()] : '') + '</span><b>' + (due ? due.getDate() : '') + '</b></div>' +
+    '<div class="bill-main"><div class="bill-title"><span class="title">' + esc(b.name) + '</span>' +
+    (b.scope === 'business' ? ' <span class="pill biz">Business</span>' : '') + '</div>' +
+    '<div class="muted small">' + repeatWords(b.repeat_months) + (b.note ? ' · ' + esc(b.note) : '') + '</div>' +
+    '<div class="bill-actions"><button type="button" class="btn small" data-pay="' + esc(b.id) + '">Mark paid</button>' +
+    '<button type="button" class="btn small quiet" data-ebill="' + esc(b.id) + '">Edit</button></div></div>' +
+    '<div class="bill-amt"><b class="num">' + esc(fmt(b.amount)) + '</b>' + pill + '</div></div>';
+}
+
+function goalBlock(g) {
+  const p = g.target > 0 ? Math.min(100, (g.saved / g.target) * 100) : 0;
+  const left = g.target - g.saved;
+  let line = esc(fmt(g.saved)) + ' of ' + esc(fmt(g.target));
+  if (g.due_date) {
+    const d = daysUntil(g.due_date);
+    line += ' · ' + (d >= 0 ? days(d) + ' left' : 'past due');
+    if (left > 0 && d > 0) line += ' · put aside ' + esc(fmt(Math.ceil(left / d))) + '/day';
+  }
+  return '<div class="goal"><div class="goal-top"><span class="title">' + esc(g.name) + '</span><span class="goal-pct">' +
+    Math.round(p) + '%</span></div><div class="progress"><i style="width:' + p.toFixed(2) + '%"></i></div>' +
+    '<div class="goal-foot"><span class="muted small">' + line + '</span><div class="goal-actions">' +
+    '<button type="button" class="btn small" data-add="' + esc(g.id) + '">+ Add money</button>' +
+    '<button type="button" class="btn small quiet" data-egoal="' + esc(g.id) + '">Edit</button></div></div></div>';
+}
+
+PAGES.plans = async function () {
+  const boot = state.boot;
+  const bills = boot.bills || [];
+  const goals = boot.goals || [];
+  const page = $('#page');
+  page.innerHTML = pageHead('Bills &amp; Goals', 'Never be surprised by rent or a subscription again.',
+    '<button type="button" class="btn primary" id="newBill">+ Bill</button><button type="button" class="btn" id="newGoal">+ Goal</button>', true) +
+    '<div class="grid two even"><section class="card"><h2>Bills</h2>' + (bills.length ? bills.map(billRow).join('')
+      : emptyState('calendar', 'No bills yet', 'Add rent, internet or a licence and Tindo reminds you before each one is due.', '', '')) +
+    '</section><section class="card"><h2>Savings goals</h2>' + (goals.length ? goals.map(goalBlock).join('')
+      : emptyState('pie', 'No goals yet', 'Add one for rent, a laptop or emergency savings.', '', '')) +
+    note('Goals are money you\'ve decided to set aside. Adding money to a goal doesn\'t move it between accounts. ' +
+      'It reminds you that it\'s already promised.') + '</section></div>';
+  const billOf = (id) => bills.find((b) => b.id === Number(id));
+  const goalOf = (id) => goals.find((g) => g.id === Number(id));
+  $('#newBill', page).onclick = () => openBill();
+  $('#newGoal', page).onclick = () => openGoal();
+  page.querySelector('.grid').onclick = async (e) => {
+    const t = e.target.closest('[data-pay], [data-ebill], [data-add], [data-egoal]');
+    if (!t) return;
+    if (t.dataset.pay) openPay(billOf(t.dataset.pay));
+    else if (t.dataset.ebill) openBill(billOf(t.dataset.ebill));
+    else if (t.dataset.egoal) openGoal(goalOf(t.dataset.egoal));
+    else addToGoal(goalOf(t.dataset.add));
+  };
+};
+
+async function addToGoal(goal) {
+  if (!goal) return;
+  const amount = await promptBox('Add money to ' + goal.name, 'Amount (UGX)', true);
+  if (!amount) return;
+  try {
+    await run(() => api('contribute_goal', { id: goal.id, amount }), 'Added to goal');
+  } catch (e) {
+    return;
+  }
+  goShow(state.page);
+}
+
+// Runs a window's command; on success the window closes and the screen is drawn again.
+async function saveAndRedraw(fn, okText, page) {
+  try {
+    await run(fn, okText);
+  } catch (e) {
+    return false;
+  }
+  closeModal();
+  goShow(page || state.page);
+  return true;
+}
+
+function openBill(bill) {
+  const b = bill || {
+    id: 0, name: '', amount: 0, next_due: todayText(), repeat_months: 1, category_id: null, account_id: null, scope: 'personal', note: '',
+  };
+  const repeats = REPEATS.some(([n]) => n === b.repeat_months) ? REPEATS : REPEATS.concat([[b.repeat_months, repeatWords(b.repeat_months)]]);
+  const catOptions = [['', '—']].concat(cats('expense').map((c) => [c.id, esc(c.name)]));
+  openModal('<h3>' + (bill ? 'Edit bill' : 'New bill') + '</h3><form class="form" id="bf" autocomplete="off">' +
+    '<label class="field"><span>Name</span><input id="bName" autofocus placeholder="e.g. Rent, Internet, Licence" value="' + esc(b.name) + '"></label>' +
+    '<div class="row2"><label class="field"><span>Amount (UGX)</span><input id="bAmt" type="text" data-money value="' +
+    (b.amount ? esc(plain(b.amount)) : '') + '"></label><label class="field"><span>Next due</span><input id="bDue" type="date" value="' +
+    esc(b.next_due) + '"></label></div>' +
+    '<div class="row2"><label class="field"><span>Repeats</span>' + filterSelect('bRep', b.repeat_months, repeats) + '</label>' +
+    '<label class="field"><span>Category</span>' + filterSelect('bCat', b.category_id === null ? '' : b.category_id, catOptions) + '</label></div>' +
+    '<div class="row2"><label class="field"><span>Business or personal</span>' +
+    filterSelect('bScope', b.scope === 'business' ? 'business' : 'personal', [['personal', 'Personal'], ['business', 'Business']]) + '</label>' +
+    '<label class="field"><span>Note</span><input id="bNote" placeholder="e.g. USD 100" value="' + esc(b.note) + '"></label></div>' +
+    '<div class="modal-actions">' + (bill ? '<button type="button" class="btn danger" id="bDel">Delete</button>' : '<span></span>') +
+    '<div class="right"><button type="button" class="btn" id="bNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>',
+  (card) => {
+    $('#bNo', card).onclick = closeModal;
+    $('#bf', card).onsubmit = async (e) => {
+      e.preventDefault();
+      const cat = $('#bCat', card).value;
+      const next = Object.assign({}, b, {
+        name: $('#bName', card).value,
+        amount: toInt($('#bAmt', card).value),
+        next_due: $('#bDue', card).value,
+        repeat_months: Number($('#bRep', card).value),
+        category_id: cat ? Number(cat) : null,
+        scope: $('#bScope', card).value,
+        note: $('#bNote', card).value,
+      });
+      try {
+        await run(() => api('save_bill', { bill: next }), 'Bill saved');
+      } catch (x) {
+        return;
+      }
+      quietly('reminders_tick');
+      closeModal();
+      goShow(state.page);
+    };
+    if (bill) $('#bDel', card).onclick = () => saveAndRedraw(() => api('delete_bill', { id: b.id }), 'Bill removed');
+  });
+}
+
+function openPay(bill) {
+  if (!bill) return;
+  const accounts = (state.boot && state.boot.accounts) || [];
+  const chosen = accounts.some((a) => a.id === bill.account_id) ? bill.account_id : accounts.length ? accounts[0].id : '';
+  openModal('<h3>Pay ' + esc(bill.name) + '</h3><form class="form" id="pf" autocomplete="off">' +
+    '<label class="field"><span>Amount paid</span><input id="pAmt" type="text" data-money autofocus value="' + (bill.amount ? esc(plain(bill.amount)) : '') + '"></label>' +
+    '<label class="field"><span>Paid from</span>' + filterSelect('pAcc', chosen, accounts.map((a) => [a.id, esc(a.name) + ' (' + esc(compact(a.balance)) + ')'])) + '</label>' +
+    '<label class="field"><span>Date</span><input id="pDate" type="date" value="' + esc(todayText()) + '"></label>' +
+    '<p class="muted small">This records the payment and moves the bill to its next due date.</p>' +
+    '<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="pNo">Cancel</button>' +
+    '<button type="submit" class="btn primary">Record payment</button></div></div></form>',
+  (card) => {
+    $('#pNo', card).onclick = closeModal;
+    $('#pf', card).onsubmit = (e) => {
+      e.preventDefault();
+      const args = { id: bill.id, accountId: Number($('#pAcc', card).value), amount: toInt($('#pAmt', card).value), date: $('#pDate', card).value };
+      saveAndRedraw(() => api('pay_bill', args), 'Payment recorded');
+    };
+  });
+}
+
+function openGoal(goal) {
+  const g = goal || { id: 0, name: '', target: 0, due_date: null, saved: 0 };
+  openModal('<h3>' + (goal ? 'Edit goal' : 'New goal') + '</h3><form class="form" id="gf" autocomplete="off">' +
+    '<label class="field"><span>Name</span><input id="gName" autofocus placeholder="e.g. Rent fund, New laptop" value="' + esc(g.name) + '"></label>' +
+    '<div class="row2"><label class="field"><span>Target (UGX)</span><input id="gT" type="text" data-money value="' + (g.target ? esc(plain(g.target)) : '') + '"></label>' +
+    '<label class="field"><span>Already set aside</span><input id="gS" type="text" data-money value="' + (g.saved ? esc(plain(g.saved)) : '') + '"></label></div>' +
+    '<label class="field"><span>Deadline</span><input id="gD" type="date" value="' + esc(g.due_date || '') + '"></label>' +
+    '<div class="modal-actions">' + (goal ? '<button type="button" class="btn danger" id="gDel">Remove</button>' : '<span></span>') +
+    '<div class="right"><button type="button" class="btn" id="gNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>',
+  (card) => {
+    $('#gNo', card).onclick = closeModal;
+    $('#gf', card).onsubmit = (e) => {
+      e.preventDefault();
+      const next = {
+        id: g.id,
+        name: $('#gName', card).value,
+        target: toInt($('#gT', card).value),
+        saved: toInt($('#gS', card).value),
+        due_date: $('#gD', card).value || null,
+      };
+      saveAndRedraw(() => api('save_goal', { goal: next }), 'Goal saved');
+    };
+    if (goal) $('#gDel', card).onclick = () => saveAndRedraw(() => api('archive_goal', { id: g.id }), 'Goal removed');
+  });
+}
+
+/* ---------------------------------------------------------------------------------------
  * Screens and windows still to come. Each is a stand-in that the feature replaces: a screen
  * reads its main command and shows the back end's own text while the back end lacks it.
  * ------------------------------------------------------------------------------------- */
@@ -841,18 +1942,6 @@ function comingScreen(name) {
 Object.keys(SCREENS).forEach((name) => {
   if (!PAGES[name]) PAGES[name] = comingScreen(name);
 });
-
-// The transaction editor: `tx` to edit one, or nothing and a kind ("expense", "income").
-function openTx(tx, kind) {
-  openModal('<h3>Add transaction</h3>' +
-    emptyState('plus', 'Add transaction', 'The transaction editor is not built yet.', '', '') +
-    '<div class="modal-actions"><span></span><div class="right">' +
-    '<button type="button" class="btn primary" id="txClose" autofocus>Close</button></div></div>',
-  (card) => {
-    card.dataset.kind = kind || (tx && tx.kind) || '';
-    $('#txClose', card).onclick = closeModal;
-  });
-}
 
 // The welcome flow for a business not set up yet, from `step`.
 function openWelcome(step) {
