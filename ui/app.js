@@ -946,11 +946,11 @@ function spendingCard(sum) {
   const legend = spent.length
     ? spent.map((r) => {
       const share = sum.expense ? Math.round((r.amount / sum.expense) * 100) : 0;
-      const inner = '<i class="dot" style="background:' + safeColor(r.color) + '"></i><span class="leg-name">' + esc(r.name) +
-        '</span><span class="leg-amt">' + esc(plain(r.amount)) + '</span><span class="leg-pct">' + share + '%</span>';
+      const inner = '<i class="dot" style="background:' + safeColor(r.color) + '"></i><span class="name">' + esc(r.name) +
+        '</span><span class="amt">' + esc(plain(r.amount)) + '</span><span class="pct">' + share + '%</span>';
       return r.id === null || r.id === undefined
-        ? '<div class="leg-row">' + inner + '</div>'
-        : '<button type="button" class="leg-row" data-cat="' + esc(r.id) + '">' + inner + '</button>';
+        ? '<div class="legend-row">' + inner + '</div>'
+        : '<button type="button" class="legend-row" data-cat="' + esc(r.id) + '">' + inner + '</button>';
     }).join('')
     : '<p class="muted">Nothing spent yet this month.</p>';
   return '<section class="card"><h2>Where the money went</h2><div class="donut-wrap">' +
@@ -992,7 +992,7 @@ function comingCard(boot) {
       esc(compact(g.saved)) + ' / ' + esc(compact(g.target)) + '</span></div>' +
       '<div class="progress"><i style="width:' + p.toFixed(2) + '%"></i></div></div>';
   }).join('');
-  return '<section class="card"><h2>Coming up <a href="#" class="small" data-go="plans">All bills</a></h2>' + bills +
+  return '<section class="card"><h2><span>Coming up</span><a href="#" class="small" data-go="plans">All bills</a></h2>' + bills +
     (goals ? '<div class="home-goals">' + goals + '</div>' : '') + '</section>';
 }
 
@@ -1010,7 +1010,7 @@ function feesCard(fees) {
   const kinds = (fees.by_kind || []).map((k) => '<div class="list-row"><span><span class="title">' + esc(k.name) +
     '</span><br><span class="muted small">' + plural(k.count, 'time') + '</span></span><b class="num out">' + esc(fmt(k.total)) +
     '</b></div>').join('');
-  return '<section class="card fees-card"><h2>Mobile Money fees <span class="out">' + esc(fmt(fees.total)) + '</span></h2>' +
+  return '<section class="card fees-card"><h2><span>Mobile Money fees</span><span class="out">' + esc(fmt(fees.total)) + '</span></h2>' +
     '<div class="grid two even"><ul class="insights">' + (fees.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') +
     '</ul><div>' + kinds + '</div></div></section>';
 }
@@ -1051,9 +1051,9 @@ PAGES.overview = async function () {
   $('#page').innerHTML = '<h1 class="sr-only">Overview</h1>' + hero + quick + walletsBlock(wallets) + ask +
     '<p class="home-note muted small">' + esc(daysLine) + '</p>' + owedCard(owed) +
     '<div class="grid two">' + spendingCard(sum) + insightsCard(sum) + '</div>' +
-    '<div class="grid two even mt"><section class="card"><h2>Daily spending <span class="muted small">point at a bar to see the amount</span></h2>' +
-    dailyBars(sum.daily, month) + '</section><section class="card"><h2>Last 6 months <span class="key">' +
-    '<i class="dot" style="background:var(--in)"></i> In <i class="dot" style="background:var(--out)"></i> Out</span></h2>' +
+    '<div class="grid two even mt"><section class="card"><h2><span>Daily spending</span><span class="muted small">point at a bar to see the amount</span></h2>' +
+    dailyBars(sum.daily, month) + '</section><section class="card"><h2><span>Last 6 months</span><span class="key">' +
+    '<span><i class="dot" style="background:var(--in)"></i>In</span><span><i class="dot" style="background:var(--out)"></i>Out</span></span></h2>' +
     trendBars(sum.trend) + '</section></div>' +
     '<div class="grid three mt">' + splitCard(sum) + comingCard(boot) + payeesCard(sum) + '</div>' + feesCard(fees) +
     (boot.has_transactions ? '' : emptyState('plus', 'Start with one transaction',
@@ -1070,7 +1070,7 @@ PAGES.overview = async function () {
       goShow('ask');
     };
   });
-  $$('.leg-row[data-cat]', page).forEach((b) => {
+  $$('.legend-row[data-cat]', page).forEach((b) => {
     b.onclick = () => {
       resetFilter();
       state.filter.category_id = b.dataset.cat;
@@ -1081,7 +1081,6 @@ PAGES.overview = async function () {
 
 /* Transactions */
 
-const TX_KIND_WORD = { expense: 'Expenses', income: 'Income', transfer: 'Transfers' };
 let txSearchTimer = null;
 
 function txTitle(t) {
@@ -1160,7 +1159,7 @@ PAGES.transactions = async function () {
     '<span class="out">' + esc(fmt(moneyOut)) + ' out</span>';
   const filters = '<div class="filters">' +
     '<input id="fSearch" type="search" autocomplete="off" placeholder="Search payee, note or category…" value="' + esc(f.search) + '">' +
-    filterSelect('fKind', f.kind, [['', 'All types'], ['expense', TX_KIND_WORD.expense], ['income', TX_KIND_WORD.income], ['transfer', TX_KIND_WORD.transfer]]) +
+    filterSelect('fKind', f.kind, [['', 'All types'], ['expense', 'Expenses'], ['income', 'Income'], ['transfer', 'Transfers']]) +
     filterSelect('fScope', f.scope, [['', 'Business + personal'], ['business', 'Business only'], ['personal', 'Personal only']]) +
     filterSelect('fAcc', f.account_id, [['', 'All accounts']].concat((boot.accounts || []).map((a) => [a.id, esc(a.name)]))) +
     filterSelect('fCat', f.category_id, [['', 'All categories']].concat((boot.categories || []).map((c) => [c.id, esc(c.name)]))) +

@@ -1,0 +1,101 @@
+// Shared pieces of the money pages' browser tests: books seeded through /invoke, the seeded
+// accounts and categories by id, and waits for a screen that has really been drawn again.
+'use strict';
+
+const assert = require('node:assert/strict');
+const h = require('./harness');
+
+// The accounts and categories every new set of books starts with.
+const ACC = { cash: 1, mtn: 2, airtel: 3, bank: 4 };
+const CAT = {
+  rent: 1, food: 2, transport: 3, internet: 4, airtime: 5, software: 6, equipment: 7, repairs: 8,
+  utilities: 9, giving: 10, family: 11, health: 12, stock: 13, fees: 14, untracked: 15, other: 16,
+  clientPayments: 17, sales: 18, otherIncome: 19,
+};
+
+// A program on fresh books whose business is set up, so the welcome flow stays away.
+async function startBooks() {
+  const server = await h.startServer();
+  server.call = async (cmd, args) => {
+    const reply = await server.invoke(cmd, args || {});
+    if (Object.prototype.hasOwnProperty.call(reply, 'error')) throw new Error(cmd + ': ' + reply.error);
+    return reply.ok;
+  };
+  await server.call('save_business_profile', {
+    profile: { name: 'Mama Rose Shop', kind: 'shop', owner: 'Rose', phone: '', pay_to: '' },
+  });
+  return server;
+}
+
+// A movement with everything filled in; `fields` overrides.
+function tx(fields) {
+  return {
+    id: null, date: '2026-03-10', kind: 'expense', amount: 1000, fee: 0, account_id: ACC.mtn, to_account_id: null,
+    category_id: CAT.food, scope: 'personal', payee: '', note: '', reference: null, ...fields,
+  };
+}
+
+async function addTx(server, fields) {
+  return server.call('save_transaction', { tx: tx(fields) });
+}
+
+function bill(fields) {
+  return { id: 0, name: 'Rent', amount: 100000, next_due: '2026-03-20', repeat_months: 1, category_id: null, account_id: null,
+    scope: 'personal', note: '', ...fields };
+}
+
+// Runs `act` and waits until #page holds a newly drawn screen whose h1 reads `title`.
+async function redrawn(page, act, title) {
+  await page.evaluate(() => {
+    const el = document.querySelector('#page').firstElementChild;
+    if (el) el.dataset.old = '1';
+  });
+  await act();
+  await page.waitForFunction((t) => {
+    const first = document.querySelector('#page').firstElementChild;
+    const h1 = document.querySelector('#page h1');
+    return first && !first.dataset.old && h1 && h1.textContent === t && !document.querySelector('#modal.closing');
+  }, title);
+}
+
+// Goes to a screen through the side menu.
+function menu(page, label, title) {
+  return redrawn(page, () => page.locator('#nav').getByRole('button', { name: label, exact: true }).click(), title || label);
+}
+
+// Waits for the toast to read `text`; answers whether it is an error toast.
+async function toastIs(page, text) {
+  await page.waitForFunction((t) => {
+    const el = document.querySelector('#toast');
+    return !el.classList.contains('hidden') && el.textContent === t;
+  }, text);
+  return page.evaluate(() => document.querySelector('#toast').classList.contains('err'));
+}
+
+async function modalTitle(page) {
+  await page.waitForSelector('#modal:not(.hidden) h3');
+  return (await page.locator('#modalCard h3').innerText()).trim();
+}
+
+const modalShown = (page) => page.evaluate(() => !document.querySelector('#modal').classList.contains('hidden'));
+
+// The text of every element matching `selector`, in document order: its text pieces joined
+// by single blanks, as a reader would say them.
+function texts(page, selector) {
+  return page.locator(selector).evaluateAll((els) => els.map((e) => {
+    const parts = [];
+    const walk = document.createTreeWalker(e, NodeFilter.SHOW_TEXT);
+    for (let n = walk.nextNode(); n; n = walk.nextNode()) {
+      const t = n.nodeValue.replace(/\s+/g, ' ').trim();
+      if (t) parts.push(t);
+    }
+    return parts.join(' ');
+  }));
+}
+
+// Fails the test when the page reported any script error.
+function noErrors(view) {
+  assert.deepEqual(view.errors, []);
+}
+
+module.exports = { ACC, CAT, startBooks, tx, addTx, bill, redrawn, menu, toastIs, modalTitle, modalShown, texts, noErrors };
