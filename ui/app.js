@@ -1332,8 +1332,9 @@ function openTx(existing, presetKind) {
       } catch (e) {
         return;
       }
-      closeModal();
+      // A fresh window takes this one's place at once; closing first would only flash.
       if (again) openTx(null, tx.kind);
+      else closeModal();
       goShow(state.page);
     };
     form.onsubmit = (e) => {

@@ -44,6 +44,18 @@ function bill(fields) {
     scope: 'personal', note: '', ...fields };
 }
 
+// Waits until the history steps the page took itself have landed. A window opened while a
+// closing one's step back is still on its way leaves the page's count of entries wrong.
+function calm(page) {
+  return page.waitForFunction(() => skipPop === 0 && !document.querySelector('#modal.closing'));
+}
+
+// Closes the window on show with Escape.
+async function escape(page) {
+  await page.keyboard.press('Escape');
+  await calm(page);
+}
+
 // Runs `act` and waits until #page holds a newly drawn screen whose h1 reads `title`.
 async function redrawn(page, act, title) {
   await page.evaluate(() => {
@@ -56,6 +68,7 @@ async function redrawn(page, act, title) {
     const h1 = document.querySelector('#page h1');
     return first && !first.dataset.old && h1 && h1.textContent === t && !document.querySelector('#modal.closing');
   }, title);
+  await calm(page);
 }
 
 // Goes to a screen through the side menu.
@@ -69,6 +82,7 @@ async function toastIs(page, text) {
     const el = document.querySelector('#toast');
     return !el.classList.contains('hidden') && el.textContent === t;
   }, text);
+  await calm(page);
   return page.evaluate(() => document.querySelector('#toast').classList.contains('err'));
 }
 
@@ -77,7 +91,10 @@ async function modalTitle(page) {
   return (await page.locator('#modalCard h3').innerText()).trim();
 }
 
-const modalShown = (page) => page.evaluate(() => !document.querySelector('#modal').classList.contains('hidden'));
+async function modalShown(page) {
+  await calm(page);
+  return page.evaluate(() => !document.querySelector('#modal').classList.contains('hidden'));
+}
 
 // The text of every element matching `selector`, in document order: its text pieces joined
 // by single blanks, as a reader would say them.
@@ -98,4 +115,4 @@ function noErrors(view) {
   assert.deepEqual(view.errors, []);
 }
 
-module.exports = { ACC, CAT, startBooks, tx, addTx, bill, redrawn, menu, toastIs, modalTitle, modalShown, texts, noErrors };
+module.exports = { ACC, CAT, startBooks, tx, addTx, bill, calm, escape, redrawn, menu, toastIs, modalTitle, modalShown, texts, noErrors };

@@ -98,11 +98,11 @@ describe('on books with nothing in them', () => {
     assert.equal(await m.modalTitle(page), 'New transaction');
     assert.equal(await page.locator('#kindSeg .on').textContent(), 'Money in');
     assert.equal(await page.locator('#scopeSeg .on').textContent(), 'Personal');
-    await page.keyboard.press('Escape');
+    await m.escape(page);
     await page.locator('.quick-actions').getByRole('button', { name: 'Money out' }).click();
     await m.modalTitle(page);
     assert.equal(await page.locator('#kindSeg .on').textContent(), 'Money out');
-    await page.keyboard.press('Escape');
+    await m.escape(page);
     await m.redrawn(page, () => page.locator('.quick-actions').getByRole('button', { name: 'Quick sale' }).click(), 'Quick sale');
     await m.menu(page, 'Overview');
     await m.redrawn(page, () => page.locator('.ask-chips .chip').nth(1).click(), 'Ask Tindo');

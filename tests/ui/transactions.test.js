@@ -1,0 +1,469 @@
+// Recording money: the transaction editor from the top bar, the N key and a row, and the
+// Transactions page with its search, filters, totals and CSV export.
+'use strict';
+
+const { test, before, after, describe } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const h = require('./harness');
+const m = require('./money_support');
+
+const { ACC, CAT } = m;
+
+let browser;
+before(async () => {
+  browser = await h.launchBrowser();
+});
+after(async () => {
+  if (browser) await browser.close();
+});
+
+// The books' movements, newest first, without the fields the editor does not set.
+async function listed(server, filter) {
+  const rows = await server.call('list_transactions', { filter: filter || {} });
+  return rows.map((r) => ({
+    date: r.date, kind: r.kind, amount: r.amount, fee: r.fee, account_id: r.account_id, to_account_id: r.to_account_id,
+    category_id: r.category_id, scope: r.scope, payee: r.payee, note: r.note, reference: r.reference,
+  }));
+}
+
+const chosen = async (page) => ({
+  kind: await page.locator('#kindSeg .on').textContent(),
+  scope: await page.locator('#scopeSeg .on').textContent(),
+  chip: await page.locator('#catChips .chip.on').count() ? await page.locator('#catChips .chip.on').textContent() : null,
+});
+
+async function chip(page, name) {
+  await page.locator('#catChips .chip', { hasText: name }).click();
+}
+
+async function saveEditor(page, toast) {
+  await page.locator('#txForm').getByRole('button', { name: 'Save', exact: true }).click();
+  assert.equal(await m.toastIs(page, toast), false, toast);
+}
+
+describe('the transaction editor', () => {
+  let server;
+  let view;
+  before(async () => {
+    server = await m.startBooks();
+    view = await h.openPage(browser, server);
+  });
+  after(async () => {
+    if (view) await view.context.close();
+    if (server) await server.stop();
+  });
+
+  test('a new expense from the top bar: its starting values, the page checks and the record sent', async () => {
+    const { page } = view;
+    await page.getByRole('button', { name: 'Add transaction N' }).click();
+    assert.equal(await m.modalTitle(page), 'New transaction');
+    assert.deepEqual(await chosen(page), { kind: 'Money out', scope: 'Personal', chip: null });
+    assert.equal(await page.locator('#tAcc option:checked').textContent(), 'MTN MoMo', 'the first Mobile Money wallet');
+    assert.equal(await page.locator('#tDate').inputValue(), '2026-03-15');
+    assert.equal(await page.locator('#accLabel').textContent(), 'From account');
+    assert.ok(await page.locator('#toWrap').isHidden());
+    assert.ok(await page.locator('#tPhoto').isVisible());
+    assert.equal(await page.locator('#tAmount').getAttribute('placeholder'), '0');
+    assert.equal(await page.locator('#amtWrap').getAttribute('class'), 'amount-wrap exp');
+    assert.equal(await page.locator('.amount-cur').textContent(), 'UGX');
+    assert.equal(await page.locator('details.more-fields[open]').count(), 0);
+    assert.equal(await page.locator('#catChips .chip').count(), 16, 'the expense categories');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'tAmount');
+
+    await page.locator('#txForm').getByRole('button', { name: 'Save', exact: true }).click();
+    assert.equal(await m.toastIs(page, 'Enter an amount'), true);
+    await page.locator('#tAmount').pressSequentially('1950000');
+    assert.equal(await page.locator('#tAmount').inputValue(), '1,950,000');
+    await page.locator('#tAmount').fill('');
+    await page.locator('#tAmount').pressSequentially('12500');
+    await page.locator('#txForm').getByRole('button', { name: 'Save', exact: true }).click();
+    assert.equal(await m.toastIs(page, 'Pick a category'), true);
+    assert.equal(await m.modalShown(page), true);
+
+    await chip(page, 'Transport & Fuel');
+    assert.equal((await chosen(page)).chip, 'Transport & Fuel');
+    await page.locator('#tPayee').fill('Shell Ntinda');
+    await page.locator('#tNote').fill('fuel');
+    await page.locator('.more-fields summary').click();
+    await page.locator('#tFee').pressSequentially('500');
+    await page.locator('#tRef').fill('MP260315.1000.A1');
+    await page.locator('#tRef').press('Enter');
+    assert.equal(await m.toastIs(page, 'Saved'), false);
+    assert.equal(await m.modalShown(page), false);
+    assert.deepEqual(await listed(server), [{
+      date: '2026-03-15', kind: 'expense', amount: 12500, fee: 500, account_id: ACC.mtn, to_account_id: null,
+      category_id: CAT.transport, scope: 'personal', payee: 'Shell Ntinda', note: 'fuel', reference: 'MP260315.1000.A1',
+    }]);
+    // The overview under the window was drawn again with the new figures.
+    await page.waitForFunction(() => document.querySelector('.hero-stats .full') &&
+      document.querySelectorAll('.hero-stats .full')[1].textContent === 'UGX 13,000');
+  });
+
+  test('the kind and scope rules of money in, and the N key', async () => {
+    const { page } = view;
+    await page.getByRole('button', { name: '+ Income' }).click();
+    await m.modalTitle(page);
+    assert.deepEqual(await chosen(page), { kind: 'Money in', scope: 'Personal', chip: null });
+    assert.equal(await page.locator('#accLabel').textContent(), 'Into account');
+    assert.deepEqual(await m.texts(page, '#catChips .chip'), ['Client Payments', 'Sales', 'Other Income']);
+    await page.locator('#kindSeg').getByRole('button', { name: 'Money out' }).click();
+    assert.equal((await chosen(page)).scope, 'Personal');
+    await page.locator('#kindSeg').getByRole('button', { name: 'Money in' }).click();
+    assert.deepEqual(await chosen(page), { kind: 'Money in', scope: 'Business', chip: null });
+    assert.equal(await page.locator('#amtWrap').getAttribute('class'), 'amount-wrap inc');
+    await m.escape(page);
+
+    await page.keyboard.press('n');
+    assert.equal(await m.modalTitle(page), 'New transaction');
+    assert.deepEqual(await chosen(page), { kind: 'Money out', scope: 'Personal', chip: null });
+    await page.locator('#kindSeg').getByRole('button', { name: 'Money in' }).click();
+    await chip(page, 'Sales');
+    await page.locator('#tAmount').fill('300000');
+    await page.locator('#tPayee').fill('Kato');
+    await saveEditor(page, 'Saved');
+    const [row] = await listed(server, { kind: 'income' });
+    assert.deepEqual([row.kind, row.amount, row.category_id, row.scope, row.payee, row.reference], ['income', 300000, CAT.sales, 'business', 'Kato', null]);
+  });
+
+  test('a category lives only in its own kind; a transfer hides them and sends none', async () => {
+    const { page } = view;
+    await page.getByRole('button', { name: '\u2212 Expense' }).click();
+    await m.modalTitle(page);
+    await chip(page, 'Food & Groceries');
+    await page.locator('#kindSeg').getByRole('button', { name: 'Move money' }).click();
+    assert.ok(await page.locator('#catBlock').isHidden());
+    assert.ok(await page.locator('#toWrap').isVisible());
+    assert.equal(await page.locator('#amtWrap').getAttribute('class'), 'amount-wrap');
+    await page.locator('#kindSeg').getByRole('button', { name: 'Money out' }).click();
+    assert.equal((await chosen(page)).chip, 'Food & Groceries', 'an expense category survives a transfer');
+    await page.locator('#kindSeg').getByRole('button', { name: 'Money in' }).click();
+    assert.equal((await chosen(page)).chip, null);
+    await page.locator('#kindSeg').getByRole('button', { name: 'Money out' }).click();
+    assert.equal((await chosen(page)).chip, null, 'forgotten once the kind had no such category');
+
+    // A transfer whose To is left on its first option sends that account.
+    await chip(page, 'Food & Groceries');
+    await page.locator('#kindSeg').getByRole('button', { name: 'Move money' }).click();
+    await page.locator('#tAmount').fill('50000');
+    await page.locator('.more-fields summary').click();
+    await page.locator('#tFee').fill('1000');
+    await saveEditor(page, 'Saved');
+    const [moved] = await listed(server, { kind: 'transfer' });
+    // The press on "Money in" chose Business for this new movement, and the scope stays.
+    assert.deepEqual(moved, {
+      date: '2026-03-15', kind: 'transfer', amount: 50000, fee: 1000, account_id: ACC.mtn, to_account_id: ACC.cash,
+      category_id: null, scope: 'business', payee: '', note: '', reference: null,
+    });
+    // From and To the same account: the back end's text, and the window keeps what was typed.
+    await page.keyboard.press('n');
+    await m.modalTitle(page);
+    await page.locator('#kindSeg').getByRole('button', { name: 'Move money' }).click();
+    await page.locator('#tAcc').selectOption(String(ACC.cash));
+    await page.locator('#tAmount').fill('7000');
+    await page.locator('#txForm').getByRole('button', { name: 'Save', exact: true }).click();
+    assert.equal(await m.toastIs(page, 'Pick a different account to move the money to'), true);
+    assert.equal(await page.locator('#tAmount').inputValue(), '7,000');
+    await m.escape(page);
+  });
+
+  test('refusals of the back end keep the window; Save & add another opens a fresh one', async () => {
+    const { page } = view;
+    await page.keyboard.press('n');
+    await m.modalTitle(page);
+    await chip(page, 'Airtime');
+    await page.locator('#tAmount').fill('2000');
+    await page.locator('#tDate').fill('');
+    await page.locator('#txForm').getByRole('button', { name: 'Save', exact: true }).click();
+    assert.equal(await m.toastIs(page, 'Invalid date: '), true);
+    assert.equal(await page.locator('#tAmount').inputValue(), '2,000');
+    await m.escape(page);
+
+    await page.getByRole('button', { name: '+ Income' }).click();
+    await m.modalTitle(page);
+    await page.locator('#kindSeg').getByRole('button', { name: 'Money in' }).click();
+    await chip(page, 'Client Payments');
+    await page.locator('#tAmount').fill('45000');
+    await page.locator('#tDate').fill('2026-03-01');
+    await page.locator('#tAcc').selectOption(String(ACC.bank));
+    await page.getByRole('button', { name: 'Save & add another' }).click();
+    assert.equal(await m.toastIs(page, 'Saved'), false);
+    assert.equal(await m.modalTitle(page), 'New transaction');
+    assert.deepEqual(await chosen(page), { kind: 'Money in', scope: 'Personal', chip: null });
+    assert.equal(await page.locator('#tAmount').inputValue(), '');
+    assert.equal(await page.locator('#tDate').inputValue(), '2026-03-15');
+    assert.equal(await page.locator('#tAcc option:checked').textContent(), 'MTN MoMo');
+    await page.getByRole('button', { name: 'Cancel' }).click();
+    assert.equal(await m.modalShown(page), false);
+  });
+
+  test('a row opens its movement; a changed kind keeps the scope and forgets the category', async () => {
+    const { page } = view;
+    await m.menu(page, 'Transactions');
+    await page.locator('.tx-table tr', { hasText: 'Shell Ntinda' }).locator('.c-main').click();
+    assert.equal(await m.modalTitle(page), 'Edit transaction');
+    assert.deepEqual(await chosen(page), { kind: 'Money out', scope: 'Personal', chip: 'Transport & Fuel' });
+    assert.equal(await page.locator('#tAmount').inputValue(), '12,500');
+    assert.equal(await page.locator('details.more-fields[open]').count(), 1, 'open: it has a fee');
+    assert.equal(await page.locator('#tFee').inputValue(), '500');
+    assert.equal(await page.locator('#tRef').inputValue(), 'MP260315.1000.A1');
+    assert.equal(await page.locator('#tPhoto').count(), 0, 'a saved movement offers no receipt reading');
+    assert.deepEqual(await m.texts(page, '#modalCard .modal-actions button'), ['Delete', 'Cancel', 'Save']);
+    await page.locator('#kindSeg').getByRole('button', { name: 'Money in' }).click();
+    assert.deepEqual(await chosen(page), { kind: 'Money in', scope: 'Personal', chip: null });
+    await page.locator('#txForm').getByRole('button', { name: 'Save', exact: true }).click();
+    assert.equal(await m.toastIs(page, 'Pick a category'), true);
+    await chip(page, 'Other Income');
+    await page.locator('#tAmount').fill('13000');
+    await m.redrawn(page, () => saveEditor(page, 'Updated'), 'Transactions');
+    const rows = await listed(server, { search: 'Shell' });
+    assert.deepEqual([rows[0].kind, rows[0].amount, rows[0].category_id, rows[0].scope], ['income', 13000, CAT.otherIncome, 'personal']);
+    // The Edit button opens the same window.
+    await page.locator('.tx-table tr', { hasText: 'Kato' }).getByRole('button', { name: 'Edit' }).click();
+    assert.equal(await m.modalTitle(page), 'Edit transaction');
+    assert.equal(await page.locator('#tPayee').inputValue(), 'Kato');
+    await m.escape(page);
+  });
+
+  test('deleting from a row and from the editor asks first', async () => {
+    const { page } = view;
+    const kato = page.locator('.tx-table tr', { hasText: 'Kato' });
+    await kato.getByRole('button', { name: 'Delete' }).click();
+    assert.equal(await m.modalTitle(page), 'Are you sure?');
+    assert.equal(await page.locator('#modalCard p').textContent(), 'Delete this income of UGX 300,000?');
+    await page.getByRole('button', { name: 'Cancel' }).click();
+    assert.equal((await listed(server, { search: 'Kato' })).length, 1);
+    await kato.getByRole('button', { name: 'Delete' }).click();
+    await m.redrawn(page, () => page.locator('#modalCard').getByRole('button', { name: 'Delete' }).click(), 'Transactions');
+    assert.equal(await m.toastIs(page, 'Deleted'), false);
+    assert.equal((await listed(server, { search: 'Kato' })).length, 0);
+    assert.equal(await page.locator('.tx-table tr', { hasText: 'Kato' }).count(), 0);
+
+    // From the editor: cancelling the question closes it and the editor does not come back.
+    await page.locator('.tx-table tr', { hasText: 'Shell Ntinda' }).locator('.c-main').click();
+    await m.modalTitle(page);
+    await page.locator('#tDelete').click();
+    assert.equal(await page.locator('#modalCard p').textContent(), 'Delete this income of UGX 13,000?');
+    await page.getByRole('button', { name: 'Cancel' }).click();
+    assert.equal(await m.modalShown(page), false);
+    assert.equal((await listed(server, { search: 'Shell' })).length, 1);
+    await page.locator('.tx-table tr', { hasText: 'Shell Ntinda' }).locator('.c-main').click();
+    await m.modalTitle(page);
+    await page.locator('#tDelete').click();
+    await m.redrawn(page, () => page.locator('#modalCard').getByRole('button', { name: 'Delete' }).click(), 'Transactions');
+    assert.equal((await listed(server, { search: 'Shell' })).length, 0);
+  });
+
+  test('reading a receipt photo follows the receipt settings', async () => {
+    const { page } = view;
+    await page.keyboard.press('n');
+    await m.modalTitle(page);
+    // Without receipt reading in the back end the command fails: nothing shows, no picker opens.
+    let chooser = false;
+    page.once('filechooser', () => { chooser = true; });
+    await page.locator('#tPhoto').click();
+    await page.waitForTimeout(200);
+    assert.equal(chooser, false);
+    assert.equal(await page.locator('#toast.err:not(.hidden)').count(), 0, 'no error shows');
+
+    await page.route('**/invoke/receipt_settings', (route) => route.fulfill({ json: { ok: { enabled: false, service: '', model: '' } } }));
+    await page.locator('#tPhoto').click();
+    assert.equal(await m.toastIs(page, 'Reading receipt photos is off. Turn it on in Settings, under Receipt photos.'), true);
+    await page.unroute('**/invoke/receipt_settings');
+
+    // Switched on: the photo is sent as a JPEG and the answer fills the boxes.
+    await page.route('**/invoke/receipt_settings', (route) => route.fulfill({ json: { ok: { enabled: true, service: '', model: '' } } }));
+    let sent = null;
+    await page.route('**/invoke/read_receipt', (route) => {
+      sent = route.request().postDataJSON();
+      route.fulfill({ json: { ok: { amount: 23500, date: null, payee: 'Capital Shoppers', note: 'Bread, milk', category_id: CAT.food, paid_by: 'cash' } } });
+    });
+    await page.locator('#kindSeg').getByRole('button', { name: 'Money in' }).click();
+    await page.locator('#tDate').fill('2026-03-11');
+    const picked = page.waitForEvent('filechooser');
+    await page.locator('#tPhoto').click();
+    const png = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==', 'base64');
+    await (await picked).setFiles({ name: 'receipt.png', mimeType: 'image/png', buffer: png });
+    await page.waitForFunction(() => document.querySelector('#tPhotoMsg').textContent.startsWith('Filled in'));
+    assert.match(sent.image, /^data:image\/jpeg;base64,/);
+    assert.equal(await page.locator('#tPhotoMsg').textContent(), 'Filled in. The date could not be read, so check it.');
+    assert.deepEqual(await chosen(page), { kind: 'Money out', scope: 'Business', chip: 'Food & Groceries' });
+    assert.equal(await page.locator('#tAmount').inputValue(), '23,500');
+    assert.equal(await page.locator('#tDate').inputValue(), '2026-03-11', 'no date read: the date stays');
+    assert.equal(await page.locator('#tPayee').inputValue(), 'Capital Shoppers');
+    assert.equal(await page.locator('#tNote').inputValue(), 'Bread, milk');
+    assert.equal(await page.locator('#tAcc option:checked').textContent(), 'Cash');
+    assert.equal(await page.locator('#tPhoto').isDisabled(), false);
+    await page.unroute('**/invoke/read_receipt');
+    await page.unroute('**/invoke/receipt_settings');
+    await m.escape(page);
+    m.noErrors(view);
+  });
+
+  // Kept last: a refused write leaves the back end's transaction open for the next one.
+  test('a transaction ID that is already saved is refused and the window keeps what was typed', async () => {
+    const { page } = view;
+    await addTxWithRef(server);
+    await page.keyboard.press('n');
+    await m.modalTitle(page);
+    await chip(page, 'Airtime');
+    await page.locator('#tAmount').fill('2000');
+    await page.locator('.more-fields summary').click();
+    await page.locator('#tRef').fill('  ');
+    await saveEditor(page, 'Saved');
+    assert.equal((await listed(server, { search: 'airtime' }))[0].reference, null, 'an empty box sends no ID');
+    await page.keyboard.press('n');
+    await m.modalTitle(page);
+    await chip(page, 'Airtime');
+    await page.locator('#tAmount').fill('3000');
+    await page.locator('.more-fields summary').click();
+    await page.locator('#tRef').fill('MP-DUP-1');
+    await page.locator('#txForm').getByRole('button', { name: 'Save', exact: true }).click();
+    assert.equal(await m.toastIs(page, 'This transaction ID is already saved'), true);
+    assert.equal(await page.locator('#tAmount').inputValue(), '3,000');
+    assert.equal(await page.locator('#tRef').inputValue(), 'MP-DUP-1');
+    await m.escape(page);
+  });
+});
+
+function addTxWithRef(server) {
+  return m.addTx(server, { date: '2026-03-01', amount: 900, category_id: CAT.airtime, reference: 'MP-DUP-1' });
+}
+
+describe('the Transactions page', () => {
+  let server;
+  let view;
+  before(async () => {
+    server = await m.startBooks();
+    await m.addTx(server, { date: '2026-02-27', amount: 5000, category_id: CAT.food, payee: 'Owino Market' });
+    await m.addTx(server, { date: '2026-03-03', kind: 'income', amount: 800000, category_id: CAT.sales, scope: 'business', payee: 'Kato Traders' });
+    await m.addTx(server, { date: '2026-03-05', amount: 10000, fee: 500, category_id: CAT.transport, payee: 'Shell Ntinda', note: 'Fuel for the boda' });
+    await m.addTx(server, { date: '2026-03-06', amount: 300000, account_id: ACC.bank, category_id: CAT.rent, scope: 'business', payee: 'Landlord' });
+    await m.addTx(server, { date: '2026-03-07', kind: 'transfer', amount: 50000, fee: 1000, to_account_id: ACC.cash, category_id: null });
+    await m.addTx(server, { date: '2026-03-08', kind: 'income', amount: 20000, fee: 700, account_id: ACC.airtel, category_id: CAT.otherIncome, payee: 'Refund' });
+    await m.addTx(server, { date: '2026-03-09', amount: 4000, account_id: ACC.cash, category_id: null, note: 'sweets' });
+    view = await h.openPage(browser, server);
+    await m.menu(view.page, 'Transactions');
+  });
+  after(async () => {
+    if (view) await view.context.close();
+    if (server) await server.stop();
+  });
+
+  const titles = (page) => m.texts(page, '.tx-table tbody .c-main .title');
+  const sub = (page) => m.texts(page, '.page-head .ph-sub');
+
+  test('the month list: rows, their cells and the totals of what is listed', async () => {
+    const { page } = view;
+    assert.deepEqual(await sub(page), ['6 in March 2026 · UGX 820,000 in · UGX 314,500 out']);
+    assert.equal(await page.locator('.ph-sub .in').textContent(), 'UGX 820,000 in');
+    assert.equal(await page.locator('.ph-sub .out').textContent(), 'UGX 314,500 out');
+    assert.deepEqual(await m.texts(page, '.tx-table thead th'), ['Date', 'Details', 'Category', 'Account', 'Amount', '']);
+    const rows = await page.locator('.tx-table tbody tr').evaluateAll((trs) => trs.map((tr) => {
+      const cells = Array.from(tr.children);
+      const text = (el) => el.innerText.replace(/\s+/g, ' ').trim();
+      return [text(cells[0]), text(cells[1]), text(cells[3]), text(cells[4]), cells[4].className];
+    }));
+    assert.deepEqual(rows, [
+      ['9 Mar', 'sweets', 'Cash', '\u22124,000', 'amt c-amt out'],
+      ['8 Mar', 'Refund fee 700', 'Airtel Money', '+20,000', 'amt c-amt in'],
+      ['7 Mar', 'Transfer fee 1,000', 'MTN MoMo to Cash', '50,000', 'amt c-amt'],
+      ['6 Mar', 'Landlord Business', 'Bank', '\u2212300,000', 'amt c-amt out'],
+      ['5 Mar', 'Shell Ntinda Fuel for the boda fee 500', 'MTN MoMo', '\u221210,000', 'amt c-amt out'],
+      ['3 Mar', 'Kato Traders Business', 'MTN MoMo', '+800,000', 'amt c-amt in'],
+    ]);
+    assert.deepEqual(await page.locator('.tx-table tbody tr td:nth-child(3)').evaluateAll((tds) => tds.map((td) =>
+      Array.from(td.childNodes).filter((n) => !(n.classList && n.classList.contains('only-phone-i'))).map((n) => n.textContent).join(''))),
+    ['Uncategorised', 'Other Income', 'Moved money', 'Rent', 'Transport & Fuel', 'Sales']);
+    assert.equal(await page.locator('.tx-table .pill.biz').count(), 2);
+    m.noErrors(view);
+  });
+
+  test('the search waits for typing to stop, keeps the focus and ignores letter case', async () => {
+    const { page } = view;
+    const box = page.locator('#fSearch');
+    assert.equal(await box.getAttribute('placeholder'), 'Search payee, note or category…');
+    await box.click();
+    await box.pressSequentially('FUEL', { delay: 60 });
+    assert.equal((await titles(page)).length, 6, 'nothing happens while typing');
+    await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 1);
+    assert.deepEqual(await titles(page), ['Shell Ntinda']);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'fSearch');
+    assert.equal(await page.evaluate(() => document.activeElement.selectionStart), 4);
+    await box.pressSequentially('x');
+    await page.waitForSelector('#page .empty');
+    assert.equal(await page.locator('#page .empty b').first().textContent(), 'No transactions match');
+    assert.equal(await page.locator('#page .empty p').textContent(), 'Change the filters or press N to add one.');
+    assert.deepEqual(await sub(page), ['0 in March 2026 · UGX 0 in · UGX 0 out']);
+    await box.fill('rent');
+    await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 1);
+    assert.deepEqual(await titles(page), ['Landlord'], 'a category name matches too');
+    await box.fill('   ');
+    await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 6);
+    await box.fill('');
+    await page.waitForFunction(() => state.filter.search === '');
+  });
+
+  test('the filters narrow the list, survive a month change and clear from the menu', async () => {
+    const { page } = view;
+    const pick = async (id, value, count) => {
+      await page.locator(id).selectOption(value);
+      await page.waitForFunction((n) => document.querySelectorAll('.tx-table tbody tr').length === n, count);
+    };
+    assert.deepEqual(await m.texts(page, '#fKind option'), ['All types', 'Expenses', 'Income', 'Transfers']);
+    assert.deepEqual(await m.texts(page, '#fScope option'), ['Business + personal', 'Business only', 'Personal only']);
+    assert.deepEqual(await m.texts(page, '#fAcc option'), ['All accounts', 'Cash', 'MTN MoMo', 'Airtel Money', 'Bank']);
+    assert.equal((await m.texts(page, '#fCat option'))[1], 'Client Payments', 'income categories first');
+    await pick('#fAcc', String(ACC.cash), 2);
+    assert.deepEqual(await titles(page), ['sweets', 'Transfer'], 'a transfer into the account is listed');
+    await pick('#fAcc', '', 6);
+    await pick('#fScope', 'business', 2);
+    assert.deepEqual(await sub(page), ['2 in March 2026 · UGX 800,000 in · UGX 300,000 out']);
+    await pick('#fScope', '', 6);
+    await pick('#fKind', 'transfer', 1);
+    assert.deepEqual(await sub(page), ['1 in March 2026 · UGX 0 in · UGX 0 out']);
+    await pick('#fKind', 'expense', 3);
+    await pick('#fCat', String(CAT.transport), 1);
+    await m.redrawn(page, () => page.locator('#prevMonth').click(), 'Transactions');
+    assert.equal(await page.locator('#fKind').inputValue(), 'expense');
+    assert.equal(await page.locator('#page .empty').count(), 1, 'February has no transport spending');
+    await pick('#fCat', '', 1);
+    assert.deepEqual(await titles(page), ['Owino Market']);
+    await m.menu(page, 'Transactions');
+    assert.deepEqual(await page.evaluate(() => state.filter), { search: '', kind: '', scope: '', account_id: '', category_id: '' });
+    assert.equal(await page.locator('#fKind').inputValue(), '');
+    await m.redrawn(page, () => page.locator('#nextMonth').click(), 'Transactions');
+    assert.equal((await titles(page)).length, 6);
+  });
+
+  test('Export CSV saves every transaction, whatever the filters', async () => {
+    const { page } = view;
+    await page.locator('#fKind').selectOption('income');
+    await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 2);
+    await page.getByRole('button', { name: 'Export CSV' }).click();
+    await page.waitForFunction(() => document.querySelector('#toast').textContent.startsWith('Saved to '));
+    const toast = await page.locator('#toast').textContent();
+    const file = toast.slice('Saved to '.length);
+    assert.match(file, /^.*\/downloads\/Tindo-transactions-\d{8}-\d{4}\.csv$/);
+    assert.ok(file.startsWith(server.dirs.downloads));
+    const lines = fs.readFileSync(file, 'utf8').split('\n');
+    assert.equal(lines[0], 'Date,Type,Amount (UGX),Fee (UGX),Account,To account,Category,Business/Personal,Payee,Note,Transaction ID');
+    assert.equal(lines.length, 9, 'a header, seven transactions and the closing line feed');
+    assert.equal(lines[7], '2026-02-27,expense,5000,0,"MTN MoMo","","Food & Groceries",personal,"Owino Market","",""');
+    await page.locator('#fKind').selectOption('');
+  });
+
+  test('on a phone each row is a card and the date and account ride along', async () => {
+    const phone = await h.openPage(browser, server, { width: 390, height: 844, hasTouch: true });
+    const { page } = phone;
+    await page.locator('#tabbar [data-tab="transactions"]').click();
+    await page.waitForSelector('.tx-table');
+    const first = page.locator('.tx-table tbody tr').first();
+    assert.equal(await first.locator('td').nth(2).innerText(), '9 Mar · Uncategorised · Cash');
+    assert.ok(await first.locator('td').first().isHidden());
+    await first.click();
+    assert.equal(await m.modalTitle(page), 'Edit transaction');
+    m.noErrors(phone);
+    await phone.context.close();
+  });
+});
