@@ -1083,6 +1083,21 @@ PAGES.overview = async function () {
 
 let txSearchTimer = null;
 
+// A month can list a thousand rows: the screen shows with the first rows, enough to fill a
+// tall window, and the rest follow in slices after it has been painted, so a change of
+// screen never waits for rows nobody can see yet.
+const TX_FIRST_ROWS = 60;
+const TX_MORE_ROWS = 250;
+
+function appendTxRows(body, rows, from) {
+  if (from >= rows.length) return;
+  requestAnimationFrame(() => setTimeout(() => {
+    if (!body.isConnected) return; // drawn again since
+    body.insertAdjacentHTML('beforeend', rows.slice(from, from + TX_MORE_ROWS).map(txRow).join(''));
+    appendTxRows(body, rows, from + TX_MORE_ROWS);
+  }, 0));
+}
+
 function txTitle(t) {
   if (t.payee) return t.payee;
   if (t.note) return t.note;
@@ -1166,7 +1181,8 @@ PAGES.transactions = async function () {
     '</div>';
   const list = rows.length
     ? '<div class="table-wrap cards tx-table"><table><thead><tr><th>Date</th><th>Details</th><th>Category</th><th>Account</th>' +
-      '<th class="amt">Amount</th><th></th></tr></thead><tbody>' + rows.map(txRow).join('') + '</tbody></table></div>'
+      '<th class="amt">Amount</th><th></th></tr></thead><tbody>' + rows.slice(0, TX_FIRST_ROWS).map(txRow).join('') +
+      '</tbody></table></div>'
     : emptyState('receipt', 'No transactions match', 'Change the filters or ' + addHint + ' to add one.');
   const page = $('#page');
   page.innerHTML = pageHead('Transactions', line, '<button type="button" class="btn" id="exportCsv">' + icon('download') +
@@ -1195,6 +1211,7 @@ PAGES.transactions = async function () {
   const byId = new Map(rows.map((t) => [String(t.id), t]));
   const body = $('tbody', page);
   if (body) {
+    appendTxRows(body, rows, TX_FIRST_ROWS);
     body.onclick = (e) => {
       const tr = e.target.closest('tr[data-id]');
       const t = tr && byId.get(tr.dataset.id);
