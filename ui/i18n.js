@@ -309,7 +309,6 @@
     },
     'New bill': { lg: 'Ekisale ekipya', sw: 'Bili mpya' },
     'Edit bill': { lg: 'Kyusa ekisale', sw: 'Hariri bili' },
-    'Amount (UGX)': { lg: 'Omuwendo (UGX)', sw: 'Kiasi (UGX)' },
     'e.g. Rent, Internet, Licence': { lg: 'okug. Ppangisa, Intaneti, Layisinsi', sw: 'mf. Kodi, Intaneti, Leseni' },
     'Next due': { lg: 'Kisasulwa ddi', sw: 'Tarehe ijayo ya kulipa' },
     'Repeats': { lg: 'Kiddiŋŋana', sw: 'Inajirudia' },

@@ -136,7 +136,7 @@ describe('on a computer', () => {
     const { page } = desk;
     await page.keyboard.press('n');
     await page.waitForSelector('#modal:not(.hidden) h3');
-    assert.equal(await page.locator('#modalCard h3').innerText(), 'Add transaction');
+    assert.equal(await page.locator('#modalCard h3').innerText(), 'New transaction');
     await page.keyboard.press('Escape');
     assert.equal(await modalShown(page), false);
 
@@ -315,11 +315,11 @@ describe('on a computer', () => {
 
   test('a screen without its back end shows the back end\'s text as text', async () => {
     const { page } = desk;
-    await page.route('**/invoke/history', (route) => route.fulfill({ json: { error: '<b>No</b> "history" & more' } }));
-    await menu(page, 'History');
-    assert.equal(await page.locator('#page .empty p').textContent(), '<b>No</b> "history" & more');
+    await page.route('**/invoke/forecast', (route) => route.fulfill({ json: { error: '<b>No</b> "forecast" & more' } }));
+    await menu(page, 'Forecast');
+    assert.equal(await page.locator('#page .empty p').textContent(), '<b>No</b> "forecast" & more');
     assert.equal(await page.locator('#page .empty b').count(), 1, 'only the title is bold');
-    await page.unroute('**/invoke/history');
+    await page.unroute('**/invoke/forecast');
     await menu(page, 'Overview');
   });
 
@@ -532,7 +532,7 @@ describe('on a phone', () => {
     await screenIs(page, 'Transactions');
     await page.locator('#tabbar [data-tab="add"]').click();
     await page.waitForSelector('#modal:not(.hidden) h3');
-    assert.equal(await page.locator('#modalCard h3').innerText(), 'Add transaction');
+    assert.equal(await page.locator('#modalCard h3').innerText(), 'New transaction');
     await page.keyboard.press('Escape');
     await page.locator('#tabbar [data-tab="overview"]').click();
     await screenIs(page, 'Overview');
@@ -620,7 +620,7 @@ describe('on a phone', () => {
     // A touch that starts on the window's body never moves the sheet.
     await page.locator('#tabbar [data-tab="add"]').click();
     await page.waitForSelector('#modal:not(.hidden)');
-    assert.equal(await pull(page, 300, 20, '#modalCard .empty'), '');
+    assert.equal(await pull(page, 300, 20, '#modalCard form'), '');
     assert.equal(await modalShown(page), true);
     await page.keyboard.press('Escape');
   });
