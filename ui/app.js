@@ -1092,7 +1092,7 @@ const TX_MORE_ROWS = 250;
 function appendTxRows(body, rows, from) {
   if (from >= rows.length) return;
   requestAnimationFrame(() => setTimeout(() => {
-    if (!body.isConnected) return; // drawn again since
+    if (!body.isConnected || !stillOn('transactions')) return; // drawn again, or leaving
     body.insertAdjacentHTML('beforeend', rows.slice(from, from + TX_MORE_ROWS).map(txRow).join(''));
     appendTxRows(body, rows, from + TX_MORE_ROWS);
   }, 0));
