@@ -636,11 +636,17 @@ describe('with motion', () => {
     const { page } = view;
     await openAdd(page);
     assert.match(await page.locator('#modal').getAttribute('class'), /opening/);
-    await page.keyboard.press('Escape');
-    assert.match(await page.locator('#modal').getAttribute('class'), /closing/);
-    assert.equal(await page.evaluate(() => modalOpen()), false, 'a leaving window no longer counts as open');
-    await page.evaluate(() => openModal('<h3>Replacement</h3><p>here</p>'));
-    assert.equal(await page.locator('#modal').getAttribute('class'), 'modal');
+    // Closing and opening in one turn of the page, so a busy machine cannot let the leaving
+    // window finish first.
+    const [leaving, stillOpen, replaced] = await page.evaluate(() => {
+      closeModal();
+      const before = [document.querySelector('#modal').className, modalOpen()];
+      openModal('<h3>Replacement</h3><p>here</p>');
+      return [...before, document.querySelector('#modal').className];
+    });
+    assert.match(leaving, /closing/);
+    assert.equal(stillOpen, false, 'a leaving window no longer counts as open');
+    assert.equal(replaced, 'modal');
     await page.waitForTimeout(350);
     assert.equal(await page.locator('#modalCard h3').innerText(), 'Replacement');
     assert.equal(await modalShown(page), true);
