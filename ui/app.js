@@ -1960,98 +1960,9 @@ Object.keys(SCREENS).forEach((name) => {
   if (!PAGES[name]) PAGES[name] = comingScreen(name);
 });
 
-// The welcome flow for a business not set up yet, from `step`.
-function openWelcome(step) {
-  void step;
-}
-
 // New Mobile Money messages on a phone host; the computer has none.
 async function lookForSms() {
   if (!window.TindoPhone) return;
-}
-
-// The lock screen: resolves once the books are open.
-function askPin(keepWindow) {
-  if (!keepWindow) closeModal();
-  const lock = $('#lock');
-  const box = $('#lockPin');
-  const err = $('#lockErr');
-  const form = $('#lockForm');
-  const submit = $('button[type="submit"]', form);
-  const dots = () => {
-    const n = box.value.length;
-    $('#pinDots').innerHTML = Array.from({ length: Math.max(4, n) }, (_, i) => (i < n ? '<i class="on"></i>' : '<i></i>')).join('');
-  };
-  const focusBox = () => {
-    if (!phoneWidth()) box.focus({ preventScroll: true });
-  };
-  lock.classList.remove('hidden', 'leaving');
-  $$('.lock-card', lock).forEach((f) => f.classList.toggle('hidden', f !== form));
-  uiReady();
-  box.value = '';
-  err.textContent = '';
-  dots();
-  focusBox();
-  return new Promise((resolve) => {
-    box.oninput = () => {
-      box.value = box.value.replace(/\D/g, '');
-      err.textContent = '';
-      dots();
-    };
-    $('#keypad').onclick = (e) => {
-      const key = e.target.closest('[data-k]');
-      if (!key || submit.disabled) return;
-      const k = key.dataset.k;
-      if (k === 'back') box.value = box.value.slice(0, -1);
-      else if (box.value.length < 6) box.value += k;
-      err.textContent = '';
-      dots();
-      focusBox();
-    };
-    form.onsubmit = async (e) => {
-      e.preventDefault();
-      if (!box.value) return;
-      err.textContent = '';
-      submit.disabled = true;
-      $('#pinDots').classList.add('busy');
-      let open = false;
-      try {
-        open = (await api('unlock', { pin: box.value })) === true;
-      } catch (x) {
-        err.textContent = String(x);
-      }
-      submit.disabled = false;
-      $('#pinDots').classList.remove('busy');
-      if (open) {
-        leaveLock();
-        box.value = '';
-        dots();
-        resolve();
-        return;
-      }
-      if (!err.textContent) err.textContent = 'That PIN is not right. Try again.';
-      box.value = '';
-      dots();
-      focusBox();
-      const d = $('#pinDots');
-      d.classList.remove('wrong');
-      void d.offsetWidth;
-      d.classList.add('wrong');
-    };
-  });
-}
-
-function leaveLock() {
-  const lock = $('#lock');
-  if (reducedMotion()) {
-    lock.classList.add('hidden');
-    return;
-  }
-  lock.classList.add('leaving');
-  setTimeout(() => {
-    lock.classList.add('hidden');
-    lock.classList.remove('leaving');
-  }, 260);
 }
 
 // The phone host calls this after bringing back Google's sign-in answer.
@@ -2308,3 +2219,1256 @@ function installRelock() {
 wire();
 installRelock();
 start();
+
+/* ---------------------------------------------------------------------------------------
+ * Settings, lock and welcome: the business profile, the welcome flow, the lock screen and
+ * the PIN windows, backups and restore, and the Help and Settings screens. This part of the
+ * script runs before the start's first command answers, so the start finds it ready.
+ * ------------------------------------------------------------------------------------- */
+
+const PIN_RULE = /^[0-9]{4,6}$/;
+
+function pinBox(id, focus) {
+  return '<input id="' + id + '" type="password" inputmode="numeric" maxlength="6" autocomplete="off"' +
+    (focus ? ' autofocus' : '') + '>';
+}
+
+// Like `promptBox`, but what is typed stays hidden: for PINs and passwords.
+function secretBox(title, label, numeric) {
+  return new Promise((resolve) => {
+    openModal('<h3>' + esc(title) + '</h3><form class="form" id="sbForm"><label class="field"><span>' + esc(label) +
+      '</span><input id="sbValue" type="password" autocomplete="off" autofocus' +
+      (numeric ? ' inputmode="numeric" maxlength="6"' : '') + '></label>' +
+      '<div class="modal-actions"><span></span><div class="right">' +
+      '<button type="button" class="btn" id="sbNo">Cancel</button>' +
+      '<button type="submit" class="btn primary">Save</button></div></div></form>',
+    (card) => {
+      $('#sbNo', card).onclick = () => { closeModal(); resolve(null); };
+      $('#sbForm', card).onsubmit = (e) => {
+        e.preventDefault();
+        const value = $('#sbValue', card).value;
+        closeModal();
+        resolve(value);
+      };
+    });
+  });
+}
+
+async function copyText(text) {
+  if (!navigator.clipboard || typeof navigator.clipboard.writeText !== 'function') throw new Error('no clipboard');
+  await navigator.clipboard.writeText(text);
+}
+
+// The phone host's fingerprint store; a computer has none.
+function fingerHost() {
+  return window.TindoFinger || null;
+}
+
+function fingerReady() {
+  try {
+    const f = fingerHost();
+    return !!f && f.available() === true;
+  } catch (e) {
+    return false;
+  }
+}
+
+function fingerOn() {
+  try {
+    const f = fingerHost();
+    return !!f && f.enabled() === true;
+  } catch (e) {
+    return false;
+  }
+}
+
+function fingerOff() {
+  try {
+    const f = fingerHost();
+    if (f) f.forget();
+  } catch (e) {
+    // Nothing was stored.
+  }
+}
+
+// Runs `step` (the host's `open` or `save`) and resolves the host's answer {what, value}.
+function fingerAsk(step) {
+  return new Promise((resolve) => {
+    const answer = (what, value) => {
+      if (window.tindoFinger === answer) window.tindoFinger = null;
+      resolve({ what, value });
+    };
+    window.tindoFinger = answer;
+    try {
+      step(fingerHost());
+    } catch (e) {
+      if (window.tindoFinger === answer) window.tindoFinger = null;
+      resolve({ what: 'error', value: String(e && e.message !== undefined ? e.message : e) });
+    }
+  });
+}
+
+async function storeFingerPin(pin) {
+  const r = await fingerAsk((f) => f.save(pin));
+  if (r.what === 'error') toast(r.value ? String(r.value) : 'Fingerprint could not be turned on', true);
+  return r.what === 'saved';
+}
+
+/* The business profile */
+
+const BIZ_KINDS = [
+  { key: 'shop', label: 'Shop or kiosk' },
+  { key: 'online', label: 'Online seller' },
+  { key: 'services', label: 'Services' },
+  { key: 'farm', label: 'Farm or produce' },
+  { key: 'other', label: 'Other' },
+];
+
+function bizKindLabel(kind) {
+  const k = BIZ_KINDS.find((b) => b.key === kind);
+  return k ? k.label : 'Business';
+}
+
+function openBusiness() {
+  const b = (state.boot && state.boot.business) || {};
+  const kinds = BIZ_KINDS.map((k) => '<option value="' + k.key + '"' + (k.key === b.kind ? ' selected' : '') + '>' +
+    k.label + '</option>').join('');
+  openModal('<h3>Your business</h3><form class="form" id="bizf">' +
+    '<label class="field"><span>Business name</span><input id="bizName" value="' + esc(b.name) +
+    '" placeholder="Nakato General Store" autofocus></label>' +
+    '<div class="row2"><label class="field"><span>What kind of business?</span><select id="bizKind">' + kinds + '</select></label>' +
+    '<label class="field"><span>Your name</span><input id="bizOwner" value="' + esc(b.owner) + '" placeholder="Optional"></label></div>' +
+    '<div class="row2"><label class="field"><span>Business phone</span><input id="bizPhone" type="tel" inputmode="tel" value="' +
+    esc(b.phone) + '" placeholder="0772 123456"></label>' +
+    '<label class="field"><span>How customers pay you</span><input id="bizPay" value="' + esc(b.pay_to) +
+    '" placeholder="MTN MoMo 0772 123456 (Sarah N.)"></label></div>' +
+    '<p class="muted small">“How customers pay you” is printed on invoices and payment reminders. Everything here stays on this device.</p>' +
+    '<div class="modal-actions"><span></span><div class="right">' +
+    '<button type="button" class="btn" id="bizNo">Cancel</button>' +
+    '<button type="submit" class="btn primary">Save</button></div></div></form>',
+  (card) => {
+    $('#bizNo', card).onclick = closeModal;
+    $('#bizf', card).onsubmit = async (e) => {
+      e.preventDefault();
+      const profile = {
+        name: $('#bizName', card).value,
+        kind: $('#bizKind', card).value,
+        owner: $('#bizOwner', card).value,
+        phone: $('#bizPhone', card).value,
+        pay_to: $('#bizPay', card).value,
+      };
+      try {
+        await run(() => api('save_business_profile', { profile }), 'Saved');
+      } catch (x) {
+        return; // the window stays with what was typed
+      }
+      closeModal();
+      goShow(state.page);
+    };
+  });
+}
+
+/* The welcome flow */
+
+const WELCOME_STEPS = 5;
+const LANGUAGES = [['en', 'English'], ['lg', 'Luganda'], ['sw', 'Kiswahili']];
+
+let welcome = null; // the working record of the open welcome
+let welcomeTimer = null;
+
+function welcomeChoices(w) {
+  return w.country.wallets.map((name) => ({ name, kind: 'mobile_money' }))
+    .concat([{ name: 'Cash', kind: 'cash' }, { name: 'Bank', kind: 'bank' }]);
+}
+
+function welcomePick(w, name) {
+  if (!w.picks[name]) {
+    const acc = ((state.boot && state.boot.accounts) || []).find((a) => a.name === name);
+    w.picks[name] = { on: false, amount: acc ? Number(acc.opening_balance) || 0 : 0 };
+  }
+  return w.picks[name];
+}
+
+// Places already holding money start chosen; on new books the most used wallet and cash do.
+function resetPicks(w) {
+  w.picks = {};
+  welcomeChoices(w).forEach((c, i) => {
+    welcomePick(w, c.name).on = w.used.size ? w.used.has(c.name) : i === 0 || c.kind === 'cash';
+  });
+}
+
+function welcomePayTo(wallet, number, name) {
+  const n = String(number || '').trim();
+  if (wallet === 'Cash only' || !n) return '';
+  const holder = String(name || '').trim();
+  return wallet + ' ' + n + (holder ? ' (' + holder + ')' : '');
+}
+
+function openWelcome(start) {
+  const boot = state.boot || {};
+  const biz = boot.business || {};
+  const step = start || 0;
+  const countries = COUNTRIES;
+  welcome = {
+    step,
+    onlyMoney: step === 3,
+    country: countries.find((c) => c.cur === cur()) || countries[0],
+    lang: (boot.locale && boot.locale.language) || 'en',
+    name: biz.name || '',
+    owner: biz.owner || '',
+    phone: biz.phone || '',
+    kind: biz.kind || 'shop',
+    picks: {},
+    payWallet: '',
+    payNumber: '',
+    payName: biz.owner || '',
+    used: new Set((boot.accounts || []).filter((a) => Number(a.opening_balance) || Number(a.balance)).map((a) => a.name)),
+    busy: false,
+  };
+  resetPicks(welcome);
+  clearTimeout(welcomeTimer);
+  let el = $('#welcome');
+  if (!el) {
+    el = document.createElement('div');
+    el.id = 'welcome';
+    el.className = 'welcome';
+    el.addEventListener('click', welcomeClick);
+    el.addEventListener('keydown', welcomeKey);
+    el.addEventListener('input', (e) => {
+      if (e.target.id === 'wlPayNo' || e.target.id === 'wlPayName') welcomePreview();
+    });
+    document.body.appendChild(el);
+  }
+  drawWelcome();
+}
+
+function closeWelcome() {
+  const el = $('#welcome');
+  welcome = null;
+  clearTimeout(welcomeTimer);
+  if (!el) return;
+  if (reducedMotion()) {
+    el.remove();
+    return;
+  }
+  el.classList.add('out');
+  welcomeTimer = setTimeout(() => el.remove(), 260);
+}
+
+function welcomeTop(w) {
+  const back = w.onlyMoney ? '<span></span>'
+    : '<button type="button" class="wl-back" data-wl="back" aria-label="Back">' + icon('chevL') + '</button>';
+  const dots = w.onlyMoney ? '<span></span>' : '<div class="wl-dots">' + Array.from({ length: WELCOME_STEPS },
+    (_, i) => '<i' + (i === w.step ? ' class="on"' : i < w.step ? ' class="done"' : '') + '></i>').join('') + '</div>';
+  return '<div class="wl-top">' + back + dots + '<button type="button" class="wl-skip" data-wl="skip">' +
+    (w.onlyMoney ? 'Close' : 'Later') + '</button></div>';
+}
+
+function welcomeHead(title, line) {
+  return '<h2 class="wl-title">' + title + '</h2><p class="wl-sub">' + line + '</p>';
+}
+
+function welcomeFoot(label) {
+  return '<div class="wl-foot"><button type="button" class="btn primary wl-go" data-wl="next">' + label + '</button></div>';
+}
+
+function welcomeHello() {
+  const points = ['Works without internet', 'Reads your Mobile Money SMS for you', 'Your books stay on this device'];
+  return '<div class="wl-mark">T</div><div class="wl-brand">Tindo</div>' +
+    '<h1 class="wl-hello"><span>Every shilling,</span><br><em>counted.</em></h1>' +
+    '<p class="wl-text">' + (ANDROID
+    ? 'The money book for your business. Sales, spending, credit and Mobile Money in one place, on your phone.'
+    : 'The money book for your business. Sales, spending, credit and Mobile Money in one place, on your computer.') + '</p>' +
+    '<ul class="wl-points">' + points.map((p) => '<li><span class="wl-pt">' + icon('check') + '</span><span>' + p +
+    '</span></li>').join('') + '</ul>' +
+    '<div class="wl-foot"><button type="button" class="btn primary wl-go" data-wl="next">Get started</button>' +
+    '<p class="muted small">Takes about a minute</p></div>';
+}
+
+function welcomeCountry(w) {
+  const countries = COUNTRIES.map((c, i) => '<button type="button" class="wl-country' +
+    (c === w.country ? ' on' : '') + '" data-country="' + i + '"><span class="wl-cc">' + esc(c.code) + '</span>' +
+    '<span class="wl-cn"><b>' + esc(c.name) + '</b><span class="muted small">' + esc(c.cur) + ' · ' +
+    esc(c.wallets.join(', ')) + '</span></span><span class="wl-tick">' + icon('check') + '</span></button>').join('');
+  const langs = LANGUAGES.map(([code, label]) => '<button type="button" data-lang="' + code + '"' +
+    (code === w.lang ? ' class="on"' : '') + '>' + label + '</button>').join('');
+  return welcomeTop(w) + welcomeHead('Where is your business?',
+    'Tindo shows your money in your country\'s currency and Mobile Money.') +
+    '<div class="wl-countries">' + countries + '</div>' +
+    '<div><span class="wl-label">Language</span><div class="seg three-way wl-lang">' + langs + '</div></div>' +
+    welcomeFoot('Continue');
+}
+
+function welcomeBusiness(w) {
+  const kinds = BIZ_KINDS.map((k) => '<button type="button" class="chip' + (k.key === w.kind ? ' on' : '') +
+    '" data-kind="' + k.key + '">' + k.label + '</button>').join('');
+  return welcomeTop(w) + welcomeHead('Tell us about your business',
+    'This name goes on your invoices, receipts and reminders.') +
+    '<div class="form wl-form"><label class="field"><span>Business name</span><input id="wlName" value="' + esc(w.name) +
+    '" placeholder="Nakato General Store" autocomplete="organization"></label>' +
+    '<div><span class="wl-label">What kind of business?</span><div class="chips wl-kinds">' + kinds + '</div></div>' +
+    '<div class="row2"><label class="field"><span>Your name</span><input id="wlOwner" value="' + esc(w.owner) +
+    '" placeholder="Optional" autocomplete="name"></label>' +
+    '<label class="field"><span>Business phone</span><input id="wlPhone" type="tel" inputmode="tel" value="' +
+    esc(w.phone) + '" placeholder="Optional" autocomplete="tel"></label></div>' +
+    '<p id="wlErr" class="late small" role="alert"></p></div>' + welcomeFoot('Continue');
+}
+
+function welcomeMoney(w) {
+  const lines = { cash: 'Money in hand or in the till', bank: 'Your bank account', mobile_money: 'Mobile Money' };
+  const blocks = welcomeChoices(w).map((c, i) => {
+    const p = welcomePick(w, c.name);
+    return '<div class="wl-acc' + (p.on ? ' on' : '') + '" data-block="' + i + '">' +
+      '<button type="button" class="wl-acc-row" data-acc="' + i + '" aria-pressed="' + p.on + '">' +
+      walletBadge(c.name, c.kind, 'lg') + '<span class="wl-acc-name"><b>' + esc(c.name) + '</b><span class="muted small">' +
+      lines[c.kind] + '</span></span><span class="wl-switch"><i></i></span></button>' +
+      '<label class="wl-amount"><span>How much is in it now?</span><span class="wl-amt"><em>' + esc(w.country.cur) +
+      '</em><input data-money data-amt="' + i + '" inputmode="numeric" placeholder="0" value="' +
+      (p.amount ? plain(p.amount) : '') + '" aria-label="' + esc(c.name) + '"></span></label></div>';
+  }).join('');
+  return welcomeTop(w) + welcomeHead('Where do you keep your money?',
+    'Choose each place and type what is in it today. Tindo counts from there.') +
+    '<div class="wl-accs">' + blocks + '</div>' +
+    '<p class="muted small wl-more">' + (ANDROID
+    ? 'You can add more accounts later under Accounts. Tindo can also read your Mobile Money SMS and fill in the balance.'
+    : 'You can add more accounts later under Accounts.') + '</p>' +
+    '<p id="wlErr" class="late small" role="alert"></p>' + welcomeFoot(w.onlyMoney ? 'Save' : 'Continue');
+}
+
+function welcomePayment(w) {
+  const choices = welcomeChoices(w).filter((c) => welcomePick(w, c.name).on);
+  const wallets = choices.filter((c) => c.kind === 'mobile_money').map((c) => c.name);
+  if (!w.payWallet) w.payWallet = wallets[0] || welcomeChoices(w)[0].name;
+  const chip = (name, badge) => '<button type="button" class="chip wl-chip' + (name === w.payWallet ? ' on' : '') +
+    '" data-pay="' + esc(name) + '">' + badge + '<span>' + esc(name) + '</span></button>';
+  const chips = wallets.map((n) => chip(n, walletBadge(n, 'mobile_money', 'sm'))).join('') +
+    chip('Bank', walletBadge('Bank', 'bank', 'sm')) + chip('Cash only', '');
+  let detail;
+  if (w.payWallet === 'Cash only') {
+    detail = '<p class="muted">Fine. You can add a Mobile Money number later in Settings.</p>';
+  } else {
+    const bank = w.payWallet === 'Bank';
+    const number = w.payNumber || (bank ? '' : w.phone);
+    detail = '<div class="row2"><label class="field"><span>' + (bank ? 'Account number' : 'Number customers send to') +
+      '</span><input id="wlPayNo" value="' + esc(number) + '"' + (bank ? ' inputmode="text" placeholder="0123456789"'
+      : ' type="tel" inputmode="tel" placeholder="0772 123456"') + '></label>' +
+      '<label class="field"><span>Name on the account</span><input id="wlPayName" value="' + esc(w.payName) +
+      '" placeholder="Sarah N."></label></div>' +
+      '<div class="wl-preview"><span>Customers will see:</span> <b id="wlPayPreview"></b></div>';
+  }
+  return welcomeTop(w) + welcomeHead('How do customers pay you?',
+    'Tindo prints this on invoices and payment reminders, so customers know where to send money.') +
+    '<div class="chips wl-pay">' + chips + '</div><div class="form wl-form">' + detail + '</div>' + welcomeFoot('Finish');
+}
+
+function welcomeDone(w) {
+  const first = String(w.owner || '').trim().split(/\s+/)[0] || '';
+  const total = welcomeChoices(w).reduce((sum, c) => {
+    const p = welcomePick(w, c.name);
+    return p.on ? sum + p.amount : sum;
+  }, 0);
+  const card = (action, title, line) => '<button type="button" class="wl-card" data-wl="' + action + '"><span><b>' + title +
+    '</b><span class="muted small">' + line + '</span></span>' + icon('chevR') + '</button>';
+  return '<div class="wl-check"><svg viewBox="0 0 84 84" aria-hidden="true"><circle cx="42" cy="42" r="25" pathLength="160"/>' +
+    '<path d="m31 43 8 8 15-17" pathLength="40"/></svg></div>' +
+    '<h2 class="wl-title"><span>You\'re all set</span>' + (first ? ', ' + esc(first) : '') + '.</h2>' +
+    '<p class="wl-text"><b>' + esc(w.name) + '</b> <span>starts with</span> <span class="num">' + esc(fmt(total)) + '</span>' +
+    '<span>. Now record money as it comes in and goes out.</span></p>' +
+    '<div class="wl-cards">' + card('sale', 'Record my first sale', 'Money that came in today') +
+    (ANDROID ? card('sms', 'Read my Mobile Money SMS', 'Tindo fills in payments from your messages') : '') +
+    card('spend', 'Record spending', 'Stock, transport, rent and more') + '</div>' +
+    '<div class="wl-foot"><button type="button" class="btn wl-go" data-wl="home">Go to my home screen</button></div>';
+}
+
+const WELCOME_SCREENS = [welcomeHello, welcomeCountry, welcomeBusiness, welcomeMoney, welcomePayment, welcomeDone];
+
+function drawWelcome() {
+  const w = welcome;
+  const el = $('#welcome');
+  if (!w || !el) return;
+  el.innerHTML = '<div class="wl-card-wrap step-' + w.step + ' wl-in">' + WELCOME_SCREENS[w.step](w) + '</div>';
+  el.classList.remove('out');
+  if (w.step === 4) welcomePreview();
+  if (w.step === 2 && !phoneWidth()) $('#wlName').focus({ preventScroll: true });
+}
+
+function welcomePreview() {
+  const out = $('#wlPayPreview');
+  if (!out || !welcome) return;
+  const text = welcomePayTo(welcome.payWallet, $('#wlPayNo').value, $('#wlPayName').value);
+  out.textContent = text || 'add the number above';
+}
+
+// Reads the boxes on screen into the record before the screen changes.
+function welcomeKeep(w) {
+  const take = (id, field) => {
+    const el = document.getElementById(id);
+    if (el) w[field] = el.value;
+  };
+  take('wlName', 'name');
+  take('wlOwner', 'owner');
+  take('wlPhone', 'phone');
+  take('wlPayNo', 'payNumber');
+  take('wlPayName', 'payName');
+  const choices = welcomeChoices(w);
+  $$('#welcome [data-amt]').forEach((input) => {
+    welcomePick(w, choices[Number(input.dataset.amt)].name).amount = toInt(input.value);
+  });
+}
+
+function welcomeError(text) {
+  const line = $('#wlErr');
+  if (line) line.textContent = text;
+  else toast(text, true);
+}
+
+function welcomeAccounts(w) {
+  return welcomeChoices(w).filter((c) => welcomePick(w, c.name).on)
+    .map((c) => ({ name: c.name, kind: c.kind, opening_balance: welcomePick(w, c.name).amount }));
+}
+
+async function welcomeNext() {
+  const w = welcome;
+  if (!w || w.busy) return;
+  welcomeKeep(w);
+  if (w.step === 2) {
+    if (!w.name.trim()) return welcomeError('Enter the name of your business.');
+    if (!w.payName.trim()) w.payName = w.owner.trim();
+  }
+  if (w.step === 3) {
+    if (!welcomeAccounts(w).length) return welcomeError('Choose at least one place where you keep money.');
+    if (w.onlyMoney) {
+      w.busy = true;
+      try {
+        await api('setup_accounts', { accounts: welcomeAccounts(w) });
+      } catch (e) {
+        w.busy = false;
+        return welcomeError(String(e));
+      }
+      closeWelcome();
+      toast('Your money is set up');
+      goShow('overview');
+      return;
+    }
+  }
+  if (w.step === 4) {
+    const before = (state.boot && state.boot.locale && state.boot.locale.language) || 'en';
+    const profile = {
+      name: w.name, kind: w.kind, owner: w.owner, phone: w.phone,
+      pay_to: welcomePayTo(w.payWallet, w.payNumber, w.payName),
+    };
+    w.busy = true;
+    try {
+      await api('save_locale', { currency: w.country.cur, language: w.lang });
+      await api('setup_accounts', { accounts: welcomeAccounts(w) });
+      await api('save_business_profile', { profile });
+    } catch (e) {
+      w.busy = false;
+      toast(String(e), true);
+      return;
+    }
+    if (w.lang !== before) {
+      try {
+        window.sessionStorage.setItem('tindo_welcome_done', '1');
+      } catch (e) {
+        // Without the mark the new start shows the overview.
+      }
+      window.location.reload();
+      return;
+    }
+    await goShow('overview');
+    w.busy = false;
+  }
+  if (welcome !== w) return;
+  w.step += 1;
+  drawWelcome();
+}
+
+function welcomeClick(e) {
+  const w = welcome;
+  const t = e.target.closest && e.target.closest('[data-wl], [data-country], [data-lang], [data-kind], [data-acc], [data-pay]');
+  if (!w || !t) return;
+  if (t.dataset.wl) return welcomeAction(w, t.dataset.wl);
+  if (t.dataset.country !== undefined) {
+    w.country = COUNTRIES[Number(t.dataset.country)];
+    resetPicks(w);
+    w.payWallet = '';
+    drawWelcome();
+  } else if (t.dataset.lang) {
+    w.lang = t.dataset.lang;
+    $$('#welcome [data-lang]').forEach((b) => b.classList.toggle('on', b === t));
+  } else if (t.dataset.kind) {
+    w.kind = t.dataset.kind;
+    $$('#welcome [data-kind]').forEach((b) => b.classList.toggle('on', b === t));
+  } else if (t.dataset.acc !== undefined) {
+    const i = Number(t.dataset.acc);
+    const p = welcomePick(w, welcomeChoices(w)[i].name);
+    p.on = !p.on;
+    t.setAttribute('aria-pressed', String(p.on));
+    const block = $('#welcome [data-block="' + i + '"]');
+    block.classList.toggle('on', p.on);
+    if (p.on) setTimeout(() => { const box = $('input', block); if (box && box.isConnected) box.focus(); }, 180);
+  } else if (t.dataset.pay !== undefined) {
+    welcomeKeep(w);
+    w.payWallet = t.dataset.pay;
+    w.payNumber = '';
+    drawWelcome();
+  }
+}
+
+function welcomeAction(w, action) {
+  if (action === 'next') return welcomeNext();
+  if (action === 'back') {
+    welcomeKeep(w);
+    w.step = Math.max(0, w.step - 1);
+    return drawWelcome();
+  }
+  closeWelcome();
+  if (action === 'sale') openTx(null, 'income');
+  else if (action === 'spend') openTx(null, 'expense');
+  else if (action === 'sms') goShow('sms');
+}
+
+function welcomeKey(e) {
+  e.stopPropagation(); // the page's own keys stay with the page under the welcome
+  if (e.key === 'Enter' && e.target.tagName === 'INPUT') {
+    e.preventDefault();
+    welcomeNext();
+  }
+}
+
+/* The lock screen */
+
+let lockShow = null; // per showing: the support reset request and where the PIN came from
+
+function lockDots() {
+  const n = $('#lockPin').value.length;
+  $('#pinDots').innerHTML = Array.from({ length: Math.max(4, n) }, (_, i) => (i < n ? '<i class="on"></i>' : '<i></i>')).join('');
+}
+
+function lockFocus() {
+  if (!phoneWidth()) $('#lockPin').focus({ preventScroll: true });
+}
+
+function lockCard(id) {
+  $$('#lock .lock-card').forEach((f) => f.classList.toggle('hidden', f.id !== id));
+}
+
+function lockFingerKey() {
+  const on = fingerOn();
+  $('#fingerKey').classList.toggle('hidden', !on);
+  $('#fingerGap').classList.toggle('hidden', on);
+}
+
+function leaveLock() {
+  const lock = $('#lock');
+  if (reducedMotion()) {
+    lock.classList.add('hidden');
+    return;
+  }
+  lock.classList.add('leaving');
+  setTimeout(() => {
+    lock.classList.add('hidden');
+    lock.classList.remove('leaving');
+  }, 260);
+}
+
+// Shows the lock screen; resolves once the books are open. `keepWindow` leaves an open
+// window as it is, under the lock.
+function askPin(keepWindow) {
+  if (!keepWindow) closeModal();
+  const lock = $('#lock');
+  const box = $('#lockPin');
+  const err = $('#lockErr');
+  const form = $('#lockForm');
+  const unlockBtn = $('button[type="submit"]', form);
+  const show = { request: null, fromFinger: false };
+  lockShow = show;
+  lock.classList.remove('hidden', 'leaving');
+  uiReady();
+  box.value = '';
+  err.textContent = '';
+  lockDots();
+  lockCard('lockForm');
+  lockFocus();
+  lockFingerKey();
+
+  const shake = () => {
+    const d = $('#pinDots');
+    d.classList.remove('wrong');
+    void d.offsetWidth;
+    d.classList.add('wrong');
+  };
+  const fingerTry = async () => {
+    if (lockShow !== show || !fingerOn() || document.hidden || lock.classList.contains('hidden')) return;
+    const r = await fingerAsk((f) => f.open());
+    if (lockShow !== show || lock.classList.contains('hidden')) return;
+    if (r.what === 'pin') {
+      box.value = String(r.value || '').replace(/\D/g, '').slice(0, 6);
+      lockDots();
+      show.fromFinger = true;
+      form.requestSubmit();
+    } else if (r.what === 'gone') {
+      err.textContent = 'Fingerprints on this phone changed. Type your PIN, then turn fingerprint on again in Settings.';
+      lockFingerKey();
+    } else if (r.what === 'error') {
+      err.textContent = String(r.value || '');
+    }
+  };
+  setTimeout(fingerTry, 350);
+
+  (async () => {
+    try {
+      const r = await api('support_reset_request');
+      if (lockShow !== show) return;
+      show.request = r && r.available ? r : null;
+      $('#recSupport').classList.toggle('hidden', !show.request);
+    } catch (e) {
+      // The link keeps its state.
+    }
+    try {
+      const s = await api('lock_status');
+      if (lockShow === show) $('#lockForgot').classList.toggle('hidden', !(s && s.protected));
+    } catch (e) {
+      // The link keeps its state.
+    }
+  })();
+
+  return new Promise((resolve) => {
+    const opened = (toastText) => {
+      leaveLock();
+      lockCard('lockForm');
+      if (toastText) toast(toastText);
+      resolve();
+    };
+    lock.onmousedown = (e) => {
+      if (form.classList.contains('hidden') || e.target.closest('input, button, a, select, textarea')) return;
+      e.preventDefault();
+      lockFocus();
+    };
+    box.oninput = () => {
+      box.value = box.value.replace(/\D/g, '');
+      err.textContent = '';
+      lockDots();
+    };
+    $('#keypad').onclick = (e) => {
+      const key = e.target.closest('[data-k]');
+      if (!key || unlockBtn.disabled) return;
+      const k = key.dataset.k;
+      if (k === 'back') box.value = box.value.slice(0, -1);
+      else if (box.value.length < 6) box.value += k;
+      err.textContent = '';
+      lockDots();
+      lockFocus();
+    };
+    $('#fingerKey').onclick = fingerTry;
+    form.onsubmit = async (e) => {
+      e.preventDefault();
+      if (!box.value || unlockBtn.disabled) return;
+      err.textContent = '';
+      unlockBtn.disabled = true;
+      $('#pinDots').classList.add('busy');
+      let open = false;
+      try {
+        open = (await api('unlock', { pin: box.value })) === true;
+      } catch (x) {
+        err.textContent = String(x);
+      }
+      unlockBtn.disabled = false;
+      $('#pinDots').classList.remove('busy');
+      if (open) {
+        box.value = '';
+        lockDots();
+        opened();
+        return;
+      }
+      if (show.fromFinger && !err.textContent) {
+        fingerOff();
+        lockFingerKey();
+        err.textContent = 'Your PIN changed. Type it, then turn fingerprint on again in Settings.';
+      }
+      show.fromFinger = false;
+      if (!err.textContent) err.textContent = 'That PIN is not right. Try again.';
+      box.value = '';
+      lockDots();
+      lockFocus();
+      shake();
+    };
+
+    $('#lockForgot').onclick = (e) => {
+      e.preventDefault();
+      $('#recErr').textContent = '';
+      lockCard('recForm');
+      $('#recCode').focus({ preventScroll: true });
+    };
+    $('#recSupport').onclick = (e) => {
+      e.preventDefault();
+      $('#supErr').textContent = '';
+      lockCard('supResetForm');
+    };
+    const backToPin = (e) => {
+      e.preventDefault();
+      lockCard('lockForm');
+      lockFocus();
+    };
+    $('#recBack').onclick = backToPin;
+    $('#supBack').onclick = backToPin;
+
+    const recForm = $('#recForm');
+    recForm.onsubmit = async (e) => {
+      e.preventDefault();
+      const recErr = $('#recErr');
+      const btn = $('button[type="submit"]', recForm);
+      recErr.textContent = '';
+      const code = $('#recCode').value.trim();
+      const newPin = $('#recPin').value;
+      if (!code || btn.disabled) return;
+      if (!PIN_RULE.test(newPin)) {
+        recErr.textContent = 'Choose a new PIN of 4 to 6 digits.';
+        return;
+      }
+      btn.disabled = true;
+      let ok = false;
+      try {
+        ok = (await api('unlock_with_recovery', { code, newPin })) === true;
+      } catch (x) {
+        recErr.textContent = String(x);
+      }
+      btn.disabled = false;
+      if (ok) {
+        fingerOff();
+        $('#recCode').value = '';
+        $('#recPin').value = '';
+        opened('Tindo is open. Your new PIN is saved.');
+        return;
+      }
+      if (!recErr.textContent) recErr.textContent = 'That recovery code is not right. Check each letter.';
+    };
+
+    $('#supSend').onclick = async () => {
+      if (!show.request) return;
+      try {
+        await api('open_message', { url: show.request.whatsapp });
+      } catch (x) {
+        $('#supErr').textContent = String(x);
+      }
+    };
+    $('#supCopy').onclick = async (e) => {
+      e.preventDefault();
+      if (!show.request) return;
+      try {
+        await copyText(show.request.request);
+        toast('Request copied. Send it to Velmora support.');
+      } catch (x) {
+        $('#supErr').textContent = 'Could not copy. Use the WhatsApp button.';
+      }
+    };
+    const supForm = $('#supResetForm');
+    supForm.onsubmit = async (e) => {
+      e.preventDefault();
+      const supErr = $('#supErr');
+      const btn = $('button[type="submit"]', supForm);
+      supErr.textContent = '';
+      const code = $('#supCode').value.trim();
+      const newPin = $('#supPin').value;
+      if (!code || btn.disabled) return;
+      if (!PIN_RULE.test(newPin)) {
+        supErr.textContent = 'Choose a new PIN of 4 to 6 digits.';
+        return;
+      }
+      btn.disabled = true;
+      let recovery = null;
+      try {
+        recovery = await api('unlock_with_support', { code, newPin });
+      } catch (x) {
+        supErr.textContent = String(x);
+      }
+      btn.disabled = false;
+      if (typeof recovery === 'string' && recovery) {
+        fingerOff();
+        $('#supCode').value = '';
+        $('#supPin').value = '';
+        leaveLock();
+        lockCard('lockForm');
+        await showRecoveryCode(recovery);
+        toast('Tindo is open. Your new PIN is saved.');
+        resolve();
+        return;
+      }
+      if (!supErr.textContent) supErr.textContent = 'That reset code is not right. Copy it exactly as Velmora sent it.';
+    };
+  });
+}
+
+// Shows a new recovery code once; resolves when the owner has written it down.
+async function showRecoveryCode(code) {
+  let support = false;
+  try {
+    support = !!(await api('lock_status')).support;
+  } catch (e) {
+    support = false;
+  }
+  const closing = support
+    ? 'If you lose the PIN and this code, Velmora support can reset the PIN after checking that it is you.'
+    : 'Without the PIN and without this code, nobody can open your books, not even Velmora.';
+  return new Promise((resolve) => {
+    openModal('<h3>Write down your recovery code</h3>' +
+      '<p class="muted">Your data file is now locked with your PIN. If you forget the PIN, this code opens Tindo and lets you choose a new one.</p>' +
+      '<div id="recShow" class="rec-show" data-no-translate>' + esc(code) + '</div>' +
+      '<div class="callout warn"><b>Tindo shows this code only once.</b> <span>' +
+      (ANDROID ? 'Write it on paper and keep it away from this phone.' : 'Write it on paper and keep it away from this computer.') +
+      '</span> <span>' + closing + '</span></div>' +
+      '<label class="check-row rec-done"><input type="checkbox" id="recDone"><span>I have written it down</span></label>' +
+      '<div class="modal-actions"><span></span><div class="right">' +
+      '<button type="button" class="btn" id="recCopy">Copy</button>' +
+      '<button type="button" class="btn primary" id="recOk" disabled>Done</button></div></div>',
+    (card) => {
+      $('#recDone', card).onchange = (e) => { $('#recOk', card).disabled = !e.target.checked; };
+      $('#recCopy', card).onclick = async () => {
+        try {
+          await copyText(code);
+          toast('Copied');
+        } catch (x) {
+          toast('Could not copy. Write it down.', true);
+        }
+      };
+      $('#recOk', card).onclick = () => {
+        closeModal();
+        resolve();
+      };
+    }, true);
+  });
+}
+
+// The window that sets the first PIN, or changes it.
+function openPin(changing) {
+  const fp = fingerReady();
+  openModal('<h3>' + (changing ? 'Change PIN' : 'Set a PIN') + '</h3><form class="form" id="pinf">' +
+    (changing ? '<label class="field"><span>Current PIN</span>' + pinBox('pinCur', true) + '</label>' : '') +
+    '<div class="row2"><label class="field"><span>New PIN (4 to 6 digits)</span>' + pinBox('pinNew', !changing) + '</label>' +
+    '<label class="field"><span>Type it again</span>' + pinBox('pinNew2') + '</label></div>' +
+    (fp ? '<label class="check-row"><input type="checkbox" id="pinFinger"' + (changing && fingerOn() ? ' checked' : '') +
+      '><span>Open with fingerprint</span></label><p class="muted small">Optional. Uses the fingerprint already saved on this phone. The PIN still works.</p>' : '') +
+    '<div class="callout">' + (changing ? 'Your recovery code stays the same.'
+    : 'The PIN also locks your data file, so your books cannot be read without it. Next, Tindo shows a recovery code to write down. It opens Tindo if you forget the PIN.') +
+    '</div><div class="modal-actions"><span></span><div class="right">' +
+    '<button type="button" class="btn" id="pinNo">Cancel</button>' +
+    '<button type="submit" class="btn primary" id="pinSave">Save PIN</button></div></div></form>',
+  (card) => {
+    $('#pinNo', card).onclick = closeModal;
+    $('#pinf', card).onsubmit = async (e) => {
+      e.preventDefault();
+      const btn = $('#pinSave', card);
+      if (btn.disabled) return;
+      const pin = $('#pinNew', card).value;
+      if (!PIN_RULE.test(pin)) return toast('A PIN is 4 to 6 digits', true);
+      if (pin !== $('#pinNew2', card).value) return toast('The two PINs are not the same', true);
+      btn.disabled = true;
+      btn.textContent = 'Locking your books…';
+      let code;
+      try {
+        code = await run(() => api('set_pin', { current: changing ? $('#pinCur', card).value : null, pin }), 'PIN saved');
+      } catch (x) {
+        return;
+      } finally {
+        btn.textContent = 'Save PIN';
+        btn.disabled = false;
+      }
+      const box = $('#pinFinger', card);
+      const wantFinger = !!(box && box.checked);
+      fingerOff();
+      if (wantFinger && (await storeFingerPin(pin))) toast('PIN saved. Fingerprint on.');
+      closeModal();
+      if (code) await showRecoveryCode(code);
+      goShow('settings');
+    };
+  });
+}
+
+function pinCard(lock) {
+  let body;
+  if (lock.has_pin) {
+    body = '<p class="muted"><span>Tindo asks for your PIN each time it opens.</span>' +
+      (lock.protected ? ' <span>Your data file is locked with it too, so your books cannot be read without the PIN or your recovery code.</span>' +
+        (lock.support ? ' <span>If you lose both, Velmora support can reset the PIN after checking that it is you.</span>' : '') : '') + '</p>' +
+      (lock.protected ? '' : '<div class="callout warn"><span>Your PIN locks the screen only. Someone who copies the data file could still read it.</span> ' +
+        '<a href="#" id="pinProtect"><b>Lock the data file too</b></a></div>') +
+      '<div class="btn-row"><button type="button" class="btn" id="pinLock">Lock now</button>' +
+      '<button type="button" class="btn" id="pinChange">Change PIN</button>' +
+      (lock.protected ? '<button type="button" class="btn" id="pinNewCode">New recovery code</button>' : '') +
+      '<button type="button" class="btn danger" id="pinRemove">Remove PIN</button></div>' +
+      (fingerReady() ? '<label class="check-row"><input type="checkbox" id="fingerSwitch"' + (fingerOn() ? ' checked' : '') +
+        '><span>Open with fingerprint</span></label><p class="muted small">Touch the fingerprint reader instead of typing the PIN. The PIN still works. Nothing leaves this phone.</p>' : '');
+  } else {
+    body = '<p class="muted">' + (ANDROID
+      ? 'Set a PIN of 4 to 6 digits. It keeps other people out of Tindo on this phone and locks the data file, so your books cannot be read without it.'
+      : 'Set a PIN of 4 to 6 digits. It keeps other people out of Tindo on this computer and locks the data file, so your books cannot be read without it.') +
+      '</p><div class="btn-row"><button type="button" class="btn primary" id="pinSet">Set a PIN</button></div>';
+  }
+  return setCard('set-pin', 'lock', 'PIN lock', '', body);
+}
+
+// Asks for the PIN, runs `cmd` with it and shows the recovery code it answers.
+async function pinCodeFlow(title, cmd) {
+  const pin = await secretBox(title, 'Enter your PIN', true);
+  if (!pin) return;
+  toast('Locking your books…');
+  let code;
+  try {
+    code = await run(() => api(cmd, { pin }));
+  } catch (e) {
+    return;
+  }
+  await showRecoveryCode(code);
+  goShow('settings');
+}
+
+function wirePinCard() {
+  const on = (id, fn) => {
+    const el = document.getElementById(id);
+    if (el) el.onclick = fn;
+  };
+  on('pinSet', () => openPin(false));
+  on('pinChange', () => openPin(true));
+  on('pinLock', async () => {
+    let locked = false;
+    try {
+      locked = (await run(() => api('lock_now'))) === true;
+    } catch (e) {
+      return;
+    }
+    if (locked) await askPin();
+    goShow('overview');
+  });
+  on('pinProtect', (e) => {
+    e.preventDefault();
+    pinCodeFlow('Lock the data file', 'protect_file');
+  });
+  on('pinNewCode', async () => {
+    if (await confirmBox('Make a new recovery code? The old code stops working.', 'New code')) {
+      pinCodeFlow('New recovery code', 'new_recovery_code');
+    }
+  });
+  on('pinRemove', async () => {
+    const current = await secretBox('Remove PIN', 'Enter your current PIN', true);
+    if (!current) return;
+    try {
+      await run(() => api('remove_pin', { current }), 'PIN removed');
+    } catch (e) {
+      return;
+    }
+    fingerOff();
+    goShow('settings');
+  });
+  const sw = $('#fingerSwitch');
+  if (sw) {
+    sw.onchange = async () => {
+      if (!sw.checked) {
+        fingerOff();
+        toast('Fingerprint off');
+        return;
+      }
+      sw.checked = false; // ticked again only once the PIN is stored
+      const pin = await secretBox('Open with fingerprint', 'Enter your PIN', true);
+      if (!pin) return;
+      let right = false;
+      try {
+        right = (await run(() => api('unlock', { pin }))) === true;
+      } catch (e) {
+        return;
+      }
+      if (!right) return toast('That PIN is not right', true);
+      if (await storeFingerPin(pin)) {
+        sw.checked = true;
+        toast('Fingerprint on');
+      }
+    };
+  }
+}
+
+/* Backups and restore */
+
+// The locked-backup window. `pinned`: the books are locked with a PIN, so a backup of
+// them is locked too.
+function openLockedBackup(pinned) {
+  openModal('<h3>Locked backup</h3><form class="form" id="lbf">' +
+    (pinned ? '<p class="muted">Your books are locked with your PIN, so their backup is locked too, with a password you choose.</p>' : '') +
+    '<p class="muted">A locked backup can only be opened with the password you choose here, so it is safe to keep on Google Drive or send to yourself on WhatsApp.</p>' +
+    '<div class="row2"><label class="field"><span>Password</span><input id="lb1" type="password" autocomplete="new-password" autofocus></label>' +
+    '<label class="field"><span>Type it again</span><input id="lb2" type="password" autocomplete="new-password"></label></div>' +
+    '<div class="callout warn"><b>Write this password down.</b> <span>Nobody, not even Velmora, can open the backup without it.</span></div>' +
+    '<div class="modal-actions"><span></span><div class="right">' +
+    '<button type="button" class="btn" id="lbNo">Cancel</button>' +
+    '<button type="submit" class="btn primary" id="lbSave">Save locked backup</button></div></div></form>',
+  (card) => {
+    $('#lbNo', card).onclick = closeModal;
+    $('#lbf', card).onsubmit = async (e) => {
+      e.preventDefault();
+      const btn = $('#lbSave', card);
+      if (btn.disabled) return;
+      const password = $('#lb1', card).value;
+      if (Array.from(password).length < 6) return toast('Use a password of at least 6 letters or numbers', true);
+      if (password !== $('#lb2', card).value) return toast('The two passwords are not the same', true);
+      let dest = null;
+      if (ANDROID) {
+        dest = await nativeSave('Tindo-backup-' + fileStamp() + '.tindo');
+        if (!dest) return;
+      }
+      btn.disabled = true;
+      let path;
+      try {
+        path = await run(() => api('backup', { dest, password }));
+      } catch (x) {
+        return;
+      } finally {
+        btn.disabled = false;
+      }
+      closeModal();
+      toast(ANDROID ? 'Locked backup saved' : 'Locked backup saved to ' + path);
+    };
+  });
+}
+
+async function pickBackupFile() {
+  try {
+    return await nativeOpen(ANDROID ? [] : [{ name: 'Tindo backup', extensions: ['db', 'tindo'] }]);
+  } catch (e) {
+    return null;
+  }
+}
+
+async function restoreFlow() {
+  const file = await pickBackupFile();
+  if (!file) return;
+  if (!(await confirmBox('Replace all current data with this backup? A safety copy of today\'s data is kept first.', 'Restore'))) return;
+  try {
+    await api('restore', { file });
+  } catch (e) {
+    const text = String(e);
+    if (!text.includes(' is locked')) return toast(text, true);
+    const pin = text.includes('PIN');
+    const password = await secretBox('Locked backup', pin ? 'PIN this copy had' : 'Password of this backup', pin);
+    if (!password) return;
+    try {
+      await run(() => api('restore', { file, password }));
+    } catch (x) {
+      return;
+    }
+  }
+  toast('Backup restored');
+  await afterRestore();
+}
+
+// Restored books that carry a PIN come back locked.
+async function afterRestore() {
+  let lock = null;
+  try {
+    lock = await api('lock_status');
+  } catch (e) {
+    lock = null;
+  }
+  if (lock && lock.locked) await askPin();
+  await goShow('overview');
+}
+
+function backupCard(lock, where) {
+  const body = '<p class="muted">' + (ANDROID
+    ? 'Your data stays on this phone. Make a backup every week and keep a copy on Google Drive or a flash disk.'
+    : 'Your data stays on this computer. Make a backup every week and keep a copy on Google Drive or a flash disk.') + '</p>' +
+    '<div class="btn-grid"><button type="button" class="btn primary" id="doBackup">Back up now</button>' +
+    '<button type="button" class="btn" id="doLocked">Locked backup (password)</button>' +
+    '<button type="button" class="btn" id="doRestore">Restore a backup…</button>' +
+    '<button type="button" class="btn" id="doCsv">Export to Excel (CSV)</button></div>' +
+    '<p class="small muted set-foot">Use a <b>locked backup</b> for anything you keep online: it cannot be opened without your password. ' +
+    '<span>Saved data file:</span> <span class="set-path" data-no-translate>' + esc(where) + '</span></p>';
+  return setCard('set-backup', 'download', 'Backup', '', body);
+}
+
+function wireBackupCard(lock) {
+  $('#doBackup').onclick = () => {
+    if (lock.protected) openLockedBackup(true);
+    else backupNow().catch(() => {});
+  };
+  $('#doLocked').onclick = () => openLockedBackup(false);
+  $('#doRestore').onclick = () => { restoreFlow().catch((e) => toast(String(e), true)); };
+  $('#doCsv').onclick = () => { exportCsv().catch(() => {}); };
+}
+
+/* Help */
+
+const GUIDE = [
+  { title: 'Start with what you have', page: 'accounts',
+    text: 'Open Accounts and type how much is in Cash, Mobile Money and the bank today.' },
+  { title: 'Write money down as it moves', page: 'sell',
+    text: ANDROID
+      ? 'For every sale or cost, tap Add and type the amount. Shops can use Quick sale: one tap for each thing sold.'
+      : 'For every sale or cost, press N and type the amount. Shops can use Quick sale: one tap for each thing sold.' },
+  { title: 'Let your phone do the typing', page: 'sms',
+    text: 'Tindo can read Mobile Money messages and fill in the amount, the fee and the name for you to check.' },
+  { title: 'Keep a credit book', page: 'owed',
+    text: 'When a customer takes goods and pays later, press Gave on credit. Send a statement or a polite reminder by WhatsApp.' },
+  { title: 'See where you stand', page: 'overview',
+    text: 'Overview shows money in, money out and what is left. Forecast shows the next weeks. The business report is ready for a lender.' },
+  { title: 'Keep your books safe', page: 'settings',
+    text: 'Set a PIN, and save a locked backup to Google Drive or a flash disk every week.' },
+];
+
+async function drawHelp() {
+  const info = await api('support_info');
+  const guide = GUIDE.map((g, i) => '<div class="list-row guide-row"><span class="guide-n">' + (i + 1) + '</span>' +
+    '<div class="guide-text"><b>' + g.title + '</b><span class="muted small">' + g.text + '</span></div>' +
+    '<button type="button" class="row-go" data-go="' + g.page + '" aria-label="Open">' + icon('chevR') + '</button></div>').join('');
+  const talk = info.whatsapp
+    ? '<button type="button" class="btn primary" id="supChat">Chat with us on WhatsApp</button>' +
+      '<p class="small muted"><span>WhatsApp opens with a first line already written. Nothing about your books is sent.</span>' +
+      (info.custom ? ' <span>Support number on this device:</span> <span data-no-translate>+' + esc(info.number) + '</span>. ' +
+        '<a href="#" id="supChange">Change</a>' : '') + '</p>'
+    : '<div class="callout warn small">The support WhatsApp number is not set yet. If Velmora gave you one, type it here.</div>';
+  const form = '<div class="sup-form' + (info.whatsapp ? ' hidden' : '') + '" id="supForm">' +
+    '<input id="supNumber" type="tel" inputmode="tel" placeholder="0772 123456" value="' +
+    (info.custom ? '+' + esc(info.number) : '') + '"><button type="button" class="btn" id="supSave">Save number</button></div>';
+  const facts = [
+    ANDROID ? 'Tindo works without internet. Your books stay on this phone.' : 'Tindo works without internet. Your books stay on this computer.',
+    'Tindo never sends a message for you. It opens WhatsApp or SMS and you press send.',
+  ].map((f) => '<div class="list-row"><span>' + f + '</span></div>').join('') +
+    '<div class="list-row"><span>Made a mistake? History shows every change and can put a deleted transaction back.</span>' +
+    '<button type="button" class="btn small" data-go="history">History</button></div>';
+  $('#page').innerHTML = pageHead('Help', 'How to use Tindo, and how to reach us') +
+    '<div class="grid two help-grid"><div class="card"><h2>Tindo in six steps</h2>' + guide + '</div>' +
+    '<div class="help-side"><div class="card"><h2>Talk to us</h2>' +
+    '<p class="muted">Stuck, or found something wrong? Chat with Velmora Software on WhatsApp.</p>' + talk + form + '</div>' +
+    '<div class="card"><h2>Good to know</h2>' + facts + '</div></div></div>';
+  const chat = $('#supChat');
+  if (chat) chat.onclick = () => { run(() => api('open_message', { url: info.whatsapp })).catch(() => {}); };
+  const change = $('#supChange');
+  if (change) {
+    change.onclick = (e) => {
+      e.preventDefault();
+      $('#supForm').classList.remove('hidden');
+    };
+  }
+  $('#supSave').onclick = async () => {
+    try {
+      await run(() => api('save_support_number', { number: $('#supNumber').value }), 'Saved');
+    } catch (e) {
+      return;
+    }
+    goShow('help');
+  };
+}
+
+/* Settings */
+
+function setCard(id, iconName, title, titleButton, body) {
+  return '<div class="card set-card" id="' + id + '"><h2><span class="set-ic">' + icon(iconName) + '</span>' + title +
+    (titleButton || '') + '</h2>' + body + '</div>';
+}
+
+function setGroup(key, label, cards) {
+  return '<section class="set-group" id="sg-' + key + '"><div class="set-label">' + label + '</div><div class="set-cards">' +
+    cards.join('') + '</div></section>';
+}
+
+function settingsHero() {
+  const b = (state.boot && state.boot.business) || {};
+  const name = String(b.name || '').trim();
+  return '<section class="set-hero"><div class="initials">' + esc(name ? initials(name) : 'T') + '</div>' +
+    '<div class="set-who"><b class="name">' + (name ? esc(name) : 'Your business') + '</b>' +
+    '<span class="set-kind"><span>' + bizKindLabel(b.kind) + '</span>' + (b.phone ? ' · ' + esc(b.phone) : '') + '</span>' +
+    '<span class="small set-pay">' + (b.pay_to ? '<span>Customers pay:</span> ' + esc(b.pay_to) : 'Add how customers pay you') +
+    '</span></div><button type="button" class="btn" id="setBiz">Edit</button></section>';
+}
+
+function languageCard() {
+  const lang = (state.boot && state.boot.locale && state.boot.locale.language) || 'en';
+  const code = cur();
+  const langs = LANGUAGES.map(([c, label]) => '<option value="' + c + '"' + (c === lang ? ' selected' : '') + '>' + label + '</option>').join('');
+  const curs = [['UGX', 'Uganda (UGX)'], ['KES', 'Kenya (KES)'], ['TZS', 'Tanzania (TZS)'], ['RWF', 'Rwanda (RWF)']]
+    .map(([c, label]) => '<option value="' + c + '"' + (c === code ? ' selected' : '') + '>' + label + '</option>').join('');
+  return setCard('set-lang', 'globe', 'Language and money', '',
+    '<div class="row2"><label class="field"><span>Language</span><select id="setLang">' + langs + '</select></label>' +
+    '<label class="field"><span>Currency</span><select id="setCur" data-no-translate>' + curs + '</select></label></div>' +
+    '<p class="small muted set-foot"><span>Luganda and Kiswahili screens are new and have not been checked by a native speaker yet. Tell us on the Help page if a word is wrong.</span> ' +
+    '<span>Changing the currency changes the name shown only: amounts already written down stay the same numbers.</span></p>');
+}
+
+function categoriesCard() {
+  const list = (state.boot && state.boot.categories) || [];
+  const rows = list.map((c, i) => '<div class="list-row cat-row' + (i >= 6 ? ' cat-extra hidden' : '') + '">' +
+    '<span class="chip cat-chip"><i class="dot" style="background:' + esc(c.color) + '"></i>' + esc(c.name) + '</span>' +
+    '<span class="pill' + (c.kind === 'income' ? ' ok' : '') + '">' + (c.kind === 'income' ? 'Income' : 'Expense') + '</span>' +
+    '<button type="button" class="btn quiet small" data-ecat="' + esc(c.id) + '">Edit</button></div>').join('');
+  const more = list.length > 6 ? '<button type="button" class="btn quiet small" id="catMore"><span>Show all</span> ' + list.length + '</button>' : '';
+  return setCard('set-cats', 'grid', 'Categories', '<button type="button" class="btn small" id="newCat">+ Category</button>',
+    '<div class="cat-list">' + rows + '</div>' + more);
+}
+
+function appearanceCard() {
+  const now = typeof currentTheme === 'function' ? currentTheme() : 'system';
+  const seg = [['system', 'Same as device'], ['light', 'Light'], ['dark', 'Dark']].map(([v, label]) =>
+    '<button type="button" data-theme-pick="' + v + '"' + (v === now ? ' class="on"' : '') + '>' + label + '</button>').join('');
+  return setCard('set-look', 'sun', 'Appearance', '',
+    '<p class="muted">Dark is easier on the eyes at night and saves battery on many phones.</p>' +
+    '<div class="seg three-way" id="themeSeg">' + seg + '</div>');
+}
+
+function shortcutsCard() {
+  const rows = [['Add a transaction', '<kbd>N</kbd>'], ['Previous / next month', '<kbd>←</kbd> <kbd>→</kbd>'], ['Close a window', '<kbd>Esc</kbd>']]
+    .map(([label, keys]) => '<div class="list-row"><span>' + label + '</span><span class="set-keys">' + keys + '</span></div>').join('');
+  return setCard('set-keys', 'keyboard', 'Shortcuts', '', rows);
+}
+
+function aboutCard() {
+  return setCard('set-about', 'info', 'About', '',
+    '<p class="muted">Tindo · <span>Works offline. Your data stays on this device.</span></p>');
+}
+
+// Cards of helpers whose back end is not in this build yet are left out, and so is their group.
+async function drawSettings() {
+  const where = await api('data_location');
+  const lock = await api('lock_status');
+  const groups = [
+    ['business', 'Business', 'Business and money', [languageCard(), categoriesCard()]],
+    ['backup', 'Backups', 'Backups and devices', [backupCard(lock, where)]],
+    ['security', 'Security', 'Security', [pinCard(lock)]],
+    ['app', 'App', 'App', [appearanceCard()].concat(ANDROID ? [] : [shortcutsCard()], [aboutCard()])],
+  ];
+  const jump = '<nav class="set-jump">' + groups.map(([key, chip]) => '<button type="button" class="chip" data-jump="' + key + '">' +
+    chip + '</button>').join('') + '</nav>';
+  $('#page').innerHTML = pageHead('Settings') + settingsHero() + jump +
+    groups.map(([key, , label, cards]) => setGroup(key, label, cards)).join('');
+
+  $('#setBiz').onclick = () => openBusiness(false);
+  $$('#page [data-jump]').forEach((b) => {
+    b.onclick = () => {
+      const target = $('#sg-' + b.dataset.jump);
+      if (target) target.scrollIntoView({ behavior: reducedMotion() ? 'auto' : 'smooth', block: 'start' });
+    };
+  });
+  const saveLocale = () => {
+    run(() => api('save_locale', { currency: $('#setCur').value, language: $('#setLang').value }), 'Saved')
+      .then(() => goShow('settings'), () => {});
+  };
+  $('#setLang').onchange = saveLocale;
+  $('#setCur').onchange = saveLocale;
+  $('#newCat').onclick = () => openCategory();
+  $$('#page [data-ecat]').forEach((b) => { b.onclick = () => openCategory(catById(Number(b.dataset.ecat))); });
+  const more = $('#catMore');
+  if (more) {
+    more.onclick = () => {
+      $$('#page .cat-extra').forEach((r) => r.classList.remove('hidden'));
+      more.remove();
+    };
+  }
+  wireBackupCard(lock);
+  wirePinCard();
+  $$('#themeSeg [data-theme-pick]').forEach((b) => {
+    b.onclick = () => {
+      if (typeof setTheme === 'function') setTheme(b.dataset.themePick);
+      $$('#themeSeg [data-theme-pick]').forEach((x) => x.classList.toggle('on', x === b));
+    };
+  });
+}
+
+PAGES.help = drawHelp;
+PAGES.settings = drawSettings;

@@ -104,14 +104,20 @@ async function openPage(browser, server, options) {
     if (m.type() === 'error') errors.push('console: ' + m.text());
   });
   await page.goto(server.url);
-  await started(page);
+  await started(page, opts.welcome);
   return { context, page, errors };
 }
 
-// The start-up has drawn its first screen.
-async function started(page) {
+// The start-up has drawn its first screen. New books open the welcome flow over it; unless
+// the test asks for it (`keepWelcome`), it is put away so the screens underneath can be used.
+async function started(page, keepWelcome) {
   await page.waitForFunction(() => typeof state === 'object' && state.shown === true &&
     document.querySelector('#page').children.length > 0);
+  if (!keepWelcome) {
+    await page.evaluate(() => {
+      if (typeof closeWelcome === 'function' && document.getElementById('welcome')) closeWelcome();
+    });
+  }
 }
 
 module.exports = { startServer, launchBrowser, openPage, started, NOW, BINARY, ROOT, tempFolders, programEnv };
