@@ -7,6 +7,9 @@
 // A change is timed in the page from the press on the side menu until the screen is drawn
 // and the next frame has been painted; it includes the start data and the screen's own reads.
 // The budget is 300 ms per change.
+//
+// Two passes: replies carried as the desktop window carries them (no HTTP compression), and
+// as Chromium asks for them by default (the serve mode then compresses each reply).
 'use strict';
 
 const { spawn, execFileSync } = require('node:child_process');
@@ -45,6 +48,56 @@ async function startProgram(root) {
   return { child, url };
 }
 
+// Opens the page in a fresh context and times `runs` rounds of changes through every screen.
+async function measure(browser, url, headers, runs) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 860 }, extraHTTPHeaders: headers });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(url);
+  await page.waitForFunction(() => typeof state === 'object' && state.shown === true, null, { timeout: 60000 });
+
+  // One change: press the menu entry, wait until that screen is drawn, then for a painted frame.
+  const change = (label) => page.evaluate(async (l) => {
+    const button = Array.from(document.querySelectorAll('#nav button')).find((b) => b.textContent.trim() === l);
+    const old = document.querySelector('#page').firstElementChild;
+    const started = performance.now();
+    button.click();
+    await new Promise((resolve) => {
+      const look = () => {
+        const first = document.querySelector('#page').firstElementChild;
+        const h1 = document.querySelector('#page h1');
+        if (first && first !== old && h1 && h1.textContent === l) resolve();
+        else requestAnimationFrame(look);
+      };
+      look();
+    });
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    return performance.now() - started;
+  }, label);
+
+  for (const [, label] of SCREENS) await change(label); // warm up
+  const times = Object.fromEntries(SCREENS.map(([name]) => [name, []]));
+  for (let i = 0; i < runs; i++) {
+    for (const [name, label] of SCREENS) times[name].push(await change(label));
+  }
+  // The Transactions screen draws its first rows and adds the rest as the list is scrolled.
+  const listed = await page.evaluate(async () => {
+    await go('transactions');
+    const count = () => document.querySelectorAll('.tx-table tbody tr').length;
+    const first = count();
+    for (let before = -1; before !== count();) {
+      before = count();
+      document.querySelector('#page').scrollTop = 1e9;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    return first + ' first, ' + count() + ' in all';
+  });
+  await context.close();
+  if (errors.length) throw new Error('page errors: ' + errors.join('\n'));
+  return { times, listed };
+}
+
 function stats(list) {
   const sorted = [...list].sort((a, b) => a - b);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
@@ -66,50 +119,18 @@ async function main() {
 
     program = await startProgram(root);
     browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: ['--no-sandbox', '--disable-gpu'] });
-    const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
-    await page.goto(program.url);
-    await page.waitForFunction(() => typeof state === 'object' && state.shown === true, null, { timeout: 60000 });
-
-    // One change: press the menu entry, wait until that screen is drawn, then for a painted frame.
-    const change = (label, title) => page.evaluate(async ([l, t]) => {
-      const button = Array.from(document.querySelectorAll('#nav button')).find((b) => b.textContent.trim() === l);
-      const old = document.querySelector('#page').firstElementChild;
-      const started = performance.now();
-      button.click();
-      await new Promise((resolve) => {
-        const look = () => {
-          const first = document.querySelector('#page').firstElementChild;
-          const h1 = document.querySelector('#page h1');
-          if (first && first !== old && h1 && h1.textContent === t) resolve();
-          else requestAnimationFrame(look);
-        };
-        look();
-      });
-      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-      return performance.now() - started;
-    }, [label, title]);
-
-    for (const [, label] of SCREENS) await change(label, label); // warm up
-    const times = Object.fromEntries(SCREENS.map(([name]) => [name, []]));
-    for (let i = 0; i < runs; i++) {
-      for (const [name, label] of SCREENS) times[name].push(await change(label, label));
-    }
-    const rows = await page.evaluate(() => document.querySelectorAll('.hist-row').length);
-    console.log(`\nscreen change on ${transactions} transactions, ${runs} runs each (ms; budget ${BUDGET_MS})`);
-    console.log('screen         median    p95    max');
     let over = false;
-    for (const [name] of SCREENS) {
-      const s = stats(times[name]);
-      over = over || s.median > BUDGET_MS;
-      console.log(name.padEnd(14) + [s.median, s.p95, s.max].map((v) => v.toFixed(0).padStart(7)).join('') + (s.median > BUDGET_MS ? '  OVER' : ''));
+    for (const [pass, headers] of [['replies not compressed', { 'Accept-Encoding': 'identity' }], ['replies as Chromium asks', {}]]) {
+      const { times, listed } = await measure(browser, program.url, headers, runs);
+      console.log(`\nscreen change on ${transactions} transactions, ${pass}, ${runs} runs each (ms; budget ${BUDGET_MS});` +
+        ` this month's rows: ${listed}`);
+      console.log('screen         median    p95    max');
+      for (const [name] of SCREENS) {
+        const s = stats(times[name]);
+        if (headers['Accept-Encoding']) over = over || s.median > BUDGET_MS;
+        console.log(name.padEnd(14) + [s.median, s.p95, s.max].map((v) => v.toFixed(0).padStart(7)).join('') + (s.median > BUDGET_MS ? '  OVER' : ''));
+      }
     }
-    await page.evaluate(() => go('transactions'));
-    const listed = await page.evaluate(() => document.querySelectorAll('.tx-table tbody tr').length);
-    console.log(`\n(the Transactions screen listed ${listed} rows; History ${rows} entries)`);
-    if (errors.length) throw new Error('page errors: ' + errors.join('\n'));
     process.exitCode = over ? 1 : 0;
   } finally {
     if (browser) await browser.close();

@@ -1084,18 +1084,29 @@ PAGES.overview = async function () {
 let txSearchTimer = null;
 
 // A month can list a thousand rows: the screen shows with the first rows, enough to fill a
-// tall window, and the rest follow in slices after it has been painted, so a change of
-// screen never waits for rows nobody can see yet.
-const TX_FIRST_ROWS = 60;
-const TX_MORE_ROWS = 250;
+// tall window, and the next ones are added as the owner scrolls towards the end of the list,
+// so a change of screen never waits for rows nobody can see yet.
+const TX_FIRST_ROWS = 40;
+const TX_MORE_ROWS = 200;
 
 function appendTxRows(body, rows, from) {
-  if (from >= rows.length) return;
-  requestAnimationFrame(() => setTimeout(() => {
-    if (!body.isConnected || !stillOn('transactions')) return; // drawn again, or leaving
-    body.insertAdjacentHTML('beforeend', rows.slice(from, from + TX_MORE_ROWS).map(txRow).join(''));
-    appendTxRows(body, rows, from + TX_MORE_ROWS);
-  }, 0));
+  const end = $('.tx-end', $('#page'));
+  if (!end || from >= rows.length || typeof IntersectionObserver !== 'function') {
+    if (from < rows.length) body.insertAdjacentHTML('beforeend', rows.slice(from).map(txRow).join(''));
+    if (end) end.remove();
+    return;
+  }
+  let next = from;
+  const watch = new IntersectionObserver((seen) => {
+    if (!seen.some((e) => e.isIntersecting) || !body.isConnected) return;
+    body.insertAdjacentHTML('beforeend', rows.slice(next, next + TX_MORE_ROWS).map(txRow).join(''));
+    next += TX_MORE_ROWS;
+    if (next >= rows.length) {
+      watch.disconnect();
+      end.remove();
+    }
+  }, { root: $('#page'), rootMargin: '0px 0px 800px 0px' });
+  watch.observe(end);
 }
 
 function txTitle(t) {
@@ -1182,7 +1193,7 @@ PAGES.transactions = async function () {
   const list = rows.length
     ? '<div class="table-wrap cards tx-table"><table><thead><tr><th>Date</th><th>Details</th><th>Category</th><th>Account</th>' +
       '<th class="amt">Amount</th><th></th></tr></thead><tbody>' + rows.slice(0, TX_FIRST_ROWS).map(txRow).join('') +
-      '</tbody></table></div>'
+      '</tbody></table></div>' + (rows.length > TX_FIRST_ROWS ? '<div class="tx-end" aria-hidden="true"></div>' : '')
     : emptyState('receipt', 'No transactions match', 'Change the filters or ' + addHint + ' to add one.');
   const page = $('#page');
   page.innerHTML = pageHead('Transactions', line, '<button type="button" class="btn" id="exportCsv">' + icon('download') +

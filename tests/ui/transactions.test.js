@@ -342,6 +342,9 @@ describe('the Transactions page', () => {
     await m.addTx(server, { date: '2026-03-07', kind: 'transfer', amount: 50000, fee: 1000, to_account_id: ACC.cash, category_id: null });
     await m.addTx(server, { date: '2026-03-08', kind: 'income', amount: 20000, fee: 700, account_id: ACC.airtel, category_id: CAT.otherIncome, payee: 'Refund' });
     await m.addTx(server, { date: '2026-03-09', amount: 4000, account_id: ACC.cash, category_id: null, note: 'sweets' });
+    for (let i = 1; i <= 95; i++) {
+      await m.addTx(server, { date: '2026-01-' + String(1 + (i % 28)).padStart(2, '0'), amount: 100 * i, fee: 10, category_id: CAT.airtime, payee: 'Card ' + i });
+    }
     view = await h.openPage(browser, server);
     await m.menu(view.page, 'Transactions');
   });
@@ -448,9 +451,31 @@ describe('the Transactions page', () => {
     assert.ok(file.startsWith(server.dirs.downloads));
     const lines = fs.readFileSync(file, 'utf8').split('\n');
     assert.equal(lines[0], 'Date,Type,Amount (UGX),Fee (UGX),Account,To account,Category,Business/Personal,Payee,Note,Transaction ID');
-    assert.equal(lines.length, 9, 'a header, seven transactions and the closing line feed');
+    assert.equal(lines.length, 104, 'a header, 102 transactions and the closing line feed');
+    assert.equal(lines[1], '2026-03-09,expense,4000,0,"Cash","","",personal,"","sweets",""');
     assert.equal(lines[7], '2026-02-27,expense,5000,0,"MTN MoMo","","Food & Groceries",personal,"Owino Market","",""');
+    assert.equal(lines[103], '');
     await page.locator('#fKind').selectOption('');
+  });
+
+  test('a long month shows its first rows at once and the rest as the list is scrolled', async () => {
+    const { page } = view;
+    await m.redrawn(page, () => page.locator('#prevMonth').click(), 'Transactions');
+    await m.redrawn(page, () => page.locator('#prevMonth').click(), 'Transactions');
+    // Every row counts in the head line, drawn or not: 100 × (1 + … + 95) and a fee of 10 on each.
+    assert.deepEqual(await sub(page), ['95 in January 2026 · UGX 0 in · UGX 456,950 out']);
+    const drawn = () => page.locator('.tx-table tbody tr').count();
+    assert.equal(await drawn(), 40);
+    await page.locator('#page').evaluate((p) => { p.scrollTop = p.scrollHeight; });
+    await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 95);
+    assert.equal(await page.locator('.tx-end').count(), 0);
+    const titles95 = await titles(page);
+    assert.equal(new Set(titles95).size, 95, 'each row once');
+    await page.locator('.tx-table tr', { hasText: 'Card 1' }).last().locator('.c-main').click();
+    assert.equal(await m.modalTitle(page), 'Edit transaction');
+    await m.escape(page);
+    await m.redrawn(page, () => page.locator('#nextMonth').click(), 'Transactions');
+    await m.redrawn(page, () => page.locator('#nextMonth').click(), 'Transactions');
   });
 
   test('on a phone each row is a card and the date and account ride along', async () => {
