@@ -1,7 +1,5 @@
 #include "app/transaction_writer.hpp"
 
-#include <SQLiteCpp/Savepoint.h>
-
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
@@ -72,7 +70,7 @@ int64_t write_transaction(Db& db, const TxInput& tx) {
   const bool has_category = !transfer && tx.category_id.has_value();
 
   // The row and its payee rule land together or not at all.
-  SQLite::Savepoint savepoint(db, "write_transaction");
+  Savepoint savepoint(db, "write_transaction");
   SQLite::Statement q(db, tx.id ? kUpdateTransaction : kInsertTransaction);
   q.bind(1, date);
   q.bind(2, tx.kind);

@@ -81,6 +81,25 @@ void drop_outside_triggers_and_views(Db& db) {
   set_trusted_schema(db, true);
 }
 
+Savepoint::Savepoint(Db& db, const char* name) : db_(db), name_(name) {
+  db_.exec("SAVEPOINT " + name_);
+}
+
+Savepoint::~Savepoint() {
+  if (done_) return;
+  try {
+    db_.exec("ROLLBACK TO " + name_);
+    db_.exec("RELEASE " + name_);
+  } catch (...) {
+    // Nothing more can be done from a destructor; the caller reports its own failure.
+  }
+}
+
+void Savepoint::release() {
+  db_.exec("RELEASE " + name_);
+  done_ = true;
+}
+
 std::optional<int64_t> optional_int(SQLite::Statement& q, int i) {
   auto c = q.getColumn(i);
   if (c.isNull()) return std::nullopt;

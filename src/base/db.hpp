@@ -37,6 +37,22 @@ int64_t total_changes(Db& db);
 // may run, and init_books makes those again.
 void drop_outside_triggers_and_views(Db& db);
 
+// A savepoint that is rolled back and released unless release() ran, so a failed step never
+// leaves the connection inside an open transaction. `name` is a fixed identifier.
+class Savepoint {
+ public:
+  Savepoint(Db& db, const char* name);
+  ~Savepoint();
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+  void release();
+
+ private:
+  Db& db_;
+  std::string name_;
+  bool done_ = false;
+};
+
 // Reads column `i` of the current row: NULL gives nothing.
 std::optional<int64_t> optional_int(SQLite::Statement& q, int i);
 std::optional<std::string> optional_text(SQLite::Statement& q, int i);

@@ -1,6 +1,5 @@
 #include "books/lists.hpp"
 
-#include <SQLiteCpp/Savepoint.h>
 #include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
@@ -138,7 +137,7 @@ void refresh_flows(Db& db) {
     if (q.executeStep() && q.getColumn(0).getInt64() == version) return;
   }
   const auto flows = summed_flows(db);
-  SQLite::Savepoint savepoint(db, "account_flows");
+  Savepoint savepoint(db, "account_flows");
   db.exec("DELETE FROM temp.account_flows");
   SQLite::Statement put(db, kPutFlow);
   for (const auto& [account, delta] : flows) {

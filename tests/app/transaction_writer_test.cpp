@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "app/schema.hpp"
 #include "app/transaction_writer.hpp"
@@ -181,6 +182,20 @@ TEST_F(TransactionWriterTest, PayeeRulesKeepTheLastCategoryPerLowerCasedPayee) {
                     q.getColumn(2).getString());
   }
   EXPECT_EQ(rules, (std::vector<std::string>{"boda guy|5|business", "\u00e9cole|5|business"}));
+}
+
+TEST_F(TransactionWriterTest, ARefusedWriteLeavesNoOpenTransaction) {
+  TxInput tx = expense();
+  tx.reference = "MP1";
+  write_transaction(*db_, tx);
+  EXPECT_EQ(error_of(tx), "This transaction ID is already saved");
+  // Back in autocommit: the next write is committed, and a transaction can begin.
+  EXPECT_TRUE(db_->getHandle() && sqlite3_get_autocommit(db_->getHandle()));
+  tx.reference = "MP2";
+  write_transaction(*db_, tx);
+  SQLite::Transaction next(*db_);
+  next.commit();
+  EXPECT_EQ(rows("transactions"), 2);
 }
 
 TEST_F(TransactionWriterTest, ARowAndItsRuleLandTogether) {
