@@ -108,7 +108,8 @@ test('two minutes out of sight lock the page again; less does not', async () => 
   await page.unroute('**/invoke/lock_now');
   await page.route('**/invoke/lock_now', (route) => { calls.lock_now++; return route.fulfill({ json: { ok: false } }); });
   await away(300);
-  await page.waitForTimeout(200);
+  // Wait for the call itself rather than a fixed pause: a busy machine may take longer.
+  for (let i = 0; i < 200 && calls.lock_now < 2; i++) await page.waitForTimeout(50);
   assert.equal(calls.lock_now, 2);
   assert.ok(await page.locator('#lock').evaluate((el) => el.classList.contains('hidden')));
   assert.deepEqual(errors, []);
