@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/clock.hpp"
+
 #include <sys/stat.h>
 
 #include "app/settings.hpp"
@@ -114,6 +116,7 @@ TEST_F(Restore, TwoPlainRestoresInOneSecondStopAtTheSafetyCopy) {
   testing::ClockAt clock("2024-06-01 10:00:00");
   ok("restore", {{"file", copy.string()}});
   name_business("Between");
+  Clock::set_local_now("2024-06-01 10:00:00");  // still the same second, however slow the first
   EXPECT_EQ(error("restore", {{"file", copy.string()}}), "output file already exists");
   EXPECT_EQ(business_name(), "Between");
 }
