@@ -107,6 +107,8 @@ test('two minutes out of sight lock the page again; less does not', async () => 
   // Without a PIN the back end has nothing to lock and nothing changes.
   await page.unroute('**/invoke/lock_now');
   await page.route('**/invoke/lock_now', (route) => { calls.lock_now++; return route.fulfill({ json: { ok: false } }); });
+  // The relock's own redraw must be over before the next time away counts.
+  await page.waitForFunction(() => !relocking);
   await away(300);
   // Wait for the call itself rather than a fixed pause: a busy machine may take longer.
   for (let i = 0; i < 200 && calls.lock_now < 2; i++) await page.waitForTimeout(50);
