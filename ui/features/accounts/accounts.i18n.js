@@ -1,0 +1,41 @@
+// The texts of Accounts and the category window, in Luganda and Kiswahili.
+'use strict';
+
+TindoI18n.add('money', {
+  '+ Account': { lg: '+ Akawunti', sw: '+ Akaunti' },
+  'Where your money is kept. Check them against the real balance to find leaks.': {
+    lg: "Ensimbi zo gye zikuumibwa. Zigeraageranye n'ezo ezaddala okuzuula eziwalampa.",
+    sw: 'Mahali pesa zako zinapowekwa. Zilinganishe na salio halisi ili kugundua zinazovuja.',
+  },
+  'Starting balance': { lg: "Ensimbi z'otandise nazo", sw: 'Salio la mwanzo' },
+  'Check': { lg: 'Kebera', sw: 'Kagua' },
+  'Real balance now': { lg: 'Ensimbi ezaddala kati', sw: 'Salio halisi sasa' },
+  'Perfect, it matches. Everything is recorded.': {
+    lg: 'Kirungi nnyo, bikwatagana. Byonna biwandiikiddwa.',
+    sw: 'Safi, inalingana. Kila kitu kimerekodiwa.',
+  },
+  'Record as untracked spending': { lg: "Wandiika ng'ensaasaanya etamanyiddwa", sw: 'Rekodi kama matumizi yasiyojulikana' },
+  'Record as other income': { lg: "Wandiika ng'enyingiza endala", sw: 'Rekodi kama mapato mengine' },
+  'New account': { lg: 'Akawunti empya', sw: 'Akaunti mpya' },
+  'Edit account': { lg: 'Kyusa akawunti', sw: 'Hariri akaunti' },
+  'Name': { lg: 'Erinnya', sw: 'Jina' },
+  'Type': { lg: 'Ekika', sw: 'Aina' },
+  'Mobile money': { lg: 'Ensimbi ku ssimu', sw: 'Pesa ya simu' },
+  'e.g. Stanbic Bank, Savings box': { lg: "okug. Stanbic Bank, Akasanduuko k'okutereka", sw: 'mf. Stanbic Bank, Kisanduku cha akiba' },
+  'The starting balance is what the account held before you started using Tindo.': {
+    lg: "Ensimbi z'otandise nazo ze zaali mu akawunti nga tonnatandika kukozesa Tindo.",
+    sw: 'Salio la mwanzo ni kiasi kilichokuwa kwenye akaunti kabla hujaanza kutumia Tindo.',
+  },
+  'Hide account': { lg: 'Kweka akawunti', sw: 'Ficha akaunti' },
+  'Account saved': { lg: 'Akawunti eterekeddwa', sw: 'Akaunti imehifadhiwa' },
+  'Account hidden': { lg: 'Akawunti ekwekeddwa', sw: 'Akaunti imefichwa' },
+  'Balance updated': { lg: 'Bbalansi ekyusiddwa', sw: 'Salio limesasishwa' },
+  'New category': { lg: 'Ekika ekipya', sw: 'Aina mpya' },
+  'Edit category': { lg: 'Kyusa ekika', sw: 'Hariri aina' },
+  'Colour': { lg: 'Langi', sw: 'Rangi' },
+  'Monthly budget': { lg: 'Embalirira ya buli mwezi', sw: 'Bajeti ya kila mwezi' },
+  '0 = no limit': { lg: '0 = tewali kkomo', sw: '0 = hakuna kikomo' },
+  'Hide category': { lg: 'Kweka ekika', sw: 'Ficha aina' },
+  'Category saved': { lg: 'Ekika kiterekeddwa', sw: 'Aina imehifadhiwa' },
+  'Category hidden': { lg: 'Ekika kikwekeddwa', sw: 'Aina imefichwa' },
+});

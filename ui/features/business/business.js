@@ -1,0 +1,54 @@
+// The business profile window, used by the welcome and by Settings.
+'use strict';
+
+const BIZ_KINDS = [
+  { key: 'shop', label: 'Shop or kiosk' },
+  { key: 'online', label: 'Online seller' },
+  { key: 'services', label: 'Services' },
+  { key: 'farm', label: 'Farm or produce' },
+  { key: 'other', label: 'Other' },
+];
+
+function bizKindLabel(kind) {
+  const k = BIZ_KINDS.find((b) => b.key === kind);
+  return k ? k.label : 'Business';
+}
+
+function openBusiness() {
+  const b = (state.boot && state.boot.business) || {};
+  const kinds = BIZ_KINDS.map((k) => '<option value="' + k.key + '"' + (k.key === b.kind ? ' selected' : '') + '>' +
+    k.label + '</option>').join('');
+  openModal('<h3>Your business</h3><form class="form" id="bizf">' +
+    '<label class="field"><span>Business name</span><input id="bizName" value="' + esc(b.name) +
+    '" placeholder="Nakato General Store" autofocus></label>' +
+    '<div class="row2"><label class="field"><span>What kind of business?</span><select id="bizKind">' + kinds + '</select></label>' +
+    '<label class="field"><span>Your name</span><input id="bizOwner" value="' + esc(b.owner) + '" placeholder="Optional"></label></div>' +
+    '<div class="row2"><label class="field"><span>Business phone</span><input id="bizPhone" type="tel" inputmode="tel" value="' +
+    esc(b.phone) + '" placeholder="0772 123456"></label>' +
+    '<label class="field"><span>How customers pay you</span><input id="bizPay" value="' + esc(b.pay_to) +
+    '" placeholder="MTN MoMo 0772 123456 (Sarah N.)"></label></div>' +
+    '<p class="muted small">“How customers pay you” is printed on invoices and payment reminders. Everything here stays on this device.</p>' +
+    '<div class="modal-actions"><span></span><div class="right">' +
+    '<button type="button" class="btn" id="bizNo">Cancel</button>' +
+    '<button type="submit" class="btn primary">Save</button></div></div></form>',
+  (card) => {
+    $('#bizNo', card).onclick = closeModal;
+    $('#bizf', card).onsubmit = async (e) => {
+      e.preventDefault();
+      const profile = {
+        name: $('#bizName', card).value,
+        kind: $('#bizKind', card).value,
+        owner: $('#bizOwner', card).value,
+        phone: $('#bizPhone', card).value,
+        pay_to: $('#bizPay', card).value,
+      };
+      try {
+        await run(() => api('save_business_profile', { profile }), 'Saved');
+      } catch (x) {
+        return; // the window stays with what was typed
+      }
+      closeModal();
+      goShow(state.page);
+    };
+  });
+}

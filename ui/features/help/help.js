@@ -1,0 +1,65 @@
+// The Help screen.
+'use strict';
+
+const GUIDE = [
+  { title: 'Start with what you have', page: 'accounts',
+    text: 'Open Accounts and type how much is in Cash, Mobile Money and the bank today.' },
+  { title: 'Write money down as it moves', page: 'sell',
+    text: ANDROID
+      ? 'For every sale or cost, tap Add and type the amount. Shops can use Quick sale: one tap for each thing sold.'
+      : 'For every sale or cost, press N and type the amount. Shops can use Quick sale: one tap for each thing sold.' },
+  { title: 'Let your phone do the typing', page: 'sms',
+    text: 'Tindo can read Mobile Money messages and fill in the amount, the fee and the name for you to check.' },
+  { title: 'Keep a credit book', page: 'owed',
+    text: 'When a customer takes goods and pays later, press Gave on credit. Send a statement or a polite reminder by WhatsApp.' },
+  { title: 'See where you stand', page: 'overview',
+    text: 'Overview shows money in, money out and what is left. Forecast shows the next weeks. The business report is ready for a lender.' },
+  { title: 'Keep your books safe', page: 'settings',
+    text: 'Set a PIN, and save a locked backup to Google Drive or a flash disk every week.' },
+];
+
+async function drawHelp() {
+  const info = await api('support_info');
+  const guide = GUIDE.map((g, i) => '<div class="list-row guide-row"><span class="guide-n">' + (i + 1) + '</span>' +
+    '<div class="guide-text"><b>' + g.title + '</b><span class="muted small">' + g.text + '</span></div>' +
+    '<button type="button" class="row-go" data-go="' + g.page + '" aria-label="Open">' + icon('chevR') + '</button></div>').join('');
+  const talk = info.whatsapp
+    ? '<button type="button" class="btn primary" id="supChat">Chat with us on WhatsApp</button>' +
+      '<p class="small muted"><span>WhatsApp opens with a first line already written. Nothing about your books is sent.</span>' +
+      (info.custom ? ' <span>Support number on this device:</span> <span data-no-translate>+' + esc(info.number) + '</span>. ' +
+        '<a href="#" id="supChange">Change</a>' : '') + '</p>'
+    : '<div class="callout warn small">The support WhatsApp number is not set yet. If Velmora gave you one, type it here.</div>';
+  const form = '<div class="sup-form' + (info.whatsapp ? ' hidden' : '') + '" id="supForm">' +
+    '<input id="supNumber" type="tel" inputmode="tel" placeholder="0772 123456" value="' +
+    (info.custom ? '+' + esc(info.number) : '') + '"><button type="button" class="btn" id="supSave">Save number</button></div>';
+  const facts = [
+    ANDROID ? 'Tindo works without internet. Your books stay on this phone.' : 'Tindo works without internet. Your books stay on this computer.',
+    'Tindo never sends a message for you. It opens WhatsApp or SMS and you press send.',
+  ].map((f) => '<div class="list-row"><span>' + f + '</span></div>').join('') +
+    '<div class="list-row"><span>Made a mistake? History shows every change and can put a deleted transaction back.</span>' +
+    '<button type="button" class="btn small" data-go="history">History</button></div>';
+  $('#page').innerHTML = pageHead('Help', 'How to use Tindo, and how to reach us') +
+    '<div class="grid two help-grid"><div class="card"><h2>Tindo in six steps</h2>' + guide + '</div>' +
+    '<div class="help-side"><div class="card"><h2>Talk to us</h2>' +
+    '<p class="muted">Stuck, or found something wrong? Chat with Velmora Software on WhatsApp.</p>' + talk + form + '</div>' +
+    '<div class="card"><h2>Good to know</h2>' + facts + '</div></div></div>';
+  const chat = $('#supChat');
+  if (chat) chat.onclick = () => { run(() => api('open_message', { url: info.whatsapp })).catch(() => {}); };
+  const change = $('#supChange');
+  if (change) {
+    change.onclick = (e) => {
+      e.preventDefault();
+      $('#supForm').classList.remove('hidden');
+    };
+  }
+  $('#supSave').onclick = async () => {
+    try {
+      await run(() => api('save_support_number', { number: $('#supNumber').value }), 'Saved');
+    } catch (e) {
+      return;
+    }
+    goShow('help');
+  };
+}
+
+PAGES.help = drawHelp;

@@ -1,0 +1,115 @@
+// The Settings screen: its cards and groups.
+'use strict';
+
+function setCard(id, iconName, title, titleButton, body) {
+  return '<div class="card set-card" id="' + id + '"><h2><span class="set-ic">' + icon(iconName) + '</span>' + title +
+    (titleButton || '') + '</h2>' + body + '</div>';
+}
+
+function setGroup(key, label, cards) {
+  return '<section class="set-group" id="sg-' + key + '"><div class="set-label">' + label + '</div><div class="set-cards">' +
+    cards.join('') + '</div></section>';
+}
+
+function settingsHero() {
+  const b = (state.boot && state.boot.business) || {};
+  const name = String(b.name || '').trim();
+  return '<section class="set-hero"><div class="initials">' + esc(name ? initials(name) : 'T') + '</div>' +
+    '<div class="set-who"><b class="name">' + (name ? esc(name) : 'Your business') + '</b>' +
+    '<span class="set-kind"><span>' + bizKindLabel(b.kind) + '</span>' + (b.phone ? ' · ' + esc(b.phone) : '') + '</span>' +
+    '<span class="small set-pay">' + (b.pay_to ? '<span>Customers pay:</span> ' + esc(b.pay_to) : 'Add how customers pay you') +
+    '</span></div><button type="button" class="btn" id="setBiz">Edit</button></section>';
+}
+
+function languageCard() {
+  const lang = (state.boot && state.boot.locale && state.boot.locale.language) || 'en';
+  const code = cur();
+  const langs = LANGUAGES.map(([c, label]) => '<option value="' + c + '"' + (c === lang ? ' selected' : '') + '>' + label + '</option>').join('');
+  const curs = [['UGX', 'Uganda (UGX)'], ['KES', 'Kenya (KES)'], ['TZS', 'Tanzania (TZS)'], ['RWF', 'Rwanda (RWF)']]
+    .map(([c, label]) => '<option value="' + c + '"' + (c === code ? ' selected' : '') + '>' + label + '</option>').join('');
+  return setCard('set-lang', 'globe', 'Language and money', '',
+    '<div class="row2"><label class="field"><span>Language</span><select id="setLang">' + langs + '</select></label>' +
+    '<label class="field"><span>Currency</span><select id="setCur" data-no-translate>' + curs + '</select></label></div>' +
+    '<p class="small muted set-foot"><span>Luganda and Kiswahili screens are new and have not been checked by a native speaker yet. Tell us on the Help page if a word is wrong.</span> ' +
+    '<span>Changing the currency changes the name shown only: amounts already written down stay the same numbers.</span></p>');
+}
+
+function categoriesCard() {
+  const list = (state.boot && state.boot.categories) || [];
+  const rows = list.map((c, i) => '<div class="list-row cat-row' + (i >= 6 ? ' cat-extra hidden' : '') + '">' +
+    '<span class="chip cat-chip"><i class="dot" style="background:' + esc(c.color) + '"></i>' + esc(c.name) + '</span>' +
+    '<span class="pill' + (c.kind === 'income' ? ' ok' : '') + '">' + (c.kind === 'income' ? 'Income' : 'Expense') + '</span>' +
+    '<button type="button" class="btn quiet small" data-ecat="' + esc(c.id) + '">Edit</button></div>').join('');
+  const more = list.length > 6 ? '<button type="button" class="btn quiet small" id="catMore"><span>Show all</span> ' + list.length + '</button>' : '';
+  return setCard('set-cats', 'grid', 'Categories', '<button type="button" class="btn small" id="newCat">+ Category</button>',
+    '<div class="cat-list">' + rows + '</div>' + more);
+}
+
+function appearanceCard() {
+  const now = typeof currentTheme === 'function' ? currentTheme() : 'system';
+  const seg = [['system', 'Same as device'], ['light', 'Light'], ['dark', 'Dark']].map(([v, label]) =>
+    '<button type="button" data-theme-pick="' + v + '"' + (v === now ? ' class="on"' : '') + '>' + label + '</button>').join('');
+  return setCard('set-look', 'sun', 'Appearance', '',
+    '<p class="muted">Dark is easier on the eyes at night and saves battery on many phones.</p>' +
+    '<div class="seg three-way" id="themeSeg">' + seg + '</div>');
+}
+
+function shortcutsCard() {
+  const rows = [['Add a transaction', '<kbd>N</kbd>'], ['Previous / next month', '<kbd>←</kbd> <kbd>→</kbd>'], ['Close a window', '<kbd>Esc</kbd>']]
+    .map(([label, keys]) => '<div class="list-row"><span>' + label + '</span><span class="set-keys">' + keys + '</span></div>').join('');
+  return setCard('set-keys', 'keyboard', 'Shortcuts', '', rows);
+}
+
+function aboutCard() {
+  return setCard('set-about', 'info', 'About', '',
+    '<p class="muted">Tindo · <span>Works offline. Your data stays on this device.</span></p>');
+}
+
+// Cards of helpers whose back end is not in this build yet are left out, and so is their group.
+async function drawSettings() {
+  const where = await api('data_location');
+  const lock = await api('lock_status');
+  const groups = [
+    ['business', 'Business', 'Business and money', [languageCard(), categoriesCard()]],
+    ['backup', 'Backups', 'Backups and devices', [backupCard(lock, where)]],
+    ['security', 'Security', 'Security', [pinCard(lock)]],
+    ['app', 'App', 'App', [appearanceCard()].concat(ANDROID ? [] : [shortcutsCard()], [aboutCard()])],
+  ];
+  const jump = '<nav class="set-jump">' + groups.map(([key, chip]) => '<button type="button" class="chip" data-jump="' + key + '">' +
+    chip + '</button>').join('') + '</nav>';
+  $('#page').innerHTML = pageHead('Settings') + settingsHero() + jump +
+    groups.map(([key, , label, cards]) => setGroup(key, label, cards)).join('');
+
+  $('#setBiz').onclick = () => openBusiness(false);
+  $$('#page [data-jump]').forEach((b) => {
+    b.onclick = () => {
+      const target = $('#sg-' + b.dataset.jump);
+      if (target) target.scrollIntoView({ behavior: reducedMotion() ? 'auto' : 'smooth', block: 'start' });
+    };
+  });
+  const saveLocale = () => {
+    run(() => api('save_locale', { currency: $('#setCur').value, language: $('#setLang').value }), 'Saved')
+      .then(() => goShow('settings'), () => {});
+  };
+  $('#setLang').onchange = saveLocale;
+  $('#setCur').onchange = saveLocale;
+  $('#newCat').onclick = () => openCategory();
+  $$('#page [data-ecat]').forEach((b) => { b.onclick = () => openCategory(catById(Number(b.dataset.ecat))); });
+  const more = $('#catMore');
+  if (more) {
+    more.onclick = () => {
+      $$('#page .cat-extra').forEach((r) => r.classList.remove('hidden'));
+      more.remove();
+    };
+  }
+  wireBackupCard(lock);
+  wirePinCard();
+  $$('#themeSeg [data-theme-pick]').forEach((b) => {
+    b.onclick = () => {
+      if (typeof setTheme === 'function') setTheme(b.dataset.themePick);
+      $$('#themeSeg [data-theme-pick]').forEach((x) => x.classList.toggle('on', x === b));
+    };
+  });
+}
+
+PAGES.settings = drawSettings;

@@ -1,0 +1,154 @@
+// The Transactions screen: a month's rows, searched and filtered.
+'use strict';
+
+let txSearchTimer = null;
+
+// A month can list a thousand rows: the screen shows with the first rows, enough to fill a
+// tall window, and the next ones are added as the owner scrolls towards the end of the list,
+// so a change of screen never waits for rows nobody can see yet.
+const TX_FIRST_ROWS = 40;
+const TX_MORE_ROWS = 200;
+
+function appendTxRows(body, rows, from) {
+  const end = $('.tx-end', $('#page'));
+  if (!end || from >= rows.length || typeof IntersectionObserver !== 'function') {
+    if (from < rows.length) body.insertAdjacentHTML('beforeend', rows.slice(from).map(txRow).join(''));
+    if (end) end.remove();
+    return;
+  }
+  let next = from;
+  const watch = new IntersectionObserver((seen) => {
+    if (!seen.some((e) => e.isIntersecting) || !body.isConnected) return;
+    body.insertAdjacentHTML('beforeend', rows.slice(next, next + TX_MORE_ROWS).map(txRow).join(''));
+    next += TX_MORE_ROWS;
+    if (next >= rows.length) {
+      watch.disconnect();
+      end.remove();
+    }
+  }, { root: $('#page'), rootMargin: '0px 0px 800px 0px' });
+  watch.observe(end);
+}
+
+function txTitle(t) {
+  if (t.payee) return t.payee;
+  if (t.note) return t.note;
+  if (t.kind === 'transfer') return 'Transfer';
+  return t.category || '—';
+}
+
+function txAccountText(t) {
+  return esc(t.account) + (t.kind === 'transfer' ? ' to ' + esc(t.to_account) : '');
+}
+
+function txRow(t) {
+  const sign = t.kind === 'income' ? '+' : t.kind === 'expense' ? '\u2212' : '';
+  const cls = t.kind === 'income' ? ' in' : t.kind === 'expense' ? ' out' : '';
+  const meta = (t.payee && t.note ? '<span>' + esc(t.note) + '</span>' : '') +
+    (t.scope === 'business' ? '<span class="pill biz">Business</span>' : '') +
+    (t.fee ? '<span class="pill">fee ' + esc(plain(t.fee)) + '</span>' : '');
+  const category = t.kind === 'transfer'
+    ? '<span class="muted">Moved money</span>'
+    : t.category
+      ? '<span class="chip tx-cat"><i class="dot" style="background:' + safeColor(t.color) + '"></i>' + esc(t.category) + '</span>'
+      : '<span class="muted">Uncategorised</span>';
+  return '<tr data-id="' + esc(t.id) + '">' +
+    '<td class="c-hide num">' + esc(niceDate(t.date)) + '</td>' +
+    '<td class="c-main"><div class="title">' + esc(txTitle(t)) + '</div>' + (meta ? '<div class="tx-meta muted small">' + meta + '</div>' : '') + '</td>' +
+    '<td class="c-meta"><span class="only-phone-i">' + esc(niceDate(t.date)) + ' · </span>' + category +
+    '<span class="only-phone-i"> · ' + txAccountText(t) + '</span></td>' +
+    '<td class="c-hide">' + txAccountText(t) + '</td>' +
+    '<td class="amt c-amt' + cls + '">' + sign + esc(plain(t.amount)) + '</td>' +
+    '<td class="c-hide"><div class="row-actions"><button type="button" class="btn small" data-edit>Edit</button>' +
+    '<button type="button" class="btn small danger" data-del>Delete</button></div></td></tr>';
+}
+
+function filterSelect(id, current, options) {
+  return '<select id="' + id + '">' + options.map(([v, label]) => '<option value="' + esc(v) + '"' +
+    (String(v) === String(current) ? ' selected' : '') + '>' + label + '</option>').join('') + '</select>';
+}
+
+async function deleteTx(t) {
+  const yes = await confirmBox('Delete this ' + t.kind + ' of ' + fmt(t.amount) + '?', 'Delete');
+  if (!yes) return;
+  try {
+    await run(() => api('delete_transaction', { id: t.id }), 'Deleted');
+  } catch (e) {
+    return;
+  }
+  goShow(state.page);
+}
+
+PAGES.transactions = async function () {
+  clearTimeout(txSearchTimer);
+  const range = monthRange(state.month);
+  const f = state.filter;
+  const rows = await api('list_transactions', {
+    filter: {
+      from: range.from,
+      to: range.to,
+      search: f.search || null,
+      kind: f.kind || null,
+      scope: f.scope || null,
+      account_id: f.account_id ? Number(f.account_id) : null,
+      category_id: f.category_id ? Number(f.category_id) : null,
+    },
+  });
+  if (!stillOn('transactions')) return;
+  let moneyIn = 0;
+  let moneyOut = 0;
+  rows.forEach((t) => {
+    if (t.kind === 'income') moneyIn += t.amount;
+    else if (t.kind === 'expense') moneyOut += t.amount + t.fee;
+  });
+  const boot = state.boot;
+  const line = rows.length + ' in ' + monthName(state.month) + ' · <span class="in">' + esc(fmt(moneyIn)) + ' in</span> · ' +
+    '<span class="out">' + esc(fmt(moneyOut)) + ' out</span>';
+  const filters = '<div class="filters">' +
+    '<input id="fSearch" type="search" autocomplete="off" placeholder="Search payee, note or category…" value="' + esc(f.search) + '">' +
+    filterSelect('fKind', f.kind, [['', 'All types'], ['expense', 'Expenses'], ['income', 'Income'], ['transfer', 'Transfers']]) +
+    filterSelect('fScope', f.scope, [['', 'Business + personal'], ['business', 'Business only'], ['personal', 'Personal only']]) +
+    filterSelect('fAcc', f.account_id, [['', 'All accounts']].concat((boot.accounts || []).map((a) => [a.id, esc(a.name)]))) +
+    filterSelect('fCat', f.category_id, [['', 'All categories']].concat((boot.categories || []).map((c) => [c.id, esc(c.name)]))) +
+    '</div>';
+  const list = rows.length
+    ? '<div class="table-wrap cards tx-table"><table><thead><tr><th>Date</th><th>Details</th><th>Category</th><th>Account</th>' +
+      '<th class="amt">Amount</th><th></th></tr></thead><tbody>' + rows.slice(0, TX_FIRST_ROWS).map(txRow).join('') +
+      '</tbody></table></div>' + (rows.length > TX_FIRST_ROWS ? '<div class="tx-end" aria-hidden="true"></div>' : '')
+    : emptyState('receipt', 'No transactions match', 'Change the filters or ' + addHint + ' to add one.');
+  const page = $('#page');
+  page.innerHTML = pageHead('Transactions', line, '<button type="button" class="btn" id="exportCsv">' + icon('download') +
+    '<span>Export CSV</span></button>') + filters + list;
+
+  $('#exportCsv', page).onclick = () => exportCsv().catch(() => {});
+  const redraw = () => PAGES.transactions().catch(() => {});
+  [['fKind', 'kind'], ['fScope', 'scope'], ['fAcc', 'account_id'], ['fCat', 'category_id']].forEach(([id, key]) => {
+    $('#' + id, page).onchange = (e) => {
+      state.filter[key] = e.target.value;
+      redraw();
+    };
+  });
+  const search = $('#fSearch', page);
+  search.oninput = () => {
+    clearTimeout(txSearchTimer);
+    txSearchTimer = setTimeout(() => {
+      state.filter.search = search.value;
+      redraw();
+    }, 250);
+  };
+  if (f.search) {
+    search.focus({ preventScroll: true });
+    search.setSelectionRange(search.value.length, search.value.length);
+  }
+  const byId = new Map(rows.map((t) => [String(t.id), t]));
+  const body = $('tbody', page);
+  if (body) {
+    appendTxRows(body, rows, TX_FIRST_ROWS);
+    body.onclick = (e) => {
+      const tr = e.target.closest('tr[data-id]');
+      const t = tr && byId.get(tr.dataset.id);
+      if (!t) return;
+      if (e.target.closest('[data-del]')) deleteTx(t);
+      else if (e.target.closest('[data-edit]') || !e.target.closest('button, a, input, select')) openTx(t);
+    };
+  }
+};

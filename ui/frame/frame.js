@@ -1,0 +1,132 @@
+// Tindo's page script starts here. It keeps no books: every figure comes from a back-end command
+// through `api`, screens are drawn by the functions of `PAGES` through `go`, and windows open in
+// the one host `#modal`. Every text from the books, the owner or the back end goes through `esc`
+// before it is put into markup.
+//
+// The page's layout. The files are classic scripts sharing one global scope, loaded by index.html
+// in a fixed order: frame/i18n.js, the frame (this file first), every feature, and frame/start.js
+// last, which starts the page once everything is defined.
+//   frame/                the bridge and page state (here), helpers, windows, charts, `go`,
+//                         wallets, stand-ins of screens still to come, the phone host's hooks,
+//                         wiring and start-up; base.css before the features' styles, phone.css
+//                         and motion.css after them. Nothing of one feature goes in here.
+//   features/<feature>/   everything of one feature, e.g. features/orders/:
+//     orders.js           its screens and windows. A screen registers by its menu name,
+//                         `PAGES.orders = async function () { ... }`, which takes the place of
+//                         its stand-in in frame/coming.js. A Settings card is a function defined
+//                         here (e.g. `ordersCard`) that drawSettings in features/settings places.
+//     orders.i18n.js      its texts, `TindoI18n.add('orders', { 'English text': { lg, sw } })`,
+//                         every key with its Luganda and Kiswahili; loaded before orders.js.
+//     orders.css          its styles, using only the tokens of frame/base.css.
+//   A new feature lists its files in index.html: its .css before frame/phone.css, its .i18n.js
+//   and .js before frame/start.js.
+'use strict';
+
+/* Page state and the bridge to the back end */
+
+const state = {
+  boot: null, // the last `bootstrap` reply
+  month: null, // the month on show, "YYYY-MM"
+  page: 'overview', // the screen on show
+  summary: null, // the overview's last `summary` reply
+  filter: { search: '', kind: '', scope: '', account_id: '', category_id: '' },
+  parsed: [], // proposed items read from Mobile Money messages or a statement
+};
+
+// Screens that show one month at a time; the month arrows show only on these.
+const MONTH_PAGES = ['overview', 'transactions', 'orders', 'budgets'];
+
+// The screen registry: screen name -> async drawing function that reads what it needs
+// through `api`, writes the whole screen into #page and wires its controls. Do every read
+// before writing (one `await Promise.all([...])` where a screen needs several): a read that a
+// newer change of screen has overtaken never answers, so a slow screen never paints over the
+// one the menu shows.
+const PAGES = {};
+
+// The serve-mode key: the address carries it once in its fragment; it then lives in the
+// tab's session storage only, and the fragment is taken out of the address.
+const SERVE_KEY = 'tindo_key';
+(function takeServeKey() {
+  const m = /(?:^#|&)key=([^&]+)/.exec(window.location.hash || '');
+  if (!m) return;
+  try {
+    window.sessionStorage.setItem(SERVE_KEY, decodeURIComponent(m[1]));
+  } catch (e) {
+    // Without session storage the key cannot be kept; calls will be refused.
+  }
+  window.history.replaceState(window.history.state, '', window.location.pathname + window.location.search);
+})();
+
+function serveKey() {
+  try {
+    return window.sessionStorage.getItem(SERVE_KEY) || '';
+  } catch (e) {
+    return '';
+  }
+}
+
+// Serve mode: the same commands over HTTP on 127.0.0.1, for a browser without the window.
+async function httpInvoke(cmd, args) {
+  let res;
+  try {
+    res = await fetch('/invoke/' + encodeURIComponent(cmd), {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', 'X-Tindo-Key': serveKey() },
+      body: JSON.stringify(args),
+    });
+  } catch (e) {
+    throw 'Tindo is not running. Start it again, then reload this page.';
+  }
+  if (res.status === 403) throw 'This page may not use Tindo. Open the address Tindo printed when it started.';
+  let reply;
+  try {
+    reply = await res.json();
+  } catch (e) {
+    throw 'Tindo sent an answer the page could not read.';
+  }
+  if (reply && Object.prototype.hasOwnProperty.call(reply, 'error')) throw String(reply.error);
+  return reply ? reply.ok : null;
+}
+
+// Which change of screen is being drawn, so reads made by an overtaken drawing never answer.
+let goSeq = 0;
+let drawScope = 0;
+
+// The one door to the back end: a command name and one object of arguments; answers the
+// command's JSON reply or rejects with the back end's text, unchanged.
+function api(cmd, args) {
+  const a = args || {};
+  const tag = drawScope;
+  const bridge = window.__TINDO__;
+  const call =
+    bridge && typeof bridge.invoke === 'function'
+      ? Promise.resolve(bridge.invoke(cmd, a)).catch((e) => {
+          throw String(e && e.message !== undefined ? e.message : e);
+        })
+      : httpInvoke(cmd, a);
+  if (!tag) return call;
+  return new Promise((resolve, reject) => {
+    const settle = (fn, v) => {
+      if (tag !== goSeq) return; // overtaken: the drawing stops here
+      drawScope = tag; // the drawing's next step still belongs to it
+      fn(v);
+      setTimeout(() => {
+        if (drawScope === tag) drawScope = 0;
+      }, 0);
+    };
+    call.then((v) => settle(resolve, v), (e) => settle(reject, e));
+  });
+}
+
+// The shell's native file dialogs, present only in the window. Each answers a path or null.
+async function nativeSave(defaultPath) {
+  const bridge = window.__TINDO__;
+  if (!bridge || !bridge.dialog) return null;
+  return bridge.dialog.save({ defaultPath });
+}
+
+async function nativeOpen(filters) {
+  const bridge = window.__TINDO__;
+  if (!bridge || !bridge.dialog) return null;
+  return bridge.dialog.open({ filters: filters || [] });
+}

@@ -1,0 +1,129 @@
+// Changing screen: start data, `go`, the entrance of a new screen and the phone's Back.
+'use strict';
+
+async function refresh() {
+  const boot = await api('bootstrap');
+  state.boot = boot;
+  const total = (boot.accounts || []).reduce((sum, a) => sum + (Number(a.balance) || 0), 0);
+  $('#sideBalance').textContent = fmt(total);
+  $('#monthLabel').textContent = monthName(state.month);
+  const name = boot.business && boot.business.name ? boot.business.name : '';
+  $('.brand-sub').textContent = name || 'Track every shilling';
+  if (window.TindoI18n) window.TindoI18n.use(boot.locale && boot.locale.language, cur());
+}
+
+function cats(kind) {
+  return ((state.boot && state.boot.categories) || []).filter((c) => c.kind === kind);
+}
+
+function catById(id) {
+  return ((state.boot && state.boot.categories) || []).find((c) => c.id === id);
+}
+
+function accById(id) {
+  return ((state.boot && state.boot.accounts) || []).find((a) => a.id === id);
+}
+
+let overtake = null; // resolves the wait of a drawing that a newer change of screen overtook
+
+async function go(page) {
+  const seq = ++goSeq;
+  if (overtake) overtake();
+  const overtaken = new Promise((resolve) => { overtake = resolve; });
+  const entrance = page !== state.page || !state.shown;
+  if (state.page === 'ask' && page !== 'ask') {
+    if (state.rec && typeof state.rec.cancel === 'function') state.rec.cancel();
+    if (typeof stopSpeaking === 'function') stopSpeaking();
+  }
+  state.page = page;
+  $('.topbar').classList.toggle('no-month', !MONTH_PAGES.includes(page));
+  $$('#nav [data-page]').forEach((b) => b.classList.toggle('active', b.dataset.page === page));
+  const more = !['overview', 'transactions', 'owed'].includes(page);
+  $$('#tabbar [data-tab]').forEach((b) => {
+    const tab = b.dataset.tab;
+    b.classList.toggle('active', tab === page || (tab === 'more' && more));
+  });
+
+  const stale = await Promise.race([refresh().then(() => false), overtaken.then(() => true)]);
+  if (stale || seq !== goSeq) return;
+  const draw = PAGES[page] || PAGES.overview;
+  drawScope = seq;
+  let drawing;
+  try {
+    drawing = Promise.resolve(draw());
+  } finally {
+    drawScope = 0;
+  }
+  const overtakenWhileDrawing = await Promise.race([drawing.then(() => false), overtaken.then(() => true)]);
+  if (overtakenWhileDrawing || seq !== goSeq) return;
+  if (entrance) enter();
+  state.shown = true;
+  syncBack();
+}
+
+const RISE_BLOCKS = '.hero, .quick-actions, .wallets, .set-hero, .summary, .banner, .card, .table-wrap, .sec, .sell-grid, .note';
+let enterTimer = null;
+
+function enter() {
+  const page = $('#page');
+  const blocks = $$(RISE_BLOCKS, page).filter((el) => {
+    const outer = el.parentElement && el.parentElement.closest('.card, .summary, .table-wrap, .hero');
+    return !outer || !page.contains(outer);
+  });
+  blocks.forEach((el, i) => {
+    if (i < 10) {
+      el.classList.add('rise');
+      el.style.setProperty('--i', i);
+    }
+  });
+  page.classList.remove('enter');
+  void page.offsetWidth;
+  page.classList.add('enter');
+  page.scrollTop = 0;
+  clearTimeout(enterTimer);
+  enterTimer = setTimeout(() => page.classList.remove('enter'), 1900);
+  countUp(page);
+}
+
+let backDepth = 0; // history entries the page added
+let skipPop = 0; // history steps the page caused itself
+let syncLater = false; // a change waits for the page's own step back to land
+
+function syncBack() {
+  // A step back runs later; an entry pushed before it lands would be the one it removes.
+  if (skipPop > 0) {
+    syncLater = true;
+    return;
+  }
+  const wanted = (state.page !== 'overview' ? 1 : 0) + (modalOpen() ? 1 : 0);
+  while (backDepth < wanted) {
+    history.pushState({ tindo: backDepth + 1 }, '');
+    backDepth++;
+  }
+  if (backDepth > wanted) {
+    skipPop++;
+    history.go(wanted - backDepth);
+    backDepth = wanted;
+  }
+}
+
+window.addEventListener('popstate', () => {
+  if (skipPop > 0) {
+    skipPop--;
+    if (skipPop === 0 && syncLater) {
+      syncLater = false;
+      syncBack();
+    }
+    return;
+  }
+  backDepth = Math.max(0, backDepth - 1);
+  if (modalOpen()) {
+    if (modalHeld) {
+      syncBack(); // a held window stays; put its entry back
+      return;
+    }
+    dismissModal();
+  } else if (state.page !== 'overview') {
+    go('overview').catch((e) => toast(String(e), true));
+  }
+});

@@ -1,0 +1,266 @@
+// The display helpers every screen uses: finding elements, writing money, dates and counts,
+// the toast, running a command with its message, saving files, and the shared screen pieces.
+'use strict';
+
+const $ = (sel, root) => (root || document).querySelector(sel);
+const $$ = (sel, root) => Array.from((root || document).querySelectorAll(sel));
+
+const ANDROID = /android/i.test(navigator.userAgent || '');
+const addHint = ANDROID ? 'tap <b>Add</b>' : 'press <b>N</b>';
+
+// One fixed English table, so the page and the back end always agree ("Sep", never "Sept").
+const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
+  'September', 'October', 'November', 'December'];
+const MONTHS_SHORT = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
+
+const ESCAPES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
+
+function esc(v) {
+  if (v === undefined || v === null) return '';
+  return String(v).replace(/[&<>"']/g, (c) => ESCAPES[c]);
+}
+
+function cur() {
+  const locale = state.boot && state.boot.locale;
+  return (locale && locale.currency) || 'UGX';
+}
+
+function digitGroups(whole) {
+  return String(whole).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
+}
+
+function fmt(n) {
+  const v = Number(n) || 0;
+  return (v < 0 ? '-' : '') + cur() + ' ' + digitGroups(Math.abs(Math.round(v)));
+}
+
+function plain(n) {
+  const v = Number(n) || 0;
+  return (v < 0 ? '-' : '') + digitGroups(Math.abs(Math.round(v)));
+}
+
+function compact(n) {
+  const v = Number(n) || 0;
+  const a = Math.abs(v);
+  if (a >= 1e6) {
+    if (a >= 1e7) return Math.round(v / 1e6) + 'M';
+    return (v / 1e6).toFixed(2).replace(/\.?0+$/, '') + 'M';
+  }
+  if (a >= 1000) return String(Math.round(v / 1000) || 0) + 'k';
+  return String(Math.round(v) || 0);
+}
+
+function toInt(v) {
+  const digits = String(v === undefined || v === null ? '' : v).replace(/[^0-9]/g, '');
+  return digits ? parseInt(digits, 10) : 0;
+}
+
+function pad(n) {
+  return String(n).padStart(2, '0');
+}
+
+function days(count) {
+  return count + ' ' + (count === 1 ? 'day' : 'days');
+}
+
+function initials(name) {
+  const words = String(name || '').trim().split(/\s+/).filter(Boolean);
+  if (!words.length) return '?';
+  return words.slice(0, 2).map((w) => Array.from(w)[0]).join('').toUpperCase();
+}
+
+function iso(d) {
+  return d.getFullYear() + '-' + pad(d.getMonth() + 1) + '-' + pad(d.getDate());
+}
+
+// "YYYY-MM" -> [year, month 1-12], or null.
+function splitMonth(m) {
+  const r = /^(\d{4})-(\d{2})/.exec(String(m || ''));
+  if (!r) return null;
+  const mo = Number(r[2]);
+  return mo >= 1 && mo <= 12 ? [Number(r[1]), mo] : null;
+}
+
+// "YYYY-MM-DD" as local midnight, or null.
+function localDate(s) {
+  const r = /^(\d{4})-(\d{2})-(\d{2})/.exec(String(s || ''));
+  return r ? new Date(Number(r[1]), Number(r[2]) - 1, Number(r[3])) : null;
+}
+
+function monthName(m) {
+  const p = splitMonth(m);
+  return p ? MONTHS[p[1] - 1] + ' ' + p[0] : '';
+}
+
+function shortMonth(m) {
+  const p = splitMonth(m);
+  return p ? MONTHS_SHORT[p[1] - 1] : '';
+}
+
+function niceDate(s) {
+  const d = localDate(s);
+  return d ? d.getDate() + ' ' + MONTHS_SHORT[d.getMonth()] : '';
+}
+
+function todayText() {
+  return (state.boot && state.boot.today) || iso(new Date());
+}
+
+function daysUntil(s) {
+  const from = localDate(todayText());
+  const to = localDate(s);
+  if (!from || !to) return 0;
+  return Math.round((to - from) / 86400000);
+}
+
+function shiftMonth(m, count) {
+  const p = splitMonth(m);
+  if (!p) return m;
+  const total = p[0] * 12 + (p[1] - 1) + count;
+  const year = Math.floor(total / 12);
+  return year + '-' + pad(total - year * 12 + 1);
+}
+
+function monthRange(m) {
+  const p = splitMonth(m);
+  if (!p) return { from: '', to: '' };
+  const last = new Date(p[0], p[1], 0).getDate();
+  const head = p[0] + '-' + pad(p[1]);
+  return { from: head + '-01', to: head + '-' + pad(last) };
+}
+
+function fileStamp() {
+  const d = new Date();
+  return '' + d.getFullYear() + pad(d.getMonth() + 1) + pad(d.getDate()) + '-' + pad(d.getHours()) + pad(d.getMinutes());
+}
+
+let toastTimer = null;
+
+function toast(text, err) {
+  const el = $('#toast');
+  el.textContent = String(text);
+  el.className = 'toast' + (err ? ' err' : '');
+  void el.offsetWidth; // restart the entrance for a replacing toast
+  clearTimeout(toastTimer);
+  toastTimer = setTimeout(() => el.classList.add('hidden'), 3200);
+}
+
+async function run(fn, okText) {
+  try {
+    const result = await fn();
+    if (okText) toast(okText);
+    return result;
+  } catch (e) {
+    toast(String(e), true);
+    throw e;
+  }
+}
+
+async function saveFile(cmd, suggested, okText) {
+  let dest = null;
+  if (ANDROID) {
+    dest = await nativeSave(suggested);
+    if (!dest) return null;
+  }
+  const path = await run(() => api(cmd, { dest }));
+  toast(ANDROID ? okText : okText + ' to ' + path);
+  return path;
+}
+
+function exportCsv() {
+  return saveFile('export_csv', 'Tindo-transactions-' + fileStamp() + '.csv', 'Saved');
+}
+
+function backupNow() {
+  return saveFile('backup', 'Tindo-backup-' + fileStamp() + '.db', 'Backup saved');
+}
+
+function pageHead(title, line, actions, many) {
+  return '<header class="page-head' + (many ? ' many' : '') + '"><div><h1>' + title + '</h1>' +
+    (line ? '<p class="ph-sub">' + line + '</p>' : '') + '</div>' +
+    (actions ? '<div class="ph-actions">' + actions + '</div>' : '') + '</header>';
+}
+
+function summary(lead, rows) {
+  const head = '<div class="summary-lead"><span class="over">' + lead.label + '</span>' +
+    '<b class="figure ' + (lead.cls || '') + '">' + lead.value + '</b>' +
+    (lead.sub ? '<span class="sub">' + lead.sub + '</span>' : '') + (lead.extra || '') + '</div>';
+  const body = (rows || []).map((r) => '<div class="summary-row"><span class="l">' +
+    (r.dot ? '<i class="dot" style="background:' + esc(r.dot) + '"></i>' : '') + r.label + '</span>' +
+    '<b class="v ' + (r.cls || '') + '">' + r.value + '</b>' +
+    (r.sub ? '<span class="sub">' + r.sub + '</span>' : '') + '</div>').join('');
+  return '<section class="summary">' + head + '<div class="summary-rows">' + body + '</div></section>';
+}
+
+function emptyState(iconName, title, text, extra, cls) {
+  const klass = cls === undefined ? 'card' : cls;
+  return '<div class="' + (klass ? klass + ' ' : '') + 'empty"><span class="empty-ic">' + icon(iconName) +
+    '</span><b>' + title + '</b><p>' + text + '</p>' + (extra || '') + '</div>';
+}
+
+function note(markup) {
+  return '<p class="note">' + icon('info') + '<span>' + markup + '</span></p>';
+}
+
+function reducedMotion() {
+  return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
+}
+
+function countUp(root) {
+  if (reducedMotion() || !root) return;
+  $$('.kpi .value, .summary-lead .figure', root).forEach((el) => {
+    const kept = el.textContent;
+    let target = toInt(kept);
+    if (kept.trim().startsWith('-')) target = -target;
+    if (!target || !/\d/.test(kept)) return;
+    const start = performance.now();
+    const step = (now) => {
+      if (!el.isConnected) return;
+      const k = Math.min(1, (now - start) / 600);
+      if (k >= 1) {
+        el.textContent = kept;
+        return;
+      }
+      el.textContent = fmt(target * (1 - Math.pow(1 - k, 3)));
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  });
+}
+
+// Money boxes: number keys on a phone, and digits grouped as they are typed.
+document.addEventListener('focusin', (e) => {
+  const el = e.target;
+  if (el && el.matches && el.matches('input[data-money]') && !el.hasAttribute('inputmode')) {
+    el.setAttribute('inputmode', 'numeric');
+  }
+});
+document.addEventListener('input', (e) => {
+  const el = e.target;
+  if (!el || !el.matches || !el.matches('input[data-money]')) return;
+  const n = toInt(el.value);
+  const next = n ? plain(n) : '';
+  if (el.value !== next) el.value = next;
+});
+
+// A colour from the books is put into a style only when it is a plain "#" colour, so a name
+// or colour typed with markup or CSS in it can never change the page.
+function safeColor(c, fallback) {
+  return /^#[0-9a-fA-F]{3,8}$/.test(String(c || '')) ? String(c) : fallback || '#cbd5e1';
+}
+
+// The same words for one or many: plural(3, 'payment') is "3 payments".
+function plural(count, word, many) {
+  return count + ' ' + (count === 1 ? word : many || word + 's');
+}
+
+// Redraws of a screen in place (a filter, a budget) do not go through `go`: they draw only
+// while their screen is still the one on show.
+function stillOn(page) {
+  return state.page === page;
+}
+
+async function copyText(text) {
+  if (!navigator.clipboard || typeof navigator.clipboard.writeText !== 'function') throw new Error('no clipboard');
+  await navigator.clipboard.writeText(text);
+}

@@ -1,0 +1,218 @@
+// The language layer. The page is drawn in English; after anything is put into the document,
+// every visible text and input hint that is a key of its word tables is swapped for the chosen
+// language, and "(UGX)" in labels shows the owner's currency. A text missing from the tables
+// stays English.
+//
+// The frame's own texts are in WORDS below; each feature adds its texts from its own
+// <feature>.i18n.js with `TindoI18n.add(table, texts)`, loaded before the feature's script.
+(function () {
+  'use strict';
+
+  // Keyed by the English text exactly as it shows on screen, without blanks around it.
+  const WORDS = {
+    // Menu and tabs
+    'Overview': { lg: 'Ebiriwo', sw: 'Muhtasari' },
+    'Transactions': { lg: "Entambula y'ensimbi", sw: 'Miamala' },
+    'Quick sale': { lg: 'Okutunda amangu', sw: 'Mauzo ya haraka' },
+    'Mobile Money SMS': { lg: 'SMS za Mobile Money', sw: 'SMS za Mobile Money' },
+    'Money owed': { lg: 'Ebbanja', sw: 'Madeni' },
+    'Owed': { lg: 'Ebbanja', sw: 'Madeni' },
+    'Forecast': { lg: 'Okuteebereza', sw: 'Utabiri' },
+    'Business report': { lg: 'Lipoota ya bizinensi', sw: 'Ripoti ya biashara' },
+    'Orders': { lg: 'Ebyalagiddwa', sw: 'Oda' },
+    'Ask Tindo': { lg: 'Buuza Tindo', sw: 'Uliza Tindo' },
+    'Budgets': { lg: 'Embalirira', sw: 'Bajeti' },
+    'Bills & Goals': { lg: "Ebisale n'ebiruubirirwa", sw: 'Bili na Malengo' },
+    'Accounts': { lg: 'Akawunti', sw: 'Akaunti' },
+    'History': { lg: 'Ebyafaayo', sw: 'Historia' },
+    'Help': { lg: 'Obuyambi', sw: 'Msaada' },
+    'Settings': { lg: 'Enteekateeka', sw: 'Mipangilio' },
+    'More': { lg: 'Ebirala', sw: 'Zaidi' },
+    'Add': { lg: 'Yongerako', sw: 'Ongeza' },
+    'All accounts': { lg: 'Akawunti zonna', sw: 'Akaunti zote' },
+    'Add transaction': { lg: 'Wandiika ensimbi', sw: 'Ongeza muamala' },
+    '\u2212 Expense': { lg: '\u2212 Ensaasaanya', sw: '\u2212 Matumizi' },
+    '+ Income': { lg: '+ Ensimbi eziyingidde', sw: '+ Mapato' },
+    'Track every shilling': { lg: 'Manya buli siringi', sw: 'Fuatilia kila shilingi' },
+
+    // Overview
+    'Total balance': { lg: 'Ensimbi zonna eziriwo', sw: 'Salio lote' },
+    'Money in': { lg: 'Ensimbi eziyingidde', sw: 'Pesa iliyoingia' },
+    'Money out': { lg: 'Ensimbi ezifulumye', sw: 'Pesa iliyotoka' },
+    'Left this month': { lg: 'Ezisigadde omwezi guno', sw: 'Iliyobaki mwezi huu' },
+    'Owed to you': { lg: "Ensimbi z'obanja", sw: 'Unazodai' },
+    'Business income': { lg: 'Enyingiza ya bizinensi', sw: 'Mapato ya biashara' },
+    'Where the money went': { lg: 'Ensimbi gye zaagenda', sw: 'Pesa ilikokwenda' },
+    'Who you paid most': { lg: 'Gwe wasasula ennyo', sw: 'Uliyemlipa zaidi' },
+    'What Tindo noticed': { lg: "Tindo ky'erabye", sw: 'Tindo ilichogundua' },
+    'Business vs personal': { lg: "Bizinensi n'eby'awaka", sw: 'Biashara dhidi ya binafsi' },
+    'Daily spending': { lg: 'Ensaasaanya eya buli lunaku', sw: 'Matumizi ya kila siku' },
+    'Mobile Money fees': { lg: 'Ebisale bya Mobile Money', sw: 'Ada za Mobile Money' },
+    'Coming up': { lg: 'Ebijja', sw: 'Yanayokuja' },
+    'Overdue': { lg: 'Ebiyise ku nnaku', sw: 'Imechelewa' },
+    'All bills': { lg: 'Ebisale byonna', sw: 'Bili zote' },
+    'See who owes you': { lg: 'Laba abakubanja', sw: 'Tazama wanaokudai' },
+    'Nothing spent yet this month.': { lg: 'Tewannaba kusaasaanya mwezi guno.', sw: 'Bado hujatumia pesa mwezi huu.' },
+
+    // The Add window and common words
+    'Business': { lg: 'Bizinensi', sw: 'Biashara' },
+    'Personal': { lg: "Eby'awaka", sw: 'Binafsi' },
+    'Category': { lg: 'Ekika', sw: 'Aina' },
+    'Date': { lg: 'Olunaku', sw: 'Tarehe' },
+    'Note': { lg: 'Ekiwandiiko', sw: 'Maelezo' },
+    'Account': { lg: 'Akawunti', sw: 'Akaunti' },
+    'From account': { lg: 'Okuva ku akawunti', sw: 'Kutoka akaunti' },
+    'To account': { lg: 'Okudda ku akawunti', sw: 'Kwenda akaunti' },
+    'Move money': { lg: 'Tambuza ensimbi', sw: 'Hamisha pesa' },
+    'Mobile money fee': { lg: 'Ekisale kya mobile money', sw: 'Ada ya mobile money' },
+    'Transaction ID': { lg: "Ennamba y'okusasula", sw: 'Namba ya muamala' },
+    'Optional': { lg: 'Si kya tteeka', sw: 'Si lazima' },
+    'Save': { lg: 'Tereka', sw: 'Hifadhi' },
+    'Cancel': { lg: 'Sazaamu', sw: 'Ghairi' },
+    'Close': { lg: 'Ggalawo', sw: 'Funga' },
+    'Edit': { lg: 'Kyusa', sw: 'Hariri' },
+    'Change': { lg: 'Kyusa', sw: 'Badilisha' },
+    'Delete': { lg: 'Sangulawo', sw: 'Futa' },
+    'Open': { lg: 'Ggulawo', sw: 'Fungua' },
+    'Send': { lg: 'Weereza', sw: 'Tuma' },
+    'Copy': { lg: 'Koppa', sw: 'Nakili' },
+    'Undo': { lg: 'Zzaayo', sw: 'Tendua' },
+    'Mark paid': { lg: 'Kisasuddwa', sw: 'Imelipwa' },
+    'Record payment': { lg: 'Wandiika okusasula', sw: 'Rekodi malipo' },
+    'Turn on': { lg: 'Ggulawo', sw: 'Washa' },
+    'Turn off': { lg: 'Ggyako', sw: 'Zima' },
+    'Unlock': { lg: 'Ggulawo', sw: 'Fungua' },
+    'Tindo is locked': { lg: 'Tindo esibiddwa', sw: 'Tindo imefungwa' },
+    'Forgot your PIN?': { lg: 'Weerabidde PIN yo?', sw: 'Umesahau PIN yako?' },
+
+    // Quick sale and credit book
+    'Gave on credit': { lg: 'Mpadde ku bbanja', sw: 'Nimekopesha' },
+    '+ Gave on credit': { lg: '+ Mpadde ku bbanja', sw: '+ Nimekopesha' },
+    'Paid': { lg: 'Yasasudde', sw: 'Amelipa' },
+    'Statement': { lg: 'Sitatimenti', sw: 'Taarifa' },
+    'Stock came in': { lg: 'Ebyamaguzi bizze', sw: 'Mzigo umefika' },
+
+    // Settings and help
+    'Language and money': { lg: "Olulimi n'ensimbi", sw: 'Lugha na pesa' },
+    'Language': { lg: 'Olulimi', sw: 'Lugha' },
+    'Currency': { lg: 'Ensimbi', sw: 'Sarafu' },
+    'Backup': { lg: "Kkopi ey'okwerinda", sw: 'Nakala rudufu' },
+    'Back up now': { lg: 'Kola kkopi kati', sw: 'Hifadhi nakala sasa' },
+    'Reminders': { lg: 'Okujjukiza', sw: 'Vikumbusho' },
+    'Appearance': { lg: 'Endabika', sw: 'Mwonekano' },
+    'PIN lock': { lg: 'Okusiba ne PIN', sw: 'Kufuli ya PIN' },
+    'Set a PIN': { lg: 'Teekawo PIN', sw: 'Weka PIN' },
+    'Your business': { lg: 'Bizinensi yo', sw: 'Biashara yako' },
+    'Categories': { lg: 'Ebika', sw: 'Aina' },
+    'Tindo in six steps': { lg: 'Tindo mu mitendera mukaaga', sw: 'Tindo kwa hatua sita' },
+    'Talk to us': { lg: 'Yogera naffe', sw: 'Ongea nasi' },
+    'Chat with us on WhatsApp': { lg: 'Yogera naffe ku WhatsApp', sw: 'Piga gumzo nasi kwenye WhatsApp' },
+    'Good to know': { lg: 'Kirungi okumanya', sw: 'Vizuri kujua' },
+
+    // The advisor chat
+    'What would you like to know?': { lg: 'Oyagala kumanya ki?', sw: 'Ungependa kujua nini?' },
+    'Type your question\u2026': { lg: 'Wandiika ekibuuzo kyo\u2026', sw: 'Andika swali lako\u2026' },
+    'New chat': { lg: 'Emboozi empya', sw: 'Mazungumzo mapya' },
+    'Past chats': { lg: "Emboozi ez'edda", sw: 'Mazungumzo ya zamani' },
+    'Advisor settings': { lg: "Enteekateeka z'omuwabuzi", sw: 'Mipangilio ya mshauri' },
+    'Thinking\u2026': { lg: 'Ndowooza\u2026', sw: 'Nafikiri\u2026' },
+  };
+
+  // The features' tables by name: the money pages add to "money", the welcome, lock, backup,
+  // Help and Settings screens to "screens", every later feature to its own.
+  const tables = { money: {}, screens: {} };
+
+  function add(name, texts) {
+    const table = tables[name] || (tables[name] = {});
+    Object.keys(texts).forEach((key) => { table[key] = texts[key]; });
+  }
+
+  const SKIP_TAGS = new Set(['TEXTAREA', 'SCRIPT', 'STYLE']);
+  let language = 'en';
+  let currency = 'UGX';
+  let watching = false;
+
+  function idle() {
+    return language === 'en' && currency === 'UGX';
+  }
+
+  function lookup(key) {
+    const has = (t) => Object.prototype.hasOwnProperty.call(t, key);
+    if (has(WORDS)) return WORDS[key];
+    const table = Object.values(tables).find(has);
+    return table ? table[key] : null;
+  }
+
+  function swap(text) {
+    const key = text.trim();
+    let out = text;
+    const entry = lookup(key);
+    if (key && entry && entry[language]) {
+      const at = text.indexOf(key);
+      out = text.slice(0, at) + entry[language] + text.slice(at + key.length);
+    }
+    if (currency !== 'UGX') out = out.split('(UGX)').join('(' + currency + ')');
+    return out;
+  }
+
+  // Text inside these is the owner's own or a message: never rewritten.
+  function skipped(node) {
+    for (let el = node.parentElement; el; el = el.parentElement) {
+      if (SKIP_TAGS.has(el.tagName)) return true;
+      if (el.classList.contains('msg') || el.hasAttribute('data-no-translate')) return true;
+    }
+    return false;
+  }
+
+  function walk(root) {
+    if (idle() || !root) return;
+    const texts = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+    for (let node = texts.nextNode(); node; node = texts.nextNode()) {
+      const value = node.nodeValue;
+      if (!value || !value.trim() || skipped(node)) continue;
+      const next = swap(value);
+      if (next !== value) node.nodeValue = next;
+    }
+    if (root.querySelectorAll) {
+      // The root too: an input added on its own carries its hint itself.
+      const hinted = Array.from(root.querySelectorAll('[placeholder]'));
+      if (root.hasAttribute && root.hasAttribute('placeholder')) hinted.unshift(root);
+      hinted.forEach((el) => {
+        const hint = el.getAttribute('placeholder');
+        const next = swap(hint);
+        if (next !== hint) el.setAttribute('placeholder', next);
+      });
+    }
+  }
+
+  function watch() {
+    // Only additions are watched, so rewriting a text value never sets the watcher off again.
+    new MutationObserver((records) => {
+      for (const record of records) {
+        record.addedNodes.forEach((node) => {
+          if (node.nodeType === Node.ELEMENT_NODE) walk(node);
+          else if (node.nodeType === Node.TEXT_NODE && node.parentElement) walk(node.parentElement);
+        });
+      }
+    }).observe(document.body, { childList: true, subtree: true });
+  }
+
+  function use(lang, cur) {
+    const next = lang === 'lg' || lang === 'sw' ? lang : 'en';
+    if (watching && next !== language) {
+      // Screens already drawn in one language are not turned into another.
+      window.location.reload();
+      return;
+    }
+    language = next;
+    currency = cur || 'UGX';
+    document.documentElement.setAttribute('lang', language);
+    if (!watching) {
+      watching = true;
+      watch();
+    }
+    walk(document.body);
+  }
+
+  window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, tables, add, use };
+})();

@@ -1,0 +1,60 @@
+// Wallet badges, providers and countries, shared by the money pages and the welcome.
+'use strict';
+
+// The badges are the providers' short names in their colours; `logo` would show an image.
+const PROVIDERS = {
+  mtn: { short: 'MTN', bg: '#ffcc00', fg: '#1b1b1b', logo: '' },
+  airtel: { short: 'airtel', bg: '#e4002b', fg: '#ffffff', logo: '' },
+  mpesa: { short: 'M-PESA', bg: '#2e9e46', fg: '#ffffff', logo: '' },
+  tigo: { short: 'Mixx', bg: '#0b3c8c', fg: '#ffffff', logo: '' },
+};
+
+const KIND_ICONS = {
+  cash: '<rect x="2.5" y="6" width="19" height="12" rx="2"/><circle cx="12" cy="12" r="2.5"/><path d="M6 10.5v3M18 10.5v3"/>',
+  bank: '<path d="M3 9.5 12 4l9 5.5"/><path d="M5.5 10.5v7M10 10.5v7M14 10.5v7M18.5 10.5v7"/><path d="M3 20h18"/>',
+  savings: '<path d="M5 11.5a6.5 5.5 0 0 1 12.2-2.6l2.3-.9v3.4l1 .6v3l-2 .6a6.5 6 0 0 1-2.5 2.6V20h-2.5v-1.2a8 8 0 0 1-3.5 0V20H7.5v-2A6 6 0 0 1 5 11.5z"/><path d="M9 6.5a3 3 0 0 1 4-1"/><path d="M15.5 11h.01" stroke-width="2.6"/>',
+  mobile_money: '<rect x="6.5" y="2.5" width="11" height="19" rx="2.5"/><path d="M10.5 18h3"/>',
+};
+
+// The countries Tindo knows, with the Mobile Money wallets people there use, most used first.
+const COUNTRIES = [
+  { cur: 'UGX', code: 'UG', name: 'Uganda', wallets: ['MTN MoMo', 'Airtel Money'] },
+  { cur: 'KES', code: 'KE', name: 'Kenya', wallets: ['M-PESA', 'Airtel Money'] },
+  { cur: 'TZS', code: 'TZ', name: 'Tanzania', wallets: ['M-Pesa', 'Mixx by Yas', 'Airtel Money'] },
+  { cur: 'RWF', code: 'RW', name: 'Rwanda', wallets: ['MTN MoMo', 'Airtel Money'] },
+];
+
+// The provider a wallet's name points to, by the back end's own rule: "mtn", "airtel",
+// "mpesa", "tigo" or "".
+function providerOf(name) {
+  const s = String(name || '').toLowerCase().replace(/[\s_-]/g, '');
+  if (s.includes('mpesa')) return 'mpesa';
+  if (s.includes('mtn') || s.includes('momo')) return 'mtn';
+  if (s.includes('airtel')) return 'airtel';
+  if (s.includes('tigo') || s.includes('mixx')) return 'tigo';
+  return '';
+}
+
+function kindIcon(kind) {
+  const shapes = Object.prototype.hasOwnProperty.call(KIND_ICONS, kind) ? KIND_ICONS[kind] : KIND_ICONS.mobile_money;
+  return '<svg class="i" viewBox="0 0 24 24" aria-hidden="true" stroke-width="2">' + shapes + '</svg>';
+}
+
+// The square badge of an account: `size` is "" (34 px), "sm" (22 px) or "lg" (44 px).
+function walletBadge(name, kind, size) {
+  const sz = size ? ' ' + size : '';
+  const key = !kind || kind === 'mobile_money' ? providerOf(name) : '';
+  const p = key ? PROVIDERS[key] : null;
+  if (p && p.logo) return '<span class="wbadge logo' + sz + '"><img src="' + esc(p.logo) + '" alt=""></span>';
+  if (p) {
+    const long = p.short.length > 4;
+    const text = long && size === 'sm' ? p.short[0] : p.short;
+    return '<span class="wbadge' + sz + (long ? ' long' : '') + '" style="--wb:' + p.bg + ';--wf:' + p.fg +
+      '" data-no-translate>' + esc(text) + '</span>';
+  }
+  return '<span class="wbadge plain' + sz + '">' + kindIcon(kind) + '</span>';
+}
+
+function shortDate(s) {
+  return niceDate(s);
+}
