@@ -81,6 +81,13 @@ void BM_OwedPage(benchmark::State& state) {
 }
 BENCHMARK(BM_OwedPage)->Unit(benchmark::kMillisecond);
 
+// The read model alone, without its JSON reply.
+void BM_OwedModel(benchmark::State& state) {
+  Db& db = *owed_books().db;
+  for (auto _ : state) benchmark::DoNotOptimize(owed_page(db, kBenchToday));
+}
+BENCHMARK(BM_OwedModel)->Unit(benchmark::kMillisecond);
+
 void BM_CreditBook(benchmark::State& state) {
   Db& db = *owed_books().db;
   for (auto _ : state) benchmark::DoNotOptimize(credit_book_json(credit_book(db, kBenchToday)));

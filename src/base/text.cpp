@@ -88,6 +88,17 @@ std::string first_word(std::string_view text) {
 }
 
 std::string to_lower(std::string_view text) {
+  // ASCII text lower-cases the same without the round trip through ICU, which lists of
+  // thousands of names would feel.
+  bool ascii = true;
+  for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) {
+    std::string out(text);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+  }
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
       icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   u.toLower(icu::Locale::getRoot());
