@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/settings.hpp"
+#include "base/error.hpp"
 #include "owed/owed_fixture.hpp"
 #include "owed/reminder_notices.hpp"
 #include "owed/reminder_settings.hpp"
@@ -306,6 +307,30 @@ TEST_F(RemindersTest, EndOfDayBodies) {
     const ReminderItem item = day_close_notice(db(), "2025-03-10");
     EXPECT_EQ(item.body, c.body);
     EXPECT_EQ(item.date, "2025-03-10");
+  }
+}
+
+}  // namespace
+}  // namespace tindo::testing
+
+namespace tindo::testing {
+namespace {
+
+TEST_F(RemindersTest, SumsThatLeaveSixtyFourBitsAreRefused) {
+  bill("Big", INT64_MAX, "2025-03-10");
+  bill("Bigger", 1, "2025-03-09");
+  EXPECT_EQ(error("reminders_tick"), "That amount is too large");
+  EXPECT_EQ(mark("reminders_shown_on"), std::nullopt);
+  EXPECT_TRUE(desktop_.shown.empty());
+
+  db().exec("DELETE FROM bills");
+  record(Tx("2025-03-10", "expense", INT64_MAX, kCash));
+  record(Tx("2025-03-10", "income", 1, kCash).fee(1));
+  try {
+    (void)day_close_notice(db(), "2025-03-10");
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "That amount is too large");
   }
 }
 
