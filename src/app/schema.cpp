@@ -181,6 +181,9 @@ CREATE INDEX IF NOT EXISTS history_row ON history(tbl, row_id);
 // Indexes that serve the program's own queries on large books; not part of the history.
 constexpr char kQueryIndexes[] = R"sql(
 CREATE INDEX IF NOT EXISTS receivable_payments_tx ON receivable_payments(transaction_id);
+CREATE INDEX IF NOT EXISTS receivables_client ON receivables(client_id);
+CREATE INDEX IF NOT EXISTS receivables_owed ON receivables((status = 'paid'), due_date)
+  WHERE status <> 'cancelled';
 CREATE INDEX IF NOT EXISTS product_sales_tx ON product_sales(transaction_id);
 CREATE INDEX IF NOT EXISTS tx_balance ON transactions(account_id, kind, to_account_id, amount, fee);
 CREATE INDEX IF NOT EXISTS history_tbl ON history(tbl);

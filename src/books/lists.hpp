@@ -70,6 +70,7 @@ Json bill_json(const Bill& b);
 template <class T>
 Json json_list(const std::vector<T>& items, Json (*writer)(const T&)) {
   Json out = Json::array();
+  out.get_ref<Json::array_t&>().reserve(items.size());
   for (const T& item : items) out.push_back(writer(item));
   return out;
 }

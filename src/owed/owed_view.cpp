@@ -13,6 +13,7 @@ constexpr char kOwedItems[] =
     "SELECT r.id, r.client_id, c.name, c.phone, r.description, r.amount, r.due_date, "
     "r.received, r.status FROM receivables r JOIN clients c ON c.id = r.client_id "
     "WHERE r.status <> 'cancelled' ORDER BY (r.status = 'paid'), r.due_date, r.id";
+constexpr char kOwedCount[] = "SELECT COUNT(*) FROM receivables WHERE status <> 'cancelled'";
 constexpr char kClients[] =
     "SELECT id, name, phone, note FROM clients WHERE archived=0 ORDER BY name COLLATE NOCASE";
 
@@ -21,6 +22,8 @@ constexpr char kClients[] =
 std::vector<OwedItem> owed_items(Db& db, const std::string& today) {
   const auto today_date = parse_date(today);
   std::vector<OwedItem> items;
+  // One allocation for the whole list: large books hold thousands of items.
+  items.reserve(static_cast<size_t>(db.execAndGet(kOwedCount).getInt64()));
   SQLite::Statement q(db, kOwedItems);
   while (q.executeStep()) {
     OwedItem item;
@@ -65,6 +68,8 @@ OwedPage owed_page(Db& db, const std::string& today) {
 
 Json owed_item_json(const OwedItem& item) {
   Json out = Json::object();
+  // Thousands of items: one allocation for each item's members, not five.
+  out.get_ref<Json::object_t&>().reserve(12);
   out["id"] = item.id;
   out["client_id"] = item.client_id;
   out["client"] = item.client;
