@@ -2,8 +2,10 @@
 
 #include "base/clock.hpp"
 #include "base/error.hpp"
+#include "plan/business_report.hpp"
 #include "plan/fee_watch.hpp"
 #include "plan/forecast.hpp"
+#include "plan/tax_guide.hpp"
 #include "plan/what_if.hpp"
 
 namespace tindo {
@@ -33,6 +35,12 @@ Json cmd_forecast_what_if(Call& c) {
   return what_if_forecast_json(forecast_what_if(c.db(), today_date(), include_owed, what_if));
 }
 
+Json cmd_business_report(Call& c) {
+  return business_report_json(build_business_report(c.db(), today_date()));
+}
+
+Json cmd_tax_guide(Call& c) { return tax_guide_json(tax_guide(c.db(), today_date())); }
+
 }  // namespace
 
 std::vector<Command> plan_commands() {
@@ -53,6 +61,8 @@ std::vector<Command> plan_commands() {
        F::Generic,
        {bool_arg("includeOwed"), record_arg<WhatIf, read_what_if>("whatIf")},
        cmd_forecast_what_if},
+      {"business_report", S::Sync, L::Check, F::Generic, {}, cmd_business_report},
+      {"tax_guide", S::Sync, L::Check, F::Generic, {}, cmd_tax_guide},
   };
 }
 
