@@ -1,10 +1,12 @@
 #include "plan/plan_commands.hpp"
 
+#include "app/destination.hpp"
 #include "base/clock.hpp"
 #include "base/error.hpp"
 #include "plan/business_report.hpp"
 #include "plan/fee_watch.hpp"
 #include "plan/forecast.hpp"
+#include "plan/report_pdf.hpp"
 #include "plan/tax_guide.hpp"
 #include "plan/what_if.hpp"
 
@@ -39,6 +41,17 @@ Json cmd_business_report(Call& c) {
   return business_report_json(build_business_report(c.db(), today_date()));
 }
 
+// The page is drawn under the database mutex; the file is written after it is released.
+Json cmd_save_business_report(Call& c) {
+  const std::optional<std::string> dest = c.args.optional_text("dest");
+  std::string pdf;
+  with_books(c.app, [&](Db& db) {
+    pdf = business_report_pdf(build_business_report(db, today_date()));
+    return Json();
+  });
+  return save_to_destination(dest, "Tindo-business-report-" + file_stamp() + ".pdf", pdf);
+}
+
 Json cmd_tax_guide(Call& c) { return tax_guide_json(tax_guide(c.db(), today_date())); }
 
 }  // namespace
@@ -62,6 +75,12 @@ std::vector<Command> plan_commands() {
        {bool_arg("includeOwed"), record_arg<WhatIf, read_what_if>("whatIf")},
        cmd_forecast_what_if},
       {"business_report", S::Sync, L::Check, F::Generic, {}, cmd_business_report},
+      {"save_business_report",
+       S::Sync,
+       L::Check,
+       F::Own,
+       {optional_text_arg("dest")},
+       cmd_save_business_report},
       {"tax_guide", S::Sync, L::Check, F::Generic, {}, cmd_tax_guide},
   };
 }
