@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,10 @@ namespace {
 constexpr char kBusinessIncome[] =
     "SELECT COALESCE(SUM(amount),0) FROM transactions WHERE kind='income' AND "
     "scope='business' AND date BETWEEN ?1 AND ?2";
+
+constexpr char kBusinessIncomeByDate[] =
+    "SELECT date, SUM(amount) FROM transactions WHERE kind='income' AND scope='business' AND "
+    "date BETWEEN ?1 AND ?2 GROUP BY date ORDER BY date";
 
 constexpr char kRulesChecked[] = "12 November 2026";
 constexpr int kTaxYearFirstMonth = 7;
@@ -109,6 +114,56 @@ std::vector<std::string> tax_sentences(const TaxGuide& g, const std::string& bus
   return out;
 }
 
+using IncomeBetween = std::function<int64_t(const Date& first, const Date& last)>;
+
+// Business income summed per date text, in date order.
+using IncomeByDate = std::vector<std::pair<std::string, int64_t>>;
+
+IncomeByDate business_income_by_date(Db& db, const Date& first, const Date& last) {
+  SQLite::Statement q(db, kBusinessIncomeByDate);
+  q.bind(1, date_text(first));
+  q.bind(2, date_text(last));
+  IncomeByDate out;
+  while (step_money_sums(q)) out.emplace_back(q.getColumn(0).getString(), money_sum(q, 1));
+  return out;
+}
+
+// The sum over the dates from `first` to `last`, compared as texts as BETWEEN compares them.
+int64_t income_between(const IncomeByDate& income, const Date& first, const Date& last) {
+  const std::string from = date_text(first);
+  const std::string to = date_text(last);
+  auto it =
+      std::lower_bound(income.begin(), income.end(), from,
+                       [](const auto& day, const std::string& text) { return day.first < text; });
+  int64_t sum = 0;
+  for (; it != income.end() && it->first <= to; ++it) sum = checked_add(sum, it->second);
+  return sum;
+}
+
+TaxYear year_figures(const Date& first_day, const Date& today, const IncomeBetween& income) {
+  TaxYear y;
+  y.from = first_day;
+  y.to = add_days(add_months(first_day, 12), -1);
+  y.label = tax_year_label(first_day.year);
+  y.due = Date{y.to.year, 12, 31};
+  y.turnover = income(y.from, std::min(y.to, today));
+  if (today > y.to) {
+    y.months = 12;
+    y.projected = y.turnover;
+  } else {
+    y.months = static_cast<uint32_t>((today.year - first_day.year) * 12 + today.month -
+                                     first_day.month + 1);
+    const int64_t length = day_number(y.to) - day_number(first_day) + 1;
+    const int64_t elapsed = day_number(today) - day_number(first_day);
+    y.projected = checked_mul(y.turnover, length) / std::max<int64_t>(30, elapsed + 1);
+  }
+  if (const auto tax = presumptive_tax(y.projected)) {
+    y.with_records = tax->first;
+    y.without_records = tax->second;
+  }
+  return y;
+}
+
 Json optional_amount_json(const std::optional<int64_t>& v) { return v ? Json(*v) : Json(nullptr); }
 
 Json tax_year_json(const TaxYear& y) {
@@ -146,41 +201,29 @@ std::optional<std::pair<int64_t, int64_t>> presumptive_tax(int64_t projected) {
 }
 
 TaxYear tax_year_figures(Db& db, const Date& first_day, const Date& today) {
-  TaxYear y;
-  y.from = first_day;
-  y.to = add_days(add_months(first_day, 12), -1);
-  y.label = tax_year_label(first_day.year);
-  y.due = Date{y.to.year, 12, 31};
-  y.turnover = business_income_between(db, y.from, std::min(y.to, today));
-  if (today > y.to) {
-    y.months = 12;
-    y.projected = y.turnover;
-  } else {
-    y.months = static_cast<uint32_t>((today.year - first_day.year) * 12 + today.month -
-                                     first_day.month + 1);
-    const int64_t length = day_number(y.to) - day_number(first_day) + 1;
-    const int64_t elapsed = day_number(today) - day_number(first_day);
-    y.projected = checked_mul(y.turnover, length) / std::max<int64_t>(30, elapsed + 1);
-  }
-  if (const auto tax = presumptive_tax(y.projected)) {
-    y.with_records = tax->first;
-    y.without_records = tax->second;
-  }
-  return y;
+  return year_figures(first_day, today, [&](const Date& first, const Date& last) {
+    return business_income_between(db, first, last);
+  });
 }
 
 TaxGuide tax_guide(Db& db, const Date& today) {
   const Profile profile = load_profile(db);
   const int start_year = today.month >= kTaxYearFirstMonth ? today.year : today.year - 1;
   const Date this_start{start_year, kTaxYearFirstMonth, 1};
+  const Date last_start = add_months(this_start, -12);
+  // Every period below lies within these dates: one pass over the books serves them all.
+  const IncomeByDate income = business_income_by_date(db, last_start, today);
+  const IncomeBetween between = [&](const Date& first, const Date& last) {
+    return income_between(income, first, last);
+  };
   TaxGuide g;
-  g.last_year = tax_year_figures(db, add_months(this_start, -12), today);
-  g.this_year = tax_year_figures(db, this_start, today);
+  g.last_year = year_figures(last_start, today, between);
+  g.this_year = year_figures(this_start, today, between);
   const Date this_month = month_start(today);
   for (int i = 0; i < kQuarterWindows; ++i) {
     const Date first = add_months(this_month, -(i + 2));
     const Date last = std::min(month_end(add_months(this_month, -i)), today);
-    g.best_quarter = std::max(g.best_quarter, business_income_between(db, first, last));
+    g.best_quarter = std::max(g.best_quarter, between(first, last));
   }
   g.rules_checked = kRulesChecked;
   g.sentences = tax_sentences(g, profile.kind);
