@@ -100,6 +100,39 @@ BENCHMARK(BM_ForecastWhatIf)->Unit(benchmark::kMillisecond);
 void BM_BusinessReport(benchmark::State& state) { run(state, "business_report"); }
 BENCHMARK(BM_BusinessReport)->Unit(benchmark::kMillisecond);
 
+// The bare SQL the report needs (six month sums and the period row), to compare against.
+void BM_BusinessReportBareQueries(benchmark::State& state) {
+  Db& db = *books().db;
+  const char* month_sql =
+      "SELECT COALESCE(SUM(CASE WHEN kind='income' AND scope='business' THEN amount ELSE 0 "
+      "END),0), COALESCE(SUM(CASE WHEN kind='expense' AND scope='business' THEN amount + fee "
+      "WHEN kind<>'expense' AND scope='business' THEN fee ELSE 0 END),0), COALESCE(SUM(CASE "
+      "WHEN kind='income' THEN amount ELSE 0 END),0), COALESCE(SUM(CASE WHEN kind='expense' "
+      "THEN amount ELSE 0 END) + SUM(fee),0), COUNT(*) FROM transactions WHERE date BETWEEN ?1 "
+      "AND ?2";
+  const char* period_sql =
+      "SELECT COALESCE(SUM(CASE WHEN kind='income' AND scope='business' AND ref IS NOT NULL AND "
+      "ref<>'' AND ref NOT LIKE 'order-%' THEN amount ELSE 0 END),0), COUNT(DISTINCT date) "
+      "FROM transactions WHERE date BETWEEN ?1 AND ?2";
+  for (auto _ : state) {
+    SQLite::Statement month(db, month_sql);
+    for (int k = 6; k >= 1; --k) {
+      const Date first = add_months(Date{2026, 12, 1}, -k);
+      month.reset();
+      month.bind(1, date_text(first));
+      month.bind(2, date_text(month_end(first)));
+      month.executeStep();
+      benchmark::DoNotOptimize(month.getColumn(0).getInt64());
+    }
+    SQLite::Statement period(db, period_sql);
+    period.bind(1, "2026-06-01");
+    period.bind(2, "2026-11-30");
+    period.executeStep();
+    benchmark::DoNotOptimize(period.getColumn(0).getInt64());
+  }
+}
+BENCHMARK(BM_BusinessReportBareQueries)->Unit(benchmark::kMillisecond);
+
 // The page drawn and the file assembled from a finished report, without the disk.
 void BM_ReportPdf(benchmark::State& state) {
   const BusinessReport report = build_business_report(*books().db, *parse_date("2026-12-13"));
