@@ -107,6 +107,25 @@ std::string to_lower(std::string_view text) {
   return out;
 }
 
+std::vector<std::string> split_words(std::string_view text) {
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const int32_t length = static_cast<int32_t>(text.size());
+  std::vector<std::string> words;
+  int32_t word_start = 0;
+  int32_t pos = 0;
+  while (pos < length) {
+    const int32_t here = pos;
+    UChar32 c;
+    U8_NEXT(s, pos, length, c);
+    if (c >= 0 && u_isUWhiteSpace(c)) {
+      if (here > word_start) words.emplace_back(text.substr(word_start, here - word_start));
+      word_start = pos;
+    }
+  }
+  if (length > word_start) words.emplace_back(text.substr(word_start));
+  return words;
+}
+
 size_t char_count(std::string_view text) {
   size_t n = 0;
   for (unsigned char c : text) {

@@ -1,0 +1,190 @@
+#include "plan/business_report.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "base/date_labels.hpp"
+#include "base/money.hpp"
+#include "base/money_sums.hpp"
+#include "books/lists.hpp"
+#include "owed/owed_view.hpp"
+
+namespace tindo {
+namespace {
+
+// The business's money out is its expenses with their fees plus the fees of its other
+// transactions; the whole book's is every expense plus every fee.
+constexpr char kReportMonth[] =
+    "SELECT\n"
+    "                   COALESCE(SUM(CASE WHEN kind='income' AND scope='business' THEN amount "
+    "ELSE 0 END),0),\n"
+    "                   COALESCE(SUM(CASE WHEN kind='expense' AND scope='business' THEN amount "
+    "+ fee\n"
+    "                                     WHEN kind<>'expense' AND scope='business' THEN fee "
+    "ELSE 0 END),0),\n"
+    "                   COALESCE(SUM(CASE WHEN kind='income' THEN amount ELSE 0 END),0),\n"
+    "                   COALESCE(SUM(CASE WHEN kind='expense' THEN amount ELSE 0 END) + "
+    "SUM(fee),0),\n"
+    "                   COUNT(*)\n"
+    "                 FROM transactions WHERE date BETWEEN ?1 AND ?2";
+// Checkable income carries a Mobile Money ID, not the reference an order writes.
+constexpr char kReportPeriod[] =
+    "SELECT\n"
+    "               COALESCE(SUM(CASE WHEN kind='income' AND scope='business' AND ref IS NOT "
+    "NULL AND ref<>'' AND ref NOT LIKE 'order-%' THEN amount ELSE 0 END),0),\n"
+    "               COUNT(DISTINCT date)\n"
+    "             FROM transactions WHERE date BETWEEN ?1 AND ?2";
+
+constexpr int kReportMonths = 6;
+constexpr char kNothingToReport[] =
+    "No business money was recorded in these six months, so this report has nothing to show "
+    "yet. Tag business money as Business when you record it.";
+
+void bind_range(SQLite::Statement& q, const Date& first, const Date& last) {
+  q.bind(1, date_text(first));
+  q.bind(2, date_text(last));
+}
+
+ReportMonth read_month(SQLite::Statement& q, const Date& first) {
+  q.reset();
+  bind_range(q, first, month_end(first));
+  step_money_sums(q);
+  ReportMonth m;
+  m.month = month_text(first);
+  m.business_in = money_sum(q, 0);
+  m.business_out = money_sum(q, 1);
+  m.profit = checked_sub(m.business_in, m.business_out);
+  m.all_in = money_sum(q, 2);
+  m.all_out = money_sum(q, 3);
+  m.transactions = q.getColumn(4).getInt64();
+  return m;
+}
+
+bool active(const ReportMonth& m) { return m.business_in > 0 || m.business_out > 0; }
+
+// Ties: the latest month is best, the earliest weakest.
+void pick_best_and_worst(BusinessReport& r) {
+  for (const ReportMonth& m : r.months) {
+    if (!active(m)) continue;
+    if (!r.best || m.profit >= r.best->profit) r.best = m;
+    if (!r.worst || m.profit < r.worst->profit) r.worst = m;
+  }
+}
+
+std::vector<std::string> report_sentences(const BusinessReport& r) {
+  if (r.total_in == 0 && r.total_out == 0) return {kNothingToReport};
+  std::vector<std::string> out;
+  const bool loss = r.total_profit < 0;
+  // Through the unsigned magnitude, as money texts do, so the lowest profit has one too.
+  const std::string size = format_money(r.total_profit).substr(loss ? 1 : 0);
+  out.push_back("Over six months the business took in " + format_money(r.total_in) + " and spent " +
+                format_money(r.total_out) + ", a " + (loss ? "loss" : "profit") + " of " + size +
+                ".");
+  out.push_back("On average " + format_money(r.average_in) + " came in each month and " +
+                format_money(r.average_profit) + " was left after costs.");
+  out.push_back(std::to_string(r.profit_months) + " of " + std::to_string(kReportMonths) +
+                " months made a profit.");
+  if (r.best && r.worst && r.best->month != r.worst->month) {
+    out.push_back("Best month: " + month_label(r.best->month) + " (" +
+                  format_money(r.best->profit) + "). Weakest month: " +
+                  month_label(r.worst->month) + " (" + format_money(r.worst->profit) + ").");
+  }
+  if (r.total_in >= 1) {
+    out.push_back(std::to_string(r.checkable_pct) +
+                  "% of the money received carries a Mobile Money transaction ID, so it can be "
+                  "checked against the MTN or Airtel statement.");
+  }
+  out.push_back("Records were kept on " + std::to_string(r.days_recorded) + " of the " +
+                std::to_string(r.days_in_period) + " days in the period.");
+  if (r.owed_total > 0) {
+    std::string owed = "Customers owe the business " + format_money(r.owed_total);
+    if (r.owed_overdue >= 1) owed += ", of which " + format_money(r.owed_overdue) + " is overdue";
+    out.push_back(owed + ".");
+  }
+  return out;
+}
+
+Json report_month_json(const ReportMonth& m) {
+  Json out = Json::object();
+  out["month"] = m.month;
+  out["business_in"] = m.business_in;
+  out["business_out"] = m.business_out;
+  out["profit"] = m.profit;
+  out["all_in"] = m.all_in;
+  out["all_out"] = m.all_out;
+  out["transactions"] = m.transactions;
+  return out;
+}
+
+Json optional_month_json(const std::optional<ReportMonth>& m) {
+  return m ? report_month_json(*m) : Json(nullptr);
+}
+
+}  // namespace
+
+BusinessReport build_business_report(Db& db, const Date& today) {
+  BusinessReport r;
+  r.made_on = today;
+  const Date this_month = month_start(today);
+  r.from = add_months(this_month, -kReportMonths);
+  r.to = add_days(this_month, -1);
+
+  SQLite::Statement month_query(db, kReportMonth);
+  for (int k = 0; k < kReportMonths; ++k) {
+    r.months.push_back(read_month(month_query, add_months(r.from, k)));
+    r.total_in = checked_add(r.total_in, r.months.back().business_in);
+    r.total_out = checked_add(r.total_out, r.months.back().business_out);
+  }
+  r.total_profit = checked_sub(r.total_in, r.total_out);
+  pick_best_and_worst(r);
+
+  SQLite::Statement period(db, kReportPeriod);
+  bind_range(period, r.from, r.to);
+  step_money_sums(period);
+  const int64_t checkable = money_sum(period, 0);
+  r.days_recorded = period.getColumn(1).getInt64();
+
+  const OwedPage owed = owed_page(db, date_text(today));
+  r.owed_total = owed.total_outstanding;
+  r.owed_overdue = owed.overdue_total;
+  for (const AccountBalance& a : list_accounts(db)) {
+    r.balance_now = checked_add(r.balance_now, a.balance);
+  }
+  r.business = load_profile(db);
+
+  for (const ReportMonth& m : r.months) {
+    if (m.profit > 0) ++r.profit_months;
+  }
+  r.average_in = r.total_in / kReportMonths;
+  r.average_profit = r.total_profit / kReportMonths;
+  if (r.total_in >= 1) r.checkable_pct = checked_mul(checkable, 100) / r.total_in;
+  r.days_in_period = day_number(r.to) - day_number(r.from) + 1;
+  r.sentences = report_sentences(r);
+  return r;
+}
+
+Json business_report_json(const BusinessReport& r) {
+  Json out = Json::object();
+  out["business"] = profile_json(r.business);
+  out["made_on"] = date_text(r.made_on);
+  out["from"] = date_text(r.from);
+  out["to"] = date_text(r.to);
+  out["months"] = json_list(r.months, report_month_json);
+  out["total_in"] = r.total_in;
+  out["total_out"] = r.total_out;
+  out["total_profit"] = r.total_profit;
+  out["average_in"] = r.average_in;
+  out["average_profit"] = r.average_profit;
+  out["profit_months"] = r.profit_months;
+  out["best"] = optional_month_json(r.best);
+  out["worst"] = optional_month_json(r.worst);
+  out["checkable_pct"] = r.checkable_pct;
+  out["days_recorded"] = r.days_recorded;
+  out["days_in_period"] = r.days_in_period;
+  out["owed_total"] = r.owed_total;
+  out["owed_overdue"] = r.owed_overdue;
+  out["balance_now"] = r.balance_now;
+  out["sentences"] = r.sentences;
+  return out;
+}
+
+}  // namespace tindo

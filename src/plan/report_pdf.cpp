@@ -1,0 +1,162 @@
+#include "plan/report_pdf.hpp"
+
+#include <algorithm>
+
+#include "base/date_labels.hpp"
+#include "base/money.hpp"
+#include "base/pdf.hpp"
+#include "base/text.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr PdfColor kGreen{0.06f, 0.48f, 0.31f};
+constexpr PdfColor kInk{0.08f, 0.13f, 0.10f};
+constexpr PdfColor kGrey{0.39f, 0.44f, 0.42f};
+constexpr PdfColor kPale{0.89f, 0.95f, 0.92f};
+constexpr PdfColor kOrange{0.76f, 0.25f, 0.05f};
+constexpr PdfColor kRed{0.73f, 0.11f, 0.11f};
+
+constexpr float kLeft = 48;
+constexpr float kRight = 547;
+constexpr float kContentWidth = 499;
+constexpr float kChartBaseline = 314;
+constexpr float kChartHeight = 110;
+constexpr float kTableFirstRow = 390;
+constexpr float kRowStep = 20;
+constexpr float kSentenceWidth = 485;
+constexpr float kFooterTop = 790;
+
+// Bold glyphs run wider than the regular widths the estimate is made for.
+float width_factor(PdfFont font) { return font == PdfFont::Bold ? 1.05f : 1.0f; }
+
+void text_right(PdfDocument& doc, float right, float y, float size, PdfFont font,
+                const PdfColor& color, const std::string& text) {
+  pdf_text(doc, right - pdf_text_width(text) * size * width_factor(font), y, size, font, color,
+           text);
+}
+
+const PdfColor& money_color(const std::string& money_text) {
+  return money_text.starts_with("-") ? kRed : kInk;
+}
+
+void draw_heading(PdfDocument& doc, const BusinessReport& r) {
+  pdf_fill_rect(doc, 0, 0, kPdfPageWidth, 8, kGreen);
+  pdf_text(doc, kLeft, 60, 20, PdfFont::Bold, kInk, business_display_name(r.business.name));
+  std::string owner;
+  for (const std::string& part : {trim(r.business.owner), trim(r.business.phone)}) {
+    if (part.empty()) continue;
+    if (!owner.empty()) owner += ", ";
+    owner += part;
+  }
+  if (!owner.empty()) pdf_text(doc, kLeft, 78, 10, PdfFont::Regular, kGrey, "Owner: " + owner);
+  text_right(doc, kRight, 60, 12, PdfFont::Bold, kGreen, "BUSINESS REPORT");
+  text_right(doc, kRight, 78, 10, PdfFont::Regular, kGrey,
+             long_date_label(date_text(r.from)) + " to " + long_date_label(date_text(r.to)));
+}
+
+void draw_boxes(PdfDocument& doc, const BusinessReport& r) {
+  struct Box {
+    const char* label;
+    int64_t value;
+  };
+  const Box boxes[] = {
+      {"MONEY IN, 6 MONTHS", r.total_in},
+      {"MONEY OUT, 6 MONTHS", r.total_out},
+      {"PROFIT, 6 MONTHS", r.total_profit},
+      {"PROFIT A MONTH", r.average_profit},
+  };
+  for (int i = 0; i < 4; ++i) {
+    const float x = kLeft + static_cast<float>(i) * 127.25f;
+    pdf_fill_rect(doc, x, 110, 117.25f, 52, kPale);
+    pdf_text(doc, x + 8, 128, 8, PdfFont::Bold, kGrey, boxes[i].label);
+    const std::string value = format_money(boxes[i].value);
+    pdf_text(doc, x + 8, 148, 12, PdfFont::Bold, money_color(value), value);
+  }
+}
+
+void draw_chart(PdfDocument& doc, const BusinessReport& r) {
+  pdf_text(doc, kLeft, 190, 11, PdfFont::Bold, kInk, "Money in and out each month (business)");
+  int64_t largest = 0;
+  for (const ReportMonth& m : r.months)
+    largest = std::max({largest, m.business_in, m.business_out});
+  const float scale = largest < 2 ? 1.0f : static_cast<float>(largest);
+  const float slot = kContentWidth / static_cast<float>(r.months.size());
+  const float bar = 0.28f * slot;
+  for (size_t k = 0; k < r.months.size(); ++k) {
+    const ReportMonth& m = r.months[k];
+    const float x = kLeft + static_cast<float>(k) * slot + 0.2f * slot;
+    const float in = static_cast<float>(m.business_in) / scale * kChartHeight;
+    pdf_fill_rect(doc, x, kChartBaseline - in, bar, std::max(in, 0.5f), kGreen);
+    const float out = static_cast<float>(m.business_out) / scale * kChartHeight;
+    pdf_fill_rect(doc, x + bar + 3, kChartBaseline - out, bar, std::max(out, 0.5f), kOrange);
+    pdf_text(doc, x, 328, 8.5f, PdfFont::Regular, kGrey, month_label(m.month));
+  }
+  pdf_rule(doc, kChartBaseline, kChartBaseline, 0.8f);
+
+  pdf_fill_rect(doc, kLeft, 337, 8, 8, kGreen);
+  pdf_text(doc, 60, 344, 8.5f, PdfFont::Regular, kGrey, "Money in");
+  pdf_fill_rect(doc, 118, 337, 8, 8, kOrange);
+  pdf_text(doc, 130, 344, 8.5f, PdfFont::Regular, kGrey, "Money out");
+}
+
+// Answers the baseline below the last row.
+float draw_table(PdfDocument& doc, const BusinessReport& r) {
+  pdf_fill_rect(doc, kLeft, 355, kContentWidth, 20, kPale);
+  pdf_text(doc, 56, 368, 8.5f, PdfFont::Bold, kInk, "MONTH");
+  text_right(doc, 300, 368, 8.5f, PdfFont::Bold, kInk, "MONEY IN");
+  text_right(doc, 400, 368, 8.5f, PdfFont::Bold, kInk, "MONEY OUT");
+  text_right(doc, 539, 368, 8.5f, PdfFont::Bold, kInk, "PROFIT");
+  float y = kTableFirstRow;
+  for (const ReportMonth& m : r.months) {
+    pdf_text(doc, 56, y, 10, PdfFont::Regular, kInk, month_label(m.month));
+    text_right(doc, 300, y, 10, PdfFont::Regular, kInk, format_money(m.business_in));
+    text_right(doc, 400, y, 10, PdfFont::Regular, kInk, format_money(m.business_out));
+    text_right(doc, 539, y, 10, PdfFont::Bold, m.profit < 0 ? kRed : kInk, format_money(m.profit));
+    pdf_rule(doc, y + 7, y + 7, 0.6f);
+    y += kRowStep;
+  }
+  return y;
+}
+
+void draw_words(PdfDocument& doc, const BusinessReport& r, float y) {
+  y += 14;
+  pdf_text(doc, kLeft, y, 11, PdfFont::Bold, kInk, "In plain words");
+  y += 16;
+  for (const std::string& sentence : r.sentences) {
+    bool first = true;
+    for (const std::string& line : pdf_wrap_text(sentence, 10, kSentenceWidth)) {
+      if (first) pdf_fill_rect(doc, kLeft, y - 6, 4, 4, kGreen);
+      first = false;
+      pdf_text(doc, 60, y, 10, PdfFont::Regular, kInk, line);
+      y += 13;
+    }
+    y += 3;
+  }
+  y += 6;
+  const std::string made_on = long_date_label(date_text(r.made_on));
+  pdf_text(doc, kLeft, y, 10, PdfFont::Regular, kGrey,
+           "Money in all accounts on " + made_on + ": " + format_money(r.balance_now));
+
+  const std::string footer = "Made with Tindo on " + made_on +
+                             " from the owner's own records. Business money only: money tagged "
+                             "personal is left out. Figures are in Uganda shillings.";
+  float footer_y = kFooterTop;
+  for (const std::string& line : pdf_wrap_text(footer, 8.5f, kContentWidth)) {
+    pdf_text(doc, kLeft, footer_y, 8.5f, PdfFont::Regular, kGrey, line);
+    footer_y += 11;
+  }
+}
+
+}  // namespace
+
+std::string business_report_pdf(const BusinessReport& report) {
+  PdfDocument doc = pdf_new_document();
+  draw_heading(doc, report);
+  draw_boxes(doc, report);
+  draw_chart(doc, report);
+  draw_words(doc, report, draw_table(doc, report));
+  return pdf_finish_document(doc);
+}
+
+}  // namespace tindo
