@@ -23,6 +23,9 @@ size_t char_count(std::string_view text);
 // The first `n` characters of UTF-8 text.
 std::string first_chars(std::string_view text, size_t n);
 
+// A whole decimal number with an optional "+" or "-" and nothing else, inside 64 bits.
+std::optional<int64_t> read_whole_number(std::string_view text);
+
 // Every byte but ASCII letters, digits and "-._~" becomes "%XX" (upper-case hex).
 std::string percent_encode(std::string_view text);
 
