@@ -17,6 +17,10 @@ std::string to_lower(std::string_view text);
 // The words of UTF-8 text: the runs between Unicode white space, none empty.
 std::vector<std::string> split_words(std::string_view text);
 
+// The first run of characters that are not Unicode white space; `text` unchanged when it
+// has none.
+std::string first_word(std::string_view text);
+
 // Number of Unicode characters (code points) in UTF-8 text.
 size_t char_count(std::string_view text);
 
