@@ -10,6 +10,7 @@
 #include "base/clock.hpp"
 #include "base/dates.hpp"
 #include "books_generator.hpp"
+#include "shop/invoice_pdf.hpp"
 #include "shop/orders.hpp"
 #include "shop/products.hpp"
 
@@ -109,6 +110,32 @@ void BM_OrdersPage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(orders_page_json(month_orders(db, "2026-12")));
 }
 BENCHMARK(BM_OrdersPage)->Arg(0)->Arg(1)->ArgName("one_month")->Unit(benchmark::kMillisecond);
+
+// An invoice of 200 lines laid out and finished into bytes, without the disk.
+void BM_InvoicePdf(benchmark::State& state) {
+  Invoice invoice;
+  invoice.number = "INV-0200";
+  invoice.issued = "2026-12-13";
+  invoice.due_date = "2026-12-31";
+  invoice.client = "Amina Nakato";
+  invoice.phone = "0772 123456";
+  invoice.business.name = "Mama Rose Bakery";
+  invoice.business.phone = "0772 000111";
+  invoice.business.pay_to = "MTN MoMo 0772 000111";
+  invoice.note = "Delivery on Saturday morning; half now and half on delivery, as agreed.";
+  for (int i = 0; i < 200; ++i) {
+    const int64_t qty = 1 + i % 5;
+    const int64_t price = 1000 * (1 + i % 40);
+    invoice.lines.push_back({"Cake order number " + std::to_string(i + 1) +
+                                 (i % 4 == 0 ? ", with a longer description that wraps" : ""),
+                             qty, price, qty * price});
+    invoice.total += qty * price;
+  }
+  invoice.received = invoice.total / 2;
+  invoice.outstanding = invoice.total - invoice.received;
+  for (auto _ : state) benchmark::DoNotOptimize(invoice_pdf(invoice));
+}
+BENCHMARK(BM_InvoicePdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tindo

@@ -1,6 +1,11 @@
 #include "shop/shop_commands.hpp"
 
+#include "app/destination.hpp"
 #include "base/clock.hpp"
+#include "base/error.hpp"
+#include "shop/invoice_messages.hpp"
+#include "shop/invoice_pdf.hpp"
+#include "shop/invoices.hpp"
 #include "shop/orders.hpp"
 #include "shop/posting.hpp"
 #include "shop/products.hpp"
@@ -52,6 +57,40 @@ Json cmd_post_order(Call& c) {
       post_order(c.db(), c.args.integer("id"), c.args.integer("accountId"), c.args.text("date")));
 }
 
+Json cmd_create_invoice(Call& c) {
+  return create_invoice(c.db(), c.args.record("invoice", read_invoice_input), today());
+}
+
+Json cmd_invoice_messages(Call& c) {
+  const std::string day = today();
+  const Invoice invoice = load_invoice(c.db(), c.args.integer("id"), day);
+  return invoice_messages_json(
+      invoice_messages(invoice, c.args.optional_text("lang").value_or("en"), day));
+}
+
+// Lays the invoice out under the database mutex, then writes the file without it.
+Json cmd_save_invoice_pdf(Call& c) {
+  const int64_t id = c.args.integer("id");
+  std::string name;
+  std::string bytes;
+  with_books(c.app, [&](Db& db) {
+    const Invoice invoice = load_invoice(db, id, today());
+    name = invoice_file_name(invoice.number);
+    bytes = invoice_pdf(invoice);
+    return Json();
+  });
+  return save_to_destination(c.args.optional_text("dest"), name, bytes);
+}
+
+// Touches no books: the link goes to the desktop's opener as one argument.
+Json cmd_open_message(Call& c) {
+  const std::string url = c.args.text("url");
+  check_message_link(url);
+  if (c.app.desktop == nullptr) throw Error("Tindo cannot open links here");
+  c.app.desktop->open_url(url);
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<Command> shop_commands() {
@@ -100,6 +139,25 @@ std::vector<Command> shop_commands() {
        F::Generic,
        {integer_arg("id"), integer_arg("accountId"), text_arg("date")},
        cmd_post_order},
+      {"create_invoice",
+       S::Sync,
+       L::Check,
+       F::Generic,
+       {record_arg<InvoiceInput, read_invoice_input>("invoice")},
+       cmd_create_invoice},
+      {"invoice_messages",
+       S::Sync,
+       L::Check,
+       F::Generic,
+       {integer_arg("id"), optional_text_arg("lang")},
+       cmd_invoice_messages},
+      {"open_message", S::Sync, L::None, F::Own, {text_arg("url")}, cmd_open_message},
+      {"save_invoice_pdf",
+       S::Sync,
+       L::Check,
+       F::Own,
+       {integer_arg("id"), optional_text_arg("dest")},
+       cmd_save_invoice_pdf},
   };
 }
 
