@@ -159,4 +159,16 @@ bool FieldReader::boolean_or(const char* key, bool fallback) const {
   return v == nullptr ? fallback : read_bool(*v);
 }
 
+JsonValue record_from_sequence(const JsonValue& value, const std::vector<const char*>& fields,
+                               size_t required, const char* record_name) {
+  if (!value.is_array()) return value;
+  if (value.size() < required || value.size() > fields.size()) {
+    throw JsonMismatch("invalid length " + std::to_string(value.size()) + ", expected struct " +
+                       record_name + " with " + std::to_string(fields.size()) + " elements");
+  }
+  JsonValue object = JsonValue::object();
+  for (size_t i = 0; i < value.size(); ++i) object[fields[i]] = value[i];
+  return object;
+}
+
 }  // namespace tindo

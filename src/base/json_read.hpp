@@ -55,6 +55,13 @@ class FieldReader {
   const JsonValue& value_;
 };
 
+// A record sent as an array of its values in field order, as the object its FieldReader
+// reads; the first `required` values must be there, later ones may be left off. Anything but
+// an array is answered unchanged. Throws JsonMismatch("invalid length N, expected struct
+// NAME with M elements").
+JsonValue record_from_sequence(const JsonValue& value, const std::vector<const char*>& fields,
+                               size_t required, const char* record_name);
+
 // Parses a command's arguments object from the page; nothing (a discarded value) when the
 // text is not JSON. A nested object that names a key twice keeps a mark of it, so the record
 // read from it fails with "duplicate field `key`" instead of keeping one value silently.

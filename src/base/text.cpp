@@ -5,6 +5,9 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+#include <charconv>
+
 namespace tindo {
 namespace {
 
@@ -49,6 +52,20 @@ std::string base64_with(const std::vector<uint8_t>& bytes, const char* alphabet,
 
 }  // namespace
 
+std::optional<int64_t> read_whole_number(std::string_view text) {
+  const bool signed_text = !text.empty() && (text.front() == '+' || text.front() == '-');
+  const std::string_view digits = signed_text ? text.substr(1) : text;
+  if (digits.empty() ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  if (text.front() == '+') text.remove_prefix(1);  // from_chars takes "-" only
+  int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 std::string trim(std::string_view text) {
   const auto* s = reinterpret_cast<const uint8_t*>(text.data());
   const int32_t length = static_cast<int32_t>(text.size());
@@ -88,11 +105,8 @@ std::string first_word(std::string_view text) {
 }
 
 std::string to_lower(std::string_view text) {
-  // ASCII text lower-cases the same without the round trip through ICU, which lists of
-  // thousands of names would feel.
-  bool ascii = true;
-  for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) {
+  // ASCII text lower-cases the same in every rule set, without the round trip through ICU.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
     std::string out(text);
     for (char& c : out) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

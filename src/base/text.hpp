@@ -14,18 +14,21 @@ std::string trim(std::string_view text);
 // Full Unicode lower-casing, independent of any locale.
 std::string to_lower(std::string_view text);
 
+// The words of UTF-8 text: the runs between Unicode white space, none empty.
+std::vector<std::string> split_words(std::string_view text);
+
 // The first run of characters that are not Unicode white space; `text` unchanged when it
 // has none.
 std::string first_word(std::string_view text);
-
-// The words of UTF-8 text: the runs between Unicode white space, none empty.
-std::vector<std::string> split_words(std::string_view text);
 
 // Number of Unicode characters (code points) in UTF-8 text.
 size_t char_count(std::string_view text);
 
 // The first `n` characters of UTF-8 text.
 std::string first_chars(std::string_view text, size_t n);
+
+// A whole decimal number with an optional "+" or "-" and nothing else, inside 64 bits.
+std::optional<int64_t> read_whole_number(std::string_view text);
 
 // Every byte but ASCII letters, digits and "-._~" becomes "%XX" (upper-case hex).
 std::string percent_encode(std::string_view text);

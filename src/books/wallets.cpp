@@ -1,7 +1,5 @@
 #include "books/wallets.hpp"
 
-#include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "app/settings.hpp"
@@ -19,21 +17,6 @@ constexpr std::pair<const char*, const char*> kProviderHints[] = {
     {"mpesa", "mpesa"},   {"mtn", "mtn"},   {"momo", "mtn"},
     {"airtel", "airtel"}, {"tigo", "tigo"}, {"mixx", "tigo"},
 };
-
-// A whole decimal number with an optional sign and nothing else, inside 64 bits.
-std::optional<int64_t> read_whole_number(std::string_view text) {
-  const bool signed_text = !text.empty() && (text.front() == '+' || text.front() == '-');
-  const std::string_view digits = signed_text ? text.substr(1) : text;
-  if (digits.empty() ||
-      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
-  if (text.front() == '+') text.remove_prefix(1);  // from_chars takes "-" only
-  int64_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 Json optional_json(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
 

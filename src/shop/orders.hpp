@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/db.hpp"
+#include "base/json.hpp"
+#include "base/json_read.hpp"
+
+namespace tindo {
+
+// One live order as the page and the other order features see it.
+struct OrderRow {
+  int64_t id = 0;
+  std::string date;
+  std::string customer;
+  std::string product;
+  int64_t qty = 0;
+  int64_t sale_total = 0;
+  int64_t supplier_cost = 0;
+  int64_t delivery_cost = 0;
+  std::string status;
+  std::string note;
+  int64_t profit = 0;   // sale_total - supplier_cost - delivery_cost
+  bool posted = false;  // its money is in the books
+  std::optional<int64_t> income_tx_id;
+  std::optional<int64_t> expense_tx_id;
+};
+
+// An order as the page sends it to be added (no id) or edited.
+struct OrderInput {
+  std::optional<int64_t> id;
+  std::string date;
+  std::string customer;
+  std::string product;
+  int64_t qty = 0;
+  int64_t sale_total = 0;
+  int64_t supplier_cost = 0;
+  int64_t delivery_cost = 0;
+  std::string status = "pending";
+  std::string note;
+};
+
+// Reads the page's `order`: an object, or an array in field order whose last four may be
+// left off.
+OrderInput read_order_input(const JsonValue& value);
+
+// One product's line over the month's sold (not pending) orders.
+struct ProductTotal {
+  std::string product;
+  int64_t orders = 0;
+  int64_t qty = 0;
+  int64_t sale = 0;
+  int64_t cost = 0;
+  int64_t profit = 0;
+};
+
+struct OrdersPage {
+  std::string month;  // as asked
+  std::vector<OrderRow> orders;
+  std::vector<ProductTotal> by_product;  // larger profit first, then by name
+  int64_t sale = 0;
+  int64_t cost = 0;
+  int64_t profit = 0;
+  int64_t pending_count = 0;
+  int64_t pending_sale = 0;
+  std::vector<std::string> products;   // recent names, all months
+  std::vector<std::string> customers;  // recent names, all months
+};
+
+// The live orders of `month` ("YYYY-MM", a one-digit month allowed), newest first, with
+// their totals. Throws Error("Bad month MONTH"), Error("That amount is too large") or
+// SQLite's message.
+OrdersPage month_orders(Db& db, const std::string& month);
+Json orders_page_json(const OrdersPage& page);
+Json order_row_json(const OrderRow& row);
+
+// The live order `id`, or Error("That order was not found").
+OrderRow read_order_row(Db& db, int64_t id);
+
+enum class OrderNameColumn { Product, Customer };
+
+// Up to 50 names of live orders, one per group of names equal apart from ASCII case, spelled
+// as in the group's newest order; the group with the newest order first; never an empty one.
+std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column);
+
+// Adds or edits an order; answers its id. Throws the form's sentences ("Say what was ordered",
+// "Quantity must be at least 1", "Enter the sale price", "Costs can't be less than zero",
+// "Unknown order status", "Invalid date: …"), "That order was not found", and for an order
+// in the books the sentences that keep its amounts and keep it from going back to pending.
+int64_t save_order(Db& db, const OrderInput& order);
+
+// Throws Error("Unknown order status"), Error("That order was not found") or, for an order
+// in the books going back to pending, Error("This order is already in your books, so it
+// can't go back to pending.").
+void set_order_status(Db& db, int64_t id, const std::string& status);
+
+// Marks the order deleted; unknown ids are accepted.
+void delete_order(Db& db, int64_t id);
+
+}  // namespace tindo
