@@ -71,6 +71,22 @@ std::string trim(std::string_view text) {
   return std::string(text.substr(start, end - start));
 }
 
+std::string first_word(std::string_view text) {
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const int32_t length = static_cast<int32_t>(text.size());
+  int32_t start = -1;
+  int32_t i = 0;
+  while (i < length) {
+    const int32_t at = i;
+    UChar32 c;
+    U8_NEXT(s, i, length, c);
+    const bool blank = c >= 0 && u_isUWhiteSpace(c);
+    if (start < 0 && !blank) start = at;
+    if (start >= 0 && blank) return std::string(text.substr(start, at - start));
+  }
+  return start < 0 ? std::string(text) : std::string(text.substr(start));
+}
+
 std::string to_lower(std::string_view text) {
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
       icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));

@@ -14,6 +14,10 @@ std::string trim(std::string_view text);
 // Full Unicode lower-casing, independent of any locale.
 std::string to_lower(std::string_view text);
 
+// The first run of characters that are not Unicode white space; `text` unchanged when it
+// has none.
+std::string first_word(std::string_view text);
+
 // Number of Unicode characters (code points) in UTF-8 text.
 size_t char_count(std::string_view text);
 
