@@ -187,6 +187,8 @@ bool names_match(std::string_view payee, std::string_view raw, const MatchCandid
 
 std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messages,
                                            std::optional<int64_t> default_account) {
+  // One read transaction for the whole call: a file's locks are taken once, not per lookup.
+  Savepoint reading(db, "match_import_items");
   const std::optional<int64_t> cash = first_account_of_kind(db, "cash");
   const std::optional<int64_t> wallet =
       default_account ? default_account : first_account_of_kind(db, "mobile_money");
@@ -250,6 +252,7 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
     item.matched = best_match(candidates, item);
     if (item.matched) lower_due(candidates, *item.matched, item.amount);
   }
+  reading.release();
   return items;
 }
 

@@ -7,11 +7,8 @@
 #include "base/money.hpp"
 #include "books/categories.hpp"
 #include "books/wallets.hpp"
-
-#if __has_include("owed/receivables.hpp")
 #include "owed/receivables.hpp"
-#define TINDO_HAS_RECEIVABLES 1
-#endif
+
 
 namespace tindo {
 namespace {
@@ -107,12 +104,8 @@ void post_order_with_income(Db& db, int64_t order_id, int64_t income_id,
 
 void link_income(Db& db, const Match& match, int64_t income_id, const ImportItem& item) {
   if (match.kind == "owed") {
-#ifdef TINDO_HAS_RECEIVABLES
     apply_receivable_payment(db, match.id, income_id, item.amount, check_date(item.date));
     return;
-#else
-    throw Error("That payment was not found");
-#endif
   }
   if (match.kind == "order") {
     post_order_with_income(db, match.id, income_id, item.date);

@@ -67,12 +67,21 @@ class Pattern {
     return re_.Match(re2::StringPiece(text.data(), text.size()), from, text.size(), RE2::UNANCHORED,
                      groups, count);
   }
-  bool ok() const { return re_.ok(); }
+  // Whether the pattern matches the whole of `text`.
+  bool match_whole(std::string_view text, re2::StringPiece* groups, int count) const {
+    return re_.Match(re2::StringPiece(text.data(), text.size()), 0, text.size(), RE2::ANCHOR_BOTH,
+                     groups, count);
+  }
 
  private:
+  // The payee patterns' counted repeats make large automata; with RE2's default budget their
+  // cached states run out and every search falls back to the slow engine.
+  static constexpr int64_t kPatternMemory = 64 << 20;
+
   static RE2::Options quiet() {
     RE2::Options options;
     options.set_log_errors(false);
+    options.set_max_mem(kPatternMemory);
     return options;
   }
   RE2 re_;
@@ -91,6 +100,11 @@ struct Patterns {
       R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?)\s*(?:UGX|USh|KES|Ksh|TZS|RWF|Shs|/=))"};
   Pattern payee_to_from{
       R"((?i)\b(?:to|from)\s+([A-Za-z][A-Za-z0-9 .&'\-]{1,60}?)(?:\s*\(|\s+\+?\d{6,}|\s*,|\s*\.\s|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s*$))"};
+  // The name inside a match of payee_to_from. Extracting the group with the full pattern costs
+  // most of a message's parse; within its match the lazy name is the same shortest text
+  // before a stop mark, so a small pattern reads it.
+  Pattern payee_to_from_name{
+      R"((?i)(?:to|from)\s+((?s:.{2,}?))(?:\s*\(|\s+\+?\d{6,}|\s*,|\s*\.\s|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s*$))"};
   Pattern payee_mpesa_from{
       R"((?i)\b(?:from|cash to)\s+(?:\d{3,}\s*-\s*)?([A-Za-z][A-Za-z0-9 .&'\-]{1,60}?)\s+New M-PESA)"};
   Pattern payee_sent_paid_to{
@@ -180,6 +194,14 @@ KindGuess kind_of_text(std::string_view lower, bool mpesa) {
 std::optional<std::string> first_group(const Pattern& p, std::string_view text) {
   re2::StringPiece groups[2];
   if (!p.find(text, 0, groups, 2)) return std::nullopt;
+  return std::string(view(groups[1]));
+}
+
+std::optional<std::string> payee_after_to_from(std::string_view text) {
+  re2::StringPiece whole;
+  if (!patterns().payee_to_from.find(text, 0, &whole, 1)) return std::nullopt;
+  re2::StringPiece groups[2];
+  if (!patterns().payee_to_from_name.match_whole(view(whole), groups, 2)) return std::nullopt;
   return std::string(view(groups[1]));
 }
 
@@ -340,7 +362,7 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
   out.fee = fee.value.value_or(0);
   out.balance = balance.value;
 
-  if (auto name = first_group(p.payee_to_from, norm)) out.payee = clean_payee_name(*name);
+  if (auto name = payee_after_to_from(norm)) out.payee = clean_payee_name(*name);
   if (mpesa) {
     auto name = first_group(p.payee_mpesa_from, norm);
     if (!name) name = first_group(p.payee_sent_paid_to, norm);

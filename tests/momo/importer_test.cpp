@@ -92,6 +92,28 @@ TEST_F(ImporterTest, PostsAMatchedOrderAndKeepsTheIncomeWhenALinkFails) {
             "Imported from SMS|business|19");
 }
 
+TEST_F(ImporterTest, PaysMatchedMoneyOwedAndKeepsTheIncomeWhenThePaymentIsRefused) {
+  db().exec(
+      "INSERT INTO clients(name) VALUES ('Kato');"
+      "INSERT INTO receivables(client_id, description, amount, due_date) "
+      "VALUES (1, 'Chairs', 80000, '2025-03-01')");
+  auto paying = [&](int64_t amount) {
+    JsonValue v = item("income", amount);
+    v["category_id"] = kOtherIncome;
+    v["matched"] = {{"kind", "owed"}, {"id", 1},        {"name", "Kato"}, {"what", "Chairs"},
+                    {"due", 80000},   {"exact", false}, {"by_name", true}};
+    return v;
+  };
+  EXPECT_EQ(import({paying(30000), paying(60000), paying(50000)}),
+            Json::parse(R"({"saved":3,"matched":2})"));
+  EXPECT_EQ(text("SELECT received || ' ' || status FROM receivables"), "80000 paid");
+  EXPECT_EQ(text("SELECT group_concat(transaction_id || ':' || amount || ':' || date, ' ') FROM "
+                 "receivable_payments"),
+            "1:30000:2025-03-09 3:50000:2025-03-09");
+  // The refused one stays as a business income of client payments.
+  EXPECT_EQ(text("SELECT scope || ' ' || category_id FROM transactions WHERE id=2"), "business 17");
+}
+
 TEST_F(ImporterTest, RefusesTheWholeListWhenAnItemDoesNotRead) {
   JsonValue bad = item("expense", 100);
   bad.erase("scope");

@@ -63,13 +63,11 @@ TEST(MomoServe, PastedMessagesAreProposedSavedAndShownOnTheWallets) {
 
   const json saved = tindo.ok("import_parsed", {{"items", items}});
   EXPECT_EQ(saved["saved"], 3);
-#if __has_include("owed/receivables.hpp")
   EXPECT_EQ(saved["matched"], 2);
   const json owed = tindo.ok("owed");
+  ASSERT_EQ(owed["items"].size(), 1u);
   EXPECT_EQ(owed["items"][0]["status"], "paid");
-#else
-  EXPECT_EQ(saved["matched"], 1);
-#endif
+  EXPECT_EQ(owed["items"][0]["received"], 80000);
 
   bool shown = false;
   for (const auto& wallet : tindo.ok("home_wallets")) {
