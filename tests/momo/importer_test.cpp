@@ -114,6 +114,15 @@ TEST_F(ImporterTest, PaysMatchedMoneyOwedAndKeepsTheIncomeWhenThePaymentIsRefuse
   EXPECT_EQ(text("SELECT scope || ' ' || category_id FROM transactions WHERE id=2"), "business 17");
 }
 
+TEST_F(ImporterTest, DuesBeyond64BitsAnswerASentence) {
+  db().exec(
+      "INSERT INTO clients(name) VALUES ('Kato');"
+      "INSERT INTO receivables(client_id, amount, due_date, received) "
+      "VALUES (1, 9223372036854775807, '2025-03-01', -1)");
+  EXPECT_EQ(error("parse_sms", {{"text", "Received UGX 5,000 from Kato"}}),
+            "That amount is too large");
+}
+
 TEST_F(ImporterTest, RefusesTheWholeListWhenAnItemDoesNotRead) {
   JsonValue bad = item("expense", 100);
   bad.erase("scope");
