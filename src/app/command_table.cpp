@@ -3,6 +3,7 @@
 #include "app/app_commands.hpp"
 #include "books/ledger_commands.hpp"
 #include "books/money_commands.hpp"
+#include "momo/momo_commands.hpp"
 #include "owed/owed_commands.hpp"
 #include "plan/plan_commands.hpp"
 #include "shop/shop_commands.hpp"
@@ -13,8 +14,8 @@ namespace {
 
 std::vector<Command> build_table() {
   std::vector<Command> table;
-  for (auto part : {app_commands, ledger_commands, money_commands, owed_commands, plan_commands,
-                    shop_commands, vault_commands}) {
+  for (auto part : {app_commands, vault_commands, ledger_commands, money_commands, momo_commands,
+                    shop_commands, owed_commands, plan_commands}) {
     for (Command& command : part()) table.push_back(std::move(command));
   }
   return table;

@@ -1,0 +1,160 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/app_state.hpp"
+#include "app/commands.hpp"
+#include "app/schema.hpp"
+#include "base/clock.hpp"
+#include "books_generator.hpp"
+#include "momo/import_matching.hpp"
+#include "momo/sms_parser.hpp"
+#include "momo/sms_paste.hpp"
+#include "momo/statement_reader.hpp"
+#include "vault/data_file.hpp"
+#include "vault/pin_change.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr char kPin[] = "2580";
+constexpr char kExample[] =
+    "You have sent UGX 20,000 to JOHN DOE (256772000000) on 09/11/2026. Fee UGX 500. Balance UGX "
+    "1,930,000. Transaction ID: 12345678901";
+
+// Books of 100,000 transactions in a temporary folder, plain or protected (real Argon2 costs),
+// opened as the program opens them.
+struct BenchBooks {
+  std::filesystem::path folder;
+  std::unique_ptr<AppState> app;
+
+  explicit BenchBooks(bool protect) {
+    Clock::set_local_now(kBenchNow);
+    char pattern[] = "/tmp/tindo-momo-bench-XXXXXX";
+    folder = ::mkdtemp(pattern);
+    auto books = open_memory_database();
+    init_books(*books);
+    generate_books(*books, 100000);
+    const BooksImage image = serialize_books(*books);
+    write_data_file(folder / "tindo.db", image.bytes());
+    books.reset();
+    app = open_app_state(folder / "tindo.db");
+    if (protect) set_pin(*app, std::nullopt, kPin);
+  }
+  ~BenchBooks() {
+    app.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+BenchBooks& plain_books() {
+  static BenchBooks books(false);
+  return books;
+}
+
+BenchBooks& protected_books() {
+  static BenchBooks books(true);
+  return books;
+}
+
+// A paste of `count` messages of every kind, one per block, each with its own reference.
+std::string paste_of(int count, int salt) {
+  static const char* const kForms[] = {
+      "Y'ello. You have received UGX {A} from CLIENT NUMBER {N} on 2026-12-{D}. Your new balance "
+      "is UGX 900,000. Financial Transaction Id: {R}.",
+      "You have sent UGX {A} to SHELL KAMPALA (256772000000) on {D}/12/2026. Fee UGX 500. "
+      "Balance UGX 1,930,000. Transaction ID: {R}",
+      "Airtel Money: Cash Out of UGX {A} at agent KATO STORES. Charges UGX 2,500. Bal UGX 40,000. "
+      "TID {R}. {D}-Dec-2026",
+      "You have bought airtime of UGX {A} for 0772123456. Your balance is UGX 12,000. Ref {R}",
+  };
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    std::string m = kForms[i % 4];
+    auto put = [&](const std::string& key, const std::string& value) {
+      for (size_t at = m.find(key); at != std::string::npos; at = m.find(key)) {
+        m.replace(at, key.size(), value);
+      }
+    };
+    put("{A}", std::to_string(1000 + (i * 37) % 90000));
+    put("{N}", std::to_string(i));
+    put("{D}", std::to_string(10 + i % 18));
+    put("{R}", "BM" + std::to_string(salt) + "X" + std::to_string(100000 + i));
+    out += m;
+    out += "\n\n";
+  }
+  return out;
+}
+
+Reply run(AppState& app, const char* name, const JsonValue& args) {
+  return run_command(*find_command(name), app, args);
+}
+
+void BM_ParseOneMessage(benchmark::State& state) {
+  const Date today{2026, 12, 13};
+  for (auto _ : state) benchmark::DoNotOptimize(parse_momo_sms(today, kExample));
+}
+BENCHMARK(BM_ParseOneMessage)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseSms1000(benchmark::State& state) {
+  AppState& app = *plain_books().app;
+  const JsonValue args = {{"text", paste_of(1000, 0)}};
+  for (auto _ : state) {
+    const Reply reply = run(app, "parse_sms", args);
+    if (!reply.ok || reply.value.size() != 1000) state.SkipWithError("parse_sms failed");
+  }
+}
+BENCHMARK(BM_ParseSms1000)->Unit(benchmark::kMillisecond);
+
+std::string statement_of(int rows) {
+  std::string out = "ACME BANK STATEMENT\nDate,Details,Money in,Money out,Reference,Balance\n";
+  for (int i = 0; i < rows; ++i) {
+    const int day = 1 + i % 28;
+    out += (day < 10 ? "0" : "") + std::to_string(day) + "/11/2026,";
+    out += i % 3 == 0 ? "\"Payment received from CLIENT " + std::to_string(i) + "\",25000,,"
+                      : "Boda to town " + std::to_string(i % 50) + ",,\"3,000\",";
+    out += i % 2 == 0 ? "STMT" + std::to_string(i) : "";
+    out += ",100000\n";
+  }
+  return out;
+}
+
+void BM_ParseStatement20000(benchmark::State& state) {
+  AppState& app = *plain_books().app;
+  const JsonValue args = {{"text", statement_of(20000)}, {"accountId", 4}};
+  for (auto _ : state) {
+    const Reply reply = run(app, "parse_statement", args);
+    if (!reply.ok || reply.value["items"].size() != 20000) {
+      state.SkipWithError(("parse_statement failed: " + reply.error).c_str());
+    }
+  }
+}
+BENCHMARK(BM_ParseStatement20000)->Unit(benchmark::kMillisecond);
+
+// 500 proposed items with fresh references, as parse_sms answers them.
+void import_500(benchmark::State& state, BenchBooks& books) {
+  AppState& app = *books.app;
+  int salt = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Reply parsed = run(app, "parse_sms", {{"text", paste_of(500, ++salt)}});
+    const JsonValue args = {{"items", JsonValue::parse(parsed.value.dump())}};
+    state.ResumeTiming();
+    const Reply reply = run(app, "import_parsed", args);
+    if (!reply.ok || reply.value["saved"] != 500) {
+      state.SkipWithError(("import_parsed failed: " + reply.error + reply.value.dump()).c_str());
+    }
+  }
+}
+
+void BM_ImportParsed500Plain(benchmark::State& state) { import_500(state, plain_books()); }
+BENCHMARK(BM_ImportParsed500Plain)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ImportParsed500Protected(benchmark::State& state) { import_500(state, protected_books()); }
+BENCHMARK(BM_ImportParsed500Protected)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace tindo

@@ -1,0 +1,259 @@
+#include "momo/import_matching.hpp"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <map>
+
+#include "base/money.hpp"
+#include "base/text.hpp"
+#include "books/categories.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr char kAccountByName[] =
+    "SELECT id FROM accounts WHERE name=?1 AND archived=0 ORDER BY id LIMIT 1";
+constexpr char kFirstAccountOfKind[] =
+    "SELECT id FROM accounts WHERE kind=?1 AND archived=0 ORDER BY id LIMIT 1";
+constexpr char kPayeeRule[] = "SELECT category_id, scope FROM payee_rules WHERE pattern=?1";
+// `ref <> ''` lets SQLite use the partial index on references.
+constexpr char kReferenceSaved[] = "SELECT 1 FROM transactions WHERE ref=?1 AND ref <> '' LIMIT 1";
+constexpr char kOpenReceivables[] =
+    "SELECT r.id, c.name, c.phone, r.description, r.amount, r.received FROM receivables r "
+    "JOIN clients c ON c.id = r.client_id WHERE r.status='open' ORDER BY r.due_date, r.id";
+constexpr char kPendingOrders[] =
+    "SELECT id, customer, qty, product, sale_total FROM orders "
+    "WHERE deleted=0 AND status='pending' AND posted_at IS NULL ORDER BY date, id";
+
+constexpr std::string_view kStopWords[] = {
+    "ltd", "limited", "company", "shop", "store", "enterprises", "enterprise",
+    "and", "the",     "mrs",     "mr",   "group", "services",    "uganda"};
+
+std::string ascii_digits(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') out += c;
+  }
+  return out;
+}
+
+bool is_word_character(UChar32 c) {
+  if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) return true;
+  const int8_t type = u_charType(c);
+  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
+}
+
+bool keeps(std::string_view word) {
+  if (word.size() < 3) return false;
+  if (std::find(std::begin(kStopWords), std::end(kStopWords), word) != std::end(kStopWords)) {
+    return false;
+  }
+  return !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<int64_t> lookup_id(Db& db, const char* sql, const std::string& value) {
+  try {
+    SQLite::Statement q(db, sql);
+    q.bind(1, value);
+    if (q.executeStep()) return q.getColumn(0).getInt64();
+  } catch (const std::exception&) {
+    // A failed account lookup counts as no account.
+  }
+  return std::nullopt;
+}
+
+// A candidate with what the name test needs worked out once per call.
+struct Candidate {
+  MatchCandidate c;
+  std::string phone_tail;  // last 9 digits of the phone, or empty
+  std::vector<std::string> words;
+};
+
+Candidate prepared(MatchCandidate c) {
+  Candidate out;
+  const std::string digits = ascii_digits(c.phone);
+  if (digits.size() >= 9) out.phone_tail = digits.substr(digits.size() - 9);
+  out.words = significant_words(c.name);
+  out.c = std::move(c);
+  return out;
+}
+
+std::vector<Candidate> read_candidates(Db& db) {
+  std::vector<Candidate> list;
+  SQLite::Statement owed(db, kOpenReceivables);
+  while (owed.executeStep()) {
+    const int64_t due = checked_sub(owed.getColumn(4).getInt64(), owed.getColumn(5).getInt64());
+    if (due <= 0) continue;
+    list.push_back(
+        prepared({owed.getColumn(1).getString(), owed.getColumn(2).getString(),
+                  owed.getColumn(3).getString(), "owed", owed.getColumn(0).getInt64(), due}));
+  }
+  SQLite::Statement orders(db, kPendingOrders);
+  while (orders.executeStep()) {
+    list.push_back(prepared(
+        {orders.getColumn(1).getString(), "",
+         std::to_string(orders.getColumn(2).getInt64()) + " x " + orders.getColumn(3).getString(),
+         "order", orders.getColumn(0).getInt64(), orders.getColumn(4).getInt64()}));
+  }
+  return list;
+}
+
+// The same test as names_match, on what was worked out beforehand.
+bool names(const Candidate& c, const std::string& raw_digits,
+           const std::vector<std::string>& payee_words) {
+  if (!c.phone_tail.empty() && raw_digits.find(c.phone_tail) != std::string::npos) return true;
+  for (const std::string& w : c.words) {
+    if (std::find(payee_words.begin(), payee_words.end(), w) != payee_words.end()) return true;
+  }
+  return false;
+}
+
+std::optional<Match> best_match(const std::vector<Candidate>& list, const ImportItem& item) {
+  const std::string raw_digits = ascii_digits(item.raw);
+  const std::vector<std::string> payee_words = significant_words(item.payee);
+  std::vector<const Candidate*> named;
+  for (const Candidate& c : list) {
+    if (names(c, raw_digits, payee_words)) named.push_back(&c);
+  }
+  const Candidate* pick = nullptr;
+  bool by_name = true;
+  for (const Candidate* c : named) {
+    if (c->c.due == item.amount) {
+      pick = c;
+      break;
+    }
+  }
+  // Only money owed can be paid in part.
+  if (pick == nullptr) {
+    for (const Candidate* c : named) {
+      if (c->c.kind == "owed" && c->c.due > item.amount) {
+        pick = c;
+        break;
+      }
+    }
+  }
+  if (pick == nullptr) {
+    by_name = false;
+    int exact = 0;
+    for (const Candidate& c : list) {
+      if (c.c.due == item.amount && exact++ == 0) pick = &c;
+    }
+    if (exact != 1) return std::nullopt;
+  }
+  return Match{pick->c.kind, pick->c.id,  pick->c.name,
+               pick->c.what, pick->c.due, pick->c.due == item.amount,
+               by_name};
+}
+
+// What is left of the candidate once the income pays it; settled ones leave the list.
+void lower_due(std::vector<Candidate>& list, const Match& m, int64_t amount) {
+  for (Candidate& c : list) {
+    if (c.c.kind == m.kind && c.c.id == m.id) c.c.due = checked_sub(c.c.due, amount);
+  }
+  std::erase_if(list, [](const Candidate& c) { return c.c.due <= 0; });
+}
+
+}  // namespace
+
+std::optional<int64_t> first_account_of_kind(Db& db, const std::string& kind) {
+  return lookup_id(db, kFirstAccountOfKind, kind);
+}
+
+std::vector<std::string> significant_words(std::string_view text) {
+  const std::string lower = to_lower(text);
+  const auto* s = reinterpret_cast<const uint8_t*>(lower.data());
+  const auto length = static_cast<int32_t>(lower.size());
+  std::vector<std::string> words;
+  int32_t start = 0;
+  for (int32_t i = 0; i < length;) {
+    const int32_t at = i;
+    UChar32 c;
+    U8_NEXT(s, i, length, c);
+    if (c >= 0 && is_word_character(c)) continue;
+    std::string_view word(lower.data() + start, static_cast<size_t>(at - start));
+    if (keeps(word)) words.emplace_back(word);
+    start = i;
+  }
+  std::string_view last(lower.data() + start, static_cast<size_t>(length - start));
+  if (keeps(last)) words.emplace_back(last);
+  return words;
+}
+
+bool names_match(std::string_view payee, std::string_view raw, const MatchCandidate& candidate) {
+  return names(prepared(candidate), ascii_digits(raw), significant_words(payee));
+}
+
+std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messages,
+                                           std::optional<int64_t> default_account) {
+  // One read transaction for the whole call: a file's locks are taken once, not per lookup.
+  Savepoint reading(db, "match_import_items");
+  const std::optional<int64_t> cash = first_account_of_kind(db, "cash");
+  const std::optional<int64_t> wallet =
+      default_account ? default_account : first_account_of_kind(db, "mobile_money");
+  std::map<std::string, std::optional<int64_t>> account_of_provider;
+  std::map<std::string, std::optional<int64_t>> category_of_hint;
+  SQLite::Statement rule(db, kPayeeRule);
+  SQLite::Statement saved(db, kReferenceSaved);
+
+  std::vector<ImportItem> items;
+  items.reserve(messages.size());
+  for (ParsedSms& sms : messages) {
+    ImportItem item;
+    static_cast<ParsedSms&>(item) = std::move(sms);
+
+    std::optional<int64_t> main = wallet;
+    if (!item.provider.empty()) {
+      auto [it, fresh] = account_of_provider.try_emplace(item.provider);
+      if (fresh) it->second = lookup_id(db, kAccountByName, item.provider);
+      if (it->second) main = it->second;
+    }
+    if (item.kind == "transfer_out") {
+      item.account_id = main;
+      item.to_account_id = cash;
+    } else if (item.kind == "transfer_in") {
+      item.account_id = cash;
+      item.to_account_id = main;
+    } else {
+      item.account_id = main;
+    }
+
+    bool ruled = false;
+    if (!item.payee.empty()) {
+      rule.reset();
+      rule.bind(1, to_lower(item.payee));
+      if (rule.executeStep()) {
+        item.category_id = rule.getColumn(0).getInt64();
+        item.scope = rule.getColumn(1).getString();
+        ruled = true;
+      }
+    }
+    if (!ruled) {
+      if (item.category_hint) {
+        auto [it, fresh] = category_of_hint.try_emplace(*item.category_hint);
+        if (fresh) it->second = category_id_by_name(db, *item.category_hint);
+        item.category_id = it->second;
+      }
+      item.scope = item.kind == "income" ? "business" : "personal";
+    }
+
+    if (item.reference) {
+      saved.reset();
+      saved.bind(1, *item.reference);
+      item.duplicate = saved.executeStep();
+    }
+    items.push_back(std::move(item));
+  }
+
+  std::vector<Candidate> candidates = read_candidates(db);
+  for (ImportItem& item : items) {
+    if (item.kind != "income" || item.duplicate || item.amount <= 0) continue;
+    item.matched = best_match(candidates, item);
+    if (item.matched) lower_due(candidates, *item.matched, item.amount);
+  }
+  reading.release();
+  return items;
+}
+
+}  // namespace tindo

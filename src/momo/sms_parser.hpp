@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/dates.hpp"
+#include "momo/import_records.hpp"
+
+namespace tindo {
+
+// Reads one Mobile Money confirmation message (MTN MoMo, Airtel Money, M-PESA or one of
+// the same shape): kind, amount, fee, balance, payee, reference, date and a category hint.
+// `today` is the date of a message that names none. Nothing when the text names no amount
+// above 0. Pure: no database, setting or clock; safe from any thread.
+std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text);
+
+// The whole units of an amount text: commas dropped, decimals cut ("1,999.99" is 1999);
+// nothing for any other character or a value beyond 64 bits.
+std::optional<int64_t> parse_sms_number(std::string_view text);
+
+// A year of a message date: two digits are this century ("24" is 2024); 2000 when the text
+// is no number.
+int32_t parse_sms_year(std::string_view text);
+
+// A captured name tidied: blanks and trailing ".,-" removed, and a name written all in
+// capitals put in title case ("JOHN DOE." is "John Doe").
+std::string clean_payee_name(std::string_view name);
+
+// Whether the text holds an amount as the message patterns read it (a currency word before
+// or after a number), anywhere in it.
+bool has_sms_amount(std::string_view text);
+
+}  // namespace tindo

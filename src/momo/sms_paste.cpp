@@ -1,0 +1,66 @@
+#include "momo/sms_paste.hpp"
+
+#include <algorithm>
+
+#include "base/text.hpp"
+#include "momo/sms_parser.hpp"
+
+namespace tindo {
+namespace {
+
+std::vector<std::string_view> split_at(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (size_t at = text.find(separator); at != std::string_view::npos;
+       at = text.find(separator, start)) {
+    pieces.push_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+std::string without_crlf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> split_sms_messages(std::string_view text) {
+  const std::string plain = without_crlf(text);
+  std::vector<std::string> messages;
+  for (std::string_view raw_piece : split_at(plain, "\n\n")) {
+    std::string piece = trim(raw_piece);
+    if (piece.empty()) continue;
+    std::vector<std::string> lines;
+    for (std::string_view line : split_at(piece, "\n")) {
+      std::string trimmed = trim(line);
+      if (!trimmed.empty()) lines.push_back(std::move(trimmed));
+    }
+    // Messages pasted one per line, with no empty line between them.
+    if (lines.size() >= 2 && std::all_of(lines.begin(), lines.end(),
+                                         [](const std::string& l) { return has_sms_amount(l); })) {
+      for (std::string& line : lines) messages.push_back(std::move(line));
+    } else {
+      messages.push_back(std::move(piece));
+    }
+  }
+  return messages;
+}
+
+std::vector<ParsedSms> parse_sms_messages(const std::vector<std::string>& messages,
+                                          const Date& today) {
+  std::vector<ParsedSms> parsed;
+  for (const std::string& message : messages) {
+    if (auto sms = parse_momo_sms(today, message)) parsed.push_back(std::move(*sms));
+  }
+  return parsed;
+}
+
+}  // namespace tindo

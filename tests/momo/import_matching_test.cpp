@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "books/money_fixture.hpp"
+#include "momo/import_matching.hpp"
+
+namespace tindo::testing {
+namespace {
+
+class ImportMatchingTest : public MoneyTest {
+ protected:
+  static ParsedSms sms(const char* kind, int64_t amount, const char* payee = "",
+                       const char* raw = "", const char* provider = "") {
+    ParsedSms s;
+    s.kind = kind;
+    s.amount = amount;
+    s.payee = payee;
+    s.raw = raw;
+    s.provider = provider;
+    s.date = "2025-03-10";
+    if (std::string(kind) == "income") s.category_hint = "Client Payments";
+    return s;
+  }
+  void owes(const char* client, const char* phone, int64_t amount, int64_t received = 0,
+            const char* due = "2025-03-01") {
+    SQLite::Statement c(db(), "INSERT INTO clients(name, phone) VALUES (?1, ?2)");
+    c.bind(1, client);
+    c.bind(2, phone);
+    c.exec();
+    SQLite::Statement r(db(),
+                        "INSERT INTO receivables(client_id, description, amount, due_date, "
+                        "received) VALUES (?1, 'Chairs', ?2, ?3, ?4)");
+    r.bind(1, db().getLastInsertRowid());
+    r.bind(2, amount);
+    r.bind(3, due);
+    r.bind(4, received);
+    r.exec();
+  }
+  void order(const char* customer, int64_t total) {
+    SQLite::Statement q(db(),
+                        "INSERT INTO orders(date, customer, product, qty, sale_total) VALUES "
+                        "('2025-03-01', ?1, 'Table', 2, ?2)");
+    q.bind(1, customer);
+    q.bind(2, total);
+    q.exec();
+  }
+  std::vector<ImportItem> match(std::vector<ParsedSms> list,
+                                std::optional<int64_t> default_account = std::nullopt) {
+    return match_import_items(db(), std::move(list), default_account);
+  }
+};
+
+TEST_F(ImportMatchingTest, PicksAccountsBySidesAndProvider) {
+  auto items =
+      match({sms("expense", 100, "", "", "MTN MoMo"), sms("expense", 100, "", "", "Airtel Money"),
+             sms("transfer_out", 100), sms("transfer_in", 100), sms("expense", 100)},
+            kAirtel);
+  EXPECT_EQ(items[0].account_id, kMtn);
+  EXPECT_EQ(items[1].account_id, kAirtel);
+  EXPECT_EQ(items[2].account_id, kAirtel);
+  EXPECT_EQ(items[2].to_account_id, kCash);
+  EXPECT_EQ(items[3].account_id, kCash);
+  EXPECT_EQ(items[3].to_account_id, kAirtel);
+  EXPECT_EQ(items[4].account_id, kAirtel);
+  EXPECT_FALSE(items[4].to_account_id.has_value());
+
+  // The owner's wallet has another name: the default account, else the first wallet.
+  db().exec("UPDATE accounts SET name='My MTN' WHERE id=2");
+  EXPECT_EQ(match({sms("expense", 100, "", "", "MTN MoMo")}, kBank)[0].account_id, kBank);
+  EXPECT_EQ(match({sms("expense", 100, "", "", "MTN MoMo")})[0].account_id, kMtn);
+
+  db().exec("UPDATE accounts SET archived=1 WHERE kind='cash'");
+  items = match({sms("transfer_out", 100), sms("transfer_in", 100)});
+  EXPECT_FALSE(items[0].to_account_id.has_value());
+  EXPECT_FALSE(items[1].account_id.has_value());
+}
+
+TEST_F(ImportMatchingTest, PayeeRulesComeBeforeHintsAndFlagSavedReferences) {
+  record(Tx("2025-03-01", "expense", 500, kCash)
+             .payee(" Kato ")
+             .category(kRent)
+             .reference("REF123456"));
+  ParsedSms known = sms("income", 700, "KATO");
+  known.reference = "REF123456";
+  ParsedSms fresh = sms("expense", 700, "Nobody");
+  fresh.category_hint = "Airtime";
+  fresh.reference = "NEW1234567";
+  auto items = match({known, fresh, sms("income", 900, "Someone")});
+  EXPECT_EQ(items[0].category_id, kRent);
+  EXPECT_EQ(items[0].scope, "personal");
+  EXPECT_TRUE(items[0].duplicate);
+  EXPECT_EQ(items[1].category_id, 5);  // Airtime
+  EXPECT_EQ(items[1].scope, "personal");
+  EXPECT_FALSE(items[1].duplicate);
+  EXPECT_EQ(items[2].category_id, kClientPayments);
+  EXPECT_EQ(items[2].scope, "business");
+}
+
+TEST_F(ImportMatchingTest, MatchesByPhoneNameOrTheOnlyEqualAmount) {
+  owes("Kato Furniture Ltd", "0772 123 456", 80000);
+  owes("Acme Shop Ltd", "", 15000);
+  owes("Nakato", "", 25000);
+  order("Juma Traders", 40000);
+  auto items = match({
+      sms("income", 30000, "Someone", "from 256-772-123-456"),  // phone, part payment
+      sms("income", 50000, "KATO FURNITURE"),                   // the rest, by name
+      sms("income", 30000, "Juma"),                             // orders are never part-paid
+      sms("income", 15000, "The Shop Ltd"),                     // stop words only
+      sms("income", 25000, "Unknown"),                          // the only equal amount
+      sms("expense", 40000, "Juma"),
+      sms("transfer_in", 40000, "Juma"),
+  });
+  ASSERT_TRUE(items[0].matched);
+  EXPECT_EQ(import_items_json({items[0]})[0]["matched"],
+            Json::parse(R"({"kind":"owed","id":1,"name":"Kato Furniture Ltd","what":"Chairs",
+                            "due":80000,"exact":false,"by_name":true})"));
+  ASSERT_TRUE(items[1].matched);
+  EXPECT_EQ(items[1].matched->due, 50000);
+  EXPECT_TRUE(items[1].matched->exact);
+  EXPECT_FALSE(items[2].matched);
+  ASSERT_TRUE(items[3].matched);
+  EXPECT_EQ(items[3].matched->name, "Acme Shop Ltd");
+  EXPECT_FALSE(items[3].matched->by_name);
+  ASSERT_TRUE(items[4].matched);
+  EXPECT_EQ(items[4].matched->name, "Nakato");
+  EXPECT_FALSE(items[4].matched->by_name);
+  EXPECT_FALSE(items[5].matched);
+  EXPECT_FALSE(items[6].matched);
+
+  // Two equal amounts, neither named: no guess.
+  owes("Other Client", "", 25000);
+  EXPECT_FALSE(match({sms("income", 25000, "Unknown")})[0].matched);
+  EXPECT_EQ(match({sms("income", 40000, "juma")})[0].matched->what, "2 x Table");
+}
+
+TEST_F(ImportMatchingTest, SignificantWordsAndNames) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Kato Furniture Ltd", {"kato", "furniture"}},
+      {"THE MR. Mo & Co 2024 Uganda", {}},
+      {"\u00c9lise-Nakato's", {"\u00e9lise", "nakato"}},
+      {"", {}},
+  };
+  for (const auto& [text, words] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(significant_words(text), words);
+  }
+  const MatchCandidate mo{"Mo", "", "", "owed", 1, 10};
+  EXPECT_FALSE(names_match("Mo", "Mo", mo));
+  const MatchCandidate phone{"X", "+256 (772) 123-456", "", "owed", 1, 10};
+  EXPECT_TRUE(names_match("", "call 0772123456", phone));
+  EXPECT_FALSE(names_match("", "call 077212345", phone));
+}
+
+}  // namespace
+}  // namespace tindo::testing

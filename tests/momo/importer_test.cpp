@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "books/money_fixture.hpp"
+
+namespace tindo::testing {
+namespace {
+
+class ImporterTest : public MoneyTest {
+ protected:
+  static JsonValue item(const char* kind, int64_t amount, std::optional<int64_t> account = kMtn) {
+    return {{"raw", "r"},
+            {"provider", ""},
+            {"kind", kind},
+            {"amount", amount},
+            {"fee", 0},
+            {"payee", ""},
+            {"date", "2025-3-9"},
+            {"confident", true},
+            {"scope", "personal"},
+            {"duplicate", false},
+            {"account_id", account ? JsonValue(*account) : JsonValue(nullptr)}};
+  }
+  Json import(const JsonValue& items) { return ok("import_parsed", {{"items", items}}); }
+  int64_t count(const char* table) { return scalar(std::string("SELECT COUNT(*) FROM ") + table); }
+};
+
+TEST_F(ImporterTest, SavesItemsSkipsDuplicatesAndDropsWhatTheWriterRefuses) {
+  EXPECT_EQ(import(JsonValue::array()), Json::parse(R"({"saved":0,"matched":0})"));
+  JsonValue dup = item("expense", 100);
+  dup["duplicate"] = true;
+  JsonValue referenced = item("expense", 200);
+  referenced["reference"] = "ABC1234567";
+  JsonValue again = referenced;
+  JsonValue no_cash = item("transfer_out", 300);
+  JsonValue zero = item("expense", 0);
+  JsonValue from_statement = item("income", 400);
+  from_statement["source"] = "Imported from statement";
+  const JsonValue items = {
+      dup, item("expense", 100, std::nullopt), referenced, again, no_cash, zero, from_statement};
+  EXPECT_EQ(import(items), Json::parse(R"({"saved":2,"matched":0})"));
+  EXPECT_EQ(count("transactions"), 2);
+  EXPECT_EQ(text("SELECT note FROM transactions WHERE amount=200"), "Imported from SMS");
+  EXPECT_EQ(text("SELECT date FROM transactions WHERE amount=200"), "2025-03-09");
+  EXPECT_EQ(text("SELECT note FROM transactions WHERE amount=400"), "Imported from statement");
+}
+
+TEST_F(ImporterTest, KeepsTheNewestWalletBalance) {
+  JsonValue deposit = item("transfer_in", 1000, kCash);
+  deposit["to_account_id"] = kMtn;
+  deposit["balance"] = 5000;
+  JsonValue older = item("expense", 100);
+  older["balance"] = 4000;
+  older["date"] = "2025-03-08";
+  JsonValue same_day = item("expense", 100);
+  same_day["balance"] = 4900;
+  import({deposit, older});
+  EXPECT_EQ(text("SELECT value FROM meta WHERE key='sms_balance_2'"), "5000|2025-03-09");
+  EXPECT_EQ(count("meta WHERE key='sms_balance_1'"), 0);
+  import(JsonValue::array({same_day}));
+  EXPECT_EQ(text("SELECT value FROM meta WHERE key='sms_balance_2'"), "4900|2025-03-09");
+}
+
+TEST_F(ImporterTest, PostsAMatchedOrderAndKeepsTheIncomeWhenALinkFails) {
+  db().exec(
+      "INSERT INTO orders(date, customer, product, qty, sale_total, supplier_cost, delivery_cost) "
+      "VALUES ('2025-03-01', 'Juma', 'Table', 2, 40000, 15000, 5000), "
+      "('2025-03-01', 'Juma', 'Chair', 1, 9000, 0, 0)");
+  auto linked = [&](const char* kind, int64_t id, int64_t amount) {
+    JsonValue v = item("income", amount);
+    v["category_id"] = kOtherIncome;
+    v["matched"] = {{"kind", kind},  {"id", id},      {"name", "Juma"}, {"what", "x"},
+                    {"due", amount}, {"exact", true}, {"by_name", true}};
+    return v;
+  };
+  JsonValue expense_with_match = linked("order", 2, 500);
+  expense_with_match["kind"] = "expense";
+  const Json result =
+      import({linked("order", 1, 40000), linked("order", 2, 9000), linked("order", 1, 40000),
+              linked("bogus", 1, 1), expense_with_match});
+  EXPECT_EQ(result, Json::parse(R"({"saved":5,"matched":2})"));
+  EXPECT_EQ(
+      text("SELECT status || ' ' || income_tx_id || ' ' || expense_tx_id FROM orders WHERE id=1"),
+      "paid 1 2");
+  EXPECT_EQ(text("SELECT expense_tx_id FROM orders WHERE id=2"), "NULL");
+  EXPECT_EQ(text("SELECT note || '|' || scope || '|' || category_id FROM transactions WHERE id=1"),
+            "Order #1: 2 x Table|business|18");
+  EXPECT_EQ(text("SELECT amount || ' ' || ref || ' ' || category_id || ' ' || date FROM "
+                 "transactions WHERE id=2"),
+            "20000 order-1-cost 13 2025-03-09");
+  // The second link to order 1 failed: its income stays, as business, with its own category.
+  EXPECT_EQ(text("SELECT note || '|' || scope || '|' || category_id FROM transactions WHERE id=4"),
+            "Imported from SMS|business|19");
+}
+
+TEST_F(ImporterTest, PaysMatchedMoneyOwedAndKeepsTheIncomeWhenThePaymentIsRefused) {
+  db().exec(
+      "INSERT INTO clients(name) VALUES ('Kato');"
+      "INSERT INTO receivables(client_id, description, amount, due_date) "
+      "VALUES (1, 'Chairs', 80000, '2025-03-01')");
+  auto paying = [&](int64_t amount) {
+    JsonValue v = item("income", amount);
+    v["category_id"] = kOtherIncome;
+    v["matched"] = {{"kind", "owed"}, {"id", 1},        {"name", "Kato"}, {"what", "Chairs"},
+                    {"due", 80000},   {"exact", false}, {"by_name", true}};
+    return v;
+  };
+  EXPECT_EQ(import({paying(30000), paying(60000), paying(50000)}),
+            Json::parse(R"({"saved":3,"matched":2})"));
+  EXPECT_EQ(text("SELECT received || ' ' || status FROM receivables"), "80000 paid");
+  EXPECT_EQ(text("SELECT group_concat(transaction_id || ':' || amount || ':' || date, ' ') FROM "
+                 "receivable_payments"),
+            "1:30000:2025-03-09 3:50000:2025-03-09");
+  // The refused one stays as a business income of client payments.
+  EXPECT_EQ(text("SELECT scope || ' ' || category_id FROM transactions WHERE id=2"), "business 17");
+}
+
+TEST_F(ImporterTest, DuesBeyond64BitsAnswerASentence) {
+  db().exec(
+      "INSERT INTO clients(name) VALUES ('Kato');"
+      "INSERT INTO receivables(client_id, amount, due_date, received) "
+      "VALUES (1, 9223372036854775807, '2025-03-01', -1)");
+  EXPECT_EQ(error("parse_sms", {{"text", "Received UGX 5,000 from Kato"}}),
+            "That amount is too large");
+}
+
+TEST_F(ImporterTest, RefusesTheWholeListWhenAnItemDoesNotRead) {
+  JsonValue bad = item("expense", 100);
+  bad.erase("scope");
+  EXPECT_EQ(error("import_parsed", {{"items", {item("expense", 100), bad}}}),
+            "invalid args `items` for command `import_parsed`: missing field `scope`");
+  EXPECT_EQ(count("transactions"), 0);
+}
+
+TEST_F(ImporterTest, ParseSmsProposesItemsAndTheSamePasteAgainIsAllDuplicates) {
+  const std::string paste =
+      "You have sent UGX 20,000 to JOHN DOE (256772000000) on 09/03/2025. Fee UGX 500. Balance "
+      "UGX 1,930,000. Transaction ID: 12345678901\n\n"
+      "Hello, this is no payment\n\n"
+      "Y'ello. You have received UGX 50,000 from MAMA ROSE on 2025-03-08. Your new balance is "
+      "UGX 75,000. Financial Transaction Id: 9876543210.";
+  const Json items = ok("parse_sms", {{"text", paste}, {"defaultAccount", kAirtel}});
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]["account_id"], kAirtel);
+  EXPECT_EQ(items[1]["account_id"], kMtn);
+  EXPECT_EQ(items[1]["category_id"], kClientPayments);
+  EXPECT_EQ(ok("import_parsed", {{"items", items}}), Json::parse(R"({"saved":2,"matched":0})"));
+  for (const auto& again : ok("parse_sms", {{"text", paste}})) EXPECT_TRUE(again["duplicate"]);
+  EXPECT_EQ(ok("import_parsed", {{"items", items}}), Json::parse(R"({"saved":0,"matched":0})"));
+}
+
+TEST_F(ImporterTest, StatementWithAndWithoutMappingAndImportedTwice) {
+  const std::string statement =
+      "\xEF\xBB\xBF\xEF\xBB\xBF"
+      "ACME BANK\nAccount 123\n"
+      "Date;Details;Money in;Money out;Balance\n"
+      "05/03/2025;Payment received from JOHN DOE;7,000;;9,000\n"
+      "05/03/2025;Boda to town;;3,000;6,000\n"
+      "05/03/2025;Boda to town;;3,000;3,000\n"
+      "not a date;x;1;;\n";
+  const Json reply = ok("parse_statement", {{"text", statement}, {"accountId", kBank}});
+  EXPECT_EQ(reply["headers"],
+            Json::parse(R"(["Date","Details","Money in","Money out","Balance"])"));
+  EXPECT_EQ(reply["mapping"], Json::parse(R"({"date":0,"details":1,"amount":null,"money_in":2,
+      "money_out":3,"direction":null,"fee":null,"reference":null})"));
+  EXPECT_EQ(reply["skipped"], 1);
+  ASSERT_EQ(reply["items"].size(), 3u);
+  EXPECT_EQ(reply["items"][0]["payee"], "JOHN DOE");
+  EXPECT_EQ(reply["items"][0]["source"], "Imported from statement");
+  EXPECT_EQ(reply["items"][0]["account_id"], kBank);
+  EXPECT_EQ(reply["items"][1]["reference"], "st-2025-03-05-3000-86e4d02e");
+  EXPECT_EQ(reply["items"][2]["reference"], "st-2025-03-05-3000-86e4d02e-2");
+  EXPECT_EQ(reply["items"][1]["category_id"], kTransport);
+  EXPECT_EQ(ok("import_parsed", {{"items", reply["items"]}}),
+            Json::parse(R"({"saved":3,"matched":0})"));
+  const Json again = ok("parse_statement", {{"text", statement}, {"accountId", kBank}});
+  EXPECT_EQ(ok("import_parsed", {{"items", again["items"]}}),
+            Json::parse(R"({"saved":0,"matched":0})"));
+
+  const std::string bare = "05/03/2025\tSale\t500\n06/03/2025\tSale\t600\n";
+  const Json guessed = ok("parse_statement", {{"text", bare}, {"accountId", kBank}});
+  EXPECT_EQ(guessed["headers"], Json::parse(R"(["Column 1","Column 2","Column 3"])"));
+  EXPECT_EQ(guessed["items"].size(), 0u);
+  EXPECT_EQ(guessed["skipped"], 2);
+  const Json mapped =
+      ok("parse_statement", {{"text", bare},
+                             {"accountId", kBank},
+                             {"mapping", {{"date", 0}, {"details", 1}, {"amount", 2}}}});
+  EXPECT_EQ(mapped["headers"], guessed["headers"]);
+  EXPECT_EQ(mapped["mapping"]["amount"], 2);
+  EXPECT_EQ(mapped["items"].size(), 2u);
+  EXPECT_EQ(mapped["skipped"], 0);
+
+  EXPECT_EQ(error("parse_statement", {{"text", "\xEF\xBB\xBF ;;\n\n"}, {"accountId", kBank}}),
+            "The file is empty");
+}
+
+}  // namespace
+}  // namespace tindo::testing

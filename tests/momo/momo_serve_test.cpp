@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "app/schema.hpp"
+#include "base/db.hpp"
+#include "support/serve_process.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tindo {
+namespace {
+
+using nlohmann::json;
+using testing::ServeProcess;
+using testing::TempFolder;
+
+// Books with a client who owes, a pending order and a remembered payee, made before the
+// program starts.
+void write_books(const TempFolder& home) {
+  const auto folder = home.path() / "data" / "com.velmorasoftware.tindo";
+  std::filesystem::create_directories(folder);
+  auto db = open_database_file(folder / "tindo.db");
+  init_books(*db);
+  db->exec(
+      "INSERT INTO clients(name, phone) VALUES ('Kato Furniture', '0772 111 222');"
+      "INSERT INTO receivables(client_id, description, amount, due_date) "
+      "VALUES (1, 'Chairs', 80000, '2026-12-01');"
+      "INSERT INTO orders(date, customer, product, qty, sale_total, supplier_cost) "
+      "VALUES ('2026-12-02', 'Juma Traders', 'Table', 1, 45000, 20000);"
+      "INSERT INTO payee_rules(pattern, category_id, scope) VALUES ('shell kampala', 1, "
+      "'business');");
+}
+
+const char kPaste[] =
+    "Y'ello. You have received UGX 80,000 from KATO FURNITURE (256772111222) on 2026-12-10. "
+    "Your new balance is UGX 95,000. Financial Transaction Id: 1000000001.\n\n"
+    "Y'ello. You have received UGX 45,000 from JUMA on 2026-12-11. Your new balance is "
+    "UGX 140,000. Financial Transaction Id: 1000000002.\n"
+    "\n"
+    "You have paid UGX 30,000 to SHELL KAMPALA on 2026-12-12. Fee UGX 500. Balance UGX 109,500. "
+    "MTN Transaction ID: 1000000003\n\n"
+    "Not a payment at all";
+
+TEST(MomoServe, PastedMessagesAreProposedSavedAndShownOnTheWallets) {
+  TempFolder home;
+  write_books(home);
+  ServeProcess tindo(home.path(), {{"TINDO_NOW", "2026-12-13 10:00:00"}});
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+
+  const json items = tindo.ok("parse_sms", {{"text", kPaste}});
+  ASSERT_EQ(items.size(), 3u);
+  for (const auto& item : items) {
+    EXPECT_EQ(item["provider"], "MTN MoMo");
+    EXPECT_EQ(item["account_id"], 2);
+    EXPECT_EQ(item["duplicate"], false);
+  }
+  EXPECT_EQ(items[0]["matched"], json::parse(R"({"kind":"owed","id":1,"name":"Kato Furniture",
+      "what":"Chairs","due":80000,"exact":true,"by_name":true})"));
+  EXPECT_EQ(items[1]["matched"]["kind"], "order");
+  EXPECT_EQ(items[1]["matched"]["what"], "1 x Table");
+  // The remembered payee wins over the keyword guess (fuel).
+  EXPECT_EQ(items[2]["category_id"], 1);
+  EXPECT_EQ(items[2]["scope"], "business");
+  EXPECT_EQ(items[2]["fee"], 500);
+
+  const json saved = tindo.ok("import_parsed", {{"items", items}});
+  EXPECT_EQ(saved["saved"], 3);
+  EXPECT_EQ(saved["matched"], 2);
+  const json owed = tindo.ok("owed");
+  ASSERT_EQ(owed["items"].size(), 1u);
+  EXPECT_EQ(owed["items"][0]["status"], "paid");
+  EXPECT_EQ(owed["items"][0]["received"], 80000);
+
+  bool shown = false;
+  for (const auto& wallet : tindo.ok("home_wallets")) {
+    if (wallet["id"] != 2) continue;
+    shown = true;
+    EXPECT_EQ(wallet["sms_balance"], 109500);
+    EXPECT_EQ(wallet["sms_date"], "2026-12-12");
+  }
+  EXPECT_TRUE(shown);
+
+  for (const auto& again : tindo.ok("parse_sms", {{"text", kPaste}})) {
+    EXPECT_EQ(again["duplicate"], true);
+    EXPECT_TRUE(again["matched"].is_null());
+  }
+  EXPECT_EQ(tindo.ok("import_parsed", {{"items", tindo.ok("parse_sms", {{"text", kPaste}})}}),
+            json::parse(R"({"saved":0,"matched":0})"));
+}
+
+TEST(MomoServe, StatementsWithAndWithoutAMappingImportOnce) {
+  TempFolder home;
+  ServeProcess tindo(home.path(), {{"TINDO_NOW", "2026-12-13 10:00:00"}});
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  const std::string statement =
+      "Date,Description,Amount\n"
+      "2026-12-01,Umeme token,\"-45,000\"\n"
+      "2026-12-02,Sale to Nakato,120000\n";
+  const json guessed = tindo.ok("parse_statement", {{"text", statement}, {"accountId", 4}});
+  ASSERT_EQ(guessed["items"].size(), 2u);
+  EXPECT_EQ(guessed["items"][0]["category_id"], 9);  // Utilities
+  EXPECT_EQ(tindo.ok("import_parsed", {{"items", guessed["items"]}})["saved"], 2);
+
+  const std::string headless = "2026-12-03;Boda;-5000\n2026-12-04;Sale;9000\n";
+  EXPECT_EQ(tindo.ok("parse_statement", {{"text", headless}, {"accountId", 4}})["skipped"], 2);
+  const json mapping = {{"date", 0}, {"details", 1}, {"amount", 2}};
+  const json mapped =
+      tindo.ok("parse_statement", {{"text", headless}, {"accountId", 4}, {"mapping", mapping}});
+  EXPECT_EQ(mapped["items"].size(), 2u);
+  EXPECT_EQ(tindo.ok("import_parsed", {{"items", mapped["items"]}})["saved"], 2);
+
+  for (const auto& [text, with_mapping] : {std::pair{statement, false}, {headless, true}}) {
+    json args = {{"text", text}, {"accountId", 4}};
+    if (with_mapping) args["mapping"] = mapping;
+    const json again = tindo.ok("parse_statement", args);
+    EXPECT_EQ(tindo.ok("import_parsed", {{"items", again["items"]}})["saved"], 0);
+  }
+  EXPECT_EQ(tindo.error("parse_statement", {{"text", "a"}, {"accountId", 4}, {"mapping", "x"}}),
+            "invalid args `mapping` for command `parse_statement`: invalid type: string \"x\", "
+            "expected struct Mapping");
+}
+
+}  // namespace
+}  // namespace tindo
