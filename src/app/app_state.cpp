@@ -11,7 +11,9 @@
 namespace tindo {
 namespace {
 
-constexpr std::chrono::seconds kOutsideQueryBound{30};
+// Far above what checking and opening the largest real books takes (about a second for
+// 100,000 transactions), so only a query that would never end meets it.
+constexpr std::chrono::seconds kOutsideQueryBound{120};
 
 }  // namespace
 
