@@ -9,6 +9,13 @@
 #include <sys/stat.h>
 
 namespace tindo {
+namespace {
+
+// Far above what checking and opening the largest real books takes (about a second for
+// 100,000 transactions), so only a query that would never end meets it.
+constexpr std::chrono::seconds kOutsideQueryBound{120};
+
+}  // namespace
 
 std::unique_ptr<Db> open_books_file(const std::filesystem::path& path) {
   auto db = open_database_file(path);
@@ -18,9 +25,12 @@ std::unique_ptr<Db> open_books_file(const std::filesystem::path& path) {
 
 std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image, ImageOrigin origin) {
   auto db = open_memory_database();
+  // Nothing a file from outside asks for may hold a thread for long.
+  std::optional<QueryDeadline> deadline;
+  if (origin == ImageOrigin::Outside) deadline.emplace(*db, kOutsideQueryBound);
   try {
     load_database_image(*db, image);
-    if (origin == ImageOrigin::Outside) drop_outside_triggers_and_views(*db);
+    if (origin == ImageOrigin::Outside) check_outside_books(*db);
     SQLite::Statement q(*db, "SELECT COUNT(*) FROM transactions");
     q.executeStep();
   } catch (const std::exception&) {

@@ -5,11 +5,56 @@
 #include <nlohmann/json.hpp>
 
 #include "base/error.hpp"
+#include "base/text.hpp"
+#include "vault/data_file.hpp"
 #include "vault/lock.hpp"
 #include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
+
+constexpr char kUnfinishedChangeText[] =
+    "The change could not be finished and was undone. Check that the disk has free space, "
+    "then try again.";
+constexpr char kDiskFullText[] = "The disk is full. Free some space, then try again.";
+constexpr char kDiskErrorText[] =
+    "The disk could not be read or written. Check the disk, then try again.";
+constexpr char kCannotOpenText[] =
+    "Could not open or create the file. Check that its folder exists and can be written, then "
+    "try again.";
+constexpr char kNoMemoryText[] =
+    "There is not enough memory for this. Close other programs, then try again.";
+constexpr char kFileExistsText[] = "A file of that name already exists. Choose another name.";
+constexpr char kReadOnlyText[] =
+    "Tindo cannot write its data file. Check the folder's permissions, then try again.";
+constexpr char kMissingTablesText[] =
+    "The books are missing part of their tables. Restore your latest backup.";
+
+// Library and system messages that are no sentence for the owner, and what the owner reads
+// instead. A `prefix` entry matches every message that begins with its text.
+struct KnownFailure {
+  std::string_view message;
+  bool prefix;
+  const char* sentence;
+};
+constexpr KnownFailure kKnownFailures[] = {
+    {"database or disk is full", false, kDiskFullText},
+    {"disk I/O error", false, kDiskErrorText},
+    {"unable to open database file", false, kCannotOpenText},
+    {"cannot VACUUM", true, kDatabaseBusyText},
+    {"cannot commit transaction", true, kDatabaseBusyText},
+    {"cannot start a transaction within a transaction", false, kDatabaseBusyText},
+    {"database is locked", false, kDatabaseBusyText},
+    {"database table is locked", true, kDatabaseBusyText},
+    {"output file already exists", false, kFileExistsText},
+    {"std::bad_alloc", false, kNoMemoryText},
+    {"out of memory", false, kNoMemoryText},
+    {"attempt to write a readonly database", false, kReadOnlyText},
+    {"no such column: ", true, kMissingTablesText},
+    {"no such table: ", true, kMissingTablesText},
+    {"database disk image is malformed", false, kDamagedFileText},
+    {"file is not a database", false, kDamagedFileText},
+};
 
 // The argument error of one key, wrapped around the reader's description.
 class ArgumentError : public std::exception {
@@ -43,6 +88,15 @@ void read_arguments(const Command& command, const JsonValue& args) {
       throw ArgumentError(spec.key, command.name, e.what());
     }
   }
+}
+
+enum class Report { AsError, Never };
+
+// Bodies in their own frame get the same guard as the generic frame, after they end.
+void end_open_transaction(AppState& app, Report report = Report::AsError) {
+  std::lock_guard lock(app.db_mutex);
+  if (!roll_back_open_transaction(*app.db) || report == Report::Never) return;
+  throw Error(kUnfinishedChangeText);
 }
 
 }  // namespace
@@ -85,6 +139,15 @@ bool Args::boolean(const char* key) const { return read_bool(required(key)); }
 
 std::vector<uint8_t> Args::bytes(const char* key) const { return read_bytes(required(key)); }
 
+std::string owner_error_text(std::string_view message) {
+  for (const KnownFailure& known : kKnownFailures) {
+    const bool match = known.prefix ? message.starts_with(known.message) : message == known.message;
+    if (match) return known.sentence;
+  }
+  // Sentences that echo a value are kept short; the few fixed texts are far shorter.
+  return cut_echo(message, 4 * kMaxEchoBytes);
+}
+
 const Command* find_command(std::string_view name) {
   for (const Command& command : command_table()) {
     if (name == command.name) return &command;
@@ -93,7 +156,7 @@ const Command* find_command(std::string_view name) {
 }
 
 std::string command_not_found_text(std::string_view name) {
-  return "Command " + std::string(name) + " not found";
+  return "Command " + cut_echo(name) + " not found";
 }
 
 Json with_books(AppState& app, const std::function<Json(Db&)>& step) {
@@ -106,6 +169,11 @@ Json with_books(AppState& app, const std::function<Json(Db&)>& step) {
     result = step(db);
   } catch (...) {
     failure = std::current_exception();
+  }
+  // A step must never leave the connection inside a transaction: later changes would nest
+  // in it and be lost with it.
+  if (roll_back_open_transaction(db) && !failure) {
+    failure = std::make_exception_ptr(Error(kUnfinishedChangeText));
   }
   // Seal what changed even when the step failed part-way: memory and file must agree.
   if (app.is_protected.load() && total_changes(db) != before) save_after_change(app, db);
@@ -127,12 +195,15 @@ Reply run_command(const Command& command, AppState& app, const JsonValue& args) 
       });
     } else {
       reply.value = command.body(call);
+      end_open_transaction(app);
     }
     reply.ok = true;
   } catch (const std::exception& e) {
+    if (command.frame == Frame::Own) end_open_transaction(app, Report::Never);
     reply.ok = false;
-    reply.error = e.what();
+    reply.error = owner_error_text(e.what());
   } catch (...) {
+    if (command.frame == Frame::Own) end_open_transaction(app, Report::Never);
     reply.ok = false;
     reply.error = "Something went wrong, try again";
   }

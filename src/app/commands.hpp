@@ -132,7 +132,12 @@ std::span<const Command> command_table();
 // The command named exactly `name` (case and blanks count), or nullptr.
 const Command* find_command(std::string_view name);
 
-// "Command NAME not found".
+// The text the page shows for a failure `message`: a sentence that says what to do in place
+// of a library or system message that is none ("database or disk is full", "std::bad_alloc",
+// …), and any other text cut to a bounded length.
+std::string owner_error_text(std::string_view message);
+
+// "Command NAME not found" (a very long name cut).
 std::string command_not_found_text(std::string_view name);
 
 // Runs `command` on the calling thread: reads the arguments, checks the lock, and runs the

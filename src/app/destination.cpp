@@ -1,5 +1,7 @@
 #include "app/destination.hpp"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <filesystem>
 
@@ -63,6 +65,28 @@ std::optional<std::filesystem::path> file_url_path(const std::string& url) {
   return std::filesystem::path(path);
 }
 
+// Whether `path` is `folder` or lies below it; both already resolved.
+bool lies_in(const std::filesystem::path& folder, const std::filesystem::path& path) {
+  const std::filesystem::path relative = path.lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+// Whether the existing file at `path` is one of the data folder's files under another name.
+bool is_data_file_under_another_name(const std::filesystem::path& folder,
+                                     const std::filesystem::path& path) {
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return false;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    struct stat info {};
+    if (::stat(entry.path().c_str(), &info) == 0 && info.st_dev == target.st_dev &&
+        info.st_ino == target.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string file_stamp() { return local_time_text("%Y%m%d-%H%M"); }
@@ -78,8 +102,29 @@ std::filesystem::path user_file_path(const std::string& destination) {
   return path;
 }
 
+std::filesystem::path checked_destination(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(data_folder(), ec);
+  if (ec) throw Error(system_message(ec.value()));
+  const std::filesystem::path resolved =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+  if (ec) throw Error(system_message(ec.value()));
+  if (lies_in(folder, resolved) || is_data_file_under_another_name(folder, resolved)) {
+    throw Error(kInsideDataFolderText);
+  }
+  return path;
+}
+
+std::filesystem::path chosen_destination(const std::string& destination) {
+  return checked_destination(user_file_path(destination));
+}
+
+std::filesystem::path claim_downloads_file(const std::string& name) {
+  return claim_free_file(checked_destination(downloads_folder() / name));
+}
+
 void write_to_user_path(const std::string& destination, std::string_view bytes) {
-  write_file_replacing(user_file_path(destination), bytes, FileMode::OwnerChosen);
+  write_file_replacing(chosen_destination(destination), bytes, FileMode::OwnerChosen);
 }
 
 std::string save_to_destination(const std::optional<std::string>& destination,
@@ -88,8 +133,8 @@ std::string save_to_destination(const std::optional<std::string>& destination,
     write_to_user_path(*destination, bytes);
     return *destination;
   }
-  const std::filesystem::path path = downloads_folder() / default_name;
-  write_file_replacing(path, bytes, FileMode::OwnerChosen);
+  const std::filesystem::path path = checked_destination(downloads_folder() / default_name);
+  write_file_replacing(path, bytes, FileMode::Private);
   return path_text(path);
 }
 

@@ -10,11 +10,14 @@ namespace tindo {
 // The local minute stamp for default file names, "%Y%m%d-%H%M".
 std::string file_stamp();
 
+constexpr char kInsideDataFolderText[] =
+    "Choose a place outside Tindo's own data folder. Saving there would overwrite your books.";
+
 // Writes `bytes` to the chosen destination (a path or a file URL) or, when none was chosen,
-// to the Downloads folder under `default_name`. Answers the destination as given, or the
-// full path written. The file is replaced whole or not at all.
+// to the Downloads folder under `default_name` (mode 0600). Answers the destination as
+// given, or the full path written. The file is replaced whole or not at all.
 // Throws Error("cannot use a URL to load files on desktop and iOS"),
-// Error("invalid file URL") or the system's message.
+// Error("invalid file URL"), Error(kInsideDataFolderText) or the system's message.
 std::string save_to_destination(const std::optional<std::string>& destination,
                                 const std::string& default_name, std::string_view bytes);
 
@@ -24,6 +27,19 @@ std::string save_to_destination(const std::optional<std::string>& destination,
 std::filesystem::path user_file_path(const std::string& destination);
 
 // Writes `bytes` to a destination path or file URL, replacing the file whole.
+// Throws as user_file_path and checked_destination do, or the system's message.
 void write_to_user_path(const std::string& destination, std::string_view bytes);
+
+// Every file the owner has the program write goes through this check: `path` refused with
+// Error(kInsideDataFolderText) when, with links and ".." resolved, it lies in the data
+// folder or is another name (a hard link) of a file there. Answers `path`.
+std::filesystem::path checked_destination(const std::filesystem::path& path);
+
+// user_file_path of a chosen destination, then checked_destination.
+std::filesystem::path chosen_destination(const std::string& destination);
+
+// A new empty file in the Downloads folder under `name`, or the first free name after it
+// (see claim_free_file), checked as above. Throws the system's message.
+std::filesystem::path claim_downloads_file(const std::string& name);
 
 }  // namespace tindo

@@ -2,7 +2,11 @@
 
 #include <SQLiteCpp/Transaction.h>
 
+#include <map>
+#include <vector>
+
 #include "app/settings.hpp"
+#include "base/error.hpp"
 #include "books/lists.hpp"
 
 namespace tindo {
@@ -352,6 +356,89 @@ void init_books(Db& db) {
   db.exec(kQueryIndexes);
   prepare_account_flows(db);
   tx.commit();
+}
+
+namespace {
+
+constexpr char kNotDataFileText[] = "That file is not a Tindo data file";
+constexpr char kListSchema[] =
+    "SELECT type, name, tbl_name, sql FROM sqlite_schema WHERE type IN ('table', 'index') AND "
+    "sql IS NOT NULL AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name";
+
+struct SchemaObject {
+  std::string type;
+  std::string name;
+  std::string table;
+  std::string sql;
+};
+
+// White space folded, so a definition compares by what it says.
+std::string folded(const std::string& sql) {
+  std::string out;
+  bool blank = false;
+  for (char c : sql) {
+    const bool is_blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+    if (is_blank) {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    out += c;
+  }
+  return out;
+}
+
+std::vector<SchemaObject> schema_objects(Db& db) {
+  std::vector<SchemaObject> out;
+  SQLite::Statement q(db, kListSchema);
+  while (q.executeStep()) {
+    out.push_back({q.getColumn(0).getString(), q.getColumn(1).getString(),
+                   q.getColumn(2).getString(), folded(q.getColumn(3).getString())});
+  }
+  return out;
+}
+
+// The tables and indexes of fresh books, by name.
+std::map<std::string, SchemaObject> own_schema() {
+  auto fresh = open_memory_database();
+  init_books(*fresh);
+  std::map<std::string, SchemaObject> out;
+  for (auto& object : schema_objects(*fresh)) out.emplace(object.name, std::move(object));
+  return out;
+}
+
+std::string quoted_name(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+}  // namespace
+
+void check_outside_books(Db& db) {
+  drop_outside_triggers_and_views(db);
+  trust_schema(db, false);
+  {
+    SQLite::Statement q(db, "PRAGMA integrity_check(1)");
+    if (!q.executeStep() || q.getColumn(0).getString() != "ok") throw Error(kNotDataFileText);
+  }
+  const auto own = own_schema();
+  std::vector<std::string> foreign_indexes;
+  for (const SchemaObject& object : schema_objects(db)) {
+    const auto it = own.find(object.name);
+    const bool ours =
+        it != own.end() && it->second.type == object.type && it->second.sql == object.sql;
+    if (object.type == "table") {
+      // Tables the program does not know stay inert; its own must be exactly its own.
+      if (it != own.end() && !ours) throw Error(kNotDataFileText);
+    } else if (!ours) {
+      foreign_indexes.push_back(object.name);
+    }
+  }
+  // An index can refuse the program's writes (UNIQUE) or run an expression on each one.
+  for (const std::string& name : foreign_indexes) db.exec("DROP INDEX " + quoted_name(name));
+  trust_schema(db, true);
 }
 
 }  // namespace tindo

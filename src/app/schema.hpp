@@ -29,4 +29,11 @@ std::string snapshot_expression(const TrackedTable& table, const char* prefix);
 // the first failing statement's message.
 void init_books(Db& db);
 
+// Makes books that came from outside (a restore, a received copy) safe to open, before
+// init_books runs on them: drops foreign triggers and views before any query runs, checks
+// the file's integrity, refuses a table of the program's whose definition is not the
+// program's own (a hostile CHECK, missing columns), and drops indexes the program did not
+// define. Throws Error("That file is not a Tindo data file") or SQLite's message.
+void check_outside_books(Db& db);
+
 }  // namespace tindo

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/error.hpp"
+#include "base/text.hpp"
 
 namespace tindo {
 namespace {
@@ -60,7 +61,7 @@ std::optional<Date> parse_date(std::string_view text) {
 
 std::string check_date(std::string_view text) {
   auto date = parse_date(text);
-  if (!date) throw Error("Invalid date: " + std::string(text));
+  if (!date) throw Error("Invalid date: " + cut_echo(text));
   return date_text(*date);
 }
 

@@ -14,11 +14,25 @@ void configure(Db& db) {
   db.exec("PRAGMA foreign_keys = ON");
 }
 
-void set_trusted_schema(Db& db, bool trusted) {
+// Statements between two looks at the clock of a QueryDeadline.
+constexpr int kDeadlineStep = 10000;
+
+}  // namespace
+
+void trust_schema(Db& db, bool trusted) {
   sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, trusted ? 1 : 0, nullptr);
 }
 
-}  // namespace
+QueryDeadline::QueryDeadline(Db& db, std::chrono::milliseconds bound)
+    : db_(db), deadline_(std::chrono::steady_clock::now() + bound) {
+  sqlite3_progress_handler(db_.getHandle(), kDeadlineStep, &QueryDeadline::check, this);
+}
+
+QueryDeadline::~QueryDeadline() { sqlite3_progress_handler(db_.getHandle(), 0, nullptr, nullptr); }
+
+int QueryDeadline::check(void* self) {
+  return std::chrono::steady_clock::now() > static_cast<QueryDeadline*>(self)->deadline_ ? 1 : 0;
+}
 
 std::unique_ptr<Db> open_database_file(const std::filesystem::path& path) {
   auto db = std::make_unique<Db>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -61,7 +75,7 @@ int64_t total_changes(Db& db) { return sqlite3_total_changes64(db.getHandle()); 
 void drop_outside_triggers_and_views(Db& db) {
   // Nothing the file brings may run while it is being cleaned; the program's own triggers
   // (made by init_books afterwards) need the schema trusted again.
-  set_trusted_schema(db, false);
+  trust_schema(db, false);
   std::vector<std::pair<std::string, std::string>> objects;
   {
     SQLite::Statement q(db,
@@ -78,26 +92,49 @@ void drop_outside_triggers_and_views(Db& db) {
     db.exec(std::string(type == "view" ? "DROP VIEW IF EXISTS " : "DROP TRIGGER IF EXISTS ") +
             quoted);
   }
-  set_trusted_schema(db, true);
+  trust_schema(db, true);
 }
 
-Savepoint::Savepoint(Db& db, const char* name) : db_(db), name_(name) {
+Savepoint::Savepoint(Db& db, const char* name)
+    : db_(db), name_(name), outermost_(!in_transaction(db)) {
   db_.exec("SAVEPOINT " + name_);
 }
 
 Savepoint::~Savepoint() {
   if (done_) return;
+  undo();
+}
+
+void Savepoint::undo() noexcept {
+  done_ = true;
   try {
     db_.exec("ROLLBACK TO " + name_);
     db_.exec("RELEASE " + name_);
   } catch (...) {
-    // Nothing more can be done from a destructor; the caller reports its own failure.
+    // Nothing more can be done here; the caller reports its own failure.
   }
+  // The outermost release commits; when that commit failed (a full disk), the transaction
+  // must end here, or every later change would nest inside it and never reach the file.
+  if (outermost_) roll_back_open_transaction(db_);
 }
 
 void Savepoint::release() {
-  db_.exec("RELEASE " + name_);
+  try {
+    db_.exec("RELEASE " + name_);
+  } catch (...) {
+    undo();
+    throw;
+  }
   done_ = true;
+}
+
+bool in_transaction(Db& db) { return sqlite3_get_autocommit(db.getHandle()) == 0; }
+
+bool roll_back_open_transaction(Db& db) noexcept {
+  if (!in_transaction(db)) return false;
+  // A plain ROLLBACK also ends a transaction that SQLite could not commit.
+  sqlite3_exec(db.getHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  return true;
 }
 
 std::optional<int64_t> optional_int(SQLite::Statement& q, int i) {

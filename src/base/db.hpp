@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -37,8 +38,34 @@ int64_t total_changes(Db& db);
 // may run, and init_books makes those again.
 void drop_outside_triggers_and_views(Db& db);
 
+// Whether SQL the file's schema carries may call functions that are not innocuous.
+void trust_schema(Db& db, bool trusted);
+
+// While it lives, every statement on the connection is stopped ("interrupted") once the
+// time from its creation passes `bound`: queries on books from outside cannot run forever.
+class QueryDeadline {
+ public:
+  QueryDeadline(Db& db, std::chrono::milliseconds bound);
+  ~QueryDeadline();
+  QueryDeadline(const QueryDeadline&) = delete;
+  QueryDeadline& operator=(const QueryDeadline&) = delete;
+
+ private:
+  static int check(void* self);
+  Db& db_;
+  std::chrono::steady_clock::time_point deadline_;
+};
+
+// Whether the connection is inside a transaction (not in autocommit mode).
+bool in_transaction(Db& db);
+
+// Ends an open transaction with a ROLLBACK; answers whether one was open.
+bool roll_back_open_transaction(Db& db) noexcept;
+
 // A savepoint that is rolled back and released unless release() ran, so a failed step never
 // leaves the connection inside an open transaction. `name` is a fixed identifier.
+// release() that fails (the outermost one commits, and a commit can fail on a full disk)
+// rolls everything back before it rethrows.
 class Savepoint {
  public:
   Savepoint(Db& db, const char* name);
@@ -48,8 +75,10 @@ class Savepoint {
   void release();
 
  private:
+  void undo() noexcept;
   Db& db_;
   std::string name_;
+  bool outermost_;
   bool done_ = false;
 };
 

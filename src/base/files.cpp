@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -68,14 +69,40 @@ fs::path downloads_folder() {
   return folder;
 }
 
+unsigned creation_mode(FileMode mode) { return mode == FileMode::Private ? 0600 : 0666; }
+
+fs::path claim_free_file(const fs::path& wanted) {
+  constexpr int kMaxTries = 1000;
+  for (int n = 1; n <= kMaxTries; ++n) {
+    fs::path path = wanted;
+    if (n > 1) {
+      path.replace_filename(wanted.stem().string() + "-" + std::to_string(n) +
+                            wanted.extension().string());
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      return path;
+    }
+    if (errno != EEXIST) throw Error(system_message(errno));
+  }
+  throw Error(system_message(EEXIST));
+}
+
 void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode mode) {
   fs::path temporary = path;
   temporary += ".writing";
-  const mode_t permissions = mode == FileMode::Private ? 0600 : 0644;
+  const auto permissions = static_cast<mode_t>(creation_mode(mode));
   {
     FileDescriptor file;
     file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permissions);
     if (file.fd < 0) throw Error(system_message(errno));
+    // A sibling left by a crash keeps its old mode through O_TRUNC; private files must not.
+    if (mode == FileMode::Private && ::fchmod(file.fd, permissions) != 0) {
+      const int e = errno;
+      ::unlink(temporary.c_str());
+      throw Error(system_message(e));
+    }
     size_t written = 0;
     while (written < bytes.size()) {
       const ssize_t n = ::write(file.fd, bytes.data() + written, bytes.size() - written);
@@ -113,6 +140,40 @@ std::optional<std::string> read_file(const fs::path& path) {
     if (n == 0) break;
     data.append(buffer, static_cast<size_t>(n));
   }
+  return data;
+}
+
+std::optional<std::vector<uint8_t>> read_regular_file(const fs::path& path, uint64_t max_bytes) {
+  FileDescriptor file;
+  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (file.fd < 0) throw Error(system_message(errno));
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) throw Error(system_message(errno));
+  if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > max_bytes) {
+    return std::nullopt;
+  }
+  std::vector<uint8_t> data(static_cast<size_t>(info.st_size));
+  size_t got = 0;
+  for (;;) {
+    // A file that grows while it is read is held to the bound too.
+    if (got == data.size()) {
+      if (data.size() >= max_bytes) {
+        uint8_t probe = 0;
+        const ssize_t more = ::read(file.fd, &probe, 1);
+        if (more > 0) return std::nullopt;
+        if (more < 0 && errno == EINTR) continue;
+        if (more < 0) throw Error(system_message(errno));
+        break;
+      }
+      data.resize(std::min<uint64_t>(max_bytes, data.size() + 65536));
+    }
+    const ssize_t n = ::read(file.fd, data.data() + got, data.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Error(system_message(errno));
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  data.resize(got);
   return data;
 }
 

@@ -21,16 +21,34 @@ constexpr char kAppIdentifier[] = "com.velmorasoftware.tindo";
 // Throws Error with the system's message.
 void make_private_folder(const std::filesystem::path& folder);
 
+// Private files are 0600; a file in a place the owner chose keeps that folder's rules (the
+// process's umask decides).
 enum class FileMode { Private, OwnerChosen };
 
+// The permission bits a new file of `mode` is created with.
+unsigned creation_mode(FileMode mode);
+
 // Writes `bytes` to a sibling of `path`, flushes it and renames it over `path`, so a failure
-// never destroys the file that was there. Private files are 0600.
+// never destroys the file that was there.
 // Throws Error with the system's message.
 void write_file_replacing(const std::filesystem::path& path, std::string_view bytes,
                           FileMode mode = FileMode::Private);
 
+// Creates an empty file (mode 0600) at `wanted` or, when that name is taken, at the first
+// free name with "-2", "-3", … before its extension; answers the path created. The name is
+// claimed atomically, so two callers never get the same one.
+// Throws Error with the system's message.
+std::filesystem::path claim_free_file(const std::filesystem::path& wanted);
+
 // Reads a whole file; nothing when it cannot be opened. Throws Error on a failing read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
+
+// Reads a whole regular file of at most `max_bytes`. The open never blocks, so a FIFO or a
+// device named in place of a file never holds the caller. Nothing when the path is no
+// regular file or is larger. Throws Error with the system's message when it cannot be
+// opened or read.
+std::optional<std::vector<uint8_t>> read_regular_file(const std::filesystem::path& path,
+                                                      uint64_t max_bytes);
 
 // The first `n` bytes of a file, or fewer when the file is shorter or cannot be read.
 std::string read_file_head(const std::filesystem::path& path, size_t n);

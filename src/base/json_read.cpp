@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+
 #include <unordered_set>
+#include "base/text.hpp"
 
 namespace tindo {
 namespace {
@@ -29,7 +31,8 @@ std::string describe_json(const JsonValue& value) {
     case JsonValue::value_t::number_float:
       return "floating point `" + value.dump() + "`";
     case JsonValue::value_t::string:
-      return "string " + value.dump();
+      // A huge argument must not make a huge error text.
+      return "string " + JsonValue(cut_echo(value.get_ref<const std::string&>())).dump();
     case JsonValue::value_t::array:
       return "sequence";
     case JsonValue::value_t::object:

@@ -263,4 +263,12 @@ std::string lossy_utf8(std::string_view bytes) {
   return out;
 }
 
+std::string cut_echo(std::string_view text, size_t max_bytes) {
+  if (text.size() <= max_bytes) return std::string(text);
+  size_t end = max_bytes;
+  // Back up over continuation bytes so a character is never split.
+  while (end > 0 && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "\u2026";
+}
+
 }  // namespace tindo

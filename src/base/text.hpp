@@ -44,4 +44,11 @@ std::optional<std::vector<uint8_t>> base64_decode(std::string_view text);
 // Replaces bytes that are not valid UTF-8 with U+FFFD.
 std::string lossy_utf8(std::string_view bytes);
 
+// The most of a value an error text echoes.
+constexpr size_t kMaxEchoBytes = 200;
+
+// `text` as an error text may echo it: cut after kMaxEchoBytes bytes (never inside a
+// character) and ended with "…" when it was longer.
+std::string cut_echo(std::string_view text, size_t max_bytes = kMaxEchoBytes);
+
 }  // namespace tindo

@@ -27,6 +27,13 @@ constexpr char kKindCondition[] = " AND t.kind = ?";
 constexpr char kSearchCondition[] =
     " AND (t.payee LIKE ? ESCAPE '\\' OR t.note LIKE ? ESCAPE '\\'"
     " OR t.category_id IN (SELECT id FROM categories WHERE name LIKE ? ESCAPE '\\'))";
+// The same match without LIKE, for a text longer than SQLite takes as a LIKE pattern:
+// lower() folds ASCII letters only, as LIKE does.
+constexpr char kLiteralSearchCondition[] =
+    " AND (instr(lower(t.payee), lower(?)) > 0 OR instr(lower(t.note), lower(?)) > 0"
+    " OR t.category_id IN (SELECT id FROM categories WHERE instr(lower(name), lower(?)) > 0))";
+// Below SQLite's default limit on the length of a LIKE pattern (50,000 bytes).
+constexpr size_t kMaxLikeSearchBytes = 40000;
 constexpr char kOrderAndLimit[] = " ORDER BY t.date DESC, t.id DESC LIMIT ?";
 
 // "%" + text + "%" with LIKE's own characters taken literally.
@@ -87,7 +94,8 @@ void visit_transactions(Db& db, const TxFilter& filter,
   if (given(filter.scope)) sql += kScopeCondition;
   if (given(filter.kind)) sql += kKindCondition;
   const std::string search = filter.search ? trim(*filter.search) : std::string();
-  if (!search.empty()) sql += kSearchCondition;
+  const bool literal = search.size() > kMaxLikeSearchBytes;
+  if (!search.empty()) sql += literal ? kLiteralSearchCondition : kSearchCondition;
   sql += kOrderAndLimit;
 
   SQLite::Statement q(db, sql);
@@ -102,7 +110,7 @@ void visit_transactions(Db& db, const TxFilter& filter,
   if (given(filter.scope)) q.bind(++index, *filter.scope);
   if (given(filter.kind)) q.bind(++index, *filter.kind);
   if (!search.empty()) {
-    const std::string pattern = like_pattern(search);
+    const std::string pattern = literal ? search : like_pattern(search);
     for (int i = 0; i < 3; ++i) q.bind(++index, pattern);
   }
   q.bind(++index, filter.limit.value_or(kDefaultListLimit));

@@ -12,6 +12,7 @@
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
+#include "base/text.hpp"
 #include "books/lists.hpp"
 
 namespace tindo {
@@ -274,7 +275,7 @@ std::optional<CategoryTotal> biggest_category(const std::vector<CategoryTotal>& 
 
 MonthSummary month_summary(Db& db, const std::string& month) {
   const auto first_day = parse_date(month + "-01");
-  if (!first_day) throw Error("Bad month " + month);
+  if (!first_day) throw Error("Bad month " + cut_echo(month));
   const Date last_day = month_end(*first_day);
   const std::string first = date_text(*first_day);
   const std::string last = date_text(last_day);

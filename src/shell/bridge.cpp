@@ -11,7 +11,10 @@ void Bridge::invoke(const std::string& name, const std::string& args_json,
     done(Reply{false, nullptr, command_not_found_text(name)});
     return;
   }
-  JsonValue args = parse_arguments(args_json.empty() ? "{}" : args_json);
+  // A NUL byte would end the text early for some readers: such a body is not JSON at all.
+  const bool has_nul = args_json.find('\0') != std::string::npos;
+  JsonValue args = has_nul ? JsonValue(JsonValue::value_t::discarded)
+                           : parse_arguments(args_json.empty() ? "{}" : args_json);
   if (args.is_discarded()) {
     done(Reply{false, nullptr, "The page sent arguments that are not JSON"});
     return;

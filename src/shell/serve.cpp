@@ -1,9 +1,16 @@
 #include "shell/serve.hpp"
 
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "base/random.hpp"
@@ -17,6 +24,148 @@ namespace tindo {
 namespace {
 
 constexpr unsigned kTaskThreads = 4;
+// The largest request body: far above any argument the page sends (a receipt photo, a
+// voice note), far below what would strain memory with a few at once.
+constexpr size_t kMaxBodyBytes = size_t{64} << 20;
+// A request line and its headers must arrive within this; a slow sender loses its
+// connection instead of holding a thread.
+constexpr auto kHeaderDeadline = std::chrono::seconds(5);
+// Threads for connections: the page's own (a browser keeps up to six) stay served while
+// others wait out their deadline.
+constexpr size_t kConnectionThreads = 32;
+constexpr int kReadTimeoutMs = 5000;
+constexpr int kWriteTimeoutMs = 5000;
+constexpr int kKeepAliveMs = 5000;
+constexpr size_t kKeepAliveRequests = 100;
+
+using Clock = std::chrono::steady_clock;
+
+// Waits until `fd` is ready for `events`, at most `ms`; answers whether it is.
+bool wait_for(int fd, short events, int ms) {
+  pollfd p{fd, events, 0};
+  for (;;) {
+    const int n = ::poll(&p, 1, ms);
+    if (n < 0 && errno == EINTR) continue;
+    return n > 0;
+  }
+}
+
+// One connection's socket, with an overall deadline for reading a request's head.
+class DeadlineStream : public httplib::Stream {
+ public:
+  explicit DeadlineStream(int fd) : fd_(fd) {}
+
+  void start_request() { head_deadline_ = Clock::now() + kHeaderDeadline; }
+  void head_read() { head_deadline_.reset(); }
+  void close_after_reply() { close_ = true; }
+  bool must_close() const { return close_ || expired_; }
+
+  bool is_readable() const override { return wait_for(fd_, POLLIN, read_wait_ms()); }
+  bool is_writable() const override { return wait_for(fd_, POLLOUT, kWriteTimeoutMs); }
+  ssize_t read(char* ptr, size_t size) override {
+    if (!is_readable()) {
+      if (head_deadline_ && Clock::now() >= *head_deadline_) expired_ = true;
+      return -1;
+    }
+    for (;;) {
+      const ssize_t n = ::recv(fd_, ptr, size, 0);
+      if (n < 0 && errno == EINTR) continue;
+      return n;
+    }
+  }
+  ssize_t write(const char* ptr, size_t size) override {
+    if (!is_writable()) return -1;
+    for (;;) {
+      const ssize_t n = ::send(fd_, ptr, size, MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      return n;
+    }
+  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip = "127.0.0.1";
+    port = 0;
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    ip = "127.0.0.1";
+    port = 0;
+  }
+  socket_t socket() const override { return fd_; }
+
+ private:
+  int read_wait_ms() const {
+    if (!head_deadline_) return kReadTimeoutMs;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(*head_deadline_ - Clock::now());
+    return static_cast<int>(std::clamp<int64_t>(left.count(), 0, kReadTimeoutMs));
+  }
+
+  int fd_;
+  std::optional<Clock::time_point> head_deadline_;
+  bool close_ = false;
+  bool expired_ = false;
+};
+
+// The stream of the request this thread serves (handlers run on the connection's thread).
+thread_local DeadlineStream* t_stream = nullptr;
+
+// cpp-httplib's server with its connection loop replaced: each request head has a
+// deadline, replies go out uncompressed (on loopback compressing only costs time), and a
+// refused request closes its connection instead of reading a body nobody wants.
+class LoopbackServer : public httplib::Server {
+ public:
+  LoopbackServer() {
+    new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
+  }
+
+ private:
+  bool process_and_close_socket(socket_t sock) override {
+    DeadlineStream stream(sock);
+    t_stream = &stream;
+    bool ok = false;
+    for (size_t left = kKeepAliveRequests; left > 0 && is_running(); --left) {
+      if (!wait_for(sock, POLLIN, kKeepAliveMs)) break;
+      stream.start_request();
+      bool closed = false;
+      ok = process_request(stream, left == 1, closed, [&](httplib::Request& req) {
+        stream.head_read();
+        req.headers.erase("Accept-Encoding");
+      });
+      if (!ok || closed || stream.must_close()) break;
+    }
+    t_stream = nullptr;
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return ok;
+  }
+};
+
+void close_after_reply(httplib::Response& res) {
+  res.set_header("Connection", "close");
+  if (t_stream != nullptr) t_stream->close_after_reply();
+}
+
+// The request body, read only after the checks; nothing when it is larger than the cap or
+// does not arrive whole.
+std::optional<std::string> read_body(const httplib::Request& req,
+                                     const httplib::ContentReader& reader) {
+  if (req.has_header("Content-Length")) {
+    const std::string length = req.get_header_value("Content-Length");
+    uint64_t declared = 0;
+    const auto [end, error] =
+        std::from_chars(length.data(), length.data() + length.size(), declared);
+    if (error != std::errc() || end != length.data() + length.size() || declared > kMaxBodyBytes) {
+      return std::nullopt;
+    }
+  }
+  std::string body;
+  const bool whole = reader([&](const char* data, size_t size) {
+    if (body.size() + size > kMaxBodyBytes) return false;
+    body.append(data, size);
+    return true;
+  });
+  if (!whole) return std::nullopt;
+  return body;
+}
 
 // Compares without an early exit, so the key cannot be found by timing.
 bool same_key(const std::string& a, const std::string& b) {
@@ -43,6 +192,7 @@ bool allowed_request(const httplib::Request& req, int port) {
 void forbid(httplib::Response& res) {
   res.status = 403;
   res.set_content("Forbidden", "text/plain; charset=utf-8");
+  close_after_reply(res);
 }
 
 }  // namespace
@@ -54,18 +204,27 @@ int run_serve_mode(AppState& app, int port) {
       app, [&](std::function<void()> job) { main_queue.post(std::move(job)); }, pool);
   const std::string key = hex_encode(random_bytes(16));
 
-  httplib::Server server;
+  LoopbackServer server;
   server.set_tcp_nodelay(true);
   int bound_port = 0;
 
-  server.Post(R"(/invoke/(.*))", [&](const httplib::Request& req, httplib::Response& res) {
+  server.Post(R"(/invoke/(.*))", [&](const httplib::Request& req, httplib::Response& res,
+                                     const httplib::ContentReader& reader) {
+    // The key, Host and Origin are checked before a byte of the body is read.
     if (!allowed_request(req, bound_port) || !same_key(req.get_header_value("X-Tindo-Key"), key)) {
       forbid(res);
       return;
     }
+    const auto body = read_body(req, reader);
+    if (!body) {
+      res.status = 413;
+      res.set_content("Request body too large", "text/plain; charset=utf-8");
+      close_after_reply(res);
+      return;
+    }
     std::promise<std::string> answer;
     auto future = answer.get_future();
-    bridge.invoke(req.matches[1].str(), req.body, [&answer](const Reply& reply) {
+    bridge.invoke(req.matches[1].str(), *body, [&answer](const Reply& reply) {
       answer.set_value(Bridge::reply_envelope(reply));
     });
     res.set_content(future.get(), "application/json");

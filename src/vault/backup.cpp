@@ -20,27 +20,22 @@ constexpr char kWrongBackupPasswordText[] = "That password does not open this ba
 constexpr char kVacuumInto[] = "VACUUM INTO ?1";
 constexpr char kCouldNotLockBackupText[] = "Could not lock the backup";
 
-// Removes a temporary copy when the backup leaves, on every path.
-class RemoveOnExit {
+// Removes a file the backup claimed or half wrote, unless the backup got as far as keep().
+class RemoveUnlessKept {
  public:
-  explicit RemoveOnExit(std::filesystem::path path) : path_(std::move(path)) {}
-  ~RemoveOnExit() {
+  explicit RemoveUnlessKept(std::filesystem::path path) : path_(std::move(path)) {}
+  ~RemoveUnlessKept() {
+    if (path_.empty()) return;
     std::error_code ignored;
     std::filesystem::remove(path_, ignored);
   }
-  RemoveOnExit(const RemoveOnExit&) = delete;
-  RemoveOnExit& operator=(const RemoveOnExit&) = delete;
+  RemoveUnlessKept(const RemoveUnlessKept&) = delete;
+  RemoveUnlessKept& operator=(const RemoveUnlessKept&) = delete;
+  void keep() { path_.clear(); }
 
  private:
   std::filesystem::path path_;
 };
-
-// SQLite writes into an empty file that already exists, and keeps its mode: 0600.
-void create_private_file(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) throw Error(system_message(errno));
-  ::close(fd);
-}
 
 void vacuum_into(AppState& app, const std::filesystem::path& target) {
   std::lock_guard db_lock(app.db_mutex);
@@ -131,38 +126,49 @@ std::vector<uint8_t> read_locked_backup(const std::string& password,
 
 std::string make_backup(AppState& app, const std::optional<std::string>& dest,
                         const std::optional<std::string>& password) {
-  const std::string stamp = file_stamp();
+  const std::string name = "Tindo-backup-" + file_stamp();
   if (password && !password->empty()) {
     // The key is stretched before the books are touched; the books are then sealed
     // straight from memory into the file, so no decrypted copy of them is ever made.
     const LockedBackupKey key = new_locked_backup_key(*password);
     const auto header = locked_backup_header(key);
     const std::filesystem::path target =
-        dest ? user_file_path(*dest) : downloads_folder() / ("Tindo-backup-" + stamp + ".tindo");
+        dest ? chosen_destination(*dest) : claim_downloads_file(name + ".tindo");
+    RemoveUnlessKept claimed(dest ? std::filesystem::path() : target);
     std::filesystem::path temporary = target;
     temporary += ".writing";
     {
       std::lock_guard db_lock(app.db_mutex);
       const BooksImage image = serialize_books(*app.db);
-      write_file_through(target, temporary, 0644, [&](FileSink& sink) {
-        sink.write(header);
-        sink.write_sealed(key.key, key.nonce, {}, image.bytes(), kCouldNotLockBackupText);
-      });
+      write_file_through(target, temporary, dest ? creation_mode(FileMode::OwnerChosen) : 0600,
+                         [&](FileSink& sink) {
+                           sink.write(header);
+                           sink.write_sealed(key.key, key.nonce, {}, image.bytes(),
+                                             kCouldNotLockBackupText);
+                         });
     }
+    claimed.keep();
     return dest ? *dest : path_text(target);
   }
   if (!dest) {
-    const std::filesystem::path target = downloads_folder() / ("Tindo-backup-" + stamp + ".db");
+    // A claimed empty file: VACUUM INTO fills it and keeps its mode, 0600.
+    const std::filesystem::path target = claim_downloads_file(name + ".db");
+    RemoveUnlessKept claimed(target);
     vacuum_into(app, target);
+    claimed.keep();
     return path_text(target);
   }
-  const std::filesystem::path target = app_data_path("backup.db");
-  RemoveOnExit remove(target);
-  create_private_file(target);
-  vacuum_into(app, target);
-  const std::vector<uint8_t> file = read_whole_file(target);
-  write_to_user_path(*dest,
-                     std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+  // The copy is made beside the chosen place and renamed over it: no copy of the books
+  // passes through the cache folder, and a failure leaves what was there.
+  const std::filesystem::path target = chosen_destination(*dest);
+  std::filesystem::path temporary = target;
+  temporary += ".writing";
+  std::error_code ignored;
+  std::filesystem::remove(temporary, ignored);
+  RemoveUnlessKept partial(temporary);
+  vacuum_into(app, temporary);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) throw Error(system_message(errno));
+  partial.keep();
   return *dest;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "app/app_state.hpp"
@@ -342,24 +343,9 @@ void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& pat
 }
 
 std::vector<uint8_t> read_whole_file(const std::filesystem::path& path) {
-  Descriptor file;
-  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file.fd < 0) throw Error(system_message(errno));
-  struct stat info {};
-  if (::fstat(file.fd, &info) != 0) throw Error(system_message(errno));
-  if (S_ISDIR(info.st_mode)) throw Error(system_message(EISDIR));
-  std::vector<uint8_t> data(static_cast<size_t>(info.st_size > 0 ? info.st_size : 0) + 1);
-  size_t got = 0;
-  for (;;) {
-    if (got == data.size()) data.resize(data.size() * 2);
-    const ssize_t n = ::read(file.fd, data.data() + got, data.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Error(system_message(errno));
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  data.resize(got);
-  return data;
+  auto data = read_regular_file(path, std::numeric_limits<uint64_t>::max());
+  if (!data) throw Error(system_message(std::filesystem::is_directory(path) ? EISDIR : EINVAL));
+  return std::move(*data);
 }
 
 void keep_temporary_data_in_memory(Db& db) { db.exec("PRAGMA temp_store = MEMORY"); }

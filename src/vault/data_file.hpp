@@ -23,6 +23,9 @@ constexpr size_t kHeaderSizeV1 = 168;
 constexpr size_t kHeaderSizeV2 = 324;
 constexpr uint32_t kMaxMemoryCostKib = 1048576;
 constexpr uint32_t kMaxPasses = 64;
+// A copy from outside may ask for at most four times the costs this program writes.
+constexpr uint32_t kMaxOutsideMemoryCostKib = 4 * 32768;
+constexpr uint32_t kMaxOutsidePasses = 4 * 3;
 
 // The header of a protected data file, as read.
 struct DataFileHeader {
@@ -170,7 +173,7 @@ void write_data_file(const std::filesystem::path& path, std::span<const uint8_t>
 // sealed piece by piece into the file. Throws the seal's, SQLite's or the system's text.
 void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path);
 
-// Reads a whole file. Throws Error with the system's text.
+// Reads a whole regular file. Throws Error with the system's text.
 std::vector<uint8_t> read_whole_file(const std::filesystem::path& path);
 
 // Books that live only in memory keep their temporary tables and sorts in memory too.

@@ -182,14 +182,25 @@ std::string new_recovery_code(AppState& app, const std::string& pin) {
 void remove_pin(AppState& app, const std::string& current) {
   std::lock_guard db_lock(app.db_mutex);
   Db& db = *app.db;
-  const int64_t before = total_changes(db);
   check_current_pin(db, current);
+  if (!app.is_protected.load()) {
+    delete_pin_rows(db);
+    return;
+  }
+  // One replace of the file: the plain books, already without their PIN rows, take the
+  // sealed file's place. A stop at any moment leaves either the sealed file with its PIN
+  // rows or the plain file without them, never a sealed file whose rows are gone.
+  const PinRows before = read_pin_rows(db);
   delete_pin_rows(db);
-  if (!app.is_protected.load()) return;
-  if (total_changes(db) != before) save_after_change(app, db);
-  {
-    const BooksImage image = serialize_books(*app.db);
+  try {
+    const BooksImage image = serialize_books(db);
     write_data_file(app.db_path, image.bytes());
+  } catch (...) {
+    try {
+      put_back_pin_rows(db, before);
+    } catch (const std::exception&) {
+    }
+    throw;
   }
   remove_stale_journals(app.db_path);
   app.db = open_books_file(app.db_path);

@@ -21,7 +21,6 @@ namespace tindo {
 namespace {
 
 constexpr char kNotBackupText[] = "That file is not a Tindo backup";
-constexpr char kCountTransactions[] = "SELECT COUNT(*) FROM transactions";
 constexpr char kVacuumInto[] = "VACUUM INTO ?1";
 constexpr char kSqliteMagic[] = "SQLite format 3";
 
@@ -35,35 +34,31 @@ void use_rollback_journal(std::vector<uint8_t>& image) {
   }
 }
 
-void check_tindo_backup(const std::vector<uint8_t>& image) {
+// Books from outside, checked and opened; anything they do wrong is "not a backup".
+std::unique_ptr<Db> open_outside_books(const std::vector<uint8_t>& image) {
   try {
-    auto db = open_memory_database();
-    load_database_image(*db, image);
-    SQLite::Statement q(*db, kCountTransactions);
-    if (!q.executeStep()) throw Error(kNotBackupText);
-    (void)q.getColumn(0).getInt64();
+    auto books = open_books_from_image(image, ImageOrigin::Outside);
+    keep_temporary_data_in_memory(*books);
+    return books;
   } catch (const std::exception&) {
     throw Error(kNotBackupText);
   }
 }
 
-// VACUUM INTO keeps the mode of a file that exists and is empty; one that is not empty
-// makes it fail with its own message, as a second restore within the second should.
-void vacuum_plain_safety_copy(Db& db, const std::filesystem::path& target) {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  const bool created = fd >= 0;
-  if (created) ::close(fd);
-  try {
-    SQLite::Statement q(db, kVacuumInto);
-    q.bind(1, target.string());
-    q.exec();
-  } catch (...) {
-    if (created) {
-      std::error_code ignored;
-      std::filesystem::remove(target, ignored);
-    }
-    throw;
+// The costs a protected copy asks for, held to what this program writes (with room for
+// stronger settings later): a hostile header must not cost a minute and a gigabyte a try.
+void check_outside_costs(std::span<const uint8_t> file) {
+  const DataFileHeader header = parse_data_file_header(file);
+  if (header.memory_cost_kib > kMaxOutsideMemoryCostKib || header.passes > kMaxOutsidePasses) {
+    throw Error(kDamagedFileText);
   }
+}
+
+// VACUUM INTO fills the empty file claim_free_file made, and keeps its mode.
+void vacuum_plain_safety_copy(Db& db, const std::filesystem::path& target) {
+  SQLite::Statement q(db, kVacuumInto);
+  q.bind(1, target.string());
+  q.exec();
 }
 
 void replace_protected_books(AppState& app, std::unique_ptr<Db> books,
@@ -137,21 +132,32 @@ std::filesystem::path safety_copy_path(const std::filesystem::path& db_path) {
 
 void replace_books_with_image(AppState& app, std::vector<uint8_t> image) {
   use_rollback_journal(image);
-  check_tindo_backup(image);
-  // Foreign triggers and views go before the schema is brought up to date.
-  auto books = open_books_from_image(image, ImageOrigin::Outside);
-  keep_temporary_data_in_memory(*books);
+  // Foreign triggers, views and indexes go, and the file is checked, before the schema is
+  // brought up to date and before anything is replaced.
+  auto books = open_outside_books(image);
   std::lock_guard db_lock(app.db_mutex);
-  const std::filesystem::path snapshot = safety_copy_path(app.db_path);
-  if (app.is_protected.load()) {
-    replace_protected_books(app, std::move(books), snapshot);
-  } else {
-    replace_plain_books(app, std::move(books), snapshot);
+  // A second restore within the same second takes the next free name.
+  const std::filesystem::path snapshot = claim_free_file(safety_copy_path(app.db_path));
+  try {
+    if (app.is_protected.load()) {
+      replace_protected_books(app, std::move(books), snapshot);
+    } else {
+      replace_plain_books(app, std::move(books), snapshot);
+    }
+  } catch (...) {
+    // An empty claimed name is no safety copy; one that holds the books stays.
+    std::error_code ec;
+    if (std::filesystem::file_size(snapshot, ec) == 0 && !ec) {
+      std::filesystem::remove(snapshot, ec);
+    }
+    throw;
   }
 }
 
 void replace_books(AppState& app, const std::filesystem::path& copy) {
-  replace_books_with_image(app, read_whole_file(copy));
+  auto bytes = read_regular_file(copy, kMaxRestoreBytes);
+  if (!bytes) throw Error(kNotBackupText);
+  replace_books_with_image(app, std::move(*bytes));
 }
 
 void relock_after_replace(AppState& app) {
@@ -166,13 +172,17 @@ void relock_after_replace(AppState& app) {
 
 void restore_backup(AppState& app, const std::string& file,
                     const std::optional<std::string>& password) {
-  std::vector<uint8_t> bytes = read_whole_file(user_file_path(file));
+  // Only a regular file of a sane size is read: a FIFO or a device never holds the task.
+  auto read = read_regular_file(user_file_path(file), kMaxRestoreBytes);
+  if (!read) throw Error(kNotBackupText);
+  std::vector<uint8_t> bytes = std::move(*read);
   const bool has_password = password && !password->empty();
   const std::string_view head(reinterpret_cast<const char*>(bytes.data()),
                               std::min<size_t>(bytes.size(), 8));
   std::vector<uint8_t> image;
   if (has_protected_magic(head)) {
     if (!has_password) throw Error("This copy is locked with a PIN. Enter the PIN it had.");
+    check_outside_costs(bytes);
     // Not counted by the limiter: this is a copy, not the books.
     auto opened = open_data_file(bytes, *password);
     if (!opened) throw Error("That PIN does not open this copy");

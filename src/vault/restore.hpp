@@ -9,17 +9,23 @@
 
 namespace tindo {
 
+// The largest copy a restore reads: far above any real backup, below what exhausts memory.
+constexpr uint64_t kMaxRestoreBytes = uint64_t{2} << 30;
+
 // The body of `restore`: reads the picked file (a path or file URL) — a plain database
 // copy, a locked backup or a copy of a protected file — and swaps it in as the books.
 // Throws "This copy is locked with a PIN. Enter the PIN it had.", "This backup is locked.
 // Enter its password.", "That PIN does not open this copy", the backup reader's texts,
-// "That file is not a Tindo backup", or the failing step's text.
+// "That file is not a Tindo backup" (also for what is no regular file, or is larger than
+// kMaxRestoreBytes), or the failing step's text.
 void restore_backup(AppState& app, const std::string& file,
                     const std::optional<std::string>& password);
 
 // Swaps a plain database image in as the books, after a safety copy of the current books
-// beside the data file. Protected books keep their keys and PIN; plain books get their
-// data file replaced atomically (on failure the old books are opened again).
+// beside the data file (under the next free name when one of that second exists). The image
+// is checked first (see check_outside_books): "That file is not a Tindo backup". Protected books
+// keep their keys and PIN; plain books get their data file replaced atomically (on failure the old
+// books are opened again).
 void replace_books_with_image(AppState& app, std::vector<uint8_t> image);
 
 // The same for a plain database file.

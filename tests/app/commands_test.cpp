@@ -36,7 +36,46 @@ TEST(CommandTable, MatchesNamesExactly) {
   EXPECT_EQ(command_not_found_text("Bootstrap"), "Command Bootstrap not found");
 }
 
+TEST(ErrorTexts, LibraryMessagesBecomeSentencesThatSayWhatToDo) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"std::bad_alloc",
+       "There is not enough memory for this. Close other programs, then try again."},
+      {"no such column: ref",
+       "The books are missing part of their tables. Restore your latest backup."},
+      {"cannot VACUUM from within a transaction", "Database is busy, try again"},
+      {"unable to open database file",
+       "Could not open or create the file. Check that its folder exists and can be written, "
+       "then try again."},
+      {"disk I/O error", "The disk could not be read or written. Check the disk, then try again."},
+      {"database or disk is full", "The disk is full. Free some space, then try again."},
+      {"output file already exists", "A file of that name already exists. Choose another name."},
+      // The owner's own sentences pass unchanged.
+      {"That file is not a Tindo backup", "That file is not a Tindo backup"},
+      {"Tindo is locked. Enter your PIN first.", "Tindo is locked. Enter your PIN first."},
+  };
+  for (const auto& [message, expected] : cases) {
+    SCOPED_TRACE(message);
+    EXPECT_EQ(owner_error_text(message), expected);
+  }
+}
+
 class CommandFrameTest : public BooksTest {};
+
+TEST_F(CommandFrameTest, EchoedValuesAreCut) {
+  const std::string huge(1000000, 'x');
+  const std::string argument_error = error("summary", {{"month", 5}, {"x", huge}});
+  EXPECT_EQ(argument_error,
+            "invalid args `month` for command `summary`: invalid type: integer `5`, expected a "
+            "string");
+  const std::string wrong_kind = error("archive_account", {{"id", huge}});
+  EXPECT_LT(wrong_kind.size(), 400u);
+  EXPECT_TRUE(
+      wrong_kind.starts_with("invalid args `id` for command `archive_account`: invalid "
+                             "type: string \"xxxx"))
+      << wrong_kind.substr(0, 200);
+  EXPECT_LT(error("summary", {{"month", huge}}).size(), 400u);
+  EXPECT_LT(command_not_found_text(huge).size(), 400u);
+}
 
 TEST_F(CommandFrameTest, ArgumentErrorsNameTheKeyAndTheCommand) {
   const std::pair<json, std::string> cases[] = {

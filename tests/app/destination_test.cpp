@@ -28,6 +28,38 @@ TEST(Destination, DefaultGoesToDownloadsUnderTheStamp) {
   EXPECT_EQ(path, (home.downloads() / "Tindo-20260315-0905.csv").string());
   save_to_destination(std::nullopt, "Tindo-" + file_stamp() + ".csv", "b");
   EXPECT_EQ(read_file(path), "b");
+  // Downloads is shared with other programs: what the books put there is the owner's alone.
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(Destination, RefusesTheDataFolderHoweverItIsNamed) {
+  testing::TempHome home;
+  const auto data = data_folder();
+  write_file_replacing(data / "tindo.db", "the books");
+  const auto outside = home.root() / "out";
+  std::filesystem::create_directories(outside);
+  std::filesystem::create_directory_symlink(data, outside / "link");
+  std::filesystem::create_symlink(data / "tindo.db", outside / "books.csv");
+  const std::string places[] = {
+      (data / "tindo.db").string(),
+      (data / "new.csv").string(),
+      data.string(),
+      (outside / "link" / "tindo.db").string(),
+      (outside / "link" / ".." / data.filename() / "x.csv").string(),
+      (outside / "books.csv").string(),
+      (data / ".." / ".." / data.parent_path().filename() / data.filename() / "x").string(),
+  };
+  for (const std::string& place : places) {
+    SCOPED_TRACE(place);
+    EXPECT_EQ(error_of([&] { save_to_destination(place, "unused", "csv"); }),
+              "Choose a place outside Tindo's own data folder. Saving there would overwrite "
+              "your books.");
+  }
+  EXPECT_EQ(read_file(data / "tindo.db"), "the books");
+  EXPECT_EQ(save_to_destination((outside / "fine.csv").string(), "unused", "csv"),
+            (outside / "fine.csv").string());
 }
 
 TEST(Destination, ChosenPathsAndFileUrls) {

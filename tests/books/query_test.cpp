@@ -129,6 +129,17 @@ TEST_F(ListTransactionsTest, SearchMatchesPayeeNoteOrCategoryLiterally) {
   }
 }
 
+TEST_F(ListTransactionsTest, AVeryLongSearchMatchesLiterallyToo) {
+  // Longer than SQLite takes as a LIKE pattern: matched the same way, without LIKE.
+  const std::string note = "N%_" + std::string(60000, 'x');
+  add("2026-11-02", "expense", 1000, kCash, std::nullopt, kRent, "personal", "", note.c_str());
+  std::string upper = note;
+  upper[0] = 'n';
+  EXPECT_EQ(ids({{"search", upper}}), Ids{10});
+  EXPECT_EQ(ids({{"search", upper.substr(1)}}), Ids{10});
+  EXPECT_EQ(ids({{"search", std::string(60000, '_')}}), Ids{});
+}
+
 TEST_F(ListTransactionsTest, RowsCarryNamesAndNulls) {
   ok("archive_account", {{"id", kAirtel}});  // archived names still show
   const Json rows = ok("list_transactions", {{"filter", {{"kind", "transfer"}, {"limit", 1}}}});

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "base/db.hpp"
 #include "base/files.hpp"
@@ -127,6 +135,165 @@ TEST(ServeMode, PlainBooksWithAPinStartLocked) {
   ServeProcess tindo(home.path());
   ASSERT_TRUE(tindo.running());
   EXPECT_EQ(tindo.error("support_info"), "Tindo is locked. Enter your PIN first.");
+}
+
+// A raw connection to the program, for requests no well-behaved client sends.
+class RawConnection {
+ public:
+  explicit RawConnection(int port) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~RawConnection() { ::close(fd_); }
+  bool connected() const { return connected_; }
+  bool send_text(const std::string& text) {
+    return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+  }
+  // What arrives within `wait`, up to the peer closing.
+  std::string receive(std::chrono::milliseconds wait) {
+    std::string out;
+    const auto end = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+      char buffer[4096];
+      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+      if (n <= 0) {
+        closed_ = true;
+        break;
+      }
+      out.append(buffer, static_cast<size_t>(n));
+    }
+    return out;
+  }
+  bool closed() const { return closed_; }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+  bool closed_ = false;
+};
+
+std::string head_of(const ServeProcess& tindo, const std::string& extra) {
+  return "POST /invoke/bootstrap HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(tindo.port()) +
+         "\r\n" + extra + "\r\n";
+}
+
+TEST(ServeMode, HeadersAreCheckedBeforeAnyBodyIsRead) {
+  TempFolder home;
+  ServeProcess tindo(home.path());
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  struct Case {
+    const char* name;
+    std::string extra_headers;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"a gigabyte without the key", "Content-Length: 1073741824\r\n", "HTTP/1.1 403"},
+      {"a gigabyte with the key",
+       "X-Tindo-Key: " + tindo.key() + "\r\nContent-Length: 1073741824\r\n", "HTTP/1.1 413"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawConnection raw(tindo.port());
+    ASSERT_TRUE(raw.connected());
+    ASSERT_TRUE(raw.send_text(head_of(tindo, c.extra_headers) + "{"));
+    // Answered at once, without waiting for the rest of the body, and the connection closed.
+    const std::string answer = raw.receive(std::chrono::seconds(3));
+    EXPECT_TRUE(answer.starts_with(c.status)) << answer;
+    EXPECT_TRUE(raw.closed());
+  }
+  EXPECT_EQ(tindo.ok("data_location").is_string(), true);
+}
+
+TEST(ServeMode, SlowSendersNeitherHoldThePageNorTheirConnection) {
+  TempFolder home;
+  ServeProcess tindo(home.path());
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  std::vector<std::unique_ptr<RawConnection>> slow;
+  for (int i = 0; i < 12; ++i) {
+    slow.push_back(std::make_unique<RawConnection>(tindo.port()));
+    ASSERT_TRUE(slow.back()->connected());
+    ASSERT_TRUE(slow.back()->send_text("POST /invoke/bootstrap HTTP/1.1\r\nHost: 127.0.0.1:"));
+  }
+  // The page's own calls are answered while every slow sender still holds its connection.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(tindo.ok("bootstrap").is_object());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // A sender that keeps trickling header bytes is cut off after the head's deadline.
+  RawConnection& trickle = *slow.front();
+  const auto cut_start = std::chrono::steady_clock::now();
+  while (!trickle.closed() &&
+         std::chrono::steady_clock::now() - cut_start < std::chrono::seconds(15)) {
+    trickle.send_text("X");
+    trickle.receive(std::chrono::milliseconds(250));
+  }
+  EXPECT_TRUE(trickle.closed());
+}
+
+TEST(ServeMode, ABodyWithANulByteIsNoArguments) {
+  TempFolder home;
+  ServeProcess tindo(home.path());
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  httplib::Client client("127.0.0.1", tindo.port());
+  const std::string body("{\"month\": \"2026-03\"}\0 and more", 30);
+  auto res =
+      client.Post("/invoke/summary", {{"X-Tindo-Key", tindo.key()}}, body, "application/json");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(json::parse(res->body), json({{"error", "The page sent arguments that are not JSON"}}));
+}
+
+TEST(ServeMode, RepliesAreSentUncompressed) {
+  TempFolder home;
+  ServeProcess tindo(home.path());
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  httplib::Client client("127.0.0.1", tindo.port());
+  client.set_decompress(false);
+  const httplib::Headers headers = {{"X-Tindo-Key", tindo.key()},
+                                    {"Accept-Encoding", "br, gzip, deflate"}};
+  auto invoke = client.Post("/invoke/bootstrap", headers, "{}", "application/json");
+  ASSERT_TRUE(invoke);
+  EXPECT_FALSE(invoke->has_header("Content-Encoding"));
+  EXPECT_TRUE(json::parse(invoke->body).contains("ok"));
+  auto page = client.Get("/", headers);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_FALSE(page->has_header("Content-Encoding"));
+}
+
+TEST(ServeMode, HostileRestoresAnswerQuicklyAndUnlockStillAnswers) {
+  TempFolder home;
+  ServeProcess tindo(home.path());
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  const auto fifo = home.path() / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto endless = home.path() / "endless.db";
+  {
+    auto db = open_database_file(endless);
+    db->exec(
+        "CREATE VIEW transactions AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+        "FROM n) SELECT x AS id FROM n");
+  }
+  const std::string files[] = {fifo.string(), "/dev/zero", endless.string(), endless.string(),
+                               fifo.string()};
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::thread> restores;
+  std::vector<std::string> answers(std::size(files));
+  for (size_t i = 0; i < std::size(files); ++i) {
+    restores.emplace_back([&, i] { answers[i] = tindo.error("restore", {{"file", files[i]}}); });
+  }
+  EXPECT_TRUE(tindo.ok("unlock", {{"pin", "1234"}}).is_boolean());
+  for (auto& t : restores) t.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  for (const std::string& answer : answers) EXPECT_EQ(answer, "That file is not a Tindo backup");
+  EXPECT_TRUE(tindo.ok("bootstrap").is_object());
 }
 
 }  // namespace

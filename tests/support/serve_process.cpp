@@ -104,6 +104,10 @@ int ServeProcess::stop() {
   return exit_code_;
 }
 
+void ServeProcess::kill_now() {
+  if (pid_ > 0) kill(pid_, SIGKILL);
+}
+
 int ServeProcess::exit_code() { return stop(); }
 
 std::string ServeProcess::error_output() {

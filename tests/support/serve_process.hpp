@@ -39,6 +39,9 @@ class ServeProcess {
 
   // Stops the program and waits for it; answers its exit code.
   int stop();
+  // Sends SIGKILL, as a crash or a power cut would end it; stop() then collects it. Safe to
+  // call from another thread while invoke() runs.
+  void kill_now();
   int exit_code();
   std::string error_output();
 

@@ -44,8 +44,6 @@ TEST_F(Backup, PlainAndLockedCopiesGoToDownloadsWithTheMinuteStamp) {
   const Json plain = ok("backup", {{"dest", nullptr}, {"password", nullptr}});
   EXPECT_EQ(plain, path_text(downloads / "Tindo-backup-20240531-0930.db"));
   EXPECT_EQ(name_in_file(plain.get<std::string>()), "Backed Up");
-  // SQLite will not vacuum into a file that is not empty.
-  EXPECT_EQ(error("backup", {{"password", ""}}), "output file already exists");
 
   const Json locked = ok("backup", {{"password", "sesame-42"}});
   EXPECT_EQ(locked, path_text(downloads / "Tindo-backup-20240531-0930.tindo"));
@@ -54,11 +52,71 @@ TEST_F(Backup, PlainAndLockedCopiesGoToDownloadsWithTheMinuteStamp) {
   EXPECT_EQ(std::string(file.begin(), file.begin() + 8), "TINDOBK1");
   EXPECT_EQ(hex_encode(std::vector<uint8_t>(file.begin() + 8, file.begin() + 12)), "000493e0");
   EXPECT_EQ(name_in(read_locked_backup("sesame-42", file)), "Backed Up");
-  // A second locked backup in the same minute replaces the first.
-  ok("backup", {{"password", "another-one"}});
-  EXPECT_EQ(name_in(read_locked_backup("another-one", read_whole_file(locked.get<std::string>()))),
-            "Backed Up");
   EXPECT_TRUE(cache_files().empty());
+}
+
+TEST_F(Backup, BackupsInTheSameMinuteTakeFreeNamesAndStayPrivate) {
+  testing::ClockAt clock("2024-05-31 09:30:05");
+  const auto downloads = home_.downloads();
+  struct Case {
+    const char* password;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"", "Tindo-backup-20240531-0930.db"},
+      {"", "Tindo-backup-20240531-0930-2.db"},
+      {"", "Tindo-backup-20240531-0930-3.db"},
+      {"sesame-42", "Tindo-backup-20240531-0930.tindo"},
+      {"sesame-43", "Tindo-backup-20240531-0930-2.tindo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(ok("backup", {{"password", c.password}}), path_text(downloads / c.expected));
+    struct stat info {};
+    ASSERT_EQ(::stat((downloads / c.expected).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+  }
+  // Neither replaced the other.
+  EXPECT_EQ(name_in(read_locked_backup(
+                "sesame-42", read_whole_file(downloads / "Tindo-backup-20240531-0930.tindo"))),
+            "Backed Up");
+  EXPECT_EQ(name_in_file(downloads / "Tindo-backup-20240531-0930.db"), "Backed Up");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(downloads),
+                          std::filesystem::directory_iterator()),
+            5);
+}
+
+TEST_F(Backup, NoPlaceInTheDataFolderIsAccepted) {
+  const auto data = db_path().parent_path();
+  const auto outside = home_.root() / "elsewhere";
+  std::filesystem::create_directories(outside);
+  std::filesystem::create_directory_symlink(data, outside / "link");
+  std::filesystem::create_hard_link(db_path(), outside / "hard.db");
+  const std::string places[] = {
+      db_path().string(),
+      (data / "tindo.db-journal").string(),
+      (data / "other.db").string(),
+      (outside / "link" / "tindo.db").string(),
+      (outside / ".." / "elsewhere" / "link" / "tindo.db").string(),
+      (data / ".." / data.filename() / "tindo.db").string(),
+      "file://" + db_path().string(),
+      (outside / "hard.db").string(),
+  };
+  const auto before = file_bytes();
+  for (const std::string& place : places) {
+    SCOPED_TRACE(place);
+    for (const Json& password : {Json(nullptr), Json("sesame-42")}) {
+      EXPECT_EQ(error("backup", {{"dest", place}, {"password", password}}),
+                "Choose a place outside Tindo's own data folder. Saving there would overwrite "
+                "your books.");
+    }
+    EXPECT_EQ(error("export_csv", {{"dest", place}}),
+              "Choose a place outside Tindo's own data folder. Saving there would overwrite "
+              "your books.");
+  }
+  EXPECT_EQ(file_bytes(), before);
+  restart();
+  EXPECT_EQ(ok("bootstrap")["business"]["name"], "Backed Up");
 }
 
 TEST_F(Backup, PasswordsNeedSixCharactersNotBytes) {
@@ -94,6 +152,20 @@ TEST_F(Backup, ChosenPlacesTakePathsAndFileUrls) {
   EXPECT_EQ(error("backup", {{"dest", "https://example.com/x.db"}}),
             "cannot use a URL to load files on desktop and iOS");
   EXPECT_TRUE(cache_files().empty());
+}
+
+TEST_F(Backup, APlainCopyToAChosenPlaceNeedsNoCacheCopy) {
+  // A cache folder that cannot be made: only a backup that passes through it would fail.
+  const auto blocker = home_.root() / "not-a-folder";
+  write_file_replacing(blocker, "x");
+  setenv("XDG_CACHE_HOME", blocker.c_str(), 1);
+  const auto target = home_.root() / "chosen.db";
+  write_file_replacing(target, "an older file, replaced whole");
+  const Reply reply = call("backup", {{"dest", target.string()}});
+  setenv("XDG_CACHE_HOME", (home_.root() / "cache").c_str(), 1);
+  EXPECT_TRUE(reply.ok) << reply.error;
+  EXPECT_EQ(name_in_file(target), "Backed Up");
+  EXPECT_FALSE(std::filesystem::exists(home_.root() / "chosen.db.writing"));
 }
 
 TEST_F(Backup, ProtectedBooksBackUpLikePlainOnes) {

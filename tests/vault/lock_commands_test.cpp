@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <regex>
 
 #include "app/settings.hpp"
@@ -217,6 +220,58 @@ TEST_F(LockCommands, RemovingAScreenLockPin) {
   EXPECT_EQ(error("remove_pin", {{"current", "2121"}}), "The current PIN is not right");
   EXPECT_EQ(ok("remove_pin", {{"current", "1212"}}), nullptr);
   EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+}
+
+// How many times a file was put in place under `name` in `folder` while `action` ran.
+int replacements_of(const std::filesystem::path& folder, const std::string& name,
+                    const std::function<void()>& action) {
+  const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fd < 0 || inotify_add_watch(fd, folder.c_str(), IN_MOVED_TO) < 0) {
+    ADD_FAILURE() << "inotify unavailable";
+    return -1;
+  }
+  action();
+  int count = 0;
+  alignas(inotify_event) char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0 && name == event->name) ++count;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  ::close(fd);
+  return count;
+}
+
+TEST_F(LockCommands, RemovingThePinReplacesTheFileOnce) {
+  protect_with_pin("4321");
+  name_business("Kept");
+  // One replace: a stop at any moment leaves the sealed file with its PIN rows, or the plain
+  // one without them; never a sealed file that no longer knows its PIN.
+  EXPECT_EQ(replacements_of(db_path().parent_path(), "tindo.db",
+                            [&] {
+                              EXPECT_EQ(ok("remove_pin", {{"current", "4321"}}), nullptr);
+                            }),
+            1);
+  EXPECT_EQ(file_head(), "SQLite f");
+  restart();
+  EXPECT_EQ(business_name(), "Kept");
+  EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+}
+
+TEST_F(LockCommands, AFailedRemovalKeepsThePinWorking) {
+  protect_with_pin("4321");
+  std::filesystem::create_directory(db_path().parent_path() / "tindo.writing");
+  EXPECT_EQ(error("remove_pin", {{"current", "4321"}}), "Is a directory (os error 21)");
+  std::filesystem::remove(db_path().parent_path() / "tindo.writing");
+  // Memory and file still agree on the PIN: changing it with the right one works.
+  EXPECT_EQ(ok("set_pin", {{"current", "4321"}, {"pin", "5555"}}), nullptr);
+  restart();
+  EXPECT_EQ(ok("unlock", {{"pin", "5555"}}), true);
+  EXPECT_EQ(ok("set_pin", {{"current", "5555"}, {"pin", "6666"}}), nullptr);
 }
 
 }  // namespace

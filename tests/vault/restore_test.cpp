@@ -3,6 +3,9 @@
 #include "base/clock.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "app/settings.hpp"
 #include "base/error.hpp"
@@ -15,6 +18,8 @@
 
 namespace tindo {
 namespace {
+
+using nlohmann::json;
 
 constexpr char kNotBackup[] = "That file is not a Tindo backup";
 
@@ -84,9 +89,9 @@ TEST_F(Restore, RefusesFilesThatAreNoBooks) {
             "cannot use a URL to load files on desktop and iOS");
   EXPECT_TRUE(safety_copies().empty());
 
-  // A transactions table passes the check; one the schema cannot be brought up from fails
-  // with SQLite's message before anything is replaced.
-  EXPECT_EQ(error("restore", {{"file", empty_table.string()}}), "no such column: ref");
+  // A transactions table that is not the program's own is refused before anything is
+  // replaced.
+  EXPECT_EQ(error("restore", {{"file", empty_table.string()}}), kNotBackup);
   EXPECT_TRUE(safety_copies().empty());
   // Books without a single transaction are books enough.
   EXPECT_EQ(ok("restore", {{"file", other_books("fresh.db", "Fresh").string()}}), nullptr);
@@ -111,14 +116,36 @@ TEST_F(Restore, APlainCopyReplacesPlainBooksAndKeepsASafetyCopy) {
   EXPECT_EQ(business_name(), "Before Backup");
 }
 
-TEST_F(Restore, TwoPlainRestoresInOneSecondStopAtTheSafetyCopy) {
-  const auto copy = other_books("copy.db", "Copy");
-  testing::ClockAt clock("2024-06-01 10:00:00");
-  ok("restore", {{"file", copy.string()}});
-  name_business("Between");
-  Clock::set_local_now("2024-06-01 10:00:00");  // still the same second, however slow the first
-  EXPECT_EQ(error("restore", {{"file", copy.string()}}), "output file already exists");
-  EXPECT_EQ(business_name(), "Between");
+TEST_F(Restore, TwoRestoresInOneSecondKeepTwoSafetyCopies) {
+  for (const bool locked_file : {false, true}) {
+    SCOPED_TRACE(locked_file ? "protected books" : "plain books");
+    if (locked_file) protect_with_pin("1111");
+    const auto copy = other_books(locked_file ? "b.db" : "a.db", "Copy");
+    testing::ClockAt clock(locked_file ? "2024-06-02 10:00:00" : "2024-06-01 10:00:00");
+    name_business("First");
+    EXPECT_EQ(ok("restore", {{"file", copy.string()}}), nullptr);
+    name_business("Between");
+    // Still the same second, however slow the first restore was.
+    Clock::set_local_now(locked_file ? "2024-06-02 10:00:00" : "2024-06-01 10:00:00");
+    EXPECT_EQ(ok("restore", {{"file", copy.string()}}), nullptr);
+    EXPECT_EQ(business_name(), "Copy");
+  }
+  EXPECT_EQ(safety_copies(), (std::vector<std::string>{
+                                 "tindo.before-restore-20240601-100000-2.db",
+                                 "tindo.before-restore-20240601-100000.db",
+                                 "tindo.before-restore-20240602-100000-2.db",
+                                 "tindo.before-restore-20240602-100000.db",
+                             }));
+  // Each keeps the books of its own moment.
+  auto second =
+      open_database_file(db_path().parent_path() / "tindo.before-restore-20240601-100000-2.db");
+  EXPECT_EQ(get_meta(*second, "biz_name"), "Between");
+  auto opened = open_data_file(
+      read_whole_file(db_path().parent_path() / "tindo.before-restore-20240602-100000-2.db"),
+      "1111");
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(get_meta(*open_own_books(std::move(opened->image)), "biz_name"), "Between");
+  expect_only_the_books_beside_the_data_file();
 }
 
 TEST_F(Restore, ACopyInWriteAheadLogModeIsRead) {
@@ -237,6 +264,119 @@ TEST_F(Restore, PlainBooksComeBackWhenTheNewFileCannotBeWritten) {
   std::filesystem::remove(writing_path(db_path()));
   restart();
   EXPECT_EQ(business_name(), "Still Writable");
+}
+
+// Copies that would hang, exhaust or poison the books: each is refused quickly, and the books
+// stay as they were.
+class HostileRestore : public Restore {
+ protected:
+  void SetUp() override {
+    Restore::SetUp();
+    name_business("Untouched");
+  }
+  // Refused with `expected` within a few seconds; the books and the folder unchanged.
+  void expect_refused(const std::filesystem::path& file, const std::string& expected,
+                      const Json& password = nullptr) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(error("restore", {{"file", file.string()}, {"password", password}}), expected);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(business_name(), "Untouched");
+    EXPECT_TRUE(safety_copies().empty());
+    name_business("Untouched");
+  }
+  // Books elsewhere whose `transactions` table is made by `create` instead of the program.
+  std::filesystem::path books_with_transactions(const std::string& file, const char* create) {
+    const auto path = other_books(file, "Hostile");
+    auto db = open_database_file(path);
+    db->exec("PRAGMA foreign_keys = OFF");
+    db->exec("DROP TABLE transactions");
+    db->exec(create);
+    return path;
+  }
+};
+
+TEST_F(HostileRestore, AnEndlessViewIsDroppedBeforeAnyQuery) {
+  const auto copy = books_with_transactions(
+      "endless.db",
+      "CREATE VIEW transactions AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+      "FROM n) SELECT x AS id FROM n");
+  expect_refused(copy, kNotBackup);
+}
+
+TEST_F(HostileRestore, OnlyRegularFilesOfASaneSizeAreRead) {
+  const auto fifo = place("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  expect_refused(fifo, kNotBackup);
+  expect_refused("/dev/zero", kNotBackup);
+  // A sparse file larger than any backup is refused by its size, before a byte is read.
+  const auto huge = place("huge.db");
+  write(huge, "");
+  ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxRestoreBytes + 1)), 0);
+  expect_refused(huge, kNotBackup);
+}
+
+TEST_F(HostileRestore, AHostileTableDefinitionIsRefused) {
+  const auto copy = books_with_transactions(
+      "check.db",
+      "CREATE TABLE transactions (id INTEGER PRIMARY KEY AUTOINCREMENT, date TEXT NOT NULL, "
+      "kind TEXT NOT NULL, amount INTEGER NOT NULL CHECK (amount < 0), fee INTEGER NOT NULL "
+      "DEFAULT 0, account_id INTEGER NOT NULL REFERENCES accounts(id), to_account_id INTEGER "
+      "REFERENCES accounts(id), category_id INTEGER REFERENCES categories(id), scope TEXT NOT "
+      "NULL DEFAULT 'personal', payee TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '', "
+      "ref TEXT, created_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)");
+  expect_refused(copy, kNotBackup);
+}
+
+TEST_F(HostileRestore, ADamagedCopyIsRefused) {
+  const auto copy = other_books("flipped.db", "Damaged");
+  {
+    auto db = open_database_file(copy);
+    for (int i = 0; i < 50; ++i) {
+      db->exec(
+          "INSERT INTO transactions(date, kind, amount, account_id) VALUES "
+          "('2026-01-15', 'expense', 100, 1)");
+    }
+  }
+  // One byte of an index entry changed: the index no longer matches its table.
+  int64_t root = 0;
+  {
+    auto db = open_database_file(copy);
+    root = db->execAndGet("SELECT rootpage FROM sqlite_schema WHERE name = 'tx_date'").getInt64();
+  }
+  std::vector<uint8_t> bytes = read_whole_file(copy);
+  const size_t page_end = static_cast<size_t>(root) * 4096;
+  ASSERT_LE(page_end, bytes.size());
+  // Cell content fills a b-tree page from its end; the last cell ends in a date's digits.
+  size_t at = page_end - 1;
+  while (at > page_end - 4096 && bytes[at] != '5') --at;
+  ASSERT_GT(at, page_end - 4096);
+  bytes[at] = '6';
+  write(copy, std::string(bytes.begin(), bytes.end()));
+  expect_refused(copy, kNotBackup);
+}
+
+TEST_F(HostileRestore, AForeignIndexIsDroppedSoSavesStillWork) {
+  const auto copy = other_books("index.db", "Indexed");
+  open_database_file(copy)->exec("CREATE UNIQUE INDEX one_amount ON transactions(amount)");
+  EXPECT_EQ(ok("restore", {{"file", copy.string()}}), nullptr);
+  const json tx = {{"date", "2026-11-05"}, {"kind", "expense"}, {"amount", 700}, {"account_id", 1}};
+  ok("save_transaction", {{"tx", tx}});
+  ok("save_transaction", {{"tx", tx}});
+  EXPECT_EQ(db().execAndGet("SELECT COUNT(*) FROM transactions WHERE amount = 700").getInt(), 2);
+}
+
+TEST_F(HostileRestore, AProtectedCopyMayNotAskForHugeKeyCosts) {
+  protect_with_pin("2468");
+  const auto copy = place("costly.tindo-db");
+  std::filesystem::copy_file(db_path(), copy);
+  std::vector<uint8_t> bytes = read_whole_file(copy);
+  // The largest memory cost the file format allows: 1 GiB for every try.
+  bytes[8] = 0x00;
+  bytes[9] = 0x10;
+  bytes[10] = 0x00;
+  bytes[11] = 0x00;
+  write(copy, std::string(bytes.begin(), bytes.end()));
+  expect_refused(copy, kDamagedFileText, "2468");
 }
 
 }  // namespace

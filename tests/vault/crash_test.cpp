@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "app/app_state.hpp"
+#include "app/commands.hpp"
+#include "base/files.hpp"
+#include "support/serve_process.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tindo {
+namespace {
+
+using nlohmann::json;
+using testing::ServeProcess;
+
+constexpr char kPin[] = "2468";
+
+// The real program saves transactions until it is killed with SIGKILL at a random moment;
+// every save it had answered ok for must be in the books after a restart, and the file whole.
+class CrashDuringSaves : public ::testing::Test {
+ protected:
+  std::filesystem::path data_file() const {
+    return home_.path() / "data" / kAppIdentifier / "tindo.db";
+  }
+
+  // One run of the program: unlock when protected, save from `first` upwards, killed after
+  // `life`. Answers the amounts it acknowledged.
+  std::set<int64_t> run_and_kill(int64_t first, std::chrono::milliseconds life, bool locked) {
+    ServeProcess tindo(home_.path());
+    EXPECT_TRUE(tindo.running()) << tindo.error_output();
+    if (!tindo.running()) return {};
+    if (locked) {
+      EXPECT_EQ(tindo.ok("unlock", {{"pin", kPin}}), true);
+    }
+    // The moment is counted from the first acknowledged save, so every round has some.
+    std::atomic<bool> first_saved{false};
+    std::thread killer([&] {
+      while (!first_saved.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(life);
+      tindo.kill_now();
+    });
+    std::set<int64_t> acknowledged;
+    for (int64_t amount = first;; ++amount) {
+      const auto answer = tindo.invoke(
+          "save_transaction",
+          {{"tx",
+            {{"date", "2026-11-05"}, {"kind", "expense"}, {"amount", amount}, {"account_id", 1}}}});
+      if (answer.status != 200 || !answer.body.contains("ok")) break;
+      acknowledged.insert(amount);
+      first_saved = true;
+    }
+    first_saved = true;
+    killer.join();
+    EXPECT_EQ(tindo.stop(), 128 + SIGKILL);
+    return acknowledged;
+  }
+
+  // The books as the next start opens them: integrity checked, amounts read.
+  std::set<int64_t> amounts_after_restart(bool locked) {
+    auto app = open_app_state(data_file());
+    if (locked) {
+      const Reply unlocked = run_command(*find_command("unlock"), *app, {{"pin", kPin}});
+      EXPECT_TRUE(unlocked.ok && unlocked.value == true) << unlocked.error;
+    }
+    SQLite::Statement check(*app->db, "PRAGMA integrity_check");
+    EXPECT_TRUE(check.executeStep());
+    EXPECT_EQ(check.getColumn(0).getString(), "ok");
+    std::set<int64_t> out;
+    SQLite::Statement q(*app->db, "SELECT amount FROM transactions");
+    while (q.executeStep()) out.insert(q.getColumn(0).getInt64());
+    return out;
+  }
+
+  void kill_and_check(int rounds, bool locked) {
+    // A fixed seed: the moments vary with the machine's speed, the checks hold at any moment.
+    std::mt19937 random(12345);
+    std::set<int64_t> acknowledged;
+    for (int round = 0; round < rounds; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      const auto life = std::chrono::milliseconds(random() % 200);
+      const auto more = run_and_kill(1000000 * (round + 1), life, locked);
+      EXPECT_FALSE(more.empty());
+      acknowledged.insert(more.begin(), more.end());
+      const auto stored = amounts_after_restart(locked);
+      for (int64_t amount : acknowledged) {
+        ASSERT_TRUE(stored.contains(amount)) << "acknowledged save " << amount << " was lost";
+      }
+    }
+  }
+
+  testing::TempFolder home_;
+};
+
+TEST_F(CrashDuringSaves, PlainBooksKeepEveryAcknowledgedSave) { kill_and_check(3, false); }
+
+TEST_F(CrashDuringSaves, ProtectedBooksKeepEveryAcknowledgedSave) {
+  {
+    ServeProcess tindo(home_.path());
+    ASSERT_TRUE(tindo.running()) << tindo.error_output();
+    ASSERT_TRUE(tindo.ok("set_pin", {{"current", nullptr}, {"pin", kPin}}).is_string());
+  }
+  kill_and_check(2, true);
+}
+
+}  // namespace
+}  // namespace tindo
