@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tindo {
+
+// The name of the seeded spending category whose keywords the text holds ("Utilities" for
+// "UMEME YAKA TOKEN"), the earliest rule winning; nothing when no keyword occurs. Keywords
+// are plain substrings of the lower-cased text padded with one blank at each end.
+std::optional<std::string> category_hint_from_text(std::string_view text);
+
+}  // namespace tindo
