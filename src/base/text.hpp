@@ -11,6 +11,8 @@ namespace tindo {
 // Removes Unicode white space (the White_Space property) at both ends of UTF-8 text.
 std::string trim(std::string_view text);
 
+// The words of UTF-8 text (split at runs of Unicode white space) joined by one blank.
+std::string join_words(std::string_view text);
 // Full Unicode lower-casing, independent of any locale.
 std::string to_lower(std::string_view text);
 
