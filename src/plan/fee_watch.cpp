@@ -1,11 +1,10 @@
 #include "plan/fee_watch.hpp"
 
-#include <SQLiteCpp/Exception.h>
-
 #include <nlohmann/json.hpp>
 
 #include "base/error.hpp"
 #include "base/money.hpp"
+#include "base/money_sums.hpp"
 #include "books/lists.hpp"
 
 namespace tindo {
@@ -32,14 +31,6 @@ constexpr char kNoFees[] = "No fees recorded this month.";
 constexpr char kOtherKind[] = "Other";
 constexpr char kWithdrawals[] = "Withdrawals";
 
-// SQLite's SUM() refuses to wrap past 64 bits; say so in the owner's words.
-[[noreturn]] void rethrow_sum_error(const SQLite::Exception& e) {
-  if (std::string(e.what()).find("integer overflow") != std::string::npos) {
-    throw Error(kAmountTooLargeText);
-  }
-  throw e;
-}
-
 void bind_range(SQLite::Statement& q, const Date& first, const Date& last) {
   q.bind(1, date_text(first));
   q.bind(2, date_text(last));
@@ -48,14 +39,10 @@ void bind_range(SQLite::Statement& q, const Date& first, const Date& last) {
 }  // namespace
 
 int64_t fee_total_between(Db& db, const Date& first, const Date& last) {
-  try {
-    SQLite::Statement q(db, kFeeTotal);
-    bind_range(q, first, last);
-    q.executeStep();
-    return q.getColumn(0).getInt64();
-  } catch (const SQLite::Exception& e) {
-    rethrow_sum_error(e);
-  }
+  SQLite::Statement q(db, kFeeTotal);
+  bind_range(q, first, last);
+  step_money_sums(q);
+  return money_sum(q, 0);
 }
 
 FeeWatch fee_watch(Db& db, const std::string& month) {
@@ -65,24 +52,18 @@ FeeWatch fee_watch(Db& db, const std::string& month) {
 
   FeeWatch w;
   w.month = month;
-  try {
-    SQLite::Statement kinds(db, kFeesByKind);
-    bind_range(kinds, *first, last);
-    while (kinds.executeStep()) {
-      FeeKind k{kinds.getColumn(0).getString(), kinds.getColumn(1).getInt64(),
-                kinds.getColumn(2).getInt64()};
-      w.total = checked_add(w.total, k.total);
-      w.count = checked_add(w.count, k.count);
-      w.by_kind.push_back(std::move(k));
-    }
-    SQLite::Statement accounts(db, kFeesByAccount);
-    bind_range(accounts, *first, last);
-    while (accounts.executeStep()) {
-      w.by_account.emplace_back(accounts.getColumn(0).getString(),
-                                accounts.getColumn(1).getInt64());
-    }
-  } catch (const SQLite::Exception& e) {
-    rethrow_sum_error(e);
+  SQLite::Statement kinds(db, kFeesByKind);
+  bind_range(kinds, *first, last);
+  while (step_money_sums(kinds)) {
+    FeeKind k{kinds.getColumn(0).getString(), money_sum(kinds, 1), kinds.getColumn(2).getInt64()};
+    w.total = checked_add(w.total, k.total);
+    w.count = checked_add(w.count, k.count);
+    w.by_kind.push_back(std::move(k));
+  }
+  SQLite::Statement accounts(db, kFeesByAccount);
+  bind_range(accounts, *first, last);
+  while (step_money_sums(accounts)) {
+    w.by_account.emplace_back(accounts.getColumn(0).getString(), money_sum(accounts, 1));
   }
   w.last_month = fee_total_between(db, add_months(*first, -1), add_days(*first, -1));
   w.six_months = fee_total_between(db, add_months(*first, -5), last);
