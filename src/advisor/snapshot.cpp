@@ -7,10 +7,7 @@
 #include "books/lists.hpp"
 #include "books/summary.hpp"
 #include "owed/owed_view.hpp"
-#if __has_include("plan/forecast.hpp")
 #include "plan/forecast.hpp"
-#define TINDO_HAS_FORECAST 1
-#endif
 
 namespace tindo {
 namespace {
@@ -81,22 +78,12 @@ JsonValue money_owed_json(const OwedPage& page) {
           {"total", page.total_outstanding}};
 }
 
-JsonValue forecast_json(Db& db, const std::string& today) {
-#ifdef TINDO_HAS_FORECAST
+JsonValue forecast_part(Db& db, const Date& today) {
   const Forecast f = build_forecast(db, today, kHorizonDays, true, std::nullopt);
   return {{"balance_in_60_days", f.end_balance},
           {"everyday_spending_per_day", f.daily_spend},
-          {"lowest_point", {{"balance", f.lowest.balance}, {"date", f.lowest.date}}},
-          {"money_runs_out_on", f.runs_out ? JsonValue(*f.runs_out) : JsonValue()}};
-#else
-  // The forecast engine is not part of this build yet: its figures are unknown.
-  (void)db;
-  (void)today;
-  return {{"balance_in_60_days", nullptr},
-          {"everyday_spending_per_day", nullptr},
-          {"lowest_point", {{"balance", nullptr}, {"date", nullptr}}},
-          {"money_runs_out_on", nullptr}};
-#endif
+          {"lowest_point", {{"balance", f.lowest.balance}, {"date", date_text(f.lowest.date)}}},
+          {"money_runs_out_on", f.runs_out ? JsonValue(date_text(*f.runs_out)) : JsonValue()}};
 }
 
 JsonValue orders_json(Db& db, const std::string& month) {
@@ -136,7 +123,7 @@ JsonValue build_advisor_snapshot(Db& db, const std::string& today) {
   JsonValue bills = upcoming_bills_json(db, horizon);
   JsonValue goals = goals_json(db);
   JsonValue owed = money_owed_json(owed_page(db, today));
-  JsonValue forecast = forecast_json(db, today);
+  JsonValue forecast = forecast_part(db, day);
   JsonValue orders = orders_json(db, month);
   const Profile profile = load_profile(db);
   const Locale locale = load_locale(db);

@@ -114,13 +114,9 @@ TEST_F(Snapshot, EmptyBooksHaveEveryKey) {
   EXPECT_EQ(s["today"], "2026-03-15");
   EXPECT_EQ(s["top_spending_categories"], json::array());
   EXPECT_EQ(s["total_balance"], 0);
-  const JsonValue& f = s["forecast_next_60_days"];
-  EXPECT_EQ(f.size(), 4u);
-  EXPECT_TRUE(f["balance_in_60_days"].is_number_integer());
-  EXPECT_TRUE(f["everyday_spending_per_day"].is_number_integer());
-  EXPECT_TRUE(f["lowest_point"]["balance"].is_number_integer());
-  EXPECT_TRUE(f["lowest_point"]["date"].is_string());
-  EXPECT_TRUE(f.contains("money_runs_out_on"));
+  EXPECT_EQ(s["forecast_next_60_days"].dump(),
+            R"({"balance_in_60_days":0,"everyday_spending_per_day":0,)"
+            R"("lowest_point":{"balance":0,"date":"2026-03-15"},"money_runs_out_on":null})");
 }
 
 TEST_F(Snapshot, SeededBooks) {
