@@ -71,26 +71,6 @@ std::string trim(std::string_view text) {
   return std::string(text.substr(start, end - start));
 }
 
-std::string join_words(std::string_view text) {
-  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
-  const int32_t length = static_cast<int32_t>(text.size());
-  std::string out;
-  bool gap = false;
-  for (int32_t at = 0; at < length;) {
-    const int32_t start = at;
-    UChar32 c;
-    U8_NEXT(s, at, length, c);
-    if (c >= 0 && u_isUWhiteSpace(c)) {
-      gap = !out.empty();
-      continue;
-    }
-    if (gap) out += ' ';
-    gap = false;
-    out.append(text.substr(start, at - start));
-  }
-  return out;
-}
-
 std::string to_lower(std::string_view text) {
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
       icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
@@ -219,6 +199,26 @@ std::string lossy_utf8(std::string_view bytes) {
     } else {
       out.append(bytes.substr(start, i - start));
     }
+  }
+  return out;
+}
+
+std::string join_words(std::string_view text) {
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const int32_t length = static_cast<int32_t>(text.size());
+  std::string out;
+  bool gap = false;
+  for (int32_t at = 0; at < length;) {
+    const int32_t start = at;
+    UChar32 c;
+    U8_NEXT(s, at, length, c);
+    if (c >= 0 && u_isUWhiteSpace(c)) {
+      gap = !out.empty();
+      continue;
+    }
+    if (gap) out += ' ';
+    gap = false;
+    out.append(text.substr(start, at - start));
   }
   return out;
 }

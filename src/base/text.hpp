@@ -11,8 +11,6 @@ namespace tindo {
 // Removes Unicode white space (the White_Space property) at both ends of UTF-8 text.
 std::string trim(std::string_view text);
 
-// The words of UTF-8 text (split at runs of Unicode white space) joined by one blank.
-std::string join_words(std::string_view text);
 // Full Unicode lower-casing, independent of any locale.
 std::string to_lower(std::string_view text);
 
@@ -35,5 +33,8 @@ std::optional<std::vector<uint8_t>> base64_decode(std::string_view text);
 
 // Replaces bytes that are not valid UTF-8 with U+FFFD.
 std::string lossy_utf8(std::string_view bytes);
+
+// The words of UTF-8 text (split at runs of Unicode white space) joined by one blank.
+std::string join_words(std::string_view text);
 
 }  // namespace tindo
