@@ -1,5 +1,6 @@
 #include "app/commands.hpp"
 
+#include "advisor/advisor_commands.hpp"
 #include "app/app_commands.hpp"
 #include "books/ledger_commands.hpp"
 #include "books/money_commands.hpp"
@@ -15,7 +16,7 @@ namespace {
 std::vector<Command> build_table() {
   std::vector<Command> table;
   for (auto part : {app_commands, vault_commands, ledger_commands, money_commands, momo_commands,
-                    shop_commands, owed_commands, plan_commands}) {
+                    shop_commands, owed_commands, plan_commands, advisor_commands}) {
     for (Command& command : part()) table.push_back(std::move(command));
   }
   return table;

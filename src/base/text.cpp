@@ -271,4 +271,24 @@ std::string cut_echo(std::string_view text, size_t max_bytes) {
   return std::string(text.substr(0, end)) + "\u2026";
 }
 
+std::string join_words(std::string_view text) {
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const int32_t length = static_cast<int32_t>(text.size());
+  std::string out;
+  bool gap = false;
+  for (int32_t at = 0; at < length;) {
+    const int32_t start = at;
+    UChar32 c;
+    U8_NEXT(s, at, length, c);
+    if (c >= 0 && u_isUWhiteSpace(c)) {
+      gap = !out.empty();
+      continue;
+    }
+    if (gap) out += ' ';
+    gap = false;
+    out.append(text.substr(start, at - start));
+  }
+  return out;
+}
+
 }  // namespace tindo

@@ -51,4 +51,7 @@ constexpr size_t kMaxEchoBytes = 200;
 // character) and ended with "…" when it was longer.
 std::string cut_echo(std::string_view text, size_t max_bytes = kMaxEchoBytes);
 
+// The words of UTF-8 text (split at runs of Unicode white space) joined by one blank.
+std::string join_words(std::string_view text);
+
 }  // namespace tindo

@@ -166,6 +166,7 @@ std::optional<std::string> read_body(const httplib::Request& req,
   if (!whole) return std::nullopt;
   return body;
 }
+constexpr unsigned kNetworkThreads = 8;
 
 // Compares without an early exit, so the key cannot be found by timing.
 bool same_key(const std::string& a, const std::string& b) {
@@ -200,8 +201,9 @@ void forbid(httplib::Response& res) {
 int run_serve_mode(AppState& app, int port) {
   SerialQueue main_queue;
   TaskPool pool(kTaskThreads);
+  TaskPool network_pool(kNetworkThreads);
   Bridge bridge(
-      app, [&](std::function<void()> job) { main_queue.post(std::move(job)); }, pool);
+      app, [&](std::function<void()> job) { main_queue.post(std::move(job)); }, pool, network_pool);
   const std::string key = hex_encode(random_bytes(16));
 
   LoopbackServer server;

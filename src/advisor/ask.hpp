@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "advisor/chat_client.hpp"
+#include "app/app_state.hpp"
+#include "base/json.hpp"
+
+namespace tindo {
+
+// The attached file as the hosted service gets it ({"data", "kind", "name"}), checked.
+// Throws Error("That file is empty."), Error("That file is too big. Attach one under 3 MB.")
+// or Error("Tindo can attach photos, PDFs and text files such as CSV.").
+JsonValue check_advisor_attachment(const JsonValue& attachment);
+
+// Answers the owner's last question about the books, through the hosted service or the
+// owner's own model. Checks the attachment before the lock; holds the database mutex only
+// while it reads the settings and the snapshot, never during the call. Throws Error.
+std::string ask_advisor(AppState& app, const std::vector<ChatMessage>& messages,
+                        const JsonValue* attachment);
+
+}  // namespace tindo
