@@ -5,6 +5,7 @@
 #include "books/money_commands.hpp"
 #include "owed/owed_commands.hpp"
 #include "plan/plan_commands.hpp"
+#include "sync/sync_commands.hpp"
 #include "vault/vault_commands.hpp"
 
 namespace tindo {
@@ -13,7 +14,7 @@ namespace {
 std::vector<Command> build_table() {
   std::vector<Command> table;
   for (auto part : {app_commands, ledger_commands, money_commands, owed_commands, plan_commands,
-                    vault_commands}) {
+                    sync_commands, vault_commands}) {
     for (Command& command : part()) table.push_back(std::move(command));
   }
   return table;
