@@ -13,7 +13,10 @@
 
 namespace tindo {
 
-enum class RunAs { Sync, Task };
+// Sync: one at a time on the main thread. Task: on the worker pool (keys from PINs, backups).
+// NetworkTask: on a pool of its own, since an outside service may keep it waiting for
+// minutes; it must never hold back unlock or a backup.
+enum class RunAs { Sync, Task, NetworkTask };
 // Whether the frame refuses the command while the books are locked.
 enum class LockCheck { Check, None };
 // Generic: the frame takes the database mutex around the whole body and saves after a

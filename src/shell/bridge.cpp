@@ -19,10 +19,16 @@ void Bridge::invoke(const std::string& name, const std::string& args_json,
   auto job = [this, command, args = std::move(args), done = std::move(done)]() {
     done(run_command(*command, app_, args));
   };
-  if (command->run_as == RunAs::Task) {
-    pool_.post(std::move(job));
-  } else {
-    post_to_main_(std::move(job));
+  switch (command->run_as) {
+    case RunAs::Sync:
+      post_to_main_(std::move(job));
+      break;
+    case RunAs::Task:
+      pool_.post(std::move(job));
+      break;
+    case RunAs::NetworkTask:
+      network_pool_.post(std::move(job));
+      break;
   }
 }
 

@@ -10,13 +10,17 @@
 namespace tindo {
 
 // Carries page calls to the command table: synchronous commands one at a time on the main
-// thread, tasks on the pool. `done` runs exactly once, on the thread that finished the call.
+// thread, tasks on the pool, network tasks on their own pool. `done` runs exactly once, on
+// the thread that finished the call.
 class Bridge {
  public:
   using PostToMain = std::function<void(std::function<void()>)>;
 
-  Bridge(AppState& app, PostToMain post_to_main, TaskPool& pool)
-      : app_(app), post_to_main_(std::move(post_to_main)), pool_(pool) {}
+  Bridge(AppState& app, PostToMain post_to_main, TaskPool& pool, TaskPool& network_pool)
+      : app_(app),
+        post_to_main_(std::move(post_to_main)),
+        pool_(pool),
+        network_pool_(network_pool) {}
 
   // `args_json` is the arguments object as JSON text.
   void invoke(const std::string& name, const std::string& args_json,
@@ -29,6 +33,7 @@ class Bridge {
   AppState& app_;
   PostToMain post_to_main_;
   TaskPool& pool_;
+  TaskPool& network_pool_;
 };
 
 }  // namespace tindo

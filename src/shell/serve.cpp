@@ -17,6 +17,7 @@ namespace tindo {
 namespace {
 
 constexpr unsigned kTaskThreads = 4;
+constexpr unsigned kNetworkThreads = 8;
 
 // Compares without an early exit, so the key cannot be found by timing.
 bool same_key(const std::string& a, const std::string& b) {
@@ -50,8 +51,9 @@ void forbid(httplib::Response& res) {
 int run_serve_mode(AppState& app, int port) {
   SerialQueue main_queue;
   TaskPool pool(kTaskThreads);
+  TaskPool network_pool(kNetworkThreads);
   Bridge bridge(
-      app, [&](std::function<void()> job) { main_queue.post(std::move(job)); }, pool);
+      app, [&](std::function<void()> job) { main_queue.post(std::move(job)); }, pool, network_pool);
   const std::string key = hex_encode(random_bytes(16));
 
   httplib::Server server;

@@ -22,6 +22,7 @@ namespace tindo {
 namespace {
 
 constexpr unsigned kTaskThreads = 4;
+constexpr unsigned kNetworkThreads = 8;
 constexpr char kScheme[] = "tindo";
 constexpr char kOrigin[] = "tindo://app/";
 constexpr char kPageUri[] = "tindo://app/index.html";
@@ -97,13 +98,16 @@ class Window {
                                                              : G_APPLICATION_DEFAULT_FLAGS)),
         desktop_(G_APPLICATION(application_.get())),
         pool_(std::make_unique<TaskPool>(kTaskThreads)),
-        bridge_(app, post_to_main_thread, *pool_) {
+        network_pool_(std::make_unique<TaskPool>(kNetworkThreads)),
+        bridge_(app, post_to_main_thread, *pool_, *network_pool_) {
     app_.desktop = &desktop_;
     g_signal_connect(application_.get(), "activate", G_CALLBACK(on_activate), this);
   }
 
   ~Window() {
-    pool_.reset();  // Tasks still running may reach the desktop until they end.
+    // Tasks still running may reach the desktop until they end.
+    network_pool_.reset();
+    pool_.reset();
     app_.desktop = nullptr;
   }
 
@@ -471,6 +475,7 @@ class Window {
   GObjectPtr<GtkApplication> application_;
   GtkDesktop desktop_;
   std::unique_ptr<TaskPool> pool_;
+  std::unique_ptr<TaskPool> network_pool_;
   Bridge bridge_;
   GObjectPtr<WebKitWebContext> context_;
   GtkWindow* window_ = nullptr;  // Owned by GTK once shown.
