@@ -9,6 +9,7 @@
 #include "base/clock.hpp"
 #include "books_generator.hpp"
 #include "sync/copy_payload.hpp"
+#include "sync/drive_backup.hpp"
 #include "sync/wifi_offer.hpp"
 #include "vault/backup.hpp"
 #include "vault/data_file.hpp"
@@ -58,6 +59,16 @@ void BM_WifiOfferStart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WifiOfferStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Budget 1 s: the backup key's 300,001 hashes, an image of the books and the sealed body.
+void BM_DriveBackupReady(benchmark::State& state) {
+  AppState& app = *sync_books().app;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        drive_upload_body(app, "bench-password", "Tindo-backup-bench.tindo", "folder"));
+  }
+}
+BENCHMARK(BM_DriveBackupReady)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CopyKeyDerivation(benchmark::State& state) {
   const CopySalt salt{};
