@@ -8,6 +8,7 @@
 #include "app/schema.hpp"
 #include "base/clock.hpp"
 #include "books_generator.hpp"
+#include "sync/books_image.hpp"
 #include "sync/copy_payload.hpp"
 #include "sync/drive_backup.hpp"
 #include "sync/wifi_offer.hpp"
@@ -69,6 +70,17 @@ void BM_DriveBackupReady(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DriveBackupReady)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The part of both that is the books themselves: an image of them in memory.
+void BM_BooksImage(benchmark::State& state) {
+  AppState& app = *sync_books().app;
+  size_t size = 0;
+  for (auto _ : state) {
+    with_books_image(app, [&](std::span<const uint8_t> image) { size = image.size(); });
+  }
+  state.counters["image_MB"] = static_cast<double>(size) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_BooksImage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CopyKeyDerivation(benchmark::State& state) {
   const CopySalt salt{};

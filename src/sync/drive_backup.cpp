@@ -13,6 +13,7 @@
 #include "base/error.hpp"
 #include "base/json_read.hpp"
 #include "base/text.hpp"
+#include "sync/books_image.hpp"
 #include "sync/drive_status.hpp"
 #include "vault/backup.hpp"
 #include "vault/data_file.hpp"
@@ -175,19 +176,16 @@ std::string drive_upload_body(AppState& app, const std::string& password,
   const LockedBackupKey key = new_locked_backup_key(password);
   const auto header = locked_backup_header(key);
   std::string body;
-  with_books(app, [&](Db& db) {
-    const BooksImage image = serialize_books(db);
-    const size_t size = header.size() + image.bytes().size() + kAeadTagSize;
+  with_books_image(app, [&](std::span<const uint8_t> image) {
+    const size_t size = header.size() + image.size() + kAeadTagSize;
     body = multipart_upload_body(file_name, folder_id, size, [&](std::string& out) {
       out.append(reinterpret_cast<const char*>(header.data()), header.size());
       const size_t at = out.size();
-      out.resize(at + image.bytes().size() + kAeadTagSize);
-      if (!aead_seal(key.key, key.nonce, {}, image.bytes(),
-                     reinterpret_cast<uint8_t*>(out.data() + at))) {
+      out.resize(at + image.size() + kAeadTagSize);
+      if (!aead_seal(key.key, key.nonce, {}, image, reinterpret_cast<uint8_t*>(out.data() + at))) {
         throw Error(kCouldNotLockBackupText);
       }
     });
-    return Json();
   });
   return body;
 }

@@ -13,6 +13,7 @@
 #include "app/commands.hpp"
 #include "base/error.hpp"
 #include "base/random.hpp"
+#include "sync/books_image.hpp"
 #include "sync/copy_payload.hpp"
 #include "sync/sockets.hpp"
 #include "vault/data_file.hpp"
@@ -192,11 +193,8 @@ WifiOffer wifi_offer_start(AppState& app) {
   // from memory, so no plain copy of them is ever written.
   const CopySealer sealer = prepare_copy_seal(code);
   std::vector<uint8_t> payload;
-  with_books(app, [&](Db& db) {
-    const BooksImage image = serialize_books(db);
-    payload = seal_copy_with(sealer, image.bytes());
-    return Json();
-  });
+  with_books_image(
+      app, [&](std::span<const uint8_t> image) { payload = seal_copy_with(sealer, image); });
   return start_offer_server(app, std::move(payload), code);
 }
 

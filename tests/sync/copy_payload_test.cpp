@@ -5,9 +5,12 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "sync/copy_payload.hpp"
+#include "sync/sync_test_helpers.hpp"
 
 namespace tindo {
 namespace {
+
+using testing::error_of;
 
 CopySalt counting_salt() {
   CopySalt salt{};
@@ -18,15 +21,6 @@ CopySalt counting_salt() {
 std::string key_hex(std::string_view code) {
   const Key32 key = derive_copy_key(code, counting_salt());
   return hex_encode(std::vector<uint8_t>(key.begin(), key.end()));
-}
-
-std::string error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.what();
-  }
-  return "(no error)";
 }
 
 // Computed independently: SHA-256(salt || "ABCDEFGHJK"), then 200,000 rounds of

@@ -13,22 +13,13 @@
 #include "support/serve_process.hpp"
 #include "support/temp_folder.hpp"
 #include "sync/google_sign_in.hpp"
+#include "sync/sync_test_helpers.hpp"
 #include "vault/backup.hpp"
 #include "vault/data_file.hpp"
 #include "vault/pin.hpp"
 
 namespace tindo::testing {
 namespace {
-
-// A scripted reply of the fake service.
-FakeServer::Reply reply(int status, std::string body,
-                        std::string content_type = "application/json") {
-  FakeServer::Reply out;
-  out.status = status;
-  out.body = std::move(body);
-  out.content_type = std::move(content_type);
-  return out;
-}
 
 constexpr char kClientId[] = "test-client.apps.googleusercontent.com";
 constexpr char kClientSecret[] = "GOCSPX-test_secret_for_the_fake_google";

@@ -6,18 +6,12 @@
 #include "sync/google_http.hpp"
 #include "sync/google_sign_in.hpp"
 #include "sync/sockets.hpp"
+#include "sync/sync_test_helpers.hpp"
 
 namespace tindo {
 namespace {
 
-std::string error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using testing::error_of;
 
 TEST(GoogleHttp, ErrorReplies) {
   struct Case {

@@ -10,22 +10,13 @@
 #include "support/fake_server.hpp"
 #include "support/serve_process.hpp"
 #include "support/temp_folder.hpp"
+#include "sync/sync_test_helpers.hpp"
 #include "sync/updates.hpp"
 
 namespace tindo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A scripted reply of the fake service.
-FakeServer::Reply reply(int status, std::string body,
-                        std::string content_type = "application/json") {
-  FakeServer::Reply out;
-  out.status = status;
-  out.body = std::move(body);
-  out.content_type = std::move(content_type);
-  return out;
-}
 
 // The feed's signing key, made fresh for each test.
 class SigningKey {
