@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/db.hpp"
+#include "sync/sync_state.hpp"
 #include "vault/vault_state.hpp"
 
 namespace tindo {
@@ -47,6 +48,8 @@ struct AppState {
   bool updater_configured = false;
   std::atomic<bool> locked{false};
   std::atomic<bool> is_protected{false};  // "protected" is a C++ keyword.
+
+  SyncState sync;
 
   Desktop* desktop = nullptr;  // Not owned; outlives the state.
 };

@@ -8,6 +8,7 @@
 #include "owed/owed_commands.hpp"
 #include "plan/plan_commands.hpp"
 #include "shop/shop_commands.hpp"
+#include "sync/sync_commands.hpp"
 #include "vault/vault_commands.hpp"
 
 namespace tindo {
@@ -16,7 +17,7 @@ namespace {
 std::vector<Command> build_table() {
   std::vector<Command> table;
   for (auto part : {app_commands, vault_commands, ledger_commands, money_commands, momo_commands,
-                    shop_commands, owed_commands, plan_commands, advisor_commands}) {
+                    shop_commands, owed_commands, plan_commands, advisor_commands, sync_commands}) {
     for (Command& command : part()) table.push_back(std::move(command));
   }
   return table;

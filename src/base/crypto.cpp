@@ -230,6 +230,18 @@ Key32 x25519_shared(const Key32& private_key, const Key32& peer_public_key) {
   return out;
 }
 
+bool ed25519_verify(std::span<const uint8_t> public_key, std::span<const uint8_t> signature,
+                    std::span<const uint8_t> message) {
+  if (public_key.size() != 32 || signature.size() != 64) return false;
+  Pkey key(
+      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, public_key.data(), public_key.size()));
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  // Pure Ed25519 signs the message itself, so there is no digest to name.
+  return key && ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+         EVP_DigestVerify(ctx.get(), signature.data(), signature.size(), message.data(),
+                          message.size()) == 1;
+}
+
 Key32 argon2id(std::span<const uint8_t> password, std::span<const uint8_t> salt,
                uint32_t memory_cost_kib, uint32_t passes) {
   Key32 out{};

@@ -93,6 +93,12 @@ class AeadSealStream {
 Key32 x25519_public_key(const Key32& private_key);
 Key32 x25519_shared(const Key32& private_key, const Key32& peer_public_key);
 
+// Whether `signature` (64 bytes) is the Ed25519 signature (RFC 8032, pure) of exactly
+// `message` under the raw 32-byte `public_key`. Any failure of the library answers false.
+[[nodiscard]] bool ed25519_verify(std::span<const uint8_t> public_key,
+                                  std::span<const uint8_t> signature,
+                                  std::span<const uint8_t> message);
+
 // Argon2id, version 0x13, parallelism 1, 32-byte output, no secret and no associated data.
 // Throws Error with Argon2's message (for instance a memory cost below its minimum).
 Key32 argon2id(std::span<const uint8_t> password, std::span<const uint8_t> salt,

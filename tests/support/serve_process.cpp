@@ -24,7 +24,8 @@ std::string binary_path() {
 
 }  // namespace
 
-ServeProcess::ServeProcess(const fs::path& home, const std::map<std::string, std::string>& env) {
+ServeProcess::ServeProcess(const fs::path& home, const std::map<std::string, std::string>& env,
+                           const std::string& binary_override) {
   stderr_path_ = home / "serve-stderr.txt";
   int out[2];
   if (pipe(out) != 0) return;
@@ -46,7 +47,7 @@ ServeProcess::ServeProcess(const fs::path& home, const std::map<std::string, std
     std::vector<char*> envp;
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
-    const std::string binary = binary_path();
+    const std::string binary = binary_override.empty() ? binary_path() : binary_override;
     char* argv[] = {const_cast<char*>(binary.c_str()), const_cast<char*>("--serve"),
                     const_cast<char*>("--port"), const_cast<char*>("0"), nullptr};
     execve(binary.c_str(), argv, envp.data());

@@ -18,15 +18,17 @@ class ServeProcess {
     nlohmann::json body;
   };
 
-  // Starts `tindo --serve --port 0` with XDG folders under `home` and the extra environment.
+  // Starts `tindo --serve --port 0` with XDG folders under `home` and the extra environment;
+  // `binary` replaces the program under test (TINDO_BINARY) when given.
   // When the program stops before printing its address, exit_code() and error_output() tell.
   ServeProcess(const std::filesystem::path& home,
-               const std::map<std::string, std::string>& env = {});
+               const std::map<std::string, std::string>& env = {}, const std::string& binary = "");
   ~ServeProcess();
 
   bool running() const { return port_ > 0; }
   int port() const { return port_; }
   const std::string& key() const { return key_; }
+  pid_t pid() const { return pid_; }
 
   // POST /invoke/<command> with the key; the parsed JSON answer.
   Answer invoke(const std::string& command, const nlohmann::json& args = nlohmann::json::object());

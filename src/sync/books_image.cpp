@@ -1,0 +1,32 @@
+#include "sync/books_image.hpp"
+
+#include "app/commands.hpp"
+#include "vault/data_file.hpp"
+
+namespace tindo {
+namespace {
+
+// Bytes 18 and 19 of a database file are 2 in WAL mode, where the file alone is not whole.
+bool is_whole_database_file(std::span<const uint8_t> bytes) {
+  return bytes.size() >= 100 && bytes[18] == 1 && bytes[19] == 1;
+}
+
+}  // namespace
+
+void with_books_image(AppState& app, const std::function<void(std::span<const uint8_t>)>& use) {
+  with_books(app, [&](Db& db) {
+    if (!app.is_protected.load() && db.getFilename() == app.db_path.string()) {
+      // The only connection is idle under the mutex, so the file holds every commit.
+      const MappedFile file(app.db_path);
+      if (is_whole_database_file(file.bytes())) {
+        use(file.bytes());
+        return Json();
+      }
+    }
+    const BooksImage image = serialize_books(db);
+    use(image.bytes());
+    return Json();
+  });
+}
+
+}  // namespace tindo

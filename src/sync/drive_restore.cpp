@@ -1,0 +1,136 @@
+#include "sync/drive_restore.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "app/commands.hpp"
+#include "app/settings.hpp"
+#include "base/error.hpp"
+#include "sync/google_http.hpp"
+#include "vault/backup.hpp"
+#include "vault/lock.hpp"
+#include "vault/restore.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr char kNotFoundText[] = "That backup was not found";
+constexpr char kHalfWayText[] = "The backup stopped half way. Try again.";
+constexpr size_t kMaxDownload = 419430400;  // 400 MiB
+
+bool is_drive_id(const std::string& id) {
+  if (id.empty()) return false;
+  for (char c : id) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::vector<uint8_t> download(const GoogleEndpoints& endpoints, const std::string& access_token,
+                              const std::string& id) {
+  HttpRequest request;
+  request.url = endpoints.api + "/files/" + id + "?alt=media";
+  request.headers = {{"Authorization", "Bearer " + access_token}};
+  const HttpResponse response = google_send(google_agent(kMaxDownload), request, kHalfWayText);
+  if (response.status != 200) throw Error(google_error_message(response.status, response.body));
+  return std::vector<uint8_t>(response.body.begin(), response.body.end());
+}
+
+void keep_drive_keys(AppState& app, const std::string& refresh_token, const std::string& password) {
+  with_books(app, [&](Db& db) {
+    store_refresh_token(db, refresh_token);
+    (void)set_backup_password(db, password);
+    return Json();
+  });
+}
+
+}  // namespace
+
+std::string read_refresh_token(AppState& app) {
+  ensure_unlocked(app);
+  std::string token;
+  with_books(app, [&](Db& db) {
+    token = get_meta(db, "drive_refresh_token").value_or("");
+    return Json();
+  });
+  if (token.empty()) throw Error("Connect Google Drive first");
+  return token;
+}
+
+std::vector<DriveBackup> drive_list(AppState& app) {
+  const std::string refresh_token = read_refresh_token(app);
+  const GoogleEndpoints endpoints = google_endpoints();
+  const std::string access_token = google_access_token(endpoints.token, refresh_token);
+  const std::string folder_id = ensure_backup_folder(endpoints, access_token);
+  return list_drive_backups(endpoints, access_token, folder_id);
+}
+
+Json drive_backups_json(const std::vector<DriveBackup>& backups) {
+  Json out = Json::array();
+  for (const DriveBackup& b : backups) {
+    Json item = Json::object();
+    item["id"] = b.id;
+    item["name"] = b.name;
+    item["made"] = b.made;
+    item["bytes"] = b.bytes;
+    out.push_back(std::move(item));
+  }
+  return out;
+}
+
+void restore_from_drive(AppState& app, const std::string& id, const std::string& password) {
+  const std::string refresh_token = read_refresh_token(app);
+  const GoogleEndpoints endpoints = google_endpoints();
+  if (!is_drive_id(id)) throw Error(kNotFoundText);
+  std::lock_guard one_at_a_time(app.sync.drive_restore_mutex);
+  const std::string access_token = google_access_token(endpoints.token, refresh_token);
+  const std::vector<uint8_t> file = download(endpoints, access_token, id);
+  // Opened in memory and swapped in from there: the decrypted books are never written
+  // anywhere but into the books themselves.
+  replace_books_with_image(app, read_locked_backup(password, file));
+  std::exception_ptr failure;
+  try {
+    keep_drive_keys(app, refresh_token, password);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // Restored books that carry a PIN come back locked, whatever happened to the keys.
+  relock_after_replace(app);
+  if (failure) std::rethrow_exception(failure);
+}
+
+DriveStatus drive_disconnect(AppState& app) {
+  std::string token;
+  try {
+    token = read_refresh_token(app);
+  } catch (const std::exception&) {
+    token.clear();
+  }
+  if (!token.empty()) {
+    if (token.size() >= 8 && token.starts_with("android:")) token.erase(0, 8);
+    HttpRequest request;
+    request.method = "POST";
+    request.url = google_revoke_url(google_endpoints());
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+    request.body = form_body({{"token", token}});
+    try {
+      (void)google_agent().send(request);
+    } catch (const std::exception&) {
+      // A grant Google could not be told about lapses on its own; the keys go anyway.
+    }
+  }
+  ensure_unlocked(app);
+  DriveStatus status;
+  with_books(app, [&](Db& db) {
+    for (const char* key : {"drive_refresh_token", "drive_backup_password", "drive_last_backup",
+                            "drive_last_error"}) {
+      set_meta(db, key, "");
+    }
+    status = read_drive_status(db);
+    return Json();
+  });
+  return status;
+}
+
+}  // namespace tindo

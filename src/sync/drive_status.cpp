@@ -1,0 +1,47 @@
+#include "sync/drive_status.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "app/settings.hpp"
+#include "vault/backup.hpp"
+
+namespace tindo {
+
+DriveStatus read_drive_status(Db& db) {
+  const auto token = get_meta(db, "drive_refresh_token");
+  const auto password = get_meta(db, "drive_backup_password");
+  const auto automatic = get_meta(db, "drive_auto");
+  const auto last_backup = get_meta(db, "drive_last_backup");
+  const auto last_error = get_meta(db, "drive_last_error");
+  DriveStatus status;
+  status.connected = token && !token->empty();
+  status.has_password = password && !password->empty();
+  status.auto_backup = automatic != "0";
+  status.last_backup = last_backup.value_or("");
+  status.last_error = last_error.value_or("");
+  return status;
+}
+
+DriveStatus set_backup_password(Db& db, const std::string& password) {
+  check_backup_password(password);
+  set_meta(db, "drive_backup_password", password);
+  return read_drive_status(db);
+}
+
+void store_refresh_token(Db& db, const std::string& token) {
+  set_meta(db, "drive_refresh_token", token);
+  set_meta(db, "drive_last_error", "");
+}
+
+Json drive_status_json(const DriveStatus& status) {
+  Json out = Json::object();
+  out["available"] = status.available;
+  out["connected"] = status.connected;
+  out["has_password"] = status.has_password;
+  out["auto"] = status.auto_backup;
+  out["last_backup"] = status.last_backup;
+  out["last_error"] = status.last_error;
+  return out;
+}
+
+}  // namespace tindo

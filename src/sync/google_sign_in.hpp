@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/app_state.hpp"
+#include "sync/drive_status.hpp"
+
+namespace tindo {
+
+// The decoded value of the first `key=` piece of a query ("+" is a blank, "%XX" a byte),
+// or nothing.
+std::optional<std::string> split_query(std::string_view query, std::string_view key);
+
+// The code of a redirect request target, after checking its state. Throws "Google sign-in
+// was cancelled", "Google sign-in did not work (…)" or "Google sign-in did not work. Try
+// again.".
+std::string parse_redirect_request(std::string_view target, std::string_view expected_state);
+
+// The body of `drive_connect`: signs in through the browser (PKCE over a loopback redirect)
+// and stores the refresh token. Throws the sign-in's texts, Google's, or the lock's.
+DriveStatus drive_connect(AppState& app);
+
+// The body of `drive_app_finish`; no app sign-in is ever pending in this build.
+DriveStatus drive_app_finish(AppState& app, const std::string& url);
+
+}  // namespace tindo

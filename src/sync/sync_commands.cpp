@@ -1,0 +1,134 @@
+#include "sync/sync_commands.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "app/settings.hpp"
+#include "sync/drive_backup.hpp"
+#include "sync/drive_restore.hpp"
+#include "sync/drive_status.hpp"
+#include "sync/google_sign_in.hpp"
+#include "sync/updates.hpp"
+#include "sync/wifi_fetch.hpp"
+#include "sync/wifi_offer.hpp"
+
+namespace tindo {
+namespace {
+
+Json cmd_drive_app_begin(Call&) { return nullptr; }
+
+Json cmd_drive_app_finish(Call& c) {
+  return drive_status_json(drive_app_finish(c.app, c.args.text("url")));
+}
+
+Json cmd_drive_auto_backup(Call& c) { return drive_auto_backup(c.app); }
+
+Json cmd_drive_backup_now(Call& c) { return run_drive_backup(c.app); }
+
+Json cmd_drive_connect(Call& c) { return drive_status_json(drive_connect(c.app)); }
+
+Json cmd_drive_disconnect(Call& c) { return drive_status_json(drive_disconnect(c.app)); }
+
+Json cmd_drive_list(Call& c) { return drive_backups_json(drive_list(c.app)); }
+
+Json cmd_drive_restore(Call& c) {
+  restore_from_drive(c.app, c.args.text("id"), c.args.text("password"));
+  return nullptr;
+}
+
+Json cmd_update_check(Call& c) { return update_info_json(update_check(c.app)); }
+
+Json cmd_update_configured(Call& c) { return c.app.updater_configured; }
+
+Json cmd_update_install(Call& c) {
+  update_install(c.app);
+  return nullptr;
+}
+
+Json cmd_drive_set_auto(Call& c) {
+  set_meta(c.db(), "drive_auto", c.args.boolean("on") ? "1" : "0");
+  return drive_status_json(read_drive_status(c.db()));
+}
+
+Json cmd_drive_set_password(Call& c) {
+  return drive_status_json(set_backup_password(c.db(), c.args.text("password")));
+}
+
+Json cmd_drive_status(Call& c) { return drive_status_json(read_drive_status(c.db())); }
+
+Json cmd_wifi_fetch(Call& c) {
+  return copy_summary_json(wifi_fetch(c.app, c.args.text("address"), c.args.text("code")));
+}
+
+Json cmd_wifi_my_address(Call&) {
+  const auto address = local_wifi_address();
+  return address ? Json(*address) : Json(nullptr);
+}
+
+Json cmd_wifi_offer_start(Call& c) { return offer_status_json(wifi_offer_start(c.app)); }
+
+Json cmd_wifi_offer_status(Call& c) {
+  const auto offer = offer_status(c.app);
+  return offer ? offer_status_json(*offer) : Json(nullptr);
+}
+
+Json cmd_wifi_offer_stop(Call& c) {
+  stop_offer(c.app);
+  return nullptr;
+}
+
+Json cmd_wifi_use_copy(Call& c) {
+  wifi_use_copy(c.app);
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<Command> sync_commands() {
+  using S = RunAs;
+  using L = LockCheck;
+  using F = Frame;
+  return {
+      {"drive_app_begin", S::Sync, L::None, F::Own, {}, cmd_drive_app_begin},
+      {"drive_app_finish",
+       S::NetworkTask,
+       L::Check,
+       F::Own,
+       {text_arg("url")},
+       cmd_drive_app_finish},
+      {"drive_auto_backup", S::NetworkTask, L::None, F::Own, {}, cmd_drive_auto_backup},
+      {"drive_backup_now", S::NetworkTask, L::Check, F::Own, {}, cmd_drive_backup_now},
+      {"drive_connect", S::NetworkTask, L::Check, F::Own, {}, cmd_drive_connect},
+      {"drive_disconnect", S::NetworkTask, L::None, F::Own, {}, cmd_drive_disconnect},
+      {"drive_list", S::NetworkTask, L::Check, F::Own, {}, cmd_drive_list},
+      {"drive_restore",
+       S::NetworkTask,
+       L::Check,
+       F::Own,
+       {text_arg("id"), text_arg("password")},
+       cmd_drive_restore},
+      {"drive_set_auto", S::Sync, L::Check, F::Generic, {bool_arg("on")}, cmd_drive_set_auto},
+      {"drive_set_password",
+       S::Sync,
+       L::Check,
+       F::Generic,
+       {text_arg("password")},
+       cmd_drive_set_password},
+      {"drive_status", S::Sync, L::Check, F::Generic, {}, cmd_drive_status},
+      {"update_check", S::NetworkTask, L::None, F::Own, {}, cmd_update_check},
+      {"update_configured", S::Sync, L::None, F::Own, {}, cmd_update_configured},
+      {"update_install", S::NetworkTask, L::None, F::Own, {}, cmd_update_install},
+      {"wifi_fetch",
+       S::NetworkTask,
+       L::Check,
+       F::Own,
+       {text_arg("address"), text_arg("code")},
+       cmd_wifi_fetch},
+      {"wifi_my_address", S::Sync, L::None, F::Own, {}, cmd_wifi_my_address},
+      {"wifi_offer_start", S::Sync, L::Check, F::Own, {}, cmd_wifi_offer_start},
+      {"wifi_offer_status", S::Sync, L::None, F::Own, {}, cmd_wifi_offer_status},
+      {"wifi_offer_stop", S::Sync, L::None, F::Own, {}, cmd_wifi_offer_stop},
+      {"wifi_use_copy", S::Sync, L::Check, F::Own, {}, cmd_wifi_use_copy},
+  };
+}
+
+}  // namespace tindo

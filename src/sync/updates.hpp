@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_state.hpp"
+#include "base/json.hpp"
+
+namespace tindo {
+
+// The reply of `update_check`.
+struct UpdateInfo {
+  bool configured = false;
+  std::string current;
+  std::optional<std::string> version;
+  std::string notes;
+};
+
+// A release the feed offers: its version, notes, download address and the Ed25519
+// signature of the exact bytes to be downloaded.
+struct UpdateRelease {
+  std::string version;
+  std::string notes;
+  std::string url;
+  std::vector<uint8_t> signature;
+};
+
+// Whether `candidate` is a strictly newer semantic version than `current`; a text that is
+// not a version is never newer.
+bool is_newer_version(const std::string& candidate, const std::string& current);
+
+// The release of a feed reply when it is newer than `current`, or nothing.
+// Throws Error when the reply is not a feed.
+std::optional<UpdateRelease> read_update_feed(const std::string& body, const std::string& current);
+
+// The body of `update_check`. Throws "Could not check for updates. …(…)".
+UpdateInfo update_check(AppState& app);
+
+Json update_info_json(const UpdateInfo& info);
+
+// The body of `update_install`: downloads the newer release, checks its signature, puts it
+// in place of the program file and starts it; returns only by throwing "This copy of Tindo is
+// updated by the store", the check's text, "Tindo is already up to date" or "The update
+// could not be installed. Nothing was changed. (…)".
+void update_install(AppState& app);
+
+// Replaces `program` with `bytes` (written to a sibling, flushed, renamed over).
+// Throws Error with the system's text; the program file is untouched then.
+void replace_program_file(const std::string& program, const std::vector<uint8_t>& bytes);
+
+}  // namespace tindo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/app_state.hpp"
+#include "base/json.hpp"
+
+namespace tindo {
+
+// The answer of `wifi_offer_start` and `wifi_offer_status`.
+struct WifiOffer {
+  std::string address;  // "192.168.1.5:52011"
+  std::string code;     // "ABCDE-FGHJK"
+  uint16_t minutes = 0;
+  uint32_t sent = 0;
+  bool active = false;
+};
+
+constexpr int64_t kOfferSeconds = 900;
+constexpr unsigned kMaxOfferConnections = 8;
+
+// One symbol of "23456789ABCDEFGHJKMNPQRSTUVWXYZ" per byte (byte mod 31).
+std::string make_pairing_code(std::span<const uint8_t> bytes);
+
+// Whole minutes left, rounded up, `elapsed` whole seconds into an offer.
+uint16_t offer_minutes_left(int64_t elapsed);
+
+// {address, code, minutes, sent, active}.
+Json offer_status_json(const WifiOffer& offer);
+
+// The body of `wifi_offer_start`: seals an in-memory image of the books under a fresh code
+// and serves it for 900 s. Throws the locked text, SQLite's text, the random source's,
+// "Could not lock the copy", "Could not open Wi-Fi sharing: …" or the no-network text.
+WifiOffer wifi_offer_start(AppState& app);
+
+// Serves `payload` to every connection for 900 s, at most 8 at once, each within 60 s;
+// records the offer in place of any running one. Throws as wifi_offer_start does.
+WifiOffer start_offer_server(AppState& app, std::vector<uint8_t> payload, const std::string& code);
+
+// The recorded offer, or nothing.
+std::optional<WifiOffer> offer_status(AppState& app);
+
+// Stops and forgets the recorded offer; its server stops accepting within 150 ms.
+void stop_offer(AppState& app);
+
+// This device's local IPv4 address (TINDO_WIFI_ADDRESS as it is when set), or nothing.
+std::optional<std::string> local_wifi_address();
+
+}  // namespace tindo

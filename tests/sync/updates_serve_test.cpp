@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "base/text.hpp"
+#include "support/fake_server.hpp"
+#include "support/serve_process.hpp"
+#include "support/temp_folder.hpp"
+#include "sync/sync_test_helpers.hpp"
+#include "sync/updates.hpp"
+
+namespace tindo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The feed's signing key, made fresh for each test.
+class SigningKey {
+ public:
+  SigningKey() {
+    EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+    EVP_PKEY_keygen_init(ctx);
+    EVP_PKEY_keygen(ctx, &key_);
+    EVP_PKEY_CTX_free(ctx);
+  }
+  ~SigningKey() { EVP_PKEY_free(key_); }
+
+  std::string public_hex() const {
+    std::vector<uint8_t> raw(32);
+    size_t size = raw.size();
+    EVP_PKEY_get_raw_public_key(key_, raw.data(), &size);
+    return hex_encode(raw);
+  }
+
+  std::string sign(const std::string& message) const {
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    std::vector<uint8_t> signature(64);
+    size_t size = signature.size();
+    EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key_);
+    EVP_DigestSign(ctx, signature.data(), &size,
+                   reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    EVP_MD_CTX_free(ctx);
+    return base64_encode(signature);
+  }
+
+ private:
+  EVP_PKEY* key_ = nullptr;
+};
+
+std::string file_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What the new release does when started: writes the arguments it got and ends.
+constexpr char kNewProgram[] = "#!/bin/sh\necho \"$@\" > \"$HOME/restarted\"\n";
+
+class UpdateServeTest : public ::testing::Test {
+ protected:
+  // A copy of the program that the update may replace.
+  fs::path program_copy() {
+    const char* binary = std::getenv("TINDO_BINARY");
+    const fs::path copy = home_.path() / "bin" / "tindo";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(binary != nullptr ? binary : "./tindo", copy);
+    return copy;
+  }
+
+  std::map<std::string, std::string> feed_env() {
+    return {{"TINDO_UPDATE_ENDPOINT", feed_.url("/feed.json")},
+            {"TINDO_UPDATE_PUBKEY", key_.public_hex()}};
+  }
+
+  void offer(const std::string& version, const std::string& signed_bytes) {
+    feed_.on("GET", "/feed.json",
+             reply(200, nlohmann::json{{"version", version},
+                                       {"notes", "Faster reports"},
+                                       {"url", feed_.url("/tindo-" + version)},
+                                       {"signature", key_.sign(signed_bytes)}}
+                            .dump()));
+    feed_.on("GET", "/tindo-" + version, reply(200, kNewProgram, "application/octet-stream"));
+  }
+
+  TempFolder home_;
+  FakeServer feed_;
+  SigningKey key_;
+};
+
+TEST_F(UpdateServeTest, UnconfiguredCopyNeverAsks) {
+  ServeProcess app(home_.path());
+  ASSERT_TRUE(app.running());
+  EXPECT_EQ(app.ok("update_configured"), false);
+  EXPECT_EQ(
+      app.ok("update_check"),
+      nlohmann::json::parse(R"({"configured":false,"current":"2.4.6","version":null,"notes":""})"));
+  EXPECT_EQ(app.error("update_install"), "This copy of Tindo is updated by the store");
+  EXPECT_EQ(feed_.request_count(), 0u);
+}
+
+TEST_F(UpdateServeTest, SignedNewerReleaseIsInstalledAndStarted) {
+  const fs::path program = program_copy();
+  offer("2.5.0", kNewProgram);
+  ServeProcess app(home_.path(), feed_env(), program.string());
+  ASSERT_TRUE(app.running());
+  EXPECT_EQ(app.ok("update_configured"), true);
+  EXPECT_EQ(app.ok("update_check"),
+            nlohmann::json::parse(R"({"configured":true,"current":"2.4.6","version":"2.5.0",)"
+                                  R"("notes":"Faster reports"})"));
+  (void)app.invoke("update_install");  // the program restarts instead of answering
+  const fs::path mark = home_.path() / "restarted";
+  for (int i = 0; i < 400 && !fs::exists(mark); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  EXPECT_EQ(file_text(mark), "--serve --port 0\n");
+  EXPECT_EQ(file_text(program), kNewProgram);
+  EXPECT_TRUE((fs::status(program).permissions() & fs::perms::owner_exec) != fs::perms::none);
+}
+
+TEST_F(UpdateServeTest, ReleaseWhoseSignatureDoesNotHoldInstallsNothing) {
+  const fs::path program = program_copy();
+  const std::string before = file_text(program);
+  offer("2.5.0", "other bytes");
+  ServeProcess app(home_.path(), feed_env(), program.string());
+  ASSERT_TRUE(app.running());
+  EXPECT_EQ(app.error("update_install"),
+            "The update could not be installed. Nothing was changed. (The update's signature "
+            "does not match)");
+  EXPECT_EQ(file_text(program), before);
+  EXPECT_FALSE(fs::exists(home_.path() / "restarted"));
+  EXPECT_EQ(app.ok("update_configured"), true);  // still running
+}
+
+TEST_F(UpdateServeTest, OnlyAStrictlyNewerVersionIsOffered) {
+  offer("2.4.6", kNewProgram);
+  ServeProcess app(home_.path(), feed_env());
+  ASSERT_TRUE(app.running());
+  EXPECT_EQ(app.ok("update_check")["version"], nullptr);
+  EXPECT_EQ(app.error("update_install"), "Tindo is already up to date");
+}
+
+TEST(UpdateVersions, NewerFollowsSemanticVersioning) {
+  struct Case {
+    const char* candidate;
+    bool newer;
+  };
+  const Case cases[] = {
+      {"2.4.7", true},       {"2.5.0", true},  {"3.0.0", true},        {"2.4.6", false},
+      {"2.4.5", false},      {"2.4.10", true}, {"2.4.6+build", false}, {"2.4.7-beta.1", true},
+      {"2.4.6-rc.1", false}, {"v2.4.7", true}, {"2.4", false},         {"two", false},
+      {"02.4.7", false},     {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.candidate);
+    EXPECT_EQ(is_newer_version(c.candidate, "2.4.6"), c.newer);
+  }
+  EXPECT_TRUE(is_newer_version("1.0.0", "1.0.0-rc.1"));
+  EXPECT_TRUE(is_newer_version("1.0.0-rc.2", "1.0.0-rc.1"));
+  EXPECT_TRUE(is_newer_version("1.0.0-rc.1", "1.0.0-beta"));
+  EXPECT_TRUE(is_newer_version("1.0.0-alpha.beta", "1.0.0-alpha.1"));
+}
+
+TEST(UpdateFeeds, UnreachableFeedAnswersTheCheckText) {
+  TempFolder home;
+  ServeProcess app(home.path(), {{"TINDO_UPDATE_ENDPOINT", "http://127.0.0.1:9/feed.json"},
+                                 {"TINDO_UPDATE_PUBKEY", std::string(64, 'a')}});
+  ASSERT_TRUE(app.running());
+  for (const char* command : {"update_check", "update_install"}) {
+    SCOPED_TRACE(command);
+    const std::string text = app.error(command);
+    EXPECT_TRUE(
+        text.starts_with("Could not check for updates. Check the internet and try again. ("))
+        << text;
+  }
+}
+
+}  // namespace
+}  // namespace tindo::testing

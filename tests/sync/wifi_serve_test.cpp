@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "support/serve_process.hpp"
+#include "support/temp_folder.hpp"
+#include "sync/sockets.hpp"
+
+namespace tindo::testing {
+namespace {
+
+size_t thread_count(pid_t pid) {
+  size_t n = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    (void)entry;
+    ++n;
+  }
+  return n;
+}
+
+uint16_t port_of(const std::string& address) {
+  return static_cast<uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+}
+
+// Two programs on their own folders: one offers its books, the other fetches and uses them.
+TEST(WifiServe, SecondProgramFetchesAndUsesTheOfferAndTheOfferSurvivesAFlood) {
+  TempFolder home_a;
+  TempFolder home_b;
+  const std::map<std::string, std::string> env = {{"TINDO_WIFI_ADDRESS", "127.0.0.1"}};
+  ServeProcess a(home_a.path(), env);
+  ServeProcess b(home_b.path(), env);
+  ASSERT_TRUE(a.running() && b.running());
+  a.ok("save_business_profile", {{"profile", {{"name", "Nakato Stores"}}}});
+  a.ok(
+      "save_transaction",
+      {{"tx", {{"date", "2026-06-01"}, {"kind", "expense"}, {"amount", 1500}, {"account_id", 1}}}});
+  const auto offer = a.ok("wifi_offer_start");
+  ASSERT_TRUE(offer.is_object());
+  EXPECT_EQ(b.error("wifi_fetch", {{"address", offer["address"]}, {"code", "ZZZZZ-ZZZZZ"}}),
+            "The code is not right. Type the code shown on the other device.");
+  const auto summary = b.ok("wifi_fetch", {{"address", offer["address"]}, {"code", offer["code"]}});
+  EXPECT_EQ(summary["business"], "Nakato Stores");
+  EXPECT_EQ(summary["transactions"], 1);
+  EXPECT_EQ(summary["first_date"], "2026-06-01");
+  EXPECT_EQ(b.ok("wifi_use_copy"), nullptr);
+  EXPECT_NE(b.ok("bootstrap").dump().find("Nakato Stores"), std::string::npos);
+
+  // 500 connections that never read: at most 8 are served at once, the rest closed.
+  const size_t threads_before = thread_count(a.pid());
+  const sockaddr_in target = ipv4_address("127.0.0.1", port_of(offer["address"]));
+  std::vector<Socket> flood;
+  for (int i = 0; i < 500; ++i) {
+    Socket s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_TRUE(s.valid());
+    if (::connect(s.fd(), reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) {
+      flood.push_back(std::move(s));
+    }
+  }
+  EXPECT_GT(flood.size(), 400u);
+  EXPECT_EQ(a.ok("wifi_offer_status")["active"], true);
+  // The offer's 8 senders, and a thread of the server answering this test's own calls.
+  EXPECT_LE(thread_count(a.pid()), threads_before + 8 + 2);
+  EXPECT_EQ(a.ok("lock_status")["locked"], false);
+  flood.clear();
+
+  // Once the flood is gone, fetching works again.
+  nlohmann::json again;
+  for (int i = 0; i < 50; ++i) {
+    const auto answer =
+        b.invoke("wifi_fetch", {{"address", offer["address"]}, {"code", offer["code"]}});
+    again = answer.body;
+    if (again.contains("ok")) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(again.contains("ok")) << again.dump();
+  EXPECT_GE(a.ok("wifi_offer_status")["sent"].get<int>(), 2);
+}
+
+}  // namespace
+}  // namespace tindo::testing
