@@ -43,7 +43,7 @@ std::unique_ptr<Db> open_database_file(const std::filesystem::path& path) {
 std::unique_ptr<Db> open_outside_database_file(const std::filesystem::path& path) {
   auto db = std::make_unique<Db>(path.string(), SQLite::OPEN_READONLY);
   sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  set_trusted_schema(*db, false);
+  trust_schema(*db, false);
   return db;
 }
 
