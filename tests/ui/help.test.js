@@ -98,8 +98,11 @@ test('the owner can set, change and clear the support number', async () => {
 
   await page.locator('#supNumber').fill('12345');
   await page.locator('#supSave').click();
-  await page.waitForSelector('#toast.err:not(.hidden)');
-  assert.match(await page.locator('#toast').textContent(), /^Enter a phone number like /);
+  // The last test's red toast may still show: wait for this one's text.
+  await page.waitForFunction(() => {
+    const el = document.querySelector('#toast.err:not(.hidden)');
+    return el && el.textContent.startsWith('Enter a phone number like ');
+  });
   assert.equal(await page.locator('#supNumber').inputValue(), '12345', 'the screen stays as it was');
 
   for (const typed of ['0701 234567', '701234567', '+256 701-234-567']) {

@@ -76,11 +76,14 @@ function menu(page, label, title) {
   return redrawn(page, () => page.locator('#nav').getByRole('button', { name: label, exact: true }).click(), title || label);
 }
 
-// Waits for the toast to read `text`; answers whether it is an error toast.
+// Waits for a toast not yet waited for to read `text`; answers whether it is an error toast.
+// A toast stays a few seconds, so the one of an earlier save must not stand for the next.
 async function toastIs(page, text) {
   await page.waitForFunction((t) => {
     const el = document.querySelector('#toast');
-    return !el.classList.contains('hidden') && el.textContent === t;
+    if (el.classList.contains('hidden') || el.textContent !== t || el.firstChild === el.seenToast) return false;
+    el.seenToast = el.firstChild; // each showing of a toast has its own text node
+    return true;
   }, text);
   await calm(page);
   return page.evaluate(() => document.querySelector('#toast').classList.contains('err'));
@@ -110,9 +113,32 @@ function texts(page, selector) {
   }));
 }
 
+// Waits until every read the page sent has been answered and what it answered has been drawn:
+// the page's own count of replies still to come. The first call starts the count.
+async function readsDone(page) {
+  await page.evaluate(() => {
+    if (window.readsOut !== undefined) return;
+    window.readsOut = 0;
+    const send = window.fetch;
+    window.fetch = (url, init) => {
+      window.readsOut++;
+      const done = () => setTimeout(() => { window.readsOut--; }, 0); // after the drawing it feeds
+      return send(url, init).then((res) => {
+        const json = res.json.bind(res);
+        res.json = () => json().finally(done);
+        return res;
+      }, (e) => {
+        done();
+        throw e;
+      });
+    };
+  });
+  await page.waitForFunction(() => window.readsOut === 0);
+}
+
 // Fails the test when the page reported any script error.
 function noErrors(view) {
   assert.deepEqual(view.errors, []);
 }
 
-module.exports = { ACC, CAT, startBooks, tx, addTx, bill, calm, escape, redrawn, menu, toastIs, modalTitle, modalShown, texts, noErrors };
+module.exports = { ACC, CAT, startBooks, tx, addTx, bill, calm, escape, redrawn, menu, toastIs, modalTitle, modalShown, texts, readsDone, noErrors };

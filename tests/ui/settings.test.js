@@ -29,7 +29,7 @@ async function openSettings(page) {
 }
 
 const hero = (page) => page.$eval('.set-hero', (el) => ({
-  avatar: el.querySelector('.set-hero .initials').textContent,
+  avatar: el.querySelector('.set-hero .set-avatar').textContent,
   name: el.querySelector('.set-hero .name').textContent,
   kind: el.querySelector('.set-kind').textContent,
   pay: el.querySelector('.set-pay').textContent,

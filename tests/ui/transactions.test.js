@@ -355,6 +355,11 @@ describe('the Transactions page', () => {
 
   const titles = (page) => m.texts(page, '.tx-table tbody .c-main .title');
   const sub = (page) => m.texts(page, '.page-head .ph-sub');
+  // A press drawn before the next one lands also counts as a new drawing: wait for the month.
+  const monthShown = (page, month) => page.waitForFunction((mo) => {
+    const line = document.querySelector('#page .ph-sub');
+    return line && line.textContent.includes(' in ' + mo + ' ');
+  }, month);
 
   test('the month list: rows, their cells and the totals of what is listed', async () => {
     const { page } = view;
@@ -386,11 +391,32 @@ describe('the Transactions page', () => {
     const { page } = view;
     const box = page.locator('#fSearch');
     assert.equal(await box.getAttribute('placeholder'), 'Search payee, note or category…');
+    // Each keystroke and each search read, on the page's own clock.
+    await page.evaluate(() => {
+      window.searchLog = [];
+      document.addEventListener('input', () => window.searchLog.push({ at: performance.now(), typed: true }), true);
+      const send = window.fetch;
+      window.fetch = (url, init) => {
+        const body = init && init.body ? JSON.parse(init.body) : {};
+        if (String(url).endsWith('/list_transactions')) window.searchLog.push({ at: performance.now(), search: body.filter.search });
+        return send(url, init);
+      };
+    });
     await box.click();
     await box.pressSequentially('FUEL', { delay: 60 });
-    assert.equal((await titles(page)).length, 6, 'nothing happens while typing');
-    await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 1);
+    await page.waitForFunction(() => state.filter.search === 'FUEL' &&
+      document.querySelectorAll('.tx-table tbody tr').length === 1);
     assert.deepEqual(await titles(page), ['Shell Ntinda']);
+    // A slow machine may pause between keys, so a search may run for the first letters; but
+    // none runs sooner than its wait after a keystroke, and the last one is for every letter.
+    const log = await page.evaluate(() => window.searchLog);
+    let lastKey = -Infinity;
+    for (const e of log) {
+      if (e.typed) lastKey = e.at;
+      else assert.ok(e.at - lastKey >= 245, 'a search ' + Math.round(e.at - lastKey) + ' ms after a keystroke');
+    }
+    assert.equal(log.filter((e) => e.typed).length, 4);
+    assert.equal(log.filter((e) => !e.typed).pop().search, 'FUEL');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'fSearch');
     assert.equal(await page.evaluate(() => document.activeElement.selectionStart), 4);
     await box.pressSequentially('x');
@@ -404,7 +430,7 @@ describe('the Transactions page', () => {
     await box.fill('   ');
     await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 6);
     await box.fill('');
-    await page.waitForFunction(() => state.filter.search === '');
+    await page.waitForFunction(() => state.filter.search === '' && document.querySelectorAll('.tx-table tbody tr').length === 6);
   });
 
   test('the filters narrow the list, survive a month change and clear from the menu', async () => {
@@ -456,12 +482,14 @@ describe('the Transactions page', () => {
     assert.equal(lines[7], '2026-02-27,expense,5000,0,"MTN MoMo","","Food & Groceries",personal,"Owino Market","",""');
     assert.equal(lines[103], '');
     await page.locator('#fKind').selectOption('');
+    await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 6);
   });
 
   test('a long month shows its first rows at once and the rest as the list is scrolled', async () => {
     const { page } = view;
     await m.redrawn(page, () => page.locator('#prevMonth').click(), 'Transactions');
     await m.redrawn(page, () => page.locator('#prevMonth').click(), 'Transactions');
+    await monthShown(page, 'January 2026');
     // Every row counts in the head line, drawn or not: 100 × (1 + … + 95) and a fee of 10 on each.
     assert.deepEqual(await sub(page), ['95 in January 2026 · UGX 0 in · UGX 456,950 out']);
     const drawn = () => page.locator('.tx-table tbody tr').count();
@@ -476,6 +504,88 @@ describe('the Transactions page', () => {
     await m.escape(page);
     await m.redrawn(page, () => page.locator('#nextMonth').click(), 'Transactions');
     await m.redrawn(page, () => page.locator('#nextMonth').click(), 'Transactions');
+  });
+
+  test('quick presses of the month arrows end on the month of the last press', async () => {
+    const { page } = view;
+    await m.readsDone(page); // starts the page's count of replies to come
+    // The reads answer late and out of turn, so each press lands while redraws are on their way.
+    const delays = [220, 10, 140, 0, 80, 30];
+    let n = 0;
+    const slow = (url) => /\/invoke\/(bootstrap|list_transactions)$/.test(url.pathname);
+    await page.route(slow, async (route) => {
+      await new Promise((r) => setTimeout(r, delays[n++ % delays.length]));
+      await route.continue();
+    });
+    // Two presses come the moment a month's list arrives, as the next thing the page does.
+    await page.evaluate(() => {
+      let presses = 2;
+      const send = window.fetch;
+      window.fetch = (url, init) => send(url, init).then((res) => {
+        if (!String(url).endsWith('/list_transactions') || presses <= 0) return res;
+        presses--;
+        const json = res.json.bind(res);
+        res.json = () => json().then((v) => {
+          const next = new MessageChannel();
+          next.port1.onmessage = () => document.querySelector('#prevMonth').click();
+          next.port2.postMessage(null);
+          return v;
+        });
+        return res;
+      });
+    });
+    await page.locator('#prevMonth').click();
+    await page.locator('#prevMonth').click();
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowRight');
+    await page.locator('#nextMonth').click();
+    await page.waitForFunction(() => state.month === '2025-11');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await monthShown(page, 'January 2026');
+    await m.readsDone(page);
+    await page.unroute(slow);
+    assert.equal(await page.evaluate(() => state.month), '2026-01');
+    assert.equal(await page.locator('#monthLabel').textContent(), 'January 2026');
+    assert.deepEqual(await sub(page), ['95 in January 2026 · UGX 0 in · UGX 456,950 out']);
+    assert.equal(await page.locator('.tx-table tbody tr').count(), 40);
+    await page.locator('#nextMonth').click();
+    await page.locator('#nextMonth').click();
+    await monthShown(page, 'March 2026');
+    await m.readsDone(page);
+    assert.equal((await titles(page)).length, 6);
+  });
+
+  test('a window opened while the screen is still loading stays, and the screen draws under it', async () => {
+    const { page } = view;
+    let release;
+    const held = new Promise((r) => { release = r; });
+    let asked;
+    const reached = new Promise((r) => { asked = r; });
+    await page.route('**/invoke/list_transactions', async (route) => {
+      asked();
+      await held;
+      await route.continue();
+    });
+    await page.locator('#prevMonth').click();
+    await reached;
+    await page.keyboard.press('n');
+    assert.equal(await m.modalTitle(page), 'New transaction');
+    await page.locator('#tAmount').pressSequentially('2500');
+    release();
+    await monthShown(page, 'February 2026');
+    await m.readsDone(page);
+    await page.unroute('**/invoke/list_transactions');
+    assert.deepEqual(await titles(page), ['Owino Market']);
+    assert.equal(await m.modalShown(page), true);
+    assert.equal(await m.modalTitle(page), 'New transaction');
+    assert.equal(await page.locator('#tAmount').inputValue(), '2,500');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'tAmount');
+    await m.escape(page);
+    await m.redrawn(page, () => page.locator('#nextMonth').click(), 'Transactions');
+    await monthShown(page, 'March 2026');
+    m.noErrors(view);
   });
 
   test('on a phone each row is a card and the date and account ride along', async () => {

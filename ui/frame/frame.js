@@ -110,11 +110,22 @@ function api(cmd, args) {
       if (tag !== goSeq) return; // overtaken: the drawing stops here
       drawScope = tag; // the drawing's next step still belongs to it
       fn(v);
-      setTimeout(() => {
-        if (drawScope === tag) drawScope = 0;
-      }, 0);
+      endScope(tag, SCOPE_STEPS);
     };
     call.then((v) => settle(resolve, v), (e) => settle(reject, e));
+  });
+}
+
+// How many promise steps after a read the drawing's next step may take to start (an await of
+// a Promise.all, an async helper or two). The scope ends within the same turn of the event
+// loop: a press or a timer that runs next never inherits it, so its reads are never taken for
+// an overtaken drawing's and left unanswered.
+const SCOPE_STEPS = 16;
+
+function endScope(tag, steps) {
+  queueMicrotask(() => {
+    if (steps > 1) endScope(tag, steps - 1);
+    else if (drawScope === tag) drawScope = 0;
   });
 }
 

@@ -44,6 +44,7 @@ async function go(page) {
     b.classList.toggle('active', tab === page || (tab === 'more' && more));
   });
 
+  drawScope = 0; // a change of screen asked for from inside a drawing is not that drawing's
   const stale = await Promise.race([refresh().then(() => false), overtaken.then(() => true)]);
   if (stale || seq !== goSeq) return;
   const draw = PAGES[page] || PAGES.overview;

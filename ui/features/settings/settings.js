@@ -14,7 +14,7 @@ function setGroup(key, label, cards) {
 function settingsHero() {
   const b = (state.boot && state.boot.business) || {};
   const name = String(b.name || '').trim();
-  return '<section class="set-hero"><div class="initials">' + esc(name ? initials(name) : 'T') + '</div>' +
+  return '<section class="set-hero"><div class="set-avatar">' + esc(name ? initials(name) : 'T') + '</div>' +
     '<div class="set-who"><b class="name">' + (name ? esc(name) : 'Your business') + '</b>' +
     '<span class="set-kind"><span>' + bizKindLabel(b.kind) + '</span>' + (b.phone ? ' · ' + esc(b.phone) : '') + '</span>' +
     '<span class="small set-pay">' + (b.pay_to ? '<span>Customers pay:</span> ' + esc(b.pay_to) : 'Add how customers pay you') +

@@ -2,6 +2,11 @@
 'use strict';
 
 let txSearchTimer = null;
+// What the owner has typed into the search box and not yet searched for, with the filter it
+// belongs to: a drawing that lands meanwhile keeps it in the new box and searches for it once
+// typing stops. A new filter (the menu's Transactions entry) forgets it.
+let txTyped = null;
+const TX_SEARCH_WAIT_MS = 250;
 
 // A month can list a thousand rows: the screen shows with the first rows, enough to fill a
 // tall window, and the next ones are added as the owner scrolls towards the end of the list,
@@ -120,7 +125,10 @@ PAGES.transactions = async function () {
     '<span>Export CSV</span></button>') + filters + list;
 
   $('#exportCsv', page).onclick = () => exportCsv().catch(() => {});
-  const redraw = () => PAGES.transactions().catch(() => {});
+  // Through `go`, so a newer filter, search or month press overtakes a redraw still reading.
+  const redraw = () => {
+    if (stillOn('transactions')) goShow('transactions');
+  };
   [['fKind', 'kind'], ['fScope', 'scope'], ['fAcc', 'account_id'], ['fCat', 'category_id']].forEach(([id, key]) => {
     $('#' + id, page).onchange = (e) => {
       state.filter[key] = e.target.value;
@@ -128,14 +136,25 @@ PAGES.transactions = async function () {
     };
   });
   const search = $('#fSearch', page);
-  search.oninput = () => {
+  const searchLater = () => {
     clearTimeout(txSearchTimer);
     txSearchTimer = setTimeout(() => {
-      state.filter.search = search.value;
+      if (!txTyped || txTyped.filter !== state.filter) return;
+      state.filter.search = txTyped.text;
+      txTyped = null;
       redraw();
-    }, 250);
+    }, TX_SEARCH_WAIT_MS);
   };
-  if (f.search) {
+  search.oninput = () => {
+    txTyped = { filter: state.filter, text: search.value };
+    searchLater();
+  };
+  if (txTyped && txTyped.filter === state.filter) {
+    search.value = txTyped.text;
+    search.focus({ preventScroll: true });
+    search.setSelectionRange(search.value.length, search.value.length);
+    searchLater();
+  } else if (f.search) {
     search.focus({ preventScroll: true });
     search.setSelectionRange(search.value.length, search.value.length);
   }
