@@ -76,6 +76,9 @@ test('pasted messages: checked, corrected and saved, with the duplicate held bac
   assert.equal(saved.amount, 30000);
   const owed = await server.call('owed', {});
   assert.equal(owed.items[0].received, 30000);
+  // The overview's wallet tells what the last message said of the balance.
+  await m.menu(page, 'Overview');
+  assert.equal(await spoken(page, '.wallet:has(.wallet-name:text("MTN")) .wallet-sub'), 'SMS says UGX 95,000 · 10 Mar');
   m.noErrors(view);
   await view.context.close();
 });
@@ -229,6 +232,18 @@ test('the card with several messages: three rows, the rest counted; a pasted lis
   await page.waitForFunction(() => document.querySelectorAll('.sms-table tr[data-i]').length === 1);
   await m.redrawn(page, () => page.click('#importSms'), 'Mobile Money SMS');
   assert.equal(await page.evaluate(() => window.localStorage.getItem('smsSince')), null);
+  assert.deepEqual(view.errors, []);
+  await view.context.close();
+});
+
+test('a phone read that finds only saved messages and adverts shows no card and moves the marker past them', async () => {
+  const at = Date.parse('2026-03-14T11:00:00Z');
+  const msgs = [{ body: DUP_MSG, date: at }, { body: 'You could WIN a free bonus, dial now', date: at + 5000 }];
+  const view = await phonePage(phoneHost(msgs, true));
+  const { page } = view;
+  await page.waitForFunction(() => window.localStorage.getItem('smsSince') !== null);
+  assert.equal(await page.evaluate(() => window.localStorage.getItem('smsSince')), String(at));
+  assert.equal(await page.locator('#arrival.hidden').count(), 1);
   assert.deepEqual(view.errors, []);
   await view.context.close();
 });
