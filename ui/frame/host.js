@@ -1,11 +1,6 @@
-// What the phone host calls or is told: new Mobile Money messages, the return from Google's
-// sign-in, and the first screen painted.
+// What the phone host calls or is told: the return from Google's sign-in and the first screen
+// painted. The look for new Mobile Money messages (`lookForSms`) lives in features/momo.
 'use strict';
-
-// New Mobile Money messages on a phone host; the computer has none.
-async function lookForSms() {
-  if (!window.TindoPhone) return;
-}
 
 // The phone host calls this after bringing back Google's sign-in answer.
 window.tindoDriveReturn = async function () {
