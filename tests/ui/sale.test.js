@@ -83,6 +83,8 @@ test('a chosen quantity sells once and goes back to one; Other takes any number 
   const { page } = view;
   await m.redrawn(page, () => page.locator('[data-qty="2"]').click(), 'Quick sale');
   assert.deepEqual(await m.texts(page, '.chip.on'), ['2']);
+  assert.equal(await page.locator('#sellAcc').inputValue(), String(m.ACC.cash)); // the first cash account
+  await page.locator('#sellAcc').selectOption(String(m.ACC.airtel));
   await sellBtn(page, 'Sugar').dblclick();
   assert.equal(await m.toastIs(page, 'Sold 2 ' + SUGAR + ' for UGX 10,000. 1 left.'), false);
   await page.waitForSelector('#undoSale');
@@ -90,7 +92,9 @@ test('a chosen quantity sells once and goes back to one; Other takes any number 
   assert.deepEqual(await m.texts(page, '.banner.warn'), ['Running low: ' + SUGAR + ', Matches']);
   assert.deepEqual(await m.texts(page, '.chip.on'), ['1']);
   assert.equal(await count(SUGAR), 1);
-  assert.equal((await sales()).length, 1); // the double tap sold once
+  const sold = await server.call('list_transactions', { filter: { kind: 'income' } });
+  assert.deepEqual(sold.map((t) => [t.account_id, t.category_id, t.scope]), [[m.ACC.airtel, m.CAT.sales, 'business']]); // the double tap sold once
+  assert.equal(await page.locator('#sellAcc').inputValue(), String(m.ACC.airtel));
   assert.deepEqual((await buttons(page))[0], [SUGAR, 'UGX 5,000', '1 left 2 sold today']);
   assert.deepEqual(await m.texts(page, '.duo > div:first-child'), ['Sold today UGX 10,000 1 sale']);
 

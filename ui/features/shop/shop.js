@@ -36,9 +36,9 @@ PAGES.sell = async function () {
   const data = await api('shop');
   const products = data.products || [];
   const accounts = (state.boot && state.boot.accounts) || [];
-  if (!state.sellAccount || !accounts.some((a) => a.id === state.sellAccount)) {
-    state.sellAccount = data.account_id || (accounts.length ? accounts[0].id : null);
-  }
+  // The owner's pick for this session, else the account of the last quick sale.
+  const chosen = accounts.some((a) => a.id === state.sellAccount) ? state.sellAccount
+    : data.account_id || (accounts.length ? accounts[0].id : '');
   const qty = sellQty();
   const parts = [pageHead('Quick sale', 'Tap what you sold. Tindo saves the money and counts the stock.',
     '<button type="button" class="btn primary" id="newProduct">+ Add what you sell</button>')];
@@ -58,7 +58,7 @@ PAGES.sell = async function () {
     parts.push('<section class="card duo"><div><span class="muted">Sold today</span><b class="in">' + esc(fmt(data.sold_today)) + '</b>' +
       '<span class="muted small">' + plural(data.sales_today, 'sale') + '</span></div>' +
       '<div><label class="field"><span>Money goes into</span>' +
-      filterSelect('sellAcc', state.sellAccount, accounts.map((a) => [a.id, esc(a.name)])) + '</label>' +
+      filterSelect('sellAcc', chosen, accounts.map((a) => [a.id, esc(a.name)])) + '</label>' +
       '<span class="muted small">Change it when a customer pays by Mobile Money</span></div></section>');
     parts.push('<section class="card"><h2>Your list</h2>' + products.map(productLine).join('') + '</section>');
   } else {
