@@ -158,7 +158,7 @@ test('customer, product and note with markup show as text on the screen and in b
   await m.escape(page);
   await r.getByRole('button', { name: 'Edit' }).click();
   assert.deepEqual(await page.locator('#oCust, #oProd, #oNote').evaluateAll((els) => els.map((e) => e.value)), [MARKUP, MARKUP + ' bag', '<b>fragile</b>']);
-  assert.ok(await page.locator('#custList option').evaluateAll((os) => os.some((o) => o.value === MARKUP)));
+  assert.ok((await page.locator('#custList option').evaluateAll((os) => os.map((o) => o.value))).includes(MARKUP));
   await m.escape(page);
   assert.equal(await page.locator('#page img, #modal img, #page tbody b').count(), 0);
   assert.equal(await page.evaluate(() => window.__hit), undefined);

@@ -28,7 +28,7 @@ after(async () => {
 
 const buttons = (page) => page.locator('.sell-btn').evaluateAll((bs) => bs.map((b) =>
   [b.querySelector('.sell-name').textContent, b.querySelector('.sell-price').textContent,
-    b.querySelector('.sell-meta').textContent.replace(/\s+/g, ' ').trim()]));
+    Array.from(b.querySelector('.sell-meta').children, (c) => c.textContent).join(' ')]));
 const sellBtn = (page, name) => page.locator('.sell-btn', { has: page.locator('.sell-name', { hasText: name }) });
 const listRow = (page, name) => page.locator('#page .card .list-row', { hasText: name });
 const count = async (name) => (await server.call('shop', {})).products.find((p) => p.name === name).stock;
