@@ -84,5 +84,6 @@ PAGES.report = async function () {
     '<section class="card mt" id="taxCard"><h2><span>Tax guide</span><span class="pill">Estimate</span></h2>' +
     '<p class="muted">Working it out...</p></section>';
   $('#saveReport', page).onclick = () => saveBusinessReport().catch(() => {});
-  await drawTaxGuide(page);
+  // The tax card fills in when its guide is worked out; the report does not wait for it.
+  drawTaxGuide(page);
 };
