@@ -110,7 +110,7 @@ PAGES.forecast = async function () {
   const page = $('#page');
   page.innerHTML =
     pageHead('Forecast', '<span>What your total balance will look like over the next</span> ' + esc(f.days) + ' <span>days</span>',
-      '<label class="check-row fc-owed"><span class="switch"><input type="checkbox" id="fcOwed"' + (state.forecastOwed ? ' checked' : '') +
+      '<label class="fc-owed"><span class="switch"><input type="checkbox" id="fcOwed"' + (state.forecastOwed ? ' checked' : '') +
       '><span></span></span><span>Count money owed to me</span></label>', true) +
     (f.runs_out ? '<div class="banner warn">' + icon('alert') + '<span><b>Heads up:</b> <span>at this pace your money runs out around</span> ' +
       esc(niceDate(f.runs_out)) + '.</span></div>' : '') +
