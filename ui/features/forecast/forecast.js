@@ -1,0 +1,176 @@
+// The forecast: the total balance over the coming days, its chart, what is counted, and a cost
+// tried before the owner commits to it (never saved).
+'use strict';
+
+const MINUS = '\u2212';
+
+// A number written with one decimal for the chart's coordinates.
+function at1(v) {
+  return (Math.round(v * 10) / 10).toFixed(1);
+}
+
+// The SVG text of the balance chart for one forecast reply.
+function forecastChart(f) {
+  const narrow = !!(window.matchMedia && window.matchMedia('(max-width: 759px)').matches);
+  const W = narrow ? 420 : 820;
+  const H = narrow ? 260 : 300;
+  const L = narrow ? 50 : 62;
+  const R = narrow ? 10 : 18;
+  const T = 26;
+  const B = 34;
+  const points = f.points || [];
+  const n = points.length;
+  const values = points.map((p) => Number(p.balance) || 0);
+  let lo = Math.min(0, ...values);
+  let hi = Math.max(0, ...values);
+  if (hi === lo) hi = lo + 1;
+  const span = hi - lo;
+  hi += span * 0.08;
+  if (lo < 0) lo -= span * 0.08;
+  const x = (i) => L + (n > 1 ? i / (n - 1) : 0) * (W - L - R);
+  const y = (v) => T + (1 - (v - lo) / (hi - lo)) * (H - T - B);
+  const indexOf = (date) => points.findIndex((p) => p.date === date);
+
+  let grid = '';
+  for (let k = 0; k <= 4; k++) {
+    const v = lo + ((hi - lo) * k) / 4;
+    const gy = y(v);
+    grid += '<line class="fc-grid" x1="' + at1(L) + '" y1="' + at1(gy) + '" x2="' + at1(W - R) + '" y2="' + at1(gy) + '"/>' +
+      '<text class="fc-label" x="' + at1(L - 8) + '" y="' + at1(gy + 4) + '" text-anchor="end">' + esc(compact(v)) + '</text>';
+  }
+  const zero = lo < 0
+    ? '<line class="fc-zero" x1="' + at1(L) + '" y1="' + at1(y(0)) + '" x2="' + at1(W - R) + '" y2="' + at1(y(0)) + '"/>' : '';
+  const line = values.map((v, i) => (i ? 'L' : 'M') + at1(x(i)) + ' ' + at1(y(v))).join(' ');
+  const area = n ? '<path class="fc-area" d="' + line + ' L' + at1(x(n - 1)) + ' ' + at1(y(lo)) + ' L' + at1(x(0)) + ' ' +
+    at1(y(lo)) + ' Z"/>' : '';
+  const today = '<line class="fc-today" x1="' + at1(x(0)) + '" y1="' + T + '" x2="' + at1(x(0)) + '" y2="' + (H - B) + '"/>';
+  let marks = '';
+  (f.events || []).forEach((e) => {
+    const i = indexOf(e.date);
+    if (i < 0) return;
+    const kind = e.kind === 'owed' ? 'owed' : 'bill';
+    const tip = niceDate(e.date) + ': ' + e.name + ' ' + (kind === 'bill' ? MINUS : '+') + plain(e.amount) +
+      '. Balance after: ' + fmt(e.balance_after);
+    marks += '<line class="fc-mark ' + kind + '" x1="' + at1(x(i)) + '" y1="' + T + '" x2="' + at1(x(i)) + '" y2="' + (H - B) + '"/>' +
+      '<circle class="fc-dot ' + kind + '" cx="' + at1(x(i)) + '" cy="' + at1(y(Number(e.balance_after) || 0)) + '" r="4.5">' +
+      '<title>' + esc(tip) + '</title></circle>';
+  });
+  const drawn = n ? '<path class="fc-line" pathLength="1" d="' + line + '"/>' +
+    '<circle class="fc-dot today" cx="' + at1(x(0)) + '" cy="' + at1(y(values[0])) + '" r="4.5"><title>' +
+    esc('Today: ' + fmt(values[0])) + '</title></circle>' : '';
+  let low = '';
+  const li = f.lowest ? indexOf(f.lowest.date) : -1;
+  if (li >= 0) {
+    const ly = y(Number(f.lowest.balance) || 0);
+    const anchor = li > n * 0.75 ? 'end' : li < n * 0.15 ? 'start' : 'middle';
+    low = '<circle class="fc-low" cx="' + at1(x(li)) + '" cy="' + at1(ly) + '" r="7"/>' +
+      '<circle class="fc-low-in" cx="' + at1(x(li)) + '" cy="' + at1(ly) + '" r="3"/>' +
+      '<text class="fc-low-label" x="' + at1(x(li)) + '" y="' + at1(Math.max(T - 8, ly - 14)) + '" text-anchor="' + anchor + '">' +
+      esc('Lowest: ' + compact(f.lowest.balance) + ' on ' + niceDate(f.lowest.date)) + '</text>';
+  }
+  let dates = '';
+  for (let i = 0; i < n; i += 10) {
+    dates += '<text class="fc-label" x="' + at1(x(i)) + '" y="' + (H - 12) + '" text-anchor="middle">' +
+      (i === 0 ? 'Today' : esc(niceDate(points[i].date))) + '</text>';
+  }
+  return '<svg class="fc" viewBox="0 0 ' + W + ' ' + H + '" role="img" aria-label="' + esc('Balance for the next ' + f.days + ' days') + '">' +
+    grid + zero + area + today + marks + drawn + low + dates + '</svg>';
+}
+
+function forecastEvent(e) {
+  const bill = e.kind !== 'owed';
+  return '<div class="list-row fc-event"><div class="fc-event-main"><span class="title" data-no-translate>' + esc(e.name) + '</span>' +
+    (e.late ? ' <span class="pill bad">Late</span>' : '') +
+    '<div class="muted small"><span>' + esc(niceDate(e.date)) + '</span> · <span>' + (bill ? 'Bill' : 'Money owed to you') + '</span></div></div>' +
+    '<div class="fc-event-amt"><b class="num ' + (bill ? 'out' : 'in') + '">' + (bill ? MINUS : '+') + esc(plain(e.amount)) + '</b>' +
+    '<div class="muted small"><span>then</span> ' + esc(fmt(e.balance_after)) + '</div></div></div>';
+}
+
+// Reads the forecast, with the held cost when there is one. A refused cost is dropped.
+async function readForecast() {
+  if (state.forecastOwed === undefined) state.forecastOwed = true;
+  if (state.whatIf) {
+    try {
+      const r = await run(() => api('forecast_what_if', { includeOwed: state.forecastOwed, whatIf: state.whatIf }));
+      return { f: r.forecast, sentence: r.sentence };
+    } catch (e) {
+      state.whatIf = null;
+    }
+  }
+  return { f: await api('forecast', { includeOwed: state.forecastOwed }), sentence: null };
+}
+
+PAGES.forecast = async function () {
+  const { f, sentence } = await readForecast();
+  if (!stillOn('forecast')) return; // the owner moved on while it was read
+  const wi = state.whatIf;
+  const last = (f.points || [])[(f.points || []).length - 1];
+  const neg = (v) => (Number(v) < 0 ? 'neg' : '');
+  const events = f.events || [];
+  const page = $('#page');
+  page.innerHTML =
+    pageHead('Forecast', '<span>What your total balance will look like over the next</span> ' + esc(f.days) + ' <span>days</span>',
+      '<label class="fc-owed"><span class="switch"><input type="checkbox" id="fcOwed"' + (state.forecastOwed ? ' checked' : '') +
+      '><span></span></span><span>Count money owed to me</span></label>', true) +
+    (f.runs_out ? '<div class="banner warn">' + icon('alert') + '<span><b>Heads up:</b> <span>at this pace your money runs out around</span> ' +
+      esc(niceDate(f.runs_out)) + '.</span></div>' : '') +
+    (sentence !== null ? '<div class="banner fc-whatif">' + icon('info') + '<span><b>What if:</b> <span data-no-translate>' + esc(sentence) +
+      '</span> <a href="#" id="wiClear">Remove it</a></span></div>' : '') +
+    summary({
+      label: 'Lowest point', value: esc(fmt(f.lowest && f.lowest.balance)), cls: neg(f.lowest && f.lowest.balance),
+      sub: '<span>on</span> ' + esc(niceDate(f.lowest && f.lowest.date)),
+    }, [
+      { label: 'Today', value: esc(fmt(f.start_balance)), sub: 'All accounts' },
+      { label: '<span>In</span> ' + esc(f.days) + ' <span>days</span>', value: esc(fmt(f.end_balance)), cls: neg(f.end_balance),
+        sub: esc(niceDate(last && last.date)) },
+      { label: 'Everyday spending', value: esc(fmt(f.daily_spend)), sub: 'a day, from your last 30 days' },
+    ]) +
+    '<section class="card"><h2><span>Balance, day by day</span><span class="key">' +
+    '<span><i class="dot" style="background:var(--out)"></i>Bill</span>' +
+    '<span><i class="dot" style="background:var(--in)"></i>Money owed to you</span>' +
+    '<span><i class="dot" style="background:var(--danger)"></i>Lowest point</span></span></h2>' +
+    '<div class="fc-wrap">' + forecastChart(f) + '</div></section>' +
+    '<div class="grid two even mt"><section class="card"><h2>In plain words</h2><ul class="insights">' +
+    (f.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') + '</ul></section>' +
+    '<section class="card"><h2>What is counted</h2>' + (events.length ? events.map(forecastEvent).join('')
+      : '<p class="muted"><span>No bills or expected payments in the next</span> ' + esc(f.days) + ' <span>days.</span></p>') +
+    note('The forecast starts from your balance today, takes away bills on their due dates and your usual everyday spending, ' +
+      'and adds money owed to you on its due date. It is an estimate, not a promise.') + '</section></div>' +
+    '<section class="card mt"><h2>What if\u2026</h2><p class="muted">Try a cost before you commit to it, for example hiring someone or ' +
+    'buying a machine. Nothing is saved.</p><form id="wiForm" class="whatif" autocomplete="off">' +
+    '<label class="field"><span>What</span><input id="wiName" placeholder="e.g. a shop helper" value="' + esc(wi ? wi.name : '') + '"></label>' +
+    '<label class="field"><span>Cost (UGX)</span><input id="wiAmt" type="text" data-money placeholder="e.g. 400,000" value="' +
+    (wi ? esc(plain(wi.amount)) : '') + '"></label>' +
+    '<label class="field"><span>How often</span><select id="wiOften"><option value="1"' + (wi && wi.monthly === false ? '' : ' selected') +
+    '>Every month</option><option value="0"' + (wi && wi.monthly === false ? ' selected' : '') + '>Once</option></select></label>' +
+    '<label class="field"><span>Starting</span><input id="wiStart" type="date" value="' + esc(wi ? wi.start : todayText()) + '"></label>' +
+    '<button type="submit" class="btn primary">Try it</button></form></section>';
+
+  const redraw = () => PAGES.forecast().catch((e) => toast(String(e), true));
+  $('#fcOwed', page).onchange = (e) => {
+    state.forecastOwed = e.target.checked;
+    redraw();
+  };
+  if (sentence !== null) {
+    $('#wiClear', page).onclick = (e) => {
+      e.preventDefault();
+      state.whatIf = null;
+      redraw();
+    };
+  }
+  $('#wiForm', page).onsubmit = (e) => {
+    e.preventDefault();
+    const amount = toInt($('#wiAmt', page).value);
+    if (!amount) {
+      toast('Enter what it would cost', true);
+      return;
+    }
+    state.whatIf = {
+      name: $('#wiName', page).value,
+      amount,
+      monthly: $('#wiOften', page).value === '1',
+      start: $('#wiStart', page).value || todayText(),
+    };
+    redraw();
+  };
+};
