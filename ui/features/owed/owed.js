@@ -28,18 +28,6 @@ function clientList(id, names) {
   return '<datalist id="' + id + '">' + names.map((n) => '<option value="' + esc(n) + '">').join('') + '</datalist>';
 }
 
-// Runs a window's command; the window stays open with what the owner chose when it is refused.
-async function owedSave(fn, okText, page) {
-  try {
-    await run(fn, okText);
-  } catch (e) {
-    return false;
-  }
-  closeModal();
-  await goShow(page || state.page);
-  return true;
-}
-
 function personRow(c) {
   const line = (c.phone ? own(c.phone) + ' · ' : '') +
     (c.oldest_days > 0 ? '<span>oldest debt ' + days(c.oldest_days) + ' ago</span>' : '<span>from today</span>');
@@ -137,21 +125,14 @@ function openReceivable(item, clients) {
     '<div class="right"><button type="button" class="btn" id="rNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>',
   (card) => {
     $('#rNo', card).onclick = closeModal;
-    if (item) $('#rDel', card).onclick = () => owedSave(() => api('cancel_receivable', { id: r.id }), 'Removed');
+    if (item) $('#rDel', card).onclick = () => saveAndRedraw(() => api('cancel_receivable', { id: r.id }), 'Removed');
     $('#rf', card).onsubmit = async (e) => {
       e.preventDefault();
       const receivable = {
         id: item ? r.id : null, client: $('#rClient', card).value, phone: $('#rPhone', card).value,
         description: $('#rDesc', card).value, amount: toInt($('#rAmt', card).value), due_date: $('#rDue', card).value,
       };
-      try {
-        await run(() => api('save_receivable', { receivable }), 'Saved');
-      } catch (x) {
-        return;
-      }
-      quietly('reminders_tick');
-      closeModal();
-      goShow(state.page);
+      if (await saveAndRedraw(() => api('save_receivable', { receivable }), 'Saved')) quietly('reminders_tick');
     };
   });
 }
@@ -173,7 +154,7 @@ function openReceivePayment(item) {
     $('#rpf', card).onsubmit = (e) => {
       e.preventDefault();
       const args = { id: item.id, accountId: Number($('#rpAcc', card).value), amount: toInt($('#rpAmt', card).value), date: $('#rpDate', card).value };
-      owedSave(() => api('record_receivable_payment', args), 'Payment recorded');
+      saveAndRedraw(() => api('record_receivable_payment', args), 'Payment recorded');
     };
   });
 }
@@ -353,15 +334,7 @@ function openCredit(book, chosen) {
       const client = $('#cgName', card).value.trim();
       const amount = toInt($('#cgAmt', card).value);
       const args = { client, phone: $('#cgPhone', card).value, amount, what: $('#cgWhat', card).value };
-      try {
-        await run(() => api('credit_give', args));
-      } catch (x) {
-        return;
-      }
-      toast(client + ' took ' + fmt(amount) + ' on credit');
-      quietly('reminders_tick');
-      closeModal();
-      goShow(state.page);
+      if (await saveAndRedraw(() => api('credit_give', args), client + ' took ' + fmt(amount) + ' on credit')) quietly('reminders_tick');
     };
   });
 }
@@ -381,14 +354,7 @@ function openCreditPay(c) {
     $('#cpf', card).onsubmit = async (e) => {
       e.preventDefault();
       const args = { clientId: c.client_id, accountId: Number($('#cpAcc', card).value), amount: toInt($('#cpAmt', card).value), date: $('#cpDate', card).value };
-      try {
-        await run(() => api('credit_pay', args), 'Payment saved');
-      } catch (x) {
-        return;
-      }
-      quietly('reminders_tick');
-      closeModal();
-      goShow(state.page);
+      if (await saveAndRedraw(() => api('credit_pay', args), 'Payment saved')) quietly('reminders_tick');
     };
   });
 }
