@@ -9,6 +9,7 @@ const h = require('./harness');
 const m = require('./money_support');
 
 const EVIL = '<img src=x onerror="window.hit=1">Kato & Sons';
+const CUST = 'Nakato <i>shop</i> & "Co"';
 const EVIL_DESC = '<b>Logo</b> "design"';
 
 let browser;
@@ -173,26 +174,26 @@ test('the credit book gives, is paid and shows a statement', async () => {
   const { page } = view;
   await page.click('#creditGive');
   assert.equal(await m.modalTitle(page), 'Gave on credit');
-  await page.fill('#cgName', EVIL);
+  await page.fill('#cgName', CUST);
   await page.fill('#cgAmt', '0');
   await page.click('#cgf button[type=submit]');
   await page.waitForFunction(() => document.querySelector('#toast').classList.contains('err'));
   assert.equal(await m.modalShown(page), true);
-  assert.equal(await page.inputValue('#cgName'), EVIL);
+  assert.equal(await page.inputValue('#cgName'), CUST);
   await page.fill('#cgAmt', '20000');
   await page.fill('#cgWhat', EVIL_DESC);
   await redraw(() => page.click('#cgf button[type=submit]'));
-  assert.equal(await m.toastIs(page, EVIL + ' took UGX 20,000 on credit'), false);
+  assert.equal(await m.toastIs(page, CUST + ' took UGX 20,000 on credit'), false);
 
-  const person = page.locator('.person', { hasText: 'Kato & Sons' });
-  assert.deepEqual(await m.texts(page, '.person > :not(.avatar)'), [EVIL + ' from today', 'UGX 20,000', 'Paid + Credit Statement']);
+  const person = page.locator('.person', { hasText: 'Nakato' });
+  assert.deepEqual(await m.texts(page, '.person > :not(.avatar)'), [CUST + ' from today', 'UGX 20,000', 'Paid + Credit Statement']);
   await person.locator('[data-cgive]').click();
-  assert.deepEqual(await m.texts(page, '#cgChips .chip.on'), [EVIL + ' 20k']);
+  assert.deepEqual(await m.texts(page, '#cgChips .chip.on'), [CUST + ' 20k']);
   await page.fill('#cgAmt', '5000');
   await redraw(() => page.click('#cgf button[type=submit]'));
 
   await person.locator('[data-cpay]').click();
-  assert.equal(await m.modalTitle(page), EVIL + ' paid');
+  assert.equal(await m.modalTitle(page), CUST + ' paid');
   assert.equal(await page.inputValue('#cpAmt'), '25,000');
   assert.equal(await page.inputValue('#cpAcc'), String(m.ACC.cash));
   await page.fill('#cpAmt', '8000');
@@ -202,12 +203,12 @@ test('the credit book gives, is paid and shows a statement', async () => {
 
   await person.locator('[data-cstate]').click();
   await page.waitForSelector('#stText');
-  assert.equal(await m.modalTitle(page), 'Statement · ' + EVIL);
+  assert.equal(await m.modalTitle(page), 'Statement · ' + CUST);
   assert.deepEqual(await m.texts(page, '.st-line'), [
     '15 Mar Took ' + EVIL_DESC + ' 20,000 owes 20,000', '15 Mar Took 5,000 owes 25,000', '15 Mar Paid \u22128,000 owes 17,000',
     'Owes now UGX 17,000']);
   assert.equal(await page.locator('#stSms').count(), 0);
-  assert.deepEqual(await m.texts(page, '#modalCard .callout.warn'), ['No phone number for ' + EVIL + '. WhatsApp will ask who to send it to.']);
+  assert.equal(await page.locator('#modalCard .callout.warn').innerText(), 'No phone number for ' + CUST + '. WhatsApp will ask who to send it to.');
   const before = opened().length;
   await page.click('#stWa');
   const links = await waitOpened(before + 1);
@@ -241,8 +242,8 @@ test('Luganda: the money owed screen and its window speak it', async () => {
   const { page } = lg;
   await m.menu(page, 'Ebbanja');
   assert.equal(await page.locator('.page-head .ph-sub').innerText(), "Ensimbi z'olindirira okuva eri bakasitoma");
-  assert.equal(await page.locator('#creditGive').innerText(), '+ Mpadde ebbanja');
-  assert.equal(await page.locator('.person .name').innerText(), EVIL);
+  assert.equal(await page.locator('#creditGive').innerText(), '+ Mpadde ku bbanja');
+  assert.equal(await page.locator('.person .name').innerText(), CUST);
   await page.click('#newOwed');
   assert.equal(await m.modalTitle(page), "Ensimbi empya z'olindirira");
   assert.deepEqual(await m.texts(page, '#rf label > span'), ['Kasitoma', 'Essimu ya kasitoma', 'Kya ki?', 'Omuwendo (UGX)', "Olunaku lw'okusasula"]);
