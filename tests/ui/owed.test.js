@@ -5,6 +5,7 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const h = require('./harness');
 const m = require('./money_support');
 
@@ -149,6 +150,11 @@ test('an invoice is saved and sent: edited text goes to the opener, copied and c
   await page.click('#sendCopy');
   await m.toastIs(page, 'Copied. Paste it into any chat.');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'Pay me & thanks?');
+  assert.equal(await m.modalShown(page), true);
+  await page.click('#sendPdf');
+  await page.waitForFunction(() => document.querySelector('#toast').textContent.startsWith('PDF saved to '));
+  const pdf = (await page.locator('#toast').textContent()).slice('PDF saved to '.length);
+  assert.ok(pdf.endsWith('.pdf') && fs.existsSync(pdf), pdf);
   assert.equal(await m.modalShown(page), true);
 
   await page.click('[data-tab-send=reminder]');
