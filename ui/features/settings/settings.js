@@ -69,10 +69,13 @@ function aboutCard() {
 async function drawSettings() {
   const where = await api('data_location');
   const lock = await api('lock_status');
+  const rem = await api('reminder_settings');
+  const upcoming = await api('upcoming_reminders').catch(() => []);
   const groups = [
     ['business', 'Business', 'Business and money', [languageCard(), categoriesCard()]],
     ['backup', 'Backups', 'Backups and devices', [backupCard(lock, where)]],
     ['security', 'Security', 'Security', [pinCard(lock)]],
+    ['features', 'Helpers', 'Helpers', [remindersCard(rem, upcoming)]],
     ['app', 'App', 'App', [appearanceCard()].concat(ANDROID ? [] : [shortcutsCard()], [aboutCard()])],
   ];
   const jump = '<nav class="set-jump">' + groups.map(([key, chip]) => '<button type="button" class="chip" data-jump="' + key + '">' +
@@ -104,6 +107,7 @@ async function drawSettings() {
   }
   wireBackupCard(lock);
   wirePinCard();
+  wireRemindersCard();
   $$('#themeSeg [data-theme-pick]').forEach((b) => {
     b.onclick = () => {
       if (typeof setTheme === 'function') setTheme(b.dataset.themePick);
