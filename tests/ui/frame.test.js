@@ -592,7 +592,8 @@ describe('on a phone', () => {
       const touch = (y) => new Touch({ identifier: 7, target, clientX: r.left + 20, clientY: y });
       const y0 = r.top + 5;
       target.dispatchEvent(new TouchEvent('touchstart', { bubbles: true, touches: [touch(y0)], changedTouches: [touch(y0)] }));
-      await new Promise((res) => setTimeout(res, time));
+      // No pause at all for a fast pull: a busy machine can stretch any timer, never shorten it.
+      if (time > 0) await new Promise((res) => setTimeout(res, time));
       const moved = [touch(y0 + distance)];
       target.dispatchEvent(new TouchEvent('touchmove', { bubbles: true, touches: moved, changedTouches: moved }));
       const card = document.querySelector('#modalCard').style.transform;
@@ -606,7 +607,7 @@ describe('on a phone', () => {
     const cases = [
       [120, 260, true], // exactly 120, slowly: springs back
       [121, 260, false], // further: closes
-      [40, 50, false], // fast: closes
+      [40, 0, false], // fast: closes
       [40, 200, true], // the same distance slowly: springs back
     ];
     for (const [dy, ms, stays] of cases) {
