@@ -181,7 +181,7 @@ test('Luganda on a phone-sized window: the forecast speaks it and its chart take
   assert.equal(await page.locator('.ph-sub').textContent(), 'Ensimbi zo zonna bwe zinaaba mu nnaku ezijja 60 ennaku');
   assert.deepEqual(await m.texts(page, '.card h2'), ['Ensimbi eziriwo, buli lunaku Ekisale Ensimbi z\'obanja Wansi ddala',
     'Mu bigambo ebyangu', 'Ebibaliddwa', 'Singa\u2026']);
-  assert.deepEqual(await m.texts(page, '#wiForm label > span:first-child'), ['Kiki', 'Omuwendo (UGX)', 'Emirundi emeka', 'Okutandika']);
+  assert.deepEqual(await m.texts(page, '#wiForm label > span:first-child'), ['Ki', 'Omuwendo (UGX)', 'Emirundi emeka', 'Okutandika']);
   assert.equal(await page.getByRole('button', { name: 'Gezaako' }).count(), 1);
   assert.equal(await page.locator('.fc-event .pill').textContent(), 'Kiyise ku nnaku');
   m.noErrors(lg);

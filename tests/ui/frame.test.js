@@ -315,11 +315,11 @@ describe('on a computer', () => {
 
   test('a screen without its back end shows the back end\'s text as text', async () => {
     const { page } = desk;
-    await page.route('**/invoke/forecast', (route) => route.fulfill({ json: { error: '<b>No</b> "forecast" & more' } }));
-    await menu(page, 'Forecast');
-    assert.equal(await page.locator('#page .empty p').textContent(), '<b>No</b> "forecast" & more');
+    await page.route('**/invoke/chat_list', (route) => route.fulfill({ json: { error: '<b>No</b> "chats" & more' } }));
+    await menu(page, 'Ask Tindo');
+    assert.equal(await page.locator('#page .empty p').textContent(), '<b>No</b> "chats" & more');
     assert.equal(await page.locator('#page .empty b').count(), 1, 'only the title is bold');
-    await page.unroute('**/invoke/forecast');
+    await page.unroute('**/invoke/chat_list');
     await menu(page, 'Overview');
   });
 

@@ -194,7 +194,8 @@ test('the new-message card on a phone host: the match shown before Save, then sa
   const { page } = view;
   await page.waitForSelector('#arrival.in');
   assert.equal(await spoken(page, '#arrival .arr-match'), "Looks like Kato Furniture's payment for Chairs");
-  assert.equal(await page.locator('#arrival .arr-num').textContent(), '20,000');
+  // The figure counts up to the amount a moment after the card rises.
+  await page.waitForFunction(() => document.querySelector('#arrival .arr-num').textContent === '20,000');
   assert.deepEqual(await m.texts(page, '#arrival .arr-actions button'), ['Check', 'Save']);
   // The first read looks back 30 days.
   const since = Number((await page.evaluate(() => window.__asked))[0]);

@@ -258,18 +258,12 @@ describe('the transaction editor', () => {
     const { page } = view;
     await page.keyboard.press('n');
     await m.modalTitle(page);
-    // Without receipt reading in the back end the command fails: nothing shows, no picker opens.
+    // Fresh books keep receipt reading off: the button says so and opens no picker.
     let chooser = false;
     page.once('filechooser', () => { chooser = true; });
     await page.locator('#tPhoto').click();
-    await page.waitForTimeout(200);
-    assert.equal(chooser, false);
-    assert.equal(await page.locator('#toast.err:not(.hidden)').count(), 0, 'no error shows');
-
-    await page.route('**/invoke/receipt_settings', (route) => route.fulfill({ json: { ok: { enabled: false, service: '', model: '' } } }));
-    await page.locator('#tPhoto').click();
     assert.equal(await m.toastIs(page, 'Reading receipt photos is off. Turn it on in Settings, under Receipt photos.'), true);
-    await page.unroute('**/invoke/receipt_settings');
+    assert.equal(chooser, false);
 
     // Switched on: the photo is sent as a JPEG and the answer fills the boxes.
     await page.route('**/invoke/receipt_settings', (route) => route.fulfill({ json: { ok: { enabled: true, service: '', model: '' } } }));

@@ -45,7 +45,7 @@ TindoI18n.add('forecast', {
     lg: "Gezaako ssente gy'onoosaasaanya nga tonnaba kusalawo, okugeza okupangisa omukozi oba okugula ekyuma. Tewali kiterekebwa.",
     sw: 'Jaribu gharama kabla ya kuiamua, kwa mfano kuajiri mtu au kununua mashine. Hakuna kinachohifadhiwa.',
   },
-  'What': { lg: 'Kiki', sw: 'Nini' },
+  'What': { lg: 'Ki', sw: 'Nini' },
   'Cost (UGX)': { lg: 'Omuwendo (UGX)', sw: 'Gharama (UGX)' },
   'e.g. a shop helper': { lg: "okug. omuyambi mu dduuka", sw: 'mf. msaidizi wa dukani' },
   'e.g. 400,000': { lg: 'okug. 400,000', sw: 'mf. 400,000' },
