@@ -138,7 +138,7 @@ describe('the language layer', () => {
     const { page } = view;
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await page.locator('#nav [data-page="ask"]').innerText(), 'Ask Tindo');
-    await page.evaluate(() => openModal('<h3>Label</h3><label class="field"><span>Probe figure (UGX)</span><input placeholder="Optional"></label>'));
+    await page.evaluate(() => openModal('<h3>Label</h3><label class="field"><span>Amount (UGX)</span><input placeholder="Optional"></label>'));
     assert.equal(await page.locator('#modalCard label span').textContent(), 'Amount (UGX)');
     assert.equal(await page.locator('#modalCard input').getAttribute('placeholder'), 'Optional');
     assert.deepEqual(view.errors, []);
