@@ -38,18 +38,21 @@ ServeProcess::ServeProcess(const fs::path& home, const std::map<std::string, std
       "NO_PROXY=127.0.0.1,localhost",
   };
   for (const auto& [name, value] : env) environment.push_back(name + "=" + value);
+  // Everything the child needs is made before fork: other threads of the tests (fake
+  // servers) may hold the allocator's lock at that moment, so the child must not allocate.
+  std::vector<char*> envp;
+  for (auto& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const std::string binary = binary_override.empty() ? binary_path() : binary_override;
+  char* argv[] = {const_cast<char*>(binary.c_str()), const_cast<char*>("--serve"),
+                  const_cast<char*>("--port"), const_cast<char*>("0"), nullptr};
+  const std::string stderr_path = stderr_path_.string();
   pid_ = fork();
   if (pid_ == 0) {
     dup2(out[1], 1);
-    const int err = ::open(stderr_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = ::open(stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(err, 2);
     close(out[0]);
-    std::vector<char*> envp;
-    for (auto& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const std::string binary = binary_override.empty() ? binary_path() : binary_override;
-    char* argv[] = {const_cast<char*>(binary.c_str()), const_cast<char*>("--serve"),
-                    const_cast<char*>("--port"), const_cast<char*>("0"), nullptr};
     execve(binary.c_str(), argv, envp.data());
     _exit(127);
   }
