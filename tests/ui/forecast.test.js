@@ -27,7 +27,9 @@ before(async () => {
   view = await h.openPage(browser, server);
   view.page.on('request', (r) => {
     const at = r.url().indexOf('/invoke/');
-    if (at >= 0) sent.push([r.url().slice(at + 8), JSON.parse(r.postData() || '{}')]);
+    const command = at >= 0 ? r.url().slice(at + 8) : '';
+    // Only the forecast's own reads: the page's timers (reminders, backups) may call between.
+    if (command.startsWith('forecast')) sent.push([command, JSON.parse(r.postData() || '{}')]);
   });
   await m.menu(view.page, 'Forecast');
 });
