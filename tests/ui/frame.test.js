@@ -5,6 +5,7 @@
 const { test, before, after, describe } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
+const m = require('./money_support');
 
 const MENU = [
   ['overview', 'Overview'], ['transactions', 'Transactions'], ['sell', 'Quick sale'],
@@ -230,7 +231,8 @@ describe('on a computer', () => {
     await page.keyboard.press('Escape');
     await page.mouse.click(5, 5);
     await page.goBack();
-    await page.waitForTimeout(50);
+    // The page's next frame comes after it has handled the step back.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
     assert.equal(await modalShown(page), true);
     await page.getByRole('button', { name: 'Done' }).click();
     assert.equal(await modalShown(page), false);
@@ -325,31 +327,39 @@ describe('on a computer', () => {
 
   test('when two changes of screen overlap, only the last one draws', async () => {
     const { page } = desk;
+    await m.readsDone(page); // starts the page's count of replies still to come
+    // The overtaken screen's read is held until the newer screen has drawn, then answered.
+    let releaseSummary;
+    const summaryHeld = new Promise((r) => { releaseSummary = r; });
     await page.route('**/invoke/summary', async (route) => {
-      await new Promise((r) => setTimeout(r, 600));
+      await summaryHeld;
       await route.fulfill({ json: { error: 'slow' } });
     });
     await menu(page, 'Help');
     await page.locator('#nav').getByRole('button', { name: 'Budgets', exact: true }).click();
     await page.locator('#nav').getByRole('button', { name: 'History', exact: true }).click();
     await screenIs(page, 'History');
-    await page.waitForTimeout(800);
+    releaseSummary();
+    await m.readsDone(page);
     assert.equal(await title(page), 'History');
     assert.equal(await page.evaluate(() => state.page), 'history');
 
     // A slow start-data read is overtaken the same way.
+    let releaseBoot;
+    const bootHeld = new Promise((r) => { releaseBoot = r; });
     let slow = true;
     await page.route('**/invoke/bootstrap', async (route) => {
       if (slow) {
         slow = false;
-        await new Promise((r) => setTimeout(r, 600));
+        await bootHeld;
       }
       await route.continue();
     });
     await page.locator('#nav').getByRole('button', { name: 'Accounts', exact: true }).click();
     await page.locator('#nav').getByRole('button', { name: 'Settings', exact: true }).click();
     await screenIs(page, 'Settings');
-    await page.waitForTimeout(800);
+    releaseBoot();
+    await m.readsDone(page);
     assert.equal(await title(page), 'Settings');
     await page.unroute('**/invoke/summary');
     await page.unroute('**/invoke/bootstrap');
@@ -575,7 +585,8 @@ describe('on a phone', () => {
   test('a window focuses no field on a phone, so its keyboard stays closed', async () => {
     const { page } = phone;
     await page.evaluate(() => { promptBox('Opening balance', 'Amount (UGX)', true); });
-    await page.waitForTimeout(100);
+    // A page timer set after the window's own runs after it, however busy the machine.
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
     assert.equal(await page.evaluate(() => document.querySelector('#modalCard').contains(document.activeElement)), false);
     await page.keyboard.press('Escape');
     // On a computer the first field takes the focus.
@@ -648,7 +659,8 @@ describe('with motion', () => {
     assert.match(leaving, /closing/);
     assert.equal(stillOpen, false, 'a leaving window no longer counts as open');
     assert.equal(replaced, 'modal');
-    await page.waitForTimeout(350);
+    // Past the leaving window's own timer: a page timer set later with a longer delay runs after it.
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 350)));
     assert.equal(await page.locator('#modalCard h3').innerText(), 'Replacement');
     assert.equal(await modalShown(page), true);
     await page.keyboard.press('Escape');

@@ -90,7 +90,8 @@ test('two minutes out of sight lock the page again; less does not', async () => 
   }, seconds);
 
   await away(119);
-  await page.waitForTimeout(200);
+  // Past any relock timer the page set while away: page timers run in the order they fall due.
+  await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
   assert.equal(calls.lock_now, 0);
   assert.ok(await page.locator('#lock').evaluate((el) => el.classList.contains('hidden')));
 
