@@ -27,7 +27,9 @@ const NOW = '2026-12-13 12:00:00'; // the generated books end on this day
 const BUDGET_MS = 300;
 const SCREENS = [
   ['overview', 'Overview'], ['transactions', 'Transactions'], ['accounts', 'Accounts'], ['budgets', 'Budgets'],
-  ['history', 'History'], ['plans', 'Bills & Goals'],
+  ['history', 'History'], ['plans', 'Bills & Goals'], ['sell', 'Quick sale'], ['sms', 'Mobile Money SMS'],
+  ['owed', 'Money owed'], ['orders', 'Orders'], ['forecast', 'Forecast'], ['report', 'Business report'],
+  ['ask', 'Ask Tindo'], ['help', 'Help'], ['settings', 'Settings'],
 ];
 
 function option(name, fallback) {
