@@ -195,8 +195,18 @@ TEST_F(AdvisorSettingsServe, ModelListIsSortedWithoutRepeats) {
   }
 }
 
+// The service's time limit is shortened only here: with it short, a busy machine could run
+// out of time carrying the large replies of the table below.
+TEST_F(AdvisorSettingsServe, ASlowServiceRunsOutOfTime) {
+  start({{"TINDO_ADVISOR_TIME_LIMIT_MS", "1000"}});
+  service_.on("POST", "/v1/chat/completions", {.body = completion("late"), .delay = 4s});
+  EXPECT_EQ(tindo_->error("test_advisor", {{"baseUrl", service_.url("/v1")}, {"model", "m"}}),
+            "The advisor took too long to answer. Try again, or choose a smaller model in Advisor "
+            "settings.");
+}
+
 TEST_F(AdvisorSettingsServe, EveryFailureHasItsSentence) {
-  start({{"TINDO_ADVISOR_TIME_LIMIT_MS", "2000"}});
+  start();
   const int closed = FakeServer::closed_port();
   const std::string refused = "http://127.0.0.1:" + std::to_string(closed);
   struct Case {
@@ -224,13 +234,6 @@ TEST_F(AdvisorSettingsServe, EveryFailureHasItsSentence) {
        "",
        "Can't reach the advisor at 127.0.0.1:" + std::to_string(closed) +
            ". Check your internet and the address in Advisor settings."},
-      {"time limit",
-       url,
-       "m",
-       {.body = completion("late"), .delay = 5s},
-       "",
-       "The advisor took too long to answer. Try again, or choose a smaller model in Advisor "
-       "settings."},
       {"401 without a key",
        url,
        "m",
