@@ -17,7 +17,8 @@
 #include "books_generator.hpp"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
+  // A first argument like "--help" is an option, not the name of a file to fill.
+  if (argc < 2 || argc > 3 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: %s PATH [TRANSACTIONS]\n", argv[0]);
     return 2;
   }
