@@ -248,7 +248,7 @@ test('the list of Drive backups: sizes in KB, times in local time or as they cam
   backups = [
     { id: 'mine', name: 'Tindo-backup-20260315-1000.tindo', createdTime: '2026-03-15T07:00:00.000Z', size: '300' },
     { id: 'old', name: 'Tindo-backup-20260102-2359.tindo', createdTime: '2026-01-02T20:59:00Z', size: '1600' },
-    { id: 'odd', name: 'Tindo-backup-x.tindo', createdTime: 'last Tuesday', size: '204800' },
+    { id: 'odd', name: 'Tindo-backup-x.tindo', createdTime: 'last <i>Tuesday</i>', size: '204800' },
     { id: 'notes', name: 'notes.txt', createdTime: '2026-01-01T00:00:00Z', size: '5' },
   ];
   await page.locator('#drRestore').click();
@@ -256,7 +256,7 @@ test('the list of Drive backups: sizes in KB, times in local time or as they cam
   assert.equal(squash(await text(page, '#modalCard h3')), 'Restore from Google Drive');
   assert.equal(await text(page, '#modalCard h3 + p'), 'Pick the backup to bring back. Newest first.');
   assert.deepEqual(await page.$$eval('[data-drb]', (bs) => bs.map((b) => [b.dataset.drb, b.querySelector('b').textContent, b.querySelector('.muted').textContent])),
-    [['mine', '15 Mar 10:00', '1 KB'], ['old', '2 Jan 23:59', '2 KB'], ['odd', 'last Tuesday', '200 KB']]);
+    [['mine', '15 Mar 10:00', '1 KB'], ['old', '2 Jan 23:59', '2 KB'], ['odd', 'last <i>Tuesday</i>', '200 KB']]);
   await page.locator('#drbNo').click();
   await page.waitForSelector('#modal.hidden', { state: 'attached' });
 
