@@ -19,6 +19,7 @@ let backups = []; // what the stand-in lists in the backup folder
 const files = {}; // id -> the bytes it sends for that file
 let uploadStatus = 200; // what the stand-in answers an upload, and with which message
 let uploadMessage = '';
+let listFails = false; // the backup folder cannot be read
 
 function stand(req) {
   if (req.method === 'POST' && req.path === '/token') return { body: TOKEN };
@@ -27,7 +28,8 @@ function stand(req) {
     return uploadStatus === 200 ? { body: { id: 'new-file' } } : { status: uploadStatus, body: { error: { message: uploadMessage } } };
   }
   if (req.method === 'GET' && req.path === '/drive/v3/files') {
-    return { body: { files: /mimeType/.test(req.query.q || '') ? [{ id: 'folder-1' }] : backups } };
+    if (/mimeType/.test(req.query.q || '')) return { body: { files: [{ id: 'folder-1' }] } };
+    return listFails ? { status: 500, body: { error: { message: 'Backend Error' } } } : { body: { files: backups } };
   }
   if (req.method === 'GET' && req.path.startsWith('/drive/v3/files/')) {
     const file = files[req.path.slice('/drive/v3/files/'.length)];
@@ -347,6 +349,12 @@ test('on a phone host without its own sign-in the computer sign-in runs; "Start 
   await signInAtGoogle(1);
   await page.waitForSelector('#dcStart');
   assert.equal(await page.evaluate(() => window.hostOpened), undefined);
+  // A list that cannot be read leaves the choice open.
+  listFails = true;
+  await page.locator('#dcGet').click();
+  assert.equal(await toastSays(page, 'Google said no (500). Backend Error'), true);
+  assert.equal(await page.locator('#dcStart').isVisible(), true);
+  listFails = false;
   await page.locator('#dcStart').click();
   await page.waitForSelector('#dpf');
   await markCard(page);
