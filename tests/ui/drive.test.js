@@ -104,7 +104,7 @@ async function toastSays(page, expected) {
 
 // Plays the owner's browser: the program asks for Google's page to be opened (in serve mode it
 // writes the address on its error output), and Google sends the browser back to the program.
-async function signInAtGoogle(nth) {
+async function signInAtGoogle(nth, refuse) {
   let url = null;
   for (let i = 0; i < 400 && !url; i++) {
     const opened = server.stderr.filter((l) => l.startsWith('{"open":')).map((l) => JSON.parse(l).open);
@@ -116,9 +116,10 @@ async function signInAtGoogle(nth) {
   assert.equal(asked.origin + asked.pathname, google.url + '/auth');
   const back = new URL(asked.searchParams.get('redirect_uri'));
   back.searchParams.set('state', asked.searchParams.get('state'));
-  back.searchParams.set('code', '4/code-' + nth);
+  if (refuse) back.searchParams.set('error', 'access_denied');
+  else back.searchParams.set('code', '4/code-' + nth);
   const page = await fetch(back);
-  assert.match(await page.text(), /Almost done/);
+  assert.match(await page.text(), refuse ? /Tindo was not connected/ : /Almost done/);
 }
 
 test('a failing drive state ends the drawing of Settings', async () => {
@@ -130,7 +131,7 @@ test('a failing drive state ends the drawing of Settings', async () => {
   await page.unroute('**/invoke/drive_status');
 });
 
-test('not connected: the card offers to connect; the sign-in ends on the choice, and Escape means Later', async () => {
+test('not connected: the card offers to connect; a refused sign-in changes nothing, a finished one ends on the choice, and Escape means Later', async () => {
   const { page } = view;
   await openSettings(page);
   assert.deepEqual(await page.$$eval('#sg-backup .set-cards > .card', (cs) => cs.map((c) => c.id)), ['set-backup', 'set-drive', 'set-wifi']);
@@ -142,10 +143,18 @@ test('not connected: the card offers to connect; the sign-in ends on the choice,
   assert.equal(await text(page, '#set-drive .small'), 'Google opens in your browser and asks you to allow Tindo. Tindo can only see the backup files ' +
     'it makes itself, nothing else in your Drive. Every backup is locked with a password before it leaves this device.');
 
-  await page.locator('#drOn').click();
-  await page.waitForFunction(() => document.querySelector('#drOn').textContent === 'Waiting for Google in your browser…');
-  assert.equal(await page.locator('#drOn').isDisabled(), true);
-  await signInAtGoogle(0);
+  // Refused at Google: the back end's text, and the card as it was.
+  for (const [nth, refuse] of [[0, true], [1, false]]) {
+    if (refuse) await markCard(page);
+    await page.locator('#drOn').click();
+    await page.waitForFunction(() => document.querySelector('#drOn').textContent === 'Waiting for Google in your browser…');
+    assert.equal(await page.locator('#drOn').isDisabled(), true);
+    await signInAtGoogle(nth, refuse);
+    if (!refuse) break;
+    assert.equal(await toastSays(page, 'Google sign-in was cancelled'), true);
+    await redrawn(page);
+    assert.equal(await page.locator('#drOn:not([disabled])').textContent(), 'Connect Google Drive');
+  }
   await toastSays(page, 'Google Drive is connected');
   await page.waitForSelector('#dcStart');
   assert.equal(squash(await text(page, '#modalCard h3')), 'Google Drive is connected');
@@ -155,7 +164,7 @@ test('not connected: the card offers to connect; the sign-in ends on the choice,
   assert.equal(await text(page, '#dcNo'), 'Later');
   const exchange = seen('POST', '/token');
   assert.equal(exchange.length, 1);
-  assert.equal(new URLSearchParams(exchange[0].text()).get('code'), '4/code-0');
+  assert.equal(new URLSearchParams(exchange[0].text()).get('code'), '4/code-1');
 
   await markCard(page);
   await page.keyboard.press('Escape');
@@ -346,7 +355,7 @@ test('on a phone host without its own sign-in the computer sign-in runs; "Start 
   await page.evaluate(() => { window.TindoDrive = { open: (url) => { window.hostOpened = url; } }; });
   const before = uploads().length;
   await page.locator('#drOn').click();
-  await signInAtGoogle(1);
+  await signInAtGoogle(2);
   await page.waitForSelector('#dcStart');
   assert.equal(await page.evaluate(() => window.hostOpened), undefined);
   // A list that cannot be read leaves the choice open.
