@@ -1,15 +1,36 @@
 // Backups and restore: the locked backup, restoring a file, and the Settings card.
 'use strict';
 
+// A new password typed twice, side by side, and the warning to write it down: for a locked
+// backup and for the Drive backups' password.
+function newPasswordFields(first, second, nobody) {
+  return '<div class="row2"><label class="field"><span>Password</span><input id="' + first + '" type="password" autocomplete="new-password" autofocus></label>' +
+    '<label class="field"><span>Type it again</span><input id="' + second + '" type="password" autocomplete="new-password"></label></div>' +
+    '<div class="callout warn"><b>Write this password down.</b> <span>' + nobody + '</span></div>';
+}
+
+// The password typed in `first` and again in `second`, or null once a red toast said what is
+// wrong. The length rule is the back end's own, with its text.
+function typedNewPassword(card, first, second) {
+  const password = $(first, card).value;
+  if (Array.from(password).length < 6) {
+    toast('Use a password of at least 6 letters or numbers', true);
+    return null;
+  }
+  if (password !== $(second, card).value) {
+    toast('The two passwords are not the same', true);
+    return null;
+  }
+  return password;
+}
+
 // The locked-backup window. `pinned`: the books are locked with a PIN, so a backup of
 // them is locked too.
 function openLockedBackup(pinned) {
   openModal('<h3>Locked backup</h3><form class="form" id="lbf">' +
     (pinned ? '<p class="muted">Your books are locked with your PIN, so their backup is locked too, with a password you choose.</p>' : '') +
     '<p class="muted">A locked backup can only be opened with the password you choose here, so it is safe to keep on Google Drive or send to yourself on WhatsApp.</p>' +
-    '<div class="row2"><label class="field"><span>Password</span><input id="lb1" type="password" autocomplete="new-password" autofocus></label>' +
-    '<label class="field"><span>Type it again</span><input id="lb2" type="password" autocomplete="new-password"></label></div>' +
-    '<div class="callout warn"><b>Write this password down.</b> <span>Nobody, not even Velmora, can open the backup without it.</span></div>' +
+    newPasswordFields('lb1', 'lb2', 'Nobody, not even Velmora, can open the backup without it.') +
     '<div class="modal-actions"><span></span><div class="right">' +
     '<button type="button" class="btn" id="lbNo">Cancel</button>' +
     '<button type="submit" class="btn primary" id="lbSave">Save locked backup</button></div></div></form>',
@@ -19,9 +40,8 @@ function openLockedBackup(pinned) {
       e.preventDefault();
       const btn = $('#lbSave', card);
       if (btn.disabled) return;
-      const password = $('#lb1', card).value;
-      if (Array.from(password).length < 6) return toast('Use a password of at least 6 letters or numbers', true);
-      if (password !== $('#lb2', card).value) return toast('The two passwords are not the same', true);
+      const password = typedNewPassword(card, '#lb1', '#lb2');
+      if (password === null) return;
       let dest = null;
       if (ANDROID) {
         dest = await nativeSave('Tindo-backup-' + fileStamp() + '.tindo');

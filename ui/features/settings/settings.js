@@ -67,13 +67,14 @@ function aboutCard() {
 
 // Cards of helpers whose back end is not in this build yet are left out, and so is their group.
 async function drawSettings() {
+  const drive = await api('drive_status');
   const where = await api('data_location');
   const lock = await api('lock_status');
   const rem = await api('reminder_settings');
   const upcoming = await api('upcoming_reminders').catch(() => []);
   const groups = [
     ['business', 'Business', 'Business and money', [languageCard(), categoriesCard()]],
-    ['backup', 'Backups', 'Backups and devices', [backupCard(lock, where)]],
+    ['backup', 'Backups', 'Backups and devices', [backupCard(lock, where), driveCard(drive), wifiCard()]],
     ['security', 'Security', 'Security', [pinCard(lock)]],
     ['features', 'Helpers', 'Helpers', [remindersCard(rem, upcoming)]],
     ['app', 'App', 'App', [appearanceCard()].concat(ANDROID ? [] : [shortcutsCard()], [aboutCard()])],
@@ -106,6 +107,8 @@ async function drawSettings() {
     };
   }
   wireBackupCard(lock);
+  wireDriveCard(drive);
+  wireWifiCard();
   wirePinCard();
   wireRemindersCard();
   $$('#themeSeg [data-theme-pick]').forEach((b) => {

@@ -1,0 +1,63 @@
+// The texts of copying the books over Wi-Fi, in Luganda and Kiswahili.
+'use strict';
+
+TindoI18n.add('wifi', {
+  'Phone and computer': { lg: 'Essimu ne kompyuta', sw: 'Simu na kompyuta' },
+  'Copy all your books between your phone and your computer over the same Wi-Fi. No internet and no cable needed. The device that gets the copy has its books replaced, and a safety copy of its old books is kept.': {
+    lg: 'Koppa ebitabo byo byonna wakati w\'essimu yo ne kompyuta yo ku Wi-Fi y\'emu. Tekyetaaga yintaneeti wadde waya. Ekyuma ekifuna kkopi kikyusibwamu ebitabo byakyo, era kkopi y\'obukuumi ey\'ebitabo byakyo ebikadde eterekebwa.',
+    sw: 'Nakili daftari zako zote kati ya simu yako na kompyuta yako kupitia Wi-Fi ileile. Hakuna intaneti wala waya inayohitajika. Kifaa kinachopokea nakala kinabadilishiwa daftari zake, na nakala ya usalama ya daftari zake za zamani inahifadhiwa.',
+  },
+  'Send my books': { lg: 'Weereza ebitabo byange', sw: 'Tuma daftari zangu' },
+  'Get books from the other device': { lg: 'Funa ebitabo okuva ku kyuma ekirala', sw: 'Pata daftari kutoka kifaa kingine' },
+  'Both devices keep their own books after the copy. If you add records on both, copy again from the one you used last. Two-way syncing is planned for later.': {
+    lg: 'Ebyuma byombi bisigaza ebitabo byabyo oluvannyuma lw\'okukoppa. Bw\'owandiika ku byombi, koppa nate okuva ku ky\'okozesezza oluvannyuma. Okukwataganya ku njuyi zombi kuteekeddwateekeddwa gy\'obudde obujja.',
+    sw: 'Vifaa vyote viwili vinabaki na daftari zao baada ya kunakili. Ukiandika kwenye vyote viwili, nakili tena kutoka kile ulichotumia mwisho. Kusawazisha pande zote mbili kumepangwa baadaye.',
+  },
+  'On your phone, open Tindo, go to': { lg: 'Ku ssimu yo, ggulawo Tindo, genda ku', sw: 'Kwenye simu yako, fungua Tindo, nenda kwenye' },
+  'On your computer, open Tindo, go to': { lg: 'Ku kompyuta yo, ggulawo Tindo, genda ku', sw: 'Kwenye kompyuta yako, fungua Tindo, nenda kwenye' },
+  ', press': { lg: ', nyiga', sw: ', bonyeza' },
+  'and type these two things:': { lg: 'era owandiike ebintu bino ebibiri:', sw: 'na uandike vitu hivi viwili:' },
+  'Address': { lg: 'Endagiriro', sw: 'Anwani' },
+  'Code': { lg: 'Koodi', sw: 'Msimbo' },
+  'If Windows asks whether to allow Tindo on the network, choose': {
+    lg: 'Windows bw\'ebuuza oba Tindo ekkirizibwa ku mutimbagano, londa',
+    sw: 'Windows ikiuliza kama iruhusu Tindo kwenye mtandao, chagua',
+  },
+  'Private networks': { lg: 'Private networks', sw: 'Private networks' },
+  'and press Allow.': { lg: 'era onyige Allow.', sw: 'na ubonyeze Allow.' },
+  'Stop sharing': { lg: 'Lekera awo okugabana', sw: 'Acha kushiriki' },
+  'Sharing has stopped.': { lg: 'Okugabana kukomye.', sw: 'Kushiriki kumesimama.' },
+  'Sent': { lg: 'Kiweerezeddwa', sw: 'Imetumwa' },
+  'time': { lg: 'omulundi', sw: 'mara' },
+  'times': { lg: 'emirundi', sw: 'mara' },
+  '. Check the other device, then press Stop sharing.': {
+    lg: '. Tunuulira ekyuma ekirala, oluvannyuma onyige Lekera awo okugabana.',
+    sw: '. Angalia kifaa kingine, kisha bonyeza Acha kushiriki.',
+  },
+  'Waiting for your phone.': { lg: 'Tulindirira ssimu yo.', sw: 'Tunasubiri simu yako.' },
+  'Waiting for your computer.': { lg: 'Tulindirira kompyuta yo.', sw: 'Tunasubiri kompyuta yako.' },
+  'Sharing stops by itself in': { lg: 'Okugabana kukoma kwokka mu', sw: 'Kushiriki kunasimama chenyewe baada ya' },
+  'minute': { lg: 'eddakiika', sw: 'dakika' },
+  'minutes': { lg: 'eddakiika', sw: 'dakika' },
+  'and press': { lg: 'era onyige', sw: 'na ubonyeze' },
+  '. Then type the address and code it shows.': {
+    lg: '. Oluvannyuma wandiika endagiriro ne koodi by\'ekiraga.',
+    sw: '. Kisha andika anwani na msimbo unaoonyeshwa.',
+  },
+  'Get the copy': { lg: 'Funa kkopi', sw: 'Pata nakala' },
+  'Getting the copy\u2026': { lg: 'Kkopi ejja\u2026', sw: 'Inapata nakala\u2026' },
+  'Replace my books with this copy': { lg: 'Kyusa ebitabo byange n\'ekkopi eno', sw: 'Badilisha daftari zangu kwa nakala hii' },
+  'Tindo books': { lg: 'Ebitabo bya Tindo', sw: 'Daftari za Tindo' },
+  'record': { lg: 'ekiwandiiko', sw: 'rekodi' },
+  'records': { lg: 'ebiwandiiko', sw: 'rekodi' },
+  'no records yet': { lg: 'tewannaba biwandiiko', sw: 'hakuna rekodi bado' },
+  'account': { lg: 'akawunti', sw: 'akaunti' },
+  'accounts': { lg: 'akawunti', sw: 'akaunti' },
+  'Nothing has changed on this device yet.': { lg: 'Tewali kikyuse ku kyuma kino.', sw: 'Hakuna kilichobadilika kwenye kifaa hiki bado.' },
+  'Replace all the books on this device with the copy? A safety copy of this device\'s books is kept first.': {
+    lg: 'Okyuse ebitabo byonna ku kyuma kino n\'ekkopi? Kkopi y\'obukuumi ey\'ebitabo by\'ekyuma kino esooka kuterekebwa.',
+    sw: 'Ubadilishe daftari zote za kifaa hiki kwa nakala? Nakala ya usalama ya daftari za kifaa hiki inahifadhiwa kwanza.',
+  },
+  'Replace my books': { lg: 'Kyusa ebitabo byange', sw: 'Badilisha daftari zangu' },
+  'Books copied': { lg: 'Ebitabo bikoppeddwa', sw: 'Daftari zimenakiliwa' },
+});
