@@ -46,12 +46,12 @@ test('the screen shows the cards whose features are built, in their groups', asy
     ['sg-business', 'Business and money', ['set-lang', 'set-cats']],
     ['sg-backup', 'Backups and devices', ['set-backup']],
     ['sg-security', 'Security', ['set-pin']],
-    ['sg-features', 'Helpers', ['set-rem']],
+    ['sg-features', 'Helpers', ['set-rem', 'set-rc', 'set-voice']],
     ['sg-app', 'App', ['set-look', 'set-keys', 'set-about']],
   ]);
   assert.deepEqual(await page.$$eval('.set-jump .chip', (cs) => cs.map((c) => [c.dataset.jump, c.textContent])),
     [['business', 'Business'], ['backup', 'Backups'], ['security', 'Security'], ['features', 'Helpers'], ['app', 'App']]);
-  assert.equal(await page.locator('.set-card h2 .set-ic svg').count(), 8, 'every card title starts with its icon');
+  assert.equal(await page.locator('.set-card h2 .set-ic svg').count(), 10, 'every card title starts with its icon');
   assert.equal(await page.locator('#set-about p').textContent(), 'Tindo · Works offline. Your data stays on this device.');
   const where = (await server.invoke('data_location')).ok;
   assert.equal(await page.locator('#set-backup .set-path').textContent(), where);
@@ -76,7 +76,7 @@ test('the business card and window', async () => {
     ['shop', 'Shop or kiosk'], ['online', 'Online seller'], ['services', 'Services'], ['farm', 'Farm or produce'], ['other', 'Other'],
   ]);
   await page.locator('#bizName').fill('   ');
-  await page.getByRole('button', { name: 'Save', exact: true }).click();
+  await page.locator('#modalCard').getByRole('button', { name: 'Save', exact: true }).click();
   await page.waitForFunction(() => document.querySelector('#toast').textContent === 'Enter the name of your business');
   assert.match(await page.locator('#toast').getAttribute('class'), /err/);
   assert.equal(await page.locator('#bizName').inputValue(), '   ', 'the window stays with what was typed');
@@ -87,7 +87,7 @@ test('the business card and window', async () => {
   await page.locator('#bizOwner').fill('Rose Atim');
   await page.locator('#bizPhone').fill('0772 123456');
   await page.locator('#bizPay').fill('Airtel Money 0701 222333 <b>(Rose)</b>');
-  await page.getByRole('button', { name: 'Save', exact: true }).click();
+  await page.locator('#modalCard').getByRole('button', { name: 'Save', exact: true }).click();
   await page.waitForSelector('#modal.hidden', { state: 'attached' });
   await page.waitForFunction(() => document.querySelector('.set-hero .name').textContent !== 'Your business');
   assert.deepEqual(await hero(page), {
