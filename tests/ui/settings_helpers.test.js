@@ -69,12 +69,15 @@ describe('receipt photos and the Luganda voice', () => {
       { server: () => plain, voice: true, cards: ['set-rem', 'set-rc', 'set-voice'], reader: 'the same service that answers Ask Tindo' },
       { server: () => hosted, voice: false, cards: ['set-rem', 'set-rc'], reader: 'Velmora\'s Ask Tindo service' },
       { server: () => hosted, voice: true, cards: ['set-rem', 'set-rc', 'set-voice'], reader: 'Velmora\'s Ask Tindo service' },
+      // A failed status read counts as no hosted service.
+      { server: () => hosted, voice: false, failing: true, cards: ['set-rem', 'set-rc', 'set-voice'], reader: 'the same service that answers Ask Tindo' },
     ];
     for (const c of cases) {
       const server = c.server();
-      const label = (server === hosted ? 'hosted' : 'own service') + ', voice ' + (c.voice ? 'on' : 'off');
+      const label = (server === hosted ? 'hosted' : 'own service') + ', voice ' + (c.voice ? 'on' : 'off') + (c.failing ? ', status read fails' : '');
       assert.equal((await server.call('save_voice_token', { token: c.voice ? 'tok-' + label : '' })).enabled, c.voice, label);
       const view = await h.openPage(browser, server);
+      if (c.failing) await view.page.route('**/invoke/ask_service', (route) => route.fulfill({ json: { error: 'Database is busy, try again' } }));
       await openSettings(view.page);
       const features = (await cardIds(view.page, 'features')).filter((id) => ['set-rem', 'set-rc', 'set-voice'].includes(id));
       assert.deepEqual(features, c.cards, label);
