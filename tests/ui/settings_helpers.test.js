@@ -159,6 +159,28 @@ describe('receipt photos and the Luganda voice', () => {
     await view.context.close();
   });
 
+  test('a refused save shows the program\'s sentence in a red toast and the page stays as it was', async () => {
+    const view = await h.openPage(browser, plain);
+    const { page } = view;
+    const refusal = 'Database is busy, try again';
+    await page.route(/\/invoke\/(save_receipt_settings|save_voice_token)$/, (route) => route.fulfill({ json: { error: refusal } }));
+    await openSettings(page);
+    await page.evaluate(() => { document.querySelector('#set-pin').dataset.old = '1'; });
+    const cases = [
+      { what: 'receipt switch', act: () => page.locator('#rcOn').click() },
+      { what: 'voice token', act: async () => { await page.locator('#vsToken').fill('tok-1'); await page.locator('#vsSave').click(); } },
+    ];
+    for (const c of cases) {
+      await c.act();
+      assert.equal(await m.toastIs(page, refusal), true, c.what);
+    }
+    assert.equal(await page.locator('#set-pin[data-old]').count(), 1, 'the page was not drawn again');
+    assert.equal(await page.locator('#vsToken').inputValue(), 'tok-1');
+    assert.deepEqual([(await plain.call('receipt_settings')).enabled, (await plain.call('voice_settings')).enabled], [false, false]);
+    m.noErrors(view);
+    await view.context.close();
+  });
+
   test('in Luganda', async () => {
     await plain.call('save_locale', { currency: 'UGX', language: 'lg' });
     const view = await h.openPage(browser, plain);
