@@ -316,6 +316,7 @@ test('two minutes out of sight lock the page again, over an open window', async 
   await typePin(page, '8642');
   await page.waitForSelector('#lock.hidden', { state: 'attached' });
   assert.equal(lockCalls, 1, 'coming back while the lock shows asks nothing more');
+  await page.waitForFunction(() => !relocking); // the relock ends by redrawing the screen
 
   // Coming back after 121 s locks even when the timer never ran; a window stays under it.
   await page.locator('#setBiz').click();

@@ -13,9 +13,10 @@ const CAT = {
   clientPayments: 17, sales: 18, otherIncome: 19,
 };
 
-// A program on fresh books whose business is set up, so the welcome flow stays away.
-async function startBooks() {
-  const server = await h.startServer();
+// A program on fresh books whose business is set up, so the welcome flow stays away;
+// `env` adds to the program's environment (outside services' addresses).
+async function startBooks(env) {
+  const server = await h.startServer(env);
   server.call = async (cmd, args) => {
     const reply = await server.invoke(cmd, args || {});
     if (Object.prototype.hasOwnProperty.call(reply, 'error')) throw new Error(cmd + ': ' + reply.error);

@@ -46,7 +46,7 @@ test('the screen shows the cards whose features are built, in their groups', asy
     ['sg-business', 'Business and money', ['set-lang', 'set-cats']],
     ['sg-backup', 'Backups and devices', ['set-backup', 'set-drive', 'set-wifi']],
     ['sg-security', 'Security', ['set-pin']],
-    ['sg-features', 'Helpers', ['set-rem']],
+    ['sg-features', 'Helpers', ['set-rem', 'set-rc', 'set-voice']],
     ['sg-app', 'App', ['set-look', 'set-keys', 'set-about']],
   ]);
   assert.deepEqual(await page.$$eval('.set-jump .chip', (cs) => cs.map((c) => [c.dataset.jump, c.textContent])),
@@ -77,7 +77,7 @@ test('the business card and window', async () => {
     ['shop', 'Shop or kiosk'], ['online', 'Online seller'], ['services', 'Services'], ['farm', 'Farm or produce'], ['other', 'Other'],
   ]);
   await page.locator('#bizName').fill('   ');
-  await page.getByRole('button', { name: 'Save', exact: true }).click();
+  await page.locator('#modalCard').getByRole('button', { name: 'Save', exact: true }).click();
   await page.waitForFunction(() => document.querySelector('#toast').textContent === 'Enter the name of your business');
   assert.match(await page.locator('#toast').getAttribute('class'), /err/);
   assert.equal(await page.locator('#bizName').inputValue(), '   ', 'the window stays with what was typed');
@@ -88,7 +88,7 @@ test('the business card and window', async () => {
   await page.locator('#bizOwner').fill('Rose Atim');
   await page.locator('#bizPhone').fill('0772 123456');
   await page.locator('#bizPay').fill('Airtel Money 0701 222333 <b>(Rose)</b>');
-  await page.getByRole('button', { name: 'Save', exact: true }).click();
+  await page.locator('#modalCard').getByRole('button', { name: 'Save', exact: true }).click();
   await page.waitForSelector('#modal.hidden', { state: 'attached' });
   await page.waitForFunction(() => document.querySelector('.set-hero .name').textContent !== 'Your business');
   assert.deepEqual(await hero(page), {

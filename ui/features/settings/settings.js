@@ -68,16 +68,20 @@ function aboutCard() {
 // Cards of helpers whose back end is not in this build yet are left out, and so is their group.
 async function drawSettings() {
   const drive = await api('drive_status');
+  const updConfigured = await api('update_configured');
   const where = await api('data_location');
+  const hosted = await api('ask_service').catch(() => ({ available: false, on: false, used: 0, limit: 0 }));
   const lock = await api('lock_status');
+  const rc = await api('receipt_settings');
+  const voice = await api('voice_settings');
   const rem = await api('reminder_settings');
   const upcoming = await api('upcoming_reminders').catch(() => []);
   const groups = [
     ['business', 'Business', 'Business and money', [languageCard(), categoriesCard()]],
     ['backup', 'Backups', 'Backups and devices', [backupCard(lock, where), driveCard(drive), wifiCard()]],
     ['security', 'Security', 'Security', [pinCard(lock)]],
-    ['features', 'Helpers', 'Helpers', [remindersCard(rem, upcoming)]],
-    ['app', 'App', 'App', [appearanceCard()].concat(ANDROID ? [] : [shortcutsCard()], [aboutCard()])],
+    ['features', 'Helpers', 'Helpers', [remindersCard(rem, upcoming), receiptCard(rc, hosted), voiceCard(voice, hosted)]],
+    ['app', 'App', 'App', [appearanceCard(), updatesCard(updateState(updConfigured))].concat(ANDROID ? [] : [shortcutsCard()], [aboutCard()])],
   ];
   const jump = '<nav class="set-jump">' + groups.map(([key, chip]) => '<button type="button" class="chip" data-jump="' + key + '">' +
     chip + '</button>').join('') + '</nav>';
@@ -111,6 +115,7 @@ async function drawSettings() {
   wireWifiCard();
   wirePinCard();
   wireRemindersCard();
+  wireHelperCards();
   $$('#themeSeg [data-theme-pick]').forEach((b) => {
     b.onclick = () => {
       if (typeof setTheme === 'function') setTheme(b.dataset.themePick);
