@@ -46,12 +46,12 @@ test('the screen shows the cards whose features are built, in their groups', asy
     ['sg-business', 'Business and money', ['set-lang', 'set-cats']],
     ['sg-backup', 'Backups and devices', ['set-backup']],
     ['sg-security', 'Security', ['set-pin']],
-    ['sg-features', 'Helpers', ['set-rem']],
+    ['sg-features', 'Helpers', ['set-ask', 'set-rem']],
     ['sg-app', 'App', ['set-look', 'set-keys', 'set-about']],
   ]);
   assert.deepEqual(await page.$$eval('.set-jump .chip', (cs) => cs.map((c) => [c.dataset.jump, c.textContent])),
     [['business', 'Business'], ['backup', 'Backups'], ['security', 'Security'], ['features', 'Helpers'], ['app', 'App']]);
-  assert.equal(await page.locator('.set-card h2 .set-ic svg').count(), 8, 'every card title starts with its icon');
+  assert.equal(await page.locator('.set-card h2 .set-ic svg').count(), 9, 'every card title starts with its icon');
   assert.equal(await page.locator('#set-about p').textContent(), 'Tindo · Works offline. Your data stays on this device.');
   const where = (await server.invoke('data_location')).ok;
   assert.equal(await page.locator('#set-backup .set-path').textContent(), where);

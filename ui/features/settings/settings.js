@@ -68,6 +68,8 @@ function aboutCard() {
 // Cards of helpers whose back end is not in this build yet are left out, and so is their group.
 async function drawSettings() {
   const where = await api('data_location');
+  const advisor = await api('advisor_settings');
+  const askService = await api('ask_service').catch(() => ({ available: false, on: false, used: 0, limit: 0 }));
   const lock = await api('lock_status');
   const rem = await api('reminder_settings');
   const upcoming = await api('upcoming_reminders').catch(() => []);
@@ -75,7 +77,7 @@ async function drawSettings() {
     ['business', 'Business', 'Business and money', [languageCard(), categoriesCard()]],
     ['backup', 'Backups', 'Backups and devices', [backupCard(lock, where)]],
     ['security', 'Security', 'Security', [pinCard(lock)]],
-    ['features', 'Helpers', 'Helpers', [remindersCard(rem, upcoming)]],
+    ['features', 'Helpers', 'Helpers', [askCard(advisor, askService), remindersCard(rem, upcoming)]],
     ['app', 'App', 'App', [appearanceCard()].concat(ANDROID ? [] : [shortcutsCard()], [aboutCard()])],
   ];
   const jump = '<nav class="set-jump">' + groups.map(([key, chip]) => '<button type="button" class="chip" data-jump="' + key + '">' +
@@ -107,6 +109,7 @@ async function drawSettings() {
   }
   wireBackupCard(lock);
   wirePinCard();
+  wireAskCard(advisor, askService);
   wireRemindersCard();
   $$('#themeSeg [data-theme-pick]').forEach((b) => {
     b.onclick = () => {
