@@ -300,6 +300,23 @@ test('the advisor settings window finds models, tests and saves against the serv
   m.noErrors(view);
 });
 
+test('without the hosted service the Settings card offers Change, which opens the advisor settings', async () => {
+  const { page } = view;
+  await server.call('save_advisor_settings', { baseUrl: chat.url + '/v1', model: '<i>odd</i> model', apiKey: null });
+  await m.menu(page, 'Settings');
+  assert.equal(await page.locator('#set-ask p').textContent(), 'Ready. Ask about your money on the Ask Tindo page.');
+  await page.locator('#setAdvisor').click();
+  assert.equal(await m.modalTitle(page), 'Ask Tindo settings');
+  assert.deepEqual(await page.evaluate(() => [advBase.value, advModel.value]), [chat.url + '/v1', '<i>odd</i> model']);
+  await m.redrawn(page, () => page.locator('#advf button[type=submit]').click(), 'Settings');
+  assert.equal(await m.toastIs(page, 'Advisor settings saved'), false);
+  await m.menu(page, 'Ask Tindo');
+  assert.equal(await page.locator('.ask-foot b').textContent(), '<i>odd</i> model');
+  assert.equal(await page.locator('.ask-foot i').count(), 0);
+  await server.call('save_advisor_settings', { baseUrl: chat.url + '/v1', model: 'fake-model', apiKey: null });
+  m.noErrors(view);
+});
+
 test('the page pieces: answers as markup, sizes, spoken parts, chat times and recorded sound', async () => {
   const { page } = view;
   const html = await page.evaluate(() => [

@@ -37,11 +37,26 @@ let hosted;
 let view;
 let hold = null; // { when(text), until }: a spoken part that `when` picks waits for `until`
 let usage = { used: 0, limit: 0 };
+let retried = false; // a question about "busy" fails once
 
+let sunbirdStatus = 200;
+
+// Velmora's hosted service, and Sunbird AI's translation and speech on the same stand-in.
 function hostedService(req) {
   const body = req.json();
+  if (req.path === '/tasks/translate') {
+    if (sunbirdStatus !== 200) return { status: sunbirdStatus, body: { detail: 'no' } };
+    return { body: { output: { translated_text: '<b>Ssente</b> zo & ' + body.text.length } } };
+  }
+  if (req.path === '/tasks/audio/speech') {
+    return { headers: { 'Content-Type': 'audio/wav' }, body: Buffer.from(SOUND.slice(SOUND.indexOf(',') + 1), 'base64') };
+  }
   if (req.path === '/v1/ask') {
     const last = body.messages[body.messages.length - 1].content;
+    if (/busy/.test(last) && !retried) {
+      retried = true;
+      return { status: 503, body: { error: 'The service is busy <now>.' } };
+    }
     const reply = /long/.test(last) ? LONG : 'Hosted answer to: ' + last;
     return { body: { reply, ...usage } };
   }
@@ -74,7 +89,7 @@ async function until(cond, what) {
 before(async () => {
   hosted = await startFake(hostedService);
   browser = await h.launchBrowser();
-  server = await h.startServer({ TINDO_HOSTED_URL: hosted.url });
+  server = await h.startServer({ TINDO_HOSTED_URL: hosted.url, TINDO_SUNBIRD_URL: hosted.url });
   server.call = async (cmd, args) => {
     const reply = await server.invoke(cmd, args || {});
     if (Object.prototype.hasOwnProperty.call(reply, 'error')) throw new Error(cmd + ': ' + reply.error);
@@ -255,6 +270,99 @@ test('a spoken question is recorded as 16 kHz WAV, written down, asked and answe
   assert.equal(sent('/v1/speak').at(-1).text, 'Hosted answer to: What did I sell today?', 'a spoken question is answered aloud');
   assert.equal(await page.locator('#chatInput').inputValue(), '', 'the typed text gave way to the spoken question');
   await quiet(page);
+  m.noErrors(view);
+});
+
+test('leaving the screen while recording sends nothing', async () => {
+  const { page } = view;
+  const listened = sent('/v1/listen').length;
+  await page.locator('#chatMic').click();
+  await page.waitForSelector('#chatForm.recording');
+  await m.menu(page, 'Overview');
+  assert.equal(await page.evaluate(() => state.rec), null);
+  await m.menu(page, 'Ask Tindo');
+  assert.equal(await page.locator('#chatForm.recording').count(), 0);
+  assert.equal(sent('/v1/listen').length, listened);
+  m.noErrors(view);
+});
+
+test('a file goes with the next question to the hosted service; only its name is kept', async () => {
+  const { page } = view;
+  await page.locator('#chatClear').click();
+  await page.waitForSelector('.ask-empty');
+  await page.locator('#chatInput').fill('draft kept');
+  await page.locator('#askFileInput').setInputFiles({ name: 'sales <march>.csv', mimeType: 'text/csv', buffer: Buffer.from('day,amount\n1,5000\n') });
+  await page.waitForSelector('.ask-file');
+  assert.deepEqual(await m.texts(page, '.ask-file'), ['sales <march>.csv Text file · 1 KB ×']);
+  assert.equal(await page.locator('#chatInput').inputValue(), 'draft kept', 'the typed text stays');
+  await page.locator('#askFileOff').click();
+  await page.waitForFunction(() => !document.querySelector('.ask-file'));
+  assert.equal(await page.locator('#chatInput').inputValue(), 'draft kept');
+
+  // A photo: made smaller as a JPEG, with its picture on the card and on the question.
+  const png = await page.evaluate(() => {
+    const c = document.createElement('canvas');
+    c.width = 2000;
+    c.height = 1000;
+    c.getContext('2d').fillRect(0, 0, 10, 10);
+    return c.toDataURL('image/png');
+  });
+  await page.locator('#askFileInput').setInputFiles({ name: 'receipt.png', mimeType: 'image/png', buffer: Buffer.from(png.split(',')[1], 'base64') });
+  await page.waitForSelector('.ask-file img');
+  await page.locator('#chatInput').fill('');
+  await page.locator('#chatForm .ask-send').click();
+  await answered(page);
+  const body = sent('/v1/ask').at(-1);
+  assert.deepEqual([body.attachment.name, body.attachment.kind, body.attachment.data.slice(0, 23)], ['receipt.png', 'image', 'data:image/jpeg;base64,']);
+  const size = await page.evaluate((d) => new Promise((r) => { const i = new Image(); i.onload = () => r([i.width, i.height]); i.src = d; }), body.attachment.data);
+  assert.deepEqual(size, [1280, 640]);
+  assert.deepEqual(body.messages.at(-1), { role: 'user', content: 'What does this show? Is anything here important for my money?' });
+  assert.equal(await page.locator('#chatLog .ask-msg.me .ask-att img').count(), 1);
+  assert.deepEqual(await m.texts(page, '#chatLog .ask-msg.me .ask-att'), ['receipt.png']);
+  const saved = await server.call('chat_open', { id: await page.evaluate(() => state.chatId) });
+  assert.deepEqual(saved.messages.map((x) => x.content), ['What does this show? Is anything here important for my money?\n📎 receipt.png',
+    'Hosted answer to: What does this show? Is anything here important for my money?']);
+  assert.equal(await page.locator('.ask-file').count(), 0, 'the file went with the question');
+  m.noErrors(view);
+});
+
+test('a refused question offers Try again, which asks it once more', async () => {
+  const { page } = view;
+  await ask(page, 'Are you busy?');
+  assert.deepEqual((await m.texts(page, '#chatLog .ask-bubble')).at(-1), 'That did not work. The service is busy <now>. Try again');
+  await page.locator('#askRetry').click();
+  await page.waitForFunction(() => state.chat.at(-1).content === 'Hosted answer to: Are you busy?');
+  await answered(page);
+  const shown = await m.texts(page, '#chatLog .ask-bubble');
+  assert.deepEqual(shown.slice(-2), ['Are you busy?', 'Hosted answer to: Are you busy?']);
+  assert.equal(shown.filter((t) => t === 'Are you busy?').length, 1, 'the failed question gave way to the new one');
+  const saved = await server.call('chat_open', { id: await page.evaluate(() => state.chatId) });
+  assert.deepEqual(saved.messages.slice(-3).map((x) => x.content), ['Are you busy?', 'Are you busy?', 'Hosted answer to: Are you busy?']);
+  m.noErrors(view);
+});
+
+test('Luganda plays the translated answer under it, shown as text', async () => {
+  const { page } = view;
+  await server.call('save_voice_token', { token: 'Bearer tok-1' });
+  await m.menu(page, 'Overview');
+  await m.menu(page, 'Ask Tindo');
+  const last = page.locator('#chatLog .ask-msg.bot').last();
+  assert.deepEqual(await m.texts(page, '#chatLog .ask-msg.bot:last-child .ask-tools'), ['Listen Stop Luganda Copy']);
+  sunbirdStatus = 401;
+  await last.locator('[data-listen]').click();
+  assert.equal(await m.toastIs(page, 'Sunbird AI did not accept the token. Tokens last about a week: get a new one from your ' +
+    'Sunbird AI account and save it in Settings.'), true);
+  assert.deepEqual(await last.locator('[data-listen]').evaluate((b) => [b.disabled, b.textContent]), [false, 'Luganda']);
+  sunbirdStatus = 200;
+  await last.locator('[data-listen]').click();
+  await last.locator('.ask-luganda').waitFor();
+  assert.equal(await last.locator('.ask-luganda p').textContent(), '<b>Ssente</b> zo & 31');
+  assert.deepEqual(await last.locator('.ask-luganda audio').evaluate((a) => [a.controls, a.autoplay, a.src.slice(0, 22)]),
+    [true, true, 'data:audio/wav;base64,']);
+  assert.equal(await last.locator('[data-listen]').count(), 0, 'the button gives way to the player');
+  const speech = hosted.requests.filter((r) => r.path === '/tasks/audio/speech').at(-1);
+  assert.equal(speech.headers.authorization, 'Bearer tok-1');
+  await server.call('save_voice_token', { token: '' });
   m.noErrors(view);
 });
 
