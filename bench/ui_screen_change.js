@@ -27,7 +27,7 @@ const NOW = '2026-12-13 12:00:00'; // the generated books end on this day
 const BUDGET_MS = 300;
 const SCREENS = [
   ['overview', 'Overview'], ['transactions', 'Transactions'], ['accounts', 'Accounts'], ['budgets', 'Budgets'],
-  ['history', 'History'], ['plans', 'Bills & Goals'],
+  ['history', 'History'], ['plans', 'Bills & Goals'], ['ask', 'Ask Tindo'],
 ];
 
 function option(name, fallback) {

@@ -470,10 +470,13 @@ function wireAsk(settings, service) {
 async function drawAsk() {
   if (!Array.isArray(state.chat)) state.chat = [];
   if (state.chatId === undefined) state.chatId = null;
-  const settings = await api('advisor_settings');
-  const recent = state.chat.length ? [] : await api('chat_list').catch(() => []);
-  const voiceOn = await api('voice_settings').then((v) => !!(v && v.enabled), () => false);
-  const service = await api('ask_service').catch(() => ({ available: false, on: false, used: 0, limit: 0 }));
+  // The four reads are independent and change nothing, so they go out together.
+  const [settings, recent, voiceOn, service] = await Promise.all([
+    api('advisor_settings'),
+    state.chat.length ? [] : api('chat_list').catch(() => []),
+    api('voice_settings').then((v) => !!(v && v.enabled), () => false),
+    api('ask_service').catch(() => ({ available: false, on: false, used: 0, limit: 0 })),
+  ]);
   if (!stillOn('ask')) return;
   askView.settings = settings;
   askView.service = service;
