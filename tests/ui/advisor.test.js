@@ -225,6 +225,7 @@ test('the advisor settings window finds models, tests and saves against the serv
 
   const findCases = [
     { names, chips: 12, text: 'Found 13 models. Tap one to choose it, or type in the Model box to see the rest.' },
+    { names: ['<img src=x onerror="window.pwned=1">'], chips: 1, text: 'Found 1 model. Tap one to choose it.' },
     { names: ['only-one'], chips: 1, text: 'Found 1 model. Tap one to choose it.' },
   ];
   for (const c of findCases) {
@@ -234,7 +235,10 @@ test('the advisor settings window finds models, tests and saves against the serv
     assert.equal(await page.locator('#advMsg').textContent(), c.text);
     assert.equal(await page.locator('#advPick .chip').count(), c.chips);
     assert.deepEqual(await page.locator('#advModels option').evaluateAll((o) => o.map((x) => x.value)), c.names);
+    assert.deepEqual(await page.locator('#advPick .chip').evaluateAll((o) => o.map((x) => x.textContent)), c.names.slice(0, 12));
   }
+  assert.equal(await page.locator('#advPick img').count(), 0);
+  assert.equal(await page.evaluate(() => window.pwned), undefined);
   await page.locator('#advPick .chip').first().click();
   assert.equal(await page.locator('#advModel').inputValue(), 'only-one');
   assert.equal(await page.locator('#advPick .chip.on').count(), 1);

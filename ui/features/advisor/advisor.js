@@ -31,15 +31,20 @@ const ASK_FILE_QUESTION = 'What does this file tell me about my money?';
 const askView = { settings: null, service: { available: false, on: false, used: 0, limit: 0 }, voice: false, recent: [] };
 let askHearing = false; // a spoken question is being written down
 
-// A call that belongs to no drawing: a press or an answer, never stopped by a change of screen.
-function apiFree(cmd, args) {
+// Runs `fn` outside any drawing of `go`: its calls belong to a press or an answer and are
+// never left unanswered by a change of screen.
+function unscoped(fn) {
   const kept = drawScope;
   drawScope = 0;
   try {
-    return api(cmd, args);
+    return fn();
   } finally {
     drawScope = kept;
   }
+}
+
+function apiFree(cmd, args) {
+  return unscoped(() => api(cmd, args));
 }
 
 function askSpeakOn() {
@@ -156,7 +161,7 @@ async function openChat(id) {
   state.chat = (chat.messages || []).map((m) => ({ role: m.role, content: m.content }));
   state.chatId = chat.id;
   if (modalOpen()) closeModal();
-  if (stillOn('ask')) await drawAsk();
+  if (stillOn('ask')) await redrawAsk();
   else await goShow('ask');
 }
 
@@ -189,7 +194,7 @@ async function openPastChats() {
           state.chat = [];
           state.chatId = null;
         }
-        if (stillOn('ask')) await drawAsk();
+        if (stillOn('ask')) await redrawAsk();
         await openPastChats().catch(() => {});
       };
     });
@@ -209,7 +214,7 @@ async function openPastChats() {
         }
         state.chat = [];
         state.chatId = null;
-        if (stillOn('ask')) await drawAsk();
+        if (stillOn('ask')) await redrawAsk();
       };
     }
   });
@@ -234,7 +239,7 @@ async function askSend(text, spoken) {
   } catch (e) {
     // The question is asked all the same; it is just not kept.
   }
-  if (stillOn('ask')) await drawAsk();
+  if (stillOn('ask')) await redrawAsk();
   const messages = chat.filter((m) => !m.error).map((m) => ({ role: m.role, content: m.content }));
   let answer;
   try {
@@ -242,7 +247,7 @@ async function askSend(text, spoken) {
   } catch (e) {
     chat.push({ role: 'assistant', content: String(e), error: true, retry });
     state.chatBusy = false;
-    if (stillOn('ask')) await drawAsk();
+    if (stillOn('ask')) await redrawAsk();
     return;
   }
   chat.push({ role: 'assistant', content: String(answer) });
@@ -255,7 +260,7 @@ async function askSend(text, spoken) {
   }
   state.chatBusy = false;
   if (!stillOn('ask')) return;
-  await drawAsk();
+  await redrawAsk();
   if (state.chat === chat && (spoken || askSpeaking()) && askView.service.available) speakMessage(chat.length - 1);
 }
 
@@ -276,7 +281,7 @@ function askNewChat() {
   state.chat = [];
   state.chatId = null;
   state.askFile = null;
-  return drawAsk();
+  return redrawAsk();
 }
 
 /* The screen */
@@ -429,7 +434,7 @@ function wireAsk(settings, service) {
       return;
     }
     if (stillOn('ask')) {
-      await drawAsk();
+      await redrawAsk();
       const again = $('#chatInput');
       if (again) again.focus();
     }
@@ -439,7 +444,7 @@ function wireAsk(settings, service) {
     off.onclick = () => {
       askDraftOut();
       state.askFile = null;
-      drawAsk();
+      redrawAsk();
     };
   }
   $$('[data-copy]', page).forEach((b) => {
@@ -462,7 +467,7 @@ function wireAsk(settings, service) {
     state.askDraft = '';
     grow();
   }
-  if (!state.chatBusy && !state.rec && !askHearing && !phoneWidth()) box.focus({ preventScroll: true });
+  if (!state.chatBusy && !state.rec && !askHearing && !phoneWidth() && !modalOpen()) box.focus({ preventScroll: true });
 }
 
 // Reads the four results, then draws the whole screen; a question from the overview starts a
@@ -494,6 +499,11 @@ async function drawAsk() {
   $('#page').innerHTML = askHtml(settings, service, state.chat.length ? [] : askView.recent);
   wireAsk(settings, service);
   if (sent) sent.catch(() => {});
+}
+
+// A redraw after a press or an answer: when a read fails, the screen on show stays as it is.
+function redrawAsk() {
+  return unscoped(() => drawAsk().catch(() => {}));
 }
 
 PAGES.ask = drawAsk;

@@ -72,7 +72,7 @@ function openAdvisorSettings(settings, service) {
         return;
       }
       closeModal();
-      if (stillOn('ask')) await drawAsk();
+      if (stillOn('ask')) await redrawAsk();
     };
     const velmora = $('#advVelmora', card);
     if (velmora) velmora.onclick = choose(true);

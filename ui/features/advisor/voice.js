@@ -286,13 +286,13 @@ async function micPress() {
     if (!stillOn('ask')) return;
     if (!sound || sound.seconds < 0.6 || performance.now() - started < 700) {
       askDraftOut();
-      await drawAsk();
+      await redrawAsk();
       toast('Hold on a moment longer and speak your question.', true);
       return;
     }
     state.askDraft = '';
     askHearing = true;
-    await drawAsk();
+    await redrawAsk();
     let words;
     try {
       words = await apiFree('hear_question', { audio: sound.url });
@@ -300,7 +300,7 @@ async function micPress() {
       askHearing = false;
       if (stillOn('ask')) {
         toast(String(e), true);
-        await drawAsk();
+        await redrawAsk();
       }
       return;
     }
@@ -320,7 +320,7 @@ async function micPress() {
   }, 60000);
   state.rec = rec;
   askDraftOut();
-  await drawAsk();
+  await redrawAsk();
 }
 
 async function lugandaPress(b) {
