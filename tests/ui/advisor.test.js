@@ -427,6 +427,7 @@ test('in Luganda the screen speaks Luganda and the answers stay as written', asy
       'Omuyambi wo ku nsimbi · Olungereza, Oluganda oba Oluswayiri', 'Gyebale Rose . Oyagala kumanya ki?',
       "Buuza ku nsimbi zo, gattako lisiiti oba sitatimenti, oba nyiga akazindaalo oyogere.", "Weeyongere ku mboozi ey'edda",
     ]);
+    assert.deepEqual(await m.texts(page, '.ask-recent-row .small'), ['Leero 10:00 AM', 'Leero 10:00 AM']);
     assert.equal(await page.locator('#chatInput').getAttribute('placeholder'), 'Buuza ku nsimbi zo…');
     assert.equal(await page.locator('.ask-starter').nth(3).textContent(), '✓Bintu ki bisatu ebisinga obukulu bye nsaanidde okukola wiiki eno?');
     await ask(page, 'One word please');

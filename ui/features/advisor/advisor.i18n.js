@@ -26,6 +26,7 @@ TindoI18n.add('advisor', {
     lg: "Bintu ki bisatu ebisinga obukulu bye nsaanidde okukola wiiki eno?",
     sw: 'Ni mambo gani matatu muhimu zaidi ninayopaswa kufanya wiki hii?',
   },
+  'Today': { lg: 'Leero', sw: 'Leo' },
   'Carry on a past chat': { lg: "Weeyongere ku mboozi ey'edda", sw: 'Endelea na mazungumzo ya zamani' },
   'Photo': { lg: 'Ekifaananyi', sw: 'Picha' },
   'PDF': { lg: 'PDF', sw: 'PDF' },

@@ -155,6 +155,12 @@ function chatWhen(when) {
   return d.toLocaleDateString(undefined, opts);
 }
 
+// chatWhen as markup, its "Today" a text of its own for the language layer.
+function chatWhenHtml(when) {
+  const text = chatWhen(when);
+  return text.startsWith('Today ') ? '<span>Today</span> ' + esc(text.slice(6)) : esc(text);
+}
+
 async function openChat(id) {
   if (state.chatBusy) return;
   const chat = await run(() => apiFree('chat_open', { id }));
@@ -173,7 +179,7 @@ async function openPastChats() {
   const list = await run(() => apiFree('chat_list'));
   const rows = (list || []).map((c) => '<div class="chat-row' + (c.id === state.chatId ? ' on' : '') + '">' +
     '<button type="button" class="chat-pick" data-chat="' + esc(c.id) + '"><b data-no-translate>' + esc(c.title) + '</b>' +
-    '<span class="small muted">' + esc(chatWhen(c.updated_at)) + ' · ' + esc(c.messages) + ' <span>' +
+    '<span class="small muted">' + chatWhenHtml(c.updated_at) + ' · ' + esc(c.messages) + ' <span>' +
     (c.messages === 1 ? 'message' : 'messages') + '</span></span></button>' +
     '<button type="button" class="icon-btn chat-del" data-del="' + esc(c.id) + '" title="Delete this chat" aria-label="Delete this chat">🗑</button></div>').join('');
   const body = rows ? '<div class="chat-list">' + rows + '</div>' : '<p class="muted">No chats yet. Ask a question and it is kept here.</p>';
@@ -318,7 +324,7 @@ function askWelcome(recent) {
     '<span class="ask-starter-ic" aria-hidden="true">' + STARTER_ICONS[i] + '</span><span>' + q + '</span></button>').join('');
   const past = recent.length ? '<div class="ask-recent"><div class="ask-label">Carry on a past chat</div>' +
     recent.slice(0, 3).map((c) => '<button type="button" class="ask-recent-row" data-recent="' + esc(c.id) + '">' +
-      '<span class="ask-recent-title" data-no-translate>' + esc(c.title) + '</span><span class="small muted">' + esc(chatWhen(c.updated_at)) + '</span></button>').join('') +
+      '<span class="ask-recent-title" data-no-translate>' + esc(c.title) + '</span><span class="small muted">' + chatWhenHtml(c.updated_at) + '</span></button>').join('') +
     '</div>' : '';
   return '<div class="ask-empty"><div class="ask-av xl" aria-hidden="true">✦</div><h2>' + hello + ' <span>What would you like to know?</span></h2>' +
     '<p>Ask about your money, attach a receipt or statement, or tap the microphone and speak.</p>' +
