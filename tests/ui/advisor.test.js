@@ -321,6 +321,29 @@ test('without the hosted service the Settings card offers Change, which opens th
   m.noErrors(view);
 });
 
+test('on a phone three starters show, no footnote, and the question box grows up to 140 px', async () => {
+  const phone = await h.openPage(browser, server, { width: 390, height: 844, hasTouch: true });
+  const { page } = phone;
+  try {
+    await page.evaluate(() => go('ask'));
+    await page.waitForSelector('.ask-empty');
+    assert.deepEqual(await page.locator('.ask-starter').evaluateAll((b) => b.map((x) => getComputedStyle(x).display !== 'none')),
+      [true, true, true, false]);
+    assert.equal(await page.locator('.ask-foot').isVisible(), false);
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'chatInput', 'no keyboard opened by itself');
+    const heights = [];
+    for (const lines of [1, 3, 12]) {
+      await page.locator('#chatInput').fill(Array(lines).fill('line').join('\n'));
+      heights.push(await page.locator('#chatInput').evaluate((t) => [t.offsetHeight, t.scrollHeight > t.clientHeight]));
+    }
+    assert.equal(heights[0][0] < heights[1][0], true, 'grows with its text');
+    assert.deepEqual(heights[2], [140, true], 'stops at 140 px and scrolls');
+    m.noErrors(phone);
+  } finally {
+    await phone.context.close();
+  }
+});
+
 test('the page pieces: answers as markup, sizes, spoken parts, chat times and recorded sound', async () => {
   const { page } = view;
   const html = await page.evaluate(() => [
