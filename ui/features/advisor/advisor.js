@@ -164,6 +164,7 @@ function chatWhenHtml(when) {
 async function openChat(id) {
   if (state.chatBusy) return;
   const chat = await run(() => apiFree('chat_open', { id }));
+  stopSpeaking(); // the answer being read is no longer on screen
   state.chat = (chat.messages || []).map((m) => ({ role: m.role, content: m.content }));
   state.chatId = chat.id;
   if (modalOpen()) closeModal();
