@@ -317,11 +317,20 @@ describe('on a computer', () => {
 
   test('a screen without its back end shows the back end\'s text as text', async () => {
     const { page } = desk;
+    // Every screen of this build is real; the Ask Tindo screen's stand-in is put back for this test.
+    await page.evaluate(() => {
+      window.realAsk = PAGES.ask;
+      PAGES.ask = comingScreen('ask');
+    });
     await page.route('**/invoke/chat_list', (route) => route.fulfill({ json: { error: '<b>No</b> "chats" & more' } }));
-    await menu(page, 'Ask Tindo');
-    assert.equal(await page.locator('#page .empty p').textContent(), '<b>No</b> "chats" & more');
-    assert.equal(await page.locator('#page .empty b').count(), 1, 'only the title is bold');
-    await page.unroute('**/invoke/chat_list');
+    try {
+      await menu(page, 'Ask Tindo');
+      assert.equal(await page.locator('#page .empty p').textContent(), '<b>No</b> "chats" & more');
+      assert.equal(await page.locator('#page .empty b').count(), 1, 'only the title is bold');
+    } finally {
+      await page.unroute('**/invoke/chat_list');
+      await page.evaluate(() => { PAGES.ask = window.realAsk; });
+    }
     await menu(page, 'Overview');
   });
 

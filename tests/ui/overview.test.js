@@ -106,7 +106,9 @@ describe('on books with nothing in them', () => {
     await m.redrawn(page, () => page.locator('.quick-actions').getByRole('button', { name: 'Quick sale' }).click(), 'Quick sale');
     await m.menu(page, 'Overview');
     await m.redrawn(page, () => page.locator('.ask-chips .chip').nth(1).click(), 'Ask Tindo');
-    assert.equal(await page.evaluate(() => state.askFirst), 'Can I afford my next bills? What should I do first?');
+    // The screen takes the question at once and asks it in a new chat.
+    assert.deepEqual(await page.evaluate(() => [state.askFirst, state.chat[0].role, state.chat[0].content]),
+      [null, 'user', 'Can I afford my next bills? What should I do first?']);
     await m.menu(page, 'Overview');
     await page.evaluate(() => { window.openWelcome = (step) => { window.welcomeAt = step; }; });
     await page.locator('#setupMoney').click();

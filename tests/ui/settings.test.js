@@ -46,7 +46,7 @@ test('the screen shows the cards whose features are built, in their groups', asy
     ['sg-business', 'Business and money', ['set-lang', 'set-cats']],
     ['sg-backup', 'Backups and devices', ['set-backup', 'set-drive', 'set-wifi']],
     ['sg-security', 'Security', ['set-pin']],
-    ['sg-features', 'Helpers', ['set-rem', 'set-rc', 'set-voice']],
+    ['sg-features', 'Helpers', ['set-ask', 'set-rem', 'set-rc', 'set-voice']],
     ['sg-app', 'App', ['set-look', 'set-keys', 'set-about']],
   ]);
   assert.deepEqual(await page.$$eval('.set-jump .chip', (cs) => cs.map((c) => [c.dataset.jump, c.textContent])),

@@ -65,11 +65,12 @@ function aboutCard() {
     '<p class="muted">Tindo · <span>Works offline. Your data stays on this device.</span></p>');
 }
 
-// Cards of helpers whose back end is not in this build yet are left out, and so is their group.
+// Each drawing reads every card's state afresh, one read after the other in a fixed order.
 async function drawSettings() {
   const drive = await api('drive_status');
   const updConfigured = await api('update_configured');
   const where = await api('data_location');
+  const advisor = await api('advisor_settings');
   const hosted = await api('ask_service').catch(() => ({ available: false, on: false, used: 0, limit: 0 }));
   const lock = await api('lock_status');
   const rc = await api('receipt_settings');
@@ -80,7 +81,8 @@ async function drawSettings() {
     ['business', 'Business', 'Business and money', [languageCard(), categoriesCard()]],
     ['backup', 'Backups', 'Backups and devices', [backupCard(lock, where), driveCard(drive), wifiCard()]],
     ['security', 'Security', 'Security', [pinCard(lock)]],
-    ['features', 'Helpers', 'Helpers', [remindersCard(rem, upcoming), receiptCard(rc, hosted), voiceCard(voice, hosted)]],
+    ['features', 'Helpers', 'Helpers',
+      [askCard(advisor, hosted), remindersCard(rem, upcoming), receiptCard(rc, hosted), voiceCard(voice, hosted)]],
     ['app', 'App', 'App', [appearanceCard(), updatesCard(updateState(updConfigured))].concat(ANDROID ? [] : [shortcutsCard()], [aboutCard()])],
   ];
   const jump = '<nav class="set-jump">' + groups.map(([key, chip]) => '<button type="button" class="chip" data-jump="' + key + '">' +
@@ -114,6 +116,7 @@ async function drawSettings() {
   wireDriveCard(drive);
   wireWifiCard();
   wirePinCard();
+  wireAskCard(advisor, hosted);
   wireRemindersCard();
   wireHelperCards();
   $$('#themeSeg [data-theme-pick]').forEach((b) => {
