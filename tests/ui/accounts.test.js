@@ -288,6 +288,46 @@ describe('categories and budgets', () => {
     m.noErrors(view);
   });
 
+  test('a month pressed while a saved budget is being redrawn is the month that stays', async () => {
+    const { page } = view;
+    await m.menu(page, 'Budgets');
+    await m.readsDone(page);
+    // The redraw after the save reads March; that reply is held until February has drawn.
+    let release;
+    const held = new Promise((r) => { release = r; });
+    let holding = false;
+    let seenHeld;
+    const heldSeen = new Promise((r) => { seenHeld = r; });
+    await page.route('**/invoke/summary', async (route) => {
+      if (holding) {
+        holding = false;
+        seenHeld();
+        await held;
+      }
+      await route.continue();
+    });
+    try {
+      holding = true;
+      const food = page.getByLabel('Monthly budget for Food & Groceries');
+      await food.fill('30000');
+      await food.blur();
+      await heldSeen;
+      await page.locator('#prevMonth').click();
+      await page.waitForFunction(() => /February 2026/.test(document.querySelector('#page .summary .sub')?.textContent || ''));
+      release();
+      await m.readsDone(page);
+      assert.equal(await page.locator('.summary .sub').textContent(), 'UGX 18,000 left of UGX 30,000 for February 2026');
+      assert.equal(await page.locator('#monthLabel').textContent(), 'February 2026');
+    } finally {
+      release();
+      await page.unroute('**/invoke/summary');
+    }
+    await m.redrawn(page, () => page.locator('#nextMonth').click(), 'Budgets');
+    const box = page.getByLabel('Monthly budget for Food & Groceries');
+    await box.fill('');
+    await m.redrawn(page, () => box.blur(), 'Budgets');
+  });
+
   test('a refused budget keeps the typed value and the page', async () => {
     const { page } = view;
     await page.route('**/invoke/save_category', (route) => route.fulfill({ json: { error: 'Database is busy, try again' } }));

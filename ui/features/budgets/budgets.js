@@ -65,10 +65,10 @@ async function drawBudgets() {
       } catch (e) {
         return;
       }
+      // Redrawn through the frame, so a month press made meanwhile is never drawn over.
       if (!stillOn('budgets')) return;
       try {
-        await refresh();
-        await drawBudgets();
+        await go('budgets');
       } catch (e) {
         toast(String(e), true);
       }
