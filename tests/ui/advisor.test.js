@@ -7,6 +7,7 @@ const assert = require('node:assert/strict');
 const h = require('./harness');
 const m = require('./money_support');
 const { startFake } = require('./fake_http');
+const { answered, ask } = require('./ask_support');
 
 let browser;
 let server;
@@ -43,17 +44,6 @@ after(async () => {
   if (chat) await chat.close();
 });
 
-// Waits until no question is on its way and the screen shows the finished chat.
-function answered(page) {
-  return page.waitForFunction(() => state.page === 'ask' && !state.chatBusy && !document.querySelector('.typing') &&
-    document.querySelectorAll('#chatLog .ask-msg').length === state.chat.length);
-}
-
-async function ask(page, text) {
-  await page.locator('#chatInput').fill(text);
-  await page.locator('#chatInput').press('Enter');
-  await answered(page);
-}
 
 const bubbles = (page) => m.texts(page, '#chatLog .ask-bubble');
 

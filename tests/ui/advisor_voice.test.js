@@ -8,6 +8,7 @@ const assert = require('node:assert/strict');
 const h = require('./harness');
 const m = require('./money_support');
 const { startFake } = require('./fake_http');
+const { answered, ask } = require('./ask_support');
 
 // A short silent WAV, so the page's sound element really plays and ends.
 function silence(seconds) {
@@ -115,16 +116,6 @@ after(async () => {
   if (hosted) await hosted.close();
 });
 
-function answered(page) {
-  return page.waitForFunction(() => state.page === 'ask' && !state.chatBusy && !document.querySelector('.typing') &&
-    document.querySelectorAll('#chatLog .ask-msg').length === state.chat.length);
-}
-
-async function ask(page, text) {
-  await page.locator('#chatInput').fill(text);
-  await page.locator('#chatInput').press('Enter');
-  await answered(page);
-}
 
 // Waits until no answer is being read aloud.
 const quiet = (page) => page.waitForFunction(() => voice.msg === null && !document.querySelector('[data-speak].playing'));
