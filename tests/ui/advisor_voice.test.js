@@ -253,7 +253,10 @@ test('a spoken question is recorded as 16 kHz WAV, written down, asked and answe
   assert.deepEqual([bytes.toString('latin1', 0, 4), bytes.toString('latin1', 8, 16), bytes.readUInt16LE(20), bytes.readUInt16LE(22),
     bytes.readUInt32LE(24), bytes.readUInt16LE(34), bytes.readUInt32LE(40) + 44 === bytes.length], ['RIFF', 'WAVEfmt ', 1, 1, 16000, 16, true]);
   assert.ok(bytes.readUInt32LE(40) / 32000 >= 0.6, 'at least 0.6 s of sound');
-  assert.ok(bytes.readInt16LE(44 + 2 * 8000) !== 0 || bytes.readInt16LE(44 + 2 * 8001) !== 0, 'the tone was recorded');
+  // A busy machine may drop some of the tone's frames, so any loud stretch of it will do.
+  let loudest = 0;
+  for (let at = 44; at + 1 < bytes.length; at += 2) loudest = Math.max(loudest, Math.abs(bytes.readInt16LE(at)));
+  assert.ok(loudest > 8000, 'the tone was recorded (loudest sample ' + loudest + ')');
   assert.equal(sent('/v1/ask').length, asks + 1);
   assert.equal(sent('/v1/ask').at(-1).messages.at(-1).content, 'What did I sell today?');
   assert.deepEqual((await m.texts(page, '#chatLog .ask-msg.me .ask-bubble')).at(-1), 'What did I sell today?');
