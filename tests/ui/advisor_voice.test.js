@@ -226,6 +226,13 @@ test('a spoken question is recorded as 16 kHz WAV, written down, asked and answe
     };
   });
   await page.locator('#chatInput').fill('typed before');
+  // The page's clock stands still through the first recording, so however slowly a busy
+  // machine gets to the second press, that recording is under 700 ms.
+  await page.evaluate(() => {
+    const now = performance.now();
+    window.realNow = performance.now;
+    performance.now = () => now;
+  });
   await page.locator('#chatMic').click();
   await page.waitForSelector('#chatForm.recording');
   assert.deepEqual(await page.evaluate(() => [chatInput.placeholder, chatInput.disabled, chatInput.value, chatMic.title]),
@@ -233,6 +240,7 @@ test('a spoken question is recorded as 16 kHz WAV, written down, asked and answe
   // Too short: not sent, and the typed text comes back.
   await page.locator('#chatMic').click();
   assert.equal(await m.toastIs(page, 'Hold on a moment longer and speak your question.'), true);
+  await page.evaluate(() => { performance.now = window.realNow; });
   assert.deepEqual(await page.evaluate(() => [state.rec, chatInput.value, chatInput.disabled]), [null, 'typed before', false]);
   assert.equal(sent('/v1/listen').length, 0);
 
