@@ -246,13 +246,23 @@ test('a spoken question is recorded as 16 kHz WAV, written down, asked and answe
 
   const asks = sent('/v1/ask').length;
   const played = await page.evaluate(() => window.played.length);
+  // The ring follows the level, once for each block of 4,096 samples that reaches the page;
+  // counting the blocks waits for a second of sound however busy the machine's audio is.
+  await page.evaluate(() => {
+    window.levelBlocks = 0;
+    const set = CSSStyleDeclaration.prototype.setProperty;
+    window.realSetProperty = set;
+    CSSStyleDeclaration.prototype.setProperty = function (name, ...rest) {
+      if (name === '--lvl') window.levelBlocks++;
+      return set.call(this, name, ...rest);
+    };
+  });
   await page.locator('#chatMic').click();
   await page.waitForSelector('#chatForm.recording');
-  const started = await page.evaluate(() => performance.now());
-  // The ring follows the level; wait for a second of sound.
-  await page.waitForFunction((t) => performance.now() - t > 1100 &&
-    Number(getComputedStyle(document.querySelector('#chatMic .ring')).getPropertyValue('--lvl')) > 0, started);
+  await page.waitForFunction(() => window.levelBlocks >= 12 &&
+    Number(getComputedStyle(document.querySelector('#chatMic .ring')).getPropertyValue('--lvl')) > 0);
   await page.locator('#chatMic').click();
+  await page.evaluate(() => { CSSStyleDeclaration.prototype.setProperty = window.realSetProperty; });
   await page.waitForFunction(() => !state.chatBusy && state.chat.length >= 2 && state.chat.at(-2).content === 'What did I sell today?');
   await answered(page);
   const wav = sent('/v1/listen')[0].audio;
