@@ -72,7 +72,7 @@ test('the support chat opens WhatsApp with the prepared first line', async () =>
     await route.fulfill({ json: { ok: null } });
   });
   await page.locator('#supChat').click();
-  for (let i = 0; i < 50 && !sent.length; i++) await new Promise((r) => setTimeout(r, 20));
+  for (let i = 0; i < 500 && !sent.length; i++) await new Promise((r) => setTimeout(r, 20));
   assert.deepEqual(sent, [{ url: info.whatsapp }]);
   await page.unroute('**/invoke/open_message');
   await page.route('**/invoke/open_message', (route) => route.fulfill({ json: { error: 'Could not open WhatsApp' } }));

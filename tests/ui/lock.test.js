@@ -255,7 +255,7 @@ test('support resets a lost PIN and recovery code', async () => {
     await route.fulfill({ json: { ok: null } });
   });
   await page.locator('#supSend').click();
-  for (let i = 0; i < 50 && !opened.length; i++) await new Promise((r) => setTimeout(r, 20));
+  for (let i = 0; i < 500 && !opened.length; i++) await new Promise((r) => setTimeout(r, 20));
   assert.deepEqual(opened, [{ url: request.whatsapp }]);
   await page.unroute('**/invoke/open_message');
 

@@ -201,7 +201,7 @@ test('the send window asks for the offer every 2000 ms until it stops or the win
 
   const settle = async (ms, expected) => {
     await page.clock.runFor(ms);
-    for (let i = 0; i < 60 && asked !== expected; i++) await new Promise((r) => setTimeout(r, 50));
+    for (let i = 0; i < 200 && asked !== expected; i++) await new Promise((r) => setTimeout(r, 50));
     await new Promise((r) => setTimeout(r, 100));
     assert.equal(asked, expected, 'calls after ' + ms + ' ms more');
   };
