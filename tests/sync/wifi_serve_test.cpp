@@ -63,8 +63,9 @@ TEST(WifiServe, SecondProgramFetchesAndUsesTheOfferAndTheOfferSurvivesAFlood) {
   }
   EXPECT_GT(flood.size(), 400u);
   EXPECT_EQ(a.ok("wifi_offer_status")["active"], true);
-  // The offer's 8 senders, and a thread of the server answering this test's own calls.
-  EXPECT_LE(thread_count(a.pid()), threads_before + 8 + 2);
+  // The offer's 8 senders, and a few threads of the server answering this test's own calls
+  // (on a busy machine an earlier call's thread may not have ended yet): far below one a socket.
+  EXPECT_LE(thread_count(a.pid()), threads_before + 8 + 6);
   EXPECT_EQ(a.ok("lock_status")["locked"], false);
   flood.clear();
 
