@@ -594,8 +594,8 @@ describe('on a phone', () => {
   test('a window focuses no field on a phone, so its keyboard stays closed', async () => {
     const { page } = phone;
     await page.evaluate(() => { promptBox('Opening balance', 'Amount (UGX)', true); });
-    // A page timer set after the window's own runs after it, however busy the machine.
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
+    // The browser's own autofocus would act when the page next renders.
+    await m.rendered(page);
     assert.equal(await page.evaluate(() => document.querySelector('#modalCard').contains(document.activeElement)), false);
     await page.keyboard.press('Escape');
     // On a computer the first field takes the focus.
@@ -659,7 +659,8 @@ describe('with motion', () => {
     assert.match(await page.locator('#modal').getAttribute('class'), /opening/);
     // Closing and opening in one turn of the page, so a busy machine cannot let the leaving
     // window finish first.
-    const [leaving, stillOpen, replaced] = await page.evaluate(() => {
+    // Then waits until every timer the two set (the leaving window's among them) is over.
+    const [leaving, stillOpen, replaced] = await m.afterTimers(page, () => {
       closeModal();
       const before = [document.querySelector('#modal').className, modalOpen()];
       openModal('<h3>Replacement</h3><p>here</p>');
@@ -668,8 +669,6 @@ describe('with motion', () => {
     assert.match(leaving, /closing/);
     assert.equal(stillOpen, false, 'a leaving window no longer counts as open');
     assert.equal(replaced, 'modal');
-    // Past the leaving window's own timer: a page timer set later with a longer delay runs after it.
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 350)));
     assert.equal(await page.locator('#modalCard h3').innerText(), 'Replacement');
     assert.equal(await modalShown(page), true);
     await page.keyboard.press('Escape');

@@ -137,9 +137,99 @@ async function readsDone(page) {
   await page.waitForFunction(() => window.readsOut === 0);
 }
 
+// Counts, in the page, every command it sends (`window.sentCalls[name]`) and the replies it
+// has not yet handled (`window.repliesOut`), from this call on. A command goes out in the same
+// turn as whatever started it, so right after a press or a moved clock the count already holds
+// everything that press or clock caused. A reply counts as handled after a message task, which
+// runs after all the page did with it and which a page clock held still does not hold back.
+async function countSent(page) {
+  await page.evaluate(() => {
+    if (window.sentCalls) return;
+    window.sentCalls = {};
+    window.repliesOut = 0;
+    const handled = () => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => { window.repliesOut--; };
+      channel.port2.postMessage(0);
+    };
+    const send = window.fetch;
+    window.fetch = (url, init) => {
+      const name = decodeURIComponent(String(url).split('/invoke/')[1] || '');
+      if (name) window.sentCalls[name] = (window.sentCalls[name] || 0) + 1;
+      window.repliesOut++;
+      return send(url, init).then((res) => {
+        const json = res.json.bind(res);
+        res.json = () => json().finally(handled);
+        return res;
+      }, (e) => {
+        handled();
+        throw e;
+      });
+    };
+  });
+}
+
+// Runs `act(arg)` in the page and waits until every timer it set has run or been cleared, so a
+// check that something did not happen comes after all the page meant to do later.
+async function afterTimers(page, act, arg) {
+  await page.evaluate(() => {
+    if (window.timerWatch) return;
+    const watch = { on: false, pending: new Set() };
+    window.timerWatch = watch;
+    const set = window.setTimeout;
+    const clear = window.clearTimeout;
+    window.setTimeout = function (fn, ms, ...rest) {
+      if (!watch.on || typeof fn !== 'function') return set(fn, ms, ...rest);
+      const id = set(() => {
+        watch.pending.delete(id);
+        fn(...rest);
+      }, ms);
+      watch.pending.add(id);
+      return id;
+    };
+    window.clearTimeout = function (id) {
+      watch.pending.delete(id);
+      return clear(id);
+    };
+  });
+  await page.evaluate(() => { window.timerWatch.on = true; });
+  let result;
+  try {
+    result = await page.evaluate(act, arg);
+  } finally {
+    await page.evaluate(() => { window.timerWatch.on = false; });
+  }
+  await page.waitForFunction(() => window.timerWatch.pending.size === 0);
+  return result;
+}
+
+// Waits until the page has rendered a frame since now (the browser's own focus and layout
+// work happens there).
+function rendered(page) {
+  return page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+// Waits for a condition of the test's own side (what a stand-in was sent, what the program
+// printed), looked at every 20 ms for up to ten seconds.
+async function until(cond, what) {
+  const end = Date.now() + 10000;
+  while (!(await cond()) && Date.now() < end) await new Promise((r) => setTimeout(r, 20));
+  assert.ok(await cond(), what || 'waited too long');
+}
+
+// Waits until every command the page sent (since `countSent`) has reached this side's count
+// `arrived(name)` and every reply has been handled by the page.
+async function callsSettled(page, names, arrived) {
+  await until(async () => {
+    const state = await page.evaluate(() => ({ sent: { ...window.sentCalls }, out: window.repliesOut }));
+    return state.out === 0 && names.every((name) => arrived(name) === (state.sent[name] || 0));
+  }, 'the page\'s calls were answered');
+}
+
 // Fails the test when the page reported any script error.
 function noErrors(view) {
   assert.deepEqual(view.errors, []);
 }
 
-module.exports = { ACC, CAT, startBooks, tx, addTx, bill, calm, escape, redrawn, menu, toastIs, modalTitle, modalShown, texts, readsDone, noErrors };
+module.exports = { ACC, CAT, startBooks, tx, addTx, bill, calm, escape, redrawn, menu, toastIs, modalTitle, modalShown, texts, readsDone, countSent, callsSettled,
+  afterTimers, rendered, until, noErrors };

@@ -5,6 +5,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
+const m = require('./money_support');
 
 let server;
 let browser;
@@ -46,13 +47,11 @@ test('the timers start after the first screen and repeat on their own', async ()
   await page.clock.pauseAt(new Date('2026-03-15T07:00:01Z'));
   await page.goto(server.url);
   await h.started(page);
-  // Moves the clock, gives the calls it caused time to arrive, and compares the counts.
+  await m.countSent(page);
+  // Moves the clock, waits until every call it caused has reached this side, and compares.
   const step = async (ms, expected) => {
     await page.clock.runFor(ms);
-    for (let i = 0; i < 60 && JSON.stringify(calls) !== JSON.stringify(expected); i++) {
-      await new Promise((r) => setTimeout(r, 50));
-    }
-    await new Promise((r) => setTimeout(r, 50));
+    await m.callsSettled(page, Object.keys(calls), (name) => calls[name]);
     assert.deepEqual(calls, expected, 'after ' + ms + ' ms more');
   };
   await step(2900, { reminders_tick: 0, update_check: 0, drive_auto_backup: 0 });
@@ -78,7 +77,7 @@ test('two minutes out of sight lock the page again; less does not', async () => 
   await page.goto(server.url);
   await h.started(page);
   // Steps the page's idea of now and its visibility, as leaving and coming back does.
-  const away = (seconds) => page.evaluate((s) => {
+  const awayFor = (s) => {
     const realNow = Date.now.bind(Date);
     const start = realNow();
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
@@ -87,11 +86,11 @@ test('two minutes out of sight lock the page again; less does not', async () => 
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
     document.dispatchEvent(new Event('visibilitychange'));
     Date.now = realNow;
-  }, seconds);
+  };
+  const away = (seconds) => page.evaluate(awayFor, seconds);
 
-  await away(119);
-  // Past any relock timer the page set while away: page timers run in the order they fall due.
-  await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
+  // Past every timer the page set while away or on coming back.
+  await m.afterTimers(page, awayFor, 119);
   assert.equal(calls.lock_now, 0);
   assert.ok(await page.locator('#lock').evaluate((el) => el.classList.contains('hidden')));
 
@@ -111,8 +110,8 @@ test('two minutes out of sight lock the page again; less does not', async () => 
   // The relock's own redraw must be over before the next time away counts.
   await page.waitForFunction(() => !relocking);
   await away(300);
-  // Wait for the call itself rather than a fixed pause: a busy machine may take longer.
-  for (let i = 0; i < 200 && calls.lock_now < 2; i++) await page.waitForTimeout(50);
+  // Coming back starts the relock at once; it ends once the back end has answered.
+  await page.waitForFunction(() => !relocking);
   assert.equal(calls.lock_now, 2);
   assert.ok(await page.locator('#lock').evaluate((el) => el.classList.contains('hidden')));
   assert.deepEqual(errors, []);

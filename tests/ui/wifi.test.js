@@ -6,6 +6,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
+const m = require('./money_support');
 
 let giver;
 let taker;
@@ -199,10 +200,11 @@ test('the send window asks for the offer every 2000 ms until it stops or the win
   await h.started(page);
   await openSettings(page);
 
+  await m.countSent(page);
+  // Moves the clock, waits until every status call it caused has reached this side, and counts.
   const settle = async (ms, expected) => {
     await page.clock.runFor(ms);
-    for (let i = 0; i < 200 && asked !== expected; i++) await new Promise((r) => setTimeout(r, 50));
-    await new Promise((r) => setTimeout(r, 100));
+    await m.callsSettled(page, ['wifi_offer_status'], () => asked);
     assert.equal(asked, expected, 'calls after ' + ms + ' ms more');
   };
   await page.locator('#wifiSend').click();
