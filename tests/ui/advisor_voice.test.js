@@ -81,12 +81,6 @@ function holdSpeak(when) {
   };
 }
 
-// Waits for a condition on this side: what the stand-in service has been sent.
-async function until(cond, what) {
-  for (let i = 0; i < 1000 && !cond(); i++) await new Promise((r) => setTimeout(r, 10));
-  assert.ok(cond(), what);
-}
-
 before(async () => {
   hosted = await startFake(hostedService);
   browser = await h.launchBrowser();
@@ -151,7 +145,7 @@ test('Listen reads an answer in parts through the hosted voice, and again from i
   await listen.click();
   // The first part plays while the second is fetched.
   await page.waitForFunction(() => window.played.length === 1);
-  await until(() => sent('/v1/speak').length - before === 2, 'both parts asked for');
+  await m.until(() => sent('/v1/speak').length - before === 2, 'both parts asked for');
   assert.deepEqual(sent('/v1/speak').slice(before).map((b) => b.text.length), [587, 195]);
   assert.equal(await listen.getAttribute('class'), 'ask-tool playing');
   assert.equal(await page.locator('#chatLog [data-speak].playing').count(), 1);
@@ -174,7 +168,7 @@ test('pressing Listen again stops the reading; a failing voice shows its toast',
   const before = sent('/v1/speak').length;
   const listen = page.locator('#chatLog [data-speak]').last();
   await listen.click();
-  await until(() => sent('/v1/speak').length > before, 'the first part asked for');
+  await m.until(() => sent('/v1/speak').length > before, 'the first part asked for');
   assert.equal(await listen.getAttribute('class'), 'ask-tool playing');
   const playedBefore = await page.evaluate(() => window.played.length);
   await listen.click();

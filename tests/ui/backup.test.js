@@ -12,7 +12,6 @@ const h = require('./harness');
 let server;
 let browser;
 let view;
-let lastRestore = 0;
 
 before(async () => {
   server = await h.startServer();
@@ -49,7 +48,6 @@ async function openSettings(page) {
 
 async function toastSays(page, pattern) {
   await page.waitForFunction((p) => new RegExp(p).test(document.querySelector('#toast').textContent), pattern.source);
-  lastRestore = Date.now(); // a restore ends in a toast, whatever happened
   return page.locator('#toast').textContent();
 }
 
@@ -57,23 +55,14 @@ async function businessName() {
   return (await server.invoke('bootstrap')).ok.business.name;
 }
 
-// The back end names the safety copy it keeps before a restore by the second, and a second
-// restore within the same second fails on that name; the restores here keep a second apart.
-async function oneRestorePerSecond() {
-  const wait = lastRestore + 1100 - Date.now();
-  if (wait > 0) await new Promise((r) => setTimeout(r, wait));
-}
-
 // Answers the restore's question for the PIN or password, which restores at once.
 async function restoreWith(page, secret) {
-  await oneRestorePerSecond();
   await page.locator('#sbValue').fill(secret);
   await page.locator('#sbValue').press('Enter');
 }
 
 // Picks `file` in the open dialog and says yes to the question.
 async function startRestore(page, file) {
-  await oneRestorePerSecond();
   await page.evaluate((f) => { window.pickedFile = f; }, file);
   await page.locator('#doRestore').click();
   await page.waitForSelector('#cbYes');

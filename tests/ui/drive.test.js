@@ -6,6 +6,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
+const m = require('./money_support');
 const { startFake } = require('./fake_http');
 
 const TOKEN = { access_token: 'ya29.stand-in', refresh_token: '1//stand-in-refresh' };
@@ -105,13 +106,9 @@ async function toastSays(page, expected) {
 // Plays the owner's browser: the program asks for Google's page to be opened (in serve mode it
 // writes the address on its error output), and Google sends the browser back to the program.
 async function signInAtGoogle(nth, refuse) {
-  let url = null;
-  for (let i = 0; i < 400 && !url; i++) {
-    const opened = server.stderr.filter((l) => l.startsWith('{"open":')).map((l) => JSON.parse(l).open);
-    url = opened[nth] || null;
-    if (!url) await new Promise((r) => setTimeout(r, 25));
-  }
-  assert.ok(url, 'the program opened Google\'s page');
+  const opened = () => server.stderr.filter((l) => l.startsWith('{"open":')).map((l) => JSON.parse(l).open);
+  await m.until(() => opened()[nth], 'the program opened Google\'s page');
+  const url = opened()[nth];
   const asked = new URL(url);
   assert.equal(asked.origin + asked.pathname, google.url + '/auth');
   const back = new URL(asked.searchParams.get('redirect_uri'));

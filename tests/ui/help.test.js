@@ -5,6 +5,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
+const m = require('./money_support');
 
 let server;
 let browser;
@@ -72,7 +73,7 @@ test('the support chat opens WhatsApp with the prepared first line', async () =>
     await route.fulfill({ json: { ok: null } });
   });
   await page.locator('#supChat').click();
-  for (let i = 0; i < 500 && !sent.length; i++) await new Promise((r) => setTimeout(r, 20));
+  await m.until(() => sent.length > 0);
   assert.deepEqual(sent, [{ url: info.whatsapp }]);
   await page.unroute('**/invoke/open_message');
   await page.route('**/invoke/open_message', (route) => route.fulfill({ json: { error: 'Could not open WhatsApp' } }));

@@ -8,6 +8,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
 const h = require('./harness');
+const m = require('./money_support');
 
 const CODE_FORM = /^[2-9A-HJKMNP-Z]{5}(-[2-9A-HJKMNP-Z]{5}){3}$/;
 const BUSINESS = { name: 'Atim Traders', kind: 'shop', owner: 'Grace Atim', phone: '0772 555666', pay_to: '' };
@@ -255,7 +256,7 @@ test('support resets a lost PIN and recovery code', async () => {
     await route.fulfill({ json: { ok: null } });
   });
   await page.locator('#supSend').click();
-  for (let i = 0; i < 500 && !opened.length; i++) await new Promise((r) => setTimeout(r, 20));
+  await m.until(() => opened.length > 0);
   assert.deepEqual(opened, [{ url: request.whatsapp }]);
   await page.unroute('**/invoke/open_message');
 

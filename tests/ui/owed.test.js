@@ -36,8 +36,7 @@ function opened() {
 }
 
 async function waitOpened(count) {
-  const until = Date.now() + 10000;
-  while (opened().length < count && Date.now() < until) await new Promise((r) => setTimeout(r, 50));
+  await m.until(() => opened().length >= count, 'the links were opened');
   return opened();
 }
 

@@ -302,7 +302,7 @@ describe('updates', () => {
     await page.locator('#updNow').click();
     await page.waitForFunction(() => document.querySelector('#updNow').textContent === 'Downloading…');
     assert.equal(await page.locator('#updNow').isDisabled(), true);
-    await waitFor(() => feed.requests.slice(answered).some((r) => r.path === '/tindo-99'));
+    await m.until(() => feed.requests.slice(answered).some((r) => r.path === '/tindo-99'));
     release();
     assert.equal(await m.toastIs(page,
       'The update could not be installed. Nothing was changed. (The update\'s signature does not match)'), true);
@@ -367,9 +367,3 @@ describe('updates', () => {
     await server.call('save_locale', { currency: 'UGX', language: 'en' });
   });
 });
-
-// Polls a condition of the test's own side (the fake's records).
-async function waitFor(cond) {
-  for (let i = 0; i < 400 && !cond(); i++) await new Promise((r) => setTimeout(r, 25));
-  assert.ok(cond(), 'waited too long');
-}
