@@ -7,9 +7,8 @@
 #include "advisor/snapshot.hpp"
 #include "app/app_state.hpp"
 #include "app/commands.hpp"
-#include "app/schema.hpp"
 #include "base/clock.hpp"
-#include "books_generator.hpp"
+#include "bench_books.hpp"
 
 namespace tindo {
 namespace {
@@ -20,11 +19,7 @@ constexpr int kChats = 10000;
 // Large books with 10,000 saved chats of four messages each.
 AppState& books() {
   static std::unique_ptr<AppState> app = [] {
-    Clock::set_local_now(kBenchNow);
-    auto state = std::make_unique<AppState>();
-    state->db = open_memory_database();
-    init_books(*state->db);
-    generate_books(*state->db, kTransactions);
+    auto state = memory_books(kTransactions);
     Db& db = *state->db;
     SQLite::Transaction tx(db);
     for (int i = 0; i < kChats; ++i) {

@@ -8,9 +8,8 @@
 
 #include "app/app_state.hpp"
 #include "app/commands.hpp"
-#include "app/schema.hpp"
-#include "base/clock.hpp"
 #include "base/dates.hpp"
+#include "bench_books.hpp"
 #include "books_generator.hpp"
 
 namespace tindo {
@@ -20,14 +19,7 @@ constexpr int kTransactions = 100000;
 
 // Books shared by the benchmarks of this file, with the commands' shared state around them.
 AppState& books() {
-  static std::unique_ptr<AppState> app = [] {
-    Clock::set_local_now(kBenchNow);
-    auto state = std::make_unique<AppState>();
-    state->db = open_memory_database();
-    init_books(*state->db);
-    generate_books(*state->db, kTransactions);
-    return state;
-  }();
+  static std::unique_ptr<AppState> app = memory_books(kTransactions);
   return *app;
 }
 

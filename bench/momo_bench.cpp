@@ -6,14 +6,11 @@
 
 #include "app/app_state.hpp"
 #include "app/commands.hpp"
-#include "app/schema.hpp"
-#include "base/clock.hpp"
-#include "books_generator.hpp"
+#include "bench_books.hpp"
 #include "momo/import_matching.hpp"
 #include "momo/sms_parser.hpp"
 #include "momo/sms_paste.hpp"
 #include "momo/statement_reader.hpp"
-#include "vault/data_file.hpp"
 #include "vault/pin_change.hpp"
 
 namespace tindo {
@@ -26,27 +23,9 @@ constexpr char kExample[] =
 
 // Books of 100,000 transactions in a temporary folder, plain or protected (real Argon2 costs),
 // opened as the program opens them.
-struct BenchBooks {
-  std::filesystem::path folder;
-  std::unique_ptr<AppState> app;
-
-  explicit BenchBooks(bool protect) {
-    Clock::set_local_now(kBenchNow);
-    char pattern[] = "/tmp/tindo-momo-bench-XXXXXX";
-    folder = ::mkdtemp(pattern);
-    auto books = open_memory_database();
-    init_books(*books);
-    generate_books(*books, 100000);
-    const BooksImage image = serialize_books(*books);
-    write_data_file(folder / "tindo.db", image.bytes());
-    books.reset();
-    app = open_app_state(folder / "tindo.db");
+struct BenchBooks : BooksInFolder {
+  explicit BenchBooks(bool protect) : BooksInFolder(100000) {
     if (protect) set_pin(*app, std::nullopt, kPin);
-  }
-  ~BenchBooks() {
-    app.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "app/schema.hpp"
 #include "base/clock.hpp"
 #include "base/dates.hpp"
+#include "bench_books.hpp"
 #include "books/lists.hpp"
 #include "books_generator.hpp"
 #include "owed/credit_book.hpp"
@@ -63,11 +64,7 @@ void add_money_owed(Db& db) {
 AppState& owed_books() {
   static QuietDesktop desktop;
   static std::unique_ptr<AppState> app = [] {
-    Clock::set_local_now(kBenchNow);
-    auto state = std::make_unique<AppState>();
-    state->db = open_memory_database();
-    init_books(*state->db);
-    generate_books(*state->db, 100000);
+    auto state = memory_books(100000);
     add_money_owed(*state->db);
     state->desktop = &desktop;
     return state;

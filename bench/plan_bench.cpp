@@ -9,10 +9,8 @@
 
 #include "app/app_state.hpp"
 #include "app/commands.hpp"
-#include "app/schema.hpp"
-#include "base/clock.hpp"
 #include "base/dates.hpp"
-#include "books_generator.hpp"
+#include "bench_books.hpp"
 #include "plan/business_report.hpp"
 #include "plan/report_pdf.hpp"
 
@@ -54,11 +52,7 @@ void add_bills_and_receivables(Db& db) {
 
 AppState& books() {
   static std::unique_ptr<AppState> app = [] {
-    Clock::set_local_now(kBenchNow);
-    auto state = std::make_unique<AppState>();
-    state->db = open_memory_database();
-    init_books(*state->db);
-    generate_books(*state->db, kTransactions);
+    auto state = memory_books(kTransactions);
     add_bills_and_receivables(*state->db);
     return state;
   }();

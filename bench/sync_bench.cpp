@@ -5,9 +5,7 @@
 #include <string>
 
 #include "app/app_state.hpp"
-#include "app/schema.hpp"
-#include "base/clock.hpp"
-#include "books_generator.hpp"
+#include "bench_books.hpp"
 #include "sync/books_image.hpp"
 #include "sync/copy_payload.hpp"
 #include "sync/drive_backup.hpp"
@@ -19,28 +17,10 @@ namespace tindo {
 namespace {
 
 // Plain books of 100,000 transactions in a temporary folder; made once.
-struct SyncBooks {
-  std::filesystem::path folder;
-  std::unique_ptr<AppState> app;
-
-  SyncBooks() {
-    Clock::set_local_now(kBenchNow);
-    char pattern[] = "/tmp/tindo-sync-bench-XXXXXX";
-    folder = ::mkdtemp(pattern);
+struct SyncBooks : BooksInFolder {
+  SyncBooks() : BooksInFolder(100000) {
     setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
     setenv("TINDO_WIFI_ADDRESS", "127.0.0.1", 1);
-    auto books = open_memory_database();
-    init_books(*books);
-    generate_books(*books, 100000);
-    const BooksImage image = serialize_books(*books);
-    write_data_file(folder / "tindo.db", image.bytes());
-    books.reset();
-    app = open_app_state(folder / "tindo.db");
-  }
-  ~SyncBooks() {
-    app.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
 };
 

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "app/app_state.hpp"
-#include "app/schema.hpp"
 #include "app/settings.hpp"
-#include "base/clock.hpp"
-#include "books_generator.hpp"
+#include "bench_books.hpp"
 #include "vault/backup.hpp"
-#include "vault/data_file.hpp"
 #include "vault/lock.hpp"
 #include "vault/pin_change.hpp"
 #include "vault/saving.hpp"
@@ -23,28 +20,8 @@ constexpr char kPin[] = "2580";
 
 // Protected books of 100,000 transactions in a temporary folder, with the real Argon2
 // costs. Shared by the benchmarks of this file; made once.
-struct ProtectedBooks {
-  std::filesystem::path folder;
-  std::unique_ptr<AppState> app;
-
-  ProtectedBooks() {
-    Clock::set_local_now(kBenchNow);
-    char pattern[] = "/tmp/tindo-vault-bench-XXXXXX";
-    folder = ::mkdtemp(pattern);
-    auto books = open_memory_database();
-    init_books(*books);
-    generate_books(*books, 100000);
-    const BooksImage image = serialize_books(*books);
-    write_data_file(folder / "tindo.db", image.bytes());
-    books.reset();
-    app = open_app_state(folder / "tindo.db");
-    set_pin(*app, std::nullopt, kPin);
-  }
-  ~ProtectedBooks() {
-    app.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
+struct ProtectedBooks : BooksInFolder {
+  ProtectedBooks() : BooksInFolder(100000) { set_pin(*app, std::nullopt, kPin); }
 };
 
 ProtectedBooks& protected_books() {
