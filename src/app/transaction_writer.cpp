@@ -2,6 +2,7 @@
 
 #include "base/dates.hpp"
 #include "base/error.hpp"
+#include "base/optional_values.hpp"
 #include "base/text.hpp"
 
 namespace tindo {
@@ -16,14 +17,6 @@ constexpr char kInsertTransaction[] =
 constexpr char kUpsertPayeeRule[] =
     "INSERT INTO payee_rules(pattern, category_id, scope) VALUES (?1,?2,?3)\n    ON "
     "CONFLICT(pattern) DO UPDATE SET category_id=excluded.category_id, scope=excluded.scope";
-
-void bind_optional(SQLite::Statement& q, int index, const std::optional<int64_t>& value) {
-  if (value) {
-    q.bind(index, *value);
-  } else {
-    q.bind(index);
-  }
-}
 
 }  // namespace
 

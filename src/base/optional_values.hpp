@@ -18,7 +18,8 @@ inline void bind_optional(SQLite::Statement& q, int index, const std::optional<i
 }
 
 // The value, or JSON null when there is none.
-inline Json optional_json(const std::optional<int64_t>& value) {
+template <class T>
+Json optional_json(const std::optional<T>& value) {
   return value ? Json(*value) : Json(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
+#include "base/optional_values.hpp"
 #include "base/text.hpp"
 
 namespace tindo {
@@ -21,14 +22,6 @@ constexpr char kMoveBill[] = "UPDATE bills SET next_due=?1 WHERE id=?2";
 
 constexpr char kBillPaymentNote[] = "Bill payment";
 constexpr int kLastYear = 9999;  // due dates stay "YYYY-MM-DD"
-
-void bind_optional(SQLite::Statement& q, int index, const std::optional<int64_t>& value) {
-  if (value) {
-    q.bind(index, *value);
-  } else {
-    q.bind(index);
-  }
-}
 
 constexpr char kTooShort[] = "premature end of input";
 constexpr char kInvalid[] = "input contains invalid characters";

@@ -5,6 +5,7 @@
 
 #include "base/error.hpp"
 #include "base/money.hpp"
+#include "base/optional_values.hpp"
 
 namespace tindo {
 namespace {
@@ -86,9 +87,6 @@ constexpr char kListGoals[] =
 constexpr char kListBills[] =
     "SELECT id, name, amount, next_due, repeat_months, category_id, account_id, scope, note "
     "FROM bills WHERE active=1 ORDER BY next_due";
-
-Json optional_json(const std::optional<int64_t>& v) { return v ? Json(*v) : Json(nullptr); }
-Json optional_json(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/optional_values.hpp"
 #include "base/text.hpp"
 
 namespace tindo {
@@ -64,9 +65,6 @@ void read_text(SQLite::Statement& q, int i, std::optional<std::string>& out) {
   if (!out) out.emplace();
   read_text(q, i, *out);
 }
-
-Json optional_json(const std::optional<int64_t>& v) { return v ? Json(*v) : Json(nullptr); }
-Json optional_json(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/settings.hpp"
+#include "base/optional_values.hpp"
 #include "base/text.hpp"
 #include "books/accounts.hpp"
 #include "books/lists.hpp"
@@ -17,8 +18,6 @@ constexpr std::pair<const char*, const char*> kProviderHints[] = {
     {"mpesa", "mpesa"},   {"mtn", "mtn"},   {"momo", "mtn"},
     {"airtel", "airtel"}, {"tigo", "tigo"}, {"mixx", "tigo"},
 };
-
-Json optional_json(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
 
 }  // namespace
 

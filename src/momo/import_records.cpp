@@ -1,12 +1,9 @@
 #include "momo/import_records.hpp"
 
+#include "base/optional_values.hpp"
+
 namespace tindo {
 namespace {
-
-template <class T>
-Json optional_json(const std::optional<T>& value) {
-  return value ? Json(*value) : Json(nullptr);
-}
 
 Json match_json(const Match& m) {
   Json out = Json::object();
