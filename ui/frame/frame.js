@@ -116,6 +116,22 @@ function api(cmd, args) {
   });
 }
 
+// Runs `fn` outside any drawing of `go`: for work a drawing starts that belongs to the owner
+// (a question asked, an answer awaited), whose calls must answer even after a change of screen.
+function unscoped(fn) {
+  const kept = drawScope;
+  drawScope = 0;
+  try {
+    return fn();
+  } finally {
+    drawScope = kept;
+  }
+}
+
+function apiFree(cmd, args) {
+  return unscoped(() => api(cmd, args));
+}
+
 // How many promise steps after a read the drawing's next step may take to start (an await of
 // a Promise.all, an async helper or two). The scope ends within the same turn of the event
 // loop: a press or a timer that runs next never inherits it, so its reads are never taken for

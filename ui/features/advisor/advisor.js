@@ -31,22 +31,6 @@ const ASK_FILE_QUESTION = 'What does this file tell me about my money?';
 const askView = { settings: null, service: { available: false, on: false, used: 0, limit: 0 }, voice: false, recent: [] };
 let askHearing = false; // a spoken question is being written down
 
-// Runs `fn` outside any drawing of `go`: its calls belong to a press or an answer and are
-// never left unanswered by a change of screen.
-function unscoped(fn) {
-  const kept = drawScope;
-  drawScope = 0;
-  try {
-    return fn();
-  } finally {
-    drawScope = kept;
-  }
-}
-
-function apiFree(cmd, args) {
-  return unscoped(() => api(cmd, args));
-}
-
 function askSpeakOn() {
   try {
     return window.localStorage.getItem('ask_speak') === '1';
