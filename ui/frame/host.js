@@ -21,7 +21,7 @@ window.tindoDriveReturn = async function () {
   } catch (e) {
     toast(String(e), true);
   }
-  if (state.page === 'settings') go('settings').catch((e) => toast(String(e), true));
+  goShowIfStill('settings');
 };
 
 // Tells the phone host's splash screen that the first screen has been painted.

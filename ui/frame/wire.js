@@ -17,6 +17,11 @@ function goShow(page) {
   return go(page).catch((e) => toast(String(e), true));
 }
 
+// Redraws `page` at the end of a long flow, unless the owner went elsewhere meanwhile.
+function goShowIfStill(page) {
+  return stillOn(page) ? goShow(page) : Promise.resolve();
+}
+
 function openMore() {
   const menu = $$('#nav [data-page]').filter((b) => !['overview', 'transactions', 'owed'].includes(b.dataset.page));
   const named = new Set(MORE_GROUPS.flatMap((g) => g.pages));

@@ -9,11 +9,6 @@ function deviceWord() {
   return ANDROID ? 'phone' : 'computer';
 }
 
-// Redraws Settings at the end of a Drive flow, unless the owner went elsewhere meanwhile.
-function redrawDriveCard() {
-  return stillOn('settings') ? goShow('settings') : Promise.resolve();
-}
-
 function driveCard(drive) {
   if (!drive || !(drive.available || drive.connected)) return '';
   if (!drive.connected) {
@@ -68,7 +63,7 @@ async function connectDrive(btn) {
       url = await api('drive_app_begin');
     } catch (e) {
       toast(String(e), true);
-      await redrawDriveCard();
+      await goShowIfStill('settings');
       return;
     }
     if (url) {
@@ -78,7 +73,7 @@ async function connectDrive(btn) {
       } catch (e) {
         toast(String(e), true);
       }
-      setTimeout(redrawDriveCard, DRIVE_HOST_REDRAW_MS);
+      setTimeout(() => goShowIfStill('settings'), DRIVE_HOST_REDRAW_MS);
       return;
     }
   }
@@ -88,7 +83,7 @@ async function connectDrive(btn) {
   } catch (e) {
     // Shown by `run`.
   }
-  await redrawDriveCard();
+  await goShowIfStill('settings');
 }
 
 async function driveBackupNow(btn, drive) {

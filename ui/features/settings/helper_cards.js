@@ -103,7 +103,7 @@ function wireUpdatesCard() {
       } catch (e) {
         state.update = { error: String(e) };
       }
-      if (state.page === 'settings') goShow('settings'); // not when the owner has gone elsewhere meanwhile
+      goShowIfStill('settings');
     };
   }
 }
