@@ -9,7 +9,6 @@
 #include "books/wallets.hpp"
 #include "owed/receivables.hpp"
 
-
 namespace tindo {
 namespace {
 
