@@ -226,10 +226,18 @@ async function callsSettled(page, names, arrived) {
   }, 'the page\'s calls were answered');
 }
 
+// Gives a page, before it loads, a clock that stands still on the morning of 15 March 2026
+// until the test moves it. The clock runs from its install to its pause, so the pause lies
+// minutes ahead: a busy machine never passes it first, and no page timer exists yet to fire.
+async function holdClock(page) {
+  await page.clock.install({ time: new Date('2026-03-15T07:00:00Z') });
+  await page.clock.pauseAt(new Date('2026-03-15T07:05:00Z'));
+}
+
 // Fails the test when the page reported any script error.
 function noErrors(view) {
   assert.deepEqual(view.errors, []);
 }
 
 module.exports = { ACC, CAT, startBooks, tx, addTx, bill, calm, escape, redrawn, menu, toastIs, modalTitle, modalShown, texts, readsDone, countSent, callsSettled,
-  afterTimers, rendered, until, noErrors };
+  afterTimers, rendered, until, holdClock, noErrors };

@@ -240,8 +240,7 @@ describe('updates', () => {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
-    await page.clock.install({ time: new Date('2026-03-15T07:00:00Z') });
-    await page.clock.pauseAt(new Date('2026-03-15T07:00:01Z'));
+    await m.holdClock(page);
     await page.goto(server.url);
     await h.started(page);
     return { context, page, errors };

@@ -43,8 +43,7 @@ test('the timers start after the first screen and repeat on their own', async ()
     update_check: { ok: { configured: true, current: '2.4.6', version: '2.5.0', notes: 'Faster' } },
   });
   // The page's clock stands still until the test moves it.
-  await page.clock.install({ time: new Date('2026-03-15T07:00:00Z') });
-  await page.clock.pauseAt(new Date('2026-03-15T07:00:01Z'));
+  await m.holdClock(page);
   await page.goto(server.url);
   await h.started(page);
   await m.countSent(page);

@@ -388,7 +388,7 @@ describe('the Transactions page', () => {
     // Each keystroke and each search read, on the page's own clock.
     await page.evaluate(() => {
       window.searchLog = [];
-      document.addEventListener('input', () => window.searchLog.push({ at: performance.now(), typed: true }), true);
+      document.addEventListener('input', (e) => window.searchLog.push({ at: performance.now(), typed: e.target.value }), true);
       const send = window.fetch;
       window.fetch = (url, init) => {
         const body = init && init.body ? JSON.parse(init.body) : {};
@@ -402,14 +402,21 @@ describe('the Transactions page', () => {
       document.querySelectorAll('.tx-table tbody tr').length === 1);
     assert.deepEqual(await titles(page), ['Shell Ntinda']);
     // A slow machine may pause between keys, so a search may run for the first letters; but
-    // none runs sooner than its wait after a keystroke, and the last one is for every letter.
+    // only for letters that stood still for the wait, never sooner than the wait after they
+    // were typed, and the last one is for every letter. (A search decided in a pause can still
+    // be waiting its turn behind a drawing when the next key comes.)
     const log = await page.evaluate(() => window.searchLog);
-    let lastKey = -Infinity;
-    for (const e of log) {
-      if (e.typed) lastKey = e.at;
-      else assert.ok(e.at - lastKey >= 245, 'a search ' + Math.round(e.at - lastKey) + ' ms after a keystroke');
+    const keys = log.filter((e) => e.typed);
+    assert.deepEqual(keys.map((e) => e.typed), ['F', 'FU', 'FUE', 'FUEL']);
+    for (const e of log.filter((e) => !e.typed)) {
+      const i = keys.findLastIndex((k) => k.typed === e.search && k.at <= e.at);
+      assert.ok(i >= 0, 'a search for "' + e.search + '", which was never typed');
+      assert.ok(e.at - keys[i].at >= 245, 'a search ' + Math.round(e.at - keys[i].at) + ' ms after its keystroke');
+      if (i + 1 < keys.length) {
+        const stood = keys[i + 1].at - keys[i].at;
+        assert.ok(stood >= 245, 'a search for "' + e.search + '", which stood for only ' + Math.round(stood) + ' ms');
+      }
     }
-    assert.equal(log.filter((e) => e.typed).length, 4);
     assert.equal(log.filter((e) => !e.typed).pop().search, 'FUEL');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'fSearch');
     assert.equal(await page.evaluate(() => document.activeElement.selectionStart), 4);

@@ -194,8 +194,7 @@ test('the send window asks for the offer every 2000 ms until it stops or the win
     if (ranOut) await route.fulfill({ json: { ok: { address: '192.168.1.23:1', code: 'AAAAA-BBBBB', minutes: 0, sent: 0, active: false } } });
     else await route.continue();
   });
-  await page.clock.install({ time: new Date('2026-03-15T07:00:00Z') });
-  await page.clock.pauseAt(new Date('2026-03-15T07:00:01Z'));
+  await m.holdClock(page);
   await page.goto(taker.url);
   await h.started(page);
   await openSettings(page);
