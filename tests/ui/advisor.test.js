@@ -268,14 +268,13 @@ test('the advisor settings window finds models, tests and saves against the serv
   await page.locator('#chatSettings').click();
   await m.modalTitle(page);
   assert.equal(await page.locator('#advKey').getAttribute('placeholder'), 'A key is saved. Leave empty to keep it.');
-  await page.locator('#advf button[type=submit]').click();
-  await m.toastIs(page, 'Advisor settings saved');
+  // The first save's toast may still be up: wait for this one's.
+  await m.toastAfter(page, () => page.locator('#advf button[type=submit]').click(), 'Advisor settings saved');
   assert.equal((await server.call('advisor_settings')).has_api_key, true, 'an empty key box keeps the key');
   await page.locator('#chatSettings').click();
   await m.modalTitle(page);
   await page.locator('#advModel').fill('fake-model');
-  await page.locator('#advNoKey').click();
-  await m.toastIs(page, 'Advisor settings saved');
+  await m.toastAfter(page, () => page.locator('#advNoKey').click(), 'Advisor settings saved');
   assert.deepEqual(await server.call('advisor_settings'), { base_url: chat.url + '/v1', model: 'fake-model', has_api_key: false });
 
   // The presets fill the form.

@@ -90,6 +90,17 @@ async function toastIs(page, text) {
   return page.evaluate(() => document.querySelector('#toast').classList.contains('err'));
 }
 
+// Runs `act` and waits for the toast it shows: a toast already up (an earlier step's that no
+// check waited for) can never stand for it.
+async function toastAfter(page, act, text) {
+  await page.evaluate(() => {
+    const el = document.querySelector('#toast');
+    el.seenToast = el.firstChild;
+  });
+  await act();
+  return toastIs(page, text);
+}
+
 async function modalTitle(page) {
   await page.waitForSelector('#modal:not(.hidden) h3');
   return (await page.locator('#modalCard h3').innerText()).trim();
@@ -239,5 +250,5 @@ function noErrors(view) {
   assert.deepEqual(view.errors, []);
 }
 
-module.exports = { ACC, CAT, startBooks, tx, addTx, bill, calm, escape, redrawn, menu, toastIs, modalTitle, modalShown, texts, readsDone, countSent, callsSettled,
+module.exports = { ACC, CAT, startBooks, tx, addTx, bill, calm, escape, redrawn, menu, toastIs, toastAfter, modalTitle, modalShown, texts, readsDone, countSent, callsSettled,
   afterTimers, rendered, until, holdClock, noErrors };
