@@ -66,11 +66,18 @@ const lockShown = (page) => page.evaluate(() => !document.querySelector('#lock')
 const text = (page, sel) => page.locator(sel).textContent();
 const visibleCard = (page) => page.$eval('#lock', (l) => Array.from(l.querySelectorAll('.lock-card')).filter((c) => !c.classList.contains('hidden')).map((c) => c.id).join());
 
-// Goes to Settings and waits for a fresh drawing, also when Settings is on show already.
-async function openSettings(page) {
+// Runs `act`, which ends in a drawing of Settings, and waits for that drawing: the PIN card on
+// show before it has the same buttons, and a press on it could land just as it is replaced.
+async function settingsRedrawn(page, act) {
   await page.evaluate(() => { const card = document.querySelector('#set-pin'); if (card) card.dataset.old = '1'; });
-  await page.locator('#nav [data-page="settings"]').click();
+  const result = await act();
   await page.waitForSelector('#set-pin:not([data-old])');
+  return result;
+}
+
+// Goes to Settings and waits for a fresh drawing, also when Settings is on show already.
+function openSettings(page) {
+  return settingsRedrawn(page, () => page.locator('#nav [data-page="settings"]').click());
 }
 
 async function lockNow(page) {
@@ -370,7 +377,7 @@ test('changing the PIN keeps the recovery code; a new code and removing the PIN'
   assert.ok(await page.locator('#pinf').isVisible(), 'the window stays');
   assert.equal(await text(page, '#pinSave'), 'Save PIN');
   await page.locator('#pinCur').fill('8642');
-  await page.locator('#pinSave').click();
+  await settingsRedrawn(page, () => page.locator('#pinSave').click());
   await page.waitForFunction(() => document.querySelector('#toast').textContent === 'PIN saved');
   await page.waitForSelector('#pinf', { state: 'detached' });
   await page.waitForSelector('#pinLock');
@@ -389,8 +396,10 @@ test('changing the PIN keeps the recovery code; a new code and removing the PIN'
   await page.locator('#pinNewCode').click();
   await page.getByRole('button', { name: 'New code' }).click();
   await page.locator('#sbValue').fill('97531');
-  await page.locator('#sbValue').press('Enter');
-  const code = await writeDownCode(page);
+  const code = await settingsRedrawn(page, async () => {
+    await page.locator('#sbValue').press('Enter');
+    return writeDownCode(page);
+  });
   assert.notEqual(code, recovery);
   await page.waitForSelector('#pinLock');
 
