@@ -125,29 +125,6 @@ function texts(page, selector) {
   }));
 }
 
-// Waits until every read the page sent has been answered and what it answered has been drawn:
-// the page's own count of replies still to come. The first call starts the count.
-async function readsDone(page) {
-  await page.evaluate(() => {
-    if (window.readsOut !== undefined) return;
-    window.readsOut = 0;
-    const send = window.fetch;
-    window.fetch = (url, init) => {
-      window.readsOut++;
-      const done = () => setTimeout(() => { window.readsOut--; }, 0); // after the drawing it feeds
-      return send(url, init).then((res) => {
-        const json = res.json.bind(res);
-        res.json = () => json().finally(done);
-        return res;
-      }, (e) => {
-        done();
-        throw e;
-      });
-    };
-  });
-  await page.waitForFunction(() => window.readsOut === 0);
-}
-
 // Counts, in the page, every command it sends (`window.sentCalls[name]`) and the replies it
 // has not yet handled (`window.repliesOut`), from this call on. A command goes out in the same
 // turn as whatever started it, so right after a press or a moved clock the count already holds
@@ -178,6 +155,13 @@ async function countSent(page) {
       });
     };
   });
+}
+
+// Waits until every read the page sent has been answered and what it answered has been drawn:
+// the page's own count of replies still to come. The first call starts the count.
+async function readsDone(page) {
+  await countSent(page);
+  await page.waitForFunction(() => window.repliesOut === 0);
 }
 
 // Runs `act(arg)` in the page and waits until every timer it set has run or been cleared, so a
