@@ -27,8 +27,10 @@ namespace {
 // The largest request body: far above any argument the page sends (a receipt photo, a
 // voice note), far below what would strain memory with a few at once.
 constexpr size_t kMaxBodyBytes = size_t{64} << 20;
-// A refused body is read and dropped up to this, so its sender sees the answer.
+// A refused body is read and dropped up to this size and for at most this long, so its
+// sender sees the answer.
 constexpr uint64_t kMaxDroppedBytes = uint64_t{256} << 20;
+constexpr auto kDropDeadline = std::chrono::seconds(30);
 // A request line and its headers must arrive within this; a slow sender loses its
 // connection instead of holding a thread.
 constexpr auto kHeaderDeadline = std::chrono::seconds(5);
@@ -123,11 +125,12 @@ class DeadlineStream : public httplib::Stream {
 };
 
 // Reads and drops what the peer still sends after our side is shut, up to `bytes`, while it
-// keeps sending.
+// keeps sending and within kDropDeadline.
 void drop_unread_body(int fd, uint64_t bytes) {
   ::shutdown(fd, SHUT_WR);
+  const auto deadline = Clock::now() + kDropDeadline;
   char buffer[64 * 1024];
-  while (bytes > 0 && wait_for(fd, POLLIN, kReadTimeoutMs)) {
+  while (bytes > 0 && Clock::now() < deadline && wait_for(fd, POLLIN, kReadTimeoutMs)) {
     const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
