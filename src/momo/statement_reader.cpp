@@ -1,5 +1,6 @@
 #include "momo/statement_reader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <unordered_map>
@@ -416,9 +417,15 @@ std::optional<ParsedSms> parse_statement_row(const StatementRow& row, const Mapp
 StatementReply parse_statement(Db& db, std::string_view text, int64_t account_id,
                                const std::optional<Mapping>& owner_mapping) {
   const std::string body = strip_byte_order_marks(text);
+  // Refused before its rows are read, which would take many times its size.
+  if (static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) >
+      kMaxStatementRows + kHeaderSearchRows) {
+    throw Error(kStatementTooLongText);
+  }
   const char delimiter = pick_delimiter(first_lines(body, kSampleLines));
   std::vector<StatementRow> rows = read_statement_rows(body, delimiter);
   if (rows.empty()) throw Error("The file is empty");
+  if (rows.size() > kMaxStatementRows) throw Error(kStatementTooLongText);
 
   StatementReply reply;
   size_t first_data = 0;

@@ -266,5 +266,29 @@ TEST_F(ImporterTest, ATransferRowTakesItsDirectionFromTheStatementsColumns) {
   EXPECT_EQ(signed_rows["items"][1]["kind"], "income");
 }
 
+TEST_F(ImporterTest, PastesAndStatementsBeyondAnyRealOneAreRefusedWithTheBound) {
+  std::string paste;
+  while (paste.size() <= (4u << 20)) paste += "Sent UGX 1,000 to A. TID 12345678\n\n";
+  EXPECT_EQ(error("parse_sms", {{"text", paste}}),
+            "That is too much to read at once: paste up to 20,000 messages (4 MB of text) at a "
+            "time.");
+  std::string many;
+  for (int i = 0; i <= 20000; ++i) many += "UGX 1\n\n";
+  EXPECT_EQ(error("parse_sms", {{"text", many}}),
+            "That is too much to read at once: paste up to 20,000 messages (4 MB of text) at a "
+            "time.");
+  std::string rows = "Date,Details,Amount\n";
+  for (int i = 0; i <= 100025; ++i) rows += "1/3/2025,x,1\n";
+  const std::string too_long =
+      "That statement is too long to read at once: up to 100,000 rows (32 MB) can be read at a "
+      "time.";
+  EXPECT_EQ(error("parse_statement", {{"text", rows}, {"accountId", kBank}}), too_long);
+  EXPECT_EQ(
+      error("parse_statement", {{"text", std::string((32u << 20) + 1, ' ')}, {"accountId", kBank}}),
+      too_long);
+  // Just below the bounds a paste is read.
+  EXPECT_EQ(ok("parse_sms", {{"text", "Sent UGX 1,000 to A. TID 12345678"}}).size(), 1u);
+}
+
 }  // namespace
 }  // namespace tindo::testing
