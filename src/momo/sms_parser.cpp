@@ -25,7 +25,10 @@ constexpr char kCurrencyAmount[] =
 // stop, or the next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
     R"((?:\s*\(|\s+\+?\d{3,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+mnamo\b|\s+saa\b|\s*$))";
-constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'\-]{1,60}?))";
+// A name of up to 61 characters; the bound is checked after the search (name_at), since a
+// counted repeat makes the searching automaton too large to stay fast.
+constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'\-]+?))";
+constexpr size_t kNameLength = 61;
 
 std::string joined(std::initializer_list<std::string_view> parts) {
   std::string out;
@@ -33,10 +36,11 @@ std::string joined(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
-// Appends a pattern text with \d and \s given their Unicode meaning, which RE2 gives only
-// to \p classes.
+// Appends a pattern text with \d given its Unicode meaning, which RE2 gives only to \p
+// classes. Every text the patterns read has had its Unicode white space made single blanks
+// (normalise), so \s needs only the ASCII white space, which keeps the automata small.
 void append_unicode_pattern(std::string& out, std::string_view perl) {
-  constexpr std::string_view kSpaceItems = R"(\t-\r\p{Z}\x{85})";
+  constexpr std::string_view kSpaceItems = R"(\t-\r )";
   bool in_class = false;
   for (size_t i = 0; i < perl.size(); ++i) {
     const char c = perl[i];
@@ -79,11 +83,6 @@ class Pattern {
     return re_.Match(re2::StringPiece(text.data(), text.size()), from, text.size(), RE2::UNANCHORED,
                      groups, count);
   }
-  // Whether the pattern matches the whole of `text`.
-  bool match_whole(std::string_view text, re2::StringPiece* groups, int count) const {
-    return re_.Match(re2::StringPiece(text.data(), text.size()), 0, text.size(), RE2::ANCHOR_BOTH,
-                     groups, count);
-  }
 
  private:
   // The payee patterns' counted repeats make large automata; with RE2's default budget their
@@ -121,25 +120,21 @@ struct Patterns {
   Pattern amount_number_currency{
       R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=))"};
   Pattern payee_to_from{joined({R"((?i)\b(?:to|from)\s+)", kName, kNameEnd})};
-  // The name inside a match of payee_to_from. Extracting the group with the full pattern costs
-  // most of a message's parse; within its match the lazy name is the same shortest text
-  // before a stop mark, so a small pattern reads it.
-  Pattern payee_to_from_name{joined({R"((?i)(?:to|from)\s+((?s:.{2,}?)))", kNameEnd})};
   // A phone, paybill or till number before the name: "to 256771234567, MARY AKELLO".
   Pattern payee_number_name{
       joined({R"((?i)\b(?:to|from)\s+\+?\d{3,}\s*[,\-]\s*)", kName, kNameEnd})};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]{1,60}?)\s+has\s+(?:deducted|debited|charged)\b)"};
+      R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)\s+has\s+(?:deducted|debited|charged)\b)"};
   // "paid UGX 95,000 for CITY POWER".
   Pattern payee_paid_for{
       joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd})};
   // Kiswahili: "imetumwa kwa NAME", "kutoka kwa NAME".
   Pattern payee_kwa{joined({R"((?i)\bkwa\s+)", kName, kNameEnd})};
   Pattern payee_mpesa_from{
-      R"((?i)\b(?:from|cash to)\s+(?:\d{3,}\s*-\s*)?([A-Za-z][A-Za-z0-9 .&'\-]{1,60}?)\s+New M-PESA)"};
+      R"((?i)\b(?:from|cash to)\s+(?:\d{3,}\s*-\s*)?([A-Za-z][A-Za-z0-9 .&'\-]+?)\s+New M-PESA)"};
   Pattern payee_sent_paid_to{
-      R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'\-]{1,60}?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))"};
+      R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'\-]+?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))"};
   // Older M-PESA codes have 9 characters, Tanzanian ones 8.
   Pattern mpesa_code{R"((?i)^\s*([A-Z0-9]{8,10})\s+(?:confirmed|imethibitishwa)\b)"};
   Pattern txn_id{
@@ -254,12 +249,19 @@ struct Amounts {
 Amounts read_amounts(std::string_view norm, std::string_view lower) {
   const Patterns& p = patterns();
   Amounts out;
-  out.fee = find_labelled(norm, p.fee_amount, p.fee_number);
+  // Each pattern runs only where its label words stand in the text.
+  if (contains_any(lower, {"fee", "charge", "commission", "cost", "gharama", "ada"})) {
+    out.fee = find_labelled(norm, p.fee_amount, p.fee_number);
+  }
   std::vector<Span> reserved;
-  out.balance = find_balance(norm, lower, reserved);
+  if (contains_any(lower, {"bal", "salio", "baki"})) {
+    out.balance = find_balance(norm, lower, reserved);
+  }
   if (out.fee.span) reserved.push_back(*out.fee.span);
-  each_match(p.limit_amount, norm,
-             [&](const Span& span, std::string_view) { reserved.push_back(span); });
+  if (contains_any(lower, {"limit", "outstanding", "transact"})) {
+    each_match(p.limit_amount, norm,
+               [&](const Span& span, std::string_view) { reserved.push_back(span); });
+  }
   out.amount = find_amount(norm, reserved);
   return out;
 }
@@ -368,16 +370,19 @@ bool is_own_account(std::string_view name) {
          lower == "agent";
 }
 
-std::optional<std::string> payee_after_to_from(std::string_view text) {
-  const Pattern& p = patterns().payee_to_from;
-  re2::StringPiece whole;
+// The first name the pattern finds (group `group`) that is at most kNameLength characters
+// long and, when `own_refused`, is not the owner's own account: a name that fails is looked
+// for again from just after where it began, as a bounded repeat would.
+std::optional<std::string> name_of(const Pattern& p, std::string_view text, int group = 1,
+                                   bool own_refused = false) {
+  re2::StringPiece groups[3];
   size_t from = 0;
-  while (p.find(text, from, &whole, 1)) {
-    // A refused name may have run on over the next label: look again just after this one.
-    from = static_cast<size_t>(whole.data() - text.data()) + 1;
-    re2::StringPiece groups[2];
-    if (!patterns().payee_to_from_name.match_whole(view(whole), groups, 2)) continue;
-    if (!is_own_account(view(groups[1]))) return std::string(view(groups[1]));
+  while (p.find(text, from, groups, group + 1)) {
+    const std::string_view name = view(groups[group]);
+    if (name.size() <= kNameLength && !(own_refused && is_own_account(name))) {
+      return std::string(name);
+    }
+    from = static_cast<size_t>(name.data() - text.data());
   }
   return std::nullopt;
 }
@@ -385,21 +390,23 @@ std::optional<std::string> payee_after_to_from(std::string_view text) {
 // The counterparty's name: the most specific form that the message holds.
 std::string payee_of_text(std::string_view norm, std::string_view lower, bool mpesa) {
   const Patterns& p = patterns();
-  std::optional<std::string> name = first_group(p.payee_paid_for, norm, 2);
-  if (!name) name = first_group(p.payee_number_name, norm);
-  if (!name) name = payee_after_to_from(norm);
-  if (!name) {
-    if (auto merchant = first_group(p.payee_before_verb, norm);
+  std::optional<std::string> name;
+  if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
+  const bool to_from = contains_any(lower, {"to ", "from "});
+  if (!name && to_from) name = name_of(p.payee_number_name, norm);
+  if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
+  if (!name && contains_any(lower, {"has deducted", "has debited", "has charged"})) {
+    if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = merchant;
     }
   }
   if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa"})) {
-    if (auto kwa = first_group(p.payee_kwa, norm)) name = kwa;
+    if (auto kwa = name_of(p.payee_kwa, norm)) name = kwa;
   }
   if (mpesa) {
-    auto special = first_group(p.payee_mpesa_from, norm);
-    if (!special) special = first_group(p.payee_sent_paid_to, norm);
+    auto special = name_of(p.payee_mpesa_from, norm);
+    if (!special) special = name_of(p.payee_sent_paid_to, norm);
     if (special) name = special;
   }
   if (name && is_own_account(*name)) name.reset();
@@ -424,6 +431,7 @@ std::string_view word_before(std::string_view lower, size_t pos) {
 // account's number.
 std::optional<std::string> labelled_reference(std::string_view text, std::string_view lower) {
   std::optional<std::string> found;
+  if (!contains_any(lower, {"id", "ref", "kumbukumbu", "muamala"})) return found;
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
     if (found) return;
     const std::string_view owner = word_before(lower, span.begin);
@@ -475,7 +483,8 @@ int month_of_abbreviation(std::string_view letters) {
 std::optional<Date> find_date(std::string_view text) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
-  if (p.date_iso.find(text, 0, g, 4)) {
+  const bool dashes = contains(text, "-");
+  if (dashes && p.date_iso.find(text, 0, g, 4)) {
     if (auto d = valid_date(parse_sms_year(view(g[1])), view(g[2]), view(g[3]))) return d;
   }
   if (p.date_day_month_name.find(text, 0, g, 4)) {
@@ -485,7 +494,7 @@ std::optional<Date> find_date(std::string_view text) {
       }
     }
   }
-  if (p.date_dmy.find(text, 0, g, 4)) {
+  if ((dashes || contains_any(text, {"/", "."})) && p.date_dmy.find(text, 0, g, 4)) {
     if (auto d = valid_date(parse_sms_year(view(g[3])), view(g[2]), view(g[1]))) return d;
   }
   return std::nullopt;
@@ -578,9 +587,10 @@ bool sms_moves_money(std::string_view text) {
 }
 
 bool has_sms_amount(std::string_view text) {
+  const std::string norm = normalise(text);
   re2::StringPiece whole;
-  return patterns().amount_currency_number.find(text, 0, &whole, 1) ||
-         patterns().amount_number_currency.find(text, 0, &whole, 1);
+  return patterns().amount_currency_number.find(norm, 0, &whole, 1) ||
+         patterns().amount_number_currency.find(norm, 0, &whole, 1);
 }
 
 std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text) {

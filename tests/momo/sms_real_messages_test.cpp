@@ -203,6 +203,9 @@ TEST(SmsRealMessages, ALineWithoutMoneyOfItsOwnStaysWithItsMessage) {
       {"Ksh500.00 sent to JOE\nAmount you can transact within the day is Ksh 299,500.00",
        {"Ksh500.00 sent to JOE\nAmount you can transact within the day is Ksh 299,500.00"}},
       {"Sent UGX 1,000 to A\nSent 2,000/= to B", {"Sent UGX 1,000 to A", "Sent 2,000/= to B"}},
+      // Unicode white space inside a line reads as a blank.
+      {"Sent UGX\u00a01,000 to A\nSent UGX\u20032,000 to B",
+       {"Sent UGX\u00a01,000 to A", "Sent UGX\u20032,000 to B"}},
   };
   for (const auto& [text, messages] : cases) {
     SCOPED_TRACE(text);
