@@ -316,6 +316,10 @@ KindGuess kind_of_text(std::string_view lower_text, bool mpesa) {
           lower, {"received", "credited", "you got", "has sent you", "umepokea", "imepokelewa"})) {
     return {"income", true};
   }
+  // A bank's short credit and debit marks, as whole words.
+  const std::string padded = " " + lower + " ";
+  if (contains_any(padded, {" cr ", " cr. ", " cr: "})) return {"income", true};
+  if (contains_any(padded, {" dr ", " dr. ", " dr: "})) return {"expense", true};
   if (contains_any(lower, {"sent", "paid", "payment", "bought", "purchase", "debited",
                            "transferred", "airtime", "bundle", "deducted", "imetumwa", "umetuma",
                            "imelipwa", "umelipa", "umenunua", "muda wa maongezi"})) {
@@ -337,11 +341,16 @@ bool moves_no_money(std::string_view lower, const KindGuess& kind) {
     return true;
   }
   if (contains_any(lower, {"to approve", "approve this", "pending approval", "to authorise",
-                           "to authorize", "you have requested", "has requested", "is requesting",
-                           "waiting for your approval"})) {
+                           "you are about to", "to authorize", "you have requested",
+                           "has requested", "is requesting", "waiting for your approval"})) {
     return true;
   }
-  if (!kind.from_keyword && contains_any(lower, {"balance", "salio", "baki"})) return true;
+  if (!kind.from_keyword &&
+      contains_any(lower, {"balance is", "balance was", "balance:", "bal is", "your balance",
+                           "available balance", "account balance", "baki yako", "salio lako",
+                           "salio ni", "salio la"})) {
+    return true;
+  }
   if (contains_any(lower, {"fuliza", "overdraft", "loan", "okoa"}) &&
       contains_any(lower, {"outstanding", "due on", "access fee"}) &&
       !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment"})) {

@@ -163,6 +163,11 @@ TEST(SmsRealMessages, TanzanianWalletsAndBanks) {
       {"Dear Customer, your account 01xxxxxx89 has been credited with UGX 500,000.00 on "
        "10-Mar-2025. Ref: FT25069ABCD. Avail Bal: UGX 1,250,000.00",
        "", "income", 500000, 0, 1250000, "", "2025-03-10", "FT25069ABCD"},
+      // A bank's CR and DR marks say the direction.
+      {"Acc 0123456 CR UGX 500,000 on 10/03/2025. Bal UGX 1,000,000. Ref FT2506912345", "",
+       "income", 500000, 0, 1000000, "", "2025-03-10", "FT2506912345"},
+      {"Acc 0123456 DR UGX 45,000 on 11/03/2025 POS SUPERMARKET. Bal UGX 955,000.", "", "expense",
+       45000, 0, 955000, "", "2025-03-11", std::nullopt},
       {"Acc 0123 debited KES 4,500.00 paid to KPLC PREPAID on 14/03/2025. Charge KES 30.00. "
        "Ref FT25073XYZ1. Bal KES 12,000.00",
        "", "expense", 4500, 30, 12000, "Kplc Prepaid", "2025-03-14", "FT25073XYZ1"},
@@ -186,6 +191,7 @@ TEST(SmsRealMessages, NoticesThatMoveNoMoneyGiveNothing) {
            "Get 2GB for only UGX 5,000! Dial *175# now.",
            "Transaction failed. Insufficient funds to send UGX 50,000 to JOHN. Airtel Money",
            "Your transfer of 10,000 RWF to ERIC was not successful. Please try again.",
+           "You are about to pay UGX 15,000 to UMEME. Enter your PIN to confirm.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
