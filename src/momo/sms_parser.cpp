@@ -72,16 +72,46 @@ std::string unicode_pattern(std::string_view prefix, std::string_view piece) {
   return out;
 }
 
+bool is_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Where a lower-case ASCII word first stands in the text at or after `from`, in any case.
+size_t find_word_any_case(std::string_view text, std::string_view word, size_t from) {
+  if (word.empty() || text.size() < word.size()) return std::string_view::npos;
+  for (size_t i = from; i + word.size() <= text.size(); ++i) {
+    if (lower_ascii(text[i]) != word[0]) continue;
+    size_t k = 1;
+    while (k < word.size() && lower_ascii(text[i + k]) == word[k]) ++k;
+    if (k == word.size()) return i;
+  }
+  return std::string_view::npos;
+}
+
 class Pattern {
  public:
-  explicit Pattern(std::string_view prefix, std::string_view piece = {})
-      : re_(unicode_pattern(prefix, piece), quiet()) {}
+  // `labels`: the words (lower-case ASCII) that every match begins with, when there are such.
+  explicit Pattern(std::string_view prefix, std::string_view piece = {},
+                   std::initializer_list<std::string_view> labels = {})
+      : re_(unicode_pattern(prefix, piece), quiet()), labels_(labels) {}
 
-  // The first match at or after `from`; groups[0] is the whole match.
+  // The first match at or after `from`; groups[0] is the whole match. A pattern with labels
+  // is tried only where one of its labels stands, anchored there: the leftmost such match is
+  // the leftmost match of the whole search. Text that is not ASCII is searched whole, as
+  // case-insensitive matching reaches beyond ASCII there.
   bool find(std::string_view text, size_t from, re2::StringPiece* groups, int count) const {
     if (from > text.size()) return false;
-    return re_.Match(re2::StringPiece(text.data(), text.size()), from, text.size(), RE2::UNANCHORED,
-                     groups, count);
+    const re2::StringPiece whole(text.data(), text.size());
+    if (labels_.empty() || !is_ascii(text)) {
+      return re_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
+    }
+    for (size_t at = next_label(text, from); at != std::string_view::npos;
+         at = next_label(text, at + 1)) {
+      if (re_.Match(whole, at, text.size(), RE2::ANCHOR_START, groups, count)) return true;
+    }
+    return false;
   }
 
  private:
@@ -95,7 +125,16 @@ class Pattern {
     options.set_max_mem(kPatternMemory);
     return options;
   }
+  size_t next_label(std::string_view text, size_t from) const {
+    size_t first = std::string_view::npos;
+    for (std::string_view label : labels_) {
+      first = std::min(first, find_word_any_case(text, label, from));
+    }
+    return first;
+  }
+
   RE2 re_;
+  std::vector<std::string_view> labels_;
 };
 
 struct Patterns {
@@ -103,42 +142,60 @@ struct Patterns {
   // "gharama ya muamala ni".
   Pattern fee_amount{
       R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada)\b(?:\s+ya\s+\w+)?)[^0-9]{0,14}?)",
-      kCurrencyAmount};
+      kCurrencyAmount,
+      {"fee", "charge", "commission", "transaction", "gharama", "ada"}};
   Pattern fee_number{
-      R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"};
+      R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))",
+      "",
+      {"fee", "charge"}};
   Pattern balance_amount{
       R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\b(?:salio|baki)\b[^0-9]{0,30}?))",
-      kCurrencyAmount};
+      kCurrencyAmount,
+      {"new", "avail", "bal", "salio", "baki"}};
   Pattern balance_number{
-      R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"};
+      R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))",
+      "",
+      {"bal", "salio", "baki"}};
   // A limit or a debt still owed is no money moved by the message.
   Pattern limit_amount{
       R"((?i)\b(?:limit|outstanding(?:\s+amount)?|can\s+transact(?:\s+within\s+the\s+day)?)\b[^0-9]{0,14}?)",
-      kCurrencyAmount};
-  Pattern amount_currency_number{"(?i)", kCurrencyAmount};
+      kCurrencyAmount,
+      {"limit", "outstanding", "can"}};
+  Pattern amount_currency_number{
+      "(?i)",
+      kCurrencyAmount,
+      {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "sh"}};
   // Three digits and commas at least, or a short number with decimals ("50.00Ksh").
   Pattern amount_number_currency{
       R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=))"};
-  Pattern payee_to_from{joined({R"((?i)\b(?:to|from)\s+)", kName, kNameEnd})};
+  Pattern payee_to_from{joined({R"((?i)\b(?:to|from)\s+)", kName, kNameEnd}), "", {"to", "from"}};
   // A phone, paybill or till number before the name: "to 256771234567, MARY AKELLO".
   Pattern payee_number_name{
-      joined({R"((?i)\b(?:to|from)\s+\+?\d{3,}\s*[,\-]\s*)", kName, kNameEnd})};
+      joined({R"((?i)\b(?:to|from)\s+\+?\d{3,}\s*[,\-]\s*)", kName, kNameEnd}), "", {"to", "from"}};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000".
   Pattern payee_before_verb{
       R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)\s+has\s+(?:deducted|debited|charged)\b)"};
   // "paid UGX 95,000 for CITY POWER".
   Pattern payee_paid_for{
-      joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd})};
+      joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd}),
+      "",
+      {"paid"}};
   // Kiswahili: "imetumwa kwa NAME", "kutoka kwa NAME".
-  Pattern payee_kwa{joined({R"((?i)\bkwa\s+)", kName, kNameEnd})};
+  Pattern payee_kwa{joined({R"((?i)\bkwa\s+)", kName, kNameEnd}), "", {"kwa"}};
   Pattern payee_mpesa_from{
-      R"((?i)\b(?:from|cash to)\s+(?:\d{3,}\s*-\s*)?([A-Za-z][A-Za-z0-9 .&'\-]+?)\s+New M-PESA)"};
+      R"((?i)\b(?:from|cash to)\s+(?:\d{3,}\s*-\s*)?([A-Za-z][A-Za-z0-9 .&'\-]+?)\s+New M-PESA)",
+      "",
+      {"from", "cash"}};
   Pattern payee_sent_paid_to{
-      R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'\-]+?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))"};
+      R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'\-]+?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))",
+      "",
+      {"sent", "paid"}};
   // Older M-PESA codes have 9 characters, Tanzanian ones 8.
   Pattern mpesa_code{R"((?i)^\s*([A-Z0-9]{8,10})\s+(?:confirmed|imethibitishwa)\b)"};
   Pattern txn_id{
-      R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumbukumbu(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9]))"};
+      R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumbukumbu(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9]))",
+      "",
+      {"financial", "trans", "tx", "tid", "ref", "kumbukumbu", "muamala", "id"}};
   Pattern date_iso{R"(\b(20\d{2})-(\d{1,2})-(\d{1,2})\b)"};
   Pattern date_day_month_name{
       R"((?i)\b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
