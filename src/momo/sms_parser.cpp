@@ -78,18 +78,6 @@ bool is_ascii(std::string_view text) {
 
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Where a lower-case ASCII word first stands in the text at or after `from`, in any case.
-size_t find_word_any_case(std::string_view text, std::string_view word, size_t from) {
-  if (word.empty() || text.size() < word.size()) return std::string_view::npos;
-  for (size_t i = from; i + word.size() <= text.size(); ++i) {
-    if (lower_ascii(text[i]) != word[0]) continue;
-    size_t k = 1;
-    while (k < word.size() && lower_ascii(text[i + k]) == word[k]) ++k;
-    if (k == word.size()) return i;
-  }
-  return std::string_view::npos;
-}
-
 class Pattern {
  public:
   // `labels`: the words (lower-case ASCII) that every match begins with, when there are such.
@@ -125,12 +113,18 @@ class Pattern {
     options.set_max_mem(kPatternMemory);
     return options;
   }
+  // The first place at or after `from` where one of the labels stands, in any case.
   size_t next_label(std::string_view text, size_t from) const {
-    size_t first = std::string_view::npos;
-    for (std::string_view label : labels_) {
-      first = std::min(first, find_word_any_case(text, label, from));
+    for (size_t i = from; i < text.size(); ++i) {
+      const char c = lower_ascii(text[i]);
+      for (std::string_view label : labels_) {
+        if (label[0] != c || text.size() - i < label.size()) continue;
+        size_t k = 1;
+        while (k < label.size() && lower_ascii(text[i + k]) == label[k]) ++k;
+        if (k == label.size()) return i;
+      }
     }
-    return first;
+    return std::string_view::npos;
   }
 
   RE2 re_;
