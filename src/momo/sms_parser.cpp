@@ -187,9 +187,9 @@ struct Patterns {
   // Older M-PESA codes have 9 characters, Tanzanian ones 8.
   Pattern mpesa_code{R"((?i)^\s*([A-Z0-9]{8,10})\s+(?:confirmed|imethibitishwa)\b)"};
   Pattern txn_id{
-      R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumbukumbu(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9]))",
+      R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9]))",
       "",
-      {"financial", "trans", "tx", "tid", "ref", "kumbukumbu", "muamala", "id"}};
+      {"financial", "trans", "tx", "tid", "ref", "kumb", "muamala", "id"}};
   Pattern date_iso{R"(\b(20\d{2})-(\d{1,2})-(\d{1,2})\b)"};
   Pattern date_day_month_name{
       R"((?i)\b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
@@ -491,7 +491,7 @@ std::string_view word_before(std::string_view lower, size_t pos) {
 // account's number.
 std::optional<std::string> labelled_reference(std::string_view text, std::string_view lower) {
   std::optional<std::string> found;
-  if (!contains_any(lower, {"id", "ref", "kumbukumbu", "muamala"})) return found;
+  if (!contains_any(lower, {"id", "ref", "kumb", "muamala"})) return found;
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
     if (found) return;
     const std::string_view owner = word_before(lower, span.begin);

@@ -160,6 +160,9 @@ TEST(SmsRealMessages, TanzanianWalletsAndBanks) {
       {"Umetuma amount : 20,000 Tsh kwa HALIMA SAID 0713222333. Ada: Tsh 300. Salio ni 5,000 "
        "Tsh. TxId: 7766554433",
        "", "expense", 20000, 300, 5000, "Halima Said", "2026-12-13", "7766554433"},
+      {"Umetuma Tsh 5,000 kwa ASHA JUMA 0754111222. Ada: Tsh 200. Salio jipya: Tsh 3,000. "
+       "Kumb: 7700112233",
+       "", "expense", 5000, 200, 3000, "Asha Juma", "2026-12-13", "7700112233"},
       {"Dear Customer, your account 01xxxxxx89 has been credited with UGX 500,000.00 on "
        "10-Mar-2025. Ref: FT25069ABCD. Avail Bal: UGX 1,250,000.00",
        "", "income", 500000, 0, 1250000, "", "2025-03-10", "FT25069ABCD"},
