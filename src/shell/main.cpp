@@ -16,6 +16,7 @@ namespace {
 struct Options {
   bool serve = false;
   int port = 0;
+  bool automation = false;  // started by WebKit's WebDriver, for tests
 };
 
 bool parse_options(int argc, char** argv, Options& options) {
@@ -28,6 +29,8 @@ bool parse_options(int argc, char** argv, Options& options) {
       const long port = std::strtol(argv[++i], &end, 10);
       if (*end != '\0' || port < 0 || port > 65535) return false;
       options.port = static_cast<int>(port);
+    } else if (arg == "--automation") {
+      options.automation = true;
     } else {
       return false;
     }
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
     app->desktop = &desktop;
     return tindo::run_serve_mode(*app, options.port);
   }
-  return tindo::run_window(
-      *app, smoke_requested() ? tindo::WindowMode::Smoke : tindo::WindowMode::Normal);
+  return tindo::run_window(*app, options.automation  ? tindo::WindowMode::Automation
+                                 : smoke_requested() ? tindo::WindowMode::Smoke
+                                                     : tindo::WindowMode::Normal);
 }
