@@ -399,14 +399,16 @@ class Window {
       char* text = jsc_value_to_string(value);
       // The page's answer, with what the shell itself set up: the number of window icons.
       JsonValue answer = JsonValue::parse(text, nullptr, false);
-      g_free(text);
       if (answer.is_object()) {
         GList* icons = gtk_window_get_icon_list(window->window_);
         answer["icons"] = g_list_length(icons);
         g_list_free(icons);
+        std::printf("%s\n", answer.dump().c_str());
+      } else {
+        std::printf("%s\n", text);
       }
-      std::printf("%s\n", answer.dump().c_str());
       std::fflush(stdout);
+      g_free(text);
       g_object_unref(value);
     }
     window->close();
