@@ -20,6 +20,7 @@ namespace {
 struct Options {
   bool serve = false;
   int port = 0;
+  bool automation = false;  // started by WebKit's WebDriver, for tests
 };
 
 bool parse_options(int argc, char** argv, Options& options) {
@@ -32,6 +33,8 @@ bool parse_options(int argc, char** argv, Options& options) {
       const long port = std::strtol(argv[++i], &end, 10);
       if (*end != '\0' || port < 0 || port > 65535) return false;
       options.port = static_cast<int>(port);
+    } else if (arg == "--automation") {
+      options.automation = true;
     } else {
       return false;
     }
@@ -53,7 +56,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tindo [--serve [--port N]]\n");
     return 2;
   }
-  const auto mode = smoke_requested() ? tindo::WindowMode::Smoke : tindo::WindowMode::Normal;
+  const auto mode = options.automation  ? tindo::WindowMode::Automation
+                    : smoke_requested() ? tindo::WindowMode::Smoke
+                                        : tindo::WindowMode::Normal;
   std::optional<tindo::BooksLock> books_lock;
   std::unique_ptr<tindo::AppState> app;
   try {

@@ -1,6 +1,6 @@
 // The real desktop window under a virtual display: the page loads from the program, its
-// bridge answers commands, the policy holds, leaving the page is refused, and local storage
-// survives a restart.
+// bridge answers commands, the policy holds, leaving the page is refused, local storage
+// survives a restart, and the window carries Tindo's icons in every size.
 'use strict';
 
 const { test, after } = require('node:test');
@@ -47,6 +47,7 @@ test('the window serves the page, answers the bridge and keeps local storage', a
     evalBlocked: true,
     screen: 'Overview',
     stayed: true,
+    icons: 7,
     pageErrors: [],
   });
   const second = await openWindow();

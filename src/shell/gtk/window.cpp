@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@
 #include "shell/gtk/main_thread.hpp"
 #include "sync/updates.hpp"
 
+// The window icons, built into the program from assets/icons (glib-compile-resources).
+extern "C" void tindo_icons_register_resource(void);
+
 namespace tindo {
 namespace {
 
@@ -29,6 +33,8 @@ constexpr char kHandlerName[] = "tindo";
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 constexpr unsigned kSmokeTimeoutSeconds = 60;
 constexpr int kMaxPageRestarts = 3;
+// Room left for the title bar and frame the desktop adds around the window's inner size.
+constexpr int kFrameAllowance = 48;
 
 // Put into the page before its own scripts: the one global the page talks to the program
 // through. Replies come back as {"ok": value} or {"error": text}, as in serve mode.
@@ -92,9 +98,9 @@ class Window {
   Window(AppState& app, WindowMode mode, WorkerPools& pools)
       : app_(app),
         mode_(mode),
-        application_(gtk_application_new(kAppIdentifier, mode == WindowMode::Smoke
-                                                             ? G_APPLICATION_NON_UNIQUE
-                                                             : G_APPLICATION_DEFAULT_FLAGS)),
+        application_(gtk_application_new(kAppIdentifier, mode == WindowMode::Normal
+                                                             ? G_APPLICATION_DEFAULT_FLAGS
+                                                             : G_APPLICATION_NON_UNIQUE)),
         desktop_(G_APPLICATION(application_.get())),
         pools_(pools),
         bridge_(app, post_to_main_thread, pools) {
@@ -128,7 +134,8 @@ class Window {
     const AppConfig& config = app_config();
     window_ = GTK_WINDOW(gtk_application_window_new(application_.get()));
     gtk_window_set_title(window_, config.title);
-    gtk_window_set_default_size(window_, config.width, config.height);
+    const GdkRectangle size = first_size(config);
+    gtk_window_set_default_size(window_, size.width, size.height);
     gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
     GdkGeometry hints{};
     hints.min_width = config.min_width;
@@ -148,7 +155,28 @@ class Window {
     }
   }
 
+  // The configured size, made smaller where the screen's work area (less panels and docks)
+  // cannot hold it, so the whole window, title bar included, shows on a small screen.
+  static GdkRectangle first_size(const AppConfig& config) {
+    GdkRectangle size{0, 0, config.width, config.height};
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (monitor == nullptr && gdk_display_get_n_monitors(display) > 0) {
+      monitor = gdk_display_get_monitor(display, 0);
+    }
+    if (monitor == nullptr) return size;
+    GdkRectangle area{};
+    gdk_monitor_get_workarea(monitor, &area);
+    size.width = std::max(config.min_width, std::min(size.width, area.width - kFrameAllowance));
+    size.height = std::max(config.min_height, std::min(size.height, area.height - kFrameAllowance));
+    return size;
+  }
+
   void set_icons() {
+    // Registered by hand: a resource that registers itself would be left out of the program
+    // by the linker, as nothing else refers to it.
+    static const bool registered = (tindo_icons_register_resource(), true);
+    (void)registered;
     GList* icons = nullptr;
     for (int size : kIconSizes) {
       const std::string path = "/com/velmorasoftware/tindo/icons/" + std::to_string(size) + "x" +
@@ -158,7 +186,10 @@ class Window {
         icons = g_list_append(icons, icon);
       }
     }
-    if (icons != nullptr) gtk_window_set_icon_list(window_, icons);
+    if (icons != nullptr) {
+      gtk_window_set_default_icon_list(icons);  // the file dialogs too
+      gtk_window_set_icon_list(window_, icons);
+    }
     g_list_free_full(icons, g_object_unref);
   }
 
@@ -175,6 +206,11 @@ class Window {
                                            nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
+    if (mode_ == WindowMode::Automation) {
+      webkit_web_context_set_automation_allowed(context_.get(), TRUE);
+      g_signal_connect(context_.get(), "automation-started", G_CALLBACK(on_automation_started),
+                       this);
+    }
 
     GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
     WebKitUserScript* bridge_script =
@@ -200,9 +236,10 @@ class Window {
     webkit_settings_set_enable_write_console_messages_to_stdout(settings,
                                                                 mode_ == WindowMode::Smoke);
 
-    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
-                                              "user-content-manager", content.get(), "settings",
-                                              settings, nullptr));
+    auto* view = WEBKIT_WEB_VIEW(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "user-content-manager",
+                     content.get(), "settings", settings, "is-controlled-by-automation",
+                     static_cast<gboolean>(mode_ == WindowMode::Automation), nullptr));
     g_object_unref(settings);
     g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
     g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), this);
@@ -210,6 +247,20 @@ class Window {
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
     return view;
+  }
+
+  // The driver's session works on the one page there is.
+  static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
+                                    gpointer self) {
+    WebKitApplicationInfo* info = webkit_application_info_new();
+    webkit_application_info_set_name(info, "tindo");
+    webkit_automation_session_set_application_info(session, info);
+    webkit_application_info_unref(info);
+    g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_web_view), self);
+  }
+
+  static WebKitWebView* on_automation_web_view(WebKitAutomationSession*, gpointer self) {
+    return static_cast<Window*>(self)->web_view_;
   }
 
   // Pages come out of the program file, with the policy as a response header.
@@ -343,7 +394,16 @@ class Window {
       window->smoke_failed_ = true;
     } else {
       char* text = jsc_value_to_string(value);
-      std::printf("%s\n", text);
+      // The page's answer, with what the shell itself set up: the number of window icons.
+      JsonValue answer = JsonValue::parse(text, nullptr, false);
+      if (answer.is_object()) {
+        GList* icons = gtk_window_get_icon_list(window->window_);
+        answer["icons"] = g_list_length(icons);
+        g_list_free(icons);
+        std::printf("%s\n", answer.dump().c_str());
+      } else {
+        std::printf("%s\n", text);
+      }
       std::fflush(stdout);
       g_free(text);
       g_object_unref(value);
@@ -417,19 +477,22 @@ class Window {
     Answer answer;
   };
 
-  // The native chooser for one file. Options: "title"; for opening, "filters" as a list of
-  // {"name", "extensions"}; for saving, "defaultPath" (the suggested file name).
+  // The native chooser for one file, opening in Downloads, where backups and saved files go.
+  // Options: "title"; for opening, "filters" as a list of {"name", "extensions"}; for saving,
+  // "defaultPath" (the suggested file name). The page opens a file only to restore a backup,
+  // so that is what an opening dialog says it is for unless the page says otherwise.
   void file_dialog(bool save, const JsonValue& options, Answer answer) {
     const std::string title = options.is_object() ? options.value("title", "") : "";
     GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
-        title.empty() ? (save ? "Save" : "Open") : title.c_str(), window_,
-        save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+        title.empty() ? (save ? "Save" : "Choose a Tindo backup to restore") : title.c_str(),
+        window_, save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr,
+        nullptr);
     GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
+    gtk_file_chooser_set_current_folder(files, path_text(downloads_folder()).c_str());
     if (save) {
       gtk_file_chooser_set_do_overwrite_confirmation(files, TRUE);
       const std::string suggested = options.is_object() ? options.value("defaultPath", "") : "";
-      gtk_file_chooser_set_current_folder(files, path_text(downloads_folder()).c_str());
       if (!suggested.empty()) gtk_file_chooser_set_current_name(files, suggested.c_str());
     } else if (options.is_object() && options.contains("filters") &&
                options["filters"].is_array()) {

@@ -10,6 +10,8 @@ enum class WindowMode {
   // Test hook: once the page has loaded, runs a fixed check script in it, prints its JSON
   // answer as one line on standard output and quits.
   Smoke,
+  // Test hook: started by WebKit's WebDriver (`--automation`), which then drives the page.
+  Automation,
 };
 
 // Opens the program's one window over `app` and runs the GTK main loop until it closes.
