@@ -348,7 +348,7 @@ HistoryPage history_page(Db& db, std::optional<int64_t> before,
       before ? (by_table ? kPageTableBefore : kPageBefore) : (by_table ? kPageTable : kPageAll);
   std::vector<HistoryRow> rows;
   {
-    SQLite::Statement q(db, sql);
+    Query q(db, sql);
     q.bind(1, kPageSize + 1);
     if (before) q.bind(2, *before);
     if (by_table) q.bind(3, *filter);

@@ -96,7 +96,7 @@ void visit_transactions(Db& db, const TxFilter& filter,
   if (!search.empty()) sql += literal ? kLiteralSearchCondition : kSearchCondition;
   sql += kOrderAndLimit;
 
-  SQLite::Statement q(db, sql);
+  Query q(db, sql);
   int index = 0;
   if (filter.from) q.bind(++index, *filter.from);
   if (filter.to) q.bind(++index, *filter.to);

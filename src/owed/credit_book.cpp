@@ -52,7 +52,7 @@ CreditBook credit_book(Db& db, const std::string& today) {
   std::vector<CreditCustomer> rows;
   std::vector<std::string> lowered;
   reading_sums([&] {
-    SQLite::Statement q(db, kCreditBook);
+    Query q(db, kCreditBook);
     while (q.executeStep()) {
       CreditCustomer row;
       row.client_id = q.getColumn(0).getInt64();
@@ -105,14 +105,14 @@ int64_t credit_pay(Db& db, int64_t client_id, int64_t account_id, int64_t amount
   if (amount < 1) throw Error("Amount must be more than zero");
   const std::string paid_on = check_date(date);
 
-  SQLite::Statement find(db, kClientName);
+  Query find(db, kClientName);
   find.bind(1, client_id);
   if (!find.executeStep()) throw Error("That customer was not found");
   const std::string name = find.getColumn(0).getString();
 
   std::vector<Debt> debts;
   int64_t owed = 0;
-  SQLite::Statement open(db, kOpenDebts);
+  Query open(db, kOpenDebts);
   open.bind(1, client_id);
   while (open.executeStep()) {
     Debt debt{open.getColumn(0).getInt64(), open.getColumn(1).getInt64()};

@@ -23,8 +23,12 @@ std::vector<OwedItem> owed_items(Db& db, const std::string& today) {
   const auto today_date = parse_date(today);
   std::vector<OwedItem> items;
   // One allocation for the whole list: large books hold thousands of items.
-  items.reserve(static_cast<size_t>(db.execAndGet(kOwedCount).getInt64()));
-  SQLite::Statement q(db, kOwedItems);
+  {
+    Query count(db, kOwedCount);
+    count.executeStep();
+    items.reserve(static_cast<size_t>(count.getColumn(0).getInt64()));
+  }
+  Query q(db, kOwedItems);
   while (q.executeStep()) {
     OwedItem item;
     item.id = q.getColumn(0).getInt64();
@@ -58,7 +62,7 @@ OwedPage owed_page(Db& db, const std::string& today) {
       page.overdue_total = checked_add(page.overdue_total, item.outstanding);
     }
   }
-  SQLite::Statement q(db, kClients);
+  Query q(db, kClients);
   while (q.executeStep()) {
     page.clients.push_back(Client{q.getColumn(0).getInt64(), q.getColumn(1).getString(),
                                   q.getColumn(2).getString(), q.getColumn(3).getString()});

@@ -134,7 +134,7 @@ OrderInput read_order_input(const JsonValue& value) {
 }
 
 OrderRow read_order_row(Db& db, int64_t id) {
-  SQLite::Statement q(db, kOrderRow);
+  Query q(db, kOrderRow);
   q.bind(1, id);
   if (!q.executeStep()) throw Error(kNotFound);
   return order_row_from(q);
@@ -144,7 +144,7 @@ OrderRow read_order_row(Db& db, int64_t id) {
 // groups are found: the same as grouping by SQLite's lower() and ordering by MAX(id), without
 // sorting every order of the books.
 std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
-  SQLite::Statement q(db, column == OrderNameColumn::Product ? kNewestProducts : kNewestCustomers);
+  Query q(db, column == OrderNameColumn::Product ? kNewestProducts : kNewestCustomers);
   std::vector<std::string> names;
   std::unordered_set<std::string> seen;
   while (names.size() < kRecentNames && q.executeStep()) {
@@ -172,7 +172,7 @@ OrdersPage month_orders(Db& db, const std::string& month) {
     // The second bound lets the date index find the month: every valid text that begins with
     // the month sorts below it.
     const std::string checked_month = first_day.substr(0, 7);
-    SQLite::Statement q(db, kMonthOrders);
+    Query q(db, kMonthOrders);
     q.bind(1, checked_month);
     q.bind(2, checked_month + "\xff");
     while (q.executeStep()) page.orders.push_back(order_row_from(q));
@@ -254,7 +254,7 @@ int64_t save_order(Db& db, const OrderInput& order) {
       if (order.status == kPending) throw Error(kNoWayBack);
     }
   }
-  SQLite::Statement q(db, order.id ? kUpdateOrder : kInsertOrder);
+  Query q(db, order.id ? kUpdateOrder : kInsertOrder);
   q.bind(1, date);
   q.bind(2, trim(order.customer));
   q.bind(3, product);
@@ -273,14 +273,14 @@ void set_order_status(Db& db, int64_t id, const std::string& status) {
   if (!is_order_status(status)) throw Error("Unknown order status");
   const OrderRow stored = read_order_row(db, id);
   if (stored.posted && status == kPending) throw Error(kNoWayBack);
-  SQLite::Statement q(db, kSetStatus);
+  Query q(db, kSetStatus);
   q.bind(1, status);
   q.bind(2, id);
   q.exec();
 }
 
 void delete_order(Db& db, int64_t id) {
-  SQLite::Statement q(db, kDeleteOrder);
+  Query q(db, kDeleteOrder);
   q.bind(1, id);
   q.exec();
 }
