@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "books/lists.hpp"
 
@@ -282,7 +283,7 @@ HistoryEntry PageBuilder::entry(const HistoryRow& row) {
 }
 
 Json field_change_json(const FieldChange& c) {
-  Json out = Json::object();
+  Json out = json_object_with_room(3);
   out["field"] = c.field;
   out["before"] = c.before;
   out["after"] = c.after;
@@ -290,7 +291,7 @@ Json field_change_json(const FieldChange& c) {
 }
 
 Json history_entry_json(const HistoryEntry& e) {
-  Json out = Json::object();
+  Json out = json_object_with_room(9);
   out["id"] = e.id;
   out["at"] = e.at;
   out["action"] = e.action;
@@ -365,7 +366,7 @@ HistoryPage history_page(Db& db, std::optional<int64_t> before,
 }
 
 Json history_page_json(const HistoryPage& page) {
-  Json out = Json::object();
+  Json out = json_object_with_room(2);
   out["entries"] = json_list(page.entries, history_entry_json);
   out["more"] = page.more ? Json(*page.more) : Json(nullptr);
   return out;

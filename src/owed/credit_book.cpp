@@ -6,6 +6,7 @@
 #include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "base/text.hpp"
 #include "books/categories.hpp"
@@ -149,8 +150,9 @@ int64_t credit_pay(Db& db, int64_t client_id, int64_t account_id, int64_t amount
 
 Json credit_book_json(const CreditBook& book) {
   Json customers = Json::array();
+  customers.get_ref<Json::array_t&>().reserve(book.customers.size());
   for (const CreditCustomer& c : book.customers) {
-    Json row = Json::object();
+    Json row = json_object_with_room(5);
     row["client_id"] = c.client_id;
     row["name"] = c.name;
     row["phone"] = c.phone;
@@ -158,7 +160,7 @@ Json credit_book_json(const CreditBook& book) {
     row["oldest_days"] = c.oldest_days;
     customers.push_back(std::move(row));
   }
-  Json out = Json::object();
+  Json out = json_object_with_room(3);
   out["customers"] = std::move(customers);
   out["total"] = book.total;
   out["owing"] = book.owing;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/dates.hpp"
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "books/lists.hpp"
 
@@ -71,9 +72,8 @@ OwedPage owed_page(Db& db, const std::string& today) {
 }
 
 Json owed_item_json(const OwedItem& item) {
-  Json out = Json::object();
   // Thousands of items: one allocation for each item's members, not five.
-  out.get_ref<Json::object_t&>().reserve(12);
+  Json out = json_object_with_room(12);
   out["id"] = item.id;
   out["client_id"] = item.client_id;
   out["client"] = item.client;
@@ -90,7 +90,7 @@ Json owed_item_json(const OwedItem& item) {
 }
 
 Json client_json(const Client& client) {
-  Json out = Json::object();
+  Json out = json_object_with_room(4);
   out["id"] = client.id;
   out["name"] = client.name;
   out["phone"] = client.phone;
@@ -99,7 +99,7 @@ Json client_json(const Client& client) {
 }
 
 Json owed_page_json(const OwedPage& page) {
-  Json out = Json::object();
+  Json out = json_object_with_room(6);
   out["items"] = json_list(page.items, owed_item_json);
   out["clients"] = json_list(page.clients, client_json);
   out["total_outstanding"] = page.total_outstanding;

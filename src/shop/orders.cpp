@@ -6,6 +6,7 @@
 
 #include "base/dates.hpp"
 #include "base/error.hpp"
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "base/optional_values.hpp"
 #include "base/text.hpp"
@@ -101,7 +102,7 @@ std::vector<ProductTotal> totals_by_product(const std::vector<OrderRow>& orders)
 }
 
 Json product_total_json(const ProductTotal& line) {
-  Json out = Json::object();
+  Json out = json_object_with_room(6);
   out["product"] = line.product;
   out["orders"] = line.orders;
   out["qty"] = line.qty;
@@ -194,7 +195,7 @@ OrdersPage month_orders(Db& db, const std::string& month) {
 }
 
 Json order_row_json(const OrderRow& row) {
-  Json out = Json::object();
+  Json out = json_object_with_room(14);
   out["id"] = row.id;
   out["date"] = row.date;
   out["customer"] = row.customer;
@@ -214,10 +215,12 @@ Json order_row_json(const OrderRow& row) {
 
 Json orders_page_json(const OrdersPage& page) {
   Json orders = Json::array();
+  orders.get_ref<Json::array_t&>().reserve(page.orders.size());
   for (const OrderRow& row : page.orders) orders.push_back(order_row_json(row));
   Json lines = Json::array();
+  lines.get_ref<Json::array_t&>().reserve(page.by_product.size());
   for (const ProductTotal& line : page.by_product) lines.push_back(product_total_json(line));
-  Json out = Json::object();
+  Json out = json_object_with_room(10);
   out["month"] = page.month;
   out["orders"] = std::move(orders);
   out["by_product"] = std::move(lines);
