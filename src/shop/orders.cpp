@@ -1,6 +1,7 @@
 #include "shop/orders.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -81,16 +82,24 @@ bool product_total_order(const ProductTotal& a, const ProductTotal& b) {
 std::vector<ProductTotal> totals_by_product(const std::vector<OrderRow>& orders) {
   std::vector<ProductTotal> lines;
   std::unordered_map<std::string, size_t> line_of_key;
+  // A month holds thousands of orders of a few products: each product text as written is
+  // trimmed and lower-cased once, not once per order.
+  std::unordered_map<std::string_view, size_t> line_of_text;
   for (const OrderRow& order : orders) {
     if (order.status == kPending) continue;
-    std::string name = trim(order.product);
     const int64_t cost = checked_add(order.supplier_cost, order.delivery_cost);
-    const auto [found, added] = line_of_key.try_emplace(to_lower(name), lines.size());
-    if (added) {
-      lines.push_back({std::move(name), 1, order.qty, order.sale_total, cost, order.profit});
-      continue;
+    auto known = line_of_text.find(order.product);
+    if (known == line_of_text.end()) {
+      std::string name = trim(order.product);
+      const auto [found, added] = line_of_key.try_emplace(to_lower(name), lines.size());
+      line_of_text.emplace(order.product, found->second);
+      if (added) {
+        lines.push_back({std::move(name), 1, order.qty, order.sale_total, cost, order.profit});
+        continue;
+      }
+      known = line_of_text.find(order.product);
     }
-    ProductTotal& line = lines[found->second];
+    ProductTotal& line = lines[known->second];
     line.orders += 1;
     line.qty = checked_add(line.qty, order.qty);
     line.sale = checked_add(line.sale, order.sale_total);
@@ -148,13 +157,20 @@ std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
   Query q(db, column == OrderNameColumn::Product ? kNewestProducts : kNewestCustomers);
   std::vector<std::string> names;
   std::unordered_set<std::string> seen;
+  // Most rows repeat a name already found: each is looked at in place, and only a new name
+  // is copied out of the row.
+  std::string key;
   while (names.size() < kRecentNames && q.executeStep()) {
-    std::string name = q.getColumn(0).getString();
-    std::string key = name;
+    const SQLite::Column column = q.getColumn(0);
+    const std::string_view name(static_cast<const char*>(column.getBlob()),
+                                static_cast<size_t>(column.getBytes()));
+    key.assign(name);
     for (char& c : key) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');  // as SQLite's lower()
     }
-    if (seen.insert(std::move(key)).second) names.push_back(std::move(name));
+    if (seen.count(key) != 0) continue;
+    seen.insert(key);
+    names.emplace_back(name);
   }
   return names;
 }
