@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 #include "base/json.hpp"
 
@@ -13,6 +14,13 @@ inline Json json_object_with_room(size_t members) {
   Json out = Json::object();
   out.get_ref<Json::object_t&>().reserve(members);
   return out;
+}
+
+// Appends a member whose key the object does not hold yet. Indexing by key would first
+// compare the key with every member already there, for each member of thousands of rows.
+template <class T>
+void add_new_member(Json& object, const char* key, T&& value) {
+  object.get_ref<Json::object_t&>().emplace_back(key, std::forward<T>(value));
 }
 
 }  // namespace tindo

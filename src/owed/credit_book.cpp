@@ -153,17 +153,17 @@ Json credit_book_json(const CreditBook& book) {
   customers.get_ref<Json::array_t&>().reserve(book.customers.size());
   for (const CreditCustomer& c : book.customers) {
     Json row = json_object_with_room(5);
-    row["client_id"] = c.client_id;
-    row["name"] = c.name;
-    row["phone"] = c.phone;
-    row["balance"] = c.balance;
-    row["oldest_days"] = c.oldest_days;
+    add_new_member(row, "client_id", c.client_id);
+    add_new_member(row, "name", c.name);
+    add_new_member(row, "phone", c.phone);
+    add_new_member(row, "balance", c.balance);
+    add_new_member(row, "oldest_days", c.oldest_days);
     customers.push_back(std::move(row));
   }
   Json out = json_object_with_room(3);
-  out["customers"] = std::move(customers);
-  out["total"] = book.total;
-  out["owing"] = book.owing;
+  add_new_member(out, "customers", std::move(customers));
+  add_new_member(out, "total", book.total);
+  add_new_member(out, "owing", book.owing);
   return out;
 }
 

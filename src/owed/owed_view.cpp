@@ -74,18 +74,18 @@ OwedPage owed_page(Db& db, const std::string& today) {
 Json owed_item_json(const OwedItem& item) {
   // Thousands of items: one allocation for each item's members, not five.
   Json out = json_object_with_room(12);
-  out["id"] = item.id;
-  out["client_id"] = item.client_id;
-  out["client"] = item.client;
-  out["phone"] = item.phone;
-  out["description"] = item.description;
-  out["amount"] = item.amount;
-  out["due_date"] = item.due_date;
-  out["received"] = item.received;
-  out["outstanding"] = item.outstanding;
-  out["status"] = item.status;
-  out["overdue"] = item.overdue;
-  out["days_left"] = item.days_left;
+  add_new_member(out, "id", item.id);
+  add_new_member(out, "client_id", item.client_id);
+  add_new_member(out, "client", item.client);
+  add_new_member(out, "phone", item.phone);
+  add_new_member(out, "description", item.description);
+  add_new_member(out, "amount", item.amount);
+  add_new_member(out, "due_date", item.due_date);
+  add_new_member(out, "received", item.received);
+  add_new_member(out, "outstanding", item.outstanding);
+  add_new_member(out, "status", item.status);
+  add_new_member(out, "overdue", item.overdue);
+  add_new_member(out, "days_left", item.days_left);
   return out;
 }
 

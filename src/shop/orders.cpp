@@ -212,20 +212,20 @@ OrdersPage month_orders(Db& db, const std::string& month) {
 
 Json order_row_json(const OrderRow& row) {
   Json out = json_object_with_room(14);
-  out["id"] = row.id;
-  out["date"] = row.date;
-  out["customer"] = row.customer;
-  out["product"] = row.product;
-  out["qty"] = row.qty;
-  out["sale_total"] = row.sale_total;
-  out["supplier_cost"] = row.supplier_cost;
-  out["delivery_cost"] = row.delivery_cost;
-  out["status"] = row.status;
-  out["note"] = row.note;
-  out["profit"] = row.profit;
-  out["posted"] = row.posted;
-  out["income_tx_id"] = optional_json(row.income_tx_id);
-  out["expense_tx_id"] = optional_json(row.expense_tx_id);
+  add_new_member(out, "id", row.id);
+  add_new_member(out, "date", row.date);
+  add_new_member(out, "customer", row.customer);
+  add_new_member(out, "product", row.product);
+  add_new_member(out, "qty", row.qty);
+  add_new_member(out, "sale_total", row.sale_total);
+  add_new_member(out, "supplier_cost", row.supplier_cost);
+  add_new_member(out, "delivery_cost", row.delivery_cost);
+  add_new_member(out, "status", row.status);
+  add_new_member(out, "note", row.note);
+  add_new_member(out, "profit", row.profit);
+  add_new_member(out, "posted", row.posted);
+  add_new_member(out, "income_tx_id", optional_json(row.income_tx_id));
+  add_new_member(out, "expense_tx_id", optional_json(row.expense_tx_id));
   return out;
 }
 
