@@ -11,6 +11,7 @@
 #include "base/dates.hpp"
 #include "bench_books.hpp"
 #include "books_generator.hpp"
+#include "shell/bridge.hpp"
 
 namespace tindo {
 namespace {
@@ -29,7 +30,9 @@ JsonValue month_filter() {
   return {{"from", date_text(start)}, {"to", date_text(month_end(start))}};
 }
 
-void run(benchmark::State& state, const char* name, const JsonValue& args) {
+// Runs the command as the page's call does; with `as_served`, also writes the reply's text as
+// serve mode sends it.
+void run(benchmark::State& state, const char* name, const JsonValue& args, bool as_served = false) {
   const Command& command = *find_command(name);
   AppState& app = books();
   size_t items = 0;
@@ -40,6 +43,7 @@ void run(benchmark::State& state, const char* name, const JsonValue& args) {
       return;
     }
     items = reply.value.is_array() ? reply.value.size() : 0;
+    if (as_served) benchmark::DoNotOptimize(Bridge::reply_envelope(reply));
     benchmark::DoNotOptimize(reply);
   }
   state.counters["rows"] = static_cast<double>(items);
@@ -49,6 +53,17 @@ void BM_MonthList(benchmark::State& state) {
   run(state, "list_transactions", {{"filter", month_filter()}});
 }
 BENCHMARK(BM_MonthList)->Unit(benchmark::kMillisecond);
+
+void BM_MonthListServed(benchmark::State& state) {
+  run(state, "list_transactions", {{"filter", month_filter()}}, true);
+}
+BENCHMARK(BM_MonthListServed)->Unit(benchmark::kMillisecond);
+
+// The newest page of the history, as served.
+void BM_HistoryPageServed(benchmark::State& state) {
+  run(state, "history", JsonValue::object(), true);
+}
+BENCHMARK(BM_HistoryPageServed)->Unit(benchmark::kMillisecond);
 
 // What the page sends when the owner types in the search box over a month.
 void BM_MonthSearch(benchmark::State& state) {

@@ -111,6 +111,35 @@ void BM_OrdersPage(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdersPage)->Arg(0)->Arg(1)->ArgName("one_month")->Unit(benchmark::kMillisecond);
 
+// The floor under the orders page: the month's rows read column by column and the sold
+// orders summed per product, straight from SQLite.
+void BM_OrdersPageBareQueries(benchmark::State& state) {
+  Db& db = order_books(state.range(0) == 1);
+  for (auto _ : state) {
+    int64_t bytes = 0;
+    SQLite::Statement rows(db,
+                           "SELECT id, date, customer, product, qty, sale_total, supplier_cost, "
+                           "delivery_cost, status, note, income_tx_id, expense_tx_id, posted_at "
+                           "FROM orders WHERE deleted=0 AND date >= '2026-12' AND date < "
+                           "'2026-12\xff' ORDER BY date DESC, id DESC");
+    while (rows.executeStep()) {
+      for (int i = 0; i < 13; ++i) bytes += rows.getColumn(i).getBytes();
+    }
+    SQLite::Statement totals(db,
+                             "SELECT lower(trim(product)), COUNT(*), SUM(qty), SUM(sale_total), "
+                             "SUM(supplier_cost + delivery_cost) FROM orders WHERE deleted=0 AND "
+                             "date >= '2026-12' AND date < '2026-12\xff' AND status <> 'pending' "
+                             "GROUP BY 1");
+    while (totals.executeStep()) bytes += totals.getColumn(1).getInt64();
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_OrdersPageBareQueries)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("one_month")
+    ->Unit(benchmark::kMillisecond);
+
 // An invoice of 200 lines laid out and finished into bytes, without the disk.
 void BM_InvoicePdf(benchmark::State& state) {
   Invoice invoice;

@@ -41,7 +41,7 @@ std::string text_column(SQLite::Statement& q, int i) {
 }
 
 void run_with_id(Db& db, const char* sql, int64_t id) {
-  SQLite::Statement q(db, sql);
+  Query q(db, sql);
   q.bind(1, id);
   q.exec();
 }
@@ -62,7 +62,7 @@ std::string chat_title(const std::string& content) {
 }
 
 Json chat_list(Db& db) {
-  SQLite::Statement q(db, kListChats);
+  Query q(db, kListChats);
   Json out = Json::array();
   while (q.executeStep()) {
     Json row = Json::object();
@@ -76,14 +76,14 @@ Json chat_list(Db& db) {
 }
 
 Json chat_open(Db& db, int64_t id) {
-  SQLite::Statement title(db, kChatTitle);
+  Query title(db, kChatTitle);
   title.bind(1, id);
   if (!title.executeStep()) throw Error("That chat was deleted");
   Json out = Json::object();
   out["id"] = id;
   out["title"] = text_column(title, 0);
   Json messages = Json::array();
-  SQLite::Statement q(db, kChatMessages);
+  Query q(db, kChatMessages);
   q.bind(1, id);
   while (q.executeStep()) {
     Json message = Json::object();
@@ -100,17 +100,17 @@ int64_t chat_add(Db& db, std::optional<int64_t> chat_id, const std::string& role
   if (role != "user" && role != "assistant") throw Error("Unknown speaker");
   std::optional<int64_t> id;
   if (chat_id) {
-    SQLite::Statement exists(db, kChatExists);
+    Query exists(db, kChatExists);
     exists.bind(1, *chat_id);
     if (exists.executeStep()) id = chat_id;
   }
   if (!id) {
-    SQLite::Statement insert(db, kNewChat);
+    Query insert(db, kNewChat);
     insert.bind(1, chat_title(content));
     insert.exec();
     id = db.getLastInsertRowid();
   }
-  SQLite::Statement add(db, kAddMessage);
+  Query add(db, kAddMessage);
   add.bind(1, *id);
   add.bind(2, role);
   add.bind(3, content);

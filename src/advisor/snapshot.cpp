@@ -87,7 +87,7 @@ JsonValue forecast_part(Db& db, const Date& today) {
 }
 
 JsonValue orders_json(Db& db, const std::string& month) {
-  SQLite::Statement q(db, kMonthOrderTotals);
+  Query q(db, kMonthOrderTotals);
   q.bind(1, month);
   q.executeStep();
   const int64_t sale = q.getColumn(0).getInt64();

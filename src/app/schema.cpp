@@ -255,7 +255,7 @@ constexpr char kOldBooksOwnerName[] = "Owner";
 
 void seed(Db& db) {
   {
-    SQLite::Statement q(db, "INSERT INTO accounts(name, kind) VALUES (?1, ?2)");
+    Query q(db, "INSERT INTO accounts(name, kind) VALUES (?1, ?2)");
     const std::pair<const char*, const char*> accounts[] = {{"Cash", "cash"},
                                                             {"MTN MoMo", "mobile_money"},
                                                             {"Airtel Money", "mobile_money"},
@@ -268,7 +268,7 @@ void seed(Db& db) {
     }
   }
   {
-    SQLite::Statement q(db, "INSERT INTO categories(name, kind, color) VALUES (?1, 'expense', ?2)");
+    Query q(db, "INSERT INTO categories(name, kind, color) VALUES (?1, 'expense', ?2)");
     for (const auto& c : kExpenseCategories) {
       q.bind(1, c.name);
       q.bind(2, c.color);
@@ -277,7 +277,7 @@ void seed(Db& db) {
     }
   }
   {
-    SQLite::Statement q(db, "INSERT INTO categories(name, kind, color) VALUES (?1, 'income', ?2)");
+    Query q(db, "INSERT INTO categories(name, kind, color) VALUES (?1, 'income', ?2)");
     for (const auto& c : kIncomeCategories) {
       q.bind(1, c.name);
       q.bind(2, c.color);
@@ -391,7 +391,7 @@ std::string folded(const std::string& sql) {
 
 std::vector<SchemaObject> schema_objects(Db& db) {
   std::vector<SchemaObject> out;
-  SQLite::Statement q(db, kListSchema);
+  Query q(db, kListSchema);
   while (q.executeStep()) {
     out.push_back({q.getColumn(0).getString(), q.getColumn(1).getString(),
                    q.getColumn(2).getString(), folded(q.getColumn(3).getString())});
@@ -420,7 +420,7 @@ void check_outside_books(Db& db) {
   drop_outside_triggers_and_views(db);
   trust_schema(db, false);
   {
-    SQLite::Statement q(db, "PRAGMA integrity_check(1)");
+    Query q(db, "PRAGMA integrity_check(1)");
     if (!q.executeStep() || q.getColumn(0).getString() != "ok") throw Error(kNotDataFileText);
   }
   const auto own = own_schema();

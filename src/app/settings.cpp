@@ -11,14 +11,14 @@ constexpr char kGetMeta[] = "SELECT value FROM meta WHERE key=?1";
 }  // namespace
 
 void set_meta(Db& db, const std::string& key, const std::string& value) {
-  SQLite::Statement q(db, kSetMeta);
+  Query q(db, kSetMeta);
   q.bind(1, key);
   q.bind(2, value);
   q.exec();
 }
 
 std::optional<std::string> get_meta(Db& db, const std::string& key) {
-  SQLite::Statement q(db, kGetMeta);
+  Query q(db, kGetMeta);
   q.bind(1, key);
   if (!q.executeStep()) return std::nullopt;
   return q.getColumn(0).getString();

@@ -12,7 +12,7 @@ namespace tindo {
 Json bootstrap(Db& db) {
   apply_locale(db);
   // Any row answers the question; no need to count them all.
-  SQLite::Statement q(db, "SELECT EXISTS (SELECT 1 FROM transactions)");
+  Query q(db, "SELECT EXISTS (SELECT 1 FROM transactions)");
   q.executeStep();
   const bool has_transactions = q.getColumn(0).getInt64() != 0;
   Json out = Json::object();

@@ -64,7 +64,7 @@ int64_t write_transaction(Db& db, const TxInput& tx) {
 
   // The row and its payee rule land together or not at all.
   Savepoint savepoint(db, "write_transaction");
-  SQLite::Statement q(db, tx.id ? kUpdateTransaction : kInsertTransaction);
+  Query q(db, tx.id ? kUpdateTransaction : kInsertTransaction);
   q.bind(1, date);
   q.bind(2, tx.kind);
   q.bind(3, tx.amount);
@@ -97,7 +97,7 @@ int64_t write_transaction(Db& db, const TxInput& tx) {
     id = db.getLastInsertRowid();
   }
   if (!payee.empty() && has_category) {
-    SQLite::Statement rule(db, kUpsertPayeeRule);
+    Query rule(db, kUpsertPayeeRule);
     rule.bind(1, to_lower(payee));
     rule.bind(2, category);
     rule.bind(3, scope);

@@ -17,7 +17,48 @@ void configure(Db& db) {
 // Statements between two looks at the clock of a QueryDeadline.
 constexpr int kDeadlineStep = 10000;
 
+// Distinct SQL texts a connection keeps compiled; texts built at run time beyond this are
+// compiled for each use.
+constexpr size_t kKeptStatements = 256;
+
 }  // namespace
+
+Db::~Db() {
+  // Every statement must be finalized before the connection closes.
+  idle_statements_.clear();
+}
+
+std::unique_ptr<SQLite::Statement> Db::take_statement(std::string_view sql) {
+  {
+    std::lock_guard lock(statements_mutex_);
+    auto it = idle_statements_.find(sql);
+    if (it != idle_statements_.end() && it->second) return std::move(it->second);
+  }
+  return std::make_unique<SQLite::Statement>(*this, std::string(sql));
+}
+
+void Db::give_back_statement(std::unique_ptr<SQLite::Statement> statement) noexcept {
+  // Reset ends the statement's read of the books; a failed step's error is already reported.
+  statement->tryReset();
+  try {
+    statement->clearBindings();
+    std::lock_guard lock(statements_mutex_);
+    const std::string& sql = statement->getQuery();
+    auto it = idle_statements_.find(std::string_view(sql));
+    if (it == idle_statements_.end()) {
+      if (idle_statements_.size() >= kKeptStatements) return;
+      idle_statements_.emplace(sql, std::move(statement));
+    } else if (!it->second) {
+      it->second = std::move(statement);
+    }
+  } catch (...) {
+    // Not kept: the statement is finalized here and compiled again when next needed.
+  }
+}
+
+Query::Query(Db& db, std::string_view sql) : db_(db), statement_(db.take_statement(sql)) {}
+
+Query::~Query() { db_.give_back_statement(std::move(statement_)); }
 
 void trust_schema(Db& db, bool trusted) {
   sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, trusted ? 1 : 0, nullptr);
@@ -85,9 +126,9 @@ void drop_outside_triggers_and_views(Db& db) {
   trust_schema(db, false);
   std::vector<std::pair<std::string, std::string>> objects;
   {
-    SQLite::Statement q(db,
-                        "SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view') "
-                        "ORDER BY name");
+    Query q(db,
+            "SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view') "
+            "ORDER BY name");
     while (q.executeStep())
       objects.emplace_back(q.getColumn(0).getString(), q.getColumn(1).getString());
   }
@@ -104,7 +145,7 @@ void drop_outside_triggers_and_views(Db& db) {
 
 Savepoint::Savepoint(Db& db, const char* name)
     : db_(db), name_(name), outermost_(!in_transaction(db)) {
-  db_.exec("SAVEPOINT " + name_);
+  Query(db_, "SAVEPOINT " + name_).exec();
 }
 
 Savepoint::~Savepoint() {
@@ -115,8 +156,8 @@ Savepoint::~Savepoint() {
 void Savepoint::undo() noexcept {
   done_ = true;
   try {
-    db_.exec("ROLLBACK TO " + name_);
-    db_.exec("RELEASE " + name_);
+    Query(db_, "ROLLBACK TO " + name_).exec();
+    Query(db_, "RELEASE " + name_).exec();
   } catch (...) {
     // Nothing more can be done here; the caller reports its own failure.
   }
@@ -127,7 +168,7 @@ void Savepoint::undo() noexcept {
 
 void Savepoint::release() {
   try {
-    db_.exec("RELEASE " + name_);
+    Query(db_, "RELEASE " + name_).exec();
   } catch (...) {
     undo();
     throw;

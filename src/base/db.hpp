@@ -8,14 +8,84 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tindo {
 
-// One open SQLite connection on books.
-using Db = SQLite::Database;
+// One open SQLite connection on books. It keeps the statements its commands compile, so a
+// command that runs again reuses them; they are finalized with the connection, before it closes.
+class Db : public SQLite::Database {
+ public:
+  using SQLite::Database::Database;
+  ~Db();
+  Db(const Db&) = delete;
+  Db& operator=(const Db&) = delete;
+
+ private:
+  friend class Query;
+  std::unique_ptr<SQLite::Statement> take_statement(std::string_view sql);
+  void give_back_statement(std::unique_ptr<SQLite::Statement> statement) noexcept;
+
+  // Transparent lookup by the SQL text, without making a string of it.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  std::mutex statements_mutex_;
+  // An idle compiled statement per SQL text; an empty slot while one is in use.
+  std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>, TextHash, std::equal_to<>>
+      idle_statements_;
+};
+
+// A compiled statement borrowed from its connection for one use: it is compiled on the first
+// use of its SQL text and reset, with its bindings cleared, when the Query ends. Reads like
+// SQLite::Statement and passes as one.
+class Query {
+ public:
+  Query(Db& db, std::string_view sql);
+  ~Query();
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+
+  SQLite::Statement& statement() { return *statement_; }
+  operator SQLite::Statement&() { return *statement_; }
+
+  template <typename... Args>
+  void bind(Args&&... args) {
+    statement_->bind(std::forward<Args>(args)...);
+  }
+  template <typename... Args>
+  void bindNoCopy(Args&&... args) {
+    statement_->bindNoCopy(std::forward<Args>(args)...);
+  }
+  bool executeStep() { return statement_->executeStep(); }
+  int exec() { return statement_->exec(); }
+  void reset() { statement_->reset(); }
+  void clearBindings() { statement_->clearBindings(); }
+  template <typename Index>
+  SQLite::Column getColumn(Index index) const {
+    return statement_->getColumn(index);
+  }
+  template <typename Index>
+  bool isColumnNull(Index index) const {
+    return statement_->isColumnNull(index);
+  }
+  int getColumnCount() const { return statement_->getColumnCount(); }
+  bool hasRow() const { return statement_->hasRow(); }
+  int getChanges() const noexcept { return statement_->getChanges(); }
+
+ private:
+  Db& db_;
+  std::unique_ptr<SQLite::Statement> statement_;
+};
 
 // Opens (creating when missing) a database file read-write with the program's connection
 // settings. Throws SQLite::Exception with SQLite's message.

@@ -34,18 +34,18 @@ std::string setup_kind(const std::string& kind) {
 // The id of the account the picked place becomes, after writing its kind and balance.
 int64_t place_account(Db& db, const std::string& name, const std::string& kind,
                       int64_t opening_balance) {
-  SQLite::Statement find(db, kAccountByName);
+  Query find(db, kAccountByName);
   find.bind(1, name);
   if (find.executeStep()) {
     const int64_t id = find.getColumn(0).getInt64();
-    SQLite::Statement reuse(db, kReuseAccount);
+    Query reuse(db, kReuseAccount);
     reuse.bind(1, kind);
     reuse.bind(2, opening_balance);
     reuse.bind(3, id);
     reuse.exec();
     return id;
   }
-  SQLite::Statement insert(db, kInsertAccount);
+  Query insert(db, kInsertAccount);
   insert.bind(1, name);
   insert.bind(2, kind);
   insert.bind(3, opening_balance);
@@ -60,7 +60,7 @@ struct ActiveAccount {
 
 std::vector<ActiveAccount> active_accounts(Db& db) {
   std::vector<ActiveAccount> out;
-  SQLite::Statement q(db, kActiveAccounts);
+  Query q(db, kActiveAccounts);
   while (q.executeStep()) out.push_back({q.getColumn(0).getInt64(), q.getColumn(1).getInt64()});
   return out;
 }
@@ -108,7 +108,7 @@ int64_t save_account(Db& db, std::optional<int64_t> id, const std::string& name,
                      const std::string& kind, int64_t opening_balance) {
   const std::string trimmed = trim(name);
   if (trimmed.empty()) throw Error("Give the account a name");
-  SQLite::Statement q(db, id ? kUpdateAccount : kInsertAccount);
+  Query q(db, id ? kUpdateAccount : kInsertAccount);
   q.bind(1, trimmed);
   q.bind(2, kind);
   q.bind(3, opening_balance);
@@ -122,13 +122,13 @@ int64_t save_account(Db& db, std::optional<int64_t> id, const std::string& name,
 }
 
 void archive_account(Db& db, int64_t id) {
-  SQLite::Statement q(db, kArchiveAccount);
+  Query q(db, kArchiveAccount);
   q.bind(1, id);
   q.exec();
 }
 
 bool account_in_use(Db& db, int64_t id) {
-  SQLite::Statement q(db, kAccountInUse);
+  Query q(db, kAccountInUse);
   q.bind(1, id);
   return q.executeStep();
 }

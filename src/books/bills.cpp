@@ -91,7 +91,7 @@ int64_t save_bill(Db& db, const Bill& bill) {
   const char* scope = bill.scope == "business" ? "business" : "personal";
 
   const bool is_new = bill.id < 1;
-  SQLite::Statement q(db, is_new ? kInsertBill : kUpdateBill);
+  Query q(db, is_new ? kInsertBill : kUpdateBill);
   q.bind(1, name);
   q.bind(2, bill.amount);
   q.bind(3, next_due);
@@ -106,7 +106,7 @@ int64_t save_bill(Db& db, const Bill& bill) {
 }
 
 void delete_bill(Db& db, int64_t id) {
-  SQLite::Statement q(db, kStopBill);
+  Query q(db, kStopBill);
   q.bind(1, id);
   q.exec();
 }
@@ -132,11 +132,11 @@ int64_t pay_bill(Db& db, int64_t id, int64_t account_id, int64_t amount, const s
   const int64_t transaction_id = write_transaction(db, payment);
 
   if (bill->repeat_months <= 0) {
-    SQLite::Statement q(db, kStopBill);
+    Query q(db, kStopBill);
     q.bind(1, bill->id);
     q.exec();
   } else {
-    SQLite::Statement q(db, kMoveBill);
+    Query q(db, kMoveBill);
     q.bind(1, next_due_after(bill->next_due, bill->repeat_months));
     q.bind(2, bill->id);
     q.exec();

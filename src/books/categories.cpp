@@ -32,7 +32,7 @@ constexpr OlderName kOlderNames[] = {
 
 std::optional<int64_t> find_by_exact_name(Db& db, std::string_view name) {
   try {
-    SQLite::Statement q(db, kCategoryByName);
+    Query q(db, kCategoryByName);
     q.bind(1, std::string(name));
     if (q.executeStep()) return q.getColumn(0).getInt64();
   } catch (const std::exception&) {
@@ -58,7 +58,7 @@ int64_t save_category(Db& db, const Category& category) {
   const std::string name = trim(category.name);
   if (name.empty()) throw Error("Give the category a name");
   const bool is_new = category.id < 1;
-  SQLite::Statement q(db, is_new ? kInsertCategory : kUpdateCategory);
+  Query q(db, is_new ? kInsertCategory : kUpdateCategory);
   q.bind(1, name);
   q.bind(2, category.kind);
   q.bind(3, category.color);
@@ -73,7 +73,7 @@ int64_t save_category(Db& db, const Category& category) {
 }
 
 void archive_category(Db& db, int64_t id) {
-  SQLite::Statement q(db, kArchiveCategory);
+  Query q(db, kArchiveCategory);
   q.bind(1, id);
   q.exec();
 }

@@ -39,7 +39,7 @@ int64_t save_goal(Db& db, const Goal& goal) {
   const int64_t saved = std::max<int64_t>(goal.saved, 0);
 
   const bool is_new = goal.id < 1;
-  SQLite::Statement q(db, is_new ? kInsertGoal : kUpdateGoal);
+  Query q(db, is_new ? kInsertGoal : kUpdateGoal);
   q.bind(1, name);
   q.bind(2, goal.target);
   if (due) {
@@ -58,12 +58,12 @@ void contribute_goal(Db& db, int64_t id, int64_t amount) {
   SQLite::Transaction tx(db);
   int64_t saved = 0;
   {
-    SQLite::Statement q(db, kGoalSaved);
+    Query q(db, kGoalSaved);
     q.bind(1, id);
     if (!q.executeStep()) return;
     saved = q.getColumn(0).getInt64();
   }
-  SQLite::Statement q(db, kSetGoalSaved);
+  Query q(db, kSetGoalSaved);
   q.bind(1, std::max<int64_t>(checked_add(saved, amount), 0));
   q.bind(2, id);
   q.exec();
@@ -71,7 +71,7 @@ void contribute_goal(Db& db, int64_t id, int64_t amount) {
 }
 
 void archive_goal(Db& db, int64_t id) {
-  SQLite::Statement q(db, kArchiveGoal);
+  Query q(db, kArchiveGoal);
   q.bind(1, id);
   q.exec();
 }

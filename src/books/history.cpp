@@ -5,7 +5,10 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_set>
 
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "books/lists.hpp"
 
@@ -98,6 +101,80 @@ constexpr FieldLabel kFieldLabels[] = {
     {"issued", "Issued", Shown::Text},
     {"receivable_id", "Money owed", Shown::Text},
 };
+
+// Whether the page shows a snapshot's member: every summary and every listed change reads
+// only labelled columns.
+bool shown_column(std::string_view column) {
+  static const std::unordered_set<std::string_view> kShown = [] {
+    std::unordered_set<std::string_view> names;
+    for (const FieldLabel& field : kFieldLabels) names.insert(field.column);
+    return names;
+  }();
+  return kShown.count(column) != 0;
+}
+
+// Reads a snapshot keeping only the members the page shows. The whole text is still checked
+// by the parser, so a text that is not one JSON object still reads as an empty snapshot.
+class ShownMembers : public nlohmann::json_sax<JsonValue> {
+ public:
+  // Members nested deeper than the top, under a shown column, are not kept here; the text is
+  // then read in full instead.
+  bool needs_full_read() const { return nested_shown_; }
+  JsonValue take() { return is_object_ ? std::move(out_) : JsonValue::object(); }
+
+  bool null() override { return value(JsonValue()); }
+  bool boolean(bool v) override { return value(JsonValue(v)); }
+  bool number_integer(number_integer_t v) override { return value(JsonValue(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return value(JsonValue(v)); }
+  bool number_float(number_float_t v, const string_t&) override { return value(JsonValue(v)); }
+  bool string(string_t& v) override { return value(JsonValue(std::move(v))); }
+  bool binary(binary_t&) override { return value(JsonValue()); }
+  bool start_object(std::size_t) override { return open(true); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_array() override { return close(); }
+  bool key(string_t& k) override {
+    if (depth_ == 1) {
+      keep_ = shown_column(k);
+      if (keep_) key_ = std::move(k);
+    }
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  bool value(JsonValue v) {
+    if (depth_ == 1 && keep_) out_[key_] = std::move(v);
+    return true;
+  }
+  bool open(bool object) {
+    if (depth_ == 0) is_object_ = object;
+    if (depth_ == 1 && keep_) nested_shown_ = true;
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+
+  JsonValue out_ = JsonValue::object();
+  std::string key_;
+  int depth_ = 0;
+  bool keep_ = false;
+  bool is_object_ = false;
+  bool nested_shown_ = false;
+};
+
+JsonValue parse_shown_snapshot(const std::optional<std::string>& text) {
+  if (!text) return JsonValue::object();
+  ShownMembers members;
+  if (!JsonValue::sax_parse(*text, &members)) return JsonValue::object();
+  if (members.needs_full_read()) return parse_snapshot(text);
+  return members.take();
+}
 
 struct HistoryRow {
   int64_t id = 0;
@@ -253,8 +330,8 @@ bool PageBuilder::id_is_free(int64_t transaction_id) {
 }
 
 HistoryEntry PageBuilder::entry(const HistoryRow& row) {
-  const JsonValue before = parse_snapshot(row.before);
-  const JsonValue after = parse_snapshot(row.after);
+  const JsonValue before = parse_shown_snapshot(row.before);
+  const JsonValue after = parse_shown_snapshot(row.after);
   HistoryEntry e;
   e.id = row.id;
   e.at = row.at;
@@ -282,7 +359,7 @@ HistoryEntry PageBuilder::entry(const HistoryRow& row) {
 }
 
 Json field_change_json(const FieldChange& c) {
-  Json out = Json::object();
+  Json out = json_object_with_room(3);
   out["field"] = c.field;
   out["before"] = c.before;
   out["after"] = c.after;
@@ -290,7 +367,7 @@ Json field_change_json(const FieldChange& c) {
 }
 
 Json history_entry_json(const HistoryEntry& e) {
-  Json out = Json::object();
+  Json out = json_object_with_room(9);
   out["id"] = e.id;
   out["at"] = e.at;
   out["action"] = e.action;
@@ -348,7 +425,7 @@ HistoryPage history_page(Db& db, std::optional<int64_t> before,
       before ? (by_table ? kPageTableBefore : kPageBefore) : (by_table ? kPageTable : kPageAll);
   std::vector<HistoryRow> rows;
   {
-    SQLite::Statement q(db, sql);
+    Query q(db, sql);
     q.bind(1, kPageSize + 1);
     if (before) q.bind(2, *before);
     if (by_table) q.bind(3, *filter);
@@ -365,7 +442,7 @@ HistoryPage history_page(Db& db, std::optional<int64_t> before,
 }
 
 Json history_page_json(const HistoryPage& page) {
-  Json out = Json::object();
+  Json out = json_object_with_room(2);
   out["entries"] = json_list(page.entries, history_entry_json);
   out["more"] = page.more ? Json(*page.more) : Json(nullptr);
   return out;

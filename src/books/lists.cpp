@@ -16,15 +16,18 @@ constexpr char kAccountOpenings[] = "SELECT id, opening_balance FROM accounts";
 // temp objects never reach the books file, and SQLite rolls them back with the transaction
 // that wrote the rows. A full pass over the transactions is then needed once per connection,
 // not once per read.
-constexpr char kFlowsSetup[] = R"sql(
+// One statement each, so that the connection keeps them compiled.
+constexpr const char* kFlowsSetup[] = {R"sql(
 CREATE TEMP TABLE IF NOT EXISTS account_flows (
   account_id INTEGER PRIMARY KEY,
   delta INTEGER NOT NULL
-);
+))sql",
+                                       R"sql(
 CREATE TEMP TABLE IF NOT EXISTS account_flows_state (
   id INTEGER PRIMARY KEY CHECK (id = 1),
   data_version INTEGER NOT NULL
-);
+))sql",
+                                       R"sql(
 CREATE TEMP TRIGGER IF NOT EXISTS account_flows_add AFTER INSERT ON main.transactions BEGIN
   INSERT INTO account_flows(account_id, delta) VALUES (NEW.account_id,
     CASE NEW.kind WHEN 'income' THEN NEW.amount - NEW.fee
@@ -34,7 +37,8 @@ CREATE TEMP TRIGGER IF NOT EXISTS account_flows_add AFTER INSERT ON main.transac
   INSERT INTO account_flows(account_id, delta) SELECT NEW.to_account_id, NEW.amount
     WHERE NEW.kind = 'transfer' AND NEW.to_account_id IS NOT NULL
     ON CONFLICT(account_id) DO UPDATE SET delta = delta + excluded.delta;
-END;
+END)sql",
+                                       R"sql(
 CREATE TEMP TRIGGER IF NOT EXISTS account_flows_remove AFTER DELETE ON main.transactions BEGIN
   INSERT INTO account_flows(account_id, delta) VALUES (OLD.account_id,
     -CASE OLD.kind WHEN 'income' THEN OLD.amount - OLD.fee
@@ -44,7 +48,8 @@ CREATE TEMP TRIGGER IF NOT EXISTS account_flows_remove AFTER DELETE ON main.tran
   INSERT INTO account_flows(account_id, delta) SELECT OLD.to_account_id, -OLD.amount
     WHERE OLD.kind = 'transfer' AND OLD.to_account_id IS NOT NULL
     ON CONFLICT(account_id) DO UPDATE SET delta = delta + excluded.delta;
-END;
+END)sql",
+                                       R"sql(
 CREATE TEMP TRIGGER IF NOT EXISTS account_flows_change AFTER UPDATE ON main.transactions BEGIN
   INSERT INTO account_flows(account_id, delta) VALUES (OLD.account_id,
     -CASE OLD.kind WHEN 'income' THEN OLD.amount - OLD.fee
@@ -62,8 +67,7 @@ CREATE TEMP TRIGGER IF NOT EXISTS account_flows_change AFTER UPDATE ON main.tran
   INSERT INTO account_flows(account_id, delta) SELECT NEW.to_account_id, NEW.amount
     WHERE NEW.kind = 'transfer' AND NEW.to_account_id IS NOT NULL
     ON CONFLICT(account_id) DO UPDATE SET delta = delta + excluded.delta;
-END;
-)sql";
+END)sql"};
 
 // Summed per account in SQL: one row per account and kind instead of one per transaction.
 constexpr char kTransactionFlows[] =
@@ -95,7 +99,7 @@ namespace {
 // Every account's flow from the whole transactions table, as checked sums.
 std::unordered_map<int64_t, int64_t> summed_flows(Db& db) {
   std::unordered_map<int64_t, int64_t> flows;
-  SQLite::Statement q(db, kTransactionFlows);
+  Query q(db, kTransactionFlows);
   try {
     while (q.executeStep()) {
       const int64_t account = q.getColumn(0).getInt64();
@@ -123,28 +127,32 @@ std::unordered_map<int64_t, int64_t> summed_flows(Db& db) {
   return flows;
 }
 
-int64_t data_version(Db& db) { return db.execAndGet("PRAGMA data_version").getInt64(); }
+int64_t data_version(Db& db) {
+  Query q(db, "PRAGMA data_version");
+  q.executeStep();
+  return q.getColumn(0).getInt64();
+}
 
 // Makes the connection's running flows current: built on first use, and again when another
 // connection wrote the file (the data version moved), since temp triggers see only this one.
 void refresh_flows(Db& db) {
-  db.exec(kFlowsSetup);
+  for (const char* sql : kFlowsSetup) Query(db, sql).exec();
   const int64_t version = data_version(db);
   {
-    SQLite::Statement q(db, kFlowsVersion);
+    Query q(db, kFlowsVersion);
     if (q.executeStep() && q.getColumn(0).getInt64() == version) return;
   }
   const auto flows = summed_flows(db);
   Savepoint savepoint(db, "account_flows");
-  db.exec("DELETE FROM temp.account_flows");
-  SQLite::Statement put(db, kPutFlow);
+  Query(db, "DELETE FROM temp.account_flows").exec();
+  Query put(db, kPutFlow);
   for (const auto& [account, delta] : flows) {
     put.bind(1, account);
     put.bind(2, delta);
     put.exec();
     put.reset();
   }
-  SQLite::Statement set(db, kSetFlowsVersion);
+  Query set(db, kSetFlowsVersion);
   set.bind(1, version);
   set.exec();
   savepoint.release();
@@ -157,11 +165,11 @@ void prepare_account_flows(Db& db) { refresh_flows(db); }
 std::unordered_map<int64_t, int64_t> account_balances(Db& db) {
   std::unordered_map<int64_t, int64_t> balances;
   {
-    SQLite::Statement q(db, kAccountOpenings);
+    Query q(db, kAccountOpenings);
     while (q.executeStep()) balances[q.getColumn(0).getInt64()] = q.getColumn(1).getInt64();
   }
   refresh_flows(db);
-  SQLite::Statement q(db, kReadFlows);
+  Query q(db, kReadFlows);
   while (q.executeStep()) {
     // The triggers add in SQL, which turns a sum past 64 bits into a REAL.
     if (q.getColumn(1).getType() != SQLITE_INTEGER) throw Error(kAmountTooLargeText);
@@ -174,7 +182,7 @@ std::unordered_map<int64_t, int64_t> account_balances(Db& db) {
 std::vector<AccountBalance> list_accounts(Db& db) {
   const auto balances = account_balances(db);
   std::vector<AccountBalance> out;
-  SQLite::Statement q(db, kListAccounts);
+  Query q(db, kListAccounts);
   while (q.executeStep()) {
     AccountBalance a;
     a.id = q.getColumn(0).getInt64();
@@ -190,7 +198,7 @@ std::vector<AccountBalance> list_accounts(Db& db) {
 
 std::vector<Category> list_categories(Db& db) {
   std::vector<Category> out;
-  SQLite::Statement q(db, kListCategories);
+  Query q(db, kListCategories);
   while (q.executeStep()) {
     out.push_back(Category{q.getColumn(0).getInt64(), q.getColumn(1).getString(),
                            q.getColumn(2).getString(), q.getColumn(3).getString(),
@@ -201,7 +209,7 @@ std::vector<Category> list_categories(Db& db) {
 
 std::vector<Goal> list_goals(Db& db) {
   std::vector<Goal> out;
-  SQLite::Statement q(db, kListGoals);
+  Query q(db, kListGoals);
   while (q.executeStep()) {
     out.push_back(Goal{q.getColumn(0).getInt64(), q.getColumn(1).getString(),
                        q.getColumn(2).getInt64(), optional_text(q, 3), q.getColumn(4).getInt64()});
@@ -211,7 +219,7 @@ std::vector<Goal> list_goals(Db& db) {
 
 std::vector<Bill> list_bills(Db& db) {
   std::vector<Bill> out;
-  SQLite::Statement q(db, kListBills);
+  Query q(db, kListBills);
   while (q.executeStep()) {
     out.push_back(Bill{q.getColumn(0).getInt64(), q.getColumn(1).getString(),
                        q.getColumn(2).getInt64(), q.getColumn(3).getString(),

@@ -66,18 +66,18 @@ void repay_receivables(Db& db, int64_t transaction_id, const JsonValue& payments
     const int64_t amount = integer_field(p, "amount");
     int64_t received = 0;
     {
-      SQLite::Statement q(db, kReceivableReceived);
+      Query q(db, kReceivableReceived);
       q.bind(1, receivable);
       if (!q.executeStep()) {
         throw Error("The money owed it paid is gone, so it can't be put back");
       }
       received = q.getColumn(0).getInt64();
     }
-    SQLite::Statement repay(db, kRepay);
+    Query repay(db, kRepay);
     repay.bind(1, checked_add(received, amount));
     repay.bind(2, receivable);
     repay.exec();
-    SQLite::Statement insert(db, kInsertPayment);
+    Query insert(db, kInsertPayment);
     insert.bind(1, receivable);
     insert.bind(2, transaction_id);
     insert.bind(3, amount);
@@ -91,7 +91,7 @@ void take_stock_again(Db& db, int64_t transaction_id, const JsonValue& sales) {
     const int64_t product = integer_field(s, "product_id");
     std::optional<int64_t> stock;
     {
-      SQLite::Statement q(db, kProductStock);
+      Query q(db, kProductStock);
       q.bind(1, product);
       if (!q.executeStep()) throw Error("A product it sold is gone, so it can't be put back");
       stock = optional_int(q, 0);
@@ -101,12 +101,12 @@ void take_stock_again(Db& db, int64_t transaction_id, const JsonValue& sales) {
     int64_t taken = 0;
     if (stock) {
       taken = std::clamp<int64_t>(*stock, 0, std::max<int64_t>(integer_field(s, "taken"), 0));
-      SQLite::Statement take(db, kTakeStock);
+      Query take(db, kTakeStock);
       take.bind(1, taken);
       take.bind(2, product);
       take.exec();
     }
-    SQLite::Statement insert(db, kInsertSale);
+    Query insert(db, kInsertSale);
     insert.bind(1, product);
     insert.bind(2, transaction_id);
     insert.bind(3, integer_field(s, "qty"));
@@ -126,7 +126,7 @@ void redo_links(Db& db, int64_t transaction_id) {
   const JsonValue& sales = snapshot_value(links, "sales");
   if (payments.is_array()) repay_receivables(db, transaction_id, payments);
   if (sales.is_array()) take_stock_again(db, transaction_id, sales);
-  SQLite::Statement forget(db, kForgetLinks);
+  Query forget(db, kForgetLinks);
   forget.bind(1, key);
   forget.exec();
 }
@@ -134,7 +134,7 @@ void redo_links(Db& db, int64_t transaction_id) {
 }  // namespace
 
 bool ref_in_use(Db& db, const std::string& ref) {
-  SQLite::Statement q(db, kRefInUse);
+  Query q(db, kRefInUse);
   q.bind(1, ref);
   return q.executeStep();
 }
@@ -143,7 +143,7 @@ bool account_exists(Db& db, const JsonValue& account_id) {
   const auto id = snapshot_integer(account_id);
   if (!id) return true;
   try {
-    SQLite::Statement q(db, kAccountExists);
+    Query q(db, kAccountExists);
     q.bind(1, *id);
     return q.executeStep();
   } catch (const SQLite::Exception&) {
@@ -154,7 +154,7 @@ bool account_exists(Db& db, const JsonValue& account_id) {
 void keep_links_for_put_back(Db& db, int64_t transaction_id) {
   JsonValue payments = JsonValue::array();
   {
-    SQLite::Statement q(db, kPaymentsOf);
+    Query q(db, kPaymentsOf);
     q.bind(1, transaction_id);
     while (q.executeStep()) {
       payments.push_back({{"receivable_id", q.getColumn(0).getInt64()},
@@ -164,7 +164,7 @@ void keep_links_for_put_back(Db& db, int64_t transaction_id) {
   }
   JsonValue sales = JsonValue::array();
   {
-    SQLite::Statement q(db, kSalesOf);
+    Query q(db, kSalesOf);
     q.bind(1, transaction_id);
     while (q.executeStep()) {
       sales.push_back({{"product_id", q.getColumn(0).getInt64()},
@@ -176,7 +176,7 @@ void keep_links_for_put_back(Db& db, int64_t transaction_id) {
   }
   const std::string key = links_key(transaction_id);
   if (payments.empty() && sales.empty()) {
-    SQLite::Statement forget(db, kForgetLinks);
+    Query forget(db, kForgetLinks);
     forget.bind(1, key);
     forget.exec();
     return;
@@ -191,7 +191,7 @@ int64_t restore_from_history(Db& db, int64_t history_id) {
   int64_t row_id = 0;
   std::optional<std::string> before_text;
   {
-    SQLite::Statement q(db, kHistoryEntry);
+    Query q(db, kHistoryEntry);
     q.bind(1, history_id);
     if (!q.executeStep()) throw Error("That history entry no longer exists");
     action = q.getColumn(0).getString();
@@ -204,7 +204,7 @@ int64_t restore_from_history(Db& db, int64_t history_id) {
   }
   const JsonValue before = parse_snapshot(before_text);
   {
-    SQLite::Statement q(db, kTransactionExists);
+    Query q(db, kTransactionExists);
     q.bind(1, row_id);
     if (q.executeStep()) throw Error("This transaction is already back");
   }
@@ -223,7 +223,7 @@ int64_t restore_from_history(Db& db, int64_t history_id) {
   // The row and what its delete undid come back together or not at all.
   SQLite::Transaction tx(db);
   {
-    SQLite::Statement q(db, kPutBack);
+    Query q(db, kPutBack);
     q.bind(1, row_id);
     q.bind(2, json_text(snapshot_value(before, "date")));
     q.bind(3, json_text(snapshot_value(before, "kind")));

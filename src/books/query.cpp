@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/json_reply.hpp"
 #include "base/optional_values.hpp"
 #include "base/text.hpp"
 
@@ -96,7 +97,7 @@ void visit_transactions(Db& db, const TxFilter& filter,
   if (!search.empty()) sql += literal ? kLiteralSearchCondition : kSearchCondition;
   sql += kOrderAndLimit;
 
-  SQLite::Statement q(db, sql);
+  Query q(db, sql);
   int index = 0;
   if (filter.from) q.bind(++index, *filter.from);
   if (filter.to) q.bind(++index, *filter.to);
@@ -152,7 +153,7 @@ void read_tx_row(SQLite::Statement& q, TxRow& row) {
 }
 
 Json tx_row_json(const TxRow& row) {
-  Json out = Json::object();
+  Json out = json_object_with_room(16);
   out["id"] = row.id;
   out["date"] = row.date;
   out["kind"] = row.kind;

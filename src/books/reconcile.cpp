@@ -15,7 +15,7 @@ constexpr char kUntrackedCategory[] = "SELECT id FROM categories WHERE name='Unt
 constexpr char kOtherIncomeCategory[] = "SELECT id FROM categories WHERE name='Other Income'";
 
 std::optional<int64_t> first_id(Db& db, const char* sql) {
-  SQLite::Statement q(db, sql);
+  Query q(db, sql);
   if (!q.executeStep()) return std::nullopt;
   return q.getColumn(0).getInt64();
 }

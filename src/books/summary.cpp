@@ -108,7 +108,7 @@ MonthPass read_month(Db& db, const std::string& first, const std::string& last,
                      const std::unordered_map<int64_t, CategoryInfo>& categories,
                      std::vector<int64_t>& daily) {
   MonthPass pass;
-  SQLite::Statement q(db, kMonthRows);
+  Query q(db, kMonthRows);
   q.bind(1, first);
   q.bind(2, last);
   while (q.executeStep()) {
@@ -164,7 +164,7 @@ std::vector<NameAmount> top_payees(const std::map<std::string, PayeeTotal>& paye
 
 std::unordered_map<int64_t, CategoryInfo> all_categories(Db& db) {
   std::unordered_map<int64_t, CategoryInfo> out;
-  SQLite::Statement q(db, kAllCategories);
+  Query q(db, kAllCategories);
   while (q.executeStep()) {
     out[q.getColumn(0).getInt64()] = CategoryInfo{
         q.getColumn(1).getString(), q.getColumn(2).getString(), q.getColumn(3).getInt64()};
@@ -254,7 +254,7 @@ Json trend_month_json(const TrendMonth& t) {
 
 MonthTotals month_totals(Db& db, const std::string& first, const std::string& last) {
   try {
-    SQLite::Statement q(db, kMonthTotals);
+    Query q(db, kMonthTotals);
     q.bind(1, first);
     q.bind(2, last);
     q.executeStep();

@@ -35,7 +35,7 @@ struct Payment {
 
 std::vector<Payment> payments_of(Db& db, int64_t transaction_id) {
   std::vector<Payment> payments;
-  SQLite::Statement q(db, kPaymentsOfTransaction);
+  Query q(db, kPaymentsOfTransaction);
   q.bind(1, transaction_id);
   while (q.executeStep()) {
     payments.push_back(
@@ -49,20 +49,20 @@ std::vector<Payment> payments_of(Db& db, int64_t transaction_id) {
 void take_back_payment(Db& db, const Payment& payment) {
   std::optional<int64_t> received;
   {
-    SQLite::Statement q(db, kReceivedOf);
+    Query q(db, kReceivedOf);
     q.bind(1, payment.receivable_id);
     if (q.executeStep()) received = q.getColumn(0).getInt64();
   }
   if (received) {
-    SQLite::Statement set(db, kSetReceived);
+    Query set(db, kSetReceived);
     set.bind(1, std::max<int64_t>(0, checked_sub(*received, payment.amount)));
     set.bind(2, payment.receivable_id);
     set.exec();
-    SQLite::Statement status(db, kSetReceivableStatus);
+    Query status(db, kSetReceivableStatus);
     status.bind(1, payment.receivable_id);
     status.exec();
   }
-  SQLite::Statement remove(db, kDeletePayment);
+  Query remove(db, kDeletePayment);
   remove.bind(1, payment.id);
   remove.exec();
 }
@@ -70,7 +70,7 @@ void take_back_payment(Db& db, const Payment& payment) {
 // Units taken by the transaction's sales, summed per product.
 std::map<int64_t, int64_t> units_taken(Db& db, int64_t transaction_id) {
   std::map<int64_t, int64_t> taken;
-  SQLite::Statement q(db, kSalesOfTransaction);
+  Query q(db, kSalesOfTransaction);
   q.bind(1, transaction_id);
   while (q.executeStep()) {
     int64_t& units = taken[q.getColumn(0).getInt64()];
@@ -83,12 +83,12 @@ std::map<int64_t, int64_t> units_taken(Db& db, int64_t transaction_id) {
 void give_back_stock(Db& db, int64_t product_id, int64_t units) {
   int64_t stock = 0;
   {
-    SQLite::Statement q(db, kStockOf);
+    Query q(db, kStockOf);
     q.bind(1, product_id);
     if (!q.executeStep()) return;
     stock = q.getColumn(0).getInt64();
   }
-  SQLite::Statement set(db, kSetStock);
+  Query set(db, kSetStock);
   set.bind(1, checked_add(stock, units));
   set.bind(2, product_id);
   set.exec();
@@ -105,7 +105,7 @@ void delete_transaction(Db& db, int64_t id) {
     give_back_stock(db, product_id, units);
   }
   for (const char* sql : {kDeleteSales, kDeleteTransaction}) {
-    SQLite::Statement q(db, sql);
+    Query q(db, sql);
     q.bind(1, id);
     q.exec();
   }

@@ -6,6 +6,7 @@
 #include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "base/text.hpp"
 #include "books/categories.hpp"
@@ -52,7 +53,7 @@ CreditBook credit_book(Db& db, const std::string& today) {
   std::vector<CreditCustomer> rows;
   std::vector<std::string> lowered;
   reading_sums([&] {
-    SQLite::Statement q(db, kCreditBook);
+    Query q(db, kCreditBook);
     while (q.executeStep()) {
       CreditCustomer row;
       row.client_id = q.getColumn(0).getInt64();
@@ -105,14 +106,14 @@ int64_t credit_pay(Db& db, int64_t client_id, int64_t account_id, int64_t amount
   if (amount < 1) throw Error("Amount must be more than zero");
   const std::string paid_on = check_date(date);
 
-  SQLite::Statement find(db, kClientName);
+  Query find(db, kClientName);
   find.bind(1, client_id);
   if (!find.executeStep()) throw Error("That customer was not found");
   const std::string name = find.getColumn(0).getString();
 
   std::vector<Debt> debts;
   int64_t owed = 0;
-  SQLite::Statement open(db, kOpenDebts);
+  Query open(db, kOpenDebts);
   open.bind(1, client_id);
   while (open.executeStep()) {
     Debt debt{open.getColumn(0).getInt64(), open.getColumn(1).getInt64()};
@@ -149,19 +150,20 @@ int64_t credit_pay(Db& db, int64_t client_id, int64_t account_id, int64_t amount
 
 Json credit_book_json(const CreditBook& book) {
   Json customers = Json::array();
+  customers.get_ref<Json::array_t&>().reserve(book.customers.size());
   for (const CreditCustomer& c : book.customers) {
-    Json row = Json::object();
-    row["client_id"] = c.client_id;
-    row["name"] = c.name;
-    row["phone"] = c.phone;
-    row["balance"] = c.balance;
-    row["oldest_days"] = c.oldest_days;
+    Json row = json_object_with_room(5);
+    add_new_member(row, "client_id", c.client_id);
+    add_new_member(row, "name", c.name);
+    add_new_member(row, "phone", c.phone);
+    add_new_member(row, "balance", c.balance);
+    add_new_member(row, "oldest_days", c.oldest_days);
     customers.push_back(std::move(row));
   }
-  Json out = Json::object();
-  out["customers"] = std::move(customers);
-  out["total"] = book.total;
-  out["owing"] = book.owing;
+  Json out = json_object_with_room(3);
+  add_new_member(out, "customers", std::move(customers));
+  add_new_member(out, "total", book.total);
+  add_new_member(out, "owing", book.owing);
   return out;
 }
 

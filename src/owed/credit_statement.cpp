@@ -42,7 +42,7 @@ std::string amount_note(const std::string& what) {
 
 int64_t client_open_balance(Db& db, int64_t client_id) {
   return reading_sums([&] {
-    SQLite::Statement q(db, kOpenBalance);
+    Query q(db, kOpenBalance);
     q.bind(1, client_id);
     q.executeStep();
     return q.getColumn(0).getInt64();
@@ -87,7 +87,7 @@ CreditStatement credit_statement(Db& db, int64_t client_id) {
   CreditStatement statement;
   statement.client_id = client_id;
   {
-    SQLite::Statement q(db, kClient);
+    Query q(db, kClient);
     q.bind(1, client_id);
     if (!q.executeStep()) throw Error("That customer was not found");
     statement.name = q.getColumn(0).getString();
@@ -96,7 +96,7 @@ CreditStatement credit_statement(Db& db, int64_t client_id) {
 
   std::vector<Keyed> keyed;
   {
-    SQLite::Statement q(db, kTaken);
+    Query q(db, kTaken);
     q.bind(1, client_id);
     while (q.executeStep()) {
       Keyed k;
@@ -109,7 +109,7 @@ CreditStatement credit_statement(Db& db, int64_t client_id) {
     }
   }
   reading_sums([&] {
-    SQLite::Statement q(db, kPaid);
+    Query q(db, kPaid);
     q.bind(1, client_id);
     while (q.executeStep()) {
       Keyed k;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/dates.hpp"
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "books/lists.hpp"
 
@@ -23,8 +24,12 @@ std::vector<OwedItem> owed_items(Db& db, const std::string& today) {
   const auto today_date = parse_date(today);
   std::vector<OwedItem> items;
   // One allocation for the whole list: large books hold thousands of items.
-  items.reserve(static_cast<size_t>(db.execAndGet(kOwedCount).getInt64()));
-  SQLite::Statement q(db, kOwedItems);
+  {
+    Query count(db, kOwedCount);
+    count.executeStep();
+    items.reserve(static_cast<size_t>(count.getColumn(0).getInt64()));
+  }
+  Query q(db, kOwedItems);
   while (q.executeStep()) {
     OwedItem item;
     item.id = q.getColumn(0).getInt64();
@@ -58,7 +63,7 @@ OwedPage owed_page(Db& db, const std::string& today) {
       page.overdue_total = checked_add(page.overdue_total, item.outstanding);
     }
   }
-  SQLite::Statement q(db, kClients);
+  Query q(db, kClients);
   while (q.executeStep()) {
     page.clients.push_back(Client{q.getColumn(0).getInt64(), q.getColumn(1).getString(),
                                   q.getColumn(2).getString(), q.getColumn(3).getString()});
@@ -67,26 +72,25 @@ OwedPage owed_page(Db& db, const std::string& today) {
 }
 
 Json owed_item_json(const OwedItem& item) {
-  Json out = Json::object();
   // Thousands of items: one allocation for each item's members, not five.
-  out.get_ref<Json::object_t&>().reserve(12);
-  out["id"] = item.id;
-  out["client_id"] = item.client_id;
-  out["client"] = item.client;
-  out["phone"] = item.phone;
-  out["description"] = item.description;
-  out["amount"] = item.amount;
-  out["due_date"] = item.due_date;
-  out["received"] = item.received;
-  out["outstanding"] = item.outstanding;
-  out["status"] = item.status;
-  out["overdue"] = item.overdue;
-  out["days_left"] = item.days_left;
+  Json out = json_object_with_room(12);
+  add_new_member(out, "id", item.id);
+  add_new_member(out, "client_id", item.client_id);
+  add_new_member(out, "client", item.client);
+  add_new_member(out, "phone", item.phone);
+  add_new_member(out, "description", item.description);
+  add_new_member(out, "amount", item.amount);
+  add_new_member(out, "due_date", item.due_date);
+  add_new_member(out, "received", item.received);
+  add_new_member(out, "outstanding", item.outstanding);
+  add_new_member(out, "status", item.status);
+  add_new_member(out, "overdue", item.overdue);
+  add_new_member(out, "days_left", item.days_left);
   return out;
 }
 
 Json client_json(const Client& client) {
-  Json out = Json::object();
+  Json out = json_object_with_room(4);
   out["id"] = client.id;
   out["name"] = client.name;
   out["phone"] = client.phone;
@@ -95,7 +99,7 @@ Json client_json(const Client& client) {
 }
 
 Json owed_page_json(const OwedPage& page) {
-  Json out = Json::object();
+  Json out = json_object_with_room(6);
   out["items"] = json_list(page.items, owed_item_json);
   out["clients"] = json_list(page.clients, client_json);
   out["total_outstanding"] = page.total_outstanding;

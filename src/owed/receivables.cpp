@@ -46,21 +46,21 @@ std::string more_than_owed(int64_t left) {
 
 // The id of the client named `name` (already trimmed), made or brought back as needed.
 int64_t client_for(Db& db, const std::string& name, const std::string& phone) {
-  SQLite::Statement find(db, kFindClient);
+  Query find(db, kFindClient);
   find.bind(1, name);
   if (!find.executeStep()) {
-    SQLite::Statement insert(db, kInsertClient);
+    Query insert(db, kInsertClient);
     insert.bind(1, name);
     insert.bind(2, phone);
     insert.exec();
     return db.getLastInsertRowid();
   }
   const int64_t id = find.getColumn(0).getInt64();
-  SQLite::Statement unarchive(db, kUnarchiveClient);
+  Query unarchive(db, kUnarchiveClient);
   unarchive.bind(1, id);
   unarchive.exec();
   if (!phone.empty()) {
-    SQLite::Statement set_phone(db, kSetClientPhone);
+    Query set_phone(db, kSetClientPhone);
     set_phone.bind(1, phone);
     set_phone.bind(2, id);
     set_phone.exec();
@@ -92,14 +92,14 @@ int64_t save_receivable(Db& db, const ReceivableInput& input) {
   const std::string description = trim(input.description);
 
   if (input.id) {
-    SQLite::Statement state(db, kReceivableState);
+    Query state(db, kReceivableState);
     state.bind(1, *input.id);
     if (!state.executeStep()) throw Error(kNotFound);
     const int64_t received = state.getColumn(0).getInt64();
     const std::string old_status = state.getColumn(1).getString();
     const char* status =
         old_status == "cancelled" ? "cancelled" : status_for(received, input.amount);
-    SQLite::Statement update(db, kUpdateReceivable);
+    Query update(db, kUpdateReceivable);
     update.bind(1, client_id);
     update.bind(2, description);
     update.bind(3, input.amount);
@@ -110,7 +110,7 @@ int64_t save_receivable(Db& db, const ReceivableInput& input) {
     return *input.id;
   }
 
-  SQLite::Statement insert(db, kInsertReceivable);
+  Query insert(db, kInsertReceivable);
   insert.bind(1, client_id);
   insert.bind(2, description);
   insert.bind(3, input.amount);
@@ -121,7 +121,7 @@ int64_t save_receivable(Db& db, const ReceivableInput& input) {
 
 void apply_receivable_payment(Db& db, int64_t receivable_id, int64_t tx_id, int64_t amount,
                               const std::string& date) {
-  SQLite::Statement q(db, kReceivableNumbers);
+  Query q(db, kReceivableNumbers);
   q.bind(1, receivable_id);
   if (!q.executeStep()) throw Error(kNotFound);
   const int64_t owed = q.getColumn(0).getInt64();
@@ -136,13 +136,13 @@ void apply_receivable_payment(Db& db, int64_t receivable_id, int64_t tx_id, int6
   const std::string paid_on = check_date(date);
 
   const int64_t new_received = checked_add(received, amount);
-  SQLite::Statement update(db, kSetReceived);
+  Query update(db, kSetReceived);
   update.bind(1, new_received);
   update.bind(2, status_for(new_received, owed));
   update.bind(3, receivable_id);
   update.exec();
 
-  SQLite::Statement insert(db, kInsertPayment);
+  Query insert(db, kInsertPayment);
   insert.bind(1, receivable_id);
   insert.bind(2, tx_id);
   insert.bind(3, amount);
@@ -151,7 +151,7 @@ void apply_receivable_payment(Db& db, int64_t receivable_id, int64_t tx_id, int6
 }
 
 void cancel_receivable(Db& db, int64_t id) {
-  SQLite::Statement q(db, kCancel);
+  Query q(db, kCancel);
   q.bind(1, id);
   q.exec();
 }
@@ -161,7 +161,7 @@ int64_t record_receivable_payment(Db& db, int64_t receivable_id, int64_t account
   if (amount < 1) throw Error("Amount must be more than zero");
   const std::string paid_on = check_date(date);
 
-  SQLite::Statement q(db, kReceivableWithClient);
+  Query q(db, kReceivableWithClient);
   q.bind(1, receivable_id);
   if (!q.executeStep()) throw Error(kNotFound);
   const std::string client = q.getColumn(0).getString();
@@ -176,7 +176,7 @@ int64_t record_receivable_payment(Db& db, int64_t receivable_id, int64_t account
   if (left < amount) throw Error(more_than_owed(left));
 
   std::optional<int64_t> category;
-  SQLite::Statement find_category(db, kClientPaymentsCategory);
+  Query find_category(db, kClientPaymentsCategory);
   if (find_category.executeStep()) category = find_category.getColumn(0).getInt64();
   find_category.reset();
 

@@ -51,7 +51,7 @@ std::vector<ReminderItem> upcoming_reminder_items(Db& db, const std::string& tod
   const std::string until = date_text(add_days(*first, kWindowDays));
 
   std::vector<ReminderItem> items;
-  SQLite::Statement bills(db, kBillsDue);
+  Query bills(db, kBillsDue);
   bills.bind(1, from);
   bills.bind(2, until);
   while (bills.executeStep()) {
@@ -73,7 +73,7 @@ std::vector<ReminderItem> upcoming_reminder_items(Db& db, const std::string& tod
                              ". Check there is enough on the account."));
   }
 
-  SQLite::Statement owed(db, kOwedDue);
+  Query owed(db, kOwedDue);
   owed.bind(1, from);
   owed.bind(2, until);
   while (owed.executeStep()) {

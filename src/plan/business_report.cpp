@@ -128,7 +128,7 @@ BusinessReport build_business_report(Db& db, const Date& today) {
   r.from = add_months(this_month, -kReportMonths);
   r.to = add_days(this_month, -1);
 
-  SQLite::Statement month_query(db, kReportMonth);
+  Query month_query(db, kReportMonth);
   for (int k = 0; k < kReportMonths; ++k) {
     r.months.push_back(read_month(month_query, add_months(r.from, k)));
     r.total_in = checked_add(r.total_in, r.months.back().business_in);
@@ -137,7 +137,7 @@ BusinessReport build_business_report(Db& db, const Date& today) {
   r.total_profit = checked_sub(r.total_in, r.total_out);
   pick_best_and_worst(r);
 
-  SQLite::Statement period(db, kReportPeriod);
+  Query period(db, kReportPeriod);
   bind_range(period, r.from, r.to);
   step_money_sums(period);
   const int64_t checkable = money_sum(period, 0);

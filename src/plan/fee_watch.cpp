@@ -39,7 +39,7 @@ void bind_range(SQLite::Statement& q, const Date& first, const Date& last) {
 }  // namespace
 
 int64_t fee_total_between(Db& db, const Date& first, const Date& last) {
-  SQLite::Statement q(db, kFeeTotal);
+  Query q(db, kFeeTotal);
   bind_range(q, first, last);
   step_money_sums(q);
   return money_sum(q, 0);
@@ -52,7 +52,7 @@ FeeWatch fee_watch(Db& db, const std::string& month) {
 
   FeeWatch w;
   w.month = month;
-  SQLite::Statement kinds(db, kFeesByKind);
+  Query kinds(db, kFeesByKind);
   bind_range(kinds, *first, last);
   while (step_money_sums(kinds)) {
     FeeKind k{kinds.getColumn(0).getString(), money_sum(kinds, 1), kinds.getColumn(2).getInt64()};
@@ -60,7 +60,7 @@ FeeWatch fee_watch(Db& db, const std::string& month) {
     w.count = checked_add(w.count, k.count);
     w.by_kind.push_back(std::move(k));
   }
-  SQLite::Statement accounts(db, kFeesByAccount);
+  Query accounts(db, kFeesByAccount);
   bind_range(accounts, *first, last);
   while (step_money_sums(accounts)) {
     w.by_account.emplace_back(accounts.getColumn(0).getString(), money_sum(accounts, 1));

@@ -51,7 +51,7 @@ struct OwedDue {
 };
 
 int64_t sum_spending(Db& db, const Date& first, const Date& last) {
-  SQLite::Statement q(db, kEverydaySpending);
+  Query q(db, kEverydaySpending);
   q.bind(1, date_text(first));
   q.bind(2, date_text(last));
   step_money_sums(q);

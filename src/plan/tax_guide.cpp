@@ -120,7 +120,7 @@ using IncomeBetween = std::function<int64_t(const Date& first, const Date& last)
 using IncomeByDate = std::vector<std::pair<std::string, int64_t>>;
 
 IncomeByDate business_income_by_date(Db& db, const Date& first, const Date& last) {
-  SQLite::Statement q(db, kBusinessIncomeByDate);
+  Query q(db, kBusinessIncomeByDate);
   q.bind(1, date_text(first));
   q.bind(2, date_text(last));
   IncomeByDate out;
@@ -183,7 +183,7 @@ Json tax_year_json(const TaxYear& y) {
 }  // namespace
 
 int64_t business_income_between(Db& db, const Date& first, const Date& last) {
-  SQLite::Statement q(db, kBusinessIncome);
+  Query q(db, kBusinessIncome);
   q.bind(1, date_text(first));
   q.bind(2, date_text(last));
   step_money_sums(q);

@@ -75,12 +75,13 @@ void Bridge::invoke(const std::string& name, const std::string& args_json,
 }
 
 std::string Bridge::reply_envelope(const Reply& reply) {
-  Json out = Json::object();
+  // The value is written straight into the envelope's text: a copy of a large reply into an
+  // envelope object would cost as much as building it.
   if (reply.ok) {
-    out["ok"] = reply.value;
-  } else {
-    out["error"] = reply.error;
+    return "{\"ok\":" + reply.value.dump(-1, ' ', false, Json::error_handler_t::replace) + "}";
   }
+  Json out = Json::object();
+  out["error"] = reply.error;
   return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

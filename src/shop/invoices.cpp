@@ -40,7 +40,7 @@ bool is_blank_line(const LineInput& line) {
 // Inserts the invoice row; answers its id.
 int64_t insert_invoice(Db& db, int64_t receivable_id, const std::string& number,
                        const std::string& issued, const std::string& note) {
-  SQLite::Statement q(db, kInsertInvoice);
+  Query q(db, kInsertInvoice);
   q.bind(1, receivable_id);
   q.bind(2, number);
   q.bind(3, issued);
@@ -51,7 +51,7 @@ int64_t insert_invoice(Db& db, int64_t receivable_id, const std::string& number,
 
 void insert_line(Db& db, int64_t invoice_id, const std::string& description, int64_t qty,
                  int64_t unit_price) {
-  SQLite::Statement q(db, kInsertLine);
+  Query q(db, kInsertLine);
   q.bind(1, invoice_id);
   q.bind(2, description);
   q.bind(3, qty);
@@ -69,7 +69,7 @@ InvoiceLine read_invoice_line(SQLite::Statement& q) {
 }
 
 std::vector<InvoiceLine> read_invoice_lines(Db& db, int64_t invoice_id) {
-  SQLite::Statement q(db, kLines);
+  Query q(db, kLines);
   q.bind(1, invoice_id);
   std::vector<InvoiceLine> lines;
   while (q.executeStep()) lines.push_back(read_invoice_line(q));
@@ -124,7 +124,7 @@ InvoiceInput read_invoice_input(const JsonValue& value) {
 }
 
 std::string next_invoice_number(Db& db) {
-  SQLite::Statement q(db, kLastNumber);
+  Query q(db, kLastNumber);
   int64_t counter = 1;
   if (q.executeStep() && !q.getColumn(0).isNull()) {
     std::string_view rest = q.getColumn(0).getText();
@@ -191,7 +191,7 @@ Invoice load_invoice(Db& db, int64_t receivable_id, const std::string& today) {
   Invoice invoice;
   int64_t invoice_id = 0;
   {
-    SQLite::Statement q(db, kInvoiceOf);
+    Query q(db, kInvoiceOf);
     q.bind(1, receivable_id);
     if (q.executeStep()) {
       invoice_id = q.getColumn(0).getInt64();

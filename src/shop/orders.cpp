@@ -1,11 +1,13 @@
 #include "shop/orders.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "base/dates.hpp"
 #include "base/error.hpp"
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "base/optional_values.hpp"
 #include "base/text.hpp"
@@ -80,16 +82,24 @@ bool product_total_order(const ProductTotal& a, const ProductTotal& b) {
 std::vector<ProductTotal> totals_by_product(const std::vector<OrderRow>& orders) {
   std::vector<ProductTotal> lines;
   std::unordered_map<std::string, size_t> line_of_key;
+  // A month holds thousands of orders of a few products: each product text as written is
+  // trimmed and lower-cased once, not once per order.
+  std::unordered_map<std::string_view, size_t> line_of_text;
   for (const OrderRow& order : orders) {
     if (order.status == kPending) continue;
-    std::string name = trim(order.product);
     const int64_t cost = checked_add(order.supplier_cost, order.delivery_cost);
-    const auto [found, added] = line_of_key.try_emplace(to_lower(name), lines.size());
-    if (added) {
-      lines.push_back({std::move(name), 1, order.qty, order.sale_total, cost, order.profit});
-      continue;
+    auto known = line_of_text.find(order.product);
+    if (known == line_of_text.end()) {
+      std::string name = trim(order.product);
+      const auto [found, added] = line_of_key.try_emplace(to_lower(name), lines.size());
+      line_of_text.emplace(order.product, found->second);
+      if (added) {
+        lines.push_back({std::move(name), 1, order.qty, order.sale_total, cost, order.profit});
+        continue;
+      }
+      known = line_of_text.find(order.product);
     }
-    ProductTotal& line = lines[found->second];
+    ProductTotal& line = lines[known->second];
     line.orders += 1;
     line.qty = checked_add(line.qty, order.qty);
     line.sale = checked_add(line.sale, order.sale_total);
@@ -101,7 +111,7 @@ std::vector<ProductTotal> totals_by_product(const std::vector<OrderRow>& orders)
 }
 
 Json product_total_json(const ProductTotal& line) {
-  Json out = Json::object();
+  Json out = json_object_with_room(6);
   out["product"] = line.product;
   out["orders"] = line.orders;
   out["qty"] = line.qty;
@@ -134,7 +144,7 @@ OrderInput read_order_input(const JsonValue& value) {
 }
 
 OrderRow read_order_row(Db& db, int64_t id) {
-  SQLite::Statement q(db, kOrderRow);
+  Query q(db, kOrderRow);
   q.bind(1, id);
   if (!q.executeStep()) throw Error(kNotFound);
   return order_row_from(q);
@@ -144,16 +154,23 @@ OrderRow read_order_row(Db& db, int64_t id) {
 // groups are found: the same as grouping by SQLite's lower() and ordering by MAX(id), without
 // sorting every order of the books.
 std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
-  SQLite::Statement q(db, column == OrderNameColumn::Product ? kNewestProducts : kNewestCustomers);
+  Query q(db, column == OrderNameColumn::Product ? kNewestProducts : kNewestCustomers);
   std::vector<std::string> names;
   std::unordered_set<std::string> seen;
+  // Most rows repeat a name already found: each is looked at in place, and only a new name
+  // is copied out of the row.
+  std::string key;
   while (names.size() < kRecentNames && q.executeStep()) {
-    std::string name = q.getColumn(0).getString();
-    std::string key = name;
+    const SQLite::Column column = q.getColumn(0);
+    const std::string_view name(static_cast<const char*>(column.getBlob()),
+                                static_cast<size_t>(column.getBytes()));
+    key.assign(name);
     for (char& c : key) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');  // as SQLite's lower()
     }
-    if (seen.insert(std::move(key)).second) names.push_back(std::move(name));
+    if (seen.count(key) != 0) continue;
+    seen.insert(key);
+    names.emplace_back(name);
   }
   return names;
 }
@@ -172,7 +189,7 @@ OrdersPage month_orders(Db& db, const std::string& month) {
     // The second bound lets the date index find the month: every valid text that begins with
     // the month sorts below it.
     const std::string checked_month = first_day.substr(0, 7);
-    SQLite::Statement q(db, kMonthOrders);
+    Query q(db, kMonthOrders);
     q.bind(1, checked_month);
     q.bind(2, checked_month + "\xff");
     while (q.executeStep()) page.orders.push_back(order_row_from(q));
@@ -194,30 +211,32 @@ OrdersPage month_orders(Db& db, const std::string& month) {
 }
 
 Json order_row_json(const OrderRow& row) {
-  Json out = Json::object();
-  out["id"] = row.id;
-  out["date"] = row.date;
-  out["customer"] = row.customer;
-  out["product"] = row.product;
-  out["qty"] = row.qty;
-  out["sale_total"] = row.sale_total;
-  out["supplier_cost"] = row.supplier_cost;
-  out["delivery_cost"] = row.delivery_cost;
-  out["status"] = row.status;
-  out["note"] = row.note;
-  out["profit"] = row.profit;
-  out["posted"] = row.posted;
-  out["income_tx_id"] = optional_json(row.income_tx_id);
-  out["expense_tx_id"] = optional_json(row.expense_tx_id);
+  Json out = json_object_with_room(14);
+  add_new_member(out, "id", row.id);
+  add_new_member(out, "date", row.date);
+  add_new_member(out, "customer", row.customer);
+  add_new_member(out, "product", row.product);
+  add_new_member(out, "qty", row.qty);
+  add_new_member(out, "sale_total", row.sale_total);
+  add_new_member(out, "supplier_cost", row.supplier_cost);
+  add_new_member(out, "delivery_cost", row.delivery_cost);
+  add_new_member(out, "status", row.status);
+  add_new_member(out, "note", row.note);
+  add_new_member(out, "profit", row.profit);
+  add_new_member(out, "posted", row.posted);
+  add_new_member(out, "income_tx_id", optional_json(row.income_tx_id));
+  add_new_member(out, "expense_tx_id", optional_json(row.expense_tx_id));
   return out;
 }
 
 Json orders_page_json(const OrdersPage& page) {
   Json orders = Json::array();
+  orders.get_ref<Json::array_t&>().reserve(page.orders.size());
   for (const OrderRow& row : page.orders) orders.push_back(order_row_json(row));
   Json lines = Json::array();
+  lines.get_ref<Json::array_t&>().reserve(page.by_product.size());
   for (const ProductTotal& line : page.by_product) lines.push_back(product_total_json(line));
-  Json out = Json::object();
+  Json out = json_object_with_room(10);
   out["month"] = page.month;
   out["orders"] = std::move(orders);
   out["by_product"] = std::move(lines);
@@ -254,7 +273,7 @@ int64_t save_order(Db& db, const OrderInput& order) {
       if (order.status == kPending) throw Error(kNoWayBack);
     }
   }
-  SQLite::Statement q(db, order.id ? kUpdateOrder : kInsertOrder);
+  Query q(db, order.id ? kUpdateOrder : kInsertOrder);
   q.bind(1, date);
   q.bind(2, trim(order.customer));
   q.bind(3, product);
@@ -273,14 +292,14 @@ void set_order_status(Db& db, int64_t id, const std::string& status) {
   if (!is_order_status(status)) throw Error("Unknown order status");
   const OrderRow stored = read_order_row(db, id);
   if (stored.posted && status == kPending) throw Error(kNoWayBack);
-  SQLite::Statement q(db, kSetStatus);
+  Query q(db, kSetStatus);
   q.bind(1, status);
   q.bind(2, id);
   q.exec();
 }
 
 void delete_order(Db& db, int64_t id) {
-  SQLite::Statement q(db, kDeleteOrder);
+  Query q(db, kDeleteOrder);
   q.bind(1, id);
   q.exec();
 }

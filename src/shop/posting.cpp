@@ -44,7 +44,7 @@ PostedOrder post_order(Db& db, int64_t id, int64_t account_id, const std::string
 
   SQLite::Transaction transaction(db);
   {
-    SQLite::Statement claim(db, kClaimOrder);
+    Query claim(db, kClaimOrder);
     claim.bind(1, order.id);
     if (claim.exec() != 1) throw Error(kAlreadyPosted);
   }
@@ -63,7 +63,7 @@ PostedOrder post_order(Db& db, int64_t id, int64_t account_id, const std::string
     posted.expense_tx_id = write_order_money(db, costs);
   }
   {
-    SQLite::Statement keep(db, kKeepTransactions);
+    Query keep(db, kKeepTransactions);
     keep.bind(1, posted.income_tx_id);
     bind_optional(keep, 2, posted.expense_tx_id);
     keep.bind(3, order.id);

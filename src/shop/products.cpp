@@ -51,7 +51,7 @@ std::optional<int64_t> default_sale_account(Db& db) {
   if (stored) {
     if (const auto id = read_whole_number(*stored)) {
       try {
-        SQLite::Statement q(db, kOpenAccount);
+        Query q(db, kOpenAccount);
         q.bind(1, *id);
         if (q.executeStep()) return q.getColumn(0).getInt64();
       } catch (const SQLite::Exception&) {
@@ -59,7 +59,7 @@ std::optional<int64_t> default_sale_account(Db& db) {
       }
     }
   }
-  SQLite::Statement q(db, kFirstOpenAccount);
+  Query q(db, kFirstOpenAccount);
   if (q.executeStep()) return q.getColumn(0).getInt64();
   return std::nullopt;
 }
@@ -101,7 +101,7 @@ Json product_json(const Product& product) {
 ShopPage shop_page(Db& db, const std::string& today) {
   ShopPage page;
   {
-    SQLite::Statement q(db, kListProducts);
+    Query q(db, kListProducts);
     q.bind(1, today);
     while (q.executeStep()) {
       Product p;
@@ -116,7 +116,7 @@ ShopPage shop_page(Db& db, const std::string& today) {
     }
   }
   {
-    SQLite::Statement q(db, kDayTotals);
+    Query q(db, kDayTotals);
     q.bind(1, today);
     if (q.executeStep()) {
       page.sales_today = q.getColumn(0).getInt64();
@@ -147,11 +147,11 @@ int64_t save_product(Db& db, const Product& product) {
   const int64_t low_at = product.low_at < 0 ? 0 : product.low_at;
 
   if (!product.id) {
-    SQLite::Statement same(db, kSameName);
+    Query same(db, kSameName);
     same.bind(1, name);
     if (same.executeStep()) throw Error(name + " is already on your list");
   }
-  SQLite::Statement q(db, product.id ? kUpdateProduct : kInsertProduct);
+  Query q(db, product.id ? kUpdateProduct : kInsertProduct);
   q.bind(1, name);
   q.bind(2, product.price);
   bind_optional(q, 3, product.stock);
@@ -162,7 +162,7 @@ int64_t save_product(Db& db, const Product& product) {
 }
 
 void archive_product(Db& db, int64_t id) {
-  SQLite::Statement q(db, kArchiveProduct);
+  Query q(db, kArchiveProduct);
   q.bind(1, id);
   q.exec();
 }
@@ -176,7 +176,7 @@ Sale sell_product(Db& db, int64_t product_id, int64_t qty, int64_t account_id,
   int64_t price = 0;
   std::optional<int64_t> stock;
   {
-    SQLite::Statement q(db, kProductForSale);
+    Query q(db, kProductForSale);
     q.bind(1, product_id);
     if (!q.executeStep()) throw Error("That item is not on your list any more");
     name = q.getColumn(0).getString();
@@ -192,13 +192,13 @@ Sale sell_product(Db& db, int64_t product_id, int64_t qty, int64_t account_id,
   Sale sale;
   sale.transaction_id = write_transaction(db, income);
   {
-    SQLite::Statement q(db, kTakeStock);
+    Query q(db, kTakeStock);
     q.bind(1, taken);
     q.bind(2, product_id);
     q.exec();
   }
   {
-    SQLite::Statement q(db, kInsertSale);
+    Query q(db, kInsertSale);
     q.bind(1, product_id);
     q.bind(2, sale.transaction_id);
     q.bind(3, qty);
@@ -233,7 +233,7 @@ int64_t restock_product(Db& db, int64_t product_id, int64_t qty, int64_t cost,
   std::string name;
   std::optional<int64_t> stock;
   {
-    SQLite::Statement q(db, kProductForRestock);
+    Query q(db, kProductForRestock);
     q.bind(1, product_id);
     if (!q.executeStep()) throw Error("That item was not found");
     name = q.getColumn(0).getString();
@@ -243,7 +243,7 @@ int64_t restock_product(Db& db, int64_t product_id, int64_t qty, int64_t cost,
 
   SQLite::Transaction transaction(db);
   {
-    SQLite::Statement q(db, kSetStock);
+    Query q(db, kSetStock);
     q.bind(1, new_stock);
     q.bind(2, product_id);
     q.exec();

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/db.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tindo {
 namespace {
@@ -25,6 +32,89 @@ TEST(QueryDeadline, StopsAQueryThatWouldNeverEnd) {
       "SELECT count(*) FROM n");
   ASSERT_TRUE(count.executeStep());
   EXPECT_EQ(count.getColumn(0).getInt64(), 100000);
+}
+
+// Statements compiled on the connection and not yet finalized.
+int compiled_statements(Db& db) {
+  int count = 0;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(db.getHandle(), nullptr); s != nullptr;
+       s = sqlite3_next_stmt(db.getHandle(), s)) {
+    ++count;
+  }
+  return count;
+}
+
+std::optional<int64_t> value_of(Db& db, const char* key) {
+  Query q(db, "SELECT value FROM t WHERE key IS ?1");
+  if (key != nullptr) q.bind(1, key);
+  if (!q.executeStep()) return std::nullopt;
+  return q.getColumn(0).getInt64();
+}
+
+TEST(Query, TheConnectionKeepsEachStatementCompiledForItsNextUse) {
+  auto db = open_memory_database();
+  db->exec("CREATE TABLE t(key TEXT PRIMARY KEY, value INTEGER)");
+  db->exec("INSERT INTO t VALUES ('a', 1), ('b', 2)");
+  const int before = compiled_statements(*db);
+  EXPECT_EQ(value_of(*db, "a"), 1);
+  EXPECT_EQ(value_of(*db, "b"), 2);
+  EXPECT_EQ(compiled_statements(*db), before + 1);
+  // The bindings of one use never reach the next.
+  EXPECT_EQ(value_of(*db, nullptr), std::nullopt);
+}
+
+TEST(Query, TheSameTextInUseTwiceAtOnceGetsTwoStatements) {
+  auto db = open_memory_database();
+  db->exec("CREATE TABLE t(key TEXT PRIMARY KEY, value INTEGER)");
+  db->exec("INSERT INTO t VALUES ('a', 1), ('b', 2)");
+  constexpr char kAll[] = "SELECT value FROM t ORDER BY value";
+  std::vector<std::pair<int64_t, int64_t>> pairs;
+  Query outer(*db, kAll);
+  while (outer.executeStep()) {
+    Query inner(*db, kAll);
+    while (inner.executeStep())
+      pairs.emplace_back(outer.getColumn(0).getInt64(), inner.getColumn(0).getInt64());
+  }
+  const std::vector<std::pair<int64_t, int64_t>> expected = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
+  EXPECT_EQ(pairs, expected);
+}
+
+TEST(Query, AStatementLeftHalfReadReleasesTheBooks) {
+  testing::TempFolder folder;
+  const auto path = folder.path() / "books.db";
+  auto db = open_database_file(path);
+  db->exec("CREATE TABLE t(key TEXT PRIMARY KEY, value INTEGER)");
+  db->exec("INSERT INTO t VALUES ('a', 1), ('b', 2)");
+  {
+    Query q(*db, "SELECT value FROM t");
+    ASSERT_TRUE(q.executeStep());
+  }
+  // A second connection can write only when no read of the first is still open.
+  auto other = open_database_file(path);
+  other->exec("INSERT INTO t VALUES ('c', 3)");
+  EXPECT_EQ(value_of(*db, "c"), 3);
+  db->exec("DROP TABLE t");
+}
+
+TEST(Query, AFailedStepLeavesTheStatementReady) {
+  auto db = open_memory_database();
+  db->exec("CREATE TABLE t(key TEXT PRIMARY KEY, value INTEGER)");
+  constexpr char kInsert[] = "INSERT INTO t VALUES (?1, ?2)";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Query q(*db, kInsert);
+    q.bind(1, "a");
+    q.bind(2, round);
+    if (round == 0) {
+      q.exec();
+    } else {
+      EXPECT_THROW(q.exec(), SQLite::Exception);
+    }
+  }
+  Query q(*db, kInsert);
+  q.bind(1, "b");
+  q.bind(2, 5);
+  EXPECT_EQ(q.exec(), 1);
 }
 
 }  // namespace

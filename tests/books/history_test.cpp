@@ -180,6 +180,40 @@ TEST_F(HistoryTest, ValuesShowAsThePageShowsThem) {
   }
 }
 
+// The page reads only the members it shows, yet any text reads as before: nested values,
+// repeated keys, escapes, numbers out of range and texts that are no JSON object.
+TEST_F(HistoryTest, SnapshotsReadAsTheyAlwaysDid) {
+  struct Case {
+    const char* before;
+    const char* after;
+    const char* summary;
+    const char* changes;
+  };
+  const Case cases[] = {
+      {R"({"note":{"a":1},"name":"A"})", R"({"note":{"a":2},"name":"A"})", "A",
+       R"([{"field":"Note","before":"{\"a\":1}","after":"{\"a\":2}"}])"},
+      {R"({"extra":[1,{"x":2}],"name":"A","id":7})", R"({"extra":[],"name":"B","id":8})", "B",
+       R"([{"field":"Name","before":"A","after":"B"}])"},
+      {R"({"name":"A")", R"({"name":"B"})", "B", "[]"},
+      {R"([{"name":"A"}])", R"({"name":"B"})", "B", "[]"},
+      {R"({"name":"A","name":"C"})", R"({"name":"B","name":"D"})", "D",
+       R"([{"field":"Name","before":"C","after":"D"}])"},
+      {R"({"name":"\u00e9\"x"})", R"({"name":"y"})", "y",
+       R"([{"field":"Name","before":"\u00e9\"x","after":"y"}])"},
+      {R"({"name":"A","target":1e999})", R"({"name":"A","target":5})", "A", "[]"},
+      {R"({"name":"A","target":18446744073709551615})", R"({"name":"A","target":-5})", "A",
+       R"([{"field":"Target","before":"UGX 0","after":"-UGX 5"}])"},
+      {"7", "null", "", "[]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    add_row("edit", "clients", 1, c.before, c.after);
+    const Json e = newest();
+    EXPECT_EQ(e["summary"], c.summary);
+    EXPECT_EQ(e["changes"], Json::parse(c.changes));
+  }
+}
+
 TEST_F(HistoryTest, OnlyADeletedTransactionWithAFreeIdCanBePutBack) {
   const int64_t tx = record(Tx("2025-03-01", "expense", 10, kCash));
   ok("delete_transaction", {{"id", tx}});
