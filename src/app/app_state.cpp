@@ -6,8 +6,12 @@
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "sync/wifi_fetch.hpp"
+#include "vault/data_file.hpp"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
+
+#include <functional>
 
 namespace tindo {
 namespace {
@@ -25,7 +29,10 @@ std::unique_ptr<Db> open_books_file(const std::filesystem::path& path) {
   return db;
 }
 
-std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image, ImageOrigin origin) {
+namespace {
+
+// `load` puts the image into the fresh in-memory connection.
+std::unique_ptr<Db> open_loaded_books(const std::function<void(Db&)>& load, ImageOrigin origin) {
   auto db = open_memory_database();
   // Books in memory keep their temporary tables there too. Set before init_books builds the
   // balance cache in them: changing it later drops every temporary table.
@@ -36,7 +43,7 @@ std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image, Ima
   if (outside) deadline.emplace(*db, kOutsideQueryBound);
   bool tables_missing = false;
   try {
-    load_database_image(*db, image);
+    load(*db);
     if (outside) tables_missing = check_outside_books(*db, origin == ImageOrigin::Outside);
     SQLite::Statement q(*db, "SELECT COUNT(*) FROM transactions");
     q.executeStep();
@@ -46,6 +53,26 @@ std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image, Ima
   init_books(*db);
   if (tables_missing) check_outside_references(*db);
   return db;
+}
+
+}  // namespace
+
+std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image, ImageOrigin origin) {
+  return open_loaded_books([&](Db& db) { load_database_image(db, image); }, origin);
+}
+
+std::unique_ptr<Db> open_books_from_image(SqliteImage image, ImageOrigin origin) {
+  return open_loaded_books(
+      [&](Db& db) {
+        const auto size = static_cast<sqlite3_int64>(image.size());
+        // SQLite owns the buffer from here on, also when it refuses it: no copy of large books.
+        const int rc =
+            sqlite3_deserialize(db.getHandle(), "main", image.release(), size, size,
+                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+        if (rc != SQLITE_OK) throw SQLite::Exception(db.getHandle(), rc);
+        db.exec("PRAGMA foreign_keys = ON");
+      },
+      origin);
 }
 
 std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path) {

@@ -79,4 +79,8 @@ enum class ImageOrigin { Own, Outside, OutsideSealed };
 std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image,
                                           ImageOrigin origin = ImageOrigin::Own);
 
+class SqliteImage;
+// The same for an image already in SQLite's memory, handed over without a copy.
+std::unique_ptr<Db> open_books_from_image(SqliteImage image, ImageOrigin origin);
+
 }  // namespace tindo

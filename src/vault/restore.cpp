@@ -27,7 +27,7 @@ constexpr char kSqliteMagic[] = "SQLite format 3";
 
 // An image of a database in WAL mode cannot be read from memory; its pages are the same
 // in rollback mode, so the two header bytes that name the mode are set back.
-void use_rollback_journal(std::vector<uint8_t>& image) {
+void use_rollback_journal(std::span<uint8_t> image) {
   if (image.size() >= 100 && std::memcmp(image.data(), kSqliteMagic, 16) == 0 && image[18] == 2 &&
       image[19] == 2) {
     image[18] = 1;
@@ -36,9 +36,10 @@ void use_rollback_journal(std::vector<uint8_t>& image) {
 }
 
 // Books from outside, checked and opened; anything they do wrong is "not a backup".
-std::unique_ptr<Db> open_outside_books(const std::vector<uint8_t>& image, ImageOrigin origin) {
+template <typename Image>
+std::unique_ptr<Db> open_outside_books(Image&& image, ImageOrigin origin) {
   try {
-    return open_books_from_image(image, origin);
+    return open_books_from_image(std::forward<Image>(image), origin);
   } catch (const std::exception&) {
     throw Error(kNotBackupText);
   }
@@ -184,6 +185,11 @@ std::unique_ptr<Db> open_outside_copy(std::vector<uint8_t> image, ImageOrigin or
   return open_outside_books(image, origin);
 }
 
+std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin) {
+  use_rollback_journal({image.data(), image.size()});
+  return open_outside_books(std::move(image), origin);
+}
+
 void replace_books_with_image(AppState& app, std::vector<uint8_t> image, ImageOrigin origin) {
   replace_books_with_copy(app, open_outside_copy(std::move(image), origin));
 }
@@ -243,7 +249,12 @@ void restore_backup(AppState& app, const std::string& file,
     auto opened = open_data_file(bytes, *password);
     if (!opened) throw Error("That PIN does not open this copy");
     secure_erase(opened->vault.data_key.data(), opened->vault.data_key.size());
-    image.assign(opened->image.bytes().begin(), opened->image.bytes().end());
+    bytes = {};
+    // Handed to SQLite as it is: large books are not copied again.
+    replace_books_with_copy(
+        app, open_outside_copy(std::move(opened->image), ImageOrigin::OutsideSealed));
+    relock_after_replace(app);
+    return;
   } else if (head == kLockedBackupMagic) {
     if (!has_password) throw Error("This backup is locked. Enter its password.");
     image = read_locked_backup(*password, bytes);

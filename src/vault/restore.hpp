@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_state.hpp"
+#include "vault/data_file.hpp"
 
 namespace tindo {
 
@@ -36,6 +37,8 @@ void replace_books_with_image(AppState& app, std::vector<uint8_t> image,
 // tables are made. Throws "That file is not a Tindo backup".
 std::unique_ptr<Db> open_outside_copy(std::vector<uint8_t> image,
                                       ImageOrigin origin = ImageOrigin::Outside);
+// The same for an image already in SQLite's memory (a protected copy just opened).
+std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin);
 
 // replace_books_with_image for a copy open_outside_copy opened. This device's own settings
 // (sign-ins, keys, tokens, Drive backup password) stay; the copy's are not taken.
