@@ -67,13 +67,20 @@ std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path);
 // Throws SQLite::Exception with SQLite's message.
 std::unique_ptr<Db> open_books_file(const std::filesystem::path& path);
 
-enum class ImageOrigin { Own, Outside };
+// Own: the program's own books. Outside: a copy from anywhere else (a plain file, a Wi-Fi
+// copy). OutsideSealed: a copy whose seal was just verified under the owner's own PIN or
+// password, which needs only the quick integrity check.
+enum class ImageOrigin { Own, Outside, OutsideSealed };
 
 // Opens a decrypted database image in memory and runs init_books on it. Outside images
-// (restores, received copies) lose every trigger and view first.
+// (restores, received copies) lose every trigger and view first and are checked.
 // Throws Error("That file is not a Tindo data file") when SQLite refuses the image or it
 // has no transactions table.
 std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image,
                                           ImageOrigin origin = ImageOrigin::Own);
+
+class SqliteImage;
+// The same for an image already in SQLite's memory, handed over without a copy.
+std::unique_ptr<Db> open_books_from_image(SqliteImage image, ImageOrigin origin);
 
 }  // namespace tindo

@@ -1,5 +1,7 @@
 #include "app/schema.hpp"
 
+#include <algorithm>
+
 #include <SQLiteCpp/Transaction.h>
 
 #include <map>
@@ -416,15 +418,29 @@ std::string quoted_name(const std::string& name) {
 
 }  // namespace
 
-void check_outside_books(Db& db) {
+bool check_outside_books(Db& db, bool full_check) {
+  const auto own = own_schema();
+  {
+    // A view or a virtual table in the place of one of the program's tables would be dropped
+    // or bypassed, and the rows that point at it would no longer point anywhere.
+    SQLite::Statement q(db,
+                        "SELECT name FROM sqlite_schema WHERE type = 'view' OR (type = 'table' "
+                        "AND sql LIKE 'CREATE VIRTUAL%')");
+    while (q.executeStep()) {
+      const auto it = own.find(q.getColumn(0).getString());
+      if (it != own.end() && it->second.type == "table") throw Error(kNotDataFileText);
+    }
+  }
   drop_outside_triggers_and_views(db);
   trust_schema(db, false);
   {
-    Query q(db, "PRAGMA integrity_check(1)");
+    // The quick check still reads every page and row; the full one also matches every index
+    // to its table, which only pays for a file whose seal proved nothing about it.
+    Query q(db, full_check ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)");
     if (!q.executeStep() || q.getColumn(0).getString() != "ok") throw Error(kNotDataFileText);
   }
-  const auto own = own_schema();
   std::vector<std::string> foreign_indexes;
+  size_t own_tables_present = 0;
   for (const SchemaObject& object : schema_objects(db)) {
     const auto it = own.find(object.name);
     const bool ours =
@@ -432,6 +448,7 @@ void check_outside_books(Db& db) {
     if (object.type == "table") {
       // Tables the program does not know stay inert; its own must be exactly its own.
       if (it != own.end() && !ours) throw Error(kNotDataFileText);
+      if (ours) ++own_tables_present;
     } else if (!ours) {
       foreign_indexes.push_back(object.name);
     }
@@ -439,6 +456,14 @@ void check_outside_books(Db& db) {
   // An index can refuse the program's writes (UNIQUE) or run an expression on each one.
   for (const std::string& name : foreign_indexes) db.exec("DROP INDEX " + quoted_name(name));
   trust_schema(db, true);
+  const size_t own_tables = static_cast<size_t>(std::count_if(
+      own.begin(), own.end(), [](const auto& o) { return o.second.type == "table"; }));
+  return own_tables_present < own_tables;
+}
+
+void check_outside_references(Db& db) {
+  SQLite::Statement q(db, "PRAGMA foreign_key_check");
+  if (q.executeStep()) throw Error(kNotDataFileText);
 }
 
 }  // namespace tindo

@@ -33,7 +33,16 @@ void init_books(Db& db);
 // init_books runs on them: drops foreign triggers and views before any query runs, checks
 // the file's integrity, refuses a table of the program's whose definition is not the
 // program's own (a hostile CHECK, missing columns), and drops indexes the program did not
-// define. Throws Error("That file is not a Tindo data file") or SQLite's message.
-void check_outside_books(Db& db);
+// define. A view or virtual table in the place of one of the program's tables is refused.
+// Answers whether any of the program's tables is missing (init_books makes it).
+// `full_check`: the whole integrity check; otherwise the quick one, for books whose seal was
+// just verified under the owner's own PIN or password.
+// Throws Error("That file is not a Tindo data file") or SQLite's message.
+bool check_outside_books(Db& db, bool full_check);
+
+// After init_books made tables that outside books lacked: refuses books whose rows point at
+// rows that do not exist (transactions of accounts that are gone), where every save would
+// fail. Throws Error("That file is not a Tindo data file").
+void check_outside_references(Db& db);
 
 }  // namespace tindo

@@ -88,7 +88,7 @@ void restore_from_drive(AppState& app, const std::string& id, const std::string&
   const std::vector<uint8_t> file = download(endpoints, access_token, id);
   // Opened in memory and swapped in from there: the decrypted books are never written
   // anywhere but into the books themselves.
-  replace_books_with_image(app, read_locked_backup(password, file));
+  replace_books_with_image(app, read_locked_backup(password, file), ImageOrigin::OutsideSealed);
   std::exception_ptr failure;
   try {
     keep_drive_keys(app, refresh_token, password);

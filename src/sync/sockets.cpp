@@ -186,6 +186,34 @@ bool read_exact(const Socket& socket, std::span<uint8_t> out, std::chrono::milli
   return true;
 }
 
+ReadEnd read_growing(const Socket& socket, std::vector<uint8_t>& out, uint64_t size,
+                     std::chrono::milliseconds per_read,
+                     const std::function<bool(uint64_t)>& keep_going) {
+  constexpr size_t kPiece = 256 * 1024;
+  constexpr auto kLook = std::chrono::milliseconds(100);
+  const size_t start = out.size();
+  uint64_t received = 0;
+  auto last_byte = std::chrono::steady_clock::now();
+  while (received < size) {
+    if (!keep_going(received)) return ReadEnd::Stopped;
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(size - received, kPiece));
+    out.resize(start + received + want);
+    const ssize_t n = ::recv(socket.fd(), out.data() + start + received, want, 0);
+    out.resize(start + received + (n > 0 ? static_cast<size_t>(n) : 0));
+    if (n > 0) {
+      received += static_cast<uint64_t>(n);
+      last_byte = std::chrono::steady_clock::now();
+      continue;
+    }
+    if (n == 0) return ReadEnd::Broken;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return ReadEnd::Broken;
+    if (std::chrono::steady_clock::now() - last_byte > per_read) return ReadEnd::Broken;
+    (void)wait_for(socket.fd(), POLLIN, static_cast<int>(kLook.count()));
+  }
+  return ReadEnd::Done;
+}
+
 std::string read_first_line(const Socket& socket, size_t max, Deadline deadline) {
   std::string out;
   char buffer[1024];

@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tindo {
 
@@ -61,6 +63,17 @@ bool write_all(const Socket& socket, std::span<const uint8_t> bytes, Deadline de
 // Fills `out` completely, waiting at most `per_read` for each piece; false when the peer
 // closed, the connection broke or a wait ran out.
 bool read_exact(const Socket& socket, std::span<uint8_t> out, std::chrono::milliseconds per_read);
+
+// How a read_growing ended.
+enum class ReadEnd { Done, Broken, Stopped };
+
+// Appends exactly `size` bytes to `out`, growing it as they arrive (never by more than what
+// came), waiting at most `per_read` for each piece. `keep_going` is asked with the count
+// received so far at least every 100 ms; false ends the read as Stopped. Broken: the peer
+// closed, the connection broke or a wait ran out.
+ReadEnd read_growing(const Socket& socket, std::vector<uint8_t>& out, uint64_t size,
+                     std::chrono::milliseconds per_read,
+                     const std::function<bool(uint64_t)>& keep_going);
 
 // Reads until a "\n" arrives, `max` bytes are in, the peer closes or `deadline` passes;
 // answers what came.

@@ -59,6 +59,11 @@ Json cmd_wifi_fetch(Call& c) {
   return copy_summary_json(wifi_fetch(c.app, c.args.text("address"), c.args.text("code")));
 }
 
+Json cmd_wifi_fetch_cancel(Call& c) {
+  wifi_fetch_cancel(c.app);
+  return nullptr;
+}
+
 Json cmd_wifi_my_address(Call&) {
   const auto address = local_wifi_address();
   return address ? Json(*address) : Json(nullptr);
@@ -123,11 +128,13 @@ std::vector<Command> sync_commands() {
        F::Own,
        {text_arg("address"), text_arg("code")},
        cmd_wifi_fetch},
+      {"wifi_fetch_cancel", S::Sync, L::None, F::Own, {}, cmd_wifi_fetch_cancel},
       {"wifi_my_address", S::Sync, L::None, F::Own, {}, cmd_wifi_my_address},
       {"wifi_offer_start", S::Sync, L::Check, F::Own, {}, cmd_wifi_offer_start},
       {"wifi_offer_status", S::Sync, L::None, F::Own, {}, cmd_wifi_offer_status},
       {"wifi_offer_stop", S::Sync, L::None, F::Own, {}, cmd_wifi_offer_stop},
-      {"wifi_use_copy", S::Sync, L::Check, F::Own, {}, cmd_wifi_use_copy},
+      // A task: the swap waits for the books, which a network task may be reading.
+      {"wifi_use_copy", S::Task, L::Check, F::Own, {}, cmd_wifi_use_copy},
   };
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "base/db.hpp"
+
 namespace tindo {
 
 // The Wi-Fi offer in progress. `stop` and `sent` are shared with the server thread and its
@@ -33,8 +35,26 @@ struct SyncState {
   // Drive backups run one at a time, as do Drive restores; a second run waits.
   std::mutex drive_backup_mutex;
   std::mutex drive_restore_mutex;
-  // The received Wi-Fi copy is written, read and swapped in by one command at a time.
+  // The received Wi-Fi copy, checked and open in memory: it never waits on disk, and goes
+  // when it is used, forgotten, or the books lock. The mutex is held only to put it in or
+  // take it out, never across the network or a check, so no command waits behind a fetch.
   std::mutex incoming_mutex;
+  std::unique_ptr<Db> incoming;  // Guarded by incoming_mutex.
+
+  // Each cancel ends every fetch that started before it.
+  std::atomic<uint64_t> fetch_cancels{0};
+
+  // How long a fetch may take: `fetch_base_limit`, and one more second for each
+  // `fetch_floor_rate` bytes received, so a slow but real copy of large books still gets
+  // through. Tests shorten them; set before the state is shared.
+  std::chrono::milliseconds fetch_base_limit{std::chrono::seconds(60)};
+  uint64_t fetch_floor_rate = 16 * 1024;
+
+  void forget_incoming() {
+    std::unique_ptr<Db> gone;
+    std::lock_guard slot(incoming_mutex);
+    gone = std::move(incoming);
+  }
 
   // The monotonic clock of offers; empty means std::chrono::steady_clock. Set before the
   // state is shared.

@@ -24,6 +24,10 @@ constexpr char kHalfWayText[] =
     "The copy stopped half way. Keep both devices on the same Wi-Fi and try again.";
 constexpr char kNotCopyText[] = "That is not a copy of Tindo books";
 constexpr char kCollectFirstText[] = "Collect the copy from the other device first";
+constexpr char kTooSlowText[] =
+    "The other device is sending too slowly. Bring both devices closer to the Wi-Fi and try "
+    "again.";
+constexpr char kCancelledText[] = "Getting the copy was cancelled";
 constexpr auto kConnectLimit = std::chrono::seconds(8);
 constexpr auto kReadLimit = std::chrono::seconds(60);
 
@@ -40,17 +44,42 @@ std::string typed_address(const std::string& address) {
 
 }  // namespace
 
-std::vector<uint8_t> receive_copy(const std::string& address, const std::string& code) {
+std::vector<uint8_t> receive_copy(const std::string& address, const std::string& code,
+                                  const FetchWatch& watch) {
   const auto target = parse_socket_address(typed_address(address));
   if (!target) throw Error(kTypeAddressText);
   const auto socket = connect_within(*target, kConnectLimit);
   if (!socket) throw Error(kUnreachableText);
-  std::array<uint8_t, kCopyHeaderSize> head{};
-  if (!read_exact(*socket, head, kReadLimit)) throw Error(kNotTindoBooksText);
-  const CopyHeader header = check_copy_header(head);
-  std::vector<uint8_t> sealed(header.sealed_size);
-  if (!read_exact(*socket, sealed, kReadLimit)) throw Error(kHalfWayText);
+  // The whole fetch has one deadline, which grows only with what actually arrived.
+  const auto started = std::chrono::steady_clock::now();
+  uint64_t before = 0;
+  bool too_slow = false;
+  bool cancelled = false;
+  const auto keep_going = [&](uint64_t received) {
+    cancelled = watch.cancelled && watch.cancelled();
+    const auto allowed =
+        watch.base_limit + std::chrono::milliseconds((before + received) * 1000 /
+                                                     std::max<uint64_t>(watch.floor_rate, 1));
+    too_slow = std::chrono::steady_clock::now() - started > allowed;
+    return !cancelled && !too_slow;
+  };
+  const auto ended = [&](ReadEnd end, const char* broken_text) {
+    if (end == ReadEnd::Done) return;
+    if (end == ReadEnd::Broken) throw Error(broken_text);
+    throw Error(cancelled ? kCancelledText : kTooSlowText);
+  };
+  std::vector<uint8_t> head;
+  ended(read_growing(*socket, head, kCopyHeaderSize, kReadLimit, keep_going), kNotTindoBooksText);
+  const CopyHeader header = check_copy_header(std::span<const uint8_t, kCopyHeaderSize>(head));
+  before = head.size();
+  // Never the size the sender declares up front: the buffer grows as the bytes come.
+  std::vector<uint8_t> sealed;
+  ended(read_growing(*socket, sealed, header.sealed_size, kReadLimit, keep_going), kHalfWayText);
   return open_copy(code, header, sealed);
+}
+
+std::vector<uint8_t> receive_copy(const std::string& address, const std::string& code) {
+  return receive_copy(address, code, FetchWatch{});
 }
 
 CopySummary summarize_copy(Db& db) {
@@ -90,25 +119,51 @@ Json copy_summary_json(const CopySummary& summary) {
 
 CopySummary wifi_fetch(AppState& app, const std::string& address, const std::string& code) {
   ensure_unlocked(app);
-  const std::vector<uint8_t> image = receive_copy(address, code);
-  std::lock_guard incoming(app.sync.incoming_mutex);
-  const std::filesystem::path path = app_data_path(kIncomingCopyName);
-  write_file_replacing(path,
-                       std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
-  // Books from outside: read-only, and nothing their schema brings may run.
-  auto db = open_outside_database_file(path);
-  return summarize_copy(*db);
+  const uint64_t cancels = app.sync.fetch_cancels.load();
+  FetchWatch watch;
+  watch.base_limit = app.sync.fetch_base_limit;
+  watch.floor_rate = app.sync.fetch_floor_rate;
+  watch.cancelled = [&app, cancels] { return app.sync.fetch_cancels.load() != cancels; };
+  std::vector<uint8_t> image = receive_copy(address, code, watch);
+  // The same path as every copy from outside: checked, cleaned and time bound, in memory.
+  std::unique_ptr<Db> books;
+  try {
+    books = open_outside_copy(std::move(image));
+  } catch (const std::exception&) {
+    throw Error(kNotCopyText);
+  }
+  const CopySummary summary = summarize_copy(*books);
+  if (app.sync.fetch_cancels.load() != cancels) throw Error(kCancelledText);
+  // Books that locked meanwhile take no copy in.
+  ensure_unlocked(app);
+  {
+    std::lock_guard slot(app.sync.incoming_mutex);
+    std::swap(app.sync.incoming, books);
+  }
+  return summary;
+}
+
+void wifi_fetch_cancel(AppState& app) {
+  app.sync.fetch_cancels.fetch_add(1);
+  app.sync.forget_incoming();
 }
 
 void wifi_use_copy(AppState& app) {
   ensure_unlocked(app);
-  std::lock_guard incoming(app.sync.incoming_mutex);
-  const std::filesystem::path path = cache_folder() / kIncomingCopyName;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) throw Error(kCollectFirstText);
-  replace_books(app, path);
-  std::filesystem::remove(path, error);
+  std::unique_ptr<Db> books;
+  {
+    std::lock_guard slot(app.sync.incoming_mutex);
+    books = std::move(app.sync.incoming);
+  }
+  if (!books) throw Error(kCollectFirstText);
+  replace_books_with_copy(app, std::move(books));
   relock_after_replace(app);
+}
+
+void remove_left_over_copy() {
+  // Earlier versions kept a received copy, decrypted, in the cache folder.
+  std::error_code error;
+  std::filesystem::remove(cache_folder() / kIncomingCopyName, error);
 }
 
 }  // namespace tindo

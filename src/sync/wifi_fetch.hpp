@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,12 +22,23 @@ struct CopySummary {
   int64_t accounts = 0;
 };
 
+// The name under which earlier versions left a received copy in the cache folder.
 constexpr char kIncomingCopyName[] = "wifi-incoming.db";
+
+// What bounds a fetch: the whole fetch may take `base_limit` and one second more for each
+// `floor_rate` bytes received; `cancelled` is asked as the bytes come.
+struct FetchWatch {
+  std::chrono::milliseconds base_limit{std::chrono::seconds(60)};
+  uint64_t floor_rate = 16 * 1024;
+  std::function<bool()> cancelled;
+};
 
 // Connects to `address` ("192.168.1.5:52011", a blank in place of the colon allowed),
 // receives the whole payload and opens it with `code`. Nothing is written to the socket.
 // Throws the texts of a bad address, an unreachable device, a payload that is not Tindo
-// books, too large, broken off half way, or a wrong code.
+// books, too large, broken off half way, too slow, cancelled, or a wrong code.
+std::vector<uint8_t> receive_copy(const std::string& address, const std::string& code,
+                                  const FetchWatch& watch);
 std::vector<uint8_t> receive_copy(const std::string& address, const std::string& code);
 
 // Throws Error("That is not a copy of Tindo books") when the transactions cannot be read.
@@ -33,12 +46,20 @@ CopySummary summarize_copy(Db& db);
 
 Json copy_summary_json(const CopySummary& summary);
 
-// The body of `wifi_fetch`: receives the copy and keeps it in the cache folder (0600) until
-// it is used or replaced. Changes nothing of the books.
+// The body of `wifi_fetch`: receives the copy, opens it as every outside copy is opened
+// (checked, in memory) and keeps it in memory until it is used, forgotten or the books lock.
+// Changes nothing of the books. Answers "Getting the copy was cancelled" after a cancel.
 CopySummary wifi_fetch(AppState& app, const std::string& address, const std::string& code);
 
-// The body of `wifi_use_copy`: swaps the received copy in as the books and removes it.
+// The body of `wifi_fetch_cancel`: ends every fetch under way and forgets a received copy
+// (the owner left its preview).
+void wifi_fetch_cancel(AppState& app);
+
+// The body of `wifi_use_copy`: swaps the received copy in as the books.
 // Throws Error("Collect the copy from the other device first") or the swap's text.
 void wifi_use_copy(AppState& app);
+
+// Removes a received copy an earlier version left decrypted in the cache folder.
+void remove_left_over_copy();
 
 }  // namespace tindo

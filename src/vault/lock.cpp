@@ -34,6 +34,8 @@ Json lock_status(AppState& state) {
 }
 
 bool lock_now(AppState& state) {
+  // A received copy waits only while the books are open.
+  state.sync.forget_incoming();
   std::lock_guard db_lock(state.db_mutex);
   if (!state.is_protected.load()) {
     // Plain books keep their connection; the flag alone keeps data commands out.

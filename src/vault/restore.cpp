@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/destination.hpp"
+#include "app/settings.hpp"
 #include "base/clock.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
@@ -26,7 +27,7 @@ constexpr char kSqliteMagic[] = "SQLite format 3";
 
 // An image of a database in WAL mode cannot be read from memory; its pages are the same
 // in rollback mode, so the two header bytes that name the mode are set back.
-void use_rollback_journal(std::vector<uint8_t>& image) {
+void use_rollback_journal(std::span<uint8_t> image) {
   if (image.size() >= 100 && std::memcmp(image.data(), kSqliteMagic, 16) == 0 && image[18] == 2 &&
       image[19] == 2) {
     image[18] = 1;
@@ -35,11 +36,10 @@ void use_rollback_journal(std::vector<uint8_t>& image) {
 }
 
 // Books from outside, checked and opened; anything they do wrong is "not a backup".
-std::unique_ptr<Db> open_outside_books(const std::vector<uint8_t>& image) {
+template <typename Image>
+std::unique_ptr<Db> open_outside_books(Image&& image, ImageOrigin origin) {
   try {
-    auto books = open_books_from_image(image, ImageOrigin::Outside);
-    keep_temporary_data_in_memory(*books);
-    return books;
+    return open_books_from_image(std::forward<Image>(image), origin);
   } catch (const std::exception&) {
     throw Error(kNotBackupText);
   }
@@ -54,6 +54,35 @@ void check_outside_costs(std::span<const uint8_t> file) {
   }
 }
 
+// Settings that belong to this device, not to the books: its sign-ins, keys, tokens and its
+// Drive backup password. A copy from elsewhere never brings another device's, nor takes
+// this one's away.
+constexpr const char* kDeviceBoundMeta[] = {
+    "drive_refresh_token", "drive_backup_password", "drive_auto",    "drive_last_backup",
+    "drive_last_error",    "advisor_base_url",      "advisor_model", "advisor_api_key",
+    "sunbird_token",       "sunbird_base_url",
+};
+
+using DeviceSettings = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+DeviceSettings read_device_settings(Db& db) {
+  DeviceSettings out;
+  for (const char* key : kDeviceBoundMeta) out.emplace_back(key, get_meta(db, key));
+  return out;
+}
+
+void carry_device_settings(Db& db, const DeviceSettings& settings) {
+  Savepoint savepoint(db, "device_settings");
+  SQLite::Statement remove(db, "DELETE FROM meta WHERE key = ?1");
+  for (const auto& [key, value] : settings) {
+    remove.bind(1, key);
+    remove.exec();
+    remove.reset();
+    if (value) set_meta(db, key, *value);
+  }
+  savepoint.release();
+}
+
 // VACUUM INTO fills the empty file claim_free_file made, and keeps its mode.
 void vacuum_plain_safety_copy(Db& db, const std::filesystem::path& target) {
   SQLite::Statement q(db, kVacuumInto);
@@ -61,14 +90,32 @@ void vacuum_plain_safety_copy(Db& db, const std::filesystem::path& target) {
   q.exec();
 }
 
+// The sealed file on disk already is the books as they are when no save is pending: it is
+// copied as it is, instead of sealing the books a second time.
+void keep_sealed_safety_copy(AppState& app, const Vault& vault,
+                             const std::filesystem::path& snapshot) {
+  if (!vault.save_pending) {
+    std::error_code error;
+    std::filesystem::copy_file(app.db_path, snapshot,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    // On disk before the books are replaced, as a sealed save would be.
+    const int fd = error ? -1 : ::open(snapshot.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (synced) return;
+  }
+  save_data_file(vault, *app.db, snapshot);
+}
+
 void replace_protected_books(AppState& app, std::unique_ptr<Db> books,
                              const std::filesystem::path& snapshot) {
   auto vault_lock = lock_vault(app);
   if (!app.vault) throw Error(kLockedText);
   Vault& vault = *app.vault;
-  save_data_file(vault, *app.db, snapshot);
+  keep_sealed_safety_copy(app, vault, snapshot);
   // The restored books keep the PIN of the books they replace.
   carry_pin_meta(*books, read_pin_meta(*app.db));
+  carry_device_settings(*books, read_device_settings(*app.db));
   app.db = std::move(books);
   try {
     save_data_file(vault, *app.db, app.db_path);
@@ -87,6 +134,7 @@ void reopen_plain_books(AppState& app) {
 void replace_plain_books(AppState& app, std::unique_ptr<Db> books,
                          const std::filesystem::path& snapshot) {
   vacuum_plain_safety_copy(*app.db, snapshot);
+  carry_device_settings(*books, read_device_settings(*app.db));
   std::vector<uint8_t> fresh;
   {
     const BooksImage image = serialize_books(*books);
@@ -130,11 +178,23 @@ std::filesystem::path safety_copy_path(const std::filesystem::path& db_path) {
   return path;
 }
 
-void replace_books_with_image(AppState& app, std::vector<uint8_t> image) {
+std::unique_ptr<Db> open_outside_copy(std::vector<uint8_t> image, ImageOrigin origin) {
   use_rollback_journal(image);
   // Foreign triggers, views and indexes go, and the file is checked, before the schema is
   // brought up to date and before anything is replaced.
-  auto books = open_outside_books(image);
+  return open_outside_books(image, origin);
+}
+
+std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin) {
+  use_rollback_journal({image.data(), image.size()});
+  return open_outside_books(std::move(image), origin);
+}
+
+void replace_books_with_image(AppState& app, std::vector<uint8_t> image, ImageOrigin origin) {
+  replace_books_with_copy(app, open_outside_copy(std::move(image), origin));
+}
+
+void replace_books_with_copy(AppState& app, std::unique_ptr<Db> books) {
   std::lock_guard db_lock(app.db_mutex);
   // A second restore within the same second takes the next free name.
   const std::filesystem::path snapshot = claim_free_file(safety_copy_path(app.db_path));
@@ -157,7 +217,7 @@ void replace_books_with_image(AppState& app, std::vector<uint8_t> image) {
 void replace_books(AppState& app, const std::filesystem::path& copy) {
   auto bytes = read_regular_file(copy, kMaxRestoreBytes);
   if (!bytes) throw Error(kNotBackupText);
-  replace_books_with_image(app, std::move(*bytes));
+  replace_books_with_image(app, std::move(*bytes), ImageOrigin::Outside);
 }
 
 void relock_after_replace(AppState& app) {
@@ -180,6 +240,8 @@ void restore_backup(AppState& app, const std::string& file,
   const std::string_view head(reinterpret_cast<const char*>(bytes.data()),
                               std::min<size_t>(bytes.size(), 8));
   std::vector<uint8_t> image;
+  // A copy that opened under the owner's PIN or password was sealed by this program.
+  ImageOrigin origin = ImageOrigin::OutsideSealed;
   if (has_protected_magic(head)) {
     if (!has_password) throw Error("This copy is locked with a PIN. Enter the PIN it had.");
     check_outside_costs(bytes);
@@ -187,14 +249,20 @@ void restore_backup(AppState& app, const std::string& file,
     auto opened = open_data_file(bytes, *password);
     if (!opened) throw Error("That PIN does not open this copy");
     secure_erase(opened->vault.data_key.data(), opened->vault.data_key.size());
-    image.assign(opened->image.bytes().begin(), opened->image.bytes().end());
+    bytes = {};
+    // Handed to SQLite as it is: large books are not copied again.
+    replace_books_with_copy(
+        app, open_outside_copy(std::move(opened->image), ImageOrigin::OutsideSealed));
+    relock_after_replace(app);
+    return;
   } else if (head == kLockedBackupMagic) {
     if (!has_password) throw Error("This backup is locked. Enter its password.");
     image = read_locked_backup(*password, bytes);
   } else {
     image = std::move(bytes);
+    origin = ImageOrigin::Outside;
   }
-  replace_books_with_image(app, std::move(image));
+  replace_books_with_image(app, std::move(image), origin);
   relock_after_replace(app);
 }
 

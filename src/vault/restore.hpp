@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app_state.hpp"
+#include "vault/data_file.hpp"
 
 namespace tindo {
 
@@ -26,7 +28,21 @@ void restore_backup(AppState& app, const std::string& file,
 // is checked first (see check_outside_books): "That file is not a Tindo backup". Protected books
 // keep their keys and PIN; plain books get their data file replaced atomically (on failure the old
 // books are opened again).
-void replace_books_with_image(AppState& app, std::vector<uint8_t> image);
+void replace_books_with_image(AppState& app, std::vector<uint8_t> image,
+                              ImageOrigin origin = ImageOrigin::Outside);
+
+// An outside database image (a restore, a Drive backup, a Wi-Fi copy) opened in memory by the
+// one path every outside copy takes: nothing its schema brings may run, every query is time
+// bound, views and triggers are dropped, its integrity and its tables are checked, missing
+// tables are made. Throws "That file is not a Tindo backup".
+std::unique_ptr<Db> open_outside_copy(std::vector<uint8_t> image,
+                                      ImageOrigin origin = ImageOrigin::Outside);
+// The same for an image already in SQLite's memory (a protected copy just opened).
+std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin);
+
+// replace_books_with_image for a copy open_outside_copy opened. This device's own settings
+// (sign-ins, keys, tokens, Drive backup password) stay; the copy's are not taken.
+void replace_books_with_copy(AppState& app, std::unique_ptr<Db> books);
 
 // The same for a plain database file.
 void replace_books(AppState& app, const std::filesystem::path& copy);

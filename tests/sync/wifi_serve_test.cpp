@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "support/serve_process.hpp"
@@ -21,6 +22,18 @@ size_t thread_count(pid_t pid) {
     ++n;
   }
   return n;
+}
+
+// Asks `settled` again until it holds or a generous hang guard passes: thread and connection
+// counts on a busy machine trail the events that change them (a thread that finished its work
+// is still listed until the system reaps it).
+bool settles(const std::function<bool()>& settled) {
+  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!settled()) {
+    if (std::chrono::steady_clock::now() > guard) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
 }
 
 uint16_t port_of(const std::string& address) {
@@ -65,21 +78,23 @@ TEST(WifiServe, SecondProgramFetchesAndUsesTheOfferAndTheOfferSurvivesAFlood) {
   EXPECT_EQ(a.ok("wifi_offer_status")["active"], true);
   // The offer's 8 senders, and a few threads of the server answering this test's own calls
   // (on a busy machine an earlier call's thread may not have ended yet): far below one a socket.
-  EXPECT_LE(thread_count(a.pid()), threads_before + 8 + 6);
+  size_t threads = 0;
+  EXPECT_TRUE(settles([&] {
+    threads = thread_count(a.pid());
+    return threads <= threads_before + 8 + 6;
+  })) << threads
+      << " threads, " << threads_before << " before the flood";
   EXPECT_EQ(a.ok("lock_status")["locked"], false);
   flood.clear();
 
   // Once the flood is gone, fetching works again.
   nlohmann::json again;
-  for (int i = 0; i < 50; ++i) {
-    const auto answer =
-        b.invoke("wifi_fetch", {{"address", offer["address"]}, {"code", offer["code"]}});
-    again = answer.body;
-    if (again.contains("ok")) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  EXPECT_TRUE(again.contains("ok")) << again.dump();
-  EXPECT_GE(a.ok("wifi_offer_status")["sent"].get<int>(), 2);
+  EXPECT_TRUE(settles([&] {
+    again = b.invoke("wifi_fetch", {{"address", offer["address"]}, {"code", offer["code"]}}).body;
+    return again.contains("ok");
+  })) << again.dump();
+  // A sender counts its copy after its last write, which may come after the fetch's answer.
+  EXPECT_TRUE(settles([&] { return a.ok("wifi_offer_status")["sent"].get<int>() >= 2; }));
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <future>
+#include <optional>
 #include <thread>
 
+#include "app/schema.hpp"
+#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "sync/copy_payload.hpp"
@@ -42,6 +46,46 @@ class OneShotSender {
  private:
   Socket listener_;
   uint16_t port_;
+  std::thread thread_;
+};
+
+// Accepts one connection and sends `bytes` in pieces of `piece` with `pause` between them;
+// the last piece waits for release(). Stops when the receiver goes away.
+class PacedSender {
+ public:
+  PacedSender(std::vector<uint8_t> bytes, size_t piece, std::chrono::milliseconds pause)
+      : listener_(listen_tcp(ipv4_address("127.0.0.1", 0))), port_(local_port(listener_)) {
+    thread_ = std::thread([this, bytes = std::move(bytes), piece, pause] {
+      auto connection = accept_within(listener_, std::chrono::seconds(20));
+      if (!connection) return;
+      const auto until = [] { return std::chrono::steady_clock::now() + std::chrono::seconds(20); };
+      size_t done = 0;
+      while (!stop_.load() && done + piece < bytes.size()) {
+        if (!write_all(*connection, std::span(bytes).subspan(done, piece), until())) return;
+        done += piece;
+        sent_.store(done);
+        std::this_thread::sleep_for(pause);
+      }
+      while (!stop_.load() && !released_.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      if (!stop_.load()) (void)write_all(*connection, std::span(bytes).subspan(done), until());
+    });
+  }
+  ~PacedSender() {
+    stop_.store(true);
+    thread_.join();
+  }
+  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+  size_t sent() const { return sent_.load(); }
+  void release() { released_.store(true); }
+
+ private:
+  Socket listener_;
+  uint16_t port_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> released_{false};
+  std::atomic<size_t> sent_{0};
   std::thread thread_;
 };
 
@@ -199,8 +243,8 @@ TEST_F(WifiTest, FetchFailuresAnswerTheirTexts) {
     OneShotSender sender(c.sent);
     EXPECT_EQ(fetch_error(sender.address(), c.code), c.expected);
   }
-  // The last fetch kept its copy although it is not books; the swap refuses it.
-  EXPECT_EQ(error("wifi_use_copy"), "That file is not a Tindo backup");
+  // A copy that is not books is checked when it arrives and never kept.
+  EXPECT_EQ(error("wifi_use_copy"), "Collect the copy from the other device first");
 
   for (const char* address : {"192.168.1.5", "localhost:80", "", "127.0.0.1:99999", "[::1]"}) {
     SCOPED_TRACE(address);
@@ -222,30 +266,178 @@ TEST_F(WifiTest, AddressTypedWithBlanksParses) {
   EXPECT_EQ(ok("wifi_fetch", {{"address", typed}, {"code", "ABCDEFGHJK"}})["transactions"], 0);
 }
 
-TEST_F(WifiTest, ReceivedCopyIsPrivateUntilUsedAndThenGone) {
+// Nothing of a received copy is ever on disk, and it is forgotten when the preview is left,
+// when the books lock and at a restart.
+TEST_F(WifiTest, ReceivedCopyNeverWaitsOnDiskAndIsForgottenWhenLeft) {
   EXPECT_EQ(error("wifi_use_copy"), "Collect the copy from the other device first");
   add_expense("2026-01-15", 900);
   const std::vector<uint8_t> other = books_image();
   add_expense("2026-01-16", 901);
-  {
+  const auto fetch = [&] {
     OneShotSender sender(hand_sealed(other, "ABCDE-FGHJK"));
     EXPECT_EQ(
         ok("wifi_fetch", {{"address", sender.address()}, {"code", "ABCDE-FGHJK"}})["transactions"],
         1);
+  };
+  const auto files_left = [] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache_folder())) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  };
+  // A decrypted copy an earlier version left behind goes at the next start.
+  write_file_replacing(cache_folder() / "wifi-incoming.db",
+                       std::string(other.begin(), other.end()));
+  restart();
+  EXPECT_EQ(files_left(), std::vector<std::string>{});
+
+  struct Case {
+    const char* what;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"the preview left", [&] { ok("wifi_fetch_cancel"); }},
+      {"the books locked",
+       [&] {
+         protect_with_pin("2580");
+         ok("lock_now");
+         ok("unlock", {{"pin", "2580"}});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fetch();
+    EXPECT_EQ(files_left(), std::vector<std::string>{});
+    c.leave();
+    EXPECT_EQ(error("wifi_use_copy"), "Collect the copy from the other device first");
   }
-  const auto incoming = cache_folder() / "wifi-incoming.db";
-  struct stat file_stat {};
-  ASSERT_EQ(::stat(incoming.c_str(), &file_stat), 0);
-  EXPECT_EQ(file_stat.st_mode & 0777, 0600u);
-  ASSERT_EQ(::stat(cache_folder().c_str(), &file_stat), 0);
-  EXPECT_EQ(file_stat.st_mode & 0777, 0700u);
+
+  fetch();
+  EXPECT_EQ(files_left(), std::vector<std::string>{});
   // Fetching changed nothing here yet.
   EXPECT_EQ(transaction_count(), 2);
-
   EXPECT_EQ(ok("wifi_use_copy"), nullptr);
   EXPECT_EQ(transaction_count(), 1);
-  EXPECT_FALSE(std::filesystem::exists(incoming));
   EXPECT_EQ(error("wifi_use_copy"), "Collect the copy from the other device first");
+}
+
+// A copy whose transactions or accounts never end is answered within seconds; the books answer
+// while it arrives and afterwards.
+TEST_F(WifiTest, AnEndlessViewInACopyIsAnsweredAndTheBooksStillAnswer) {
+  for (const char* table : {"transactions", "accounts"}) {
+    SCOPED_TRACE(table);
+    std::vector<uint8_t> image;
+    {
+      auto db = open_memory_database();
+      init_books(*db);
+      db->exec("PRAGMA foreign_keys = OFF");
+      db->exec(std::string("DROP TABLE ") + table);
+      db->exec(std::string("CREATE VIEW ") + table +
+               " AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x AS "
+               "id, x AS date, 0 AS archived FROM n");
+      image = serialize_database(*db);
+    }
+    PacedSender sender(hand_sealed(image, "ABCDE-FGHJK"), 4096, std::chrono::milliseconds(0));
+    auto answer = std::make_shared<std::promise<Reply>>();
+    auto answered = answer->get_future();
+    std::thread([this, answer, address = sender.address()] {
+      answer->set_value(call("wifi_fetch", {{"address", address}, {"code", "ABCDE-FGHJK"}}));
+    }).detach();
+    // While the copy arrives.
+    while (sender.sent() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(ok("lock_status")["locked"], false);
+    add_expense("2026-03-01", 10);
+    sender.release();
+    // A hang guard only: the answer comes as soon as the copy is checked.
+    ASSERT_EQ(answered.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    const Reply reply = answered.get();
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.error, "That is not a copy of Tindo books");
+    EXPECT_EQ(ok("lock_status")["locked"], false);
+    add_expense("2026-03-02", 11);
+    EXPECT_EQ(error("wifi_use_copy"), "Collect the copy from the other device first");
+  }
+  EXPECT_EQ(transaction_count(), 4);
+}
+
+// A sender that trickles is ended by the fetch's deadline, or by the owner's cancel; a copy
+// that keeps coming is not, however long it takes, since the deadline grows with it.
+TEST_F(WifiTest, ATricklingSenderIsEndedByTheDeadlineOrACancel) {
+  app_->sync.fetch_base_limit = std::chrono::milliseconds(300);
+  app_->sync.fetch_floor_rate = 16 * 1024;
+  const auto payload = hand_sealed(books_image(), "ABCDE-FGHJK");
+  {
+    PacedSender trickle(payload, 1, std::chrono::milliseconds(20));
+    EXPECT_EQ(fetch_error(trickle.address(), "ABCDE-FGHJK"),
+              "The other device is sending too slowly. Bring both devices closer to the Wi-Fi "
+              "and try again.");
+    EXPECT_LT(trickle.sent(), payload.size() / 2);
+  }
+  {
+    app_->sync.fetch_base_limit = std::chrono::hours(1);
+    PacedSender trickle(payload, 1, std::chrono::milliseconds(20));
+    auto answer = std::make_shared<std::promise<Reply>>();
+    auto answered = answer->get_future();
+    std::thread([this, answer, address = trickle.address()] {
+      answer->set_value(call("wifi_fetch", {{"address", address}, {"code", "ABCDE-FGHJK"}}));
+    }).detach();
+    while (trickle.sent() < 100) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(ok("wifi_fetch_cancel"), nullptr);
+    ASSERT_EQ(answered.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(answered.get().error, "Getting the copy was cancelled");
+  }
+  {
+    // Pieces of 4 KiB every 20 ms: longer than the bare limit, well inside the grown one.
+    app_->sync.fetch_base_limit = std::chrono::milliseconds(50);
+    ASSERT_GT(payload.size(), 10u * 4096);
+    PacedSender steady(payload, 4096, std::chrono::milliseconds(20));
+    steady.release();
+    EXPECT_EQ(
+        ok("wifi_fetch", {{"address", steady.address()}, {"code", "ABCDE-FGHJK"}})["transactions"],
+        0);
+  }
+}
+
+// The receiving device keeps its own sign-ins, keys, tokens and Drive backup password; the
+// giving device's never arrive.
+TEST_F(WifiTest, ACopyKeepsThisDevicesOwnCredentials) {
+  struct Row {
+    const char* key;
+    const char* theirs;
+    std::optional<std::string> mine;
+  };
+  const Row rows[] = {
+      {"drive_refresh_token", "their-refresh", "my-refresh"},
+      {"drive_backup_password", "their-password", "my-password"},
+      {"advisor_api_key", "sk-theirs", "sk-mine"},
+      {"advisor_base_url", "https://theirs.example/v1", std::nullopt},
+      {"sunbird_token", "their-voice", std::nullopt},
+  };
+  std::vector<uint8_t> image;
+  {
+    auto db = open_memory_database();
+    init_books(*db);
+    set_meta(*db, "biz_name", "Their Shop");
+    for (const Row& row : rows) set_meta(*db, row.key, row.theirs);
+    image = serialize_database(*db);
+  }
+  {
+    std::lock_guard lock(app_->db_mutex);
+    for (const Row& row : rows) {
+      if (row.mine) set_meta(*app_->db, row.key, *row.mine);
+    }
+  }
+  OneShotSender sender(hand_sealed(image, "ABCDE-FGHJK"));
+  ok("wifi_fetch", {{"address", sender.address()}, {"code", "ABCDE-FGHJK"}});
+  EXPECT_EQ(ok("wifi_use_copy"), nullptr);
+  restart();
+  std::lock_guard lock(app_->db_mutex);
+  EXPECT_EQ(get_meta(*app_->db, "biz_name"), "Their Shop");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key);
+    EXPECT_EQ(get_meta(*app_->db, row.key), row.mine);
+  }
 }
 
 TEST_F(WifiTest, ProtectedBooksTravelSealedAndComeBackLocked) {

@@ -267,3 +267,22 @@ test('the windows in Kiswahili', async () => {
   await view.context.close();
   await giver.invoke('save_locale', { currency: 'UGX', language: 'en' });
 });
+
+test('Cancel leaves the preview and the received copy is forgotten', async () => {
+  const { page } = take;
+  const fresh = (await giver.invoke('wifi_offer_start')).ok;
+  await openSettings(page);
+  await page.locator('#wifiGet').click();
+  await page.waitForSelector('#wgf');
+  await page.locator('#wgAddr').fill(fresh.address);
+  await page.locator('#wgCode').fill(fresh.code);
+  await page.locator('#wgGo').click();
+  await page.waitForSelector('#wgPreview .callout');
+  const cancelled = page.waitForResponse((r) => r.url().endsWith('/invoke/wifi_fetch_cancel'));
+  await page.locator('#wgNo').click();
+  await page.waitForSelector('#modal.hidden', { state: 'attached' });
+  await cancelled;
+  assert.equal((await taker.invoke('wifi_use_copy')).error, 'Collect the copy from the other device first');
+  await giver.invoke('wifi_offer_stop');
+  assert.deepEqual(take.errors, []);
+});

@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "app/schema.hpp"
 #include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
@@ -245,6 +246,28 @@ TEST_F(Restore, RestoringIntoProtectedBooksKeepsTheirKeys) {
   EXPECT_NE(file_bytes(), sealed_before);
 }
 
+// Reading the books after a restore never writes them: the balances are ready from the
+// restore itself.
+TEST_F(Restore, TheFirstReadAfterARestoreDoesNotRewriteTheFile) {
+  for (const bool locked_file : {false, true}) {
+    SCOPED_TRACE(locked_file ? "protected books" : "plain books");
+    if (locked_file) protect_with_pin("1111");
+    const auto copy = other_books(locked_file ? "b.db" : "a.db", "Copy");
+    {
+      auto db = open_database_file(copy);
+      db->exec(
+          "INSERT INTO transactions(date, kind, amount, account_id) VALUES "
+          "('2026-01-15', 'income', 5000, 1), ('2026-01-16', 'expense', 1200, 1)");
+    }
+    EXPECT_EQ(ok("restore", {{"file", copy.string()}}), nullptr);
+    const auto after_restore = file_bytes();
+    const json boot = ok("bootstrap");
+    EXPECT_EQ(boot["accounts"][0]["balance"], 3800);
+    ok("summary", {{"month", "2026-01"}});
+    EXPECT_TRUE(file_bytes() == after_restore);
+  }
+}
+
 TEST_F(Restore, TheSafetyCopyOfProtectedBooksCanBeRestored) {
   protect_with_pin("1111");
   name_business("Original");
@@ -365,6 +388,66 @@ TEST_F(HostileRestore, AForeignIndexIsDroppedSoSavesStillWork) {
   ok("save_transaction", {{"tx", tx}});
   ok("save_transaction", {{"tx", tx}});
   EXPECT_EQ(db().execAndGet("SELECT COUNT(*) FROM transactions WHERE amount = 700").getInt(), 2);
+}
+
+// Older books that hold only some of the program's tables gain the rest and the seed; a table
+// of the program's that is a view, or lacks its columns, is refused.
+TEST_F(HostileRestore, MissingTablesAreMadeAndTablesOfOtherShapesRefused) {
+  std::string transactions_sql;
+  {
+    auto fresh = open_memory_database();
+    init_books(*fresh);
+    transactions_sql =
+        fresh->execAndGet("SELECT sql FROM sqlite_schema WHERE name = 'transactions'").getString();
+  }
+  const auto only_transactions = place("only-transactions.db");
+  {
+    auto db = open_database_file(only_transactions);
+    db->exec("PRAGMA foreign_keys = OFF");
+    db->exec(transactions_sql);
+    db->exec(
+        "INSERT INTO transactions(date, kind, amount, account_id) VALUES "
+        "('2026-01-15', 'expense', 4000, 1)");
+  }
+  EXPECT_EQ(ok("restore", {{"file", only_transactions.string()}}), nullptr);
+  const json boot = ok("bootstrap");
+  EXPECT_FALSE(boot["accounts"].empty());
+  EXPECT_FALSE(boot["categories"].empty());
+  const json tx = {{"date", "2026-11-05"}, {"kind", "expense"}, {"amount", 700}, {"account_id", 1}};
+  ok("save_transaction", {{"tx", tx}});
+  restart();
+  EXPECT_EQ(db().execAndGet("SELECT COUNT(*) FROM transactions").getInt(), 2);
+  name_business("Untouched");
+  std::filesystem::remove_all(db_path().parent_path() / safety_copies()[0]);
+
+  struct Case {
+    const char* what;
+    const char* table;
+    const char* make;
+  };
+  const Case cases[] = {
+      {"accounts as a view", "accounts",
+       "CREATE VIEW accounts AS SELECT 1 AS id, 'Cash' AS name, 'cash' AS kind, 0 AS "
+       "opening_balance, 0 AS archived"},
+      {"categories as a view", "categories", "CREATE VIEW categories AS SELECT 1 AS id"},
+      {"accounts lacking columns", "accounts", "CREATE TABLE accounts(id INTEGER PRIMARY KEY)"},
+      {"accounts missing while transactions point at them", "accounts", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto copy = other_books(std::string(c.table) + ".db", "Hostile");
+    {
+      auto db = open_database_file(copy);
+      db->exec("PRAGMA foreign_keys = OFF");
+      db->exec(
+          "INSERT INTO transactions(date, kind, amount, account_id) VALUES "
+          "('2026-01-15', 'expense', 100, 1)");
+      db->exec(std::string("DROP TABLE ") + c.table);
+      if (*c.make != '\0') db->exec(c.make);
+    }
+    expect_refused(copy, kNotBackup);
+    std::filesystem::remove(copy);
+  }
 }
 
 TEST_F(HostileRestore, AProtectedCopyMayNotAskForHugeKeyCosts) {

@@ -100,6 +100,13 @@ async function openWifiGet() {
     mine = null;
   }
   let fetched = false;
+  let cancelled = false;
+  // Leaving the window ends a fetch under way and forgets a received copy: it waits only
+  // while its preview is shown.
+  const leave = () => {
+    cancelled = true;
+    api('wifi_fetch_cancel').catch(() => {});
+  };
   openModal('<h3>Get books from the other device</h3>' +
     '<p class="muted"><span>On your ' + otherDevice() + ', open Tindo, go to</span> <b>Settings</b> <span>and press</span> ' +
     '<b>Send my books</b><span>. Then type the address and code it shows.</span></p>' +
@@ -112,13 +119,19 @@ async function openWifiGet() {
     '<button type="submit" class="btn primary" id="wgGo">Get the copy</button></div></div></form>',
   (card) => {
     $('#wgAddr', card).value = addressStart(mine);
-    $('#wgNo', card).onclick = closeModal;
+    $('#wgNo', card).onclick = () => {
+      leave();
+      closeModal();
+    };
     const btn = $('#wgGo', card);
     $('#wgf', card).onsubmit = async (e) => {
       e.preventDefault();
       if (btn.disabled) return;
       if (fetched) {
-        if (!(await confirmBox('Replace all the books on this device with the copy? A safety copy of this device\'s books is kept first.', 'Replace my books'))) return;
+        if (!(await confirmBox('Replace all the books on this device with the copy? A safety copy of this device\'s books is kept first.', 'Replace my books'))) {
+          leave();
+          return;
+        }
         try {
           await run(() => api('wifi_use_copy'), 'Books copied');
         } catch (x) {
@@ -135,13 +148,13 @@ async function openWifiGet() {
         fetched = true;
         btn.textContent = 'Replace my books with this copy';
       } catch (x) {
-        toast(String(x), true);
+        if (!cancelled) toast(String(x), true);
         btn.textContent = 'Get the copy';
       } finally {
         btn.disabled = false;
       }
     };
-  });
+  }, false, leave);
 }
 
 function wifiCard() {

@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/commands.hpp"
+#include "bench_books.hpp"
+#include "vault/pin_change.hpp"
+#include "vault/restore.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr char kPin[] = "2580";
+
+// Protected books of 1,000,000 transactions, and a copy of their sealed file to restore, made
+// once for the benchmarks of this file.
+struct BigProtectedBooks : BooksInFolder {
+  BigProtectedBooks() : BooksInFolder(1000000) {
+    set_pin(*app, std::nullopt, kPin);
+    copy = folder / "copy.tindo-db";
+    std::filesystem::copy_file(app->db_path, copy);
+  }
+  std::filesystem::path copy;
+};
+
+BigProtectedBooks& big_books() {
+  static BigProtectedBooks books;
+  return books;
+}
+
+void restore_copy(BigProtectedBooks& books) {
+  restore_backup(*books.app, books.copy.string(), std::string(kPin));
+  // Each restore keeps a safety copy; they are not what is measured.
+  for (const auto& entry : std::filesystem::directory_iterator(books.folder)) {
+    if (entry.path().filename().string().starts_with("tindo.before-restore-")) {
+      std::filesystem::remove(entry.path());
+    }
+  }
+}
+
+void bootstrap_once(AppState& app) {
+  const Reply reply = run_command(*find_command("bootstrap"), app, Json::object());
+  if (!reply.ok) throw std::runtime_error(reply.error);
+  benchmark::DoNotOptimize(reply.value);
+}
+
+// Restore of a protected copy into protected books, as the owner does it: the PIN opens it.
+void BM_Restore1M(benchmark::State& state) {
+  BigProtectedBooks& books = big_books();
+  for (auto _ : state) restore_copy(books);
+}
+BENCHMARK(BM_Restore1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The screen after a restore: the first bootstrap on the restored books.
+void BM_BootstrapAfterRestore1M(benchmark::State& state) {
+  BigProtectedBooks& books = big_books();
+  for (auto _ : state) {
+    state.PauseTiming();
+    restore_copy(books);
+    state.ResumeTiming();
+    bootstrap_once(*books.app);
+  }
+}
+BENCHMARK(BM_BootstrapAfterRestore1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace tindo
