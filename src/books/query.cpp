@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/money.hpp"
 #include "base/optional_values.hpp"
 #include "base/text.hpp"
 
@@ -16,6 +17,12 @@ constexpr char kBaseQuery[] =
     "  JOIN accounts a ON a.id = t.account_id\n"
     "  LEFT JOIN accounts b ON b.id = t.to_account_id\n"
     "  LEFT JOIN categories c ON c.id = t.category_id WHERE 1=1";
+// The same rows counted and summed; `t` is the only table, as in the list's conditions.
+constexpr char kTotalsQuery[] =
+    "SELECT COUNT(*), COALESCE(SUM(CASE WHEN t.kind='income' THEN t.amount ELSE 0 END),0),\n"
+    "  COALESCE(SUM(CASE WHEN t.kind='expense' THEN t.amount ELSE 0 END),0),\n"
+    "  COALESCE(SUM(t.fee),0)\n"
+    "  FROM transactions t WHERE 1=1";
 constexpr char kFromCondition[] = " AND t.date >= ?";
 constexpr char kToCondition[] = " AND t.date <= ?";
 constexpr char kAccountCondition[] = " AND (t.account_id = ? OR t.to_account_id = ?)";
@@ -82,9 +89,17 @@ TxFilter read_tx_filter(const JsonValue& value) {
   return f;
 }
 
-void visit_transactions(Db& db, const TxFilter& filter,
-                        const std::function<void(const TxRow&)>& visit) {
-  std::string sql = kBaseQuery;
+namespace {
+
+// The conditions of `filter` after `base`, and a binder of their values in the same order.
+struct FilteredQuery {
+  SQLite::Statement q;
+  int bound = 0;
+};
+
+FilteredQuery filtered_query(Db& db, const std::string& base, const TxFilter& filter,
+                             const char* tail) {
+  std::string sql = base;
   if (filter.from) sql += kFromCondition;
   if (filter.to) sql += kToCondition;
   if (filter.account_id) sql += kAccountCondition;
@@ -94,9 +109,10 @@ void visit_transactions(Db& db, const TxFilter& filter,
   const std::string search = filter.search ? trim(*filter.search) : std::string();
   const bool literal = search.size() > kMaxLikeSearchBytes;
   if (!search.empty()) sql += literal ? kLiteralSearchCondition : kSearchCondition;
-  sql += kOrderAndLimit;
+  sql += tail;
 
-  SQLite::Statement q(db, sql);
+  FilteredQuery out{SQLite::Statement(db, sql)};
+  SQLite::Statement& q = out.q;
   int index = 0;
   if (filter.from) q.bind(++index, *filter.from);
   if (filter.to) q.bind(++index, *filter.to);
@@ -111,13 +127,42 @@ void visit_transactions(Db& db, const TxFilter& filter,
     const std::string pattern = literal ? search : like_pattern(search);
     for (int i = 0; i < 3; ++i) q.bind(++index, pattern);
   }
-  q.bind(++index, filter.limit.value_or(kDefaultListLimit));
+  out.bound = index;
+  return out;
+}
 
+}  // namespace
+
+void visit_transactions(Db& db, const TxFilter& filter,
+                        const std::function<void(const TxRow&)>& visit) {
+  FilteredQuery fq = filtered_query(db, kBaseQuery, filter, kOrderAndLimit);
+  fq.q.bind(fq.bound + 1, filter.limit.value_or(kDefaultListLimit));
   TxRow row;
-  while (q.executeStep()) {
-    read_tx_row(q, row);
+  while (fq.q.executeStep()) {
+    read_tx_row(fq.q, row);
     visit(row);
   }
+}
+
+TxTotals transaction_totals(Db& db, const TxFilter& filter) {
+  FilteredQuery fq = filtered_query(db, kTotalsQuery, filter, "");
+  TxTotals t;
+  if (fq.q.executeStep()) {
+    t.count = fq.q.getColumn(0).getInt64();
+    t.income = fq.q.getColumn(1).getInt64();
+    t.fees = fq.q.getColumn(3).getInt64();
+    t.expense = checked_add(fq.q.getColumn(2).getInt64(), t.fees);
+  }
+  return t;
+}
+
+Json tx_totals_json(const TxTotals& t) {
+  Json out = Json::object();
+  out["count"] = t.count;
+  out["income"] = t.income;
+  out["expense"] = t.expense;
+  out["fees"] = t.fees;
+  return out;
 }
 
 std::vector<TxRow> query_transactions(Db& db, const TxFilter& filter) {

@@ -249,6 +249,13 @@ function safeColor(c, fallback) {
   return /^#[0-9a-fA-F]{3,8}$/.test(String(c || '')) ? String(c) : fallback || '#cbd5e1';
 }
 
+// A text that holds a number, in the owner's language by that language's plural rules:
+// counted(3, '{n} day', '{n} days') is "3 days"; `shown` writes the number another way.
+function counted(n, one, other, shown) {
+  if (window.TindoI18n) return window.TindoI18n.counted(n, one, other, shown);
+  return (n === 1 ? one : other).split('{n}').join(shown === undefined ? String(n) : shown);
+}
+
 // The same words for one or many: plural(3, 'payment') is "3 payments".
 function plural(count, word, many) {
   return count + ' ' + (count === 1 ? word : many || word + 's');

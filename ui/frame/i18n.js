@@ -127,6 +127,33 @@
     Object.keys(texts).forEach((key) => { table[key] = texts[key]; });
   }
 
+  // Texts that hold a number, keyed by their English form for one ("{n} day"); each language
+  // gives a text per plural category of its own rules ("one", "other", ...), "{n}" standing for
+  // the number as written.
+  const COUNTED = {};
+
+  function addCounted(texts) {
+    Object.keys(texts).forEach((key) => { COUNTED[key] = texts[key]; });
+  }
+
+  function pluralRules(lang) {
+    try {
+      return new Intl.PluralRules(lang);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // `one` and `other` are the English texts; `shown` is the number as the text writes it.
+  function counted(n, one, other, shown) {
+    const entry = language !== 'en' && COUNTED[one] && COUNTED[one][language];
+    const forms = entry || { one, other };
+    const rules = pluralRules(entry ? language : 'en');
+    const kind = rules ? rules.select(n) : n === 1 ? 'one' : 'other';
+    const text = forms[kind] || forms.other || other;
+    return text.split('{n}').join(shown === undefined ? String(n) : shown);
+  }
+
   const SKIP_TAGS = new Set(['TEXTAREA', 'SCRIPT', 'STYLE']);
   let language = 'en';
   let currency = 'UGX';
@@ -214,5 +241,5 @@
     walk(document.body);
   }
 
-  window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, tables, add, use };
+  window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, COUNTED, tables, add, addCounted, counted, use };
 })();

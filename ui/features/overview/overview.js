@@ -159,7 +159,7 @@ PAGES.overview = async function () {
     '<span class="hero-month">' + (thisMonth ? 'This month' : monthName(month)) + '</span></div>' +
     '<div class="hero-stats">' +
     '<div><span>Money in</span>' + twoWays(sum.income) + '</div>' +
-    '<div><span>Money out</span>' + twoWays(sum.expense) + '</div>' +
+    '<div><span>Money out</span>' + twoWays(sum.expense) + '<small class="fees-note">(fees included)</small></div>' +
     '<div><span>' + (short ? 'Short by' : 'Left') + '</span>' + twoWays(Math.abs(sum.net || 0)) + '</div></div></section>';
   const quick = '<div class="quick-actions">' +
     '<button type="button" id="qaIn"><span class="qa-ic in">' + icon('plus') + '</span><span>Money in</span></button>' +
