@@ -47,7 +47,7 @@ test('with nothing owed, the screen says how to start', async () => {
   assert.deepEqual(await m.texts(page, '.summary-lead'), ['Owed to you UGX 0 Nobody owes you money right now']);
   assert.equal(await page.locator('.summary .split').count(), 0);
   assert.deepEqual(await m.texts(page, '.summary-row'), ['Overdue UGX 0 Nothing is late', 'Not yet due UGX 0 Expected on time']);
-  assert.deepEqual(await m.texts(page, '.card.empty'), ['Nobody owes you money right now When you finish work for a client, add the payment you expect here.']);
+  assert.deepEqual(await m.texts(page, '.card.empty'), ['No payments expected yet When you finish work for a client, add the payment you expect here.']);
   assert.equal(await page.locator('.paid-card').count(), 0);
   m.noErrors(view);
 });

@@ -82,7 +82,7 @@ PAGES.owed = async function () {
   const table = open.length ? '<div class="sec"><h2>Expected payments</h2><span class="muted">' + open.length + '<span> open</span></span></div>' +
     '<div class="table-wrap cards"><table><thead><tr><th>Client</th><th>For</th><th>Due</th><th class="num">Amount</th><th class="num">Received</th>' +
     '<th class="num">Still owed</th><th></th></tr></thead><tbody>' + open.map(owedRow).join('') + '</tbody></table></div>'
-    : emptyState('users', 'Nobody owes you money right now', 'When you finish work for a client, add the payment you expect here.');
+    : emptyState('users', 'No payments expected yet', 'When you finish work for a client, add the payment you expect here.');
   const done = paid.length ? '<section class="card paid-card"><h2>Fully paid</h2>' + paid.map((r) => '<div class="paid-row"><div><b>' +
     own(r.client) + '</b><div class="muted small">' + own(r.description) + '</div></div><b class="num">' + esc(fmt(r.amount)) +
     '</b><span class="pill ok">Paid</span><button type="button" class="btn small quiet" data-rsend="' + esc(r.id) +
