@@ -1,0 +1,117 @@
+// Every screen fits the window on a phone (390×844) and a laptop (1366×768): nothing is wider
+// than the window, no figure is cut inside its box, and cards and buttons never touch.
+'use strict';
+
+const { test, before, after, describe } = require('node:test');
+const assert = require('node:assert/strict');
+const h = require('./harness');
+const m = require('./money_support');
+
+const { ACC, CAT } = m;
+
+let browser;
+before(async () => {
+  browser = await h.launchBrowser();
+});
+after(async () => {
+  if (browser) await browser.close();
+});
+
+const SCREENS = ['overview', 'transactions', 'sell', 'sms', 'owed', 'forecast', 'report', 'orders', 'ask', 'budgets', 'plans',
+  'accounts', 'history', 'help'];
+
+// What does not fit on the screen on show, as sentences naming the element.
+function misfits(page) {
+  return page.evaluate(() => {
+    const out = [];
+    const name = (el) => el.tagName.toLowerCase() + (el.id ? '#' + el.id : '') +
+      (el.className && typeof el.className === 'string' ? '.' + el.className.trim().split(/\s+/).join('.') : '') +
+      ' "' + el.textContent.replace(/\s+/g, ' ').trim().slice(0, 40) + '"';
+    const shown = (el) => {
+      const r = el.getBoundingClientRect();
+      return r.width > 0 && r.height > 0 && getComputedStyle(el).visibility !== 'hidden';
+    };
+    const root = document.querySelector('#page');
+    if (document.documentElement.scrollWidth > window.innerWidth) out.push('the document is wider than the window');
+    if (root.scrollWidth > root.clientWidth + 1) out.push('the screen scrolls sideways by ' + (root.scrollWidth - root.clientWidth) + ' px');
+    // Content that reaches past the right edge of the window.
+    for (const el of root.querySelectorAll('*')) {
+      if (!shown(el)) continue;
+      const r = el.getBoundingClientRect();
+      let clipped = false;
+      for (let p = el.parentElement; p && p !== root; p = p.parentElement) {
+        const o = getComputedStyle(p).overflowX;
+        if (o !== 'visible') { clipped = true; break; }
+      }
+      if (!clipped && r.right > window.innerWidth + 1 && !el.closest('svg')) out.push(name(el) + ' runs past the window');
+    }
+    // Figures cut inside their box.
+    for (const el of root.querySelectorAll('.amt, .num, .value, .figure, .wallet-bal, .hero-total, .hero-stats .full, .hero-stats .short, .bal')) {
+      if (!shown(el)) continue;
+      if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).display !== 'inline') out.push(name(el) + ' is cut');
+    }
+    // Cards side by side or one under the other, and buttons in a row, keep a gap.
+    const apart = (a, b) => {
+      const ra = a.getBoundingClientRect();
+      const rb = b.getBoundingClientRect();
+      const dx = Math.max(rb.left - ra.right, ra.left - rb.right);
+      const dy = Math.max(rb.top - ra.bottom, ra.top - rb.bottom);
+      return Math.max(dx, dy);
+    };
+    const pairs = (selector, least) => {
+      for (const el of root.querySelectorAll(selector)) {
+        if (!shown(el)) continue;
+        for (let next = el.nextElementSibling; next; next = next.nextElementSibling) {
+          if (!next.matches(selector) || !shown(next)) continue;
+          const gap = apart(el, next);
+          if (gap < least) out.push(name(el) + ' and ' + name(next) + ' are ' + Math.round(gap) + ' px apart');
+          break;
+        }
+      }
+    };
+    pairs('.card, .wallet, .kpi', 8);
+    pairs('.btn', 6);
+    return out;
+  });
+}
+
+async function seed(server) {
+  await m.addTx(server, { date: '2026-03-03', kind: 'income', amount: 123456789, category_id: CAT.sales, scope: 'business', payee: 'Kato Traders' });
+  await m.addTx(server, { date: '2026-03-05', amount: 10000, fee: 500, category_id: CAT.transport, payee: 'Shell Ntinda' });
+  await m.addTx(server, { date: '2026-03-07', kind: 'transfer', amount: 50000, fee: 1000, to_account_id: ACC.cash, category_id: null });
+  for (const [i, cat] of [CAT.rent, CAT.internet, CAT.airtime, CAT.software, CAT.equipment, CAT.repairs, CAT.utilities, CAT.giving,
+    CAT.family, CAT.health].entries()) {
+    await m.addTx(server, { date: '2026-02-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat });
+    await m.addTx(server, { date: '2026-03-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat, scope: 'business' });
+  }
+  await server.call('save_receivable', { receivable: { id: 0, customer: 'Nakato Jane', phone: '', amount: 250000000, due_date: '2026-03-01',
+    description: 'Dresses', scope: 'business' } }).catch(() => {});
+}
+
+for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a laptop']]) {
+  describe('every screen fits ' + label + ' (' + width + '×' + height + ')', () => {
+    let server;
+    let view;
+    before(async () => {
+      server = await m.startBooks();
+      await seed(server);
+      view = await h.openPage(browser, server, { width, height, hasTouch: width < 760 });
+    });
+    after(async () => {
+      if (view) await view.context.close();
+      if (server) await server.stop();
+    });
+
+    for (const screen of SCREENS) {
+      test(screen, async () => {
+        const { page } = view;
+        await page.evaluate((s) => goShow(s), screen);
+        await page.waitForFunction((s) => state.page === s && document.querySelector('#page').children.length > 0, screen);
+        await m.readsDone(page);
+        await m.rendered(page);
+        assert.deepEqual(await misfits(page), []);
+        m.noErrors(view);
+      });
+    }
+  });
+}
