@@ -46,7 +46,7 @@ function misfits(page) {
       if (!clipped && r.right > window.innerWidth + 1 && !el.closest('svg')) out.push(name(el) + ' runs past the window');
     }
     // Figures cut inside their box.
-    for (const el of root.querySelectorAll('.amt, .num, .value, .figure, .wallet-bal, .hero-total, .hero-stats .full, .hero-stats .short, .bal')) {
+    for (const el of root.querySelectorAll('input.num, .amt, .num, .value, .figure, .wallet-bal, .hero-total, .hero-stats .full, .hero-stats .short, .bal')) {
       if (!shown(el)) continue;
       if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).display !== 'inline') out.push(name(el) + ' is cut');
     }
@@ -69,6 +69,10 @@ function misfits(page) {
         }
       }
     };
+    // A table that scrolls sideways inside its box hides columns.
+    for (const el of root.querySelectorAll('.table-wrap')) {
+      if (shown(el) && el.scrollWidth > el.clientWidth + 1) out.push(name(el) + ' scrolls sideways by ' + (el.scrollWidth - el.clientWidth) + ' px');
+    }
     pairs('.card, .wallet, .kpi', 8);
     pairs('.btn', 6);
     return out;
@@ -100,6 +104,29 @@ for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a lapt
     after(async () => {
       if (view) await view.context.close();
       if (server) await server.stop();
+    });
+
+    test('Mobile Money: the messages read, and the statement card', async () => {
+      const { page } = view;
+      await page.evaluate(() => goShow('sms'));
+      await page.waitForSelector('#smsText');
+      await page.fill('#smsText', "Y'ello. You have received UGX 150,000 from KATO FURNITURE (256772111222) on 2026-03-10. " +
+        'Your new balance is UGX 195,000. Financial Transaction Id: 1000000001.\n\n' +
+        'You have paid UGX 120,000 to SHELL KAMPALA on 2026-03-11. Fee UGX 1,000. Balance UGX 74,000. MTN Transaction ID: 1000000002');
+      await page.click('#readSms');
+      await page.waitForSelector('.sms-table tbody tr');
+      await m.rendered(page);
+      assert.deepEqual(await misfits(page), []);
+      // The statement card's button row stays in the card, never over the file picker.
+      await page.locator('#stPick').evaluate((el) => el.scrollIntoView({ block: 'end' }));
+      await m.rendered(page);
+      const over = await page.evaluate(() => {
+        const a = document.querySelector('#readSt').parentElement.getBoundingClientRect();
+        const b = document.querySelector('#stPick').getBoundingClientRect();
+        return a.top < b.bottom && b.top < a.bottom;
+      });
+      assert.equal(over, false, 'the Read statement bar covers the file picker');
+      m.noErrors(view);
     });
 
     for (const screen of SCREENS) {
