@@ -142,3 +142,52 @@ for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a lapt
     }
   });
 }
+
+describe('in Luganda and Kiswahili the side menu and the filters fit a laptop', () => {
+  let server;
+  let view;
+  before(async () => {
+    server = await m.startBooks();
+    await seed(server);
+  });
+  after(async () => {
+    if (server) await server.stop();
+  });
+
+  for (const language of ['lg', 'sw']) {
+    test(language, async () => {
+      await server.call('save_locale', { currency: 'UGX', language });
+      view = await h.openPage(browser, server, { width: 1366, height: 768 });
+      try {
+        const { page } = view;
+        // Every menu entry can be reached: it is in sight above the balance, or the menu scrolls to it.
+        const menu = await page.evaluate(() => {
+          const nav = document.querySelector('#nav');
+          const last = nav.lastElementChild.getBoundingClientRect();
+          const box = nav.getBoundingClientRect();
+          const balance = document.querySelector('.side-balance').getBoundingClientRect();
+          return { inSight: last.bottom <= box.bottom + 1 || nav.scrollHeight > nav.clientHeight, aboveBalance: box.bottom <= balance.top + 1,
+            inWindow: balance.bottom <= window.innerHeight + 1,
+            amountCut: document.querySelector('.side-amount').scrollWidth > document.querySelector('.side-amount').clientWidth + 1 };
+        });
+        assert.deepEqual(menu, { inSight: true, aboveBalance: true, inWindow: true, amountCut: false });
+        await m.menu(page, language === 'lg' ? "Entambula y'ensimbi" : 'Miamala', language === 'lg' ? "Entambula y'ensimbi" : 'Miamala');
+        const cut = await page.locator('.filters select').evaluateAll((els) => els.filter((el) => {
+          // The chosen entry's text against the select's room for it (arrow and padding kept).
+          const probe = document.createElement('span');
+          probe.style.cssText = 'position:absolute;visibility:hidden;white-space:nowrap;font:' + getComputedStyle(el).font;
+          probe.textContent = el.options[el.selectedIndex].text;
+          document.body.append(probe);
+          const wide = probe.getBoundingClientRect().width;
+          probe.remove();
+          const cs = getComputedStyle(el);
+          return wide > el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight) + 1;
+        }).map((el) => el.id));
+        assert.deepEqual(cut, []);
+        m.noErrors(view);
+      } finally {
+        await view.context.close();
+      }
+    });
+  }
+});
