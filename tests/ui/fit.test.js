@@ -88,8 +88,9 @@ async function seed(server) {
     await m.addTx(server, { date: '2026-02-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat });
     await m.addTx(server, { date: '2026-03-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat, scope: 'business' });
   }
-  await server.call('save_receivable', { receivable: { id: 0, customer: 'Nakato Jane', phone: '', amount: 250000000, due_date: '2026-03-01',
-    description: 'Dresses', scope: 'business' } }).catch(() => {});
+  await server.call('save_receivable', {
+    receivable: { id: null, client: 'Nakato Jane', phone: '0772 111 222', description: 'Dresses', amount: 250000000, due_date: '2026-03-01' },
+  });
 }
 
 for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a laptop']]) {
@@ -127,6 +128,22 @@ for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a lapt
       });
       assert.equal(over, false, 'the Read statement bar covers the file picker');
       m.noErrors(view);
+    });
+
+    test('the Send window keeps its buttons apart', async () => {
+      const { page } = view;
+      await page.evaluate(() => goShow('owed'));
+      await page.locator('[data-rsend]').first().click();
+      await page.waitForSelector('#modal:not(.hidden) .send-actions');
+      await m.rendered(page);
+      const gaps = await page.locator('.send-actions .btn').evaluateAll((bs) => bs.slice(1).map((b, i) => {
+        const a = bs[i].getBoundingClientRect();
+        const r = b.getBoundingClientRect();
+        return Math.round(Math.max(r.left - a.right, r.top - a.bottom));
+      }));
+      assert.ok(gaps.length >= 2, 'WhatsApp, SMS and Copy');
+      assert.deepEqual(gaps.filter((g) => g < 6), [], 'gaps between the buttons: ' + gaps.join(', '));
+      await m.escape(page);
     });
 
     for (const screen of SCREENS) {
