@@ -69,9 +69,18 @@ function misfits(page) {
         }
       }
     };
-    // A table that scrolls sideways inside its box hides columns.
-    for (const el of root.querySelectorAll('.table-wrap')) {
-      if (shown(el) && el.scrollWidth > el.clientWidth + 1) out.push(name(el) + ' scrolls sideways by ' + (el.scrollWidth - el.clientWidth) + ' px');
+    // A table or chart that scrolls sideways inside its box hides columns or points; a box that
+    // scrolls up and down inside the screen hides rows.
+    for (const el of root.querySelectorAll('*')) {
+      // The phone's wallet cards are a row swiped sideways on purpose.
+      if (!shown(el) || el.matches('textarea, select, input, .wallets')) continue;
+      const cs = getComputedStyle(el);
+      if (/auto|scroll/.test(cs.overflowX) && el.scrollWidth > el.clientWidth + 1) {
+        out.push(name(el) + ' scrolls sideways by ' + (el.scrollWidth - el.clientWidth) + ' px');
+      }
+      if (/auto|scroll/.test(cs.overflowY) && el.scrollHeight > el.clientHeight + 1) {
+        out.push(name(el) + ' hides ' + (el.scrollHeight - el.clientHeight) + ' px in its own scroll box');
+      }
     }
     pairs('.card, .wallet, .kpi', 8);
     pairs('.btn', 6);
