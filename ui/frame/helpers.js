@@ -6,7 +6,14 @@ const $ = (sel, root) => (root || document).querySelector(sel);
 const $$ = (sel, root) => Array.from((root || document).querySelectorAll(sel));
 
 const ANDROID = /android/i.test(navigator.userAgent || '');
-const addHint = ANDROID ? 'tap <b>Add</b>' : 'press <b>N</b>';
+// How to add a movement: the phone layout has an Add button in its tab bar and, often, no keys.
+function tapsToAdd() {
+  return ANDROID || (typeof matchMedia === 'function' && matchMedia('(max-width: 759px)').matches);
+}
+
+function addHint() {
+  return tapsToAdd() ? 'tap <b>Add</b>' : 'press <b>N</b>';
+}
 
 // One fixed English table, so the page and the back end always agree ("Sep", never "Sept").
 const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',

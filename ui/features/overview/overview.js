@@ -180,7 +180,7 @@ PAGES.overview = async function () {
     trendBars(sum.trend) + '</section></div>' +
     '<div class="grid three mt">' + splitCard(sum) + comingCard(boot) + payeesCard(sum) + '</div>' + feesCard(fees) +
     (boot.has_transactions ? '' : emptyState('plus', 'Start with one transaction',
-      'Your first transaction will bring this page to life. To add one, ' + addHint + '.', '', 'home-empty'));
+      'Your first transaction will bring this page to life. To add one, ' + addHint() + '.', '', 'home-empty'));
 
   const page = $('#page');
   $('#qaIn', page).onclick = () => openTx(null, 'income');
