@@ -179,6 +179,7 @@ test('the credit book gives, is paid and shows a statement', async () => {
   const { page } = view;
   await page.click('#creditGive');
   assert.equal(await m.modalTitle(page), 'Gave on credit');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'cgName', 'no customer yet: the cursor waits for one');
   await page.fill('#cgName', CUST);
   await page.fill('#cgAmt', '0');
   await page.click('#cgf button[type=submit]');
@@ -191,9 +192,10 @@ test('the credit book gives, is paid and shows a statement', async () => {
   assert.equal(await m.toastIs(page, CUST + ' took UGX 20,000 on credit'), false);
 
   const person = page.locator('.person', { hasText: 'Nakato' });
-  assert.deepEqual(await m.texts(page, '.person > :not(.avatar)'), [CUST + ' from today', 'UGX 20,000', 'Paid + Credit Statement']);
+  assert.deepEqual(await m.texts(page, '.person > :not(.avatar)'), [CUST + ' from today', 'UGX 20,000', 'Record payment + Credit Statement']);
   await person.locator('[data-cgive]').click();
   assert.deepEqual(await m.texts(page, '#cgChips .chip.on'), [CUST + ' 20k']);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'cgAmt', 'the customer is known: the cursor is in the amount');
   await page.fill('#cgAmt', '5000');
   await redraw(() => page.click('#cgf button[type=submit]'));
 

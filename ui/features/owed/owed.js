@@ -34,7 +34,7 @@ function personRow(c) {
   return '<div class="person"><span class="avatar">' + esc(initials(c.name)) + '</span><div><div class="name">' + own(c.name) +
     '</div><div class="muted small">' + line + '</div></div><b class="person-amt' + (c.oldest_days > 30 ? ' late' : '') + '">' +
     esc(fmt(c.balance)) + '</b><div class="row-actions always"><button type="button" class="btn small primary" data-cpay="' + esc(c.client_id) +
-    '">Paid</button><button type="button" class="btn small" data-cgive="' + esc(c.client_id) + '">+ Credit</button>' +
+    '">Record payment</button><button type="button" class="btn small" data-cgive="' + esc(c.client_id) + '">+ Credit</button>' +
     '<button type="button" class="btn small quiet" data-cstate="' + esc(c.client_id) + '">Statement</button></div></div>';
 }
 
@@ -310,7 +310,8 @@ function openCredit(book, chosen) {
       (chosen && chosen.client_id === c.client_id ? ' on' : '') + '" data-quick="' + i + '">' + own(c.name) +
       (c.balance ? ' <span class="muted small">' + esc(compact(c.balance)) + '</span>' : '') + '</button>').join('') + '</div>' : '') +
     '<div class="row2"><label class="field"><span>Customer</span><input id="cgName" list="cgList" placeholder="Tap a name above or type a new one" value="' +
-    esc(chosen ? chosen.name : '') + '"></label><label class="field"><span>Amount (UGX)</span><input id="cgAmt" type="text" data-money></label></div>' +
+    esc(chosen ? chosen.name : '') + '"' + (chosen ? '' : ' autofocus') + '></label><label class="field"><span>Amount (UGX)</span><input id="cgAmt" type="text" data-money' +
+    (chosen ? ' autofocus' : '') + '></label></div>' +
     clientList('cgList', customers.map((c) => c.name)) +
     '<div class="row2"><label class="field"><span>What they took</span><input id="cgWhat" placeholder="Optional, e.g. Sugar and soap"></label>' +
     '<label class="field"><span>Phone</span><input id="cgPhone" type="tel" placeholder="Optional, for WhatsApp" value="' + esc(chosen ? chosen.phone : '') + '"></label></div>' +
@@ -318,7 +319,7 @@ function openCredit(book, chosen) {
     '<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="cgNo">Cancel</button>' +
     '<button type="submit" class="btn primary">Save</button></div></div></form>',
   (card) => {
-    $(chosen ? '#cgAmt' : '#cgName', card).focus();
+    // The window puts the cursor in the field marked autofocus: the amount when the customer is known.
     $$('[data-quick]', card).forEach((b) => {
       b.onclick = () => {
         const c = quick[Number(b.dataset.quick)];
