@@ -3,12 +3,18 @@
 
 const ACCOUNT_KINDS = [['cash', 'Cash'], ['mobile_money', 'Mobile money'], ['bank', 'Bank'], ['savings', 'Savings']];
 
+// The kind's name as the Type choices write it.
+function accountKindName(kind) {
+  const known = ACCOUNT_KINDS.find((k) => k[0] === kind);
+  return known ? known[1] : String(kind || '').replace(/_/g, ' ');
+}
+
 function acctCard(a) {
   return '<section class="card acct" data-acc="' + esc(a.id) + '"><div class="acct-head">' + walletBadge(a.name, a.kind) +
-    '<div class="acct-name"><b>' + esc(a.name) + '</b><span class="acct-kind">' + esc(String(a.kind || '').replace(/_/g, ' ')) +
+    '<div class="acct-name"><b>' + esc(a.name) + '</b><span class="acct-kind">' + esc(accountKindName(a.kind)) +
     '</span></div><button type="button" class="btn quiet small" data-eacc>Edit</button></div>' +
     '<b class="bal' + (a.balance < 0 ? ' late' : '') + '">' + esc(fmt(a.balance)) + '</b>' +
-    '<span class="muted small">Starting balance ' + esc(fmt(a.opening_balance)) + '</span>' +
+    '<span class="muted small"><span>Starting balance</span> ' + esc(fmt(a.opening_balance)) + '</span>' +
     '<div class="reconcile"><input type="text" data-money placeholder="Real balance now" aria-label="Real balance now">' +
     '<button type="button" class="btn" data-check>Check</button></div><div class="rec-result"></div></section>';
 }
