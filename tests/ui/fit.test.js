@@ -181,8 +181,7 @@ describe('in Luganda and Kiswahili the side menu and the filters fit a laptop', 
   });
 
   for (const language of ['lg', 'sw']) {
-    test(language, async () => {
-      await server.call('save_locale', { currency: 'UGX', language });
+    test(language, () => m.inLanguage(server, { language }, async () => {
       view = await h.openPage(browser, server, { width: 1366, height: 768 });
       try {
         const { page } = view;
@@ -214,6 +213,6 @@ describe('in Luganda and Kiswahili the side menu and the filters fit a laptop', 
       } finally {
         await view.context.close();
       }
-    });
+    }));
   }
 });

@@ -173,20 +173,20 @@ test('a refused cost shows the back end\'s text and the plain forecast', async (
 });
 
 test('Luganda on a phone-sized window: the forecast speaks it and its chart takes the small size', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'lg' });
-  const lg = await h.openPage(browser, server, { width: 420, height: 800 });
-  const { page } = lg;
-  await page.evaluate(() => go('forecast'));
-  await page.waitForFunction(() => document.querySelector('#page svg.fc'));
-  assert.equal(await page.locator('#page svg.fc').getAttribute('viewBox'), '0 0 420 260');
-  assert.equal(await page.locator('#page h1').textContent(), 'Okuteebereza');
-  assert.equal(await page.locator('.ph-sub').textContent(), 'Ensimbi zo zonna bwe zinaaba mu nnaku ezijja 60 ennaku');
-  assert.deepEqual(await m.texts(page, '.card h2'), ['Ensimbi eziriwo, buli lunaku Ekisale Ensimbi z\'obanja Wansi ddala',
-    'Mu bigambo ebyangu', 'Ebibaliddwa', 'Singa\u2026']);
-  assert.deepEqual(await m.texts(page, '#wiForm label > span:first-child'), ['Ki', 'Omuwendo (UGX)', 'Emirundi emeka', 'Okutandika']);
-  assert.equal(await page.getByRole('button', { name: 'Gezaako' }).count(), 1);
-  assert.equal(await page.locator('.fc-event .pill').textContent(), 'Kiyise ku nnaku');
-  m.noErrors(lg);
-  await lg.context.close();
-  await server.call('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(server, { language: 'lg' }, async () => {
+    const lg = await h.openPage(browser, server, { width: 420, height: 800 });
+    const { page } = lg;
+    await page.evaluate(() => go('forecast'));
+    await page.waitForFunction(() => document.querySelector('#page svg.fc'));
+    assert.equal(await page.locator('#page svg.fc').getAttribute('viewBox'), '0 0 420 260');
+    assert.equal(await page.locator('#page h1').textContent(), 'Okuteebereza');
+    assert.equal(await page.locator('.ph-sub').textContent(), 'Ensimbi zo zonna bwe zinaaba mu nnaku ezijja 60 ennaku');
+    assert.deepEqual(await m.texts(page, '.card h2'), ['Ensimbi eziriwo, buli lunaku Ekisale Ensimbi z\'obanja Wansi ddala',
+      'Mu bigambo ebyangu', 'Ebibaliddwa', 'Singa\u2026']);
+    assert.deepEqual(await m.texts(page, '#wiForm label > span:first-child'), ['Ki', 'Omuwendo (UGX)', 'Emirundi emeka', 'Okutandika']);
+    assert.equal(await page.getByRole('button', { name: 'Gezaako' }).count(), 1);
+    assert.equal(await page.locator('.fc-event .pill').textContent(), 'Kiyise ku nnaku');
+    m.noErrors(lg);
+    await lg.context.close();
+  });
 });

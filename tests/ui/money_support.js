@@ -64,6 +64,22 @@ function bill(fields) {
     scope: 'personal', note: '', ...fields };
 }
 
+// Runs `act` with the books in another language (and currency), and puts English and Uganda
+// shillings back afterwards, passed or failed, so a failing test never leaves the next one in
+// another language. `locale` holds `language` and, when not Uganda shillings, `currency`.
+async function inLanguage(server, locale, act) {
+  const save = async (l) => {
+    const reply = await server.invoke('save_locale', l);
+    if (reply && Object.prototype.hasOwnProperty.call(reply, 'error')) throw new Error('save_locale: ' + reply.error);
+  };
+  await save({ currency: 'UGX', ...locale });
+  try {
+    return await act();
+  } finally {
+    await save({ currency: 'UGX', language: 'en' });
+  }
+}
+
 // Waits until the history steps the page took itself have landed. A window opened while a
 // closing one's step back is still on its way leaves the page's count of entries wrong.
 function calm(page) {
@@ -253,5 +269,5 @@ function noErrors(view) {
   assert.deepEqual(view.errors, []);
 }
 
-module.exports = { ACC, CAT, startBooks, tx, addTx, addMany, bill, calm, escape, redrawn, menu, toastIs, toastAfter, modalTitle, modalShown, texts, readsDone, countSent, callsSettled,
+module.exports = { ACC, CAT, startBooks, tx, addTx, addMany, inLanguage, bill, calm, escape, redrawn, menu, toastIs, toastAfter, modalTitle, modalShown, texts, readsDone, countSent, callsSettled,
   afterTimers, rendered, until, holdClock, noErrors };

@@ -244,17 +244,17 @@ test('the reminders card saves all four values and lists what is coming', async 
 });
 
 test('Luganda: the money owed screen and its window speak it', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'lg' });
-  const lg = await h.openPage(browser, server);
-  const { page } = lg;
-  await m.menu(page, 'Ebbanja');
-  assert.equal(await page.locator('.page-head .ph-sub').innerText(), "Ensimbi z'olindirira okuva eri bakasitoma");
-  assert.equal(await page.locator('#creditGive').innerText(), '+ Mpadde ku bbanja');
-  assert.equal(await page.locator('.person .name').innerText(), CUST);
-  await page.click('#newOwed');
-  assert.equal(await m.modalTitle(page), "Ensimbi empya z'olindirira");
-  assert.deepEqual(await m.texts(page, '#rf label > span'), ['Kasitoma', 'Essimu ya kasitoma', 'Kya ki?', 'Omuwendo (UGX)', "Olunaku lw'okusasula"]);
-  m.noErrors(lg);
-  await lg.context.close();
-  await server.call('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(server, { language: 'lg' }, async () => {
+    const lg = await h.openPage(browser, server);
+    const { page } = lg;
+    await m.menu(page, 'Ebbanja');
+    assert.equal(await page.locator('.page-head .ph-sub').innerText(), "Ensimbi z'olindirira okuva eri bakasitoma");
+    assert.equal(await page.locator('#creditGive').innerText(), '+ Mpadde ku bbanja');
+    assert.equal(await page.locator('.person .name').innerText(), CUST);
+    await page.click('#newOwed');
+    assert.equal(await m.modalTitle(page), "Ensimbi empya z'olindirira");
+    assert.deepEqual(await m.texts(page, '#rf label > span'), ['Kasitoma', 'Essimu ya kasitoma', 'Kya ki?', 'Omuwendo (UGX)', "Olunaku lw'okusasula"]);
+    m.noErrors(lg);
+    await lg.context.close();
+  });
 });

@@ -127,16 +127,16 @@ test('a failing tax guide takes only its card away', async () => {
 });
 
 test('Kiswahili: the report speaks it', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'sw' });
-  const sw = await h.openPage(browser, server);
-  const { page } = sw;
-  await m.menu(page, 'Ripoti ya biashara');
-  assert.equal(await page.locator('.ph-sub').textContent(), 'Miezi sita kamili, 1 Sep hadi 28 Feb, tayari kuonyesha benki, SACCO au mkopeshaji');
-  assert.equal(await page.locator('#saveReport').textContent(), 'Hifadhi kama PDF');
-  assert.deepEqual(await m.texts(page, '.report-months th'), ['Mwezi', 'Iliyoingia', 'Iliyotoka', 'Faida']);
-  await page.waitForSelector('#taxCard .tax-years');
-  assert.equal(await page.locator('#taxCard h2').textContent(), 'Mwongozo wa kodiMakadirio');
-  m.noErrors(sw);
-  await sw.context.close();
-  await server.call('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(server, { language: 'sw' }, async () => {
+    const sw = await h.openPage(browser, server);
+    const { page } = sw;
+    await m.menu(page, 'Ripoti ya biashara');
+    assert.equal(await page.locator('.ph-sub').textContent(), 'Miezi sita kamili, 1 Sep hadi 28 Feb, tayari kuonyesha benki, SACCO au mkopeshaji');
+    assert.equal(await page.locator('#saveReport').textContent(), 'Hifadhi kama PDF');
+    assert.deepEqual(await m.texts(page, '.report-months th'), ['Mwezi', 'Iliyoingia', 'Iliyotoka', 'Faida']);
+    await page.waitForSelector('#taxCard .tax-years');
+    assert.equal(await page.locator('#taxCard h2').textContent(), 'Mwongozo wa kodiMakadirio');
+    m.noErrors(sw);
+    await sw.context.close();
+  });
 });
