@@ -118,9 +118,73 @@
     'Thinking\u2026': { lg: 'Ndowooza\u2026', sw: 'Nafikiri\u2026' },
   };
 
+  // Names the program gave: the seeded accounts and categories, the kinds of account, and the
+  // words of the back end's lists (History's labels, the fee kinds). The books keep them in
+  // English, since features find them by name; they are shown in the owner's language. A name
+  // the owner typed is shown as typed, unless it is one of these words.
+  const SEEDED = {
+    'Cash': { lg: 'Ensimbi enkalu', sw: 'Taslimu' },
+    'Bank': { lg: 'Bbanka', sw: 'Benki' },
+    'Savings': { lg: 'Okutereka', sw: 'Akiba' },
+    'Mobile money': { lg: 'Ensimbi ku ssimu', sw: 'Pesa ya simu' },
+    'Rent': { lg: 'Ppangisa', sw: 'Kodi ya nyumba' },
+    'Food & Groceries': { lg: "Emmere n'eby'omu dduuka", sw: 'Chakula na mahitaji' },
+    'Transport & Fuel': { lg: "Entambula n'amafuta", sw: 'Usafiri na mafuta' },
+    'Internet & Data': { lg: "Intaneti ne data", sw: 'Intaneti na data' },
+    'Airtime': { lg: "Ebiseera by'essimu", sw: 'Muda wa maongezi' },
+    'Software & Tools': { lg: "Pulogulaamu n'ebikozesebwa", sw: 'Programu na zana' },
+    'Equipment': { lg: 'Ebikozesebwa', sw: 'Vifaa' },
+    'Repairs & Maintenance': { lg: 'Okuddaabiriza', sw: 'Matengenezo' },
+    'Utilities': { lg: "Amazzi n'amasannyalaze", sw: 'Maji na umeme' },
+    'Giving & Church': { lg: "Okugaba n'ekkanisa", sw: 'Sadaka na kanisa' },
+    'Family & Personal': { lg: "Ab'awaka n'ebyange", sw: 'Familia na binafsi' },
+    'Health': { lg: 'Obulamu', sw: 'Afya' },
+    'Stock & Supplies': { lg: "Ebyamaguzi n'ebyetaagisa", sw: 'Bidhaa na mahitaji' },
+    'Fees & Tax': { lg: "Ebisale n'omusolo", sw: 'Ada na kodi' },
+    'Untracked / Unknown': { lg: 'Tebimanyiddwa', sw: 'Haijulikani' },
+    'Other': { lg: 'Ebirala', sw: 'Nyingine' },
+    'Client Payments': { lg: "Okusasula kw'abakasitoma", sw: 'Malipo ya wateja' },
+    'Other Income': { lg: 'Enyingiza endala', sw: 'Mapato mengine' },
+    'Starting balance': { lg: "Ensimbi ez'okutandika", sw: 'Salio la kuanzia' },
+    'SMS says': { lg: 'SMS egamba', sw: 'SMS inasema' },
+    'Mobile money fees': { lg: 'Ebisale bya mobile money', sw: 'Ada za mobile money' },
+    'Withdrawals': { lg: 'Okuggyayo ensimbi', sw: 'Kutoa pesa' },
+    'Sending and paying': { lg: "Okuweereza n'okusasula", sw: 'Kutuma na kulipa' },
+    'Are you sure?': { lg: 'Okakasa?', sw: 'Una uhakika?' },
+    'Fees': { lg: 'Ebisale', sw: 'Ada' },
+    'Transaction': { lg: 'Entambula', sw: 'Muamala' },
+    'Client': { lg: 'Kasitoma', sw: 'Mteja' },
+    'Order': { lg: 'Ekyalagiddwa', sw: 'Oda' },
+    'Bill': { lg: 'Ekisale', sw: 'Bili' },
+    'Goal': { lg: 'Ekiruubirirwa', sw: 'Lengo' },
+    'Invoice': { lg: 'Invoyisi', sw: 'Ankara' },
+    'Type': { lg: 'Ekika', sw: 'Aina' },
+    'Fee': { lg: 'Ekisale', sw: 'Ada' },
+    'Who': { lg: 'Ani', sw: 'Nani' },
+    'What for': { lg: 'Kya ki', sw: 'Kwa ajili ya nini' },
+    'Due': { lg: 'Olunaku lw\'okusasula', sw: 'Tarehe ya kulipa' },
+    'Received': { lg: 'Ezifunye', sw: 'Zilizopokelewa' },
+    'Status': { lg: 'Embeera', sw: 'Hali' },
+    'Name': { lg: 'Erinnya', sw: 'Jina' },
+    'Phone': { lg: 'Essimu', sw: 'Simu' },
+    'Hidden': { lg: 'Ekwekeddwa', sw: 'Imefichwa' },
+    'Customer': { lg: 'Kasitoma', sw: 'Mteja' },
+    'Product': { lg: 'Ekintu', sw: 'Bidhaa' },
+    'Quantity': { lg: 'Omuwendo gw\'ebintu', sw: 'Idadi' },
+    'paid': { lg: 'kisasuddwa', sw: 'imelipwa' },
+    'pending': { lg: 'kirindiriddwa', sw: 'inasubiri' },
+    'delivered': { lg: 'kituusiddwa', sw: 'imefikishwa' },
+    'cancelled': { lg: 'kisaziddwamu', sw: 'imeghairiwa' },
+    'expense': { lg: 'ensaasaanya', sw: 'matumizi' },
+    'income': { lg: 'enyingiza', sw: 'mapato' },
+    'transfer': { lg: 'okutambuza', sw: 'uhamisho' },
+    'business': { lg: 'bizinensi', sw: 'biashara' },
+    'personal': { lg: "eby'awaka", sw: 'binafsi' },
+  };
+
   // The features' tables by name: the money pages add to "money", the welcome, lock, backup,
   // Help and Settings screens to "screens", every later feature to its own.
-  const tables = { money: {}, screens: {} };
+  const tables = { money: {}, screens: {}, seeded: SEEDED };
 
   function add(name, texts) {
     const table = tables[name] || (tables[name] = {});

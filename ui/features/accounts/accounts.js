@@ -25,7 +25,7 @@ PAGES.accounts = async function () {
   const page = $('#page');
   page.innerHTML = pageHead('Accounts', 'Where your money is kept. Check them against the real balance to find leaks.',
     '<button type="button" class="btn primary" id="newAcc">+ Account</button>') +
-    summary({ label: 'All accounts', value: esc(fmt(total)), cls: total < 0 ? 'neg' : '', sub: plural(accounts.length, 'account') }, []) +
+    summary({ label: 'All accounts', value: esc(fmt(total)), cls: total < 0 ? 'neg' : '', sub: esc(counted(accounts.length, '{n} account', '{n} accounts')) }, []) +
     '<div class="grid acct-grid">' + accounts.map(acctCard).join('') + '</div>' +
     note('<b>Finding where money went:</b> once a week, open MoMo, Airtel and your wallet and type the real balance into ' +
       '<b>Check</b>. If it\'s less than Tindo expects, the gap is money spent but not recorded. You can save it as ' +

@@ -30,7 +30,7 @@ function comingPill(d) {
 
 function walletLine(w) {
   if (w.sms_balance !== null && w.sms_balance !== undefined) {
-    const said = w.sms_balance === w.balance ? 'Same as your last SMS' : 'SMS says <b>' + esc(fmt(w.sms_balance)) + '</b>';
+    const said = w.sms_balance === w.balance ? 'Same as your last SMS' : '<span>SMS says</span> <b>' + esc(fmt(w.sms_balance)) + '</b>';
     return said + (w.sms_date ? ' · ' + esc(shortDate(w.sms_date)) : '');
   }
   return w.kind === 'cash' ? 'Cash in hand' : 'Counted by Tindo';
@@ -131,7 +131,7 @@ function payeesCard(sum) {
 function feesCard(fees) {
   if (!fees || !fees.total) return '';
   const kinds = (fees.by_kind || []).map((k) => '<div class="list-row"><span><span class="title">' + esc(k.name) +
-    '</span><br><span class="muted small">' + plural(k.count, 'time') + '</span></span><b class="num out">' + esc(fmt(k.total)) +
+    '</span><br><span class="muted small">' + counted(k.count, '{n} time', '{n} times') + '</span></span><b class="num out">' + esc(fmt(k.total)) +
     '</b></div>').join('');
   return '<section class="card fees-card"><h2><span>Mobile Money fees</span><span class="out">' + esc(fmt(fees.total)) + '</span></h2>' +
     '<div class="grid two even"><ul class="insights">' + (fees.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') +
@@ -151,8 +151,11 @@ PAGES.overview = async function () {
   const thisMonth = String(boot.today || '').slice(0, 7) === month;
   const name = boot.business && boot.business.name;
   const short = sum.net < 0;
-  const daysLine = (sum.days_passed > 0 ? sum.days_passed + ' of ' + sum.days_in_month + ' days of ' : '') + monthName(month) +
-    ' · Fees ' + compact(sum.fees) + ' · Business income ' + compact(sum.business_income);
+  const daysLine = '<span>' + esc(sum.days_passed > 0
+    ? counted(sum.days_in_month, '{d} of {n} day of {month}', '{d} of {n} days of {month}')
+      .split('{d}').join(sum.days_passed).split('{month}').join(monthName(month))
+    : monthName(month)) + '</span> · <span>Fees</span> ' + esc(compact(sum.fees)) + ' · <span>Business income</span> ' +
+    esc(compact(sum.business_income));
   const hero = '<section class="hero"><div class="hero-top"><div>' +
     '<p class="hero-hi"><span>' + greeting() + '</span>' + (name ? ', <b>' + esc(name) + '</b>' : '') + '</p>' +
     '<span class="hero-label">Total balance</span><div class="hero-total num">' + esc(fmt(sum.total_balance)) + '</div></div>' +
@@ -172,7 +175,7 @@ PAGES.overview = async function () {
     '<div class="chips ask-chips">' + STARTERS.slice(0, 3).map((q, i) => '<button type="button" class="chip" data-ask="' + i + '">' +
     esc(q) + '</button>').join('') + '</div></section>';
   $('#page').innerHTML = '<h1 class="sr-only">Overview</h1>' + hero + quick + walletsBlock(wallets) + ask +
-    '<p class="home-note muted small">' + esc(daysLine) + '</p>' + owedCard(owed) +
+    '<p class="home-note muted small">' + daysLine + '</p>' + owedCard(owed) +
     '<div class="grid two">' + spendingCard(sum) + insightsCard(sum) + '</div>' +
     '<div class="grid two even mt"><section class="card"><h2><span>Daily spending</span><span class="muted small">point at a bar to see the amount</span></h2>' +
     dailyBars(sum.daily, month) + '</section><section class="card"><h2><span>Last 6 months</span><span class="key">' +

@@ -2,6 +2,8 @@
 'use strict';
 
 TindoI18n.add('money', {
+  'out': { lg: 'ezifulumye', sw: 'zilizotoka' },
+  'fee': { lg: 'ekisale', sw: 'ada' },
   '(fees included)': { lg: '(ebisale biriko)', sw: '(ada zimejumuishwa)' },
   'or narrow the search.': { lg: 'oba funza okunoonya.', sw: 'au punguza utafutaji.' },
   'Export CSV': { lg: 'Fulumya CSV', sw: 'Hamisha CSV' },
@@ -48,6 +50,10 @@ TindoI18n.add('money', {
 });
 
 TindoI18n.addCounted({
+  '{n} in {month}': {
+    lg: { one: 'Entambula {n} mu {month}', other: 'Entambula {n} mu {month}' },
+    sw: { one: 'Muamala {n} mwezi {month}', other: 'Miamala {n} mwezi {month}' },
+  },
   'The newest {n} of {all} are listed.': {
     lg: { one: 'Ekipya {n} ku {all} kye kiragiddwa.', other: 'Ebipya {n} ku {all} bye biragiddwa.' },
     sw: { one: 'Mpya {n} kati ya {all} imeorodheshwa.', other: 'Mipya {n} kati ya {all} imeorodheshwa.' },

@@ -55,8 +55,9 @@ function txTitle(t) {
   return t.category || '—';
 }
 
+// Each name its own piece, so the language layer can give a seeded account's name and "to".
 function txAccountText(t) {
-  return esc(t.account) + (t.kind === 'transfer' ? ' to ' + esc(t.to_account) : '');
+  return '<span>' + esc(t.account) + '</span>' + (t.kind === 'transfer' ? ' <span>to</span> <span>' + esc(t.to_account) + '</span>' : '');
 }
 
 function txRow(t) {
@@ -64,7 +65,7 @@ function txRow(t) {
   const cls = t.kind === 'income' ? ' in' : t.kind === 'expense' ? ' out' : '';
   const meta = (t.payee && t.note ? '<span>' + esc(t.note) + '</span>' : '') +
     (t.scope === 'business' ? '<span class="pill biz">Business</span>' : '') +
-    (t.fee ? '<span class="pill">fee ' + esc(plain(t.fee)) + '</span>' : '');
+    (t.fee ? '<span class="pill"><span>fee</span> ' + esc(plain(t.fee)) + '</span>' : '');
   const category = t.kind === 'transfer'
     ? '<span class="muted">Moved money</span>'
     : t.category
@@ -120,8 +121,9 @@ PAGES.transactions = async function () {
   if (!stillOn('transactions')) return;
   const boot = state.boot;
   // Money out counts every fee of the listed movements (a withdrawal's too), as the overview does.
-  const line = esc(plain(totals.count)) + ' in ' + monthName(state.month) + ' · <span class="in">' + esc(fmt(totals.income)) +
-    ' in</span> · <span class="out">' + esc(fmt(totals.expense)) + ' out</span> <span class="fees-note">(fees included)</span>';
+  const line = '<span>' + esc(counted(totals.count, '{n} in {month}', '{n} in {month}', plain(totals.count))
+    .split('{month}').join(monthName(state.month))) + '</span> · <span class="in">' + esc(fmt(totals.income)) +
+    ' <span>in</span></span> · <span class="out">' + esc(fmt(totals.expense)) + ' <span>out</span></span> <span class="fees-note">(fees included)</span>';
   const more = totals.count > rows.length
     ? '<p class="callout small tx-more"><span>' + esc(newestListed(rows.length, totals.count)) + '</span> ' +
       '<button type="button" class="btn small" id="txMore">' + esc(showNextRows(Math.min(TX_PAGE_ROWS, totals.count - rows.length))) +
