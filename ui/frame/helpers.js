@@ -263,6 +263,23 @@ function counted(n, one, other, shown) {
   return (n === 1 ? one : other).split('{n}').join(shown === undefined ? String(n) : shown);
 }
 
+// How far a day is, in the owner's language: "3 days late", "in 1 day", "5 days left", "2 days ago".
+function daysLate(n) {
+  return counted(n, '{n} day late', '{n} days late');
+}
+
+function inDays(n) {
+  return counted(n, 'in {n} day', 'in {n} days');
+}
+
+function daysLeft(n) {
+  return counted(n, '{n} day left', '{n} days left');
+}
+
+function daysAgo(n) {
+  return counted(n, '{n} day ago', '{n} days ago');
+}
+
 // The same words for one or many: plural(3, 'payment') is "3 payments".
 function plural(count, word, many) {
   return count + ' ' + (count === 1 ? word : many || word + 's');

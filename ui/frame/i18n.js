@@ -194,7 +194,28 @@
   // Texts that hold a number, keyed by their English form for one ("{n} day"); each language
   // gives a text per plural category of its own rules ("one", "other", ...), "{n}" standing for
   // the number as written.
-  const COUNTED = {};
+  const COUNTED = {
+    '{n} day late': {
+      lg: { one: 'Lwayita olunaku {n}', other: 'Luyise ennaku {n}' },
+      sw: { one: 'Imechelewa siku {n}', other: 'Imechelewa siku {n}' },
+    },
+    'in {n} day': {
+      lg: { one: 'mu lunaku {n}', other: 'mu nnaku {n}' },
+      sw: { one: 'baada ya siku {n}', other: 'baada ya siku {n}' },
+    },
+    '{n} day left': {
+      lg: { one: 'Esigaddeyo olunaku {n}', other: 'Esigaddeyo ennaku {n}' },
+      sw: { one: 'Imebaki siku {n}', other: 'Zimebaki siku {n}' },
+    },
+    '{n} day ago': {
+      lg: { one: 'olunaku {n} emabega', other: 'ennaku {n} emabega' },
+      sw: { one: 'siku {n} iliyopita', other: 'siku {n} zilizopita' },
+    },
+    '{n} payment still to come in': {
+      lg: { one: 'Okusasula {n} kukyalindiriddwa', other: 'Okusasula {n} kukyalindiriddwa' },
+      sw: { one: 'Malipo {n} bado yanasubiriwa', other: 'Malipo {n} bado yanasubiriwa' },
+    },
+  };
 
   function addCounted(texts) {
     Object.keys(texts).forEach((key) => { COUNTED[key] = texts[key]; });

@@ -23,9 +23,9 @@ function twoWays(n) {
 
 // The pill of a bill on the overview: late, today, soon or later.
 function comingPill(d) {
-  if (d < 0) return '<span class="pill bad">' + days(-d) + ' late</span>';
+  if (d < 0) return '<span class="pill bad">' + esc(daysLate(-d)) + '</span>';
   if (d === 0) return '<span class="pill warn">Today</span>';
-  return '<span class="pill' + (d <= 7 ? ' warn' : '') + '">in ' + days(d) + '</span>';
+  return '<span class="pill' + (d <= 7 ? ' warn' : '') + '">' + esc(inDays(d)) + '</span>';
 }
 
 function walletLine(w) {
@@ -57,7 +57,7 @@ function owedCard(owed) {
   const late = owed.overdue_count || 0;
   return '<section class="card kpi owed-card">' +
     '<div><span class="label">Owed to you</span><b class="value">' + esc(fmt(owed.total_outstanding)) + '</b><span class="sub">' +
-    (open > 0 ? plural(open, 'payment') + ' still to come in' : 'Nobody owes you money right now') + '</span></div>' +
+    (open > 0 ? esc(counted(open, '{n} payment still to come in', '{n} payments still to come in')) : 'Nobody owes you money right now') + '</span></div>' +
     '<div><span class="label">Overdue</span><b class="value' + (owed.overdue_total ? ' late' : '') + '">' +
     esc(fmt(owed.overdue_total)) + '</b><span class="sub">' +
     (late > 0 ? late + (late === 1 ? ' payment is late' : ' payments are late') : 'Nothing is late') + '</span></div>' +

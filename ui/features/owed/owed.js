@@ -9,9 +9,9 @@ function own(text, cls) {
 }
 
 function dueText(daysLeft) {
-  if (daysLeft < 0) return days(-daysLeft) + ' late';
+  if (daysLeft < 0) return daysLate(-daysLeft);
   if (daysLeft === 0) return 'Due today';
-  return 'in ' + days(daysLeft);
+  return inDays(daysLeft);
 }
 
 function accountOptions() {
@@ -30,7 +30,7 @@ function clientList(id, names) {
 
 function personRow(c) {
   const line = (c.phone ? own(c.phone) + ' · ' : '') +
-    (c.oldest_days > 0 ? '<span>oldest debt ' + days(c.oldest_days) + ' ago</span>' : '<span>from today</span>');
+    (c.oldest_days > 0 ? '<span>oldest debt ' + esc(daysAgo(c.oldest_days)) + '</span>' : '<span>from today</span>');
   return '<div class="person"><span class="avatar">' + esc(initials(c.name)) + '</span><div><div class="name">' + own(c.name) +
     '</div><div class="muted small">' + line + '</div></div><b class="person-amt' + (c.oldest_days > 30 ? ' late' : '') + '">' +
     esc(fmt(c.balance)) + '</b><div class="row-actions always"><button type="button" class="btn small primary" data-cpay="' + esc(c.client_id) +
