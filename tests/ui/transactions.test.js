@@ -295,6 +295,28 @@ describe('the transaction editor', () => {
   });
 
   // Kept last: a refused write leaves the back end's transaction open for the next one.
+  test('on the phone host date fields show the day first, whatever the phone\'s own date order', async () => {
+    const { page } = view;
+    assert.equal(await page.evaluate(() => document.documentElement.classList.contains('nice-dates')), false, 'not on a computer');
+    const phone = await h.openPage(browser, server, { width: 390, height: 844, hasTouch: true,
+      userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130 Mobile Safari/537.36' });
+    try {
+      const p = phone.page;
+      assert.equal(await p.evaluate(() => document.documentElement.classList.contains('nice-dates')), true);
+      await p.evaluate(() => openTx(null, 'expense'));
+      await p.waitForSelector('#modal:not(.hidden) #tDate');
+      const stamp = () => p.locator('#tDate').evaluate((el) => [el.dataset.show, el.classList.contains('empty')]);
+      assert.deepEqual(await stamp(), ['15 Mar 2026', false], 'a field drawn with its date');
+      await p.locator('#tDate').fill('2026-03-04');
+      assert.deepEqual(await stamp(), ['4 Mar 2026', false], 'a date picked');
+      await p.locator('#tDate').fill('');
+      assert.deepEqual(await stamp(), ['Choose a date', true], 'no date');
+      m.noErrors(phone);
+    } finally {
+      await phone.context.close();
+    }
+  });
+
   test('a transaction ID that is already saved is refused and the window keeps what was typed', async () => {
     const { page } = view;
     await addTxWithRef(server);

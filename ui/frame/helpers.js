@@ -295,3 +295,38 @@ async function copyText(text) {
   if (!navigator.clipboard || typeof navigator.clipboard.writeText !== 'function') throw new Error('no clipboard');
   await navigator.clipboard.writeText(text);
 }
+
+// Phone date fields: a phone shows a date field in its own order and language, so on the phone
+// host each date field carries its date as "4 Mar 2026" in `data-show` (or its hint, with
+// class `empty`), and the styles show that over the field. Tapping still opens the calendar.
+function stampDate(field) {
+  const r = /^(\d{4})-(\d{2})-(\d{2})$/.exec(field.value || '');
+  const month = r ? Number(r[2]) : 0;
+  if (r && month >= 1 && month <= 12) {
+    field.dataset.show = Number(r[3]) + ' ' + MONTHS_SHORT[month - 1] + ' ' + r[1];
+    field.classList.remove('empty');
+  } else {
+    field.dataset.show = field.getAttribute('placeholder') || 'Choose a date';
+    field.classList.add('empty');
+  }
+}
+
+function stampDatesIn(root) {
+  if (root.matches && root.matches('input[type="date"]')) stampDate(root);
+  if (root.querySelectorAll) root.querySelectorAll('input[type="date"]').forEach(stampDate);
+}
+
+function startNiceDates() {
+  if (!ANDROID) return;
+  document.documentElement.classList.add('nice-dates');
+  stampDatesIn(document.body);
+  new MutationObserver((records) => {
+    records.forEach((record) => record.addedNodes.forEach((node) => {
+      if (node.nodeType === Node.ELEMENT_NODE) stampDatesIn(node);
+    }));
+  }).observe(document.body, { childList: true, subtree: true });
+  // Caught at the document before the field's own handlers, so they already see the new text.
+  ['input', 'change'].forEach((type) => document.addEventListener(type, (e) => {
+    if (e.target.matches && e.target.matches('input[type="date"]')) stampDate(e.target);
+  }, true));
+}
