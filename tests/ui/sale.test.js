@@ -86,9 +86,9 @@ test('a chosen quantity sells once and goes back to one; Other takes any number 
   assert.equal(await page.locator('#sellAcc').inputValue(), String(m.ACC.cash)); // the first cash account
   await page.locator('#sellAcc').selectOption(String(m.ACC.airtel));
   await sellBtn(page, 'Sugar').dblclick();
-  assert.equal(await m.toastIs(page, 'Sold 2 ' + SUGAR + ' for UGX 10,000. 1 left.'), false);
+  assert.equal(await m.toastIs(page, 'Sold 2 \u00d7 ' + SUGAR + ' for UGX 10,000. 1 left.'), false);
   await page.waitForSelector('#undoSale');
-  assert.deepEqual(await m.texts(page, '.banner:not(.warn)'), ['Sold 2 ' + SUGAR + ' for UGX 10,000. 1 left. Undo']);
+  assert.deepEqual(await m.texts(page, '.banner:not(.warn)'), ['Sold 2 \u00d7 ' + SUGAR + ' for UGX 10,000. 1 left. Undo']);
   assert.deepEqual(await m.texts(page, '.banner.warn'), ['Running low: ' + SUGAR + ', Matches']);
   assert.deepEqual(await m.texts(page, '.chip.on'), ['1']);
   assert.equal(await count(SUGAR), 1);
