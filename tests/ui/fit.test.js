@@ -50,6 +50,14 @@ function misfits(page) {
       if (!shown(el)) continue;
       if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).display !== 'inline') out.push(name(el) + ' is cut');
     }
+    // An amount keeps "UGX" and its figure on one line.
+    for (const el of document.querySelectorAll('#page b, #page .num, #page .amt, .side-amount')) {
+      if (!shown(el) || !/^\u2212?UGX [\d,]+$/.test(el.textContent.trim())) continue;
+      const range = document.createRange();
+      range.selectNodeContents(el);
+      const tops = new Set(Array.from(range.getClientRects()).filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+      if (tops.size > 1) out.push(name(el) + ' wraps');
+    }
     // Cards side by side or one under the other, and buttons in a row, keep a gap.
     const apart = (a, b) => {
       const ra = a.getBoundingClientRect();
@@ -97,6 +105,7 @@ async function seed(server) {
     await m.addTx(server, { date: '2026-02-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat });
     await m.addTx(server, { date: '2026-03-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat, scope: 'business' });
   }
+  await server.call('credit_give', { client: 'Okello Wholesale', phone: null, amount: 123456789, what: null });
   await server.call('save_receivable', {
     receivable: { id: null, client: 'Nakato Jane', phone: '0772 111 222', description: 'Dresses', amount: 250000000, due_date: '2026-03-01' },
   });
