@@ -164,6 +164,21 @@ for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a lapt
       await m.escape(page);
     });
 
+    test('the welcome money step shows its button without scrolling', async () => {
+      const { page } = view;
+      await page.evaluate(() => openWelcome(3));
+      await page.waitForSelector('#welcome .wl-card-wrap.step-3 .wl-go');
+      await m.rendered(page);
+      const inSight = await page.evaluate(() => {
+        const b = document.querySelector('#welcome .wl-go').getBoundingClientRect();
+        const hit = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);
+        return b.top >= 0 && b.bottom <= window.innerHeight && !!hit && !!hit.closest('.wl-go');
+      });
+      assert.equal(inSight, true);
+      await page.evaluate(() => closeWelcome());
+      await page.waitForFunction(() => !document.getElementById('welcome'));
+    });
+
     for (const screen of SCREENS) {
       test(screen, async () => {
         const { page } = view;
