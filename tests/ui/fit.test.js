@@ -50,6 +50,12 @@ function misfits(page) {
       if (!shown(el)) continue;
       if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).display !== 'inline') out.push(name(el) + ' is cut');
     }
+    // Text clamped to a few lines shows all of them.
+    for (const el of root.querySelectorAll('*')) {
+      if (!shown(el) || getComputedStyle(el).webkitLineClamp === 'none' || !getComputedStyle(el).webkitLineClamp) continue;
+      if (el.matches('.raw')) continue; // a message's own text, whole in its tooltip
+      if (el.scrollHeight > el.clientHeight + 1) out.push(name(el) + ' is cut after its lines');
+    }
     // An amount keeps "UGX" and its figure on one line.
     for (const el of document.querySelectorAll('#page b, #page .num, #page .amt, .side-amount')) {
       if (!shown(el) || !/^\u2212?UGX [\d,]+$/.test(el.textContent.trim())) continue;
