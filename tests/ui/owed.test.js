@@ -227,6 +227,8 @@ test('the credit book gives, is paid and shows a statement', async () => {
 
 test('the reminders card saves all four values and lists what is coming', async () => {
   const { page } = view;
+  // A large bill has a notice the day before and one on the day; the list names it once.
+  await server.call('save_bill', { bill: m.bill({ name: 'Shop rent', amount: 150000, next_due: '2026-03-20' }) });
   await m.menu(page, 'Settings');
   const card = page.locator('#set-rem');
   assert.match(await card.locator('p').first().innerText(), /^Tindo reminds you on this computer when a bill is due/);
@@ -239,7 +241,8 @@ test('the reminders card saves all four values and lists what is coming', async 
   await m.toastIs(page, 'Reminders ' + on(stored.enabled) + ', end-of-day summary ' + on(stored.close_enabled));
   const now = await server.call('reminder_settings');
   assert.deepEqual(now, { ...stored, close_hour: 21 });
-  assert.ok((await card.locator('.rem-row').count()) > 0, 'the credit given above is due in 30 days');
+  assert.ok((await card.locator('.rem-row').count()) > 1, 'the bill and the credit given above are due in 30 days');
+  assert.deepEqual((await m.texts(page, '#set-rem .rem-row')).filter((t) => t.includes('Shop rent')), ['Shop rent is due today 20 Mar']);
   m.noErrors(view);
 });
 

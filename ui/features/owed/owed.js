@@ -404,7 +404,11 @@ function hourSelect(id, from, to, current) {
 
 function remindersCard(rem, upcoming) {
   const device = ANDROID ? 'phone' : 'computer';
-  const kept = (upcoming || []).slice(0, 4);
+  // A large bill has two notices, the day before and the day itself; the list names it once.
+  const all = upcoming || [];
+  const dueDay = new Set(all.map((i) => String(i.title)).filter((t) => t.endsWith(' is due today')));
+  const kept = all.filter((i) => !(String(i.title).endsWith(' is due tomorrow') &&
+    dueDay.has(String(i.title).slice(0, -' is due tomorrow'.length) + ' is due today'))).slice(0, 4);
   return setCard('set-rem', 'bell', 'Reminders', '',
     '<p class="muted small"><span>Tindo reminds you on this</span> <span>' + device + '</span> <span>when a bill is due and when a customer should pay.</span> ' +
     '<span>' + (ANDROID ? 'Reminders arrive even when Tindo is closed.' : 'On a computer they show while Tindo is open.') + '</span> <span>Nothing is sent anywhere.</span></p>' +
