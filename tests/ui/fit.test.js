@@ -112,6 +112,11 @@ async function seed(server) {
     await m.addTx(server, { date: '2026-03-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat, scope: 'business' });
   }
   await server.call('credit_give', { client: 'Okello Wholesale', phone: null, amount: 123456789, what: null });
+  await server.call('save_product', { product: { id: null, name: 'Sugar 1kg', price: 5000, stock: 12 } });
+  await server.call('save_order', { order: { id: null, date: '2026-03-10', customer: 'Nakato', product: 'Rice 25kg', qty: 1,
+    sale_total: 120000, supplier_cost: 90000, delivery_cost: 0, status: 'paid', note: '' } });
+  await server.call('save_order', { order: { id: null, date: '2026-03-11', customer: 'Kato', product: 'Sugar', qty: 2,
+    sale_total: 50000, supplier_cost: 30000, delivery_cost: 0, status: 'pending', note: '' } });
   await server.call('save_receivable', {
     receivable: { id: null, client: 'Nakato Jane', phone: '0772 111 222', description: 'Dresses', amount: 250000000, due_date: '2026-03-01' },
   });
