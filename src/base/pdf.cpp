@@ -46,8 +46,20 @@ void append_color(std::string& out, const PdfColor& color) {
   append_fixed(out, color.blue, 3);
 }
 
+// WinAnsi has no minus sign; the fonts' encoding names Helvetica's own "minus" glyph at this
+// unused code instead, so negatives read "−" as everywhere else in Tindo.
+constexpr char kMinusCode = '\x81';
+#define TINDO_PDF_ENCODING \
+  "/Encoding << /Type /Encoding /BaseEncoding /WinAnsiEncoding /Differences [129 /minus] >>"
+constexpr char kRegularFont[] =
+    "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica " TINDO_PDF_ENCODING " >>";
+constexpr char kBoldFont[] =
+    "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold " TINDO_PDF_ENCODING " >>";
+#undef TINDO_PDF_ENCODING
+
 float char_width(char32_t c) {
   if (c >= U'0' && c <= U'9') return 0.556f;
+  if (c == 0x2212) return 0.584f;
   if (c == U' ' || c == U',' || c == U'.') return 0.278f;
   if (c == U'\'' || c == U'I' || c == U'i' || c == U'j' || c == U'l' || c == U'|') return 0.24f;
   if (c == U'M' || c == U'W' || c == U'm' || c == U'w') return 0.85f;
@@ -66,7 +78,9 @@ void append_escaped(std::string& out, std::string_view text) {
       out += static_cast<char>(c);
     } else if (c == 0xD7) {
       out += 'x';
-    } else if (c == 0x2013 || c == 0x2014 || c == 0x2212) {
+    } else if (c == 0x2212) {
+      out += kMinusCode;
+    } else if (c == 0x2013 || c == 0x2014) {
       out += '-';
     } else if (c == 0x2018 || c == 0x2019) {
       out += '\'';
@@ -150,10 +164,43 @@ float pdf_text_width(std::string_view text) {
   return width;
 }
 
+namespace {
+
+// A word wider than the line, cut into pieces that each fit (at least one character each).
+std::vector<std::string> break_word(const std::string& word, float size, float max_width) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  float width = 0;
+  int32_t pos = 0;
+  while (pos < static_cast<int32_t>(word.size())) {
+    const int32_t start = pos;
+    const float w = char_width(next_scalar(word, pos)) * size;
+    if (!piece.empty() && width + w > max_width) {
+      pieces.push_back(std::move(piece));
+      piece.clear();
+      width = 0;
+    }
+    piece.append(word, static_cast<size_t>(start), static_cast<size_t>(pos - start));
+    width += w;
+  }
+  if (!piece.empty()) pieces.push_back(std::move(piece));
+  return pieces;
+}
+
+}  // namespace
+
 std::vector<std::string> pdf_wrap_text(std::string_view text, float size, float max_width) {
   std::vector<std::string> lines;
   std::string line;
+  std::vector<std::string> words;
   for (std::string& word : split_words(text)) {
+    if (pdf_text_width(word) * size <= max_width) {
+      words.push_back(std::move(word));
+      continue;
+    }
+    for (std::string& piece : break_word(word, size, max_width)) words.push_back(std::move(piece));
+  }
+  for (std::string& word : words) {
     std::string candidate = line.empty() ? word : line + ' ' + word;
     if (!line.empty() && pdf_text_width(candidate) * size > max_width) {
       lines.push_back(std::move(line));
@@ -182,12 +229,8 @@ std::string pdf_finish_document(const PdfDocument& doc) {
   }
   append_object(out, offsets,
                 "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
-  append_object(out, offsets,
-                "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding "
-                ">>");
-  append_object(out, offsets,
-                "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding "
-                "/WinAnsiEncoding >>");
+  append_object(out, offsets, kRegularFont);
+  append_object(out, offsets, kBoldFont);
   for (size_t i = 0; i < pages; ++i) {
     std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
     append_plain(page, kPdfPageWidth);

@@ -50,7 +50,8 @@ void pdf_rule(PdfDocument& doc, float y_left, float y_right, float line_width);
 float pdf_text_width(std::string_view text);
 
 // The text's words broken into lines no wider than `max_width` points at `size`; a word
-// wider than that on its own keeps a line to itself. No words, no lines.
+// wider than that on its own is cut between its characters, so nothing runs off the page.
+// No words, no lines.
 std::vector<std::string> pdf_wrap_text(std::string_view text, float size, float max_width);
 
 // The bytes of the finished file. The document is left as it was.

@@ -29,6 +29,12 @@ Json cmd_list_transactions(Call& c) {
   return rows;
 }
 
+// The count and totals of every matching row, for the head line of a list that stops at its
+// limit.
+Json cmd_transaction_totals(Call& c) {
+  return tx_totals_json(transaction_totals(c.db(), c.args.record("filter", read_tx_filter)));
+}
+
 // The text is built under the database mutex; the file is written after it is released.
 Json cmd_export_csv(Call& c) {
   std::string text;
@@ -88,6 +94,12 @@ std::vector<Command> ledger_commands() {
        F::Generic,
        {record_arg<TxFilter, read_tx_filter>("filter")},
        cmd_list_transactions},
+      {"transaction_totals",
+       S::Sync,
+       L::Check,
+       F::Generic,
+       {record_arg<TxFilter, read_tx_filter>("filter")},
+       cmd_transaction_totals},
       {"export_csv", S::Sync, L::Check, F::Own, {optional_text_arg("dest")}, cmd_export_csv},
       {"save_account",
        S::Sync,

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/json_reply.hpp"
+#include "base/money.hpp"
 #include "base/optional_values.hpp"
 #include "base/text.hpp"
 
@@ -17,6 +18,12 @@ constexpr char kBaseQuery[] =
     "  JOIN accounts a ON a.id = t.account_id\n"
     "  LEFT JOIN accounts b ON b.id = t.to_account_id\n"
     "  LEFT JOIN categories c ON c.id = t.category_id WHERE 1=1";
+// The same rows counted and summed; `t` is the only table, as in the list's conditions.
+constexpr char kTotalsQuery[] =
+    "SELECT COUNT(*), COALESCE(SUM(CASE WHEN t.kind='income' THEN t.amount ELSE 0 END),0),\n"
+    "  COALESCE(SUM(CASE WHEN t.kind='expense' THEN t.amount ELSE 0 END),0),\n"
+    "  COALESCE(SUM(t.fee),0)\n"
+    "  FROM transactions t WHERE 1=1";
 constexpr char kFromCondition[] = " AND t.date >= ?";
 constexpr char kToCondition[] = " AND t.date <= ?";
 constexpr char kAccountCondition[] = " AND (t.account_id = ? OR t.to_account_id = ?)";
@@ -83,21 +90,33 @@ TxFilter read_tx_filter(const JsonValue& value) {
   return f;
 }
 
-void visit_transactions(Db& db, const TxFilter& filter,
-                        const std::function<void(const TxRow&)>& visit) {
-  std::string sql = kBaseQuery;
-  if (filter.from) sql += kFromCondition;
-  if (filter.to) sql += kToCondition;
-  if (filter.account_id) sql += kAccountCondition;
-  if (filter.category_id) sql += kCategoryCondition;
-  if (given(filter.scope)) sql += kScopeCondition;
-  if (given(filter.kind)) sql += kKindCondition;
-  const std::string search = filter.search ? trim(*filter.search) : std::string();
-  const bool literal = search.size() > kMaxLikeSearchBytes;
-  if (!search.empty()) sql += literal ? kLiteralSearchCondition : kSearchCondition;
-  sql += kOrderAndLimit;
+namespace {
 
-  Query q(db, sql);
+// The text of a query: `base`, the conditions of `filter`, then `tail`.
+struct FilteredSql {
+  std::string sql;
+  std::string search;
+  bool literal = false;
+};
+
+FilteredSql filtered_sql(const std::string& base, const TxFilter& filter, const char* tail) {
+  FilteredSql out;
+  out.sql = base;
+  if (filter.from) out.sql += kFromCondition;
+  if (filter.to) out.sql += kToCondition;
+  if (filter.account_id) out.sql += kAccountCondition;
+  if (filter.category_id) out.sql += kCategoryCondition;
+  if (given(filter.scope)) out.sql += kScopeCondition;
+  if (given(filter.kind)) out.sql += kKindCondition;
+  out.search = filter.search ? trim(*filter.search) : std::string();
+  out.literal = out.search.size() > kMaxLikeSearchBytes;
+  if (!out.search.empty()) out.sql += out.literal ? kLiteralSearchCondition : kSearchCondition;
+  out.sql += tail;
+  return out;
+}
+
+// Binds the values of the conditions in their order; answers how many were bound.
+int bind_filter(SQLite::Statement& q, const TxFilter& filter, const FilteredSql& f) {
   int index = 0;
   if (filter.from) q.bind(++index, *filter.from);
   if (filter.to) q.bind(++index, *filter.to);
@@ -108,17 +127,49 @@ void visit_transactions(Db& db, const TxFilter& filter,
   if (filter.category_id) q.bind(++index, *filter.category_id);
   if (given(filter.scope)) q.bind(++index, *filter.scope);
   if (given(filter.kind)) q.bind(++index, *filter.kind);
-  if (!search.empty()) {
-    const std::string pattern = literal ? search : like_pattern(search);
+  if (!f.search.empty()) {
+    const std::string pattern = f.literal ? f.search : like_pattern(f.search);
     for (int i = 0; i < 3; ++i) q.bind(++index, pattern);
   }
-  q.bind(++index, filter.limit.value_or(kDefaultListLimit));
+  return index;
+}
 
+}  // namespace
+
+void visit_transactions(Db& db, const TxFilter& filter,
+                        const std::function<void(const TxRow&)>& visit) {
+  const FilteredSql f = filtered_sql(kBaseQuery, filter, kOrderAndLimit);
+  Query q(db, f.sql);
+  const int bound = bind_filter(q, filter, f);
+  q.bind(bound + 1, filter.limit.value_or(kDefaultListLimit));
   TxRow row;
   while (q.executeStep()) {
     read_tx_row(q, row);
     visit(row);
   }
+}
+
+TxTotals transaction_totals(Db& db, const TxFilter& filter) {
+  const FilteredSql f = filtered_sql(kTotalsQuery, filter, "");
+  Query q(db, f.sql);
+  bind_filter(q, filter, f);
+  TxTotals t;
+  if (q.executeStep()) {
+    t.count = q.getColumn(0).getInt64();
+    t.income = q.getColumn(1).getInt64();
+    t.fees = q.getColumn(3).getInt64();
+    t.expense = checked_add(q.getColumn(2).getInt64(), t.fees);
+  }
+  return t;
+}
+
+Json tx_totals_json(const TxTotals& t) {
+  Json out = Json::object();
+  out["count"] = t.count;
+  out["income"] = t.income;
+  out["expense"] = t.expense;
+  out["fees"] = t.fees;
+  return out;
 }
 
 std::vector<TxRow> query_transactions(Db& db, const TxFilter& filter) {

@@ -46,6 +46,14 @@ struct TxRow {
 
 constexpr int64_t kDefaultListLimit = 1000;
 
+// What every transaction matching a filter adds up to, however many the list stops at.
+struct TxTotals {
+  int64_t count = 0;
+  int64_t income = 0;   // income amounts
+  int64_t expense = 0;  // expense amounts plus every fee, as the month summary counts money out
+  int64_t fees = 0;     // every fee, whatever the kind of movement
+};
+
 // Reads the page's `filter` record. Throws JsonMismatch.
 TxFilter read_tx_filter(const JsonValue& value);
 
@@ -58,6 +66,12 @@ std::vector<TxRow> query_transactions(Db& db, const TxFilter& filter);
 // all; the row passed is valid only during the call.
 void visit_transactions(Db& db, const TxFilter& filter,
                         const std::function<void(const TxRow&)>& visit);
+
+// The count and sums of every transaction that matches `filter`; its limit is not used.
+// Throws SQLite's message, or Error("That amount is too large") when a sum leaves 64 bits.
+TxTotals transaction_totals(Db& db, const TxFilter& filter);
+
+Json tx_totals_json(const TxTotals& t);
 
 // One row of the transaction query, columns in TxRow's order.
 TxRow read_tx_row(SQLite::Statement& q);

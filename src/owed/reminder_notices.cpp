@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/commands.hpp"
+#include "app/locale.hpp"
 #include "app/settings.hpp"
 #include "base/clock.hpp"
 #include "base/error.hpp"
@@ -54,30 +55,106 @@ CountAndSum count_and_sum(Db& db, const char* sql, const std::string& day) {
   });
 }
 
-const char* plural(int64_t count) { return count == 1 ? "" : "s"; }
+// A text for one and for many; "{n}" and "{sum}" stand for the count and an amount.
+struct Counted {
+  const char* one;
+  const char* other;
+};
+
+// The notices' words in the owner's language. All three languages use "one" for 1 only.
+struct NoticeWords {
+  const char* today_title;
+  const char* close_title;
+  Counted bills;
+  const char* due;
+  Counted late;
+  const char* nothing;
+  const char* in_out;  // "{in}" and "{out}"
+  Counted owing;
+  const char* and_word;
+  const char* and_more;
+};
+
+constexpr NoticeWords kEnglish{
+    "Tindo: today",
+    "Tindo: end of day",
+    {"{n} bill to pay ({sum})", "{n} bills to pay ({sum})"},
+    "{sum} to come in today",
+    {"{n} late payment ({sum})", "{n} late payments ({sum})"},
+    "Nothing written down today. Open Tindo to add today's sales and spending.",
+    "In {in}, out {out}.",
+    {"{n} customer still owes {sum}", "{n} customers still owe {sum}"},
+    " and ",
+    " and {n} more"};
+constexpr NoticeWords kLuganda{
+    "Tindo: leero",
+    "Tindo: olunaku luggwaako",
+    {"ekisale {n} eky'okusasula ({sum})", "ebisale {n} eby'okusasula ({sum})"},
+    "{sum} ezinaayingira leero",
+    {"okusasula {n} okwayita ku nnaku ({sum})", "okusasula {n} okwayita ku nnaku ({sum})"},
+    "Leero tewali kye wawandiise. Ggulawo Tindo owandiike ebyatundiddwa n'ebyasaasaanyiziddwa "
+    "leero.",
+    "Eziyingidde {in}, ezifulumye {out}.",
+    {"kasitoma {n} akyabanjibwa {sum}", "bakasitoma {n} bakyabanjibwa {sum}"},
+    " ne ",
+    " n'abalala {n}"};
+constexpr NoticeWords kKiswahili{
+    "Tindo: leo",
+    "Tindo: mwisho wa siku",
+    {"bili {n} ya kulipa ({sum})", "bili {n} za kulipa ({sum})"},
+    "{sum} zinatarajiwa kuingia leo",
+    {"malipo {n} yaliyochelewa ({sum})", "malipo {n} yaliyochelewa ({sum})"},
+    "Hakuna kilichoandikwa leo. Fungua Tindo uongeze mauzo na matumizi ya leo.",
+    "Zilizoingia {in}, zilizotoka {out}.",
+    {"mteja {n} bado anadaiwa {sum}", "wateja {n} bado wanadaiwa {sum}"},
+    " na ",
+    " na wengine {n}"};
+
+const NoticeWords& notice_words(Db& db) {
+  const std::string language = load_locale(db).language;
+  if (language == "lg") return kLuganda;
+  if (language == "sw") return kKiswahili;
+  return kEnglish;
+}
+
+// `text` with every `key` replaced by `value`.
+std::string put_in(std::string text, std::string_view key, const std::string& value) {
+  for (size_t at = text.find(key); at != std::string::npos;
+       at = text.find(key, at + value.size())) {
+    text.replace(at, key.size(), value);
+  }
+  return text;
+}
+
+// A sentence starts with a capital, whichever word the language puts first.
+std::string capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+std::string counted(const Counted& c, int64_t n, int64_t sum = 0) {
+  return put_in(put_in(n == 1 ? c.one : c.other, "{n}", std::to_string(n)), "{sum}",
+                format_money(sum));
+}
 
 // The today notice's text, or nothing when there is nothing to pay, due or late.
 std::optional<std::string> today_body(Db& db, const std::string& today) {
+  const NoticeWords& words = notice_words(db);
   const CountAndSum bills = count_and_sum(db, kBillsToPay, today);
   const CountAndSum late = count_and_sum(db, kLatePayments, today);
   const CountAndSum due = count_and_sum(db, kDueToday, today);
   std::vector<std::string> parts;
-  if (bills.count > 0) {
-    parts.push_back(std::to_string(bills.count) + " bill" + plural(bills.count) + " to pay (" +
-                    format_money(bills.sum) + ")");
-  }
-  if (due.count > 0) parts.push_back(format_money(due.sum) + " to come in today");
-  if (late.count > 0) {
-    parts.push_back(std::to_string(late.count) + " late payment" + plural(late.count) + " (" +
-                    format_money(late.sum) + ")");
-  }
+  if (bills.count > 0) parts.push_back(counted(words.bills, bills.count, bills.sum));
+  if (due.count > 0) parts.push_back(put_in(words.due, "{sum}", format_money(due.sum)));
+  if (late.count > 0) parts.push_back(counted(words.late, late.count, late.sum));
   if (parts.empty()) return std::nullopt;
   std::string body;
   for (const std::string& part : parts) {
     if (!body.empty()) body += ", ";
     body += part;
   }
-  return body + ".";
+  return capitalised(body) + ".";
 }
 
 int64_t whole_sum(SQLite::Statement& q, int column) {
@@ -86,17 +163,14 @@ int64_t whole_sum(SQLite::Statement& q, int column) {
   return q.getColumn(column).getInt64();
 }
 
-std::string day_line(Db& db, const std::string& date) {
+std::string day_line(Db& db, const std::string& date, const NoticeWords& words) {
   return reading_sums([&] {
     SQLite::Statement q(db, kDayMoney);
     q.bind(1, date);
     q.executeStep();
-    if (q.getColumn(0).getInt64() < 1) {
-      return std::string(
-          "Nothing written down today. Open Tindo to add today's sales and "
-          "spending.");
-    }
-    return "In " + format_money(whole_sum(q, 1)) + ", out " + format_money(whole_sum(q, 2)) + ".";
+    if (q.getColumn(0).getInt64() < 1) return std::string(words.nothing);
+    return put_in(put_in(words.in_out, "{in}", format_money(whole_sum(q, 1))), "{out}",
+                  format_money(whole_sum(q, 2)));
   });
 }
 
@@ -118,7 +192,8 @@ LocalNow local_now() {
 }  // namespace
 
 ReminderItem day_close_notice(Db& db, const std::string& date) {
-  std::string body = day_line(db, date);
+  const NoticeWords& words = notice_words(db);
+  std::string body = day_line(db, date, words);
   std::vector<std::string> names;
   int64_t total = 0;
   reading_sums([&] {
@@ -130,16 +205,16 @@ ReminderItem day_close_notice(Db& db, const std::string& date) {
   });
   const size_t n = names.size();
   if (n > 0) {
-    const std::string count_text =
-        n == 1 ? "1 customer still owes" : std::to_string(n) + " customers still owe";
     std::string names_text = first_word(names[0]);
-    if (n == 2) names_text += " and " + first_word(names[1]);
+    if (n == 2) names_text += words.and_word + first_word(names[1]);
     if (n >= 3) {
-      names_text += ", " + first_word(names[1]) + " and " + std::to_string(n - 2) + " more";
+      names_text +=
+          ", " + first_word(names[1]) + put_in(words.and_more, "{n}", std::to_string(n - 2));
     }
-    body += " " + count_text + " " + format_money(total) + ": " + names_text + ".";
+    body += " " + capitalised(counted(words.owing, static_cast<int64_t>(n), total)) + ": " +
+            names_text + ".";
   }
-  return ReminderItem{reminder_id("close-" + date), date, "Tindo: end of day", std::move(body)};
+  return ReminderItem{reminder_id("close-" + date), date, words.close_title, std::move(body)};
 }
 
 int reminders_tick(AppState& app) {
@@ -153,7 +228,8 @@ int reminders_tick(AppState& app) {
     if (settings.enabled && now.hour >= static_cast<int64_t>(settings.hour) &&
         get_meta(db, kRemindersShownOn) != now.today) {
       if (auto body = today_body(db, now.today)) {
-        notices.push_back(ReminderItem{kTodayNoticeId, now.today, "Tindo: today", *body});
+        notices.push_back(
+            ReminderItem{kTodayNoticeId, now.today, notice_words(db).today_title, *body});
         set_meta(db, kRemindersShownOn, now.today);
       }
     }

@@ -36,20 +36,48 @@ void text_right(PdfDocument& doc, float right, float y, float size, PdfFont font
            text);
 }
 
-const PdfColor& money_color(const std::string& money_text) {
-  return money_text.starts_with("-") ? kRed : kInk;
+const PdfColor& money_color(int64_t value) { return value < 0 ? kRed : kInk; }
+
+// An amount as the page writes it: a loss with the minus sign "−", not a hyphen.
+std::string report_money(int64_t value) {
+  std::string text = format_money(value);
+  if (value < 0 && text.starts_with("-")) text.replace(0, 1, "\u2212");
+  return text;
 }
+
+// The business name beside "BUSINESS REPORT" and its dates: up to two lines, the second cut
+// short with "..." when the name is longer still.
+constexpr float kNameWidth = 300;
+constexpr float kNameSize = 20;
+constexpr float kNameStep = 22;
 
 void draw_heading(PdfDocument& doc, const BusinessReport& r) {
   pdf_fill_rect(doc, 0, 0, kPdfPageWidth, 8, kGreen);
-  pdf_text(doc, kLeft, 60, 20, PdfFont::Bold, kInk, business_display_name(r.business.name));
+  std::vector<std::string> name = pdf_wrap_text(
+      business_display_name(r.business.name), kNameSize * width_factor(PdfFont::Bold), kNameWidth);
+  if (name.size() > 2) {
+    name.resize(2);
+    while (!name[1].empty() &&
+           pdf_text_width(name[1] + "...") * kNameSize * width_factor(PdfFont::Bold) > kNameWidth) {
+      name[1].pop_back();
+      while (!name[1].empty() && (static_cast<unsigned char>(name[1].back()) & 0xC0) == 0x80)
+        name[1].pop_back();
+    }
+    name[1] += "...";
+  }
+  float y = 60;
+  for (const std::string& line : name) {
+    pdf_text(doc, kLeft, y, kNameSize, PdfFont::Bold, kInk, line);
+    y += kNameStep;
+  }
+  const float owner_y = y - kNameStep + 18;
   std::string owner;
   for (const std::string& part : {trim(r.business.owner), trim(r.business.phone)}) {
     if (part.empty()) continue;
     if (!owner.empty()) owner += ", ";
     owner += part;
   }
-  if (!owner.empty()) pdf_text(doc, kLeft, 78, 10, PdfFont::Regular, kGrey, "Owner: " + owner);
+  if (!owner.empty()) pdf_text(doc, kLeft, owner_y, 10, PdfFont::Regular, kGrey, "Owner: " + owner);
   text_right(doc, kRight, 60, 12, PdfFont::Bold, kGreen, "BUSINESS REPORT");
   text_right(doc, kRight, 78, 10, PdfFont::Regular, kGrey,
              long_date_label(date_text(r.from)) + " to " + long_date_label(date_text(r.to)));
@@ -70,8 +98,8 @@ void draw_boxes(PdfDocument& doc, const BusinessReport& r) {
     const float x = kLeft + static_cast<float>(i) * 127.25f;
     pdf_fill_rect(doc, x, 110, 117.25f, 52, kPale);
     pdf_text(doc, x + 8, 128, 8, PdfFont::Bold, kGrey, boxes[i].label);
-    const std::string value = format_money(boxes[i].value);
-    pdf_text(doc, x + 8, 148, 12, PdfFont::Bold, money_color(value), value);
+    pdf_text(doc, x + 8, 148, 12, PdfFont::Bold, money_color(boxes[i].value),
+             report_money(boxes[i].value));
   }
 }
 
@@ -110,9 +138,9 @@ float draw_table(PdfDocument& doc, const BusinessReport& r) {
   float y = kTableFirstRow;
   for (const ReportMonth& m : r.months) {
     pdf_text(doc, 56, y, 10, PdfFont::Regular, kInk, month_label(m.month));
-    text_right(doc, 300, y, 10, PdfFont::Regular, kInk, format_money(m.business_in));
-    text_right(doc, 400, y, 10, PdfFont::Regular, kInk, format_money(m.business_out));
-    text_right(doc, 539, y, 10, PdfFont::Bold, m.profit < 0 ? kRed : kInk, format_money(m.profit));
+    text_right(doc, 300, y, 10, PdfFont::Regular, kInk, report_money(m.business_in));
+    text_right(doc, 400, y, 10, PdfFont::Regular, kInk, report_money(m.business_out));
+    text_right(doc, 539, y, 10, PdfFont::Bold, money_color(m.profit), report_money(m.profit));
     pdf_rule(doc, y + 7, y + 7, 0.6f);
     y += kRowStep;
   }
@@ -136,7 +164,7 @@ void draw_words(PdfDocument& doc, const BusinessReport& r, float y) {
   y += 6;
   const std::string made_on = long_date_label(date_text(r.made_on));
   pdf_text(doc, kLeft, y, 10, PdfFont::Regular, kGrey,
-           "Money in all accounts on " + made_on + ": " + format_money(r.balance_now));
+           "Money in all accounts on " + made_on + ": " + report_money(r.balance_now));
 
   const std::string footer = "Made with Tindo on " + made_on +
                              " from the owner's own records. Business money only: money tagged "

@@ -19,9 +19,10 @@ struct MessageValues {
   std::string received;
   std::string outstanding;
   std::string pay_to;
-  std::string first;  // the first line's description
-  std::string greet;  // a blank and the client's first word, or nothing
-  int64_t days = 0;   // days since the due date; 0 when it does not read
+  std::string pay_to_lg;  // the same line in Luganda
+  std::string first;      // the first line's description
+  std::string greet;      // a blank and the client's first word, or nothing
+  int64_t days = 0;       // days since the due date; 0 when it does not read
 };
 
 MessageValues message_values(const Invoice& invoice, const std::string& today) {
@@ -35,6 +36,8 @@ MessageValues message_values(const Invoice& invoice, const std::string& today) {
   v.received = format_money(invoice.received);
   v.outstanding = format_money(invoice.outstanding);
   v.pay_to = pay_to_line(invoice.business.pay_to);
+  const std::string pay_to = trim(invoice.business.pay_to);
+  v.pay_to_lg = pay_to.empty() ? "" : "\nSasula ku: " + pay_to;
   if (!invoice.lines.empty()) v.first = invoice.lines.front().description;
   const auto words = split_words(invoice.client);
   if (!words.empty()) v.greet = " " + words.front();
@@ -92,7 +95,7 @@ std::string luganda_reminder(const MessageValues& v) {
   const std::string when =
       (v.days >= 1 ? "ezaali zirina okusasulwa nga " : "ezirina okusasulwa nga ") + v.due;
   return "Gyebale ko" + v.greet + ". Nkujjukiza ku " + v.outstanding + " " + when + ", ku " +
-         v.first + " (" + v.number + ")." + v.pay_to + "\nWebale nnyo. " + v.biz;
+         v.first + " (" + v.number + ")." + v.pay_to_lg + "\nWebale nnyo. " + v.biz;
 }
 
 }  // namespace

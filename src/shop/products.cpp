@@ -66,8 +66,9 @@ std::optional<int64_t> default_sale_account(Db& db) {
 
 std::string sale_message(int64_t qty, const std::string& name, int64_t amount,
                          const std::optional<int64_t>& stock, int64_t taken) {
+  // "2 × Soap bar": a product's name is not made plural by adding letters.
   std::string message =
-      "Sold " + std::to_string(qty) + " " + name + " for " + format_money(amount) + ".";
+      "Sold " + std::to_string(qty) + " \u00d7 " + name + " for " + format_money(amount) + ".";
   if (!stock) return message;
   if (*stock == taken) return message + " None left on the count.";
   return message + " " + std::to_string(*stock - taken) + " left.";

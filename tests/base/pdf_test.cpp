@@ -67,7 +67,7 @@ TEST(PdfWriter, TextIsEscapedAndFoldedToAscii) {
   const Case cases[] = {
       {"Pay (now) \\ later", "Pay \\(now\\) \\\\ later"},
       {"((\\))", "\\(\\(\\\\\\)\\)"},
-      {"2 \u00d7 3 \u2013 4 \u2014 5 \u2212 6", "2 x 3 - 4 - 5 - 6"},
+      {"2 \u00d7 3 \u2013 4 \u2014 5 \u2212 6", "2 x 3 - 4 - 5 \x81 6"},
       {"\u2018ok\u2019 \u201cok\u201d", "'ok' ?ok?"},
       {"caf\u00e9", "caf?"},
       {"line\nbreak\ttab\x7f", "line?break?tab?"},
@@ -122,8 +122,11 @@ TEST(PdfWriter, WrapsWordsIntoLines) {
       {"aaa bbb", 10, 40, {"aaa bbb"}},
       {"  aaa \t\n\u00a0\u3000 bbb  ", 10, 40, {"aaa bbb"}},
       {"aaa\u2028bbb\u2003ccc", 10, 40, {"aaa bbb", "ccc"}},
-      {"Supercalifragilistic aa", 10, 20, {"Supercalifragilistic", "aa"}},
-      {"aa Supercalifragilistic", 10, 20, {"aa", "Supercalifragilistic"}},
+      // A word wider than the line is cut where the line is full; its last piece is a word like
+      // any other.
+      {"Supercalifragilistic aa", 10, 20, {"Sup", "erc", "alif", "ragi", "listi", "c aa"}},
+      {"aa Supercalifragilistic", 10, 20, {"aa", "Sup", "erc", "alif", "ragi", "listi", "c"}},
+      {"0772123456789 x", 10, 40, {"0772123", "456789", "x"}},
       {"", 10, 40, {}},
       {" \n\t ", 10, 40, {}},
       {"one two three four five six", 10.5f, 60, {"one two", "three four", "five six"}},
@@ -139,11 +142,13 @@ TEST(PdfWriter, AnEmptyDocumentIsOnePageOfSixObjects) {
   EXPECT_TRUE(pdf.starts_with("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"));
   EXPECT_NE(pdf.find("2 0 obj\n<< /Type /Pages /Kids [5 0 R] /Count 1 >>\nendobj\n"),
             std::string::npos);
-  EXPECT_NE(pdf.find("3 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding "
-                     "/WinAnsiEncoding >>\nendobj\n"),
+  EXPECT_NE(pdf.find("3 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding << "
+                     "/Type /Encoding /BaseEncoding /WinAnsiEncoding /Differences [129 /minus] "
+                     ">> >>\nendobj\n"),
             std::string::npos);
   EXPECT_NE(pdf.find("4 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold "
-                     "/Encoding /WinAnsiEncoding >>\nendobj\n"),
+                     "/Encoding << /Type /Encoding /BaseEncoding /WinAnsiEncoding /Differences "
+                     "[129 /minus] >> >>\nendobj\n"),
             std::string::npos);
   EXPECT_NE(pdf.find("5 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources "
                      "<< /Font << /F1 3 0 R /F2 4 0 R >> >> /Contents 6 0 R >>\nendobj\n"),

@@ -39,8 +39,9 @@ class ListTransactionsTest : public testing::BooksTest {
 
   void add(const char* date, const char* kind, int64_t amount, int64_t account,
            std::optional<int64_t> to, std::optional<int64_t> category, const char* scope,
-           const char* payee, const char* note) {
+           const char* payee, const char* note, int64_t fee = 0) {
     TxInput tx;
+    tx.fee = fee;
     tx.date = date;
     tx.kind = kind;
     tx.amount = amount;
@@ -167,6 +168,41 @@ TEST_F(ListTransactionsTest, DefaultLimitIsAThousand) {
   db().exec("COMMIT");
   EXPECT_EQ(ids(json::object()).size(), 1000u);
   EXPECT_EQ(query_transactions(db(), TxFilter{}).size(), 1000u);
+}
+
+// The head line's figures count every matching row, past the list's limit, and count money out
+// as the month summary does: expense amounts plus every fee, a withdrawal's and an income's too.
+TEST_F(ListTransactionsTest, TotalsCountEveryMatchingRowPastTheLimit) {
+  add("2026-11-10", "transfer", 1000, kMtn, kCash, std::nullopt, "personal", "", "withdraw", 50);
+  add("2026-11-11", "income", 300, kMtn, std::nullopt, kSales, "business", "", "", 20);
+  db().exec("BEGIN");
+  for (int i = 0; i < 1100; ++i) add("2025-01-01", "expense", 1, kCash, {}, {}, "personal", "", "");
+  db().exec("COMMIT");
+  struct Case {
+    const char* label;
+    json filter;
+    json expected;
+  };
+  const json november = {{"from", "2026-11-01"}, {"to", "2026-11-30"}};
+  const Case cases[] = {
+      {"everything, past the limit of 1000",
+       json::object(),
+       {{"count", 1111}, {"income", 1200}, {"expense", 3570}, {"fees", 70}}},
+      {"one month", november, {{"count", 9}, {"income", 1200}, {"expense", 1570}, {"fees", 70}}},
+      {"transfers of the month: only the withdrawal's fee is money out",
+       {{"from", "2026-11-01"}, {"to", "2026-11-30"}, {"kind", "transfer"}},
+       {{"count", 3}, {"income", 0}, {"expense", 50}, {"fees", 50}}},
+      {"a search",
+       {{"search", "abc"}},
+       {{"count", 2}, {"income", 900}, {"expense", 0}, {"fees", 0}}},
+      {"nothing matches",
+       {{"from", "2030-01-01"}},
+       {{"count", 0}, {"income", 0}, {"expense", 0}, {"fees", 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(json(ok("transaction_totals", {{"filter", c.filter}})), c.expected);
+  }
 }
 
 TEST_F(ListTransactionsTest, FilterMustDecode) {

@@ -246,8 +246,7 @@ TEST(OwedServe, MoneyOwedCreditBookAndReminders) {
                   "1 more.")});
   }
   {
-    // The next evening, with the page in Luganda: both notices in one tick, in the back end's
-    // English (the page translates only its own texts).
+    // The next evening, with the books in Luganda: both notices in one tick, in Luganda.
     ServeProcess tindo(home.path(), {{"TINDO_NOW", "2025-03-11 20:05:00"}});
     ASSERT_TRUE(tindo.running()) << tindo.error_output();
     tindo.ok("save_locale", {{"currency", "UGX"}, {"language", "lg"}});
@@ -255,12 +254,14 @@ TEST(OwedServe, MoneyOwedCreditBookAndReminders) {
     EXPECT_EQ(tindo.ok("reminders_tick"), 0);
     EXPECT_EQ(
         notices(tindo),
-        (std::vector<json>{notice(999, "Tindo: today",
-                                  "2 bills to pay (UGX 280,000), 2 late payments (UGX 60,000)."),
-                           notice(reminder_id("close-2025-03-11"), "Tindo: end of day",
-                                  "Nothing written down today. Open Tindo to add today's sales and "
-                                  "spending. 3 customers still owe UGX 63,000: Kato, Amina and 1 "
-                                  "more.")}));
+        (std::vector<json>{
+            notice(999, "Tindo: leero",
+                   "Ebisale 2 eby'okusasula (UGX 280,000), okusasula 2 okwayita ku nnaku "
+                   "(UGX 60,000)."),
+            notice(reminder_id("close-2025-03-11"), "Tindo: olunaku luggwaako",
+                   "Leero tewali kye wawandiise. Ggulawo Tindo owandiike ebyatundiddwa "
+                   "n'ebyasaasaanyiziddwa leero. Bakasitoma 3 bakyabanjibwa UGX 63,000: Kato, "
+                   "Amina n'abalala 1.")}));
   }
 }
 

@@ -278,6 +278,53 @@ TEST_F(RemindersTest, BothNoticesInOneTickAndTheNextDay) {
   EXPECT_EQ(tick_at("2025-03-11 20:00:00"), 2);
 }
 
+// The notices speak the owner's language, with its words for one and for many.
+TEST_F(RemindersTest, NoticesInTheOwnersLanguage) {
+  bill("Rent", 1000, "2025-03-10");
+  bill("Water", 500, "2025-03-09");
+  const int64_t kato = client("Kato Furniture");
+  owes(kato, 700, "2025-03-10");
+  owes(client("Amina Shop"), 300, "2025-03-08");
+  record(Tx("2025-03-10", "income", 120000, kCash));
+  struct Case {
+    const char* language;
+    const char* today_title;
+    const char* today;
+    const char* close_title;
+    const char* close;
+  };
+  const Case cases[] = {
+      {"en", "Tindo: today",
+       "2 bills to pay (UGX 1,500), UGX 700 to come in today, 1 late payment (UGX 300).",
+       "Tindo: end of day",
+       "In UGX 120,000, out UGX 0. 2 customers still owe UGX 1,000: Kato and Amina."},
+      {"lg", "Tindo: leero",
+       "Ebisale 2 eby'okusasula (UGX 1,500), UGX 700 ezinaayingira leero, okusasula 1 okwayita "
+       "ku nnaku (UGX 300).",
+       "Tindo: olunaku luggwaako",
+       "Eziyingidde UGX 120,000, ezifulumye UGX 0. Bakasitoma 2 bakyabanjibwa UGX 1,000: Kato ne "
+       "Amina."},
+      {"sw", "Tindo: leo",
+       "Bili 2 za kulipa (UGX 1,500), UGX 700 zinatarajiwa kuingia leo, malipo 1 yaliyochelewa "
+       "(UGX 300).",
+       "Tindo: mwisho wa siku",
+       "Zilizoingia UGX 120,000, zilizotoka UGX 0. Wateja 2 bado wanadaiwa UGX 1,000: Kato na "
+       "Amina."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ok("save_locale", {{"currency", "UGX"}, {"language", c.language}});
+    db().exec("DELETE FROM meta WHERE key LIKE '%shown_on'");
+    desktop_.shown.clear();
+    EXPECT_EQ(tick_at("2025-03-10 21:00:00"), 2);
+    ASSERT_EQ(desktop_.shown.size(), 2u);
+    EXPECT_EQ(desktop_.shown[0].title, c.today_title);
+    EXPECT_EQ(desktop_.shown[0].body, c.today);
+    EXPECT_EQ(desktop_.shown[1].title, c.close_title);
+    EXPECT_EQ(desktop_.shown[1].body, c.close);
+  }
+}
+
 TEST_F(RemindersTest, EndOfDayBodies) {
   record(Tx("2025-03-10", "income", 120000, kCash));
   record(Tx("2025-03-10", "expense", 30000, kCash).fee(500));

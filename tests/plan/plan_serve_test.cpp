@@ -256,7 +256,7 @@ TEST_F(PlanServeTest, SaveBusinessReportToDownloadsAndAChosenPath) {
     for (const char* text :
          {"Mama Rose Shop", "BUSINESS REPORT", "1 September 2024 to 28 February 2025", "Sep 2024",
           "Feb 2025", "Customers owe the business UGX 50,000.",
-          "Money in all accounts on 10 March 2025: -UGX 11,100"}) {
+          "Money in all accounts on 10 March 2025: \u2212UGX 11,100"}) {
       EXPECT_NE(reading.text.find(text), std::string::npos) << text << "\n" << reading.text;
     }
   }

@@ -53,10 +53,12 @@ TEST(ReportPdf, LossesAreRed) {
   publish_currency("UGX");
   const std::string pdf = business_report_pdf(six_months({{1000, 4000}, {3000, 1000}}));
   // The profit box (third) and the month with a loss in red, the good month in ink.
-  EXPECT_TRUE(has(pdf, "BT /F2 12 Tf 0.730 0.110 0.110 rg 310.5 694.0 Td (-UGX 1,000) Tj ET"))
+  // A loss is written with the minus sign, the code the fonts give Helvetica's "minus" glyph.
+  EXPECT_TRUE(has(pdf, "BT /F2 12 Tf 0.730 0.110 0.110 rg 310.5 694.0 Td (\x81UGX 1,000) Tj ET"))
       << pdf;
-  EXPECT_TRUE(has(pdf, "BT /F2 10 Tf 0.730 0.110 0.110 rg 482.9 452.0 Td (-UGX 3,000) Tj ET"))
+  EXPECT_TRUE(has(pdf, "BT /F2 10 Tf 0.730 0.110 0.110 rg 482.3 452.0 Td (\x81UGX 3,000) Tj ET"))
       << pdf;
+  EXPECT_FALSE(has(pdf, "(-UGX")) << pdf;
   EXPECT_TRUE(has(pdf, "BT /F2 10 Tf 0.080 0.130 0.100 rg 488.4 432.0 Td (UGX 2,000) Tj ET"))
       << pdf;
 }
@@ -67,7 +69,9 @@ TEST(ReportPdf, OwnerLineAndName) {
     const char* owner;
     const char* phone;
     const char* heading;
-    const char* owner_line;  // "" for none
+    const char* owner_line;        // "" for none
+    const char* second_line = "";  // the name's second line, "" for none
+    const char* owner_at = "48.0 764.0 Td ";
   };
   const Case cases[] = {
       {"", "", "", "(My business) Tj", ""},
@@ -75,6 +79,11 @@ TEST(ReportPdf, OwnerLineAndName) {
        "(Owner: Rose, 0772123456) Tj"},
       {"Shop", "", "0772123456", "(Shop) Tj", "(Owner: 0772123456) Tj"},
       {"Shop", "Rose", "", "(Shop) Tj", "(Owner: Rose) Tj"},
+      {"Nakawa Market Wholesale Hardware Suppliers", "Rose", "", "(Nakawa Market Wholesale) Tj",
+       "(Owner: Rose) Tj", "48.0 760.0 Td (Hardware Suppliers) Tj", "48.0 742.0 Td "},
+      {"Kisenyi Wholesale Hardware Spare Parts and Building Materials Company Limited", "Rose", "",
+       "(Kisenyi Wholesale Hardware) Tj", "(Owner: Rose) Tj",
+       "48.0 760.0 Td (Spare Parts and Building...) Tj", "48.0 742.0 Td "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,8 +94,11 @@ TEST(ReportPdf, OwnerLineAndName) {
     const std::string pdf = business_report_pdf(r);
     EXPECT_TRUE(
         has(pdf, std::string("BT /F2 20 Tf 0.080 0.130 0.100 rg 48.0 782.0 Td ") + c.heading));
+    if (*c.second_line) {
+      EXPECT_TRUE(has(pdf, c.second_line)) << pdf;
+    }
     if (*c.owner_line) {
-      EXPECT_TRUE(has(pdf, std::string("48.0 764.0 Td ") + c.owner_line));
+      EXPECT_TRUE(has(pdf, std::string(c.owner_at) + c.owner_line)) << pdf;
     } else {
       EXPECT_FALSE(has(pdf, "(Owner:"));
     }
@@ -118,7 +130,7 @@ TEST_F(ReportPdfCommand, SavesToDownloadsOrTheChosenPlace) {
   for (const char* text :
        {"Mama Rose Shop", "BUSINESS REPORT", "Owner: Rose, 0772123456",
         "1 September 2024 to 28 February 2025", "MONEY IN, 6 MONTHS", "UGX 4,500,000",
-        "Money in and out each month (business)", "Dec 2024", "Jan 2025", "-UGX 2,000,000",
+        "Money in and out each month (business)", "Dec 2024", "Jan 2025", "\u2212UGX 2,000,000",
         "In plain words", "Best month: Feb 2025 (UGX 3,000,000).",
         "Money in all accounts on 10 March 2025: UGX 2,500,000",
         "Made with Tindo on 10 March 2025"}) {

@@ -109,10 +109,10 @@ TEST_F(InvoiceMessagesTest, RemindersByTheDaysSinceTheDueDate) {
        "ignore this message. Mama Rose Bakery"},
       {"2025-03-10", "lg",
        "Gyebale ko Amina. Nkujjukiza ku UGX 250,000 ezirina okusasulwa nga 10 Mar 2025, ku "
-       "Wedding cake (INV-0001).\nPay to: MTN MoMo 0772 000111\nWebale nnyo. Mama Rose Bakery"},
+       "Wedding cake (INV-0001).\nSasula ku: MTN MoMo 0772 000111\nWebale nnyo. Mama Rose Bakery"},
       {"2025-03-09", "lg",
        "Gyebale ko Amina. Nkujjukiza ku UGX 250,000 ezaali zirina okusasulwa nga 9 Mar 2025, ku "
-       "Wedding cake (INV-0001).\nPay to: MTN MoMo 0772 000111\nWebale nnyo. Mama Rose Bakery"},
+       "Wedding cake (INV-0001).\nSasula ku: MTN MoMo 0772 000111\nWebale nnyo. Mama Rose Bakery"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.due) + " " + c.lang.dump());

@@ -55,7 +55,7 @@ TEST(InvoiceServe, InvoicesTheirMessagesPdfAndLinks) {
   const json luganda = tindo.ok("invoice_messages", {{"id", second}, {"lang", "lg"}});
   EXPECT_EQ(luganda["reminder"]["text"],
             "Gyebale ko Amina. Nkujjukiza ku UGX 280,000 ezaali zirina okusasulwa nga 14 Mar "
-            "2026, ku Wedding cake (INV-0002).\nPay to: MTN MoMo 0772 000111\nWebale nnyo. Mama "
+            "2026, ku Wedding cake (INV-0002).\nSasula ku: MTN MoMo 0772 000111\nWebale nnyo. Mama "
             "Rose Bakery");
   EXPECT_TRUE(luganda["reminder"]["sms"].get<std::string>().starts_with(
       "sms:+256772123456?body=Gyebale%20ko%20Amina."));

@@ -63,7 +63,7 @@ TEST_F(ProductsTest, AQuickSaleRecordsTheIncomeAndCountsDown) {
   const int64_t bread = add("Bread", 4000, 5);
   const Json sale = sell(bread, 2, kMtn);
   EXPECT_EQ(sale, Json::parse(R"({"transaction_id": 1, "amount": 8000, "left": 3,
-      "message": "Sold 2 Bread for UGX 8,000. 3 left."})"));
+      "message": "Sold 2 \u00d7 Bread for UGX 8,000. 3 left."})"));
   EXPECT_EQ(text("SELECT date || '|' || kind || '|' || amount || '|' || account_id || '|' || "
                  "category_id || '|' || scope || '|' || payee || '|' || note FROM transactions"),
             "2025-03-10|income|8000|2|18|business||Sale: 2 x Bread");
@@ -73,7 +73,7 @@ TEST_F(ProductsTest, AQuickSaleRecordsTheIncomeAndCountsDown) {
   EXPECT_EQ(stock(bread), "3");
   EXPECT_EQ(text("SELECT value FROM meta WHERE key='quick_sale_account'"), "2");
 
-  EXPECT_EQ(sell(bread, 1)["message"], "Sold 1 Bread for UGX 4,000. 2 left.");
+  EXPECT_EQ(sell(bread, 1)["message"], "Sold 1 \u00d7 Bread for UGX 4,000. 2 left.");
   EXPECT_EQ(text("SELECT note FROM transactions WHERE id=2"), "Sale: Bread");
 }
 
@@ -82,11 +82,11 @@ TEST_F(ProductsTest, SellingMoreThanIsCountedTakesWhatIsThere) {
   const Json sale = sell(eggs, 5);
   EXPECT_EQ(sale["amount"], 2500);
   EXPECT_EQ(sale["left"], 0);
-  EXPECT_EQ(sale["message"], "Sold 5 Eggs for UGX 2,500. None left on the count.");
+  EXPECT_EQ(sale["message"], "Sold 5 \u00d7 Eggs for UGX 2,500. None left on the count.");
   EXPECT_EQ(scalar("SELECT taken FROM product_sales"), 3);
 
   const Json again = sell(eggs, 1);
-  EXPECT_EQ(again["message"], "Sold 1 Eggs for UGX 500. None left on the count.");
+  EXPECT_EQ(again["message"], "Sold 1 \u00d7 Eggs for UGX 500. None left on the count.");
   EXPECT_EQ(scalar("SELECT taken FROM product_sales WHERE id=2"), 0);
 
   // Undoing the first sale gives back only the pieces it took.
@@ -98,7 +98,7 @@ TEST_F(ProductsTest, AnUncountedProductSellsWithoutASuffix) {
   const int64_t tea = add("Tea", 1000);
   const Json sale = sell(tea, 40);
   EXPECT_TRUE(sale["left"].is_null());
-  EXPECT_EQ(sale["message"], "Sold 40 Tea for UGX 40,000.");
+  EXPECT_EQ(sale["message"], "Sold 40 \u00d7 Tea for UGX 40,000.");
   EXPECT_EQ(stock(tea), "NULL");
 
   // A product that stopped being counted gets nothing back when its sale is undone.

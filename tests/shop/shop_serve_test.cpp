@@ -32,10 +32,10 @@ TEST(ShopServe, ProductsQuickSalesAndRestocks) {
       tindo.ok("sell_product", {{"productId", soap}, {"qty", 3}, {"accountId", kMtn}});
   EXPECT_EQ(sale["amount"], 7500);
   EXPECT_EQ(sale["left"], 1);
-  EXPECT_EQ(sale["message"], "Sold 3 Soap for UGX 7,500. 1 left.");
+  EXPECT_EQ(sale["message"], "Sold 3 \u00d7 Soap for UGX 7,500. 1 left.");
   EXPECT_EQ(
       tindo.ok("sell_product", {{"productId", bread}, {"qty", 1}, {"accountId", kMtn}})["message"],
-      "Sold 1 Bread for UGX 4,000.");
+      "Sold 1 \u00d7 Bread for UGX 4,000.");
   EXPECT_EQ(tindo.error("sell_product", {{"productId", old}, {"qty", 1}, {"accountId", kMtn}}),
             "That item is not on your list any more");
 

@@ -47,10 +47,10 @@ describe('the Accounts page', () => {
       c.querySelector('.acct-kind').textContent, c.querySelector('.bal').textContent, c.querySelector('.bal + .muted').textContent,
     ]));
     assert.deepEqual(cards, [
-      ['wbadge plain', '', 'Cash', 'cash', 'UGX 31,000', 'Starting balance UGX 50,000'],
-      ['wbadge', 'MTN', 'MTN MoMo', 'mobile money', 'UGX 80,000', 'Starting balance UGX 100,000'],
-      ['wbadge long', 'airtel', 'Airtel Money', 'mobile money', 'UGX 0', 'Starting balance UGX 0'],
-      ['wbadge plain', '', 'Bank', 'bank', 'UGX 0', 'Starting balance UGX 0'],
+      ['wbadge plain', '', 'Cash', 'Cash', 'UGX 31,000', 'Starting balance UGX 50,000'],
+      ['wbadge', 'MTN', 'MTN MoMo', 'Mobile money', 'UGX 80,000', 'Starting balance UGX 100,000'],
+      ['wbadge long', 'airtel', 'Airtel Money', 'Mobile money', 'UGX 0', 'Starting balance UGX 0'],
+      ['wbadge plain', '', 'Bank', 'Bank', 'UGX 0', 'Starting balance UGX 0'],
     ]);
     assert.equal(await page.locator('.acct').nth(1).locator('.wbadge').evaluate((b) => b.style.cssText), '--wb: #ffcc00; --wf: #1b1b1b;');
     assert.equal(await page.locator('.acct').first().locator('.reconcile input').getAttribute('placeholder'), 'Real balance now');
@@ -140,7 +140,7 @@ describe('the Accounts page', () => {
     await page.locator('#aKind').selectOption('bank');
     await m.redrawn(page, () => page.getByRole('button', { name: 'Save', exact: true }).click(), 'Accounts');
     const edited = card(page, 'M-Pesa Business');
-    assert.equal(await edited.locator('.acct-kind').textContent(), 'bank');
+    assert.equal(await edited.locator('.acct-kind').textContent(), 'Bank');
     assert.equal(await edited.locator('.wbadge').getAttribute('class'), 'wbadge plain', 'a bank never gets a provider badge');
   });
 

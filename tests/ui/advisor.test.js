@@ -440,27 +440,27 @@ test('attachments: sizes and kinds the page takes or refuses', async () => {
 });
 
 test('in Luganda the screen speaks Luganda and the answers stay as written', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'lg' });
-  const lg = await h.openPage(browser, server);
-  const { page } = lg;
-  try {
-    await m.menu(page, 'Buuza Tindo');
-    assert.deepEqual(await m.texts(page, '.ask-title p, .ask-empty h2, .ask-empty > p, .ask-label'), [
-      'Omuyambi wo ku nsimbi · Olungereza, Oluganda oba Oluswayiri', 'Gyebale Rose . Oyagala kumanya ki?',
-      "Buuza ku nsimbi zo, gattako lisiiti oba sitatimenti, oba nyiga akazindaalo oyogere.", "Weeyongere ku mboozi ey'edda",
-    ]);
-    assert.deepEqual(await m.texts(page, '.ask-recent-row .small'), ['Leero 10:00 AM', 'Leero 10:00 AM']);
-    assert.equal(await page.locator('#chatInput').getAttribute('placeholder'), 'Buuza ku nsimbi zo…');
-    assert.equal(await page.locator('.ask-starter').nth(3).textContent(), '✓Bintu ki bisatu ebisinga obukulu bye nsaanidde okukola wiiki eno?');
-    await ask(page, 'One word please');
-    assert.deepEqual(await bubbles(page), ['One word please', 'Settings'], 'the advisor\'s word is not translated');
-    await page.locator('#chatSettings').click();
-    assert.equal(await m.modalTitle(page), 'Enteekateeka za Ask Tindo');
-    assert.deepEqual(await m.texts(page, '#advf label > span:first-child'), ['Endagiriro', 'Ekisumuluzo kya API', 'Model']);
-    await m.escape(page);
-    m.noErrors(lg);
-  } finally {
-    await lg.context.close();
-    await server.call('save_locale', { currency: 'UGX', language: 'en' });
-  }
+  await m.inLanguage(server, { language: 'lg' }, async () => {
+    const lg = await h.openPage(browser, server);
+    const { page } = lg;
+    try {
+      await m.menu(page, 'Buuza Tindo');
+      assert.deepEqual(await m.texts(page, '.ask-title p, .ask-empty h2, .ask-empty > p, .ask-label'), [
+        'Omuyambi wo ku nsimbi · Olungereza, Oluganda oba Oluswayiri', 'Gyebale Rose . Oyagala kumanya ki?',
+        "Buuza ku nsimbi zo, gattako lisiiti oba sitatimenti, oba nyiga akazindaalo oyogere.", "Weeyongere ku mboozi ey'edda",
+      ]);
+      assert.deepEqual(await m.texts(page, '.ask-recent-row .small'), ['Leero 10:00 AM', 'Leero 10:00 AM']);
+      assert.equal(await page.locator('#chatInput').getAttribute('placeholder'), 'Buuza ku nsimbi zo…');
+      assert.equal(await page.locator('.ask-starter').nth(3).textContent(), '✓Bintu ki bisatu ebisinga obukulu bye nsaanidde okukola wiiki eno?');
+      await ask(page, 'One word please');
+      assert.deepEqual(await bubbles(page), ['One word please', 'Settings'], 'the advisor\'s word is not translated');
+      await page.locator('#chatSettings').click();
+      assert.equal(await m.modalTitle(page), 'Enteekateeka za Ask Tindo');
+      assert.deepEqual(await m.texts(page, '#advf label > span:first-child'), ['Endagiriro', 'Ekisumuluzo kya API', 'Model']);
+      await m.escape(page);
+      m.noErrors(lg);
+    } finally {
+      await lg.context.close();
+    }
+  });
 });

@@ -150,6 +150,7 @@ test('a locked backup asks for its password; a wrong one stops', async () => {
   await page.waitForSelector('#sbValue');
   assert.equal(await text(page, '#modalCard h3'), 'Locked backup');
   assert.equal(await text(page, '#modalCard label span'), 'Password of this backup');
+  assert.equal(await text(page, '#sbForm button[type=submit]'), 'Restore', 'the button says what it does');
   assert.equal(await page.locator('#sbValue').getAttribute('type'), 'password');
   await restoreWith(page, 'wrong-password');
   await toastSays(page, /^That password does not open this backup$/);

@@ -390,23 +390,23 @@ test('a phone host\'s own sign-in gets Google\'s address, and the page is drawn 
 });
 
 test('the Drive card and windows in Luganda', async () => {
-  await server.invoke('save_locale', { currency: 'UGX', language: 'lg' });
-  const lg = await kampalaPage();
-  const { page } = lg;
-  await openSettings(page);
-  assert.equal(squash(await text(page, '#set-drive h2')), 'Kkopi ku Google Drive');
-  assert.equal(await text(page, '#drOn'), 'Yunga Google Drive');
-  assert.equal(await text(page, '#set-drive > p:first-of-type'),
-    'Kuuma kkopi esibiddwa ey\'ebitabo byo mu Google Drive yo, ekolebwa yokka buli lunaku. Singa kompyuta eno kibula, yingira ku kipya ofune ebitabo byo.');
-  await page.evaluate(() => { openDrivePassword(); });
-  await page.waitForSelector('#dpf');
-  assert.equal(squash(await text(page, '#modalCard h3')), 'Ekigambo ekyekusifu eky\'okkopi');
-  assert.equal(await text(page, '#dpSave'), 'Tereka ekigambo ekyekusifu');
-  await page.locator('#dp1').fill('12345');
-  await page.locator('#dpSave').click();
-  await toastSays(page, 'Kozesa ekigambo ekyekusifu eky\'ennukuta oba ennamba waakiri 6');
-  await page.locator('#dpNo').click();
-  assert.deepEqual(lg.errors, []);
-  await lg.context.close();
-  await server.invoke('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(server, { language: 'lg' }, async () => {
+    const lg = await kampalaPage();
+    const { page } = lg;
+    await openSettings(page);
+    assert.equal(squash(await text(page, '#set-drive h2')), 'Kkopi ku Google Drive');
+    assert.equal(await text(page, '#drOn'), 'Yunga Google Drive');
+    assert.equal(await text(page, '#set-drive > p:first-of-type'),
+      'Kuuma kkopi esibiddwa ey\'ebitabo byo mu Google Drive yo, ekolebwa yokka buli lunaku. Singa kompyuta eno kibula, yingira ku kipya ofune ebitabo byo.');
+    await page.evaluate(() => { openDrivePassword(); });
+    await page.waitForSelector('#dpf');
+    assert.equal(squash(await text(page, '#modalCard h3')), 'Ekigambo ekyekusifu eky\'okkopi');
+    assert.equal(await text(page, '#dpSave'), 'Tereka ekigambo ekyekusifu');
+    await page.locator('#dp1').fill('12345');
+    await page.locator('#dpSave').click();
+    await toastSays(page, 'Kozesa ekigambo ekyekusifu eky\'ennukuta oba ennamba waakiri 6');
+    await page.locator('#dpNo').click();
+    assert.deepEqual(lg.errors, []);
+    await lg.context.close();
+  });
 });

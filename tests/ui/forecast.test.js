@@ -63,6 +63,17 @@ const chart = (page) => page.evaluate(() => {
     grid: count('.fc-grid'), zero: count('.fc-zero'), today: count('.fc-today'), bills: count('.fc-mark.bill'), owed: count('.fc-mark.owed'),
     dots: Array.from(svg.querySelectorAll('.fc-dot title')).map((t) => t.textContent),
     low: svg.querySelector('.fc-low-label').textContent, lineLength: svg.querySelector('.fc-line').getAttribute('pathLength'),
+    // The lowest point's label clear of the line: no point of the line inside the label's box.
+    lowClear: (() => {
+      const box = svg.querySelector('.fc-low-label').getBBox();
+      const path = svg.querySelector('.fc-line');
+      const length = path.getTotalLength();
+      for (let d = 0; d <= length; d += 2) {
+        const p = path.getPointAtLength(d);
+        if (p.x >= box.x && p.x <= box.x + box.width && p.y >= box.y && p.y <= box.y + box.height) return false;
+      }
+      return true;
+    })(),
     dates: Array.from(svg.querySelectorAll(':scope > text.fc-label[text-anchor="middle"]')).map((t) => t.textContent),
   };
 });
@@ -90,6 +101,7 @@ test('the forecast shows the back end\'s figures, chart and counted events, name
   assert.deepEqual(await m.texts(page, '.card .insights li'), f.sentences);
 
   const c = await chart(page);
+  assert.equal(c.lowClear, true, 'the lowest point\'s label is clear of the line');
   assert.deepEqual([c.label, c.role, c.view, c.grid, c.zero, c.today, c.bills, c.owed, c.lineLength],
     ['Balance for the next 60 days', 'img', '0 0 820 300', 5, 0, 1, 3, 1, '1']);
   assert.equal(c.dots.length, 5);
@@ -173,20 +185,20 @@ test('a refused cost shows the back end\'s text and the plain forecast', async (
 });
 
 test('Luganda on a phone-sized window: the forecast speaks it and its chart takes the small size', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'lg' });
-  const lg = await h.openPage(browser, server, { width: 420, height: 800 });
-  const { page } = lg;
-  await page.evaluate(() => go('forecast'));
-  await page.waitForFunction(() => document.querySelector('#page svg.fc'));
-  assert.equal(await page.locator('#page svg.fc').getAttribute('viewBox'), '0 0 420 260');
-  assert.equal(await page.locator('#page h1').textContent(), 'Okuteebereza');
-  assert.equal(await page.locator('.ph-sub').textContent(), 'Ensimbi zo zonna bwe zinaaba mu nnaku ezijja 60 ennaku');
-  assert.deepEqual(await m.texts(page, '.card h2'), ['Ensimbi eziriwo, buli lunaku Ekisale Ensimbi z\'obanja Wansi ddala',
-    'Mu bigambo ebyangu', 'Ebibaliddwa', 'Singa\u2026']);
-  assert.deepEqual(await m.texts(page, '#wiForm label > span:first-child'), ['Ki', 'Omuwendo (UGX)', 'Emirundi emeka', 'Okutandika']);
-  assert.equal(await page.getByRole('button', { name: 'Gezaako' }).count(), 1);
-  assert.equal(await page.locator('.fc-event .pill').textContent(), 'Kiyise ku nnaku');
-  m.noErrors(lg);
-  await lg.context.close();
-  await server.call('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(server, { language: 'lg' }, async () => {
+    const lg = await h.openPage(browser, server, { width: 420, height: 800 });
+    const { page } = lg;
+    await page.evaluate(() => go('forecast'));
+    await page.waitForFunction(() => document.querySelector('#page svg.fc'));
+    assert.equal(await page.locator('#page svg.fc').getAttribute('viewBox'), '0 0 420 260');
+    assert.equal(await page.locator('#page h1').textContent(), 'Okuteebereza');
+    assert.equal(await page.locator('.ph-sub').textContent(), 'Ensimbi zo zonna bwe zinaaba mu nnaku ezijja 60 ennaku');
+    assert.deepEqual(await m.texts(page, '.card h2'), ['Ensimbi eziriwo, buli lunaku Ekisale Ensimbi z\'obanja Wansi ddala',
+      'Mu bigambo ebyangu', 'Ebibaliddwa', 'Singa\u2026']);
+    assert.deepEqual(await m.texts(page, '#wiForm label > span:first-child'), ['Ki', 'Omuwendo (UGX)', 'Emirundi emeka', 'Okutandika']);
+    assert.equal(await page.getByRole('button', { name: 'Gezaako' }).count(), 1);
+    assert.equal(await page.locator('.fc-event .pill').textContent(), 'Kiyise ku nnaku');
+    m.noErrors(lg);
+    await lg.context.close();
+  });
 });

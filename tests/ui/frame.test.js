@@ -294,24 +294,7 @@ describe('on a computer', () => {
     assert.equal(await page.locator('#nav .active').getAttribute('data-page'), 'history');
     await page.unroute('**/invoke/bootstrap');
 
-    // A later toast replaces the first at once, and each goes after its own 3200 ms.
-    await page.evaluate(() => run(() => api('save_locale', { currency: 'XYZ', language: 'en' })).catch(() => {}));
-    await page.waitForFunction(() => document.querySelector('#toast').textContent === 'Tindo does not know that currency yet.');
-    assert.match(await page.locator('#toast').getAttribute('class'), /^toast err$/);
-    const shownFor = await page.evaluate(() => new Promise((resolve) => {
-      const el = document.querySelector('#toast');
-      const at = performance.now();
-      new MutationObserver((records, observer) => {
-        if (el.classList.contains('hidden')) {
-          observer.disconnect();
-          resolve(performance.now() - at);
-        }
-      }).observe(el, { attributes: true });
-      toast('Saved');
-      if (el.className !== 'toast' || el.textContent !== 'Saved') resolve('not replaced: ' + el.className);
-    }));
-    assert.equal(typeof shownFor, 'number', String(shownFor));
-    assert.ok(shownFor >= 3190 && shownFor < 4500, 'shown for ' + shownFor + ' ms');
+    // The red toast's replacement by a later one is timed on a held clock, in its own test below.
     await menu(page, 'Overview');
   });
 

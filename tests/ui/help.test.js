@@ -45,7 +45,7 @@ test('the guide leads to the screens it speaks of', async () => {
     r.querySelector('b').textContent, r.querySelector('.row-go').dataset.go]));
   assert.deepEqual(rows, [
     ['1', 'Start with what you have', 'accounts'], ['2', 'Write money down as it moves', 'sell'],
-    ['3', 'Let your phone do the typing', 'sms'], ['4', 'Keep a credit book', 'owed'],
+    ['3', 'Let your messages do the typing', 'sms'], ['4', 'Keep a credit book', 'owed'],
     ['5', 'See where you stand', 'overview'], ['6', 'Keep your books safe', 'settings'],
   ]);
   assert.equal(await page.locator('.guide-row').nth(1).locator('.muted').textContent(),
@@ -154,4 +154,20 @@ test('on a phone host the guide says "tap Add" and the facts say "phone"', async
   assert.equal(await page.locator('.help-side .list-row').first().textContent(), 'Tindo works without internet. Your books stay on this phone.');
   assert.deepEqual(phone.errors, []);
   await phone.context.close();
+});
+
+test('on a phone-sized window Help and the empty screens say to tap Add, and messages are pasted', async () => {
+  const phone = await h.openPage(browser, server, { width: 390, height: 844, hasTouch: true });
+  try {
+    const { page } = phone;
+    await page.evaluate(() => goShow('help'));
+    await page.waitForSelector('.guide-row');
+    assert.deepEqual(await page.locator('.guide-row .muted').evaluateAll((els) => els.slice(1, 3).map((e) => e.textContent)), [
+      'For every sale or cost, tap Add and type the amount. Shops can use Quick sale: one tap for each thing sold.',
+      'Paste your Mobile Money messages and Tindo fills in the amount, the fee and the name for you to check.',
+    ]);
+    m.noErrors(phone);
+  } finally {
+    await phone.context.close();
+  }
 });

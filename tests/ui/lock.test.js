@@ -407,6 +407,7 @@ test('changing the PIN keeps the recovery code; a new code and removing the PIN'
   await page.waitForSelector('#sbValue');
   assert.equal(await text(page, '#modalCard h3'), 'Remove PIN');
   assert.equal(await text(page, '#modalCard label span'), 'Enter your current PIN');
+  assert.equal(await text(page, '#sbForm button[type=submit]'), 'Remove PIN', 'the button says what it does');
   await page.locator('#sbValue').fill('8642');
   await page.locator('#sbValue').press('Enter');
   await page.waitForFunction(() => document.querySelector('#toast').textContent === 'The current PIN is not right');

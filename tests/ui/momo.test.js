@@ -282,8 +282,7 @@ test('a phone read that finds only saved messages and adverts shows no card and 
 });
 
 test('the SMS screen in Luganda', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'lg' });
-  try {
+  await m.inLanguage(server, { language: 'lg' }, async () => {
     const view = await h.openPage(browser, server);
     const { page } = view;
     await m.menu(page, 'SMS za Mobile Money');
@@ -294,7 +293,5 @@ test('the SMS screen in Luganda', async () => {
     assert.equal(await m.toastIs(page, 'Sooka oteekemu obubaka nga bumu'), true);
     m.noErrors(view);
     await view.context.close();
-  } finally {
-    await server.call('save_locale', { currency: 'UGX', language: 'en' });
-  }
+  });
 });

@@ -40,9 +40,44 @@ async function addTx(server, fields) {
   return server.call('save_transaction', { tx: tx(fields) });
 }
 
+// Saves many movements at once through the message importer, a few thousand per call, in one
+// database transaction each: large books in seconds. Each is `tx`'s shape; a transfer moves
+// `amount` from `account_id` to `to_account_id`.
+async function addMany(server, list) {
+  const items = list.map((t) => {
+    const f = tx(t);
+    return {
+      raw: '', provider: 'MTN', kind: f.kind === 'transfer' ? 'transfer_out' : f.kind, amount: f.amount, fee: f.fee,
+      balance: null, payee: f.payee, date: f.date, reference: f.reference, category_hint: null, confident: true,
+      category_id: f.category_id, account_id: f.account_id, to_account_id: f.to_account_id, scope: f.scope,
+      duplicate: false, matched: null, source: f.note || 'Seeded',
+    };
+  });
+  for (let at = 0; at < items.length; at += 5000) {
+    const done = await server.call('import_parsed', { items: items.slice(at, at + 5000) });
+    assert.equal(done.saved, Math.min(5000, items.length - at), 'every seeded movement was saved');
+  }
+}
+
 function bill(fields) {
   return { id: 0, name: 'Rent', amount: 100000, next_due: '2026-03-20', repeat_months: 1, category_id: null, account_id: null,
     scope: 'personal', note: '', ...fields };
+}
+
+// Runs `act` with the books in another language (and currency), and puts English and Uganda
+// shillings back afterwards, passed or failed, so a failing test never leaves the next one in
+// another language. `locale` holds `language` and, when not Uganda shillings, `currency`.
+async function inLanguage(server, locale, act) {
+  const save = async (l) => {
+    const reply = await server.invoke('save_locale', l);
+    if (reply && Object.prototype.hasOwnProperty.call(reply, 'error')) throw new Error('save_locale: ' + reply.error);
+  };
+  await save({ currency: 'UGX', ...locale });
+  try {
+    return await act();
+  } finally {
+    await save({ currency: 'UGX', language: 'en' });
+  }
 }
 
 // Waits until the history steps the page took itself have landed. A window opened while a
@@ -234,5 +269,5 @@ function noErrors(view) {
   assert.deepEqual(view.errors, []);
 }
 
-module.exports = { ACC, CAT, startBooks, tx, addTx, bill, calm, escape, redrawn, menu, toastIs, toastAfter, modalTitle, modalShown, texts, readsDone, countSent, callsSettled,
+module.exports = { ACC, CAT, startBooks, tx, addTx, addMany, inLanguage, bill, calm, escape, redrawn, menu, toastIs, toastAfter, modalTitle, modalShown, texts, readsDone, countSent, callsSettled,
   afterTimers, rendered, until, holdClock, noErrors };

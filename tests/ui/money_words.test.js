@@ -39,46 +39,47 @@ test('every money text has a Luganda and a Kiswahili text that keeps its signs a
 });
 
 test('Kiswahili with Kenya shillings: the editor, a bill window and the Budgets page', async () => {
-  await server.call('save_locale', { currency: 'KES', language: 'sw' });
-  const view = await h.openPage(browser, server);
-  const { page } = view;
-  await page.keyboard.press('n');
-  await page.waitForSelector('#modal:not(.hidden) h3');
-  assert.equal(await page.locator('#modalCard h3').innerText(), 'Muamala mpya');
-  assert.deepEqual(await m.texts(page, '#kindSeg button'), ['Pesa iliyotoka', 'Pesa iliyoingia', 'Hamisha pesa']);
-  assert.equal(await page.locator('.amount-cur').textContent(), 'KES');
-  assert.equal(await page.locator('#tNote').getAttribute('placeholder'), 'Si lazima');
-  await page.locator('#kindSeg').getByRole('button', { name: 'Pesa iliyoingia' }).click();
-  assert.equal(await page.locator('#accLabel').textContent(), 'Kuingia akaunti');
-  await page.locator('#txForm').getByRole('button', { name: 'Hifadhi', exact: true }).click();
-  assert.equal(await m.toastIs(page, 'Weka kiasi'), true);
-  await m.escape(page);
+  await m.inLanguage(server, { currency: 'KES', language: 'sw' }, async () => {
+    const view = await h.openPage(browser, server);
+    const { page } = view;
+    await page.keyboard.press('n');
+    await page.waitForSelector('#modal:not(.hidden) h3');
+    assert.equal(await page.locator('#modalCard h3').innerText(), 'Muamala mpya');
+    assert.deepEqual(await m.texts(page, '#kindSeg button'), ['Pesa iliyotoka', 'Pesa iliyoingia', 'Hamisha pesa']);
+    assert.equal(await page.locator('.amount-cur').textContent(), 'KES');
+    assert.equal(await page.locator('#tNote').getAttribute('placeholder'), 'Si lazima');
+    await page.locator('#kindSeg').getByRole('button', { name: 'Pesa iliyoingia' }).click();
+    assert.equal(await page.locator('#accLabel').textContent(), 'Kuingia akaunti');
+    await page.locator('#txForm').getByRole('button', { name: 'Hifadhi', exact: true }).click();
+    assert.equal(await m.toastIs(page, 'Weka kiasi'), true);
+    await m.escape(page);
 
-  await m.menu(page, 'Bili na Malengo');
-  await page.getByRole('button', { name: '+ Lengo' }).click();
-  await page.waitForSelector('#modal:not(.hidden) h3');
-  assert.deepEqual(await m.texts(page, '#gf label > span'), ['Jina', 'Lengo (KES)', 'Ulichokwisha weka kando', 'Tarehe ya mwisho']);
-  await m.escape(page);
+    await m.menu(page, 'Bili na Malengo');
+    await page.getByRole('button', { name: '+ Lengo' }).click();
+    await page.waitForSelector('#modal:not(.hidden) h3');
+    assert.deepEqual(await m.texts(page, '#gf label > span'), ['Jina', 'Lengo (KES)', 'Ulichokwisha weka kando', 'Tarehe ya mwisho']);
+    await m.escape(page);
 
-  await m.menu(page, 'Bajeti');
-  assert.equal(await page.locator('.page-head .ph-sub').textContent(),
-    'Weka kikomo cha kila mwezi kwa kila aina ya matumizi. Acha 0 ikiwa hutaki kikomo.');
-  assert.equal(await page.locator('.budget-row .muted').first().textContent(), 'Hakuna kikomo');
-  m.noErrors(view);
-  await view.context.close();
+    await m.menu(page, 'Bajeti');
+    assert.equal(await page.locator('.page-head .ph-sub').textContent(),
+      'Weka kikomo cha kila mwezi kwa kila aina ya matumizi. Acha 0 ikiwa hutaki kikomo.');
+    assert.equal(await page.locator('.budget-row .muted').first().textContent(), 'Hakuna kikomo');
+    m.noErrors(view);
+    await view.context.close();
+  });
 });
 
 test('Luganda: the overview and the history speak it', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'lg' });
-  const view = await h.openPage(browser, server);
-  const { page } = view;
-  assert.equal(await page.locator('.hero-month').textContent(), 'Omwezi guno');
-  assert.equal(await page.locator('#setupMoney').textContent(), 'Yongerako ensimbi zange');
-  assert.equal(await page.locator('.home-empty > b').textContent(), "Tandika n'entambula emu");
-  await m.menu(page, 'Ebyafaayo');
-  assert.deepEqual(await m.texts(page, '#histFilter option'), ['Byonna', "Entambula y'ensimbi", 'Ebbanja', 'Ebyalagiddwa', 'Bakasitoma',
-    'Akawunti', 'Ebisale', 'Ebiruubirirwa', 'Invoyisi']);
-  m.noErrors(view);
-  await view.context.close();
-  await server.call('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(server, { language: 'lg' }, async () => {
+    const view = await h.openPage(browser, server);
+    const { page } = view;
+    assert.equal(await page.locator('.hero-month').textContent(), 'Omwezi guno');
+    assert.equal(await page.locator('#setupMoney').textContent(), 'Yongerako ensimbi zange');
+    assert.equal(await page.locator('.home-empty > b').textContent(), "Tandika n'entambula emu");
+    await m.menu(page, 'Ebyafaayo');
+    assert.deepEqual(await m.texts(page, '#histFilter option'), ['Byonna', "Entambula y'ensimbi", 'Ebbanja', 'Ebyalagiddwa', 'Bakasitoma',
+      'Akawunti', 'Ebisale', 'Ebiruubirirwa', 'Invoyisi']);
+    m.noErrors(view);
+    await view.context.close();
+  });
 });

@@ -166,17 +166,17 @@ test('customer, product and note with markup show as text on the screen and in b
 });
 
 test('Kiswahili: the screen and the order window speak it', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'sw' });
-  const sw = await h.openPage(browser, server);
-  const { page } = sw;
-  await m.menu(page, 'Oda');
-  assert.equal(await page.locator('#newOrder').textContent(), '+ Oda');
-  assert.deepEqual(await m.texts(page, '#page thead th'), ['Tarehe', 'Mteja', 'Bidhaa', 'Mauzo', 'Gharama', 'Faida', 'Hali', '']);
-  await page.locator('#newOrder').click();
-  assert.equal(await m.modalTitle(page), 'Oda mpya');
-  assert.deepEqual(await m.texts(page, '#of label > span'), ['Mteja', 'Tarehe', 'Bidhaa', 'Idadi', 'Bei ya mauzo, jumla (UGX)',
-    'Gharama ya msambazaji (UGX)', 'Usafirishaji na gharama nyingine (UGX)', 'Hali', 'Maelezo']);
-  m.noErrors(sw);
-  await sw.context.close();
-  await server.call('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(server, { language: 'sw' }, async () => {
+    const sw = await h.openPage(browser, server);
+    const { page } = sw;
+    await m.menu(page, 'Oda');
+    assert.equal(await page.locator('#newOrder').textContent(), '+ Oda');
+    assert.deepEqual(await m.texts(page, '#page thead th'), ['Tarehe', 'Mteja', 'Bidhaa', 'Mauzo', 'Gharama', 'Faida', 'Hali', '']);
+    await page.locator('#newOrder').click();
+    assert.equal(await m.modalTitle(page), 'Oda mpya');
+    assert.deepEqual(await m.texts(page, '#of label > span'), ['Mteja', 'Tarehe', 'Bidhaa', 'Idadi', 'Bei ya mauzo, jumla (UGX)',
+      'Gharama ya msambazaji (UGX)', 'Usafirishaji na gharama nyingine (UGX)', 'Hali', 'Maelezo']);
+    m.noErrors(sw);
+    await sw.context.close();
+  });
 });

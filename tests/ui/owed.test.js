@@ -47,7 +47,7 @@ test('with nothing owed, the screen says how to start', async () => {
   assert.deepEqual(await m.texts(page, '.summary-lead'), ['Owed to you UGX 0 Nobody owes you money right now']);
   assert.equal(await page.locator('.summary .split').count(), 0);
   assert.deepEqual(await m.texts(page, '.summary-row'), ['Overdue UGX 0 Nothing is late', 'Not yet due UGX 0 Expected on time']);
-  assert.deepEqual(await m.texts(page, '.card.empty'), ['Nobody owes you money right now When you finish work for a client, add the payment you expect here.']);
+  assert.deepEqual(await m.texts(page, '.card.empty'), ['No payments expected yet When you finish work for a client, add the payment you expect here.']);
   assert.equal(await page.locator('.paid-card').count(), 0);
   m.noErrors(view);
 });
@@ -179,6 +179,7 @@ test('the credit book gives, is paid and shows a statement', async () => {
   const { page } = view;
   await page.click('#creditGive');
   assert.equal(await m.modalTitle(page), 'Gave on credit');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'cgName', 'no customer yet: the cursor waits for one');
   await page.fill('#cgName', CUST);
   await page.fill('#cgAmt', '0');
   await page.click('#cgf button[type=submit]');
@@ -191,9 +192,10 @@ test('the credit book gives, is paid and shows a statement', async () => {
   assert.equal(await m.toastIs(page, CUST + ' took UGX 20,000 on credit'), false);
 
   const person = page.locator('.person', { hasText: 'Nakato' });
-  assert.deepEqual(await m.texts(page, '.person > :not(.avatar)'), [CUST + ' from today', 'UGX 20,000', 'Paid + Credit Statement']);
+  assert.deepEqual(await m.texts(page, '.person > :not(.avatar)'), [CUST + ' from today', 'UGX 20,000', 'Record payment + Credit Statement']);
   await person.locator('[data-cgive]').click();
   assert.deepEqual(await m.texts(page, '#cgChips .chip.on'), [CUST + ' 20k']);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'cgAmt', 'the customer is known: the cursor is in the amount');
   await page.fill('#cgAmt', '5000');
   await redraw(() => page.click('#cgf button[type=submit]'));
 
@@ -225,6 +227,8 @@ test('the credit book gives, is paid and shows a statement', async () => {
 
 test('the reminders card saves all four values and lists what is coming', async () => {
   const { page } = view;
+  // A large bill has a notice the day before and one on the day; the list names it once.
+  await server.call('save_bill', { bill: m.bill({ name: 'Shop rent', amount: 150000, next_due: '2026-03-20' }) });
   await m.menu(page, 'Settings');
   const card = page.locator('#set-rem');
   assert.match(await card.locator('p').first().innerText(), /^Tindo reminds you on this computer when a bill is due/);
@@ -237,22 +241,23 @@ test('the reminders card saves all four values and lists what is coming', async 
   await m.toastIs(page, 'Reminders ' + on(stored.enabled) + ', end-of-day summary ' + on(stored.close_enabled));
   const now = await server.call('reminder_settings');
   assert.deepEqual(now, { ...stored, close_hour: 21 });
-  assert.ok((await card.locator('.rem-row').count()) > 0, 'the credit given above is due in 30 days');
+  assert.ok((await card.locator('.rem-row').count()) > 1, 'the bill and the credit given above are due in 30 days');
+  assert.deepEqual((await m.texts(page, '#set-rem .rem-row')).filter((t) => t.includes('Shop rent')), ['Shop rent is due today 20 Mar']);
   m.noErrors(view);
 });
 
 test('Luganda: the money owed screen and its window speak it', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'lg' });
-  const lg = await h.openPage(browser, server);
-  const { page } = lg;
-  await m.menu(page, 'Ebbanja');
-  assert.equal(await page.locator('.page-head .ph-sub').innerText(), "Ensimbi z'olindirira okuva eri bakasitoma");
-  assert.equal(await page.locator('#creditGive').innerText(), '+ Mpadde ku bbanja');
-  assert.equal(await page.locator('.person .name').innerText(), CUST);
-  await page.click('#newOwed');
-  assert.equal(await m.modalTitle(page), "Ensimbi empya z'olindirira");
-  assert.deepEqual(await m.texts(page, '#rf label > span'), ['Kasitoma', 'Essimu ya kasitoma', 'Kya ki?', 'Omuwendo (UGX)', "Olunaku lw'okusasula"]);
-  m.noErrors(lg);
-  await lg.context.close();
-  await server.call('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(server, { language: 'lg' }, async () => {
+    const lg = await h.openPage(browser, server);
+    const { page } = lg;
+    await m.menu(page, 'Ebbanja');
+    assert.equal(await page.locator('.page-head .ph-sub').innerText(), "Ensimbi z'olindirira okuva eri bakasitoma");
+    assert.equal(await page.locator('#creditGive').innerText(), '+ Mpadde ku bbanja');
+    assert.equal(await page.locator('.person .name').innerText(), CUST);
+    await page.click('#newOwed');
+    assert.equal(await m.modalTitle(page), "Ensimbi empya z'olindirira");
+    assert.deepEqual(await m.texts(page, '#rf label > span'), ['Kasitoma', 'Essimu ya kasitoma', 'Kya ki?', 'Omuwendo (UGX)', "Olunaku lw'okusasula"]);
+    m.noErrors(lg);
+    await lg.context.close();
+  });
 });

@@ -42,7 +42,7 @@ test('with no business money the report says so and cannot be saved', async () =
     ['Business report Six full months, 1 Sep to 28 Feb , ready to show a bank, SACCO or lender Save as PDF']);
   assert.equal(await page.locator('.ph-sub').textContent(), 'Six full months, 1 Sep to 28 Feb, ready to show a bank, SACCO or lender');
   assert.equal(await page.locator('#saveReport').isDisabled(), true);
-  assert.deepEqual(await m.texts(page, '.summary'), ['Profit UGX 0 0 of 6 months in profit Money in UGX 0 Business, 6 months ' +
+  assert.deepEqual(await m.texts(page, '.summary'), ['Profit UGX 0 0 of 6 months in profit Money in UGX 0 Business, Sep 2025 \u2013 Feb 2026 ' +
     'Money out UGX 0 Business, fees included Average a month UGX 0 profit, from 0 in']);
   assert.deepEqual(await page.locator('.trend .b').evaluateAll((bs) => bs.map((b) => b.style.height)), Array(12).fill('0%'));
   assert.deepEqual(await m.texts(page, '.trend .lbl'), ['Sep', 'Oct', 'Nov', 'Dec', 'Jan', 'Feb']);
@@ -76,7 +76,7 @@ test('six months of business money: figures, colours, tax guide and the PDF in D
   assert.deepEqual([r.total_in, r.total_out, r.total_profit, r.profit_months], [4500000, 1701000, 2799000, 3]);
   assert.equal(await page.locator('#saveReport').isDisabled(), false);
   assert.deepEqual(await m.texts(page, '.summary'), ['Profit UGX 2,799,000 3 of 6 months in profit Money in UGX 4,500,000 ' +
-    'Business, 6 months Money out UGX 1,701,000 Business, fees included Average a month ' + 'UGX ' +
+    'Business, Sep 2025 \u2013 Feb 2026 Money out UGX 1,701,000 Business, fees included Average a month ' + 'UGX ' +
     r.average_profit.toLocaleString('en-US') + ' profit, from 750k in']);
   assert.deepEqual(await m.texts(page, '.report-months tbody tr'), [
     'Sep 2025 900,000 401,000 499,000', 'Oct 2025 300,000 500,000 -200,000', 'Nov 2025 0 0 0',
@@ -95,7 +95,7 @@ test('six months of business money: figures, colours, tax guide and the PDF in D
   const box = (sel) => page.locator('#taxCard .tax-year ' + sel).allTextContents();
   assert.deepEqual(await box('.over'), ['This year 2025/26'], 'last year had no turnover, so it is left out');
   assert.deepEqual(await box('.value'), ['UGX ' + g.this_year.with_records.toLocaleString('en-US')]);
-  assert.deepEqual(await box('.muted'), ['from UGX 6,500,000 in 9 months, about ' +
+  assert.deepEqual(await box('.muted'), ['from UGX 6,500,000 in Jul 2025 \u2013 Mar 2026, about ' +
     (g.this_year.projected / 1e6).toFixed(2).replace(/\.?0+$/, '') + 'M for the year. Return due 31 Dec.']);
   assert.deepEqual(await m.texts(page, '#taxCard .insights li'), g.sentences);
   assert.deepEqual(await m.texts(page, '#taxCard .note'), ['This is a guide to plan with, not tax advice or a URA return. It uses the ' +
@@ -127,16 +127,16 @@ test('a failing tax guide takes only its card away', async () => {
 });
 
 test('Kiswahili: the report speaks it', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'sw' });
-  const sw = await h.openPage(browser, server);
-  const { page } = sw;
-  await m.menu(page, 'Ripoti ya biashara');
-  assert.equal(await page.locator('.ph-sub').textContent(), 'Miezi sita kamili, 1 Sep hadi 28 Feb, tayari kuonyesha benki, SACCO au mkopeshaji');
-  assert.equal(await page.locator('#saveReport').textContent(), 'Hifadhi kama PDF');
-  assert.deepEqual(await m.texts(page, '.report-months th'), ['Mwezi', 'Iliyoingia', 'Iliyotoka', 'Faida']);
-  await page.waitForSelector('#taxCard .tax-years');
-  assert.equal(await page.locator('#taxCard h2').textContent(), 'Mwongozo wa kodiMakadirio');
-  m.noErrors(sw);
-  await sw.context.close();
-  await server.call('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(server, { language: 'sw' }, async () => {
+    const sw = await h.openPage(browser, server);
+    const { page } = sw;
+    await m.menu(page, 'Ripoti ya biashara');
+    assert.equal(await page.locator('.ph-sub').textContent(), 'Miezi sita kamili, 1 Sep hadi 28 Feb, tayari kuonyesha benki, SACCO au mkopeshaji');
+    assert.equal(await page.locator('#saveReport').textContent(), 'Hifadhi kama PDF');
+    assert.deepEqual(await m.texts(page, '.report-months th'), ['Mwezi', 'Iliyoingia', 'Iliyotoka', 'Faida']);
+    await page.waitForSelector('#taxCard .tax-years');
+    assert.equal(await page.locator('#taxCard h2').textContent(), 'Mwongozo wa kodiMakadirio');
+    m.noErrors(sw);
+    await sw.context.close();
+  });
 });

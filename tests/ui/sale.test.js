@@ -86,9 +86,9 @@ test('a chosen quantity sells once and goes back to one; Other takes any number 
   assert.equal(await page.locator('#sellAcc').inputValue(), String(m.ACC.cash)); // the first cash account
   await page.locator('#sellAcc').selectOption(String(m.ACC.airtel));
   await sellBtn(page, 'Sugar').dblclick();
-  assert.equal(await m.toastIs(page, 'Sold 2 ' + SUGAR + ' for UGX 10,000. 1 left.'), false);
+  assert.equal(await m.toastIs(page, 'Sold 2 \u00d7 ' + SUGAR + ' for UGX 10,000. 1 left.'), false);
   await page.waitForSelector('#undoSale');
-  assert.deepEqual(await m.texts(page, '.banner:not(.warn)'), ['Sold 2 ' + SUGAR + ' for UGX 10,000. 1 left. Undo']);
+  assert.deepEqual(await m.texts(page, '.banner:not(.warn)'), ['Sold 2 \u00d7 ' + SUGAR + ' for UGX 10,000. 1 left. Undo']);
   assert.deepEqual(await m.texts(page, '.banner.warn'), ['Running low: ' + SUGAR + ', Matches']);
   assert.deepEqual(await m.texts(page, '.chip.on'), ['1']);
   assert.equal(await count(SUGAR), 1);
@@ -184,19 +184,19 @@ test('removing an item takes it off the list; its sales stay', async () => {
 });
 
 test('Luganda: the quick sale screen and its item window speak it', async () => {
-  await server.call('save_locale', { currency: 'UGX', language: 'lg' });
-  const lg = await h.openPage(browser, server);
-  const { page } = lg;
-  await m.menu(page, 'Okutunda amangu');
-  assert.equal(await page.locator('.ph-sub').textContent(), "Nyiga ky'otunze. Tindo eterekera ensimbi era ebala ebyamaguzi.");
-  assert.equal(await page.locator('#newProduct').textContent(), "+ Yongerako by'otunda");
-  assert.deepEqual(await m.texts(page, '.banner.warn b'), ['Biggwaayo:']);
-  assert.deepEqual(await m.texts(page, '#page .card h2'), ['Olukalala lwo']);
-  await listRow(page, 'Matches').getByRole('button', { name: 'Kyusa' }).click();
-  assert.equal(await m.modalTitle(page), 'Kyusa ekintu');
-  assert.deepEqual(await m.texts(page, '#pdf label > span'), ['Erinnya', "Omuwendo gw'ekimu (UGX)", 'Bala ebisigadde',
-    "Bimeka by'olina kati", 'Ntegeeza nga bisigadde bino']);
-  m.noErrors(lg);
-  await lg.context.close();
-  await server.call('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(server, { language: 'lg' }, async () => {
+    const lg = await h.openPage(browser, server);
+    const { page } = lg;
+    await m.menu(page, 'Okutunda amangu');
+    assert.equal(await page.locator('.ph-sub').textContent(), "Nyiga ky'otunze. Tindo eterekera ensimbi era ebala ebyamaguzi.");
+    assert.equal(await page.locator('#newProduct').textContent(), "+ Yongerako by'otunda");
+    assert.deepEqual(await m.texts(page, '.banner.warn b'), ['Biggwaayo:']);
+    assert.deepEqual(await m.texts(page, '#page .card h2'), ['Olukalala lwo']);
+    await listRow(page, 'Matches').getByRole('button', { name: 'Kyusa' }).click();
+    assert.equal(await m.modalTitle(page), 'Kyusa ekintu');
+    assert.deepEqual(await m.texts(page, '#pdf label > span'), ['Erinnya', "Omuwendo gw'ekimu (UGX)", 'Bala ebisigadde',
+      "Bimeka by'olina kati", 'Ntegeeza nga bisigadde bino']);
+    m.noErrors(lg);
+    await lg.context.close();
+  });
 });

@@ -182,26 +182,26 @@ describe('receipt photos and the Luganda voice', () => {
   });
 
   test('in Luganda', async () => {
-    await plain.call('save_locale', { currency: 'UGX', language: 'lg' });
-    const view = await h.openPage(browser, plain);
-    const { page } = view;
-    await openSettings(page);
-    assert.equal(await page.locator('#set-rc h2').textContent(), 'Ebifaananyi bya lisiiti');
-    assert.equal(await page.locator('#set-rc > p').textContent(),
-      'Kuba ekifaananyi kya lisiiti ey\'olupapula, Tindo ejjuze omuwendo, olunaku n\'edduuka, ggwe okikebere. Ekifaananyi kisomebwa ' +
-      'empeereza y\'emu eddamu mu Buuza Tindo. Ekifaananyi kyokka kye kisindikibwa, ebitabo byo tebisindikibwa.');
-    assert.equal(await page.locator('#set-rc .set-row').textContent(), 'Soma ebifaananyi bya lisiiti');
-    assert.equal(await page.locator('#set-voice h2').textContent(), 'Eddoboozi ery\'Oluganda');
-    assert.equal(await page.locator('#set-voice .vs-state').textContent(), 'Kiggiddwako. Teekamu akabonero ko aka Sunbird AI okukiteeka ku.');
-    assert.equal(await page.locator('#vsToken').getAttribute('placeholder'), 'Akabonero ka Sunbird AI');
-    await page.locator('#rcOn').click();
-    assert.equal(await m.toastIs(page, 'Ebifaananyi bya lisiiti biri ku'), false);
-    await page.locator('#vsSave').click();
-    assert.equal(await m.toastIs(page, 'Sooka oteekemu akabonero'), true);
-    m.noErrors(view);
-    await view.context.close();
-    await plain.call('save_locale', { currency: 'UGX', language: 'en' });
-    await plain.call('save_receipt_settings', { enabled: false });
+    await m.inLanguage(plain, { language: 'lg' }, async () => {
+      const view = await h.openPage(browser, plain);
+      const { page } = view;
+      await openSettings(page);
+      assert.equal(await page.locator('#set-rc h2').textContent(), 'Ebifaananyi bya lisiiti');
+      assert.equal(await page.locator('#set-rc > p').textContent(),
+        'Kuba ekifaananyi kya lisiiti ey\'olupapula, Tindo ejjuze omuwendo, olunaku n\'edduuka, ggwe okikebere. Ekifaananyi kisomebwa ' +
+        'empeereza y\'emu eddamu mu Buuza Tindo. Ekifaananyi kyokka kye kisindikibwa, ebitabo byo tebisindikibwa.');
+      assert.equal(await page.locator('#set-rc .set-row').textContent(), 'Soma ebifaananyi bya lisiiti');
+      assert.equal(await page.locator('#set-voice h2').textContent(), 'Eddoboozi ery\'Oluganda');
+      assert.equal(await page.locator('#set-voice .vs-state').textContent(), 'Kiggiddwako. Teekamu akabonero ko aka Sunbird AI okukiteeka ku.');
+      assert.equal(await page.locator('#vsToken').getAttribute('placeholder'), 'Akabonero ka Sunbird AI');
+      await page.locator('#rcOn').click();
+      assert.equal(await m.toastIs(page, 'Ebifaananyi bya lisiiti biri ku'), false);
+      await page.locator('#vsSave').click();
+      assert.equal(await m.toastIs(page, 'Sooka oteekemu akabonero'), true);
+      m.noErrors(view);
+      await view.context.close();
+      await plain.call('save_receipt_settings', { enabled: false });
+    });
   });
 });
 
@@ -349,20 +349,20 @@ describe('updates', () => {
   });
 
   test('in Kiswahili', async () => {
-    await server.call('save_locale', { currency: 'KES', language: 'sw' });
-    feed.answer(() => ({ body: { version: current, notes: '' } }));
-    const view = await stillPage();
-    const { page } = view;
-    await openSettings(page);
-    assert.equal(await page.locator('#set-upd h2').textContent(), 'Masasisho');
-    assert.equal(await updLine(page), 'Tindo hutafuta toleo jipya inapofunguka.');
-    await redrawnSettings(page, () => page.locator('#updCheck').click());
-    assert.equal(await updLine(page), 'Una Tindo mpya kabisa.');
-    assert.equal(await page.locator('#updCheck').textContent(), 'Angalia masasisho');
-    assert.equal(await page.locator('#set-rc h2').textContent(), 'Picha za risiti');
-    assert.equal(await page.locator('#set-voice .vs-state').textContent(), 'Imezimwa. Bandika tokeni yako ya Sunbird AI ili kuiwasha.');
-    assert.deepEqual(view.errors, []);
-    await view.context.close();
-    await server.call('save_locale', { currency: 'UGX', language: 'en' });
+    await m.inLanguage(server, { currency: 'KES', language: 'sw' }, async () => {
+      feed.answer(() => ({ body: { version: current, notes: '' } }));
+      const view = await stillPage();
+      const { page } = view;
+      await openSettings(page);
+      assert.equal(await page.locator('#set-upd h2').textContent(), 'Masasisho');
+      assert.equal(await updLine(page), 'Tindo hutafuta toleo jipya inapofunguka.');
+      await redrawnSettings(page, () => page.locator('#updCheck').click());
+      assert.equal(await updLine(page), 'Una Tindo mpya kabisa.');
+      assert.equal(await page.locator('#updCheck').textContent(), 'Angalia masasisho');
+      assert.equal(await page.locator('#set-rc h2').textContent(), 'Picha za risiti');
+      assert.equal(await page.locator('#set-voice .vs-state').textContent(), 'Imezimwa. Bandika tokeni yako ya Sunbird AI ili kuiwasha.');
+      assert.deepEqual(view.errors, []);
+      await view.context.close();
+    });
   });
 });

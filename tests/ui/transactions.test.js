@@ -295,6 +295,28 @@ describe('the transaction editor', () => {
   });
 
   // Kept last: a refused write leaves the back end's transaction open for the next one.
+  test('on the phone host date fields show the day first, whatever the phone\'s own date order', async () => {
+    const { page } = view;
+    assert.equal(await page.evaluate(() => document.documentElement.classList.contains('nice-dates')), false, 'not on a computer');
+    const phone = await h.openPage(browser, server, { width: 390, height: 844, hasTouch: true,
+      userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130 Mobile Safari/537.36' });
+    try {
+      const p = phone.page;
+      assert.equal(await p.evaluate(() => document.documentElement.classList.contains('nice-dates')), true);
+      await p.evaluate(() => openTx(null, 'expense'));
+      await p.waitForSelector('#modal:not(.hidden) #tDate');
+      const stamp = () => p.locator('#tDate').evaluate((el) => [el.dataset.show, el.classList.contains('empty')]);
+      assert.deepEqual(await stamp(), ['15 Mar 2026', false], 'a field drawn with its date');
+      await p.locator('#tDate').fill('2026-03-04');
+      assert.deepEqual(await stamp(), ['4 Mar 2026', false], 'a date picked');
+      await p.locator('#tDate').fill('');
+      assert.deepEqual(await stamp(), ['Choose a date', true], 'no date');
+      m.noErrors(phone);
+    } finally {
+      await phone.context.close();
+    }
+  });
+
   test('a transaction ID that is already saved is refused and the window keeps what was typed', async () => {
     const { page } = view;
     await addTxWithRef(server);
@@ -355,11 +377,11 @@ describe('the Transactions page', () => {
     return line && line.textContent.includes(' in ' + mo + ' ');
   }, month);
 
-  test('the month list: rows, their cells and the totals of what is listed', async () => {
+  test('the month list: rows, their cells and the totals of what is listed, every fee in money out', async () => {
     const { page } = view;
-    assert.deepEqual(await sub(page), ['6 in March 2026 · UGX 820,000 in · UGX 314,500 out']);
+    assert.deepEqual(await sub(page), ['6 in March 2026 · UGX 820,000 in · UGX 316,200 out (fees included)']);
     assert.equal(await page.locator('.ph-sub .in').textContent(), 'UGX 820,000 in');
-    assert.equal(await page.locator('.ph-sub .out').textContent(), 'UGX 314,500 out');
+    assert.equal(await page.locator('.ph-sub .out').textContent(), 'UGX 316,200 out');
     assert.deepEqual(await m.texts(page, '.tx-table thead th'), ['Date', 'Details', 'Category', 'Account', 'Amount', '']);
     const rows = await page.locator('.tx-table tbody tr').evaluateAll((trs) => trs.map((tr) => {
       const cells = Array.from(tr.children);
@@ -424,7 +446,7 @@ describe('the Transactions page', () => {
     await page.waitForSelector('#page .empty');
     assert.equal(await page.locator('#page .empty b').first().textContent(), 'No transactions match');
     assert.equal(await page.locator('#page .empty p').textContent(), 'Change the filters or press N to add one.');
-    assert.deepEqual(await sub(page), ['0 in March 2026 · UGX 0 in · UGX 0 out']);
+    assert.deepEqual(await sub(page), ['0 in March 2026 · UGX 0 in · UGX 0 out (fees included)']);
     await box.fill('rent');
     await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 1);
     assert.deepEqual(await titles(page), ['Landlord'], 'a category name matches too');
@@ -448,10 +470,10 @@ describe('the Transactions page', () => {
     assert.deepEqual(await titles(page), ['sweets', 'Transfer'], 'a transfer into the account is listed');
     await pick('#fAcc', '', 6);
     await pick('#fScope', 'business', 2);
-    assert.deepEqual(await sub(page), ['2 in March 2026 · UGX 800,000 in · UGX 300,000 out']);
+    assert.deepEqual(await sub(page), ['2 in March 2026 · UGX 800,000 in · UGX 300,000 out (fees included)']);
     await pick('#fScope', '', 6);
     await pick('#fKind', 'transfer', 1);
-    assert.deepEqual(await sub(page), ['1 in March 2026 · UGX 0 in · UGX 0 out']);
+    assert.deepEqual(await sub(page), ['1 in March 2026 · UGX 0 in · UGX 1,000 out (fees included)']);
     await pick('#fKind', 'expense', 3);
     await pick('#fCat', String(CAT.transport), 1);
     await m.redrawn(page, () => page.locator('#prevMonth').click(), 'Transactions');
@@ -492,7 +514,7 @@ describe('the Transactions page', () => {
     await m.redrawn(page, () => page.locator('#prevMonth').click(), 'Transactions');
     await monthShown(page, 'January 2026');
     // Every row counts in the head line, drawn or not: 100 × (1 + … + 95) and a fee of 10 on each.
-    assert.deepEqual(await sub(page), ['95 in January 2026 · UGX 0 in · UGX 456,950 out']);
+    assert.deepEqual(await sub(page), ['95 in January 2026 · UGX 0 in · UGX 456,950 out (fees included)']);
     const drawn = () => page.locator('.tx-table tbody tr').count();
     assert.equal(await drawn(), 40);
     await page.locator('#page').evaluate((p) => { p.scrollTop = p.scrollHeight; });
@@ -549,7 +571,7 @@ describe('the Transactions page', () => {
     await page.unroute(slow);
     assert.equal(await page.evaluate(() => state.month), '2026-01');
     assert.equal(await page.locator('#monthLabel').textContent(), 'January 2026');
-    assert.deepEqual(await sub(page), ['95 in January 2026 · UGX 0 in · UGX 456,950 out']);
+    assert.deepEqual(await sub(page), ['95 in January 2026 · UGX 0 in · UGX 456,950 out (fees included)']);
     assert.equal(await page.locator('.tx-table tbody tr').count(), 40);
     await page.locator('#nextMonth').click();
     await page.locator('#nextMonth').click();
@@ -601,5 +623,73 @@ describe('the Transactions page', () => {
     assert.equal(await m.modalTitle(page), 'Edit transaction');
     m.noErrors(phone);
     await phone.context.close();
+  });
+});
+
+describe('a month of more than a thousand movements in books of a hundred thousand', () => {
+  let server;
+  let view;
+  before(async () => {
+    server = await m.startBooks();
+    const list = [];
+    // February 2026: 600 expenses of 2,000 with a fee of 100, 500 sales of 5,000, and 400
+    // withdrawals of 10,000 from Mobile Money to cash with a fee of 500.
+    for (let i = 0; i < 1500; i++) {
+      const date = '2026-02-' + String(1 + (i % 28)).padStart(2, '0');
+      if (i < 600) list.push({ date, amount: 2000, fee: 100, payee: 'Shop ' + i });
+      else if (i < 1100) list.push({ date, kind: 'income', amount: 5000, category_id: CAT.sales, scope: 'business', payee: 'Buyer ' + i });
+      else list.push({ date, kind: 'transfer', amount: 10000, fee: 500, to_account_id: ACC.cash, category_id: null });
+    }
+    // Eight years before it, a thousand movements a month.
+    for (let i = 0; list.length < 100000; i++) {
+      const month = 2018 * 12 + (i % 97);
+      list.push({ date: Math.floor(month / 12) + '-' + String(1 + (month % 12)).padStart(2, '0') + '-' + String(1 + (i % 28)).padStart(2, '0'),
+        amount: 1000, account_id: ACC.cash, payee: 'Old ' + i });
+    }
+    await m.addMany(server, list);
+    view = await h.openPage(browser, server);
+    await m.menu(view.page, 'Transactions');
+    await m.redrawn(view.page, () => view.page.locator('#prevMonth').click(), 'Transactions');
+  });
+  after(async () => {
+    if (view) await view.context.close();
+    if (server) await server.stop();
+  });
+
+  test('the head line counts the whole month, says where the list stops and shows the rest', async () => {
+    const { page } = view;
+    assert.deepEqual(await m.texts(page, '.page-head .ph-sub'),
+      ['1,500 in February 2026 · UGX 2,500,000 in · UGX 1,460,000 out (fees included)']);
+    assert.deepEqual(await m.texts(page, '.tx-more'), ['The newest 1,000 of 1,500 are listed. Show the next 500 or narrow the search.']);
+    await m.redrawn(page, () => page.locator('#txMore').click(), 'Transactions');
+    assert.equal(await page.locator('.tx-more').count(), 0, 'every row is listed now');
+    for (let drawn = 0; drawn < 1500;) {
+      await page.locator('#page').evaluate((p) => { p.scrollTop = p.scrollHeight; });
+      await page.waitForFunction((n) => document.querySelectorAll('.tx-table tbody tr').length > n || n === 1500 ||
+        !document.querySelector('.tx-end'), drawn);
+      drawn = await page.locator('.tx-table tbody tr').count();
+      if (!(await page.locator('.tx-end').count())) break;
+    }
+    assert.equal(await page.locator('.tx-table tbody tr').count(), 1500);
+    assert.deepEqual(await m.texts(page, '.page-head .ph-sub'),
+      ['1,500 in February 2026 · UGX 2,500,000 in · UGX 1,460,000 out (fees included)']);
+    await page.locator('#fKind').selectOption('transfer');
+    await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 40);
+    assert.deepEqual(await m.texts(page, '.page-head .ph-sub'), ['400 in February 2026 · UGX 0 in · UGX 200,000 out (fees included)']);
+    assert.equal(await page.locator('.tx-more').count(), 0);
+    m.noErrors(view);
+  });
+
+  test('the overview gives the same month the same money in and out, fees and all', async () => {
+    const { page } = view;
+    await m.menu(page, 'Overview');
+    const figures = await page.locator('.hero-stats > div').evaluateAll((els) => els.map((el) =>
+      [el.firstElementChild.textContent, el.querySelector('.full').textContent, (el.querySelector('.fees-note') || {}).textContent || '']));
+    assert.deepEqual(figures, [
+      ['Money in', 'UGX 2,500,000', ''],
+      ['Money out', 'UGX 1,460,000', '(fees included)'],
+      ['Left', 'UGX 1,040,000', ''],
+    ]);
+    m.noErrors(view);
   });
 });

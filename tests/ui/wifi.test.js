@@ -246,26 +246,26 @@ test('a device off the network opens no send window and shows the back end\'s te
 });
 
 test('the windows in Kiswahili', async () => {
-  await giver.invoke('save_locale', { currency: 'UGX', language: 'sw' });
-  const view = await h.openPage(browser, giver);
-  const { page } = view;
-  await openSettings(page);
-  assert.equal(squash(await text(page, '#set-wifi h2')), 'Simu na kompyuta');
-  await page.locator('#wifiGet').click();
-  await page.waitForSelector('#wgf');
-  assert.equal(squash(await text(page, '#modalCard h3')), 'Pata daftari kutoka kifaa kingine');
-  assert.equal(await text(page, '#modalCard h3 + p'),
-    'Kwenye simu yako, fungua Tindo, nenda kwenye Mipangilio na ubonyeze Tuma daftari zangu. Kisha andika anwani na msimbo unaoonyeshwa.');
-  assert.equal(await text(page, '#wgGo'), 'Pata nakala');
-  await page.keyboard.press('Escape');
-  await page.locator('#wifiSend').click();
-  await page.waitForSelector('#wfState span');
-  assert.equal(await text(page, '#wfStop'), 'Acha kushiriki');
-  assert.match(await text(page, '#wfState'), /^Tunasubiri simu yako\. Kushiriki kunasimama chenyewe baada ya 15 dakika\.$/);
-  await page.locator('#wfStop').click();
-  assert.deepEqual(view.errors, []);
-  await view.context.close();
-  await giver.invoke('save_locale', { currency: 'UGX', language: 'en' });
+  await m.inLanguage(giver, { language: 'sw' }, async () => {
+    const view = await h.openPage(browser, giver);
+    const { page } = view;
+    await openSettings(page);
+    assert.equal(squash(await text(page, '#set-wifi h2')), 'Simu na kompyuta');
+    await page.locator('#wifiGet').click();
+    await page.waitForSelector('#wgf');
+    assert.equal(squash(await text(page, '#modalCard h3')), 'Pata daftari kutoka kifaa kingine');
+    assert.equal(await text(page, '#modalCard h3 + p'),
+      'Kwenye simu yako, fungua Tindo, nenda kwenye Mipangilio na ubonyeze Tuma daftari zangu. Kisha andika anwani na msimbo unaoonyeshwa.');
+    assert.equal(await text(page, '#wgGo'), 'Pata nakala');
+    await page.keyboard.press('Escape');
+    await page.locator('#wifiSend').click();
+    await page.waitForSelector('#wfState span');
+    assert.equal(await text(page, '#wfStop'), 'Acha kushiriki');
+    assert.match(await text(page, '#wfState'), /^Tunasubiri simu yako\. Kushiriki kunasimama chenyewe baada ya 15 dakika\.$/);
+    await page.locator('#wfStop').click();
+    assert.deepEqual(view.errors, []);
+    await view.context.close();
+  });
 });
 
 test('Cancel leaves the preview and the received copy is forgotten', async () => {

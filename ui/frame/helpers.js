@@ -6,7 +6,14 @@ const $ = (sel, root) => (root || document).querySelector(sel);
 const $$ = (sel, root) => Array.from((root || document).querySelectorAll(sel));
 
 const ANDROID = /android/i.test(navigator.userAgent || '');
-const addHint = ANDROID ? 'tap <b>Add</b>' : 'press <b>N</b>';
+// How to add a movement: the phone layout has an Add button in its tab bar and, often, no keys.
+function tapsToAdd() {
+  return ANDROID || (typeof matchMedia === 'function' && matchMedia('(max-width: 759px)').matches);
+}
+
+function addHint() {
+  return tapsToAdd() ? 'tap <b>Add</b>' : 'press <b>N</b>';
+}
 
 // One fixed English table, so the page and the back end always agree ("Sep", never "Sept").
 const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
@@ -249,6 +256,30 @@ function safeColor(c, fallback) {
   return /^#[0-9a-fA-F]{3,8}$/.test(String(c || '')) ? String(c) : fallback || '#cbd5e1';
 }
 
+// A text that holds a number, in the owner's language by that language's plural rules:
+// counted(3, '{n} day', '{n} days') is "3 days"; `shown` writes the number another way.
+function counted(n, one, other, shown) {
+  if (window.TindoI18n) return window.TindoI18n.counted(n, one, other, shown);
+  return (n === 1 ? one : other).split('{n}').join(shown === undefined ? String(n) : shown);
+}
+
+// How far a day is, in the owner's language: "3 days late", "in 1 day", "5 days left", "2 days ago".
+function daysLate(n) {
+  return counted(n, '{n} day late', '{n} days late');
+}
+
+function inDays(n) {
+  return counted(n, 'in {n} day', 'in {n} days');
+}
+
+function daysLeft(n) {
+  return counted(n, '{n} day left', '{n} days left');
+}
+
+function daysAgo(n) {
+  return counted(n, '{n} day ago', '{n} days ago');
+}
+
 // The same words for one or many: plural(3, 'payment') is "3 payments".
 function plural(count, word, many) {
   return count + ' ' + (count === 1 ? word : many || word + 's');
@@ -263,4 +294,39 @@ function stillOn(page) {
 async function copyText(text) {
   if (!navigator.clipboard || typeof navigator.clipboard.writeText !== 'function') throw new Error('no clipboard');
   await navigator.clipboard.writeText(text);
+}
+
+// Phone date fields: a phone shows a date field in its own order and language, so on the phone
+// host each date field carries its date as "4 Mar 2026" in `data-show` (or its hint, with
+// class `empty`), and the styles show that over the field. Tapping still opens the calendar.
+function stampDate(field) {
+  const r = /^(\d{4})-(\d{2})-(\d{2})$/.exec(field.value || '');
+  const month = r ? Number(r[2]) : 0;
+  if (r && month >= 1 && month <= 12) {
+    field.dataset.show = Number(r[3]) + ' ' + MONTHS_SHORT[month - 1] + ' ' + r[1];
+    field.classList.remove('empty');
+  } else {
+    field.dataset.show = field.getAttribute('placeholder') || 'Choose a date';
+    field.classList.add('empty');
+  }
+}
+
+function stampDatesIn(root) {
+  if (root.matches && root.matches('input[type="date"]')) stampDate(root);
+  if (root.querySelectorAll) root.querySelectorAll('input[type="date"]').forEach(stampDate);
+}
+
+function startNiceDates() {
+  if (!ANDROID) return;
+  document.documentElement.classList.add('nice-dates');
+  stampDatesIn(document.body);
+  new MutationObserver((records) => {
+    records.forEach((record) => record.addedNodes.forEach((node) => {
+      if (node.nodeType === Node.ELEMENT_NODE) stampDatesIn(node);
+    }));
+  }).observe(document.body, { childList: true, subtree: true });
+  // Caught at the document before the field's own handlers, so they already see the new text.
+  ['input', 'change'].forEach((type) => document.addEventListener(type, (e) => {
+    if (e.target.matches && e.target.matches('input[type="date"]')) stampDate(e.target);
+  }, true));
 }

@@ -118,13 +118,125 @@
     'Thinking\u2026': { lg: 'Ndowooza\u2026', sw: 'Nafikiri\u2026' },
   };
 
+  // Names the program gave: the seeded accounts and categories, the kinds of account, and the
+  // words of the back end's lists (History's labels, the fee kinds). The books keep them in
+  // English, since features find them by name; they are shown in the owner's language. A name
+  // the owner typed is shown as typed, unless it is one of these words.
+  const SEEDED = {
+    'Cash': { lg: 'Ensimbi enkalu', sw: 'Taslimu' },
+    'Bank': { lg: 'Bbanka', sw: 'Benki' },
+    'Savings': { lg: 'Okutereka', sw: 'Akiba' },
+    'Mobile money': { lg: 'Ensimbi ku ssimu', sw: 'Pesa ya simu' },
+    'Rent': { lg: 'Ppangisa', sw: 'Kodi ya nyumba' },
+    'Food & Groceries': { lg: "Emmere n'eby'omu dduuka", sw: 'Chakula na mahitaji' },
+    'Transport & Fuel': { lg: "Entambula n'amafuta", sw: 'Usafiri na mafuta' },
+    'Internet & Data': { lg: "Intaneti ne data", sw: 'Intaneti na data' },
+    'Airtime': { lg: "Ebiseera by'essimu", sw: 'Muda wa maongezi' },
+    'Software & Tools': { lg: "Pulogulaamu n'ebikozesebwa", sw: 'Programu na zana' },
+    'Equipment': { lg: 'Ebikozesebwa', sw: 'Vifaa' },
+    'Repairs & Maintenance': { lg: 'Okuddaabiriza', sw: 'Matengenezo' },
+    'Utilities': { lg: "Amazzi n'amasannyalaze", sw: 'Maji na umeme' },
+    'Giving & Church': { lg: "Okugaba n'ekkanisa", sw: 'Sadaka na kanisa' },
+    'Family & Personal': { lg: "Ab'awaka n'ebyange", sw: 'Familia na binafsi' },
+    'Health': { lg: 'Obulamu', sw: 'Afya' },
+    'Stock & Supplies': { lg: "Ebyamaguzi n'ebyetaagisa", sw: 'Bidhaa na mahitaji' },
+    'Fees & Tax': { lg: "Ebisale n'omusolo", sw: 'Ada na kodi' },
+    'Untracked / Unknown': { lg: 'Tebimanyiddwa', sw: 'Haijulikani' },
+    'Other': { lg: 'Ebirala', sw: 'Nyingine' },
+    'Client Payments': { lg: "Okusasula kw'abakasitoma", sw: 'Malipo ya wateja' },
+    'Other Income': { lg: 'Enyingiza endala', sw: 'Mapato mengine' },
+    'Starting balance': { lg: "Ensimbi ez'okutandika", sw: 'Salio la kuanzia' },
+    'SMS says': { lg: 'SMS egamba', sw: 'SMS inasema' },
+    'Mobile money fees': { lg: 'Ebisale bya mobile money', sw: 'Ada za mobile money' },
+    'Withdrawals': { lg: 'Okuggyayo ensimbi', sw: 'Kutoa pesa' },
+    'Sending and paying': { lg: "Okuweereza n'okusasula", sw: 'Kutuma na kulipa' },
+    'Are you sure?': { lg: 'Okakasa?', sw: 'Una uhakika?' },
+    'Fees': { lg: 'Ebisale', sw: 'Ada' },
+    'Transaction': { lg: 'Entambula', sw: 'Muamala' },
+    'Client': { lg: 'Kasitoma', sw: 'Mteja' },
+    'Order': { lg: 'Ekyalagiddwa', sw: 'Oda' },
+    'Bill': { lg: 'Ekisale', sw: 'Bili' },
+    'Goal': { lg: 'Ekiruubirirwa', sw: 'Lengo' },
+    'Invoice': { lg: 'Invoyisi', sw: 'Ankara' },
+    'Type': { lg: 'Ekika', sw: 'Aina' },
+    'Fee': { lg: 'Ekisale', sw: 'Ada' },
+    'Who': { lg: 'Ani', sw: 'Nani' },
+    'What for': { lg: 'Kya ki', sw: 'Kwa ajili ya nini' },
+    'Due': { lg: 'Olunaku lw\'okusasula', sw: 'Tarehe ya kulipa' },
+    'Received': { lg: 'Ezifunye', sw: 'Zilizopokelewa' },
+    'Status': { lg: 'Embeera', sw: 'Hali' },
+    'Name': { lg: 'Erinnya', sw: 'Jina' },
+    'Phone': { lg: 'Essimu', sw: 'Simu' },
+    'Hidden': { lg: 'Ekwekeddwa', sw: 'Imefichwa' },
+    'Customer': { lg: 'Kasitoma', sw: 'Mteja' },
+    'Product': { lg: 'Ekintu', sw: 'Bidhaa' },
+    'Quantity': { lg: 'Omuwendo gw\'ebintu', sw: 'Idadi' },
+    'paid': { lg: 'kisasuddwa', sw: 'imelipwa' },
+    'pending': { lg: 'kirindiriddwa', sw: 'inasubiri' },
+    'delivered': { lg: 'kituusiddwa', sw: 'imefikishwa' },
+    'cancelled': { lg: 'kisaziddwamu', sw: 'imeghairiwa' },
+    'expense': { lg: 'ensaasaanya', sw: 'matumizi' },
+    'income': { lg: 'enyingiza', sw: 'mapato' },
+    'transfer': { lg: 'okutambuza', sw: 'uhamisho' },
+    'business': { lg: 'bizinensi', sw: 'biashara' },
+    'personal': { lg: "eby'awaka", sw: 'binafsi' },
+  };
+
   // The features' tables by name: the money pages add to "money", the welcome, lock, backup,
   // Help and Settings screens to "screens", every later feature to its own.
-  const tables = { money: {}, screens: {} };
+  const tables = { money: {}, screens: {}, seeded: SEEDED };
 
   function add(name, texts) {
     const table = tables[name] || (tables[name] = {});
     Object.keys(texts).forEach((key) => { table[key] = texts[key]; });
+  }
+
+  // Texts that hold a number, keyed by their English form for one ("{n} day"); each language
+  // gives a text per plural category of its own rules ("one", "other", ...), "{n}" standing for
+  // the number as written.
+  const COUNTED = {
+    '{n} day late': {
+      lg: { one: 'Lwayita olunaku {n}', other: 'Luyise ennaku {n}' },
+      sw: { one: 'Imechelewa siku {n}', other: 'Imechelewa siku {n}' },
+    },
+    'in {n} day': {
+      lg: { one: 'mu lunaku {n}', other: 'mu nnaku {n}' },
+      sw: { one: 'baada ya siku {n}', other: 'baada ya siku {n}' },
+    },
+    '{n} day left': {
+      lg: { one: 'Esigaddeyo olunaku {n}', other: 'Esigaddeyo ennaku {n}' },
+      sw: { one: 'Imebaki siku {n}', other: 'Zimebaki siku {n}' },
+    },
+    '{n} day ago': {
+      lg: { one: 'olunaku {n} emabega', other: 'ennaku {n} emabega' },
+      sw: { one: 'siku {n} iliyopita', other: 'siku {n} zilizopita' },
+    },
+    '{n} payment still to come in': {
+      lg: { one: 'Okusasula {n} kukyalindiriddwa', other: 'Okusasula {n} kukyalindiriddwa' },
+      sw: { one: 'Malipo {n} bado yanasubiriwa', other: 'Malipo {n} bado yanasubiriwa' },
+    },
+  };
+
+  function addCounted(texts) {
+    Object.keys(texts).forEach((key) => { COUNTED[key] = texts[key]; });
+  }
+
+  function pluralRules(lang) {
+    try {
+      return new Intl.PluralRules(lang);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // `one` and `other` are the English texts; `shown` is the number as the text writes it.
+  function counted(n, one, other, shown) {
+    const entry = language !== 'en' && COUNTED[one] && COUNTED[one][language];
+    const forms = entry || { one, other };
+    const rules = pluralRules(entry ? language : 'en');
+    const kind = rules ? rules.select(n) : n === 1 ? 'one' : 'other';
+    const text = forms[kind] || forms.other || other;
+    return text.split('{n}').join(shown === undefined ? String(n) : shown);
   }
 
   const SKIP_TAGS = new Set(['TEXTAREA', 'SCRIPT', 'STYLE']);
@@ -214,5 +326,5 @@
     walk(document.body);
   }
 
-  window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, tables, add, use };
+  window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, COUNTED, tables, add, addCounted, counted, use };
 })();

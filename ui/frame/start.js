@@ -107,4 +107,5 @@ Object.keys(SCREENS).forEach((name) => {
 
 wire();
 installRelock();
+startNiceDates();
 start();

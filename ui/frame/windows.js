@@ -198,14 +198,15 @@ function springBack(card) {
 }
 
 // Like `promptBox`, but what is typed stays hidden: for PINs and passwords.
-function secretBox(title, label, numeric) {
+// `action` names the button by what it does ("Remove PIN"); "Save" when not given.
+function secretBox(title, label, numeric, action) {
   return new Promise((resolve) => {
     openModal('<h3>' + esc(title) + '</h3><form class="form" id="sbForm"><label class="field"><span>' + esc(label) +
       '</span><input id="sbValue" type="password" autocomplete="off" autofocus' +
       (numeric ? ' inputmode="numeric" maxlength="6"' : '') + '></label>' +
       '<div class="modal-actions"><span></span><div class="right">' +
       '<button type="button" class="btn" id="sbNo">Cancel</button>' +
-      '<button type="submit" class="btn primary">Save</button></div></div></form>',
+      '<button type="submit" class="btn primary">' + esc(action || 'Save') + '</button></div></div></form>',
     (card) => {
       $('#sbNo', card).onclick = () => { closeModal(); resolve(null); };
       $('#sbForm', card).onsubmit = (e) => {

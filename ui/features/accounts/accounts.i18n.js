@@ -39,3 +39,22 @@ TindoI18n.add('money', {
   'Category saved': { lg: 'Ekika kiterekeddwa', sw: 'Aina imehifadhiwa' },
   'Category hidden': { lg: 'Ekika kikwekeddwa', sw: 'Aina imefichwa' },
 });
+
+TindoI18n.add('money', {
+  'Finding where money went:': { lg: 'Okuzuula ensimbi gye zaagenda:', sw: 'Kugundua pesa zilikokwenda:' },
+  'once a week, open MoMo, Airtel and your wallet and type the real balance into': {
+    lg: "omulundi gumu buli wiiki, ggulawo MoMo, Airtel n'ensawo yo owandiike ensimbi entuufu mu",
+    sw: 'mara moja kwa wiki, fungua MoMo, Airtel na pochi yako na uandike salio halisi kwenye',
+  },
+  '. If it\'s less than Tindo expects, the gap is money spent but not recorded. You can save it as "Untracked" so you can see how much slips through each month.': {
+    lg: '. Bwe ziba ntono ku Tindo ze yeesunga, enjawulo ye nsimbi ezaasaasaanyizibwa naye tezaawandiikibwa. Osobola okuziterekera nga "Tebimanyiddwa" olabe ezibula buli mwezi.',
+    sw: '. Ikiwa ni kidogo kuliko Tindo inavyotarajia, tofauti ni pesa iliyotumika bila kurekodiwa. Unaweza kuihifadhi kama "Haijulikani" ili uone kiasi kinachopotea kila mwezi.',
+  },
+});
+
+TindoI18n.addCounted({
+  '{n} account': {
+    lg: { one: 'Akawunti {n}', other: 'Akawunti {n}' },
+    sw: { one: 'Akaunti {n}', other: 'Akaunti {n}' },
+  },
+});

@@ -3,12 +3,18 @@
 
 const ACCOUNT_KINDS = [['cash', 'Cash'], ['mobile_money', 'Mobile money'], ['bank', 'Bank'], ['savings', 'Savings']];
 
+// The kind's name as the Type choices write it.
+function accountKindName(kind) {
+  const known = ACCOUNT_KINDS.find((k) => k[0] === kind);
+  return known ? known[1] : String(kind || '').replace(/_/g, ' ');
+}
+
 function acctCard(a) {
   return '<section class="card acct" data-acc="' + esc(a.id) + '"><div class="acct-head">' + walletBadge(a.name, a.kind) +
-    '<div class="acct-name"><b>' + esc(a.name) + '</b><span class="acct-kind">' + esc(String(a.kind || '').replace(/_/g, ' ')) +
+    '<div class="acct-name"><b>' + esc(a.name) + '</b><span class="acct-kind">' + esc(accountKindName(a.kind)) +
     '</span></div><button type="button" class="btn quiet small" data-eacc>Edit</button></div>' +
     '<b class="bal' + (a.balance < 0 ? ' late' : '') + '">' + esc(fmt(a.balance)) + '</b>' +
-    '<span class="muted small">Starting balance ' + esc(fmt(a.opening_balance)) + '</span>' +
+    '<span class="muted small"><span>Starting balance</span> ' + esc(fmt(a.opening_balance)) + '</span>' +
     '<div class="reconcile"><input type="text" data-money placeholder="Real balance now" aria-label="Real balance now">' +
     '<button type="button" class="btn" data-check>Check</button></div><div class="rec-result"></div></section>';
 }
@@ -19,7 +25,7 @@ PAGES.accounts = async function () {
   const page = $('#page');
   page.innerHTML = pageHead('Accounts', 'Where your money is kept. Check them against the real balance to find leaks.',
     '<button type="button" class="btn primary" id="newAcc">+ Account</button>') +
-    summary({ label: 'All accounts', value: esc(fmt(total)), cls: total < 0 ? 'neg' : '', sub: plural(accounts.length, 'account') }, []) +
+    summary({ label: 'All accounts', value: esc(fmt(total)), cls: total < 0 ? 'neg' : '', sub: esc(counted(accounts.length, '{n} account', '{n} accounts')) }, []) +
     '<div class="grid acct-grid">' + accounts.map(acctCard).join('') + '</div>' +
     note('<b>Finding where money went:</b> once a week, open MoMo, Airtel and your wallet and type the real balance into ' +
       '<b>Check</b>. If it\'s less than Tindo expects, the gap is money spent but not recorded. You can save it as ' +

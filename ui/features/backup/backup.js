@@ -80,7 +80,7 @@ async function restoreFlow() {
     const text = String(e);
     if (!text.includes(' is locked')) return toast(text, true);
     const pin = text.includes('PIN');
-    const password = await secretBox('Locked backup', pin ? 'PIN this copy had' : 'Password of this backup', pin);
+    const password = await secretBox('Locked backup', pin ? 'PIN this copy had' : 'Password of this backup', pin, 'Restore');
     if (!password) return;
     try {
       await run(() => api('restore', { file, password }));

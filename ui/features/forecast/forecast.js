@@ -63,9 +63,12 @@ function forecastChart(f) {
   if (li >= 0) {
     const ly = y(Number(f.lowest.balance) || 0);
     const anchor = li > n * 0.75 ? 'end' : li < n * 0.15 ? 'start' : 'middle';
+    // Nothing of the line lies below its lowest point: the label goes there when it fits above
+    // the axis, else above the point.
+    const labelY = ly + 20 <= H - B - 2 ? ly + 20 : Math.max(T - 8, ly - 14);
     low = '<circle class="fc-low" cx="' + at1(x(li)) + '" cy="' + at1(ly) + '" r="7"/>' +
       '<circle class="fc-low-in" cx="' + at1(x(li)) + '" cy="' + at1(ly) + '" r="3"/>' +
-      '<text class="fc-low-label" x="' + at1(x(li)) + '" y="' + at1(Math.max(T - 8, ly - 14)) + '" text-anchor="' + anchor + '">' +
+      '<text class="fc-low-label" x="' + at1(x(li)) + '" y="' + at1(labelY) + '" text-anchor="' + anchor + '">' +
       esc('Lowest: ' + compact(f.lowest.balance) + ' on ' + niceDate(f.lowest.date)) + '</text>';
   }
   let dates = '';

@@ -22,6 +22,11 @@ TindoI18n.add('screens', {
     lg: 'Tindo esobola okusoma obubaka bwa Mobile Money n\'ejjuzaamu omuwendo, ekisale n\'erinnya, ggwe n\'okakasa.',
     sw: 'Tindo inaweza kusoma ujumbe wa Mobile Money na kujaza kiasi, ada na jina ili uhakiki.',
   },
+  'Let your messages do the typing': { lg: 'Leka obubaka bwo bukuwandiikire', sw: 'Acha ujumbe wako ukuandikie' },
+  'Paste your Mobile Money messages and Tindo fills in the amount, the fee and the name for you to check.': {
+    lg: "Teekamu obubaka bwo obwa Mobile Money, Tindo n'ejjuzaamu omuwendo, ekisale n'erinnya, ggwe n'okakasa.",
+    sw: 'Bandika ujumbe wako wa Mobile Money na Tindo inajaza kiasi, ada na jina ili uhakiki.',
+  },
   'Keep a credit book': { lg: 'Kuuma ekitabo ky\'ebbanja', sw: 'Weka daftari la mikopo' },
   'When a customer takes goods and pays later, press Gave on credit. Send a statement or a polite reminder by WhatsApp.': {
     lg: 'Kasitoma bw\'atwala ebintu n\'asasula oluvannyuma, nyiga Mpadde ku bbanja. Weereza sitatimenti oba okujjukiza okw\'ekisa ku WhatsApp.',

@@ -5,11 +5,16 @@ const GUIDE = [
   { title: 'Start with what you have', page: 'accounts',
     text: 'Open Accounts and type how much is in Cash, Mobile Money and the bank today.' },
   { title: 'Write money down as it moves', page: 'sell',
+    get text() {
+      return tapsToAdd()
+        ? 'For every sale or cost, tap Add and type the amount. Shops can use Quick sale: one tap for each thing sold.'
+        : 'For every sale or cost, press N and type the amount. Shops can use Quick sale: one tap for each thing sold.';
+    } },
+  // Only the phone host reads messages; elsewhere the owner pastes them.
+  { title: ANDROID ? 'Let your phone do the typing' : 'Let your messages do the typing', page: 'sms',
     text: ANDROID
-      ? 'For every sale or cost, tap Add and type the amount. Shops can use Quick sale: one tap for each thing sold.'
-      : 'For every sale or cost, press N and type the amount. Shops can use Quick sale: one tap for each thing sold.' },
-  { title: 'Let your phone do the typing', page: 'sms',
-    text: 'Tindo can read Mobile Money messages and fill in the amount, the fee and the name for you to check.' },
+      ? 'Tindo can read Mobile Money messages and fill in the amount, the fee and the name for you to check.'
+      : 'Paste your Mobile Money messages and Tindo fills in the amount, the fee and the name for you to check.' },
   { title: 'Keep a credit book', page: 'owed',
     text: 'When a customer takes goods and pays later, press Gave on credit. Send a statement or a polite reminder by WhatsApp.' },
   { title: 'See where you stand', page: 'overview',

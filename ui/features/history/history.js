@@ -11,7 +11,7 @@ function historyEntry(e) {
   const action = String(e.action || '');
   const word = Object.prototype.hasOwnProperty.call(HIST_WORD, action) ? HIST_WORD[action] : esc(action);
   const changes = (e.changes || []).length
-    ? '<ul class="hist-changes">' + e.changes.map((c) => '<li><span class="muted">' + esc(c.field) + ':</span> <s>' + esc(c.before) +
+    ? '<ul class="hist-changes">' + e.changes.map((c) => '<li><span class="muted"><span>' + esc(c.field) + '</span>:</span> <s>' + esc(c.before) +
       '</s> → <b>' + esc(c.after) + '</b></li>').join('') + '</ul>'
     : '';
   return '<div class="hist-row"><span class="hist-time">' + esc(String(e.at || '').slice(11, 16)) + '</span>' +

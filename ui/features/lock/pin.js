@@ -111,7 +111,7 @@ function pinCard(lock) {
 
 // Asks for the PIN, runs `cmd` with it and shows the recovery code it answers.
 async function pinCodeFlow(title, cmd) {
-  const pin = await secretBox(title, 'Enter your PIN', true);
+  const pin = await secretBox(title, 'Enter your PIN', true, 'Continue');
   if (!pin) return;
   toast('Locking your books…');
   let code;
@@ -151,7 +151,7 @@ function wirePinCard() {
     }
   });
   on('pinRemove', async () => {
-    const current = await secretBox('Remove PIN', 'Enter your current PIN', true);
+    const current = await secretBox('Remove PIN', 'Enter your current PIN', true, 'Remove PIN');
     if (!current) return;
     try {
       await run(() => api('remove_pin', { current }), 'PIN removed');
@@ -170,7 +170,7 @@ function wirePinCard() {
         return;
       }
       sw.checked = false; // ticked again only once the PIN is stored
-      const pin = await secretBox('Open with fingerprint', 'Enter your PIN', true);
+      const pin = await secretBox('Open with fingerprint', 'Enter your PIN', true, 'Turn on');
       if (!pin) return;
       let right = false;
       try {

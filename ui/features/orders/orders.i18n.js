@@ -68,3 +68,21 @@ TindoI18n.add('orders', {
     sw: 'Ufute oda hii? Miamala miwili iliyo tayari vitabuni mwako inabaki.',
   },
 });
+
+TindoI18n.add('orders', {
+  'sales': { lg: 'ebitundiddwa', sw: 'mauzo' },
+  'costs': { lg: 'ebisaasaanyiziddwa', sw: 'gharama' },
+});
+
+TindoI18n.addCounted({
+  '{n} order': { lg: { one: 'Ekyalagiddwa {n}', other: 'Ebyalagiddwa {n}' }, sw: { one: 'Oda {n}', other: 'Oda {n}' } },
+  '{n} sold': { lg: { one: 'Ekitundiddwa {n}', other: 'Ebitundiddwa {n}' }, sw: { one: '{n} imeuzwa', other: '{n} zimeuzwa' } },
+  '{n} order in {month}.': {
+    lg: { one: 'Ekyalagiddwa {n} mu {month}.', other: 'Ebyalagiddwa {n} mu {month}.' },
+    sw: { one: 'Oda {n} mwezi {month}.', other: 'Oda {n} mwezi {month}.' },
+  },
+  '{n} pending order, not counted in profit': {
+    lg: { one: 'Ekyalagiddwa {n} ekirindiriddwa, tekibalibwa mu magoba', other: 'Ebyalagiddwa {n} ebirindiriddwa, tebibalibwa mu magoba' },
+    sw: { one: 'Oda {n} inayosubiri, haihesabiwi kwenye faida', other: 'Oda {n} zinazosubiri, hazihesabiwi kwenye faida' },
+  },
+});

@@ -36,8 +36,9 @@ function orderRow(o) {
 
 function productRow(p) {
   return '<div class="list-row"><div style="flex:1;min-width:0"><div class="title">' + esc(p.product) + '</div>' +
-    '<div class="muted small">' + plural(p.orders, 'order') + ' · ' + plain(p.qty) + ' sold · sales ' + plain(p.sale) +
-    ' · costs ' + plain(p.cost) + '</div></div><b class="num ' + profitCls(p.profit) + '">' + esc(fmt(p.profit)) + '</b></div>';
+    '<div class="muted small">' + esc(counted(p.orders, '{n} order', '{n} orders')) + ' · ' +
+    esc(counted(p.qty, '{n} sold', '{n} sold', plain(p.qty))) + ' · <span>sales</span> ' + plain(p.sale) +
+    ' · <span>costs</span> ' + plain(p.cost) + '</div></div><b class="num ' + profitCls(p.profit) + '">' + esc(fmt(p.profit)) + '</b></div>';
 }
 
 // Percentages round halves upward, also below zero.
@@ -51,8 +52,8 @@ PAGES.orders = async function () {
   const orders = data.orders || [];
   const byProduct = data.by_product || [];
   const when = esc(monthName(month));
-  const head = pageHead('Orders', plural(orders.length, 'order') + ' in ' + when +
-    '. <span>Profit is the sale price less supplier and delivery costs.</span>',
+  const head = pageHead('Orders', '<span>' + esc(counted(orders.length, '{n} order in {month}.', '{n} orders in {month}.')
+      .split('{month}').join(monthName(month))) + '</span> <span>Profit is the sale price less supplier and delivery costs.</span>',
   '<button type="button" class="btn primary" id="newOrder">+ Order</button>');
   const lead = {
     label: 'Profit',
@@ -64,7 +65,7 @@ PAGES.orders = async function () {
     { label: 'Sales', dot: 'var(--in)', value: esc(fmt(data.sale)), sub: 'Paid and delivered orders' },
     { label: 'Costs', dot: 'var(--out)', value: esc(fmt(data.cost)), sub: 'Supplier + delivery' },
     { label: 'Not paid yet', value: esc(fmt(data.pending_sale)),
-      sub: plural(data.pending_count, 'pending order') + ', not counted in profit' },
+      sub: esc(counted(data.pending_count, '{n} pending order, not counted in profit', '{n} pending orders, not counted in profit')) },
   ]);
   const body = orders.length
     ? '<div class="table-wrap cards"><table><thead><tr><th>Date</th><th>Customer</th><th>Product</th><th class="amt">Sale</th>' +

@@ -51,3 +51,14 @@ TindoI18n.add('money', {
   },
   'Start with one transaction': { lg: "Tandika n'entambula emu", sw: 'Anza na muamala mmoja' },
 });
+
+TindoI18n.addCounted({
+  '{d} of {n} day of {month}': {
+    lg: { one: 'Olunaku {d} ku {n} mu {month}', other: 'Olunaku {d} ku nnaku {n} mu {month}' },
+    sw: { one: 'Siku {d} kati ya {n} ya {month}', other: 'Siku {d} kati ya {n} za {month}' },
+  },
+  '{n} time': {
+    lg: { one: 'omulundi {n}', other: 'emirundi {n}' },
+    sw: { one: 'mara {n}', other: 'mara {n}' },
+  },
+});

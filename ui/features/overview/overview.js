@@ -23,14 +23,14 @@ function twoWays(n) {
 
 // The pill of a bill on the overview: late, today, soon or later.
 function comingPill(d) {
-  if (d < 0) return '<span class="pill bad">' + days(-d) + ' late</span>';
+  if (d < 0) return '<span class="pill bad">' + esc(daysLate(-d)) + '</span>';
   if (d === 0) return '<span class="pill warn">Today</span>';
-  return '<span class="pill' + (d <= 7 ? ' warn' : '') + '">in ' + days(d) + '</span>';
+  return '<span class="pill' + (d <= 7 ? ' warn' : '') + '">' + esc(inDays(d)) + '</span>';
 }
 
 function walletLine(w) {
   if (w.sms_balance !== null && w.sms_balance !== undefined) {
-    const said = w.sms_balance === w.balance ? 'Same as your last SMS' : 'SMS says <b>' + esc(fmt(w.sms_balance)) + '</b>';
+    const said = w.sms_balance === w.balance ? 'Same as your last SMS' : '<span>SMS says</span> <b>' + esc(fmt(w.sms_balance)) + '</b>';
     return said + (w.sms_date ? ' · ' + esc(shortDate(w.sms_date)) : '');
   }
   return w.kind === 'cash' ? 'Cash in hand' : 'Counted by Tindo';
@@ -57,7 +57,7 @@ function owedCard(owed) {
   const late = owed.overdue_count || 0;
   return '<section class="card kpi owed-card">' +
     '<div><span class="label">Owed to you</span><b class="value">' + esc(fmt(owed.total_outstanding)) + '</b><span class="sub">' +
-    (open > 0 ? plural(open, 'payment') + ' still to come in' : 'Nobody owes you money right now') + '</span></div>' +
+    (open > 0 ? esc(counted(open, '{n} payment still to come in', '{n} payments still to come in')) : 'Nobody owes you money right now') + '</span></div>' +
     '<div><span class="label">Overdue</span><b class="value' + (owed.overdue_total ? ' late' : '') + '">' +
     esc(fmt(owed.overdue_total)) + '</b><span class="sub">' +
     (late > 0 ? late + (late === 1 ? ' payment is late' : ' payments are late') : 'Nothing is late') + '</span></div>' +
@@ -131,7 +131,7 @@ function payeesCard(sum) {
 function feesCard(fees) {
   if (!fees || !fees.total) return '';
   const kinds = (fees.by_kind || []).map((k) => '<div class="list-row"><span><span class="title">' + esc(k.name) +
-    '</span><br><span class="muted small">' + plural(k.count, 'time') + '</span></span><b class="num out">' + esc(fmt(k.total)) +
+    '</span><br><span class="muted small">' + counted(k.count, '{n} time', '{n} times') + '</span></span><b class="num out">' + esc(fmt(k.total)) +
     '</b></div>').join('');
   return '<section class="card fees-card"><h2><span>Mobile Money fees</span><span class="out">' + esc(fmt(fees.total)) + '</span></h2>' +
     '<div class="grid two even"><ul class="insights">' + (fees.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') +
@@ -151,15 +151,18 @@ PAGES.overview = async function () {
   const thisMonth = String(boot.today || '').slice(0, 7) === month;
   const name = boot.business && boot.business.name;
   const short = sum.net < 0;
-  const daysLine = (sum.days_passed > 0 ? sum.days_passed + ' of ' + sum.days_in_month + ' days of ' : '') + monthName(month) +
-    ' · Fees ' + compact(sum.fees) + ' · Business income ' + compact(sum.business_income);
+  const daysLine = '<span>' + esc(sum.days_passed > 0
+    ? counted(sum.days_in_month, '{d} of {n} day of {month}', '{d} of {n} days of {month}')
+      .split('{d}').join(sum.days_passed).split('{month}').join(monthName(month))
+    : monthName(month)) + '</span> · <span>Fees</span> ' + esc(compact(sum.fees)) + ' · <span>Business income</span> ' +
+    esc(compact(sum.business_income));
   const hero = '<section class="hero"><div class="hero-top"><div>' +
     '<p class="hero-hi"><span>' + greeting() + '</span>' + (name ? ', <b>' + esc(name) + '</b>' : '') + '</p>' +
     '<span class="hero-label">Total balance</span><div class="hero-total num">' + esc(fmt(sum.total_balance)) + '</div></div>' +
     '<span class="hero-month">' + (thisMonth ? 'This month' : monthName(month)) + '</span></div>' +
     '<div class="hero-stats">' +
     '<div><span>Money in</span>' + twoWays(sum.income) + '</div>' +
-    '<div><span>Money out</span>' + twoWays(sum.expense) + '</div>' +
+    '<div><span>Money out</span>' + twoWays(sum.expense) + '<small class="fees-note">(fees included)</small></div>' +
     '<div><span>' + (short ? 'Short by' : 'Left') + '</span>' + twoWays(Math.abs(sum.net || 0)) + '</div></div></section>';
   const quick = '<div class="quick-actions">' +
     '<button type="button" id="qaIn"><span class="qa-ic in">' + icon('plus') + '</span><span>Money in</span></button>' +
@@ -172,7 +175,7 @@ PAGES.overview = async function () {
     '<div class="chips ask-chips">' + STARTERS.slice(0, 3).map((q, i) => '<button type="button" class="chip" data-ask="' + i + '">' +
     esc(q) + '</button>').join('') + '</div></section>';
   $('#page').innerHTML = '<h1 class="sr-only">Overview</h1>' + hero + quick + walletsBlock(wallets) + ask +
-    '<p class="home-note muted small">' + esc(daysLine) + '</p>' + owedCard(owed) +
+    '<p class="home-note muted small">' + daysLine + '</p>' + owedCard(owed) +
     '<div class="grid two">' + spendingCard(sum) + insightsCard(sum) + '</div>' +
     '<div class="grid two even mt"><section class="card"><h2><span>Daily spending</span><span class="muted small">point at a bar to see the amount</span></h2>' +
     dailyBars(sum.daily, month) + '</section><section class="card"><h2><span>Last 6 months</span><span class="key">' +
@@ -180,7 +183,7 @@ PAGES.overview = async function () {
     trendBars(sum.trend) + '</section></div>' +
     '<div class="grid three mt">' + splitCard(sum) + comingCard(boot) + payeesCard(sum) + '</div>' + feesCard(fees) +
     (boot.has_transactions ? '' : emptyState('plus', 'Start with one transaction',
-      'Your first transaction will bring this page to life. To add one, ' + addHint + '.', '', 'home-empty'));
+      'Your first transaction will bring this page to life. To add one, ' + addHint() + '.', '', 'home-empty'));
 
   const page = $('#page');
   $('#qaIn', page).onclick = () => openTx(null, 'income');

@@ -7,6 +7,7 @@ TindoI18n.add('owed', {
   '+ Invoice': { lg: '+ Invoyisi', sw: '+ Ankara' },
   'still to come in': { lg: 'bikyalindiriddwa', sw: 'bado yanasubiriwa' },
   'Nobody owes you money right now': { lg: 'Tewali akubanja kaakano', sw: 'Hakuna anayekudai sasa hivi' },
+  'No payments expected yet': { lg: 'Tewali kusasula kwe olindiridde', sw: 'Hakuna malipo yanayotarajiwa bado' },
   'Overdue and not yet due': { lg: "Ebiyise ku nnaku n'ebitannatuuka", sw: 'Yaliyochelewa na yasiyofikia muda' },
   'late': { lg: 'biyise ku nnaku', sw: 'yamechelewa' },
   'Nothing is late': { lg: 'Tewali kiyise ku nnaku', sw: 'Hakuna kilichochelewa' },

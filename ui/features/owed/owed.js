@@ -9,9 +9,9 @@ function own(text, cls) {
 }
 
 function dueText(daysLeft) {
-  if (daysLeft < 0) return days(-daysLeft) + ' late';
+  if (daysLeft < 0) return daysLate(-daysLeft);
   if (daysLeft === 0) return 'Due today';
-  return 'in ' + days(daysLeft);
+  return inDays(daysLeft);
 }
 
 function accountOptions() {
@@ -30,11 +30,11 @@ function clientList(id, names) {
 
 function personRow(c) {
   const line = (c.phone ? own(c.phone) + ' · ' : '') +
-    (c.oldest_days > 0 ? '<span>oldest debt ' + days(c.oldest_days) + ' ago</span>' : '<span>from today</span>');
+    (c.oldest_days > 0 ? '<span>oldest debt ' + esc(daysAgo(c.oldest_days)) + '</span>' : '<span>from today</span>');
   return '<div class="person"><span class="avatar">' + esc(initials(c.name)) + '</span><div><div class="name">' + own(c.name) +
     '</div><div class="muted small">' + line + '</div></div><b class="person-amt' + (c.oldest_days > 30 ? ' late' : '') + '">' +
     esc(fmt(c.balance)) + '</b><div class="row-actions always"><button type="button" class="btn small primary" data-cpay="' + esc(c.client_id) +
-    '">Paid</button><button type="button" class="btn small" data-cgive="' + esc(c.client_id) + '">+ Credit</button>' +
+    '">Record payment</button><button type="button" class="btn small" data-cgive="' + esc(c.client_id) + '">+ Credit</button>' +
     '<button type="button" class="btn small quiet" data-cstate="' + esc(c.client_id) + '">Statement</button></div></div>';
 }
 
@@ -82,7 +82,7 @@ PAGES.owed = async function () {
   const table = open.length ? '<div class="sec"><h2>Expected payments</h2><span class="muted">' + open.length + '<span> open</span></span></div>' +
     '<div class="table-wrap cards"><table><thead><tr><th>Client</th><th>For</th><th>Due</th><th class="num">Amount</th><th class="num">Received</th>' +
     '<th class="num">Still owed</th><th></th></tr></thead><tbody>' + open.map(owedRow).join('') + '</tbody></table></div>'
-    : emptyState('users', 'Nobody owes you money right now', 'When you finish work for a client, add the payment you expect here.');
+    : emptyState('users', 'No payments expected yet', 'When you finish work for a client, add the payment you expect here.');
   const done = paid.length ? '<section class="card paid-card"><h2>Fully paid</h2>' + paid.map((r) => '<div class="paid-row"><div><b>' +
     own(r.client) + '</b><div class="muted small">' + own(r.description) + '</div></div><b class="num">' + esc(fmt(r.amount)) +
     '</b><span class="pill ok">Paid</span><button type="button" class="btn small quiet" data-rsend="' + esc(r.id) +
@@ -310,7 +310,8 @@ function openCredit(book, chosen) {
       (chosen && chosen.client_id === c.client_id ? ' on' : '') + '" data-quick="' + i + '">' + own(c.name) +
       (c.balance ? ' <span class="muted small">' + esc(compact(c.balance)) + '</span>' : '') + '</button>').join('') + '</div>' : '') +
     '<div class="row2"><label class="field"><span>Customer</span><input id="cgName" list="cgList" placeholder="Tap a name above or type a new one" value="' +
-    esc(chosen ? chosen.name : '') + '"></label><label class="field"><span>Amount (UGX)</span><input id="cgAmt" type="text" data-money></label></div>' +
+    esc(chosen ? chosen.name : '') + '"' + (chosen ? '' : ' autofocus') + '></label><label class="field"><span>Amount (UGX)</span><input id="cgAmt" type="text" data-money' +
+    (chosen ? ' autofocus' : '') + '></label></div>' +
     clientList('cgList', customers.map((c) => c.name)) +
     '<div class="row2"><label class="field"><span>What they took</span><input id="cgWhat" placeholder="Optional, e.g. Sugar and soap"></label>' +
     '<label class="field"><span>Phone</span><input id="cgPhone" type="tel" placeholder="Optional, for WhatsApp" value="' + esc(chosen ? chosen.phone : '') + '"></label></div>' +
@@ -318,7 +319,7 @@ function openCredit(book, chosen) {
     '<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="cgNo">Cancel</button>' +
     '<button type="submit" class="btn primary">Save</button></div></div></form>',
   (card) => {
-    $(chosen ? '#cgAmt' : '#cgName', card).focus();
+    // The window puts the cursor in the field marked autofocus: the amount when the customer is known.
     $$('[data-quick]', card).forEach((b) => {
       b.onclick = () => {
         const c = quick[Number(b.dataset.quick)];
@@ -403,7 +404,11 @@ function hourSelect(id, from, to, current) {
 
 function remindersCard(rem, upcoming) {
   const device = ANDROID ? 'phone' : 'computer';
-  const kept = (upcoming || []).slice(0, 4);
+  // A large bill has two notices, the day before and the day itself; the list names it once.
+  const all = upcoming || [];
+  const dueDay = new Set(all.map((i) => String(i.title)).filter((t) => t.endsWith(' is due today')));
+  const kept = all.filter((i) => !(String(i.title).endsWith(' is due tomorrow') &&
+    dueDay.has(String(i.title).slice(0, -' is due tomorrow'.length) + ' is due today'))).slice(0, 4);
   return setCard('set-rem', 'bell', 'Reminders', '',
     '<p class="muted small"><span>Tindo reminds you on this</span> <span>' + device + '</span> <span>when a bill is due and when a customer should pay.</span> ' +
     '<span>' + (ANDROID ? 'Reminders arrive even when Tindo is closed.' : 'On a computer they show while Tindo is open.') + '</span> <span>Nothing is sent anywhere.</span></p>' +

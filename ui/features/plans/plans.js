@@ -11,9 +11,9 @@ function repeatWords(n) {
 function billRow(b) {
   const d = daysUntil(b.next_due);
   const due = localDate(b.next_due);
-  const pill = d < 0 ? '<span class="pill bad">' + days(-d) + ' late</span>'
+  const pill = d < 0 ? '<span class="pill bad">' + esc(daysLate(-d)) + '</span>'
     : d === 0 ? '<span class="pill warn">Due today</span>'
-      : '<span class="pill' + (d <= 7 ? ' warn' : '') + '">in ' + days(d) + '</span>';
+      : '<span class="pill' + (d <= 7 ? ' warn' : '') + '">' + esc(inDays(d)) + '</span>';
   return '<div class="bill"><div class="dateblock' + (d < 0 ? ' late' : d <= 7 ? ' due' : '') + '"><span>' +
     (due ? MONTHS_SHORT[due.getMonth()] : '') + '</span><b>' + (due ? due.getDate() : '') + '</b></div>' +
     '<div class="bill-main"><div class="bill-title"><span class="title">' + esc(b.name) + '</span>' +
@@ -30,7 +30,7 @@ function goalBlock(g) {
   let line = esc(fmt(g.saved)) + ' of ' + esc(fmt(g.target));
   if (g.due_date) {
     const d = daysUntil(g.due_date);
-    line += ' · ' + (d >= 0 ? days(d) + ' left' : 'past due');
+    line += ' · ' + (d >= 0 ? daysLeft(d) : 'past due');
     if (left > 0 && d > 0) line += ' · put aside ' + esc(fmt(Math.ceil(left / d))) + '/day';
   }
   return '<div class="goal"><div class="goal-top"><span class="title">' + esc(g.name) + '</span><span class="goal-pct">' +

@@ -18,9 +18,20 @@ function reportMonthRow(m) {
     '<td class="amt ' + signClass(m.profit) + '">' + esc(plain(m.profit)) + '</td></tr>';
 }
 
+// The months from one "YYYY-MM…" to another, named: "Jun – Nov 2026", "Dec 2025 – May 2026".
+function monthSpan(from, to) {
+  const a = splitMonth(from);
+  const b = splitMonth(to);
+  if (!a || !b) return '';
+  const first = shortMonth(from) + (a[0] === b[0] ? '' : ' ' + a[0]);
+  return a[0] === b[0] && a[1] === b[1] ? shortMonth(to) + ' ' + b[0] : first + ' \u2013 ' + shortMonth(to) + ' ' + b[0];
+}
+
 function taxYearBox(name, y) {
+  // The tax year counts from its first month to the month of today, this month included.
+  const span = monthSpan(y.from, shiftMonth(String(y.from).slice(0, 7), Math.max(0, (y.months || 1) - 1)));
   const tail = y.months < 12
-    ? '<span>from</span> ' + esc(fmt(y.turnover)) + ' <span>in</span> ' + esc(plural(y.months, 'month')) + ', <span>about</span> ' +
+    ? '<span>from</span> ' + esc(fmt(y.turnover)) + ' <span>in</span> ' + esc(span) + ', <span>about</span> ' +
       esc(compact(y.projected)) + ' <span>for the year</span>'
     : '<span>from</span> ' + esc(fmt(y.turnover)) + ' <span>for the year</span>';
   return '<div class="tax-year"><span class="over"><span>' + name + '</span> ' + esc(y.label) + '</span>' +
@@ -65,7 +76,7 @@ PAGES.report = async function () {
       label: 'Profit', value: esc(fmt(r.total_profit)), cls: Number(r.total_profit) < 0 ? 'neg' : '',
       sub: esc(r.profit_months) + ' <span>of 6 months in profit</span>',
     }, [
-      { label: 'Money in', dot: 'var(--in)', value: esc(fmt(r.total_in)), sub: 'Business, 6 months' },
+      { label: 'Money in', dot: 'var(--in)', value: esc(fmt(r.total_in)), sub: '<span>Business,</span> ' + esc(monthSpan(r.from, r.to)) },
       { label: 'Money out', dot: 'var(--out)', value: esc(fmt(r.total_out)), sub: 'Business, fees included' },
       { label: 'Average a month', value: esc(fmt(r.average_profit)),
         sub: '<span>profit, from</span> ' + esc(compact(r.average_in)) + ' <span>in</span>' },

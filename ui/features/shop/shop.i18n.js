@@ -64,3 +64,7 @@ TindoI18n.add('shop', {
     sw: 'Ukiandika ulicholipa, kinahifadhiwa kama matumizi ya biashara chini ya Mzigo na Vifaa.',
   },
 });
+
+TindoI18n.addCounted({
+  '{n} sale': { lg: { one: 'Ekitundiddwa {n}', other: 'Ebitundiddwa {n}' }, sw: { one: 'Mauzo {n}', other: 'Mauzo {n}' } },
+});

@@ -56,7 +56,7 @@ PAGES.sell = async function () {
       '<button type="button" class="chip' + (SELL_QTYS.includes(qty) ? '' : ' on') + '" id="qtyOther">' + other + '</button></div></div>');
     parts.push('<div class="sell-grid">' + products.map(sellButton).join('') + '</div>');
     parts.push('<section class="card duo"><div><span class="muted">Sold today</span><b class="in">' + esc(fmt(data.sold_today)) + '</b>' +
-      '<span class="muted small">' + plural(data.sales_today, 'sale') + '</span></div>' +
+      '<span class="muted small">' + esc(counted(data.sales_today, '{n} sale', '{n} sales')) + '</span></div>' +
       '<div><label class="field"><span>Money goes into</span>' +
       filterSelect('sellAcc', chosen, accounts.map((a) => [a.id, esc(a.name)])) + '</label>' +
       '<span class="muted small">Change it when a customer pays by Mobile Money</span></div></section>');

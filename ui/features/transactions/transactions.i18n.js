@@ -2,6 +2,10 @@
 'use strict';
 
 TindoI18n.add('money', {
+  'out': { lg: 'ezifulumye', sw: 'zilizotoka' },
+  'fee': { lg: 'ekisale', sw: 'ada' },
+  '(fees included)': { lg: '(ebisale biriko)', sw: '(ada zimejumuishwa)' },
+  'or narrow the search.': { lg: 'oba funza okunoonya.', sw: 'au punguza utafutaji.' },
   'Export CSV': { lg: 'Fulumya CSV', sw: 'Hamisha CSV' },
   'Search payee, note or category\u2026': { lg: "Noonya gw'osasudde, ekiwandiiko oba ekika\u2026", sw: 'Tafuta aliyelipwa, maelezo au aina\u2026' },
   'All types': { lg: 'Entambula zonna', sw: 'Miamala yote' },
@@ -42,5 +46,20 @@ TindoI18n.add('money', {
   'Tindo needs a place where the money comes from or goes to.': {
     lg: 'Tindo yeetaaga ekifo ensimbi gye ziva oba gye zigenda.',
     sw: 'Tindo inahitaji mahali pesa zinapotoka au zinapokwenda.',
+  },
+});
+
+TindoI18n.addCounted({
+  '{n} in {month}': {
+    lg: { one: 'Entambula {n} mu {month}', other: 'Entambula {n} mu {month}' },
+    sw: { one: 'Muamala {n} mwezi {month}', other: 'Miamala {n} mwezi {month}' },
+  },
+  'The newest {n} of {all} are listed.': {
+    lg: { one: 'Ekipya {n} ku {all} kye kiragiddwa.', other: 'Ebipya {n} ku {all} bye biragiddwa.' },
+    sw: { one: 'Mpya {n} kati ya {all} imeorodheshwa.', other: 'Mipya {n} kati ya {all} imeorodheshwa.' },
+  },
+  'Show the next {n}': {
+    lg: { one: 'Laga ekiddako {n}', other: 'Laga ebiddako {n}' },
+    sw: { one: 'Onyesha unaofuata {n}', other: 'Onyesha inayofuata {n}' },
   },
 });

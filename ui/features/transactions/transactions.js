@@ -13,6 +13,10 @@ const TX_SEARCH_WAIT_MS = 250;
 // so a change of screen never waits for rows nobody can see yet.
 const TX_FIRST_ROWS = 40;
 const TX_MORE_ROWS = 200;
+// The back end lists the newest thousand rows of a filter unless asked for more; the head line
+// counts every row. "Show more" asks for the next thousand too, for this month and filter only.
+const TX_PAGE_ROWS = 1000;
+let txWanted = { key: '', limit: TX_PAGE_ROWS };
 
 function appendTxRows(body, rows, from) {
   const end = $('.tx-end', $('#page'));
@@ -34,6 +38,16 @@ function appendTxRows(body, rows, from) {
   watch.observe(end);
 }
 
+// The note over a list that stops before the last matching row, and its button.
+function newestListed(shown, count) {
+  return counted(shown, 'The newest {n} of {all} are listed.', 'The newest {n} of {all} are listed.', plain(shown))
+    .split('{all}').join(plain(count));
+}
+
+function showNextRows(n) {
+  return counted(n, 'Show the next {n}', 'Show the next {n}', plain(n));
+}
+
 function txTitle(t) {
   if (t.payee) return t.payee;
   if (t.note) return t.note;
@@ -41,8 +55,9 @@ function txTitle(t) {
   return t.category || '—';
 }
 
+// Each name its own piece, so the language layer can give a seeded account's name and "to".
 function txAccountText(t) {
-  return esc(t.account) + (t.kind === 'transfer' ? ' to ' + esc(t.to_account) : '');
+  return '<span>' + esc(t.account) + '</span>' + (t.kind === 'transfer' ? ' <span>to</span> <span>' + esc(t.to_account) + '</span>' : '');
 }
 
 function txRow(t) {
@@ -50,7 +65,7 @@ function txRow(t) {
   const cls = t.kind === 'income' ? ' in' : t.kind === 'expense' ? ' out' : '';
   const meta = (t.payee && t.note ? '<span>' + esc(t.note) + '</span>' : '') +
     (t.scope === 'business' ? '<span class="pill biz">Business</span>' : '') +
-    (t.fee ? '<span class="pill">fee ' + esc(plain(t.fee)) + '</span>' : '');
+    (t.fee ? '<span class="pill"><span>fee</span> ' + esc(plain(t.fee)) + '</span>' : '');
   const category = t.kind === 'transfer'
     ? '<span class="muted">Moved money</span>'
     : t.category
@@ -87,27 +102,33 @@ PAGES.transactions = async function () {
   clearTimeout(txSearchTimer);
   const range = monthRange(state.month);
   const f = state.filter;
-  const rows = await api('list_transactions', {
-    filter: {
-      from: range.from,
-      to: range.to,
-      search: f.search || null,
-      kind: f.kind || null,
-      scope: f.scope || null,
-      account_id: f.account_id ? Number(f.account_id) : null,
-      category_id: f.category_id ? Number(f.category_id) : null,
-    },
-  });
+  const filter = {
+    from: range.from,
+    to: range.to,
+    search: f.search || null,
+    kind: f.kind || null,
+    scope: f.scope || null,
+    account_id: f.account_id ? Number(f.account_id) : null,
+    category_id: f.category_id ? Number(f.category_id) : null,
+  };
+  const key = JSON.stringify(filter);
+  if (txWanted.key !== key) txWanted = { key, limit: TX_PAGE_ROWS };
+  const limit = txWanted.limit;
+  const [rows, totals] = await Promise.all([
+    api('list_transactions', { filter: limit > TX_PAGE_ROWS ? { ...filter, limit } : filter }),
+    api('transaction_totals', { filter }),
+  ]);
   if (!stillOn('transactions')) return;
-  let moneyIn = 0;
-  let moneyOut = 0;
-  rows.forEach((t) => {
-    if (t.kind === 'income') moneyIn += t.amount;
-    else if (t.kind === 'expense') moneyOut += t.amount + t.fee;
-  });
   const boot = state.boot;
-  const line = rows.length + ' in ' + monthName(state.month) + ' · <span class="in">' + esc(fmt(moneyIn)) + ' in</span> · ' +
-    '<span class="out">' + esc(fmt(moneyOut)) + ' out</span>';
+  // Money out counts every fee of the listed movements (a withdrawal's too), as the overview does.
+  const line = '<span>' + esc(counted(totals.count, '{n} in {month}', '{n} in {month}', plain(totals.count))
+    .split('{month}').join(monthName(state.month))) + '</span> · <span class="in">' + esc(fmt(totals.income)) +
+    ' <span>in</span></span> · <span class="out">' + esc(fmt(totals.expense)) + ' <span>out</span></span> <span class="fees-note">(fees included)</span>';
+  const more = totals.count > rows.length
+    ? '<p class="callout small tx-more"><span>' + esc(newestListed(rows.length, totals.count)) + '</span> ' +
+      '<button type="button" class="btn small" id="txMore">' + esc(showNextRows(Math.min(TX_PAGE_ROWS, totals.count - rows.length))) +
+      '</button> <span>or narrow the search.</span></p>'
+    : '';
   const filters = '<div class="filters">' +
     '<input id="fSearch" type="search" autocomplete="off" placeholder="Search payee, note or category…" value="' + esc(f.search) + '">' +
     filterSelect('fKind', f.kind, [['', 'All types'], ['expense', 'Expenses'], ['income', 'Income'], ['transfer', 'Transfers']]) +
@@ -119,16 +140,23 @@ PAGES.transactions = async function () {
     ? '<div class="table-wrap cards tx-table"><table><thead><tr><th>Date</th><th>Details</th><th>Category</th><th>Account</th>' +
       '<th class="amt">Amount</th><th></th></tr></thead><tbody>' + rows.slice(0, TX_FIRST_ROWS).map(txRow).join('') +
       '</tbody></table></div>' + (rows.length > TX_FIRST_ROWS ? '<div class="tx-end" aria-hidden="true"></div>' : '')
-    : emptyState('receipt', 'No transactions match', 'Change the filters or ' + addHint + ' to add one.');
+    : emptyState('receipt', 'No transactions match', 'Change the filters or ' + addHint() + ' to add one.');
   const page = $('#page');
   page.innerHTML = pageHead('Transactions', line, '<button type="button" class="btn" id="exportCsv">' + icon('download') +
-    '<span>Export CSV</span></button>') + filters + list;
+    '<span>Export CSV</span></button>') + filters + more + list;
 
   $('#exportCsv', page).onclick = () => exportCsv().catch(() => {});
   // Through `go`, so a newer filter, search or month press overtakes a redraw still reading.
   const redraw = () => {
     if (stillOn('transactions')) goShow('transactions');
   };
+  const moreButton = $('#txMore', page);
+  if (moreButton) {
+    moreButton.onclick = () => {
+      if (txWanted.key === key) txWanted = { key, limit: limit + TX_PAGE_ROWS };
+      redraw();
+    };
+  }
   [['fKind', 'kind'], ['fScope', 'scope'], ['fAcc', 'account_id'], ['fCat', 'category_id']].forEach(([id, key]) => {
     $('#' + id, page).onchange = (e) => {
       state.filter[key] = e.target.value;

@@ -14,6 +14,7 @@ TindoI18n.add('screens', {
   },
   'Works without internet': { lg: 'Ekola nga tewali yintaneeti', sw: 'Inafanya kazi bila intaneti' },
   'Reads your Mobile Money SMS for you': { lg: 'Ekusomera SMS za Mobile Money', sw: 'Inakusomea SMS za Mobile Money' },
+  'Fills in your pasted Mobile Money SMS': { lg: "Ejjuzaamu SMS za Mobile Money z'oteekamu", sw: 'Inajaza SMS za Mobile Money unazobandika' },
   'Your books stay on this device': { lg: 'Ebitabo byo bisigala ku kyuma kino', sw: 'Daftari zako zinabaki kwenye kifaa hiki' },
   'Get started': { lg: 'Tandika', sw: 'Anza' },
   'Takes about a minute': { lg: 'Kitwala eddakiika nga emu', sw: 'Inachukua kama dakika moja' },

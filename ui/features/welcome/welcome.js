@@ -104,7 +104,9 @@ function welcomeFoot(label) {
 }
 
 function welcomeHello() {
-  const points = ['Works without internet', 'Reads your Mobile Money SMS for you', 'Your books stay on this device'];
+  // Only the phone host reads messages itself; elsewhere the owner pastes them.
+  const points = ['Works without internet', ANDROID ? 'Reads your Mobile Money SMS for you' : 'Fills in your pasted Mobile Money SMS',
+    'Your books stay on this device'];
   return '<div class="wl-mark">T</div><div class="wl-brand">Tindo</div>' +
     '<h1 class="wl-hello"><span>Every shilling,</span><br><em>counted.</em></h1>' +
     '<p class="wl-text">' + (ANDROID
