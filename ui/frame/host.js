@@ -37,3 +37,21 @@ function uiReady() {
     }
   }));
 }
+
+// Opens a WhatsApp or SMS link, only ever on the owner's press. In the window and on the phone
+// the shell's opener takes it; a browser page (serve mode) is on the desktop already, so the
+// page opens it itself: WhatsApp in a new tab, an SMS by the browser's sms: handler.
+function openMessageLink(url) {
+  const bridge = window.__TINDO__;
+  if (bridge && typeof bridge.invoke === 'function') return api('open_message', { url });
+  const link = String(url || '');
+  if (link.startsWith('https://wa.me/')) {
+    window.open(link, '_blank', 'noopener');
+    return Promise.resolve(null);
+  }
+  if (link.startsWith('sms:')) {
+    window.location.assign(link);
+    return Promise.resolve(null);
+  }
+  return Promise.reject('Tindo only opens WhatsApp or SMS links');
+}
