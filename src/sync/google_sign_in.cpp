@@ -78,9 +78,11 @@ void answer_page(const Socket& connection, const char* page) {
 }
 
 // Waits for the browser's redirect; side requests (an icon, …) get 404.
-std::pair<Socket, std::string> wait_for_redirect(const Socket& listener) {
+std::pair<Socket, std::string> wait_for_redirect(const Socket& listener,
+                                                 const std::atomic<bool>& cancelled) {
   const Deadline deadline = std::chrono::steady_clock::now() + kSignInLimit;
   for (;;) {
+    if (cancelled.load()) throw Error(kCancelledText);
     if (std::chrono::steady_clock::now() > deadline) throw Error(kTooLongText);
     auto connection = accept_within(listener, std::chrono::milliseconds(150));
     if (!connection) continue;
@@ -180,9 +182,10 @@ DriveStatus drive_connect(AppState& app) {
                           "&state=" + percent_encode(state) + "&code_challenge=" + challenge +
                           "&code_challenge_method=S256&access_type=offline&prompt=consent";
   if (app.desktop == nullptr) throw Error("There is no browser to open");
+  app.sync.sign_in_cancelled.store(false);
   app.desktop->open_url(url);
 
-  auto [connection, target] = wait_for_redirect(listener);
+  auto [connection, target] = wait_for_redirect(listener, app.sync.sign_in_cancelled);
   std::string code;
   try {
     code = parse_redirect_request(target, state);
@@ -202,6 +205,8 @@ DriveStatus drive_connect(AppState& app) {
   });
   return status;
 }
+
+void cancel_drive_sign_in(AppState& app) { app.sync.sign_in_cancelled.store(true); }
 
 DriveStatus drive_app_finish(AppState& app, const std::string&) {
   ensure_unlocked(app);

@@ -35,6 +35,8 @@ struct SyncState {
   std::mutex drive_restore_mutex;
   // The received Wi-Fi copy is written, read and swapped in by one command at a time.
   std::mutex incoming_mutex;
+  // Set to end the browser sign-in that is waiting for Google's answer.
+  std::atomic<bool> sign_in_cancelled{false};
 
   // The monotonic clock of offers; empty means std::chrono::steady_clock. Set before the
   // state is shared.
