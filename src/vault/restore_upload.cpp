@@ -17,6 +17,8 @@ namespace {
 
 constexpr char kNotBackupText[] = "That file is not a Tindo backup";
 constexpr char kStoppedText[] = "The file did not arrive whole. Choose it again.";
+constexpr char kUploadPrefix[] = "restore-";
+constexpr char kUploadSuffix[] = ".part";
 
 struct Upload {
   std::string id;
@@ -35,6 +37,18 @@ void drop_locked() {
   upload.reset();
 }
 
+// Files of uploads a run of the program that ended early left behind.
+void remove_left_uploads() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(cache_folder(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(kUploadPrefix) && name.ends_with(kUploadSuffix)) {
+      std::error_code ignored;
+      std::filesystem::remove(entry.path(), ignored);
+    }
+  }
+}
+
 std::string hex(const std::vector<uint8_t>& bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string out;
@@ -47,7 +61,7 @@ std::string hex(const std::vector<uint8_t>& bytes) {
 
 // A private file of a name no one could guess, created here and nowhere else.
 std::filesystem::path fresh_upload_file(const std::string& id) {
-  const std::filesystem::path path = cache_folder() / ("restore-" + id + ".part");
+  const std::filesystem::path path = cache_folder() / (kUploadPrefix + id + kUploadSuffix);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) throw Error(system_message(errno));
   ::close(fd);
@@ -111,6 +125,7 @@ std::string restore_upload_start(uint64_t size) {
   if (size == 0 || size > kMaxRestoreBytes) throw Error(kNotBackupText);
   std::lock_guard lock(upload_mutex);
   drop_locked();
+  remove_left_uploads();
   Upload fresh;
   fresh.id = hex(random_bytes(16));
   fresh.file = fresh_upload_file(fresh.id);

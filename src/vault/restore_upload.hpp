@@ -18,7 +18,8 @@ namespace tindo {
 constexpr uint64_t kMaxRestorePieceBytes = uint64_t{4} << 20;
 
 // Starts an upload of `size` bytes (at most kMaxRestoreBytes, else "That file is not a Tindo
-// backup") and answers its id. An upload still open is dropped first.
+// backup") and answers its id. An upload still open, and any file an earlier run left, is
+// dropped first.
 std::string restore_upload_start(uint64_t size);
 
 // Appends `bytes` at `offset` of upload `id`. Pieces come in order; a piece that is out of

@@ -118,7 +118,12 @@ TEST_F(RestoreUpload, SizesAndIdsAreChecked) {
     SCOPED_TRACE(size);
     EXPECT_EQ(error("restore_upload_start", {{"size", size}}), "That file is not a Tindo backup");
   }
+  write_file_replacing(cache_folder() / "restore-left-by-a-crash.part", "old");
+  write_file_replacing(cache_folder() / "other.txt", "kept");
   const std::string first = ok("restore_upload_start", {{"size", 5}}).get<std::string>();
+  EXPECT_FALSE(std::filesystem::exists(cache_folder() / "restore-left-by-a-crash.part"));
+  EXPECT_TRUE(std::filesystem::exists(cache_folder() / "other.txt"));
+  std::filesystem::remove(cache_folder() / "other.txt");
   EXPECT_EQ(error("restore_upload_finish", {{"id", first}}), kStopped) << "nothing arrived yet";
   const std::string second = send({'1', '2', '3'}, 3);
   EXPECT_NE(first, second);
