@@ -73,6 +73,11 @@ test('a Kenyan owner\'s statement opens WhatsApp from the page with 254, and the
     assert.match(decodeURIComponent(url.split('text=')[1]), /Wanjiru/);
     const statement = await server.call('credit_statement', { clientId: 1 });
     assert.match(statement.message.sms, /^sms:\+254712345678\?body=/);
+    // SMS goes to the browser's sms: handler (none here) from a tab of its own; the page stays.
+    const [handed] = await Promise.all([view.context.waitForEvent('request', (r) => r.url().startsWith('sms:')),
+      page.locator('#stSms').click()]);
+    assert.match(handed.url(), /^sms:\+254712345678\?body=Hello%20Wanjiru/);
+    assert.equal(await page.evaluate(() => state.page), 'owed');
     await m.escape(page);
 
     await page.locator('#newInvoice').click();

@@ -45,12 +45,10 @@ function openMessageLink(url) {
   const bridge = window.__TINDO__;
   if (bridge && typeof bridge.invoke === 'function') return api('open_message', { url });
   const link = String(url || '');
-  if (link.startsWith('https://wa.me/')) {
+  // A tab of its own for an SMS too: the page itself never leaves for the handler, so its
+  // history and its windows stay as they are.
+  if (link.startsWith('https://wa.me/') || link.startsWith('sms:')) {
     window.open(link, '_blank', 'noopener');
-    return Promise.resolve(null);
-  }
-  if (link.startsWith('sms:')) {
-    window.location.assign(link);
     return Promise.resolve(null);
   }
   return Promise.reject('Tindo only opens WhatsApp or SMS links');
