@@ -88,14 +88,16 @@ void BM_ParseSms1000(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseSms1000)->Unit(benchmark::kMillisecond);
 
-std::string statement_of(int rows) {
+std::string statement_of(int rows, int salt = 0) {
+  // A later round's rows are new rows, not those of the first round again.
+  const std::string round = salt > 0 ? "R" + std::to_string(salt) + "X" : "";
   std::string out = "ACME BANK STATEMENT\nDate,Details,Money in,Money out,Reference,Balance\n";
   for (int i = 0; i < rows; ++i) {
     const int day = 1 + i % 28;
     out += (day < 10 ? "0" : "") + std::to_string(day) + "/11/2026,";
-    out += i % 3 == 0 ? "\"Payment received from CLIENT " + std::to_string(i) + "\",25000,,"
-                      : "Boda to town " + std::to_string(i % 50) + ",,\"3,000\",";
-    out += i % 2 == 0 ? "STMT" + std::to_string(i) : "";
+    out += i % 3 == 0 ? "\"Payment received from CLIENT " + round + std::to_string(i) + "\",25000,,"
+                      : "Boda to town " + std::to_string(i % 50) + round + ",,\"3,000\",";
+    out += i % 2 == 0 ? "STMT" + round + std::to_string(i) : "";
     out += ",100000\n";
   }
   return out;
@@ -112,6 +114,32 @@ void BM_ParseStatement20000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseStatement20000)->Unit(benchmark::kMillisecond);
+
+// A 3,000-row statement read and every row saved, as the page does it, on 100,000-transaction
+// books; each round's statement has its own references and details so nothing is a duplicate.
+void BM_Statement3000ReadAndSave(benchmark::State& state) {
+  AppState& app = *plain_books().app;
+  int salt = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string text = statement_of(3000, ++salt);
+    const JsonValue read_args = {{"text", text}, {"accountId", 4}};
+    state.ResumeTiming();
+    const Reply read = run(app, "parse_statement", read_args);
+    if (!read.ok) {
+      state.SkipWithError(("parse_statement failed: " + read.error).c_str());
+      break;
+    }
+    // The page sends back the items it was given, as JSON text.
+    const JsonValue save_args = {{"items", JsonValue::parse(read.value["items"].dump())}};
+    const Reply saved = run(app, "import_parsed", save_args);
+    if (!saved.ok || saved.value["saved"] != 3000) {
+      state.SkipWithError(("import_parsed failed: " + saved.error).c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_Statement3000ReadAndSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // 500 proposed items with fresh references, as parse_sms answers them.
 void import_500(benchmark::State& state, BenchBooks& books) {

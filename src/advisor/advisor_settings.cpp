@@ -4,6 +4,7 @@
 
 #include "app/settings.hpp"
 #include "base/error.hpp"
+#include "base/http_client.hpp"
 #include "base/text.hpp"
 
 namespace tindo {
@@ -134,18 +135,22 @@ Json save_advisor_settings(Db& db, const std::string& base_url, const std::strin
     }
     name = kDefaultAdvisorModel;
   }
+  const std::string key = api_key ? clean_api_key(*api_key) : std::string();
+  // The stored key belongs to the origin it was saved with: another origin without a key of
+  // its own drops it, so it is never sent there.
+  const auto origin = url_origin(url);
+  const bool same_origin = origin && origin == url_origin(load_advisor_settings(db).base_url);
+  Savepoint all(db, "advisor_settings");
   set_meta(db, "advisor_base_url", url);
   set_meta(db, "advisor_model", name);
-  if (api_key) {
-    const std::string key = clean_api_key(*api_key);
-    if (!key.empty()) {
-      set_meta(db, "advisor_api_key", key);
-    } else {
-      SQLite::Statement remove(db, kDeleteMeta);
-      remove.bind(1, "advisor_api_key");
-      remove.exec();
-    }
+  if (!key.empty()) {
+    set_meta(db, "advisor_api_key", key);
+  } else if (api_key || !same_origin) {
+    SQLite::Statement remove(db, kDeleteMeta);
+    remove.bind(1, "advisor_api_key");
+    remove.exec();
   }
+  all.release();
   return advisor_settings_reply(db);
 }
 

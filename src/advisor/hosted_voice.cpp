@@ -18,9 +18,10 @@ struct VoicePrerequisites {
 };
 
 VoicePrerequisites hosted_voice_prerequisites(AppState& app) {
+  // Locked books answer as locked first, whatever the build offers.
+  ensure_unlocked(app);
   const std::optional<std::string> base = hosted_service_base_url();
   if (!base) throw Error(kVoiceNeedsHostedText);
-  ensure_unlocked(app);
   HostedIdentity identity;
   with_books(app, [&](Db& db) {
     if (!hosted_service_status(db).on) throw Error(kVoiceNeedsHostedText);

@@ -38,14 +38,36 @@ struct FileDescriptor {
 }  // namespace
 
 std::string system_message(int e) {
-  std::string text = std::strerror(e);
-  return text + " (os error " + std::to_string(e) + ")";
+  switch (e) {
+    case ENOENT:
+    case ENOTDIR:
+      return "That file or folder is not there. Check the name and the folder, then try again.";
+    case EACCES:
+    case EPERM:
+      return "Tindo is not allowed to use that file or folder. Choose one in your own folders, "
+             "such as Downloads.";
+    case ENOSPC:
+    case EDQUOT:
+      return "The disk is full. Free some space, then try again.";
+    case EISDIR:
+      return "A folder stands where Tindo expected a file. Choose a file, or move that folder "
+             "away.";
+    case EROFS:
+      return "That disk can only be read. Choose another folder.";
+    case ENAMETOOLONG:
+      return "That name is too long. Choose a shorter one.";
+    case EEXIST:
+      return "A file of that name is already there. Choose another name.";
+    default:
+      return std::string("Tindo could not use the file (") + std::strerror(e) +
+             "). Try again, or choose another place.";
+  }
 }
 
 void make_private_folder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) throw Error(ec.message() + " (os error " + std::to_string(ec.value()) + ")");
+  if (ec) throw Error(system_message(ec.value()));
   ::chmod(folder.c_str(), 0700);
 }
 
@@ -65,11 +87,13 @@ fs::path downloads_folder() {
   fs::path folder = from_env("XDG_DOWNLOAD_DIR", home_folder() / "Downloads");
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) throw Error(ec.message() + " (os error " + std::to_string(ec.value()) + ")");
+  if (ec) throw Error(system_message(ec.value()));
   return folder;
 }
 
-unsigned creation_mode(FileMode mode) { return mode == FileMode::Private ? 0600 : 0666; }
+unsigned creation_mode(FileMode mode) {
+  return mode == FileMode::Private ? 0600 : mode == FileMode::Program ? 0755 : 0666;
+}
 
 fs::path claim_free_file(const fs::path& wanted) {
   constexpr int kMaxTries = 1000;
@@ -97,8 +121,9 @@ void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode
     FileDescriptor file;
     file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permissions);
     if (file.fd < 0) throw Error(system_message(errno));
-    // A sibling left by a crash keeps its old mode through O_TRUNC; private files must not.
-    if (mode == FileMode::Private && ::fchmod(file.fd, permissions) != 0) {
+    // A sibling left by a crash keeps its old mode through O_TRUNC, and the umask may narrow
+    // a program's: both get their exact mode before the rename.
+    if (mode != FileMode::OwnerChosen && ::fchmod(file.fd, permissions) != 0) {
       const int e = errno;
       ::unlink(temporary.c_str());
       throw Error(system_message(e));

@@ -22,8 +22,8 @@ constexpr char kAppIdentifier[] = "com.velmorasoftware.tindo";
 void make_private_folder(const std::filesystem::path& folder);
 
 // Private files are 0600; a file in a place the owner chose keeps that folder's rules (the
-// process's umask decides).
-enum class FileMode { Private, OwnerChosen };
+// process's umask decides); a program file is 0755, set before it takes its name.
+enum class FileMode { Private, OwnerChosen, Program };
 
 // The permission bits a new file of `mode` is created with.
 unsigned creation_mode(FileMode mode);
@@ -56,7 +56,7 @@ std::string read_file_head(const std::filesystem::path& path, size_t n);
 // The path as text, with bytes that are not UTF-8 shown as U+FFFD.
 std::string path_text(const std::filesystem::path& path);
 
-// The system's message for errno `e`, as a sentence.
+// The owner's sentence for errno `e`: what happened and what to do.
 std::string system_message(int e);
 
 }  // namespace tindo

@@ -74,6 +74,10 @@ class HttpClient {
   HttpLimits limits_;
 };
 
+// "scheme://host:port" of `url`, lower case, with the scheme's default port written out; nothing
+// when `url` is not an address.
+std::optional<std::string> url_origin(const std::string& url);
+
 // `url` without a `user:password@` part, for texts the owner or a log may see.
 std::string url_without_credentials(std::string_view url);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,12 @@ class TaskPool {
   TaskPool& operator=(const TaskPool&) = delete;
 
   void post(std::function<void()> job);
+  // Runs `job` on the pool once `delay` has passed, unless the function it answers is called
+  // first. The cancel runs on the pool too, so on a pool of one thread it never races the
+  // timer.
+  std::function<void()> post_after(std::chrono::milliseconds delay, std::function<void()> job);
+  // Waits for every job posted so far; the pool takes no more work after it.
+  void wait();
 
  private:
   struct Impl;

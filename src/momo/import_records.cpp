@@ -5,39 +5,56 @@
 namespace tindo {
 namespace {
 
+// An object whose members are written once each, in order, into room made for them: the
+// member list never grows and so never copies what it already holds.
+class MemberWriter {
+ public:
+  explicit MemberWriter(size_t count) : out_(Json::object()) { members().reserve(count); }
+  template <typename T>
+  MemberWriter& put(const char* key, T&& value) {
+    members().emplace_back(key, std::forward<T>(value));
+    return *this;
+  }
+  Json take() { return std::move(out_); }
+
+ private:
+  Json::object_t& members() { return out_.get_ref<Json::object_t&>(); }
+  Json out_;
+};
+
 Json match_json(const Match& m) {
-  Json out = Json::object();
-  out["kind"] = m.kind;
-  out["id"] = m.id;
-  out["name"] = m.name;
-  out["what"] = m.what;
-  out["due"] = m.due;
-  out["exact"] = m.exact;
-  out["by_name"] = m.by_name;
-  return out;
+  return MemberWriter(7)
+      .put("kind", m.kind)
+      .put("id", m.id)
+      .put("name", m.name)
+      .put("what", m.what)
+      .put("due", m.due)
+      .put("exact", m.exact)
+      .put("by_name", m.by_name)
+      .take();
 }
 
 Json import_item_json(const ImportItem& item) {
-  Json out = Json::object();
-  out["raw"] = item.raw;
-  out["provider"] = item.provider;
-  out["kind"] = item.kind;
-  out["amount"] = item.amount;
-  out["fee"] = item.fee;
-  out["balance"] = optional_json(item.balance);
-  out["payee"] = item.payee;
-  out["date"] = item.date;
-  out["reference"] = optional_json(item.reference);
-  out["category_hint"] = optional_json(item.category_hint);
-  out["confident"] = item.confident;
-  out["category_id"] = optional_json(item.category_id);
-  out["account_id"] = optional_json(item.account_id);
-  out["to_account_id"] = optional_json(item.to_account_id);
-  out["scope"] = item.scope;
-  out["duplicate"] = item.duplicate;
-  out["matched"] = item.matched ? match_json(*item.matched) : Json(nullptr);
-  out["source"] = item.source;
-  return out;
+  return MemberWriter(20)
+      .put("raw", item.raw)
+      .put("provider", item.provider)
+      .put("kind", item.kind)
+      .put("amount", item.amount)
+      .put("fee", item.fee)
+      .put("balance", optional_json(item.balance))
+      .put("payee", item.payee)
+      .put("date", item.date)
+      .put("reference", optional_json(item.reference))
+      .put("category_hint", optional_json(item.category_hint))
+      .put("confident", item.confident)
+      .put("category_id", optional_json(item.category_id))
+      .put("account_id", optional_json(item.account_id))
+      .put("to_account_id", optional_json(item.to_account_id))
+      .put("scope", item.scope)
+      .put("duplicate", item.duplicate)
+      .put("matched", item.matched ? match_json(*item.matched) : Json(nullptr))
+      .put("source", item.source)
+      .take();
 }
 
 Match read_match(const JsonValue& value) {
@@ -57,6 +74,7 @@ Match read_match(const JsonValue& value) {
 
 Json import_items_json(const std::vector<ImportItem>& items) {
   Json out = Json::array();
+  out.get_ref<Json::array_t&>().reserve(items.size());
   for (const ImportItem& item : items) out.push_back(import_item_json(item));
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include "base/clock.hpp"
 #include "base/dates.hpp"
+#include "base/error.hpp"
 #include "momo/import_matching.hpp"
 #include "momo/importer.hpp"
 #include "momo/sms_paste.hpp"
@@ -10,11 +11,22 @@
 namespace tindo {
 namespace {
 
+// Far beyond any real paste or statement (a busy wallet sends a few hundred messages a
+// month), and small enough that reading one never runs the machine out of memory.
+constexpr size_t kMaxPasteBytes = 4 << 20;
+constexpr size_t kMaxPasteMessages = 20000;
+constexpr size_t kMaxStatementBytes = 32 << 20;
+constexpr char kPasteTooLongText[] =
+    "That is too much to read at once: paste up to 20,000 messages (4 MB of text) at a time.";
+
 Json cmd_parse_sms(Call& c) {
   // One date for every message of the paste.
   const Date today_date = *parse_date(today());
-  std::vector<ParsedSms> parsed =
-      parse_sms_messages(split_sms_messages(c.args.text("text")), today_date);
+  const std::string text = c.args.text("text");
+  if (text.size() > kMaxPasteBytes) throw Error(kPasteTooLongText);
+  std::vector<std::string> messages = split_sms_messages(text);
+  if (messages.size() > kMaxPasteMessages) throw Error(kPasteTooLongText);
+  std::vector<ParsedSms> parsed = parse_sms_messages(messages, today_date);
   return import_items_json(
       match_import_items(c.db(), std::move(parsed), c.args.optional_integer("defaultAccount")));
 }
@@ -28,8 +40,9 @@ Json cmd_import_parsed(Call& c) {
 }
 
 Json cmd_parse_statement(Call& c) {
-  return statement_reply_json(parse_statement(c.db(), c.args.text("text"),
-                                              c.args.integer("accountId"),
+  const std::string text = c.args.text("text");
+  if (text.size() > kMaxStatementBytes) throw Error(kStatementTooLongText);
+  return statement_reply_json(parse_statement(c.db(), text, c.args.integer("accountId"),
                                               c.args.optional_record("mapping", read_mapping)));
 }
 

@@ -19,12 +19,28 @@ namespace {
 
 // The number after a currency word.
 constexpr char kCurrencyAmount[] =
-    R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|Shs|UGS|Sh)\.?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))";
+    R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|Shs|UGS|Sh)\.?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))";
 
-// Appends a pattern text with \d and \s given their Unicode meaning, which RE2 gives only
-// to \p classes.
+// Where a name read after a label ends: a bracket, a phone or short code, a comma or full
+// stop, or the next word of the sentence (English or Kiswahili).
+constexpr char kNameEnd[] =
+    R"((?:\s*\(|\s+\+?\d{3,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+mnamo\b|\s+saa\b|\s*$))";
+// A name of up to 61 characters; the bound is checked after the search (name_at), since a
+// counted repeat makes the searching automaton too large to stay fast.
+constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'\-]+?))";
+constexpr size_t kNameLength = 61;
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out += p;
+  return out;
+}
+
+// Appends a pattern text with \d given its Unicode meaning, which RE2 gives only to \p
+// classes. Every text the patterns read has had its Unicode white space made single blanks
+// (normalise), so \s needs only the ASCII white space, which keeps the automata small.
 void append_unicode_pattern(std::string& out, std::string_view perl) {
-  constexpr std::string_view kSpaceItems = R"(\t-\r\p{Z}\x{85})";
+  constexpr std::string_view kSpaceItems = R"(\t-\r )";
   bool in_class = false;
   for (size_t i = 0; i < perl.size(); ++i) {
     const char c = perl[i];
@@ -56,21 +72,34 @@ std::string unicode_pattern(std::string_view prefix, std::string_view piece) {
   return out;
 }
 
+bool is_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 class Pattern {
  public:
-  explicit Pattern(std::string_view prefix, std::string_view piece = {})
-      : re_(unicode_pattern(prefix, piece), quiet()) {}
+  // `labels`: the words (lower-case ASCII) that every match begins with, when there are such.
+  explicit Pattern(std::string_view prefix, std::string_view piece = {},
+                   std::initializer_list<std::string_view> labels = {})
+      : re_(unicode_pattern(prefix, piece), quiet()), labels_(labels) {}
 
-  // The first match at or after `from`; groups[0] is the whole match.
+  // The first match at or after `from`; groups[0] is the whole match. A pattern with labels
+  // is tried only where one of its labels stands, anchored there: the leftmost such match is
+  // the leftmost match of the whole search. Text that is not ASCII is searched whole, as
+  // case-insensitive matching reaches beyond ASCII there.
   bool find(std::string_view text, size_t from, re2::StringPiece* groups, int count) const {
     if (from > text.size()) return false;
-    return re_.Match(re2::StringPiece(text.data(), text.size()), from, text.size(), RE2::UNANCHORED,
-                     groups, count);
-  }
-  // Whether the pattern matches the whole of `text`.
-  bool match_whole(std::string_view text, re2::StringPiece* groups, int count) const {
-    return re_.Match(re2::StringPiece(text.data(), text.size()), 0, text.size(), RE2::ANCHOR_BOTH,
-                     groups, count);
+    const re2::StringPiece whole(text.data(), text.size());
+    if (labels_.empty() || !is_ascii(text)) {
+      return re_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
+    }
+    for (size_t at = next_label(text, from); at != std::string_view::npos;
+         at = next_label(text, at + 1)) {
+      if (re_.Match(whole, at, text.size(), RE2::ANCHOR_START, groups, count)) return true;
+    }
+    return false;
   }
 
  private:
@@ -84,34 +113,83 @@ class Pattern {
     options.set_max_mem(kPatternMemory);
     return options;
   }
+  // The first place at or after `from` where one of the labels stands, in any case.
+  size_t next_label(std::string_view text, size_t from) const {
+    for (size_t i = from; i < text.size(); ++i) {
+      const char c = lower_ascii(text[i]);
+      for (std::string_view label : labels_) {
+        if (label[0] != c || text.size() - i < label.size()) continue;
+        size_t k = 1;
+        while (k < label.size() && lower_ascii(text[i + k]) == label[k]) ++k;
+        if (k == label.size()) return i;
+      }
+    }
+    return std::string_view::npos;
+  }
+
   RE2 re_;
+  std::vector<std::string_view> labels_;
 };
 
 struct Patterns {
-  Pattern fee_amount{R"((?i)\b(?:fee|charges?|commission|transaction\s+cost)\b[^0-9]{0,14}?)",
-                     kCurrencyAmount};
-  Pattern fee_number{R"((?i)\b(?:fee|charges?)\b\s*[:=]?\s*([0-9][0-9,]*))"};
+  // A fee label may touch its currency ("ChargeUGX 7,000"); Kiswahili names the fee
+  // "gharama ya muamala ni".
+  Pattern fee_amount{
+      R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada)\b(?:\s+ya\s+\w+)?)[^0-9]{0,14}?)",
+      kCurrencyAmount,
+      {"fee", "charge", "commission", "transaction", "gharama", "ada"}};
+  Pattern fee_number{
+      R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))",
+      "",
+      {"fee", "charge"}};
   Pattern balance_amount{
-      R"((?i)\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?)",
-      kCurrencyAmount};
-  Pattern balance_number{R"((?i)\bbal(?:ance)?\b\s*[:=]?\s*([0-9][0-9,]*))"};
-  Pattern amount_currency_number{"(?i)", kCurrencyAmount};
+      R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\b(?:salio|baki)\b[^0-9]{0,30}?))",
+      kCurrencyAmount,
+      {"new", "avail", "bal", "salio", "baki"}};
+  Pattern balance_number{
+      R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))",
+      "",
+      {"bal", "salio", "baki"}};
+  // A limit or a debt still owed is no money moved by the message.
+  Pattern limit_amount{
+      R"((?i)\b(?:limit|outstanding(?:\s+amount)?|can\s+transact(?:\s+within\s+the\s+day)?)\b[^0-9]{0,14}?)",
+      kCurrencyAmount,
+      {"limit", "outstanding", "can"}};
+  Pattern amount_currency_number{
+      "(?i)",
+      kCurrencyAmount,
+      {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "sh"}};
+  // Three digits and commas at least, or a short number with decimals ("50.00Ksh").
   Pattern amount_number_currency{
-      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?)\s*(?:UGX|USh|KES|Ksh|TZS|RWF|Shs|/=))"};
-  Pattern payee_to_from{
-      R"((?i)\b(?:to|from)\s+([A-Za-z][A-Za-z0-9 .&'\-]{1,60}?)(?:\s*\(|\s+\+?\d{6,}|\s*,|\s*\.\s|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s*$))"};
-  // The name inside a match of payee_to_from. Extracting the group with the full pattern costs
-  // most of a message's parse; within its match the lazy name is the same shortest text
-  // before a stop mark, so a small pattern reads it.
-  Pattern payee_to_from_name{
-      R"((?i)(?:to|from)\s+((?s:.{2,}?))(?:\s*\(|\s+\+?\d{6,}|\s*,|\s*\.\s|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s*$))"};
+      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=))"};
+  Pattern payee_to_from{joined({R"((?i)\b(?:to|from)\s+)", kName, kNameEnd}), "", {"to", "from"}};
+  // A phone, paybill or till number before the name: "to 256771234567, MARY AKELLO".
+  Pattern payee_number_name{
+      joined({R"((?i)\b(?:to|from)\s+\+?\d{3,}\s*[,\-]\s*)", kName, kNameEnd}), "", {"to", "from"}};
+  // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000".
+  Pattern payee_before_verb{
+      R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)\s+has\s+(?:deducted|debited|charged)\b)"};
+  // "paid UGX 95,000 for CITY POWER".
+  Pattern payee_paid_for{
+      joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd}),
+      "",
+      {"paid"}};
+  // Kiswahili: "imetumwa kwa NAME", "kutoka kwa NAME".
+  Pattern payee_kwa{joined({R"((?i)\bkwa\s+)", kName, kNameEnd}), "", {"kwa"}};
   Pattern payee_mpesa_from{
-      R"((?i)\b(?:from|cash to)\s+(?:\d{3,}\s*-\s*)?([A-Za-z][A-Za-z0-9 .&'\-]{1,60}?)\s+New M-PESA)"};
+      R"((?i)\b(?:from|cash to)\s+(?:\d{3,}\s*-\s*)?([A-Za-z][A-Za-z0-9 .&'\-]+?)\s+New M-PESA)",
+      "",
+      {"from", "cash"}};
   Pattern payee_sent_paid_to{
-      R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'\-]{1,60}?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))"};
-  Pattern mpesa_code{R"((?i)^\s*([A-Z0-9]{10})\s+confirmed\b)"};
+      R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'\-]+?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))",
+      "",
+      {"sent", "paid"}};
+  // Older M-PESA codes have 9 characters, Tanzanian ones 8.
+  Pattern mpesa_code{R"((?i)^\s*([A-Z0-9]{8,10})\s+(?:confirmed|imethibitishwa)\b)"};
   Pattern txn_id{
-      R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tid|ref(?:erence)?(?:\s*no)?|id)\b\s*[:#.]?\s*([A-Za-z0-9]{6,}))"};
+      R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9]))",
+      "",
+      {"financial", "trans", "tx", "tid", "ref", "kumb", "muamala", "id"}};
   Pattern date_iso{R"(\b(20\d{2})-(\d{1,2})-(\d{1,2})\b)"};
   Pattern date_day_month_name{
       R"((?i)\b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
@@ -138,12 +216,58 @@ struct LabelledNumber {
   std::optional<Span> span;
 };
 
+Span span_of(std::string_view text, const re2::StringPiece& whole) {
+  const size_t begin = static_cast<size_t>(whole.data() - text.data());
+  return Span{begin, begin + whole.size()};
+}
+
 LabelledNumber find_labelled(std::string_view text, const Pattern& with_currency,
                              const Pattern& bare) {
   re2::StringPiece groups[2];
   if (!with_currency.find(text, 0, groups, 2) && !bare.find(text, 0, groups, 2)) return {};
-  const size_t begin = static_cast<size_t>(groups[0].data() - text.data());
-  return {parse_sms_number(view(groups[1])), Span{begin, begin + groups[0].size()}};
+  return {parse_sms_number(view(groups[1])), span_of(text, groups[0])};
+}
+
+// Every match of a pattern, left to right, with group 1.
+template <typename Visit>
+void each_match(const Pattern& p, std::string_view text, Visit visit) {
+  re2::StringPiece groups[2];
+  size_t from = 0;
+  while (p.find(text, from, groups, 2)) {
+    const Span span = span_of(text, groups[0]);
+    from = span.begin + std::max<size_t>(groups[0].size(), 1);
+    visit(span, view(groups[1]));
+  }
+}
+
+// Whether the words just before `pos` name a savings or loan account, whose balance is not
+// the wallet's ("M-Shwari balance is Ksh2,000.00").
+bool after_savings_word(std::string_view lower, size_t pos) {
+  constexpr size_t kLookBack = 24;
+  pos = std::min(pos, lower.size());
+  size_t start = pos > kLookBack ? pos - kLookBack : 0;
+  // Only the sentence of this balance.
+  if (const size_t stop = lower.rfind(". ", pos); stop != std::string_view::npos && stop >= start) {
+    start = stop + 2;
+  }
+  const std::string_view before = lower.substr(start, pos - start);
+  return contains_any(before, {"shwari", "fuliza", "loan", "savings", "lock", "kcb", "mokash",
+                               "overdraft", "okoa"});
+}
+
+// The wallet's balance: the first balance not of a savings or loan account. Every balance
+// read is reserved, so none of them is taken for the amount.
+LabelledNumber find_balance(std::string_view text, std::string_view lower,
+                            std::vector<Span>& reserved) {
+  LabelledNumber found;
+  auto take = [&](const Span& span, std::string_view number) {
+    reserved.push_back(span);
+    if (found.span || after_savings_word(lower, span.begin)) return;
+    found = {parse_sms_number(number), span};
+  };
+  each_match(patterns().balance_amount, text, take);
+  if (reserved.empty()) each_match(patterns().balance_number, text, take);
+  return found;
 }
 
 // The first amount above 0 that starts outside the fee and balance labels: every
@@ -165,6 +289,34 @@ std::optional<int64_t> find_amount(std::string_view text, const std::vector<Span
   return std::nullopt;
 }
 
+struct Amounts {
+  LabelledNumber fee;
+  LabelledNumber balance;
+  std::optional<int64_t> amount;
+};
+
+// The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
+// limit.
+Amounts read_amounts(std::string_view norm, std::string_view lower) {
+  const Patterns& p = patterns();
+  Amounts out;
+  // Each pattern runs only where its label words stand in the text.
+  if (contains_any(lower, {"fee", "charge", "commission", "cost", "gharama", "ada"})) {
+    out.fee = find_labelled(norm, p.fee_amount, p.fee_number);
+  }
+  std::vector<Span> reserved;
+  if (contains_any(lower, {"bal", "salio", "baki"})) {
+    out.balance = find_balance(norm, lower, reserved);
+  }
+  if (out.fee.span) reserved.push_back(*out.fee.span);
+  if (contains_any(lower, {"limit", "outstanding", "transact"})) {
+    each_match(p.limit_amount, norm,
+               [&](const Span& span, std::string_view) { reserved.push_back(span); });
+  }
+  out.amount = find_amount(norm, reserved);
+  return out;
+}
+
 std::string provider_of_text(std::string_view lower) {
   if (contains_any(lower, {"m-pesa", "mpesa"})) return "M-PESA";
   if (contains(lower, "airtel")) return "Airtel Money";
@@ -177,32 +329,188 @@ struct KindGuess {
   bool from_keyword;
 };
 
-KindGuess kind_of_text(std::string_view lower, bool mpesa) {
-  if (contains_any(lower, {"withdraw", "cash out", "cashout"})) return {"transfer_out", true};
+// A withdrawal charge named on a send ("CashOut fee") is no withdrawal.
+std::string without_withdrawal_fees(std::string_view lower) {
+  std::string out(lower);
+  for (std::string_view fee : {"cashout fee", "cash out fee", "cash-out fee", "withdrawal fee",
+                               "withdraw fee", "withdrawal charge"}) {
+    for (size_t at = out.find(fee); at != std::string::npos; at = out.find(fee, at)) {
+      out.erase(at, fee.size());
+    }
+  }
+  return out;
+}
+
+// Money moved between the wallet and the owner's own savings account.
+bool savings_to_wallet(std::string_view lower) {
+  return contains_any(lower, {"from your m-shwari", "from m-shwari", "from your savings",
+                              "from your lock savings", "from your kcb m-pesa"});
+}
+bool wallet_to_savings(std::string_view lower) {
+  return contains_any(lower, {"to your m-shwari", "to m-shwari", "to your savings",
+                              "to your lock savings", "to your kcb m-pesa"});
+}
+
+KindGuess kind_of_text(std::string_view lower_text, bool mpesa) {
+  const std::string lower = without_withdrawal_fees(lower_text);
+  if (savings_to_wallet(lower)) return {"transfer_in", true};
+  if (wallet_to_savings(lower)) return {"transfer_out", true};
+  if (contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa"})) {
+    return {"transfer_out", true};
+  }
   if (mpesa && contains(lower, "cash to")) return {"transfer_in", true};
-  if (contains(lower, "deposit") && !contains(lower, "deposited to")) return {"transfer_in", true};
-  if (contains_any(lower, {"received", "credited", "you got", "has sent you"})) {
+  if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
+      contains_any(lower, {"cash-in", "cash in", "umeweka"})) {
+    return {"transfer_in", true};
+  }
+  if (contains_any(
+          lower, {"received", "credited", "you got", "has sent you", "umepokea", "imepokelewa"})) {
     return {"income", true};
   }
+  // A bank's short credit and debit marks, as whole words.
+  const std::string padded = " " + lower + " ";
+  if (contains_any(padded, {" cr ", " cr. ", " cr: "})) return {"income", true};
+  if (contains_any(padded, {" dr ", " dr. ", " dr: "})) return {"expense", true};
   if (contains_any(lower, {"sent", "paid", "payment", "bought", "purchase", "debited",
-                           "transferred", "airtime", "bundle"})) {
+                           "transferred", "airtime", "bundle", "deducted", "imetumwa", "umetuma",
+                           "imelipwa", "umelipa", "umenunua", "muda wa maongezi"})) {
     return {"expense", true};
   }
   return {"expense", false};
 }
 
-std::optional<std::string> first_group(const Pattern& p, std::string_view text) {
-  re2::StringPiece groups[2];
-  if (!p.find(text, 0, groups, 2)) return std::nullopt;
-  return std::string(view(groups[1]));
+// Messages that move no money: a failed or refused attempt, a request waiting for the
+// owner's approval, a balance answer, a loan or overdraft notice whose spend has its own
+// message, and an operator's offer.
+bool moves_no_money(std::string_view lower, const KindGuess& kind) {
+  if (lower.starts_with("failed") ||
+      contains_any(lower, {"transaction failed", "has failed", "was not successful", "unsuccessful",
+                           "cannot complete", "could not complete", "could not be completed",
+                           "insufficient", "not enough money", "not enough funds", "declined",
+                           "was rejected", "has been rejected", "hakuna pesa za kutosha",
+                           "haitoshi", "imeshindikana", "haikufanikiwa", "haijakamilika"})) {
+    return true;
+  }
+  if (contains_any(lower, {"to approve", "approve this", "pending approval", "to authorise",
+                           "you are about to", "to authorize", "you have requested",
+                           "has requested", "is requesting", "waiting for your approval"})) {
+    return true;
+  }
+  if (!kind.from_keyword &&
+      contains_any(lower, {"balance is", "balance was", "balance:", "bal is", "your balance",
+                           "available balance", "account balance", "baki yako", "salio lako",
+                           "salio ni", "salio la"})) {
+    return true;
+  }
+  if (contains_any(lower, {"fuliza", "overdraft", "loan", "okoa"}) &&
+      contains_any(lower, {"outstanding", "due on", "access fee"}) &&
+      !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment"})) {
+    return true;
+  }
+  const bool invites = contains_any(lower, {"dial *", "dial*", "reply with", "sms "});
+  const bool offers = contains_any(
+      lower, {"buy ", "get ", "at only", "offer", "promo", "win ", "subscribe", "enjoy"});
+  const bool confirms =
+      contains_any(lower, {"confirmed", "you have bought", "you bought", "you have sent",
+                           "you have received", "you have paid", "successful", "transaction id"});
+  return invites && offers && !confirms;
 }
 
-std::optional<std::string> payee_after_to_from(std::string_view text) {
-  re2::StringPiece whole;
-  if (!patterns().payee_to_from.find(text, 0, &whole, 1)) return std::nullopt;
-  re2::StringPiece groups[2];
-  if (!patterns().payee_to_from_name.match_whole(view(whole), groups, 2)) return std::nullopt;
-  return std::string(view(groups[1]));
+std::optional<std::string> first_group(const Pattern& p, std::string_view text, int group = 1) {
+  re2::StringPiece groups[3];
+  if (!p.find(text, 0, groups, group + 1)) return std::nullopt;
+  return std::string(view(groups[group]));
+}
+
+// A name that is the owner's own account, or an unnamed agent, is no payee ("from your mobile money
+// account").
+bool is_own_account(std::string_view name) {
+  const std::string lower = to_lower(name);
+  return lower.starts_with("your ") || lower == "your" || lower.starts_with("you ") ||
+         lower == "agent";
+}
+
+// The first name the pattern finds (group `group`) that is at most kNameLength characters
+// long and, when `own_refused`, is not the owner's own account: a name that fails is looked
+// for again from just after where it began, as a bounded repeat would.
+std::optional<std::string> name_of(const Pattern& p, std::string_view text, int group = 1,
+                                   bool own_refused = false) {
+  re2::StringPiece groups[3];
+  size_t from = 0;
+  while (p.find(text, from, groups, group + 1)) {
+    const std::string_view name = view(groups[group]);
+    if (name.size() <= kNameLength && !(own_refused && is_own_account(name))) {
+      return std::string(name);
+    }
+    from = static_cast<size_t>(name.data() - text.data());
+  }
+  return std::nullopt;
+}
+
+// The counterparty's name: the most specific form that the message holds.
+std::string payee_of_text(std::string_view norm, std::string_view lower, bool mpesa) {
+  const Patterns& p = patterns();
+  std::optional<std::string> name;
+  if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
+  const bool to_from = contains_any(lower, {"to ", "from "});
+  if (!name && to_from) name = name_of(p.payee_number_name, norm);
+  if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
+  if (!name && contains_any(lower, {"has deducted", "has debited", "has charged"})) {
+    if (auto merchant = name_of(p.payee_before_verb, norm);
+        merchant && !is_own_account(*merchant)) {
+      name = merchant;
+    }
+  }
+  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa"})) {
+    if (auto kwa = name_of(p.payee_kwa, norm)) name = kwa;
+  }
+  if (mpesa) {
+    auto special = name_of(p.payee_mpesa_from, norm);
+    if (!special) special = name_of(p.payee_sent_paid_to, norm);
+    if (special) name = special;
+  }
+  if (name && is_own_account(*name)) name.reset();
+  if (!name) return {};
+  // "AGENT MOSES SHOP", "wakala JUMA SHOP": the agent's name.
+  for (std::string_view agent : {"agent ", "wakala "}) {
+    if (to_lower(name->substr(0, agent.size())) == agent) name->erase(0, agent.size());
+  }
+  return clean_payee_name(*name);
+}
+
+// The last word before `pos`, lower-cased.
+std::string_view word_before(std::string_view lower, size_t pos) {
+  pos = std::min(pos, lower.size());
+  while (pos > 0 && lower[pos - 1] == ' ') --pos;
+  size_t start = pos;
+  while (start > 0 && lower[start - 1] != ' ') --start;
+  return lower.substr(start, pos - start);
+}
+
+// The transaction ID: the first ID label that is not an agent's, till's, paybill's or
+// account's number.
+std::optional<std::string> labelled_reference(std::string_view text, std::string_view lower) {
+  std::optional<std::string> found;
+  if (!contains_any(lower, {"id", "ref", "kumb", "muamala"})) return found;
+  each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
+    if (found) return;
+    const std::string_view owner = word_before(lower, span.begin);
+    for (std::string_view w : {"agent", "till", "paybill", "merchant", "business", "account", "acc",
+                               "a/c", "customer", "wakala", "user", "national"}) {
+      if (owner == w) return;
+    }
+    found = std::string(value);
+  });
+  return found;
+}
+
+std::optional<std::string> mpesa_code(std::string_view text) {
+  auto code = first_group(patterns().mpesa_code, text);
+  if (!code ||
+      std::none_of(code->begin(), code->end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return code;
 }
 
 // Decimal digits only; anything else reads as nothing.
@@ -235,7 +543,8 @@ int month_of_abbreviation(std::string_view letters) {
 std::optional<Date> find_date(std::string_view text) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
-  if (p.date_iso.find(text, 0, g, 4)) {
+  const bool dashes = contains(text, "-");
+  if (dashes && p.date_iso.find(text, 0, g, 4)) {
     if (auto d = valid_date(parse_sms_year(view(g[1])), view(g[2]), view(g[3]))) return d;
   }
   if (p.date_day_month_name.find(text, 0, g, 4)) {
@@ -245,7 +554,7 @@ std::optional<Date> find_date(std::string_view text) {
       }
     }
   }
-  if (p.date_dmy.find(text, 0, g, 4)) {
+  if ((dashes || contains_any(text, {"/", "."})) && p.date_dmy.find(text, 0, g, 4)) {
     if (auto d = valid_date(parse_sms_year(view(g[3])), view(g[2]), view(g[1]))) return d;
   }
   return std::nullopt;
@@ -332,49 +641,50 @@ std::string clean_payee_name(std::string_view name) {
   return out;
 }
 
+bool sms_moves_money(std::string_view text) {
+  const std::string norm = normalise(text);
+  return read_amounts(norm, to_lower(norm)).amount.has_value();
+}
+
 bool has_sms_amount(std::string_view text) {
+  const std::string norm = normalise(text);
   re2::StringPiece whole;
-  return patterns().amount_currency_number.find(text, 0, &whole, 1) ||
-         patterns().amount_number_currency.find(text, 0, &whole, 1);
+  return patterns().amount_currency_number.find(norm, 0, &whole, 1) ||
+         patterns().amount_number_currency.find(norm, 0, &whole, 1);
 }
 
 std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text) {
-  const Patterns& p = patterns();
   const std::string norm = normalise(text);
   if (norm.empty()) return std::nullopt;
-
-  const LabelledNumber fee = find_labelled(norm, p.fee_amount, p.fee_number);
-  const LabelledNumber balance = find_labelled(norm, p.balance_amount, p.balance_number);
-  std::vector<Span> reserved;
-  if (fee.span) reserved.push_back(*fee.span);
-  if (balance.span) reserved.push_back(*balance.span);
-  const auto amount = find_amount(norm, reserved);
-  if (!amount) return std::nullopt;
-
   const std::string lower = to_lower(norm);
+
+  const Amounts amounts = read_amounts(norm, lower);
+  if (!amounts.amount) return std::nullopt;
+
   ParsedSms out;
-  out.raw = trim(text);
   out.provider = provider_of_text(lower);
   const bool mpesa = out.provider == "M-PESA";
   const KindGuess kind = kind_of_text(lower, mpesa);
+  if (moves_no_money(lower, kind)) return std::nullopt;
+  out.raw = trim(text);
   out.kind = kind.kind;
-  out.amount = *amount;
-  out.fee = fee.value.value_or(0);
-  out.balance = balance.value;
+  out.amount = *amounts.amount;
+  out.fee = amounts.fee.value.value_or(0);
+  out.balance = amounts.balance.value;
 
-  if (auto name = payee_after_to_from(norm)) out.payee = clean_payee_name(*name);
-  if (mpesa) {
-    auto name = first_group(p.payee_mpesa_from, norm);
-    if (!name) name = first_group(p.payee_sent_paid_to, norm);
-    if (name) out.payee = clean_payee_name(*name);
+  out.payee = payee_of_text(norm, lower, mpesa);
+  if (contains(lower, "m-shwari") && (savings_to_wallet(lower) || wallet_to_savings(lower))) {
+    out.payee = "M-Shwari";
   }
-  if (out.payee.empty() && contains(lower, "airtime")) out.payee = "Airtime";
+  if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi"})) {
+    out.payee = "Airtime";
+  }
   if (out.payee.empty() && out.kind == "transfer_out") out.payee = "Cash withdrawal";
 
   if (mpesa) {
-    if (auto code = first_group(p.mpesa_code, norm)) out.reference = to_upper(*code);
+    if (auto code = mpesa_code(norm)) out.reference = to_upper(*code);
   }
-  if (!out.reference) out.reference = first_group(p.txn_id, norm);
+  if (!out.reference) out.reference = labelled_reference(norm, lower);
 
   const auto found_date = find_date(norm);
   out.date = date_text(found_date.value_or(today));

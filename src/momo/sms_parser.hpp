@@ -28,6 +28,10 @@ int32_t parse_sms_year(std::string_view text);
 // capitals put in title case ("JOHN DOE." is "John Doe").
 std::string clean_payee_name(std::string_view name);
 
+// Whether the text reports money moved of its own: an amount that is no fee, balance or
+// limit.
+bool sms_moves_money(std::string_view text);
+
 // Whether the text holds an amount as the message patterns read it (a currency word before
 // or after a number), anywhere in it.
 bool has_sms_amount(std::string_view text);

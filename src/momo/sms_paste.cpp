@@ -1,6 +1,7 @@
 #include "momo/sms_paste.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/text.hpp"
 #include "momo/sms_parser.hpp"
@@ -30,6 +31,14 @@ std::string without_crlf(std::string_view text) {
   return out;
 }
 
+void fill_missing(ParsedSms& first, const ParsedSms& again) {
+  if (first.provider.empty()) first.provider = again.provider;
+  if (first.payee.empty()) first.payee = again.payee;
+  if (!first.balance) first.balance = again.balance;
+  if (first.fee == 0) first.fee = again.fee;
+  if (!first.category_hint) first.category_hint = again.category_hint;
+}
+
 }  // namespace
 
 std::vector<std::string> split_sms_messages(std::string_view text) {
@@ -46,7 +55,18 @@ std::vector<std::string> split_sms_messages(std::string_view text) {
     // Messages pasted one per line, with no empty line between them.
     if (lines.size() >= 2 && std::all_of(lines.begin(), lines.end(),
                                          [](const std::string& l) { return has_sms_amount(l); })) {
-      for (std::string& line : lines) messages.push_back(std::move(line));
+      // A line that moves no money of its own (a balance, fee, cost or limit) ends the message
+      // before it.
+      bool open = false;
+      for (std::string& line : lines) {
+        if (open && !sms_moves_money(line)) {
+          messages.back() += '\n';
+          messages.back() += line;
+          continue;
+        }
+        messages.push_back(std::move(line));
+        open = true;
+      }
     } else {
       messages.push_back(std::move(piece));
     }
@@ -57,8 +77,23 @@ std::vector<std::string> split_sms_messages(std::string_view text) {
 std::vector<ParsedSms> parse_sms_messages(const std::vector<std::string>& messages,
                                           const Date& today) {
   std::vector<ParsedSms> parsed;
+  // The same transaction reported twice (a bank's notice and the wallet's own message, or one
+  // message pasted twice) is one item; the later report fills what the first left out.
+  std::unordered_map<std::string, size_t> by_reference;
   for (const std::string& message : messages) {
-    if (auto sms = parse_momo_sms(today, message)) parsed.push_back(std::move(*sms));
+    auto sms = parse_momo_sms(today, message);
+    if (!sms) continue;
+    if (sms->reference) {
+      auto [it, fresh] = by_reference.try_emplace(*sms->reference, parsed.size());
+      if (!fresh) {
+        ParsedSms& first = parsed[it->second];
+        // The wallet's own message (it names its provider) reads the movement best.
+        if (first.provider.empty() && !sms->provider.empty()) std::swap(first, *sms);
+        fill_missing(first, *sms);
+        continue;
+      }
+    }
+    parsed.push_back(std::move(*sms));
   }
   return parsed;
 }

@@ -1,5 +1,6 @@
 #include "momo/statement_reader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "momo/category_guess.hpp"
 #include "momo/import_matching.hpp"
 #include "momo/keywords.hpp"
+#include "momo/sms_parser.hpp"
 #include "momo/statement_text.hpp"
 #include "momo/white_space.hpp"
 
@@ -61,6 +63,10 @@ Role role_of_header(std::string_view h) {
       is_any(h, {"id", "ref", "tid", "external id", "financial transaction id"})) {
     return &M::reference;
   }
+  // "Credit/Debit" names the direction of each row, not money in.
+  if ((contains(h, "credit") && contains(h, "debit")) || contains_any(h, {"dr/cr", "cr/dr"})) {
+    return &M::direction;
+  }
   if (contains_any(h, {"credit", "paid in", "money in", "amount in", "received", "deposit"}) ||
       is_any(h, {"cr", "in"})) {
     return &M::money_in;
@@ -91,20 +97,46 @@ int64_t magnitude(std::optional<int64_t> amount) {
 
 std::vector<std::string_view> words_of(std::string_view text) { return split_at_white_space(text); }
 
-// Direction words turn the sign; an unclear direction leaves it.
-int64_t apply_direction(int64_t amount, std::string_view d) {
-  if (d.empty()) return amount;
-  const int64_t size = amount < 0 ? -amount : amount;
+// The sign a direction text gives: -1 out, 1 in, 0 when it says neither ("Transfer").
+int direction_sign(std::string_view d) {
+  if (d.empty()) return 0;
   if (contains_any(d, {"dr", "debit", "out", "sent", "withdraw", "payment", "paid"}) &&
       !contains(d, "received")) {
-    return -size;
+    return -1;
   }
   for (std::string_view word : words_of(d)) {
     for (std::string_view start : {"cr", "credit", "in", "received", "deposit"}) {
-      if (word.starts_with(start)) return size;
+      if (word.starts_with(start)) return 1;
     }
   }
-  return amount;
+  return 0;
+}
+
+// Direction words turn the sign; an unclear direction leaves it.
+int64_t apply_direction(int64_t amount, std::string_view d) {
+  const int64_t size = amount < 0 ? -amount : amount;
+  const int sign = direction_sign(d);
+  return sign == 0 ? amount : sign * size;
+}
+
+// A row that is only the charge of another row: M-PESA statements list a payment and its
+// charge as two rows under one receipt number.
+bool is_charge_row(std::string_view details) {
+  const std::string lower = to_lower(details);
+  for (std::string_view word : words_of(lower)) {
+    if (is_any(word, {"charge", "charges", "fee", "fees", "commission", "levy"})) return true;
+  }
+  return contains(lower, "transaction cost");
+}
+
+// The column whose header is exactly one of the names: "From" and "To" of a wallet's
+// statement, which say which way a "Transfer" went.
+std::optional<size_t> column_named(const std::vector<std::string>& headers,
+                                   std::initializer_list<std::string_view> names) {
+  for (size_t i = 0; i < headers.size(); ++i) {
+    if (is_any(trim(to_lower(headers[i])), names)) return i;
+  }
+  return std::nullopt;
 }
 
 uint32_t fnv1a(std::string_view text) {
@@ -126,17 +158,70 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+// The statement's wording in front of the name, longest first where one begins another.
+constexpr std::string_view kDetailPrefixes[] = {"customer payment to small business to",
+                                                "customer transfer of funds to",
+                                                "customer transfer to",
+                                                "customer transfer from",
+                                                "funds received from",
+                                                "payment received from",
+                                                "merchant payment to",
+                                                "merchant payment from",
+                                                "business payment from",
+                                                "business payment to",
+                                                "pay bill online to",
+                                                "pay bill to",
+                                                "paybill to",
+                                                "buy goods online to",
+                                                "buy goods to",
+                                                "customer withdrawal at agent till",
+                                                "deposit of funds at agent till",
+                                                "received from",
+                                                "payment to",
+                                                "payment from",
+                                                "transfer to",
+                                                "transfer from",
+                                                "sent to",
+                                                "paid to",
+                                                "from",
+                                                "to"};
+
+bool is_number_mark(char c) { return (c >= '0' && c <= '9') || c == '*' || c == '+'; }
+
+// The name in a row's details: the statement's wording, a phone, paybill or till number
+// (masked or not) and the dashes or comma around it go; an account number after the name
+// goes; the name is tidied as a message's is.
 std::string payee_of(std::string_view details) {
   std::string s = trim(details);
-  for (std::string_view prefix :
-       {"payment received from ", "received from ", "payment to ", "payment from ", "transfer to ",
-        "transfer from ", "sent to ", "paid to ", "from ", "to "}) {
-    if (starts_with_ignoring_case(s, prefix)) {
-      s = trim(std::string_view(s).substr(prefix.size()));
+  for (std::string_view prefix : kDetailPrefixes) {
+    const bool word_ends =
+        s.size() == prefix.size() ||
+        (s.size() > prefix.size() && (s[prefix.size()] == ' ' || s[prefix.size()] == '-'));
+    if (word_ends && starts_with_ignoring_case(s, prefix)) {
+      std::string_view rest = std::string_view(s).substr(prefix.size());
+      auto skip = [&](auto keep) {
+        while (!rest.empty() && (rest.front() == ' ' || keep(rest.front()))) rest.remove_prefix(1);
+      };
+      skip([](char c) { return c == '-'; });
+      if (!rest.empty() && is_number_mark(rest.front())) {
+        std::string_view number = rest;
+        while (!number.empty() && is_number_mark(number.front())) number.remove_prefix(1);
+        if (rest.size() - number.size() >= 3) rest = number;
+      }
+      skip([](char c) { return c == '-' || c == ','; });
+      s = std::string(rest);
       break;
     }
   }
-  return first_chars(s, kPayeeLength);
+  // "KPLC PREPAID Acc. 12345", "ACME via API": what follows the name is no part of it.
+  const std::string lower = to_lower(s);
+  for (std::string_view tail : {" acc.", " acc ", " account ", " via "}) {
+    if (const size_t at = lower.find(tail); at != std::string::npos && at > 0) {
+      s.resize(at);
+      break;
+    }
+  }
+  return first_chars(clean_payee_name(s), kPayeeLength);
 }
 
 std::string joined(const StatementRow& row, std::string_view separator) {
@@ -332,9 +417,15 @@ std::optional<ParsedSms> parse_statement_row(const StatementRow& row, const Mapp
 StatementReply parse_statement(Db& db, std::string_view text, int64_t account_id,
                                const std::optional<Mapping>& owner_mapping) {
   const std::string body = strip_byte_order_marks(text);
+  // Refused before its rows are read, which would take many times its size.
+  if (static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) >
+      kMaxStatementRows + kHeaderSearchRows) {
+    throw Error(kStatementTooLongText);
+  }
   const char delimiter = pick_delimiter(first_lines(body, kSampleLines));
   std::vector<StatementRow> rows = read_statement_rows(body, delimiter);
   if (rows.empty()) throw Error("The file is empty");
+  if (rows.size() > kMaxStatementRows) throw Error(kStatementTooLongText);
 
   StatementReply reply;
   size_t first_data = 0;
@@ -352,19 +443,82 @@ StatementReply parse_statement(Db& db, std::string_view text, int64_t account_id
     return reply;
   }
 
+  // Which way a row with no direction of its own went: the owner's own number or name is the
+  // one that stands in the From or To cell of most rows.
+  const auto from_column = column_named(reply.headers, {"from", "sender", "from account", "payer"});
+  const auto to_column = column_named(reply.headers, {"to", "receiver", "recipient", "to account"});
+  std::string owner;
+  const bool unsigned_columns = !m.money_in && !m.money_out;
+  if (from_column && to_column && unsigned_columns) {
+    std::unordered_map<std::string, int> counts;
+    int best = 0;
+    for (size_t i = first_data; i < rows.size(); ++i) {
+      for (const auto column : {from_column, to_column}) {
+        const std::string_view cell = cell_of(rows[i], static_cast<int64_t>(*column));
+        if (cell.empty()) continue;
+        const int n = ++counts[std::string(cell)];
+        if (n > best) best = n, owner = std::string(cell);
+      }
+    }
+  }
+
   std::vector<ParsedSms> records;
   // Identical rows of one day keep apart: the second and later get "-2", "-3", … so every
   // one of them is saved, and the same statement read again finds each one again.
   std::unordered_map<std::string, int> seen;
+  // Rows that name the same receipt: a charge is joined to its payment as the payment's fee.
+  struct Receipt {
+    size_t index;
+    bool charge;
+  };
+  std::unordered_map<std::string, Receipt> by_receipt;
+  std::unordered_map<std::string, int> receipt_count;
   for (size_t i = first_data; i < rows.size(); ++i) {
     auto record = parse_statement_row(rows[i], m);
     if (!record) {
       ++reply.skipped;
       continue;
     }
-    if (cell_of(rows[i], m.reference).empty()) {
+    if (!owner.empty()) {
+      const std::string_view from = cell_of(rows[i], static_cast<int64_t>(*from_column));
+      const std::string_view to = cell_of(rows[i], static_cast<int64_t>(*to_column));
+      const bool unclear = direction_sign(to_lower(cell_of(rows[i], m.direction))) == 0 &&
+                           !cell_of(rows[i], m.amount).starts_with('-');
+      if (unclear && from == owner && to != owner) {
+        record->kind = "expense";
+      } else if (unclear && to == owner && from != owner) {
+        record->kind = "income";
+      }
+      // The other party of the row is its payee.
+      const bool out = record->kind == "expense" || record->kind == "transfer_out";
+      const std::string_view other = out ? to : from;
+      if (!other.empty() && other != owner) record->payee = payee_of(other);
+    }
+    const std::string_view receipt = cell_of(rows[i], m.reference);
+    if (receipt.empty()) {
       const int count = ++seen[*record->reference];
       if (count > 1) *record->reference += "-" + std::to_string(count);
+    } else {
+      const bool charge = is_charge_row(cell_of(rows[i], m.details));
+      auto [it, fresh] =
+          by_receipt.try_emplace(std::string(receipt), Receipt{records.size(), charge});
+      if (!fresh) {
+        ParsedSms& first = records[it->second.index];
+        if (charge && !it->second.charge) {
+          first.fee += record->amount;
+          continue;
+        }
+        if (!charge && it->second.charge) {
+          // The charge came first: the payment takes its place and its amount as the fee.
+          record->fee += first.amount;
+          first = std::move(*record);
+          it->second.charge = false;
+          continue;
+        }
+        // Two movements under one receipt: both are kept, the later apart.
+        const int count = ++receipt_count[std::string(receipt)];
+        *record->reference += "-" + std::to_string(count + 1);
+      }
     }
     records.push_back(std::move(*record));
   }

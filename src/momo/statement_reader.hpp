@@ -34,6 +34,12 @@ struct StatementReply {
   int64_t skipped = 0;
 };
 
+// Far beyond any real statement (a busy wallet's year is a few thousand rows).
+constexpr size_t kMaxStatementRows = 100000;
+constexpr char kStatementTooLongText[] =
+    "That statement is too long to read at once: up to 100,000 rows (32 MB) can be read at a "
+    "time.";
+
 // Reads the owner's mapping: an object of the eight roles (missing keys absent, unknown
 // keys ignored) or an array of eight values in role order; each a column number or null.
 // Throws JsonMismatch.
@@ -43,7 +49,8 @@ Json mapping_json(const Mapping& mapping);
 // Reads a statement for the account `account_id`: works out its delimiter, header row and
 // columns (or takes `owner_mapping`), turns each data row into a proposed transaction and
 // lets the matcher propose accounts, categories, duplicates and matches. Writes nothing.
-// Throws Error("The file is empty") and the matcher's errors.
+// Throws Error("The file is empty"), kStatementTooLongText above kMaxStatementRows rows and
+// the matcher's errors.
 StatementReply parse_statement(Db& db, std::string_view text, int64_t account_id,
                                const std::optional<Mapping>& owner_mapping);
 

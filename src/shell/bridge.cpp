@@ -1,8 +1,32 @@
 #include "shell/bridge.hpp"
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
+#include "advisor/chat_client.hpp"
+
 namespace tindo {
+namespace {
+
+constexpr char kWaitedTooLongText[] =
+    "The advisor is still busy with earlier questions. Wait for their answers, then ask again.";
+
+// Network commands are named after their service.
+TaskPool& service_pool(WorkerPools& pools, const std::string& name) {
+  if (name.starts_with("drive_")) return pools.drive;
+  if (name.starts_with("wifi_")) return pools.wifi;
+  if (name.starts_with("update_")) return pools.updates;
+  return pools.advisor;
+}
+
+}  // namespace
+
+void WorkerPools::wait() {
+  for (TaskPool* pool : {&tasks, &advisor, &drive, &wifi, &updates, &timers}) pool->wait();
+}
 
 void Bridge::invoke(const std::string& name, const std::string& args_json,
                     std::function<void(const Reply&)> done) {
@@ -19,19 +43,34 @@ void Bridge::invoke(const std::string& name, const std::string& args_json,
     done(Reply{false, nullptr, "The page sent arguments that are not JSON"});
     return;
   }
-  auto job = [this, command, args = std::move(args), done = std::move(done)]() {
-    done(run_command(*command, app_, args));
-  };
+  auto run = [this, command, args = std::move(args)] { return run_command(*command, app_, args); };
+  auto job = [run, done] { done(run()); };
   switch (command->run_as) {
     case RunAs::Sync:
       post_to_main_(std::move(job));
       break;
     case RunAs::Task:
-      pool_.post(std::move(job));
+      pools_.tasks.post(std::move(job));
       break;
-    case RunAs::NetworkTask:
-      network_pool_.post(std::move(job));
+    case RunAs::NetworkTask: {
+      TaskPool& pool = service_pool(pools_, command->name);
+      if (&pool != &pools_.advisor) {
+        pool.post(std::move(job));
+        break;
+      }
+      // A question still waiting behind others when its time limit runs out is answered
+      // then and never sent; whichever comes first, the limit or a free thread, answers it.
+      auto answered = std::make_shared<std::atomic<bool>>(false);
+      auto cancel_limit = pools_.timers.post_after(advisor_time_limit(), [answered, done] {
+        if (!answered->exchange(true)) done(Reply{false, nullptr, kWaitedTooLongText});
+      });
+      pool.post([answered, cancel_limit, run = std::move(run), done = std::move(done)] {
+        if (answered->exchange(true)) return;
+        cancel_limit();
+        done(run());
+      });
       break;
+    }
   }
 }
 

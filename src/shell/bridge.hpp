@@ -9,18 +9,30 @@
 
 namespace tindo {
 
+// The program's worker threads, built once at start. Each outside service has its own
+// threads, so a service that never answers holds only its own work: advisor questions
+// waiting on a silent server never keep a Wi-Fi fetch, a Drive backup or an update waiting.
+struct WorkerPools {
+  TaskPool tasks{4};
+  TaskPool advisor{6};  // the advisor, the hosted service, voice and receipts
+  TaskPool drive{2};
+  TaskPool wifi{2};
+  TaskPool updates{2};
+  TaskPool timers{1};  // ends questions that waited too long behind others
+
+  // Waits for every job already posted, as the program ends.
+  void wait();
+};
+
 // Carries page calls to the command table: synchronous commands one at a time on the main
-// thread, tasks on the pool, network tasks on their own pool. `done` runs exactly once, on
-// the thread that finished the call.
+// thread, tasks on the pool, network tasks on their service's pool. `done` runs exactly
+// once, on the thread that finished the call.
 class Bridge {
  public:
   using PostToMain = std::function<void(std::function<void()>)>;
 
-  Bridge(AppState& app, PostToMain post_to_main, TaskPool& pool, TaskPool& network_pool)
-      : app_(app),
-        post_to_main_(std::move(post_to_main)),
-        pool_(pool),
-        network_pool_(network_pool) {}
+  Bridge(AppState& app, PostToMain post_to_main, WorkerPools& pools)
+      : app_(app), post_to_main_(std::move(post_to_main)), pools_(pools) {}
 
   // `args_json` is the arguments object as JSON text.
   void invoke(const std::string& name, const std::string& args_json,
@@ -32,8 +44,7 @@ class Bridge {
  private:
   AppState& app_;
   PostToMain post_to_main_;
-  TaskPool& pool_;
-  TaskPool& network_pool_;
+  WorkerPools& pools_;
 };
 
 }  // namespace tindo

@@ -1,5 +1,7 @@
 #include "shell/desktop_lines.hpp"
 
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "base/json.hpp"
@@ -19,7 +21,14 @@ void write_line(std::mutex& mutex, const Json& line) {
 void DesktopLines::notify(const std::string& id, const std::string& title,
                           const std::string& body) {
   Json inner = Json::object();
-  inner["id"] = id;
+  // A notice's id is a number (the desktop's own interface carries it as text).
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+  if (error == std::errc() && end == id.data() + id.size()) {
+    inner["id"] = number;
+  } else {
+    inner["id"] = id;
+  }
   inner["title"] = title;
   inner["body"] = body;
   Json line = Json::object();

@@ -2,11 +2,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/app_state.hpp"
 #include "base/clock.hpp"
 #include "base/files.hpp"
+#include "shell/books_lock.hpp"
+#include "shell/bridge.hpp"
 #include "shell/desktop_lines.hpp"
 #include "shell/gtk/window.hpp"
 #include "shell/serve.hpp"
@@ -49,19 +53,31 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tindo [--serve [--port N]]\n");
     return 2;
   }
+  const auto mode = smoke_requested() ? tindo::WindowMode::Smoke : tindo::WindowMode::Normal;
+  std::optional<tindo::BooksLock> books_lock;
   std::unique_ptr<tindo::AppState> app;
   try {
     tindo::Clock::init_from_environment();
-    app = tindo::open_app_state(tindo::data_folder() / "tindo.db");
+    const auto folder = tindo::data_folder();
+    // Held until the process ends: two programs saving the same books lose each other's work.
+    books_lock = tindo::BooksLock::take(folder);
+    if (!books_lock) {
+      if (!options.serve && mode == tindo::WindowMode::Normal && tindo::present_running_window()) {
+        return 0;
+      }
+      std::fprintf(stderr, "%s\n", tindo::kAlreadyOpenText);
+      return 1;
+    }
+    app = tindo::open_app_state(folder / "tindo.db");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
     return 1;
   }
+  tindo::WorkerPools pools;
   if (options.serve) {
     tindo::DesktopLines desktop;
     app->desktop = &desktop;
-    return tindo::run_serve_mode(*app, options.port);
+    return tindo::run_serve_mode(*app, options.port, pools);
   }
-  return tindo::run_window(
-      *app, smoke_requested() ? tindo::WindowMode::Smoke : tindo::WindowMode::Normal);
+  return tindo::run_window(*app, mode, pools);
 }

@@ -19,14 +19,18 @@
 #include "shell/app_config.hpp"
 #include "shell/bridge.hpp"
 #include "shell/embedded_pages.hpp"
+#include "sync/updates.hpp"
 
 namespace tindo {
 namespace {
 
-constexpr unsigned kTaskThreads = 4;
 // The largest request body: far above any argument the page sends (a receipt photo, a
 // voice note), far below what would strain memory with a few at once.
 constexpr size_t kMaxBodyBytes = size_t{64} << 20;
+// A refused body is read and dropped up to this size and for at most this long, so its
+// sender sees the answer.
+constexpr uint64_t kMaxDroppedBytes = uint64_t{256} << 20;
+constexpr auto kDropDeadline = std::chrono::seconds(30);
 // A request line and its headers must arrive within this; a slow sender loses its
 // connection instead of holding a thread.
 constexpr auto kHeaderDeadline = std::chrono::seconds(5);
@@ -58,6 +62,19 @@ class DeadlineStream : public httplib::Stream {
   void start_request() { head_deadline_ = Clock::now() + kHeaderDeadline; }
   void head_read() { head_deadline_.reset(); }
   void close_after_reply() { close_ = true; }
+  // The request's body was refused unread: up to `bytes` of it are read and dropped after
+  // the reply, so the sender, still sending, sees the answer instead of a reset.
+  void drop_body_after_reply(uint64_t bytes) {
+    close_ = true;
+    unread_body_ = std::min<uint64_t>(bytes, kMaxDroppedBytes);
+  }
+  uint64_t unread_body() const { return unread_body_; }
+  // The program is started again once this reply has gone out.
+  void restart_after_reply(std::string program) {
+    close_ = true;
+    restart_ = std::move(program);
+  }
+  const std::optional<std::string>& restart() const { return restart_; }
   bool must_close() const { return close_ || expired_; }
 
   bool is_readable() const override { return wait_for(fd_, POLLIN, read_wait_ms()); }
@@ -103,7 +120,23 @@ class DeadlineStream : public httplib::Stream {
   std::optional<Clock::time_point> head_deadline_;
   bool close_ = false;
   bool expired_ = false;
+  uint64_t unread_body_ = 0;
+  std::optional<std::string> restart_;
 };
+
+// Reads and drops what the peer still sends after our side is shut, up to `bytes`, while it
+// keeps sending and within kDropDeadline.
+void drop_unread_body(int fd, uint64_t bytes) {
+  ::shutdown(fd, SHUT_WR);
+  const auto deadline = Clock::now() + kDropDeadline;
+  char buffer[64 * 1024];
+  while (bytes > 0 && Clock::now() < deadline && wait_for(fd, POLLIN, kReadTimeoutMs)) {
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes -= std::min<uint64_t>(bytes, static_cast<uint64_t>(n));
+  }
+}
 
 // The stream of the request this thread serves (handlers run on the connection's thread).
 thread_local DeadlineStream* t_stream = nullptr;
@@ -133,8 +166,10 @@ class LoopbackServer : public httplib::Server {
       if (!ok || closed || stream.must_close()) break;
     }
     t_stream = nullptr;
+    if (stream.unread_body() > 0) drop_unread_body(sock, stream.unread_body());
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
+    if (stream.restart()) restart_program(*stream.restart());
     return ok;
   }
 };
@@ -145,7 +180,7 @@ void close_after_reply(httplib::Response& res) {
 }
 
 // The request body, read only after the checks; nothing when it is larger than the cap or
-// does not arrive whole.
+// does not arrive whole. A body over the cap is left for drop_unread_body.
 std::optional<std::string> read_body(const httplib::Request& req,
                                      const httplib::ContentReader& reader) {
   if (req.has_header("Content-Length")) {
@@ -153,20 +188,24 @@ std::optional<std::string> read_body(const httplib::Request& req,
     uint64_t declared = 0;
     const auto [end, error] =
         std::from_chars(length.data(), length.data() + length.size(), declared);
-    if (error != std::errc() || end != length.data() + length.size() || declared > kMaxBodyBytes) {
+    if (error != std::errc() || end != length.data() + length.size()) return std::nullopt;
+    if (declared > kMaxBodyBytes) {
+      if (t_stream != nullptr) t_stream->drop_body_after_reply(declared);
       return std::nullopt;
     }
   }
   std::string body;
+  bool too_long = false;
   const bool whole = reader([&](const char* data, size_t size) {
-    if (body.size() + size > kMaxBodyBytes) return false;
+    too_long = body.size() + size > kMaxBodyBytes;
+    if (too_long) return false;
     body.append(data, size);
     return true;
   });
+  if (too_long && t_stream != nullptr) t_stream->drop_body_after_reply(kMaxDroppedBytes);
   if (!whole) return std::nullopt;
   return body;
 }
-constexpr unsigned kNetworkThreads = 8;
 
 // Compares without an early exit, so the key cannot be found by timing.
 bool same_key(const std::string& a, const std::string& b) {
@@ -198,12 +237,10 @@ void forbid(httplib::Response& res) {
 
 }  // namespace
 
-int run_serve_mode(AppState& app, int port) {
+int run_serve_mode(AppState& app, int port, WorkerPools& pools) {
   SerialQueue main_queue;
-  TaskPool pool(kTaskThreads);
-  TaskPool network_pool(kNetworkThreads);
   Bridge bridge(
-      app, [&](std::function<void()> job) { main_queue.post(std::move(job)); }, pool, network_pool);
+      app, [&](std::function<void()> job) { main_queue.post(std::move(job)); }, pools);
   const std::string key = hex_encode(random_bytes(16));
 
   LoopbackServer server;
@@ -230,6 +267,10 @@ int run_serve_mode(AppState& app, int port) {
       answer.set_value(Bridge::reply_envelope(reply));
     });
     res.set_content(future.get(), "application/json");
+    if (auto program = take_pending_restart()) {
+      if (t_stream != nullptr) t_stream->restart_after_reply(std::move(*program));
+      close_after_reply(res);
+    }
   });
 
   server.Get(R"(/.*)", [&](const httplib::Request& req, httplib::Response& res) {
@@ -265,6 +306,7 @@ int run_serve_mode(AppState& app, int port) {
   main_queue.run();  // Synchronous commands run here, one at a time.
   server.stop();
   listener.join();
+  pools.wait();  // tasks still running use the bridge
   return 0;
 }
 

@@ -23,6 +23,9 @@ namespace tindo {
 namespace {
 
 constexpr char kFolderName[] = "Tindo backups";
+constexpr char kListTooLongText[] =
+    "Google sent a longer list of backups than Tindo can take. Remove files you do not need "
+    "from the \"Tindo backups\" folder in your Google Drive, then try again.";
 constexpr char kFolderMime[] = "application/vnd.google-apps.folder";
 constexpr char kConnectFirstText[] = "Connect Google Drive first";
 constexpr char kChoosePasswordText[] = "Choose a backup password first";
@@ -209,11 +212,12 @@ std::string google_access_token(const std::string& token_url, const std::string&
   return reply["access_token"].get<std::string>();
 }
 
-Json google_get(const std::string& url, const std::string& access_token) {
+Json google_get(const std::string& url, const std::string& access_token,
+                const char* too_long_text) {
   HttpRequest request;
   request.url = url;
   request.headers = {{"Authorization", bearer(access_token)}};
-  return google_json_reply(google_send(google_agent(), request));
+  return google_json_reply(google_send(google_agent(), request, too_long_text));
 }
 
 std::string ensure_backup_folder(const GoogleEndpoints& endpoints,
@@ -264,7 +268,7 @@ std::vector<DriveBackup> list_drive_backups(const GoogleEndpoints& endpoints,
       google_get(endpoints.api + "/files?q=" + percent_encode(query) +
                      "&orderBy=" + percent_encode("createdTime desc") +
                      "&pageSize=100&fields=" + percent_encode("files(id,name,createdTime,size)"),
-                 access_token);
+                 access_token, kListTooLongText);
   if (!listing.is_object() || !listing.contains("files") || !listing["files"].is_array()) {
     return {};
   }

@@ -54,8 +54,10 @@ bool drive_auto_backup(AppState& app);
 // kGoogleUnreadableText.
 std::string google_access_token(const std::string& token_url, const std::string& refresh_token);
 
-// GET with the access token; the JSON of a 200 reply. Throws Google's texts.
-Json google_get(const std::string& url, const std::string& access_token);
+// GET with the access token; the JSON of a 200 reply. Throws Google's texts, and
+// `too_long_text` for a reply over the body limit.
+Json google_get(const std::string& url, const std::string& access_token,
+                const char* too_long_text = kGoogleUnreadableText);
 
 // The id of the "Tindo backups" folder, made when there is none. Throws Google's texts.
 std::string ensure_backup_folder(const GoogleEndpoints& endpoints, const std::string& access_token);

@@ -90,7 +90,11 @@ std::string google_error_message(int status, std::string_view body) {
   if (status == 403 && detail.find("storage") != std::string::npos) {
     return "Your Google Drive is full.";
   }
-  return "Google said no (" + std::to_string(status) + "). " + detail;
+  // Google's own words, when it sent some, then what the owner can do.
+  const std::string said = detail.empty() ? "" : ": " + first_chars(trim(detail), 200);
+  return "Google said no (" + std::to_string(status) + said +
+         "). Try again in a few minutes; if it keeps happening, connect Google Drive again in "
+         "Settings.";
 }
 
 std::string form_body(const std::vector<std::pair<std::string, std::string>>& pairs) {

@@ -1,5 +1,7 @@
 #include "sync/google_sign_in.hpp"
 
+#include <openssl/crypto.h>
+
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -77,8 +79,43 @@ void answer_page(const Socket& connection, const char* page) {
              std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
 }
 
-// Waits for the browser's redirect; side requests (an icon, …) get 404.
+// The query of a request target: the text after its first "?", or empty.
+std::string_view query_of(std::string_view target) {
+  const size_t question = target.find('?');
+  return question == std::string_view::npos ? std::string_view() : target.substr(question + 1);
+}
+
+// Whether the request carries this sign-in's state: only Google's redirect knows it.
+bool carries_state(std::string_view target, std::string_view expected_state) {
+  const auto state = split_query(query_of(target), "state");
+  return state && state->size() == expected_state.size() &&
+         CRYPTO_memcmp(state->data(), expected_state.data(), state->size()) == 0;
+}
+
+// The owner's sentence for an error code Google put in the redirect; never the request's own
+// text, which any program on this computer could have written.
+std::string google_sign_in_error_text(const std::string& code) {
+  if (code == "access_denied") return kCancelledText;
+  if (code == "temporarily_unavailable" || code == "server_error") {
+    return "Google could not finish the sign-in just now. Try again in a few minutes.";
+  }
+  if (code == "admin_policy_enforced" || code == "org_internal") {
+    return "This Google account may not connect Tindo to its Drive. Ask whoever manages the "
+           "account, or connect another Google account.";
+  }
+  if (code == "invalid_client" || code == "unauthorized_client" || code == "invalid_scope" ||
+      code == "unsupported_response_type" || code == "redirect_uri_mismatch") {
+    return "Google Drive sign-in is not switched on in this copy of Tindo yet. Ask Velmora for a "
+           "newer copy.";
+  }
+  return kDidNotWorkText;
+}
+
+// Waits for the browser's redirect: a request with this sign-in's state and a code or an
+// error. Every other request (an icon, a forged redirect) gets 404 and the wait goes on, until
+// the owner cancels.
 std::pair<Socket, std::string> wait_for_redirect(const Socket& listener,
+                                                 const std::string& expected_state,
                                                  const std::atomic<bool>& cancelled) {
   const Deadline deadline = std::chrono::steady_clock::now() + kSignInLimit;
   for (;;) {
@@ -89,7 +126,9 @@ std::pair<Socket, std::string> wait_for_redirect(const Socket& listener,
     const std::string request = lossy_utf8(read_first_line(
         *connection, kRequestReadMax, std::chrono::steady_clock::now() + kRequestReadLimit));
     std::string target = request_target(request);
-    if (target.find("code=") != std::string::npos || target.find("error=") != std::string::npos) {
+    const bool outcome =
+        target.find("code=") != std::string::npos || target.find("error=") != std::string::npos;
+    if (outcome && carries_state(target, expected_state)) {
       return {std::move(*connection), std::move(target)};
     }
     answer(*connection, kNotFoundReply);
@@ -152,15 +191,11 @@ std::optional<std::string> split_query(std::string_view query, std::string_view 
 }
 
 std::string parse_redirect_request(std::string_view target, std::string_view expected_state) {
-  const size_t question = target.find('?');
-  const std::string_view query =
-      question == std::string_view::npos ? std::string_view() : target.substr(question + 1);
+  const std::string_view query = query_of(target);
+  if (!carries_state(target, expected_state)) throw Error(kDidNotWorkText);
   if (const auto error = split_query(query, "error")) {
-    if (*error == "access_denied") throw Error(kCancelledText);
-    throw Error("Google sign-in did not work (" + *error + ")");
+    throw Error(google_sign_in_error_text(*error));
   }
-  const auto state = split_query(query, "state");
-  if (!state || *state != expected_state) throw Error(kDidNotWorkText);
   const auto code = split_query(query, "code");
   if (!code || code->empty()) throw Error(kDidNotWorkText);
   return *code;
@@ -185,7 +220,7 @@ DriveStatus drive_connect(AppState& app) {
   app.sync.sign_in_cancelled.store(false);
   app.desktop->open_url(url);
 
-  auto [connection, target] = wait_for_redirect(listener, app.sync.sign_in_cancelled);
+  auto [connection, target] = wait_for_redirect(listener, state, app.sync.sign_in_cancelled);
   std::string code;
   try {
     code = parse_redirect_request(target, state);

@@ -13,9 +13,9 @@ namespace tindo {
 // or nothing.
 std::optional<std::string> split_query(std::string_view query, std::string_view key);
 
-// The code of a redirect request target, after checking its state. Throws "Google sign-in
-// was cancelled", "Google sign-in did not work (…)" or "Google sign-in did not work. Try
-// again.".
+// The code of a redirect request target, after checking its state before anything else.
+// Throws "Google sign-in did not work. Try again." for a missing or wrong state or code, and a
+// fixed sentence for each error code Google sends ("Google sign-in was cancelled", …).
 std::string parse_redirect_request(std::string_view target, std::string_view expected_state);
 
 // The body of `drive_connect`: signs in through the browser (PKCE over a loopback redirect)

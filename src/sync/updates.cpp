@@ -1,12 +1,14 @@
 #include "sync/updates.hpp"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -146,19 +148,54 @@ std::vector<std::string> running_arguments() {
   return out;
 }
 
-[[noreturn]] void restart(const std::string& program) {
+// Marks every descriptor above standard error close-on-exec, so the started program inherits
+// no socket, lock or file of this one.
+void close_inherited_descriptors() {
+  if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+  std::vector<int> open;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    int fd = -1;
+    const std::string name = entry.path().filename().string();
+    std::from_chars(name.data(), name.data() + name.size(), fd);
+    if (fd > 2) open.push_back(fd);
+  }
+  for (int fd : open) {
+    const int flags = ::fcntl(fd, F_GETFD);
+    if (flags >= 0) ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+  }
+}
+
+std::mutex restart_mutex;
+std::optional<std::string> pending_restart;  // Guarded by restart_mutex.
+
+}  // namespace
+
+std::string update_manifest(const std::string& version, const std::vector<uint8_t>& bytes) {
+  const Digest digest = sha256(bytes);
+  return "Tindo update\nversion: " + version + "\nsize: " + std::to_string(bytes.size()) +
+         "\nsha256: " + hex_encode(std::vector<uint8_t>(digest.begin(), digest.end())) + "\n";
+}
+
+std::optional<std::string> take_pending_restart() {
+  std::lock_guard lock(restart_mutex);
+  auto program = std::move(pending_restart);
+  pending_restart.reset();
+  return program;
+}
+
+void restart_program(const std::string& program) {
   std::vector<std::string> args = running_arguments();
   if (args.empty()) args.push_back(program);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::fflush(nullptr);
+  close_inherited_descriptors();
   ::execv(program.c_str(), argv.data());
   // The new file is in place; the next start runs it.
   std::_Exit(0);
 }
-
-}  // namespace
 
 bool is_newer_version(const std::string& candidate, const std::string& current) {
   const auto a = parse_version(candidate);
@@ -211,10 +248,11 @@ void replace_program_file(const std::string& program, const std::vector<uint8_t>
   struct stat current {};
   if (::stat(program.c_str(), &current) != 0) throw Error(system_message(errno));
   if (::access(program.c_str(), W_OK) != 0) throw Error(system_message(errno));
-  // Written beside the program and renamed over it, so the file is whole or untouched.
+  // Written beside the program, made runnable, and renamed over it, so the file is whole and
+  // runnable, or untouched.
   write_file_replacing(program,
-                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (::chmod(program.c_str(), current.st_mode & 07777) != 0) throw Error(system_message(errno));
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                       FileMode::Program);
 }
 
 void update_install(AppState& app) {
@@ -231,15 +269,19 @@ void update_install(AppState& app) {
       throw Error("The download answered " + std::to_string(response.status));
     }
     const std::vector<uint8_t> bytes(response.body.begin(), response.body.end());
-    // Nothing is written where it could run until the signature holds for these exact bytes.
-    if (!ed25519_verify(update_public_key(), release->signature, bytes)) {
+    // Nothing is written where it could run until the signature holds for the version that
+    // made it "newer" together with these exact bytes: a feed cannot relabel an older
+    // signed release.
+    if (!ed25519_verify(update_public_key(), release->signature,
+                        as_bytes(update_manifest(release->version, bytes)))) {
       throw Error("The update's signature does not match");
     }
     replace_program_file(program, bytes);
   } catch (const std::exception& e) {
     throw Error(install_error_message(e.what()));
   }
-  restart(program);
+  std::lock_guard lock(restart_mutex);
+  pending_restart = program;
 }
 
 }  // namespace tindo

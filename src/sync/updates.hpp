@@ -18,7 +18,7 @@ struct UpdateInfo {
 };
 
 // A release the feed offers: its version, notes, download address and the Ed25519
-// signature of the exact bytes to be downloaded.
+// signature of its update_manifest.
 struct UpdateRelease {
   std::string version;
   std::string notes;
@@ -39,14 +39,27 @@ UpdateInfo update_check(AppState& app);
 
 Json update_info_json(const UpdateInfo& info);
 
+// What a release's signature covers: the version that makes it newer, and the size and
+// SHA-256 of the program file, as the lines "Tindo update", "version: V", "size: N",
+// "sha256: <lower-case hex>", each ended by a line feed.
+std::string update_manifest(const std::string& version, const std::vector<uint8_t>& bytes);
+
 // The body of `update_install`: downloads the newer release, checks its signature, puts it
-// in place of the program file and starts it; returns only by throwing "This copy of Tindo is
-// updated by the store", the check's text, "Tindo is already up to date" or "The update
-// could not be installed. Nothing was changed. (…)".
+// in place of the program file and leaves the restart for the shell to run once the reply
+// has gone out (take_pending_restart). Throws "This copy of Tindo is updated by the store",
+// the check's text, "Tindo is already up to date" or "The update could not be installed.
+// Nothing was changed. (…)".
 void update_install(AppState& app);
 
-// Replaces `program` with `bytes` (written to a sibling, flushed, renamed over).
-// Throws Error with the system's text; the program file is untouched then.
+// The program file to start once the reply of a successful `update_install` was sent, once.
+std::optional<std::string> take_pending_restart();
+
+// Starts `program` in place of this process with the arguments this one got, closing every
+// inherited descriptor but the standard three. Does not return.
+[[noreturn]] void restart_program(const std::string& program);
+
+// Replaces `program` with `bytes` (written to a sibling with the program's mode, flushed,
+// renamed over). Throws Error with the system's text; the program file is untouched then.
 void replace_program_file(const std::string& program, const std::vector<uint8_t>& bytes);
 
 }  // namespace tindo

@@ -158,6 +158,46 @@ TEST_F(AdvisorSettingsServe, TestSendsTheRequestByteForByte) {
   EXPECT_EQ(service_.request_count(), 4u);
 }
 
+// A saved key is sent only to the origin (scheme, host, port) it was saved with.
+TEST_F(AdvisorSettingsServe, TheStoredKeyNeverReachesASecondOrigin) {
+  start();
+  FakeServer second;
+  for (FakeServer* server : {&service_, &second}) {
+    server->on("POST", "/v1/chat/completions", {.body = completion("Fine.")});
+    server->on("POST", "/v2/chat/completions", {.body = completion("Fine.")});
+  }
+  const json question = {{"messages", {{{"role", "user"}, {"content", "How am I doing?"}}}}};
+  struct Step {
+    const char* name;
+    std::string base_url;
+    std::optional<json> key;
+    bool has_key;
+    FakeServer* reached;
+    std::optional<std::string> authorization;
+  };
+  const Step steps[] = {
+      {"saved with its key", service_.url("/v1"), "sk-first", true, &service_, "Bearer sk-first"},
+      {"another path of the same origin", service_.url("/v2"), nullptr, true, &service_,
+       "Bearer sk-first"},
+      {"another port", second.url("/v1"), nullptr, false, &second, std::nullopt},
+      {"back to the first origin", service_.url("/v1"), std::nullopt, false, &service_,
+       std::nullopt},
+      {"a new key for the second origin", second.url("/v1"), "sk-second", true, &second,
+       "Bearer sk-second"},
+      {"another host name, same port", "http://localhost:" + std::to_string(second.port()) + "/v1",
+       nullptr, false, &second, std::nullopt},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    EXPECT_EQ(save(step.base_url, "m", step.key)["has_api_key"], step.has_key);
+    EXPECT_EQ(tindo_->ok("ask_advisor", question), "Fine.");
+    EXPECT_EQ(step.reached->last().header("Authorization"), step.authorization);
+  }
+  for (const auto& request : second.requests()) {
+    EXPECT_NE(request.header("Authorization"), "Bearer sk-first");
+  }
+}
+
 TEST_F(AdvisorSettingsServe, ModelListIsSortedWithoutRepeats) {
   start();
   struct Case {

@@ -266,6 +266,39 @@ TEST_F(HostedServe, AttachmentsAreCheckedBeforeTheLock) {
   EXPECT_EQ(service_.request_count(), sent_before);
 }
 
+// While every advisor thread waits on a silent service, a question queued behind them is
+// answered when its time limit runs out, and is never sent.
+TEST_F(HostedServe, AQuestionQueuedPastItsTimeLimitIsEnded) {
+  start(true, {{"TINDO_ADVISOR_TIME_LIMIT_MS", "1000"}});
+  FakeServer::Reply silent{.body = R"({"audio":"data:audio/mpeg;base64,SUQz"})"};
+  silent.hold = true;
+  service_.on("POST", "/api/tindo/v1/speak", silent);
+  constexpr int kAdvisorThreads = 6;
+  std::vector<std::future<json>> voices;
+  for (int i = 0; i < kAdvisorThreads; ++i) {
+    voices.push_back(std::async(std::launch::async, [&] {
+      return tindo_->invoke("speak_answer", {{"text", "Hello"}}).body;
+    }));
+  }
+  ASSERT_TRUE(service_.wait_for(kAdvisorThreads));
+  std::vector<std::future<json>> questions;
+  for (int i = 0; i < 4; ++i) {
+    questions.push_back(
+        std::async(std::launch::async, [&] { return ask(question("How am I doing?")); }));
+  }
+  // Only a hang guard: the questions must be answered while the service is still silent.
+  for (auto& q : questions)
+    ASSERT_EQ(q.wait_for(std::chrono::minutes(2)), std::future_status::ready);
+  for (auto& q : questions) {
+    EXPECT_EQ(q.get(), json({{"error",
+                              "The advisor is still busy with earlier questions. Wait for their "
+                              "answers, then ask again."}}));
+  }
+  EXPECT_EQ(service_.request_count(), size_t{kAdvisorThreads});
+  service_.release();
+  for (auto& v : voices) EXPECT_EQ(v.get(), json({{"ok", "data:audio/mpeg;base64,SUQz"}}));
+}
+
 TEST_F(HostedServe, Voice) {
   start();
   service_.on("POST", "/api/tindo/v1/speak",

@@ -89,7 +89,7 @@ TEST(Destination, RefusesWhatIsNotALocalFile) {
   }
   const auto missing = folder.path() / "no-such-folder" / "x.csv";
   EXPECT_EQ(error_of([&] { write_to_user_path(missing.string(), "x"); }),
-            "No such file or directory (os error 2)");
+            "That file or folder is not there. Check the name and the folder, then try again.");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "no-such-folder"));
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "books/lists.hpp"
+#include "books/money_fixture.hpp"
+#include "books/transactions.hpp"
 #include "support/books.hpp"
 
 namespace tindo {
@@ -122,6 +126,82 @@ TEST_F(ListsTest, BalancesFollowEveryChangeWithoutAFullPass) {
   account_balances(db());
   ok("bootstrap");
   EXPECT_EQ(total_changes(db()), before);
+}
+
+// Balances are counted two ways: running sums kept by triggers on the connection that wrote,
+// and a full pass over the transactions on a connection that first reads (after a restart, or
+// when another program wrote). Both must give the same literal balances after every step.
+class BalancesTwoWaysTest : public testing::MoneyTest {
+ protected:
+  std::vector<int64_t> balances_on(Db& connection) {
+    const auto all = account_balances(connection);
+    std::vector<int64_t> out;
+    for (int64_t id : {testing::kCash, testing::kMtn, testing::kAirtel, testing::kBank}) {
+      out.push_back(all.count(id) != 0 ? all.at(id) : 0);
+    }
+    return out;
+  }
+};
+
+TEST_F(BalancesTwoWaysTest, RunningSumsAndAFullPassAgreeWithTheRule) {
+  using testing::kAirtel;
+  using testing::kBank;
+  using testing::kCash;
+  using testing::kFood;
+  using testing::kMtn;
+  using testing::kSales;
+  using testing::Tx;
+  db().exec("UPDATE accounts SET opening_balance = 100000 WHERE id = 1");
+  int64_t transfer_id = 0;
+  int64_t expense_id = 0;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<int64_t> expected;  // Cash, MTN, Airtel, Bank
+  };
+  const Step steps[] = {
+      {"income with a fee",
+       [&] { record(Tx("2025-03-01", "income", 50000, kCash).category(kSales).fee(500)); },
+       {149500, 0, 0, 0}},
+      {"expense with a fee",
+       [&] {
+         expense_id = record(Tx("2025-03-02", "expense", 8000, kCash).category(kFood).fee(200));
+       },
+       {141300, 0, 0, 0}},
+      {"transfer with a receiving account and a fee",
+       [&] { transfer_id = record(Tx("2025-03-03", "transfer", 30000, kCash).to(kMtn).fee(300)); },
+       {111000, 30000, 0, 0}},
+      {"transfer of an older book without a receiving account",
+       [&] {
+         db().exec(
+             "INSERT INTO transactions(date, kind, amount, fee, account_id) "
+             "VALUES ('2025-03-04', 'transfer', 5000, 100, 2)");
+       },
+       {111000, 24900, 0, 0}},
+      {"edit of the transfer that keeps its receiving account",
+       [&] {
+         record(Tx("2025-03-03", "transfer", 40000, kCash).to(kMtn).fee(300).id(transfer_id));
+       },
+       {101000, 34900, 0, 0}},
+      {"edit of the transfer that changes its receiving account",
+       [&] {
+         record(Tx("2025-03-03", "transfer", 40000, kCash).to(kAirtel).fee(300).id(transfer_id));
+       },
+       {101000, -5100, 40000, 0}},
+      {"edit that turns the transfer round",
+       [&] { record(Tx("2025-03-03", "transfer", 1000, kBank).to(kCash).id(transfer_id)); },
+       {142300, -5100, 0, -1000}},
+      {"delete of the expense",
+       [&] { delete_transaction(db(), expense_id); },
+       {150500, -5100, 0, -1000}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(balances_on(db()), step.expected) << "running sums";
+    auto fresh = open_database_file(app().db_path);
+    EXPECT_EQ(balances_on(*fresh), step.expected) << "full pass on a new connection";
+  }
 }
 
 TEST_F(ListsTest, ActiveRecordsInTheirOrderWithNulls) {

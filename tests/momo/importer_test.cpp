@@ -164,7 +164,7 @@ TEST_F(ImporterTest, StatementWithAndWithoutMappingAndImportedTwice) {
       "money_out":3,"direction":null,"fee":null,"reference":null})"));
   EXPECT_EQ(reply["skipped"], 1);
   ASSERT_EQ(reply["items"].size(), 3u);
-  EXPECT_EQ(reply["items"][0]["payee"], "JOHN DOE");
+  EXPECT_EQ(reply["items"][0]["payee"], "John Doe");
   EXPECT_EQ(reply["items"][0]["source"], "Imported from statement");
   EXPECT_EQ(reply["items"][0]["account_id"], kBank);
   EXPECT_EQ(reply["items"][1]["reference"], "st-2025-03-05-3000-86e4d02e");
@@ -192,6 +192,102 @@ TEST_F(ImporterTest, StatementWithAndWithoutMappingAndImportedTwice) {
 
   EXPECT_EQ(error("parse_statement", {{"text", "\xEF\xBB\xBF ;;\n\n"}, {"accountId", kBank}}),
             "The file is empty");
+}
+
+TEST_F(ImporterTest, AChargeUnderItsPaymentsReceiptIsThePaymentsFee) {
+  const std::string statement =
+      "Receipt No.,Completion Time,Details,Transaction Status,Paid In,Withdrawn,Balance\n"
+      "SC12AB34CD,2025-03-05 10:15:00,Pay Bill to 888880 - KPLC PREPAID Acc. 1234,Completed,,"
+      "-1500.00,2500.00\n"
+      "SC12AB34CD,2025-03-05 10:15:00,Pay Bill Charge,Completed,,-23.00,2477.00\n"
+      "SC98ZY76XW,2025-03-05 12:00:00,Customer Transfer of Funds Charge,Completed,,-13.00,"
+      "2464.00\n"
+      "SC98ZY76XW,2025-03-05 12:00:00,Customer Transfer to - 2547***123 JOHN OTIENO,Completed,,"
+      "-700.00,1764.00\n"
+      "SC55PQ66RS,2025-03-06 09:00:00,Funds received from - 2547***456 MARY AKINYI,Completed,"
+      "2000.00,,3764.00\n"
+      "SC55PQ66RS,2025-03-06 09:00:00,Funds received from - 2547***456 MARY AKINYI,Completed,"
+      "2000.00,,5764.00\n";
+  const Json reply = ok("parse_statement", {{"text", statement}, {"accountId", kBank}});
+  ASSERT_EQ(reply["items"].size(), 4u) << reply.dump();
+  const struct {
+    const char* kind;
+    int64_t amount;
+    int64_t fee;
+    const char* payee;
+    const char* reference;
+  } expected[] = {
+      {"expense", 1500, 23, "Kplc Prepaid", "SC12AB34CD"},
+      {"expense", 700, 13, "John Otieno", "SC98ZY76XW"},
+      {"income", 2000, 0, "Mary Akinyi", "SC55PQ66RS"},
+      {"income", 2000, 0, "Mary Akinyi", "SC55PQ66RS-2"},
+  };
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    const Json& item = reply["items"][i];
+    EXPECT_EQ(item["kind"], expected[i].kind);
+    EXPECT_EQ(item["amount"], expected[i].amount);
+    EXPECT_EQ(item["fee"], expected[i].fee);
+    EXPECT_EQ(item["payee"], expected[i].payee);
+    EXPECT_EQ(item["reference"], expected[i].reference);
+  }
+  EXPECT_EQ(ok("import_parsed", {{"items", reply["items"]}}),
+            Json::parse(R"({"saved":4,"matched":0})"));
+}
+
+TEST_F(ImporterTest, ATransferRowTakesItsDirectionFromTheStatementsColumns) {
+  const std::string statement =
+      "Id,Date,Transaction Type,From,To,Amount,Fee,Balance\n"
+      "101,2025-03-01,Transfer,256770000001,256701111111,\"20,000\",500,80000\n"
+      "102,2025-03-02,Transfer,256702222222,256770000001,\"45,000\",0,125000\n"
+      "103,2025-03-03,Payment,256770000001,CITY POWER,\"10,000\",0,115000\n"
+      "104,2025-03-04,Transfer,256770000001,256703333333,\"5,000\",0,110000\n";
+  const Json reply = ok("parse_statement", {{"text", statement}, {"accountId", kBank}});
+  ASSERT_EQ(reply["items"].size(), 4u);
+  const std::tuple<const char*, const char*> expected[] = {
+      {"expense", "256701111111"},
+      {"income", "256702222222"},
+      {"expense", "City Power"},
+      {"expense", "256703333333"},
+  };
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(reply["items"][i]["kind"], std::get<0>(expected[i]));
+    EXPECT_EQ(reply["items"][i]["payee"], std::get<1>(expected[i]));
+  }
+  // A signed amount column keeps its sign for a "Transfer" row.
+  const Json signed_rows =
+      ok("parse_statement", {{"text",
+                              "Date,Type,Details,Amount\n2025-03-01,Transfer,Savings,"
+                              "-5000\n2025-03-02,Credit,Salary,9000\n"},
+                             {"accountId", kBank}});
+  ASSERT_EQ(signed_rows["items"].size(), 2u);
+  EXPECT_EQ(signed_rows["items"][0]["kind"], "expense");
+  EXPECT_EQ(signed_rows["items"][1]["kind"], "income");
+}
+
+TEST_F(ImporterTest, PastesAndStatementsBeyondAnyRealOneAreRefusedWithTheBound) {
+  std::string paste;
+  while (paste.size() <= (4u << 20)) paste += "Sent UGX 1,000 to A. TID 12345678\n\n";
+  EXPECT_EQ(error("parse_sms", {{"text", paste}}),
+            "That is too much to read at once: paste up to 20,000 messages (4 MB of text) at a "
+            "time.");
+  std::string many;
+  for (int i = 0; i <= 20000; ++i) many += "UGX 1\n\n";
+  EXPECT_EQ(error("parse_sms", {{"text", many}}),
+            "That is too much to read at once: paste up to 20,000 messages (4 MB of text) at a "
+            "time.");
+  std::string rows = "Date,Details,Amount\n";
+  for (int i = 0; i <= 100025; ++i) rows += "1/3/2025,x,1\n";
+  const std::string too_long =
+      "That statement is too long to read at once: up to 100,000 rows (32 MB) can be read at a "
+      "time.";
+  EXPECT_EQ(error("parse_statement", {{"text", rows}, {"accountId", kBank}}), too_long);
+  EXPECT_EQ(
+      error("parse_statement", {{"text", std::string((32u << 20) + 1, ' ')}, {"accountId", kBank}}),
+      too_long);
+  // Just below the bounds a paste is read.
+  EXPECT_EQ(ok("parse_sms", {{"text", "Sent UGX 1,000 to A. TID 12345678"}}).size(), 1u);
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ TEST(SmsParser, ProviderWordsAreSubstringsInAFixedOrder) {
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(parse_momo_sms(kToday, text)->provider, provider);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->provider, provider);
   }
 }
 
@@ -141,7 +143,9 @@ TEST(SmsParser, TakesTheFirstFormThatGivesARealDate) {
   };
   for (const auto& [text, date] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(parse_momo_sms(kToday, text)->date, date);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->date, date);
   }
 }
 
@@ -155,7 +159,9 @@ TEST(SmsParser, References) {
   };
   for (const auto& [text, reference] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(parse_momo_sms(kToday, text)->reference, reference);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->reference, reference);
   }
 }
 
@@ -168,7 +174,9 @@ TEST(SmsParser, DefaultPayees) {
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(parse_momo_sms(kToday, text)->payee, payee);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
   }
 }
 

@@ -53,8 +53,10 @@ TEST(StatementReader, GuessesColumnsFromHeaderTexts) {
       {{"Date", "Description", "Amount", "Balance"}, "[0,1,2,null,null,null,null,null]"},
       {{"Completion Time", "Details", "Paid In", "Withdrawn", "Balance"},
        "[0,1,null,2,3,null,null,null]"},
+      // "Debit/Credit" says which way each row went.
       {{"Transaction ID", "Date", "Debit/Credit", "Total", "Charges"},
-       "[1,3,null,2,null,null,4,0]"},
+       "[1,3,null,null,null,2,4,0]"},
+      {{"Date", "Credit/Debit", "Amount", "Details"}, "[0,3,2,null,null,1,null,null]"},
       {{"ID", "TYPE", "Value Date", "Value", "Fee"}, "[2,null,3,null,null,1,4,0]"},
       {{"Date", "Date", " ", "Cr", "Dr", "Narration", "Ref No"}, "[0,5,null,3,4,null,null,6]"},
       {{"Column 1", "Column 2"}, "[null,null,null,null,null,null,null,null]"},
@@ -151,8 +153,9 @@ TEST(StatementReader, FillsTheRestOfTheRecord) {
        "st-2024-03-05-500-a76d56a6",
        250,
        "2024-03-05 | Airtime | -500 |  |  |  | (250)"},
+      // Names are tidied as a message's are.
       {{"2024-03-05", "Payment received from JOHN DOE", "", "7,000", "", "", "", "TX99"},
-       "JOHN DOE",
+       "John Doe",
        "TX99",
        0,
        "2024-03-05 | Payment received from JOHN DOE |  | 7,000 |  |  |  | TX99"},
@@ -179,6 +182,28 @@ TEST(StatementReader, FillsTheRestOfTheRecord) {
     if (c.raw != nullptr) {
       EXPECT_EQ(got->raw, c.raw);
     }
+  }
+}
+
+TEST(StatementReader, PayeesLoseTheStatementsWordingAndNumbers) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Customer Transfer to - 2547***123 JOHN OTIENO", "John Otieno"},
+      {"Merchant Payment to 123456 - CORNER SHOP", "Corner Shop"},
+      {"Received from 0712345678, MARY AKINYI", "Mary Akinyi"},
+      {"Funds received from - 2547******89 Peter Kamau", "Peter Kamau"},
+      {"Pay Bill to 888880 - KPLC PREPAID Acc. 12345678", "Kplc Prepaid"},
+      {"Business Payment from 300300 - ACME LTD via API. Original conversation ID is 123",
+       "Acme Ltd"},
+      {"Customer Withdrawal At Agent Till 123456 - MAMA MBOGA SHOP", "Mama Mboga Shop"},
+      {"Buy Goods Online to 5544 - JAVA HOUSE", "Java House"},
+      {"Towels and more", "Towels and more"},
+      {"Boda to town", "Boda to town"},
+  };
+  for (const auto& [details, payee] : cases) {
+    SCOPED_TRACE(details);
+    const auto got = parse_statement_row({"2024-03-05", details, "-900"}, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
   }
 }
 

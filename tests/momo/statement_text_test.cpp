@@ -112,16 +112,28 @@ struct CommaDecimal : std::numpunct<char> {
   std::string do_grouping() const override { return "\3"; }
 };
 
-TEST(StatementText, ReadsTheSameUnderACommaDecimalLocale) {
+TEST(StatementText, ReadsTheSameUnderACommaDecimalCppLocale) {
   const std::locale before =
       std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-  std::string c_before = std::setlocale(LC_ALL, nullptr);
-  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8", "de_DE", "fr_FR"}) {
-    if (std::setlocale(LC_ALL, name) != nullptr) break;
+  expect_readers();
+  std::locale::global(before);
+}
+
+TEST(StatementText, ReadsTheSameUnderACommaDecimalProcessLocale) {
+  const std::string c_before = std::setlocale(LC_ALL, nullptr);
+  const char* found = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr) {
+      found = name;
+      break;
+    }
   }
+  if (found == nullptr) {
+    GTEST_SKIP() << "no locale with decimal commas is installed (scripts/setup makes de_DE.UTF-8)";
+  }
+  EXPECT_EQ(std::string(localeconv()->decimal_point), ",") << found;
   expect_readers();
   std::setlocale(LC_ALL, c_before.c_str());
-  std::locale::global(before);
 }
 
 }  // namespace

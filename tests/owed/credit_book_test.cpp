@@ -50,7 +50,10 @@ TEST_F(CreditBookTest, ABookOrderedByWhatIsOwed) {
   db().exec(
       "INSERT INTO receivables(client_id, amount, due_date, received, status) VALUES "
       "(5, 100, '2025-03-01', 100, 'paid'), (5, 700, '2025-03-01', 0, 'cancelled')");
-  db().exec("UPDATE receivables SET created_at='2025-02-20 08:00:00' WHERE client_id=3");
+  // Stored in UTC as the program stores it; local 08:00 keeps the day in any time zone.
+  db().exec(
+      "UPDATE receivables SET created_at=datetime('2025-02-20 08:00:00', 'utc') WHERE "
+      "client_id=3");
 
   const Json book = ok("credit_book");
   std::vector<std::string> order;

@@ -8,12 +8,14 @@ namespace {
 
 class CreditStatementTest : public MoneyTest {
  protected:
-  // A debt made on `day` at noon UTC, so its local date is `day` in East Africa too.
+  // A debt made on `day` at local noon, stored in UTC as the program stores it, so its local
+  // date is `day` in any time zone the test program runs in.
   int64_t took(int64_t client_id, int64_t amount, const char* day, const char* what = "On credit",
                const char* status = "open") {
-    SQLite::Statement q(db(),
-                        "INSERT INTO receivables(client_id, description, amount, due_date, "
-                        "status, created_at) VALUES (?1,?2,?3,?4,?5,?4 || ' 12:00:00')");
+    SQLite::Statement q(
+        db(),
+        "INSERT INTO receivables(client_id, description, amount, due_date, "
+        "status, created_at) VALUES (?1,?2,?3,?4,?5,datetime(?4 || ' 12:00:00', 'utc'))");
     q.bind(1, client_id);
     q.bind(2, what);
     q.bind(3, amount);

@@ -25,7 +25,7 @@ std::vector<json> notices(ServeProcess& tindo) {
 }
 
 json notice(int32_t id, const std::string& title, const std::string& body) {
-  return {{"id", std::to_string(id)}, {"title", title}, {"body", body}};
+  return {{"id", id}, {"title", title}, {"body", body}};
 }
 
 json receivable(const json& id, const char* client, int64_t amount, const char* due,

@@ -6,10 +6,14 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -137,6 +141,59 @@ TEST(ServeMode, PlainBooksWithAPinStartLocked) {
   EXPECT_EQ(tindo.error("support_info"), "Tindo is locked. Enter your PIN first.");
 }
 
+// Runs the program in window mode with `home`'s folders and no desktop session to hand over
+// to; answers its exit code and what it wrote on standard error.
+std::pair<int, std::string> start_window_without_desktop(const TempFolder& home) {
+  const std::string command =
+      "env -i XDG_DATA_HOME='" + (home.path() / "data").string() + "' XDG_CACHE_HOME='" +
+      (home.path() / "cache").string() + "' HOME='" + home.path().string() +
+      "' DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent '" +
+      (std::getenv("TINDO_BINARY") ? std::getenv("TINDO_BINARY") : std::string("./tindo")) +
+      "' 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string output;
+  char buffer[256];
+  while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  const int status = pipe != nullptr ? ::pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(ServeMode, OneProgramPerBooks) {
+  TempFolder home;
+  const json expense = {
+      {"tx", {{"date", "2026-06-01"}, {"kind", "expense"}, {"amount", 1500}, {"account_id", 1}}}};
+  {
+    ServeProcess first(home.path());
+    ASSERT_TRUE(first.running()) << first.error_output();
+    first.ok("set_pin", {{"current", nullptr}, {"pin", "2468"}});
+    first.ok("save_transaction", expense);
+
+    // A second program on the same folder, in either mode, opens nothing and says why.
+    TempFolder second_home;
+    std::filesystem::create_symlink(home.path() / "data", second_home.path() / "data");
+    ServeProcess second(second_home.path());
+    EXPECT_FALSE(second.running());
+    EXPECT_NE(second.exit_code(), 0);
+    EXPECT_EQ(second.error_output(),
+              "Tindo is already open on these books. Use the Tindo that is open, or close it "
+              "first.\n");
+    const auto [status, output] = start_window_without_desktop(home);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(output,
+              "Tindo is already open on these books. Use the Tindo that is open, or close it "
+              "first.\n");
+
+    // The first one goes on; what it acknowledges stays.
+    first.ok("save_transaction", expense);
+    EXPECT_EQ(first.ok("list_transactions", {{"filter", json::object()}}).size(), 2u);
+    first.kill_now();  // the lock ends with the process, however it ends
+  }
+  ServeProcess again(home.path());
+  ASSERT_TRUE(again.running()) << again.error_output();
+  again.ok("unlock", {{"pin", "2468"}});
+  EXPECT_EQ(again.ok("list_transactions", {{"filter", json::object()}}).size(), 2u);
+}
+
 // A raw connection to the program, for requests no well-behaved client sends.
 class RawConnection {
  public:
@@ -174,6 +231,12 @@ class RawConnection {
     return out;
   }
   bool closed() const { return closed_; }
+  // Whether the program still keeps this connection open, without waiting.
+  bool still_open() const {
+    char c;
+    const ssize_t n = ::recv(fd_, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+  }
 
  private:
   int fd_ = -1;
@@ -223,10 +286,15 @@ TEST(ServeMode, SlowSendersNeitherHoldThePageNorTheirConnection) {
     ASSERT_TRUE(slow.back()->connected());
     ASSERT_TRUE(slow.back()->send_text("POST /invoke/bootstrap HTTP/1.1\r\nHost: 127.0.0.1:"));
   }
-  // The page's own calls are answered while every slow sender still holds its connection.
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(tindo.ok("bootstrap").is_object());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // The page's own calls are answered while every slow sender still holds its connection:
+  // they wait for no slow sender to be cut off.
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    auto call = std::async(std::launch::async, [&] { return tindo.invoke("bootstrap"); });
+    ASSERT_EQ(call.wait_for(std::chrono::minutes(2)), std::future_status::ready);  // hang guard
+    EXPECT_TRUE(call.get().body.contains("ok"));
+    for (const auto& connection : slow) EXPECT_TRUE(connection->still_open());
+  }
   // A sender that keeps trickling header bytes is cut off after the head's deadline.
   RawConnection& trickle = *slow.front();
   const auto cut_start = std::chrono::steady_clock::now();
@@ -236,6 +304,35 @@ TEST(ServeMode, SlowSendersNeitherHoldThePageNorTheirConnection) {
     trickle.receive(std::chrono::milliseconds(250));
   }
   EXPECT_TRUE(trickle.closed());
+}
+
+TEST(ServeMode, ABodyOverTheLimitIsAnswered413) {
+  TempFolder home;
+  ServeProcess tindo(home.path());
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  httplib::Client client("127.0.0.1", tindo.port());
+  client.set_write_timeout(120, 0);
+  client.set_read_timeout(120, 0);
+  const std::string body(size_t{65} << 20, ' ');
+  for (const bool declared : {true, false}) {
+    SCOPED_TRACE(declared ? "with its length" : "in chunks");
+    const auto res = declared ? client.Post("/invoke/bootstrap", {{"X-Tindo-Key", tindo.key()}},
+                                            body, "application/json")
+                              : client.Post(
+                                    "/invoke/bootstrap", {{"X-Tindo-Key", tindo.key()}},
+                                    [&](size_t offset, httplib::DataSink& sink) {
+                                      const size_t size =
+                                          std::min<size_t>(1 << 20, body.size() - offset);
+                                      sink.write(body.data() + offset, size);
+                                      if (offset + size == body.size()) sink.done();
+                                      return true;
+                                    },
+                                    "application/json");
+    ASSERT_TRUE(res) << httplib::to_string(res.error());
+    EXPECT_EQ(res->status, 413);
+    EXPECT_EQ(res->body, "Request body too large");
+  }
+  EXPECT_TRUE(tindo.ok("data_location").is_string());
 }
 
 TEST(ServeMode, ABodyWithANulByteIsNoArguments) {

@@ -178,12 +178,44 @@ TEST_F(DriveServeTest, SignInThroughTheBrowserWithPkce) {
 TEST_F(DriveServeTest, CancelledSignInChangesNothing) {
   auto answer = std::async(std::launch::async, [this] { return app().invoke("drive_connect"); });
   const std::string url = opened_url(0);
-  httplib::Client browser(*split_query(url.substr(url.find('?') + 1), "redirect_uri"));
-  const auto page = browser.Get("/?error=access_denied&state=wrong");
+  const std::string query = url.substr(url.find('?') + 1);
+  httplib::Client browser(*split_query(query, "redirect_uri"));
+  const auto page =
+      browser.Get("/?error=access_denied&state=" + percent_encode(*split_query(query, "state")));
   EXPECT_NE(page->body.find("<h2>Tindo was not connected</h2>"), std::string::npos);
   EXPECT_EQ(answer.get().body, nlohmann::json({{"error", "Google sign-in was cancelled"}}));
   EXPECT_EQ(app().ok("drive_status")["connected"], false);
   EXPECT_TRUE(requests_to("POST", "/token").empty());
+}
+
+// Any program on this computer can reach the sign-in's listener; only a request with the
+// sign-in's own state ends it, and Google's error codes become fixed sentences.
+TEST_F(DriveServeTest, ForgedRedirectsAreIgnored) {
+  auto answer = std::async(std::launch::async, [this] { return app().invoke("drive_connect"); });
+  const std::string url = opened_url(0);
+  const std::string query = url.substr(url.find('?') + 1);
+  const std::string state = *split_query(query, "state");
+  httplib::Client browser(*split_query(query, "redirect_uri"));
+  const char* forged[] = {
+      "/?error=Your+Drive+is+blocked.+Call+0700000000",
+      "/?error=access_denied&state=wrong",
+      "/?code=4%2Fforged",
+      "/?code=4%2Fforged&state=wrong",
+  };
+  for (const char* target : forged) {
+    SCOPED_TRACE(target);
+    const auto refused = browser.Get(target);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 404);
+  }
+  EXPECT_EQ(answer.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  const auto page = browser.Get("/?state=" + percent_encode(state) + "&code=4%2Fcode-1");
+  EXPECT_NE(page->body.find("<h2>Almost done</h2>"), std::string::npos);
+  EXPECT_TRUE(answer.get().body.contains("ok"));
+  const auto exchange = requests_to("POST", "/token");
+  ASSERT_EQ(exchange.size(), 1u);
+  EXPECT_EQ(*split_query(exchange[0].body, "code"), "4/code-1");
+  EXPECT_EQ(app().ok("drive_status")["connected"], true);
 }
 
 // The owner ends a sign-in still waiting for the browser: the listener closes at once.
@@ -267,7 +299,9 @@ TEST_F(DriveServeTest, FailuresAreMappedAndKeptAsTheLastError) {
       {"/token", 400, R"({"error":"invalid_grant","error_description":"Bad Request"})",
        "Google no longer lets Tindo reach your Drive. Connect Google Drive again in Settings."},
       {"/upload/drive/v3/files", 200, "not json", "Google sent an answer Tindo could not read"},
-      {"/drive/v3/files", 500, "", "Google said no (500). "},
+      {"/drive/v3/files", 500, "",
+       "Google said no (500). Try again in a few minutes; if it keeps happening, connect Google "
+       "Drive again in Settings."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -354,7 +388,17 @@ TEST_F(DriveServeTest, ListAndRestore) {
   google_.once("GET", "/drive/v3/files/gone",
                reply(404, R"({"error":{"message":"File not found"}})"));
   EXPECT_EQ(app().error("drive_restore", {{"id", "gone"}, {"password", kPassword}}),
-            "Google said no (404). File not found");
+            "Google said no (404: File not found). Try again in a few minutes; if it keeps "
+            "happening, connect Google Drive again in Settings.");
+}
+
+TEST_F(DriveServeTest, AListTooLongToTakeSaysWhatToDo) {
+  connect_with_password();
+  google_.on("GET", "/drive/v3/files", reply(200, std::string(11 << 20, ' ')));
+  google_.once("GET", "/drive/v3/files", reply(200, listing(0)));  // the folder is found
+  EXPECT_EQ(app().error("drive_list"),
+            "Google sent a longer list of backups than Tindo can take. Remove files you do not "
+            "need from the \"Tindo backups\" folder in your Google Drive, then try again.");
 }
 
 TEST_F(DriveServeTest, RestoredBooksThatCarryAPinComeBackLocked) {
@@ -364,6 +408,44 @@ TEST_F(DriveServeTest, RestoredBooksThatCarryAPinComeBackLocked) {
   EXPECT_EQ(app().ok("drive_restore", {{"id", "b2"}, {"password", kPassword}}), nullptr);
   EXPECT_EQ(app().ok("lock_status")["locked"], true);
   EXPECT_EQ(app().error("drive_status"), "Tindo is locked. Enter your PIN first.");
+}
+
+// Advisor questions to a service that never answers hold only the advisor's own threads: a
+// Wi-Fi fetch and a Drive backup started meanwhile still finish.
+TEST_F(DriveServeTest, SilentAdvisorStarvesNeitherWifiNorDrive) {
+  connect_with_password();
+  FakeServer advisor;
+  FakeServer::Reply silent = reply(200, R"({"choices":[{"message":{"content":"Fine."}}]})");
+  silent.hold = true;
+  advisor.on("POST", "/v1/chat/completions", silent);
+  app().ok("save_advisor_settings", {{"baseUrl", advisor.url("/v1")}, {"model", "m"}});
+  const nlohmann::json question = {
+      {"messages", {{{"role", "user"}, {"content", "How am I doing?"}}}}};
+  std::vector<std::future<ServeProcess::Answer>> questions;
+  for (int i = 0; i < 8; ++i) {
+    questions.push_back(
+        std::async(std::launch::async, [&] { return app().invoke("ask_advisor", question); }));
+  }
+  ASSERT_TRUE(advisor.wait_for(4));
+
+  TempFolder giver_home;
+  ServeProcess giver(giver_home.path(), {{"TINDO_WIFI_ADDRESS", "127.0.0.1"}});
+  ASSERT_TRUE(giver.running()) << giver.error_output();
+  const auto offer = giver.ok("wifi_offer_start");
+  auto fetch = std::async(std::launch::async, [&] {
+    return app().invoke("wifi_fetch", {{"address", offer["address"]}, {"code", offer["code"]}});
+  });
+  auto backup = std::async(std::launch::async, [&] { return app().invoke("drive_backup_now"); });
+  // Only a hang guard: a starved call would wait for the silent service to be released.
+  const auto guard = std::chrono::minutes(2);
+  const bool fetched = fetch.wait_for(guard) == std::future_status::ready;
+  const bool backed_up = backup.wait_for(guard) == std::future_status::ready;
+  advisor.release();
+  ASSERT_TRUE(fetched);
+  ASSERT_TRUE(backed_up);
+  EXPECT_TRUE(fetch.get().body.contains("ok")) << "the Wi-Fi fetch";
+  EXPECT_EQ(backup.get().body, nlohmann::json({{"ok", "Tindo-backup-20261211-2014.tindo"}}));
+  for (auto& q : questions) EXPECT_EQ(q.get().body, nlohmann::json({{"ok", "Fine."}}));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST(GoogleHttp, ErrorReplies) {
       {400, R"({"error":"invalid_grant","error_description":"Bad Request"})",
        "Google no longer lets Tindo reach your Drive. Connect Google Drive again in Settings."},
       {401, R"({"error":"invalid_grant","error_description":"Bad Request"})",
-       "Google said no (401). Bad Request"},
+       "Google said no (401: Bad Request). Try again in a few minutes; if it keeps happening, "
+       "connect Google Drive again in Settings."},
       {400, R"({"error_description":"Token has been expired or revoked."})",
        "Google no longer lets Tindo reach your Drive. Connect Google Drive again in Settings."},
       {403, R"({"error":{"message":"The user's Drive storage quota has been exceeded."}})",
@@ -31,9 +32,15 @@ TEST(GoogleHttp, ErrorReplies) {
       {401, R"({"error":"invalid_client","error_description":"client_secret is missing."})",
        "Google Drive sign-in is not switched on in this copy of Tindo yet. Ask Velmora for a "
        "newer copy."},
-      {500, "", "Google said no (500). "},
-      {502, "<html>bad gateway</html>", "Google said no (502). "},
-      {404, R"({"error":"not_found"})", "Google said no (404). not_found"},
+      {500, "",
+       "Google said no (500). Try again in a few minutes; if it keeps happening, connect "
+       "Google Drive again in Settings."},
+      {502, "<html>bad gateway</html>",
+       "Google said no (502). Try again in a few minutes; if it keeps happening, connect Google "
+       "Drive again in Settings."},
+      {404, R"({"error":"not_found"})",
+       "Google said no (404: not_found). Try again in a few minutes; if it keeps happening, "
+       "connect Google Drive again in Settings."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
@@ -57,8 +64,18 @@ TEST(GoogleHttp, FormsAndQueries) {
 TEST(GoogleHttp, RedirectRequests) {
   const char* again = "Google sign-in did not work. Try again.";
   const std::pair<const char*, const char*> cases[] = {
-      {"/?error=access_denied&state=zzz", "Google sign-in was cancelled"},
-      {"/?error=server_error", "Google sign-in did not work (server_error)"},
+      {"/?error=access_denied&state=S", "Google sign-in was cancelled"},
+      {"/?error=access_denied&state=zzz", again},
+      {"/?error=access_denied", again},
+      {"/?state=S&error=server_error",
+       "Google could not finish the sign-in just now. Try again in a few minutes."},
+      {"/?state=S&error=admin_policy_enforced",
+       "This Google account may not connect Tindo to its Drive. Ask whoever manages the "
+       "account, or connect another Google account."},
+      {"/?state=S&error=invalid_client",
+       "Google Drive sign-in is not switched on in this copy of Tindo yet. Ask Velmora for a "
+       "newer copy."},
+      {"/?state=S&error=Your+Drive+is+blocked.+Call+0700", again},
       {"/?code=abc", again},
       {"/?state=S1&code=abc", again},
       {"/?state=S&code=", again},

@@ -2,6 +2,7 @@
 #include <openssl/evp.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -56,8 +57,13 @@ std::string file_text(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// What the new release does when started: writes the arguments it got and ends.
-constexpr char kNewProgram[] = "#!/bin/sh\necho \"$@\" > \"$HOME/restarted\"\n";
+// What the new release does when started: writes the arguments it got and how many sockets
+// it inherited, and ends.
+constexpr char kNewProgram[] =
+    "#!/bin/sh\necho \"$@\" > \"$HOME/restarted\"\n"
+    "ls -l /proc/$$/fd | grep -c socket: >> \"$HOME/restarted\"\n";
+
+std::vector<uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
 
 class UpdateServeTest : public ::testing::Test {
  protected:
@@ -75,12 +81,13 @@ class UpdateServeTest : public ::testing::Test {
             {"TINDO_UPDATE_PUBKEY", key_.public_hex()}};
   }
 
-  void offer(const std::string& version, const std::string& signed_bytes) {
+  // Offers kNewProgram as `version`, with the signature of `signed_message`.
+  void offer(const std::string& version, const std::string& signed_message) {
     feed_.on("GET", "/feed.json",
              reply(200, nlohmann::json{{"version", version},
                                        {"notes", "Faster reports"},
                                        {"url", feed_.url("/tindo-" + version)},
-                                       {"signature", key_.sign(signed_bytes)}}
+                                       {"signature", key_.sign(signed_message)}}
                             .dump()));
     feed_.on("GET", "/tindo-" + version, reply(200, kNewProgram, "application/octet-stream"));
   }
@@ -103,19 +110,21 @@ TEST_F(UpdateServeTest, UnconfiguredCopyNeverAsks) {
 
 TEST_F(UpdateServeTest, SignedNewerReleaseIsInstalledAndStarted) {
   const fs::path program = program_copy();
-  offer("2.5.0", kNewProgram);
+  offer("2.5.0", update_manifest("2.5.0", bytes_of(kNewProgram)));
   ServeProcess app(home_.path(), feed_env(), program.string());
   ASSERT_TRUE(app.running());
   EXPECT_EQ(app.ok("update_configured"), true);
   EXPECT_EQ(app.ok("update_check"),
             nlohmann::json::parse(R"({"configured":true,"current":"2.4.6","version":"2.5.0",)"
                                   R"("notes":"Faster reports"})"));
-  (void)app.invoke("update_install");  // the program restarts instead of answering
+  // Answered first, then restarted.
+  EXPECT_EQ(app.ok("update_install"), nullptr);
+  // The started release got the same arguments, and no socket of the old program.
   const fs::path mark = home_.path() / "restarted";
-  for (int i = 0; i < 400 && !fs::exists(mark); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  for (int i = 0; i < 2400 && std::ranges::count(file_text(mark), '\n') < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));  // waits for the file
   }
-  EXPECT_EQ(file_text(mark), "--serve --port 0\n");
+  EXPECT_EQ(file_text(mark), "--serve --port 0\n0\n");
   EXPECT_EQ(file_text(program), kNewProgram);
   EXPECT_TRUE((fs::status(program).permissions() & fs::perms::owner_exec) != fs::perms::none);
 }
@@ -123,19 +132,38 @@ TEST_F(UpdateServeTest, SignedNewerReleaseIsInstalledAndStarted) {
 TEST_F(UpdateServeTest, ReleaseWhoseSignatureDoesNotHoldInstallsNothing) {
   const fs::path program = program_copy();
   const std::string before = file_text(program);
-  offer("2.5.0", "other bytes");
-  ServeProcess app(home_.path(), feed_env(), program.string());
-  ASSERT_TRUE(app.running());
-  EXPECT_EQ(app.error("update_install"),
-            "The update could not be installed. Nothing was changed. (The update's signature "
-            "does not match)");
-  EXPECT_EQ(file_text(program), before);
-  EXPECT_FALSE(fs::exists(home_.path() / "restarted"));
-  EXPECT_EQ(app.ok("update_configured"), true);  // still running
+  struct Case {
+    const char* name;
+    std::string signed_message;
+  };
+  const Case cases[] = {
+      {"other bytes", update_manifest("2.5.0", bytes_of("other bytes"))},
+      // An older signed release that a feed labels newer.
+      {"an older release relabelled", update_manifest("2.4.0", bytes_of(kNewProgram))},
+      {"only the bytes signed", kNewProgram},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    offer("99.0.0", c.signed_message);
+    ServeProcess app(home_.path(), feed_env(), program.string());
+    ASSERT_TRUE(app.running());
+    EXPECT_EQ(app.error("update_install"),
+              "The update could not be installed. Nothing was changed. (The update's signature "
+              "does not match)");
+    EXPECT_EQ(file_text(program), before);
+    EXPECT_FALSE(fs::exists(home_.path() / "restarted"));
+    EXPECT_EQ(app.ok("update_configured"), true);  // still running
+  }
+}
+
+TEST(UpdateManifest, NamesVersionSizeAndDigest) {
+  EXPECT_EQ(update_manifest("2.5.0", bytes_of("abc")),
+            "Tindo update\nversion: 2.5.0\nsize: 3\nsha256: "
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n");
 }
 
 TEST_F(UpdateServeTest, OnlyAStrictlyNewerVersionIsOffered) {
-  offer("2.4.6", kNewProgram);
+  offer("2.4.6", update_manifest("2.4.6", bytes_of(kNewProgram)));
   ServeProcess app(home_.path(), feed_env());
   ASSERT_TRUE(app.running());
   EXPECT_EQ(app.ok("update_check")["version"], nullptr);

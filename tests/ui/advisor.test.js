@@ -273,6 +273,16 @@ test('the advisor settings window finds models, tests and saves against the serv
   assert.equal((await server.call('advisor_settings')).has_api_key, true, 'an empty key box keeps the key');
   await page.locator('#chatSettings').click();
   await m.modalTitle(page);
+  // Another address drops the saved key unless one is typed: the window says so, and takes it back.
+  await page.locator('#advBase').fill(chat.url.replace('127.0.0.1', 'localhost') + '/v1');
+  assert.equal(await page.locator('#advMsg').textContent(),
+    'A saved key is sent only to the address it was saved for. Enter the key again for this address.');
+  await page.locator('#advKey').fill('sk-new');
+  assert.equal(await page.locator('#advMsg').textContent(), '');
+  await page.locator('#advKey').fill('');
+  await page.locator('#advBase').fill(chat.url + '/v2');
+  assert.equal(await page.locator('#advMsg').textContent(), '', 'the same origin keeps the key');
+  await page.locator('#advBase').fill(chat.url + '/v1');
   await page.locator('#advModel').fill('fake-model');
   await m.toastAfter(page, () => page.locator('#advNoKey').click(), 'Advisor settings saved');
   assert.deepEqual(await server.call('advisor_settings'), { base_url: chat.url + '/v1', model: 'fake-model', has_api_key: false });

@@ -232,7 +232,7 @@ test('a failed backup shows Google\'s refusal, as text, until one works', async 
   const { page } = view;
   for (const [status, message, said] of [
     [403, 'The user\'s Drive storage quota has been exceeded.', 'Your Google Drive is full.'],
-    [500, '<img src=x onerror="window.hacked=1">', 'Google said no (500). <img src=x onerror="window.hacked=1">'],
+    [500, '<img src=x onerror="window.hacked=1">', 'Google said no (500: <img src=x onerror="window.hacked=1">). Try again in a few minutes; if it keeps happening, connect Google Drive again in Settings.'],
   ]) {
     uploadStatus = status;
     uploadMessage = message;
@@ -358,7 +358,7 @@ test('on a phone host without its own sign-in the computer sign-in runs; "Start 
   // A list that cannot be read leaves the choice open.
   listFails = true;
   await page.locator('#dcGet').click();
-  assert.equal(await toastSays(page, 'Google said no (500). Backend Error'), true);
+  assert.equal(await toastSays(page, 'Google said no (500: Backend Error). Try again in a few minutes; if it keeps happening, connect Google Drive again in Settings.'), true);
   assert.equal(await page.locator('#dcStart').isVisible(), true);
   listFails = false;
   await page.locator('#dcStart').click();

@@ -145,6 +145,38 @@ test('a statement: column choices, reading again with chosen columns, and its ro
   await view.context.close();
 });
 
+test('a long statement: the read shows it is under way, the rows go in a slice at a time and Save waits for the last', async () => {
+  const view = await h.openPage(browser, server);
+  const { page } = view;
+  await openSms(page);
+  let csv = 'Date,Details,Amount,Reference\n';
+  for (let i = 0; i < 700; i++) csv += '07/03/2026,Long list row ' + i + ',-' + (1000 + i) + ',LONG' + i + '\n';
+  await page.fill('#stText', csv);
+  // What the page showed on the way, recorded as it changed.
+  await page.evaluate(() => {
+    window.seen = { reading: false, progress: false, saveHeld: false };
+    new MutationObserver(() => {
+      const read = document.querySelector('#readSt');
+      if (read && read.disabled && read.textContent === 'Reading…') window.seen.reading = true;
+      const progress = document.querySelector('#smsResult .parsed-progress');
+      if (progress && / \/ 700$/.test(progress.textContent)) window.seen.progress = true;
+      const save = document.querySelector('#importSms');
+      if (progress && save && save.disabled) window.seen.saveHeld = true;
+    }).observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+  });
+  await page.click('#readSt');
+  await page.waitForFunction(() => document.querySelectorAll('.sms-table tr[data-i]').length === 700 &&
+    !document.querySelector('#importSms').disabled);
+  assert.deepEqual(await page.evaluate(() => window.seen), { reading: true, progress: true, saveHeld: true });
+  assert.equal(await page.locator('#smsResult .parsed-progress').count(), 0);
+  assert.equal(await page.locator('#readSt').textContent(), 'Read statement');
+  assert.equal(await page.locator('.sms-table tr[data-i="699"] .p-amount').inputValue(), '1,699');
+  await m.redrawn(page, () => page.click('#importSms'), 'Mobile Money SMS');
+  assert.equal(await m.toastIs(page, 'Saved 700 transactions'), false);
+  m.noErrors(view);
+  await view.context.close();
+});
+
 test('outside texts of messages are shown as text', async () => {
   const view = await h.openPage(browser, server);
   const { page } = view;

@@ -150,7 +150,8 @@ TEST_F(LockCommands, ASetPinThatCannotSealChangesNothing) {
   const auto writing = db_path().parent_path() / "tindo.writing";
   std::filesystem::create_directory(writing);
   const std::string failed =
-      "Could not lock the data file. Nothing was changed. (Is a directory (os error 21))";
+      "Could not lock the data file. Nothing was changed. (A folder stands where Tindo expected "
+      "a file. Choose a file, or move that folder away.)";
   EXPECT_EQ(error("set_pin", {{"current", nullptr}, {"pin", "1234"}}), failed);
   EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
   EXPECT_EQ(file_head(), "SQLite f");
@@ -265,7 +266,9 @@ TEST_F(LockCommands, RemovingThePinReplacesTheFileOnce) {
 TEST_F(LockCommands, AFailedRemovalKeepsThePinWorking) {
   protect_with_pin("4321");
   std::filesystem::create_directory(db_path().parent_path() / "tindo.writing");
-  EXPECT_EQ(error("remove_pin", {{"current", "4321"}}), "Is a directory (os error 21)");
+  EXPECT_EQ(error("remove_pin", {{"current", "4321"}}),
+            "A folder stands where Tindo expected a file. Choose a file, or move that folder "
+            "away.");
   std::filesystem::remove(db_path().parent_path() / "tindo.writing");
   // Memory and file still agree on the PIN: changing it with the right one works.
   EXPECT_EQ(ok("set_pin", {{"current", "4321"}, {"pin", "5555"}}), nullptr);

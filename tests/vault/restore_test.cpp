@@ -84,7 +84,7 @@ TEST_F(Restore, RefusesFilesThatAreNoBooks) {
   }
   EXPECT_EQ(error("restore", {{"file", no_table.string()}}), kNotBackup);
   EXPECT_EQ(error("restore", {{"file", place("missing.db").string()}}),
-            "No such file or directory (os error 2)");
+            "That file or folder is not there. Check the name and the folder, then try again.");
   EXPECT_EQ(error("restore", {{"file", "https://example.com/x.db"}}),
             "cannot use a URL to load files on desktop and iOS");
   EXPECT_TRUE(safety_copies().empty());
@@ -258,7 +258,9 @@ TEST_F(Restore, PlainBooksComeBackWhenTheNewFileCannotBeWritten) {
   name_business("Untouched");
   const auto copy = other_books("copy.db", "Never Arrives");
   std::filesystem::create_directory(writing_path(db_path()));
-  EXPECT_EQ(error("restore", {{"file", copy.string()}}), "Is a directory (os error 21)");
+  EXPECT_EQ(error("restore", {{"file", copy.string()}}),
+            "A folder stands where Tindo expected a file. Choose a file, or move that folder "
+            "away.");
   EXPECT_EQ(business_name(), "Untouched");
   name_business("Still Writable");
   std::filesystem::remove(writing_path(db_path()));

@@ -40,12 +40,15 @@ TEST_F(Saving, AFailedSaveKeepsTheChangeForTheNextOne) {
   const auto sealed = file_bytes();
   std::filesystem::create_directory(writing());
   EXPECT_EQ(error("save_business_profile", {{"profile", {{"name", "Only In Memory"}}}}),
-            "Is a directory (os error 21)");
+            "A folder stands where Tindo expected a file. Choose a file, or move that folder "
+            "away.");
   EXPECT_EQ(file_bytes(), sealed);
   EXPECT_EQ(business_name(), "Only In Memory");
 
   // Locking would drop the change: it saves first, and refuses while it cannot.
-  EXPECT_EQ(error("lock_now"), "Is a directory (os error 21)");
+  EXPECT_EQ(error("lock_now"),
+            "A folder stands where Tindo expected a file. Choose a file, or move that folder "
+            "away.");
   EXPECT_EQ(ok("lock_status")["locked"], false);
   EXPECT_EQ(business_name(), "Only In Memory");
 

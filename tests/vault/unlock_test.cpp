@@ -283,7 +283,8 @@ TEST_F(Unlock, TheResetRequestTravelsInAWhatsAppLink) {
   EXPECT_NE(ok("support_reset_request")["request"], request["request"]);
 
   std::filesystem::remove(db_path());
-  EXPECT_EQ(error("support_reset_request"), "No such file or directory (os error 2)");
+  EXPECT_EQ(error("support_reset_request"),
+            "That file or folder is not there. Check the name and the folder, then try again.");
 }
 
 }  // namespace

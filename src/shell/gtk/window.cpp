@@ -17,12 +17,11 @@
 #include "shell/embedded_pages.hpp"
 #include "shell/gtk/gtk_desktop.hpp"
 #include "shell/gtk/main_thread.hpp"
+#include "sync/updates.hpp"
 
 namespace tindo {
 namespace {
 
-constexpr unsigned kTaskThreads = 4;
-constexpr unsigned kNetworkThreads = 8;
 constexpr char kScheme[] = "tindo";
 constexpr char kOrigin[] = "tindo://app/";
 constexpr char kPageUri[] = "tindo://app/index.html";
@@ -90,24 +89,22 @@ std::string_view mime_type_only(std::string_view mime) { return mime.substr(0, m
 
 class Window {
  public:
-  Window(AppState& app, WindowMode mode)
+  Window(AppState& app, WindowMode mode, WorkerPools& pools)
       : app_(app),
         mode_(mode),
         application_(gtk_application_new(kAppIdentifier, mode == WindowMode::Smoke
                                                              ? G_APPLICATION_NON_UNIQUE
                                                              : G_APPLICATION_DEFAULT_FLAGS)),
         desktop_(G_APPLICATION(application_.get())),
-        pool_(std::make_unique<TaskPool>(kTaskThreads)),
-        network_pool_(std::make_unique<TaskPool>(kNetworkThreads)),
-        bridge_(app, post_to_main_thread, *pool_, *network_pool_) {
+        pools_(pools),
+        bridge_(app, post_to_main_thread, pools) {
     app_.desktop = &desktop_;
     g_signal_connect(application_.get(), "activate", G_CALLBACK(on_activate), this);
   }
 
   ~Window() {
     // Tasks still running may reach the desktop until they end.
-    network_pool_.reset();
-    pool_.reset();
+    pools_.wait();
     app_.desktop = nullptr;
   }
 
@@ -403,7 +400,10 @@ class Window {
       auto shared = std::make_shared<Answer>(std::move(answer));
       bridge_.invoke(message["cmd"].get<std::string>(), args, [shared](const Reply& result) {
         // Tasks finish on the pool; the reply goes back on the main thread.
-        post_to_main_thread([shared, result] { (*shared)(result); });
+        post_to_main_thread([shared, result] {
+          (*shared)(result);
+          if (auto program = take_pending_restart()) restart_program(*program);
+        });
       });
     } else if (kind == "open" || kind == "save") {
       file_dialog(kind == "save", message.value("options", JsonValue::object()), std::move(answer));
@@ -474,8 +474,7 @@ class Window {
   WindowMode mode_;
   GObjectPtr<GtkApplication> application_;
   GtkDesktop desktop_;
-  std::unique_ptr<TaskPool> pool_;
-  std::unique_ptr<TaskPool> network_pool_;
+  WorkerPools& pools_;
   Bridge bridge_;
   GObjectPtr<WebKitWebContext> context_;
   GtkWindow* window_ = nullptr;  // Owned by GTK once shown.
@@ -487,9 +486,25 @@ class Window {
 
 }  // namespace
 
-int run_window(AppState& app, WindowMode mode) {
-  Window window(app, mode);
+int run_window(AppState& app, WindowMode mode, WorkerPools& pools) {
+  Window window(app, mode, pools);
   return window.run();
+}
+
+bool present_running_window() {
+  // The application is unique in the session: a second registration finds the first, and
+  // activating it runs the first one's activate handler, which presents its window.
+  // A plain GApplication: it needs no display of its own to reach the running one.
+  GObjectPtr<GApplication> application(
+      g_application_new(kAppIdentifier, G_APPLICATION_DEFAULT_FLAGS));
+  GApplication* handle = application.get();
+  if (!g_application_register(handle, nullptr, nullptr) || !g_application_get_is_remote(handle)) {
+    return false;
+  }
+  g_application_activate(handle);
+  // The call goes out before this process ends.
+  g_dbus_connection_flush_sync(g_application_get_dbus_connection(handle), nullptr, nullptr);
+  return true;
 }
 
 }  // namespace tindo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_state.hpp"
+#include "shell/bridge.hpp"
 
 namespace tindo {
 
@@ -14,6 +15,10 @@ enum class WindowMode {
 // Opens the program's one window over `app` and runs the GTK main loop until it closes.
 // A second start while a window is open brings that window forward instead.
 // Answers the process's exit code.
-int run_window(AppState& app, WindowMode mode);
+int run_window(AppState& app, WindowMode mode, WorkerPools& pools);
+
+// Asks the window already running in this desktop session to come forward; answers whether
+// one did.
+bool present_running_window();
 
 }  // namespace tindo

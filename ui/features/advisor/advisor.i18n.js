@@ -131,6 +131,10 @@ TindoI18n.add('advisor', {
   'Press Find models': { lg: 'Nyiga Noonya model', sw: 'Bonyeza Tafuta modeli' },
   'A key is saved. Leave empty to keep it.': { lg: 'Ekisumuluzo kiterekeddwa. Leka wano nga wereere okukikuuma.', sw: 'Ufunguo umehifadhiwa. Acha wazi ili kuuweka.' },
   'Not needed for Ollama': { lg: 'Tekyetaagisa ku Ollama', sw: 'Hauhitajiki kwa Ollama' },
+  'A saved key is sent only to the address it was saved for. Enter the key again for this address.': {
+    lg: "Ekisumuluzo ekiterekeddwa kisindikibwa ku ndagiriro yokka gye kyaterekerwako. Yingiza ekisumuluzo nate ku ndagiriro eno.",
+    sw: 'Ufunguo uliohifadhiwa hutumwa tu kwa anwani ulipohifadhiwa. Weka ufunguo tena kwa anwani hii.',
+  },
   'Any service that speaks the OpenAI chat format works, for example Ollama, Gemini or Sunbird AI. The key is kept only in the data file on this computer. When you ask a question, Tindo sends the question and a short summary of your numbers to this address.': {
     lg: "Empeereza yonna eyogera mu ngeri ya OpenAI chat ekola, okugeza Ollama, Gemini oba Sunbird AI. Ekisumuluzo kikuumibwa mu fayiro y'ebikwata ku kompyuta eno yokka. Bw'obuuza ekibuuzo, Tindo esindika ekibuuzo n'akafunze k'emiwendo gyo ku ndagiriro eno.",
     sw: 'Huduma yoyote inayotumia muundo wa mazungumzo wa OpenAI inafanya kazi, kwa mfano Ollama, Gemini au Sunbird AI. Ufunguo huhifadhiwa tu kwenye faili la data kwenye kompyuta hii. Unapouliza swali, Tindo hutuma swali na muhtasari mfupi wa takwimu zako kwa anwani hii.',

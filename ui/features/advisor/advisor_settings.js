@@ -7,6 +7,20 @@ const GEMINI = 'https://generativelanguage.googleapis.com/v1beta/openai';
 const GEMINI_KEY_PAGE = 'aistudio.google.com/apikey';
 const LOCAL_ADVISOR = 'http://localhost:11434/v1';
 const MODEL_CHIPS = 12;
+const KEY_AGAIN = 'A saved key is sent only to the address it was saved for. Enter the key again for this address.';
+
+// "scheme://host:port" of an address as the back end reads it (no scheme means https, an empty
+// box means Ollama on this computer), or '' when it is no address.
+function advisorOrigin(text) {
+  const typed = String(text || '').trim().replace(/^["']+|["']+$/g, '').trim();
+  if (!typed) return 'http://127.0.0.1:11434';
+  try {
+    const url = new URL(typed.includes('://') ? typed : 'https://' + typed);
+    return url.protocol + '//' + url.host;
+  } catch (e) {
+    return '';
+  }
+}
 
 function advisorSettingsHtml(settings, service) {
   const available = !!(service && service.available);
@@ -47,6 +61,16 @@ function openAdvisorSettings(settings, service) {
     const pick = $('#advPick', card);
     const buttons = [$('#advFind', card), $('#advTest', card), $('button[type=submit]', card)];
     const typed = () => ({ baseUrl: base.value, model: model.value, apiKey: key.value ? key.value : null });
+    // Another address drops the saved key unless a key is typed: say so before the owner saves.
+    let askedForKey = false;
+    const checkKey = () => {
+      const again = s.has_api_key && !key.value && advisorOrigin(base.value) !== advisorOrigin(s.base_url);
+      if (again) say(KEY_AGAIN, 'bad');
+      else if (askedForKey) say('', 'neutral');
+      askedForKey = again;
+    };
+    base.addEventListener('input', checkKey);
+    key.addEventListener('input', checkKey);
     // One text at a time: neutral, good or bad.
     const say = (text, look, markup) => {
       msg.className = look === 'good' ? 'callout' : look === 'bad' ? 'callout warn' : 'small muted';
@@ -86,6 +110,7 @@ function openAdvisorSettings(settings, service) {
       $('#advHow', card).classList.toggle('hidden', !gemini);
       pick.replaceChildren();
       say('', 'neutral');
+      checkKey();
       focus.focus();
     };
     $('#advGemini', card).onclick = preset(GEMINI, '', 'Press Find models', true, key);

@@ -21,6 +21,9 @@ TindoI18n.add('momo', {
     lg: 'Obubaka bwe butayogera MTN oba Airtel, kozesa', sw: 'Ujumbe usipotaja MTN au Airtel, tumia',
   },
   'Read messages': { lg: 'Soma obubaka', sw: 'Soma jumbe' },
+  'Reading…': { lg: 'Esoma…', sw: 'Inasoma…' },
+  'Saving…': { lg: 'Etereka…', sw: 'Inahifadhi…' },
+  'Preparing the list…': { lg: 'Etegeka olukalala…', sw: 'Inaandaa orodha…' },
   'How to copy your SMS': { lg: "Engeri y'okukoppa SMS zo", sw: 'Jinsi ya kunakili SMS zako' },
   'How to get your SMS onto the PC': { lg: "Engeri y'okutuusa SMS zo ku kompyuta", sw: 'Jinsi ya kupeleka SMS zako kwenye kompyuta' },
   'Messages and long-press a MoMo or Airtel message.': {

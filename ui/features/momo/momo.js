@@ -26,6 +26,26 @@ function momoWord(text) {
   return '<span>' + text + '</span>';
 }
 
+// A button that shows its long read or save is under way, and cannot be pressed twice meanwhile.
+async function whileBusy(button, label, work) {
+  if (!button) return work();
+  const before = button.innerHTML;
+  button.disabled = true;
+  button.setAttribute('aria-busy', 'true');
+  button.textContent = label;
+  try {
+    return await work();
+  } finally {
+    button.disabled = false;
+    button.removeAttribute('aria-busy');
+    button.innerHTML = before;
+  }
+}
+
+// Long lists are drawn a slice at a time so the page keeps answering while thousands of rows go in.
+const PARSED_SLICE = 200;
+let parsedDrawing = 0;
+
 PAGES.sms = async function () {
   const page = $('#page');
   const phoneCard = window.TindoPhone ? '<section class="card action-card"><span class="badge">' + icon('phone') +
@@ -84,7 +104,8 @@ async function readPastedSms() {
   }
   let items;
   try {
-    items = await run(() => api('parse_sms', { text, defaultAccount: Number($('#smsAcc').value) }));
+    items = await whileBusy($('#readSms'), 'Reading…',
+      () => run(() => api('parse_sms', { text, defaultAccount: Number($('#smsAcc').value) })));
   } catch (e) {
     return;
   }
@@ -115,7 +136,8 @@ async function readStatement(mapping) {
   }
   let answer;
   try {
-    answer = await run(() => api('parse_statement', { text, accountId: Number($('#stAcc').value), mapping }));
+    answer = await whileBusy($(mapping ? '#reMap' : '#readSt'), 'Reading…',
+      () => run(() => api('parse_statement', { text, accountId: Number($('#stAcc').value), mapping })));
   } catch (e) {
     return;
   }
@@ -191,6 +213,7 @@ function parsedRow(item, i) {
 }
 
 function renderParsed() {
+  parsedDrawing++;
   const box = $('#smsResult');
   if (!box) return;
   const items = state.parsed;
@@ -205,12 +228,41 @@ function renderParsed() {
     (matched ? ' ' + matched + ' ' + momoWord(matched === 1 ? 'looks' : 'look') + ' ' + momoWord(matched > 1 ? 'like payments' : 'like payment') +
       ' ' + momoWord('you were waiting for.') : '');
   const heads = ['', 'Date', 'What', 'Who', 'Amount', 'Fee', 'Account', 'Category', 'Type'];
-  box.innerHTML = '<div class="sec"><div><h2>Check before saving</h2><p class="muted parsed-count">' + line + '</p></div>' +
+  const first = Math.min(n, PARSED_SLICE);
+  box.innerHTML = '<div class="sec"><div><h2>Check before saving</h2><p class="muted parsed-count">' + line + '</p>' +
+    (n > first ? '<p class="muted parsed-progress" role="status"></p>' : '') + '</div>' +
     '<button type="button" class="btn primary" id="importSms">Save selected</button></div>' +
     '<div class="table-wrap sms-wrap cards form-rows"><table class="sms-table"><thead><tr>' +
     heads.map((h) => '<th>' + h + '</th>').join('') + '</tr></thead><tbody>' +
-    items.map(parsedRow).join('') + '</tbody></table></div>';
+    items.slice(0, first).map((item, i) => parsedRow(item, i)).join('') + '</tbody></table></div>';
   $('#importSms').onclick = saveParsed;
+  if (n > first) drawRestOfParsed(items, first);
+}
+
+// The rows after the first slice, one slice per turn of the page's event loop; the save waits for the
+// last, since it reads the rows on the page.
+function drawRestOfParsed(items, from) {
+  const drawing = parsedDrawing;
+  const save = $('#importSms');
+  const progress = $('#smsResult .parsed-progress');
+  save.disabled = true;
+  let next = from;
+  const step = () => {
+    const body = $('#smsResult tbody');
+    if (drawing !== parsedDrawing || !body || state.parsed !== items) return;
+    const end = Math.min(items.length, next + PARSED_SLICE);
+    body.insertAdjacentHTML('beforeend', items.slice(next, end).map((item, k) => parsedRow(item, next + k)).join(''));
+    next = end;
+    if (next < items.length) {
+      progress.innerHTML = momoWord('Preparing the list…') + ' ' + next + ' / ' + items.length;
+      setTimeout(step, 0);
+      return;
+    }
+    progress.remove();
+    save.disabled = false;
+  };
+  progress.innerHTML = momoWord('Preparing the list…') + ' ' + next + ' / ' + items.length;
+  setTimeout(step, 0);
 }
 
 // The ticked rows as the owner corrected them; a match goes back only while its box is ticked.
@@ -242,7 +294,7 @@ async function saveParsed() {
   }
   let answer;
   try {
-    answer = await run(() => api('import_parsed', { items }));
+    answer = await whileBusy($('#importSms'), 'Saving…', () => run(() => api('import_parsed', { items })));
   } catch (e) {
     return;
   }
