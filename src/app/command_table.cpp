@@ -9,6 +9,7 @@
 #include "plan/plan_commands.hpp"
 #include "shop/shop_commands.hpp"
 #include "sync/sync_commands.hpp"
+#include "vault/restore_upload.hpp"
 #include "vault/vault_commands.hpp"
 
 namespace tindo {
@@ -20,6 +21,7 @@ std::vector<Command> build_table() {
                     shop_commands, owed_commands, plan_commands, advisor_commands, sync_commands}) {
     for (Command& command : part()) table.push_back(std::move(command));
   }
+  for (Command& command : restore_upload_commands()) table.push_back(std::move(command));
   return table;
 }
 

@@ -29,12 +29,12 @@ SupportInfo load_support_info(Db& db) {
     info.number = *stored;
     info.custom = true;
   } else {
-    info.number = normalise_ug_phone(kBuiltInSupportNumber).value_or("");
+    info.number = kBuiltInSupportNumber;
   }
   info.version = kAppVersion;
   if (!info.number.empty()) {
     const Profile profile = load_profile(db);
-    info.whatsapp = share_links(info.number, help_message(profile.name)).whatsapp;
+    info.whatsapp = share_links_to(info.number, help_message(profile.name)).whatsapp;
   }
   return info;
 }
@@ -44,8 +44,9 @@ SupportInfo save_support_number(Db& db, const std::string& number) {
   if (trimmed.empty()) {
     set_meta(db, "support_whatsapp", "");
   } else {
-    const auto normalised = normalise_ug_phone(trimmed);
-    if (!normalised) throw Error("Enter a phone number like 0772 123456");
+    const PhoneCountry& country = owner_phone_country(db);
+    const auto normalised = normalise_phone(trimmed, country.calling_code);
+    if (!normalised) throw Error(std::string("Enter a phone number like ") + country.example);
     set_meta(db, "support_whatsapp", *normalised);
   }
   return load_support_info(db);

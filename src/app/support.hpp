@@ -23,7 +23,7 @@ struct SupportInfo {
 SupportInfo load_support_info(Db& db);
 
 // Stores the owner's own support number (blank: the built-in one again).
-// Throws Error("Enter a phone number like 0772 123456").
+// Throws Error("Enter a phone number like 0772 123456"), with the owner's country's example.
 SupportInfo save_support_number(Db& db, const std::string& number);
 
 Json support_info_json(const SupportInfo& info);

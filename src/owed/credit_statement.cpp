@@ -141,7 +141,7 @@ CreditStatement credit_statement(Db& db, int64_t client_id) {
   const std::string text =
       statement_message_text(business_display_name(profile.name), profile.pay_to, statement.name,
                              statement.lines, statement.balance);
-  statement.message = share_links(statement.phone, text);
+  statement.message = share_links(statement.phone, text, owner_phone_country(db).calling_code);
   return statement;
 }
 

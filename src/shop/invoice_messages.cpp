@@ -106,14 +106,14 @@ std::string pay_to_line(const std::string& pay_to) {
 }
 
 InvoiceMessages invoice_messages(const Invoice& invoice, const std::string& lang,
-                                 const std::string& today) {
+                                 const std::string& today, std::string_view calling_code) {
   const MessageValues v = message_values(invoice, today);
   InvoiceMessages messages;
   messages.invoice = invoice;
-  messages.send_invoice = share_links(invoice.phone, invoice_text(invoice, v));
-  messages.receipt = share_links(invoice.phone, receipt_text(invoice, v));
-  messages.reminder =
-      share_links(invoice.phone, lang == "lg" ? luganda_reminder(v) : english_reminder(v));
+  messages.send_invoice = share_links(invoice.phone, invoice_text(invoice, v), calling_code);
+  messages.receipt = share_links(invoice.phone, receipt_text(invoice, v), calling_code);
+  messages.reminder = share_links(
+      invoice.phone, lang == "lg" ? luganda_reminder(v) : english_reminder(v), calling_code);
   return messages;
 }
 

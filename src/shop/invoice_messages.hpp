@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/json.hpp"
 #include "shop/invoices.hpp"
@@ -17,9 +18,10 @@ struct InvoiceMessages {
 };
 
 // The messages of `invoice` on `today`; the reminder is in Luganda when `lang` is exactly
-// "lg", else in English.
+// "lg", else in English. The links carry the phone normalised for `calling_code`, the owner's
+// country's.
 InvoiceMessages invoice_messages(const Invoice& invoice, const std::string& lang,
-                                 const std::string& today);
+                                 const std::string& today, std::string_view calling_code);
 Json invoice_messages_json(const InvoiceMessages& messages);
 
 // A line break and "Pay to: " with the trimmed text, or nothing when the text is blank.

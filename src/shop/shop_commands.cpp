@@ -64,8 +64,9 @@ Json cmd_create_invoice(Call& c) {
 Json cmd_invoice_messages(Call& c) {
   const std::string day = today();
   const Invoice invoice = load_invoice(c.db(), c.args.integer("id"), day);
-  return invoice_messages_json(
-      invoice_messages(invoice, c.args.optional_text("lang").value_or("en"), day));
+  return invoice_messages_json(invoice_messages(invoice,
+                                                c.args.optional_text("lang").value_or("en"), day,
+                                                owner_phone_country(c.db()).calling_code));
 }
 
 // Lays the invoice out under the database mutex, then writes the file without it.

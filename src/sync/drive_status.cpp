@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/settings.hpp"
+#include "sync/google_http.hpp"
 #include "vault/backup.hpp"
 
 namespace tindo {
@@ -14,6 +15,8 @@ DriveStatus read_drive_status(Db& db) {
   const auto last_backup = get_meta(db, "drive_last_backup");
   const auto last_error = get_meta(db, "drive_last_error");
   DriveStatus status;
+  // A build without Google's client id cannot sign in.
+  status.available = !google_client_id().empty();
   status.connected = token && !token->empty();
   status.has_password = password && !password->empty();
   status.auto_backup = automatic != "0";

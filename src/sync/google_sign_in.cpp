@@ -112,11 +112,14 @@ std::string google_sign_in_error_text(const std::string& code) {
 }
 
 // Waits for the browser's redirect: a request with this sign-in's state and a code or an
-// error. Every other request (an icon, a forged redirect) gets 404 and the wait goes on.
+// error. Every other request (an icon, a forged redirect) gets 404 and the wait goes on, until
+// the owner cancels.
 std::pair<Socket, std::string> wait_for_redirect(const Socket& listener,
-                                                 const std::string& expected_state) {
+                                                 const std::string& expected_state,
+                                                 const std::atomic<bool>& cancelled) {
   const Deadline deadline = std::chrono::steady_clock::now() + kSignInLimit;
   for (;;) {
+    if (cancelled.load()) throw Error(kCancelledText);
     if (std::chrono::steady_clock::now() > deadline) throw Error(kTooLongText);
     auto connection = accept_within(listener, std::chrono::milliseconds(150));
     if (!connection) continue;
@@ -214,9 +217,10 @@ DriveStatus drive_connect(AppState& app) {
                           "&state=" + percent_encode(state) + "&code_challenge=" + challenge +
                           "&code_challenge_method=S256&access_type=offline&prompt=consent";
   if (app.desktop == nullptr) throw Error("There is no browser to open");
+  app.sync.sign_in_cancelled.store(false);
   app.desktop->open_url(url);
 
-  auto [connection, target] = wait_for_redirect(listener, state);
+  auto [connection, target] = wait_for_redirect(listener, state, app.sync.sign_in_cancelled);
   std::string code;
   try {
     code = parse_redirect_request(target, state);
@@ -236,6 +240,8 @@ DriveStatus drive_connect(AppState& app) {
   });
   return status;
 }
+
+void cancel_drive_sign_in(AppState& app) { app.sync.sign_in_cancelled.store(true); }
 
 DriveStatus drive_app_finish(AppState& app, const std::string&) {
   ensure_unlocked(app);

@@ -22,6 +22,10 @@ std::string parse_redirect_request(std::string_view target, std::string_view exp
 // and stores the refresh token. Throws the sign-in's texts, Google's, or the lock's.
 DriveStatus drive_connect(AppState& app);
 
+// Ends a `drive_connect` that waits for Google's answer: it throws "Google sign-in was
+// cancelled" within a moment.
+void cancel_drive_sign_in(AppState& app);
+
 // The body of `drive_app_finish`; no app sign-in is ever pending in this build.
 DriveStatus drive_app_finish(AppState& app, const std::string& url);
 

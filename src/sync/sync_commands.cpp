@@ -26,6 +26,11 @@ Json cmd_drive_backup_now(Call& c) { return run_drive_backup(c.app); }
 
 Json cmd_drive_connect(Call& c) { return drive_status_json(drive_connect(c.app)); }
 
+Json cmd_drive_connect_cancel(Call& c) {
+  cancel_drive_sign_in(c.app);
+  return nullptr;
+}
+
 Json cmd_drive_disconnect(Call& c) { return drive_status_json(drive_disconnect(c.app)); }
 
 Json cmd_drive_list(Call& c) { return drive_backups_json(drive_list(c.app)); }
@@ -103,6 +108,7 @@ std::vector<Command> sync_commands() {
       {"drive_auto_backup", S::NetworkTask, L::None, F::Own, {}, cmd_drive_auto_backup},
       {"drive_backup_now", S::NetworkTask, L::Check, F::Own, {}, cmd_drive_backup_now},
       {"drive_connect", S::NetworkTask, L::Check, F::Own, {}, cmd_drive_connect},
+      {"drive_connect_cancel", S::Sync, L::None, F::Own, {}, cmd_drive_connect_cancel},
       {"drive_disconnect", S::NetworkTask, L::None, F::Own, {}, cmd_drive_disconnect},
       {"drive_list", S::NetworkTask, L::Check, F::Own, {}, cmd_drive_list},
       {"drive_restore",

@@ -56,6 +56,9 @@ struct SyncState {
     gone = std::move(incoming);
   }
 
+  // Set to end the browser sign-in that is waiting for Google's answer.
+  std::atomic<bool> sign_in_cancelled{false};
+
   // The monotonic clock of offers; empty means std::chrono::steady_clock. Set before the
   // state is shared.
   std::function<std::chrono::steady_clock::time_point()> monotonic_now;

@@ -27,7 +27,7 @@ SupportResetRequest support_reset_request(AppState& app) {
       "Hello Velmora, I forgot my Tindo PIN and lost my recovery code. Please help me reset "
       "it. My reset request: " +
       out.request;
-  out.whatsapp = share_links(kBuiltInSupportNumber, message).whatsapp;
+  out.whatsapp = share_links_to(std::string(kBuiltInSupportNumber), message).whatsapp;
   return out;
 }
 

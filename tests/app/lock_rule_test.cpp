@@ -19,6 +19,7 @@ const std::set<std::string> kLockFree = {
     "data_location",
     "drive_app_begin",
     "drive_auto_backup",
+    "drive_connect_cancel",
     "lock_now",
     "lock_status",
     "open_message",

@@ -218,6 +218,27 @@ TEST_F(DriveServeTest, ForgedRedirectsAreIgnored) {
   EXPECT_EQ(app().ok("drive_status")["connected"], true);
 }
 
+// The owner ends a sign-in still waiting for the browser: the listener closes at once.
+TEST_F(DriveServeTest, AWaitingSignInCanBeCancelled) {
+  auto answer = std::async(std::launch::async, [this] { return app().invoke("drive_connect"); });
+  const std::string url = opened_url(0);
+  const std::string redirect = *split_query(url.substr(url.find('?') + 1), "redirect_uri");
+  EXPECT_EQ(app().ok("drive_connect_cancel"), nullptr);
+  EXPECT_EQ(answer.get().body, nlohmann::json({{"error", "Google sign-in was cancelled"}}));
+  httplib::Client browser(redirect);
+  EXPECT_FALSE(browser.Get("/?state=x&code=y")) << "nothing listens any more";
+  EXPECT_EQ(app().ok("drive_status")["connected"], false);
+  // A new sign-in waits again: the cancel ended only the one before.
+  auto again = std::async(std::launch::async, [this] { return app().invoke("drive_connect"); });
+  const std::string second = opened_url(1);
+  httplib::Client back(*split_query(second.substr(second.find('?') + 1), "redirect_uri"));
+  const auto state = *split_query(second.substr(second.find('?') + 1), "state");
+  EXPECT_NE(
+      back.Get("/?state=" + percent_encode(state) + "&code=4%2Fcode-1")->body.find("Almost done"),
+      std::string::npos);
+  EXPECT_TRUE(again.get().body.contains("ok"));
+}
+
 TEST_F(DriveServeTest, BackupUploadsTheExactBodyAndKeepsTheNewestTen) {
   connect_with_password();
   google_.on("GET", "/drive/v3/files", reply(200, listing(12)));

@@ -9,9 +9,23 @@ namespace {
 class DriveStatusTest : public BooksTest {};
 
 TEST_F(DriveStatusTest, NewBooksAnswerTheDefaults) {
+  setenv("TINDO_GOOGLE_CLIENT_ID", "stand-in.apps.googleusercontent.com", 1);
   EXPECT_EQ(ok("drive_status").dump(),
             R"({"available":true,"connected":false,"has_password":false,"auto":true,)"
             R"("last_backup":"","last_error":""})");
+  unsetenv("TINDO_GOOGLE_CLIENT_ID");
+}
+
+// A build without Google's client id cannot sign in, so the page offers no Drive.
+TEST_F(DriveStatusTest, AvailableOnlyWithAGoogleClientId) {
+  const std::pair<const char*, bool> table[] = {{"stand-in.apps.googleusercontent.com", true},
+                                                {"", false}};
+  for (const auto& [client_id, available] : table) {
+    SCOPED_TRACE(client_id);
+    setenv("TINDO_GOOGLE_CLIENT_ID", client_id, 1);
+    EXPECT_EQ(ok("drive_status")["available"], available);
+  }
+  unsetenv("TINDO_GOOGLE_CLIENT_ID");
 }
 
 TEST_F(DriveStatusTest, OnlyZeroSwitchesTheAutomaticBackupOff) {

@@ -116,7 +116,7 @@ test('a failing service shows its text in an error bubble that is not saved', as
   // The next question leaves the error out of what is sent.
   await ask(page, 'Next one');
   assert.deepEqual(asked().at(-1).messages.slice(-3).map((x) => x.content), [MARKUP, 'This will fail', 'Next one']);
-  await page.locator('#askErrSettings').click();
+  await page.locator('[data-ask-settings]').last().click();
   assert.equal(await m.modalTitle(page), 'Ask Tindo settings');
   await m.escape(page);
   m.noErrors(view);
@@ -447,7 +447,8 @@ test('in Luganda the screen speaks Luganda and the answers stay as written', asy
       await m.menu(page, 'Buuza Tindo');
       assert.deepEqual(await m.texts(page, '.ask-title p, .ask-empty h2, .ask-empty > p, .ask-label'), [
         'Omuyambi wo ku nsimbi · Olungereza, Oluganda oba Oluswayiri', 'Gyebale Rose . Oyagala kumanya ki?',
-        "Buuza ku nsimbi zo, gattako lisiiti oba sitatimenti, oba nyiga akazindaalo oyogere.", "Weeyongere ku mboozi ey'edda",
+        // Attach and the microphone come only with the hosted service, so the greeting promises neither.
+        'Buuza ku nsimbi zo mu bigambo byo.', "Weeyongere ku mboozi ey'edda",
       ]);
       assert.deepEqual(await m.texts(page, '.ask-recent-row .small'), ['Leero 10:00 AM', 'Leero 10:00 AM']);
       assert.equal(await page.locator('#chatInput').getAttribute('placeholder'), 'Buuza ku nsimbi zo…');

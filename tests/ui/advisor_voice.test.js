@@ -336,7 +336,7 @@ test('a refused question offers Try again, which asks it once more', async () =>
   const { page } = view;
   await ask(page, 'Are you busy?');
   assert.deepEqual((await m.texts(page, '#chatLog .ask-bubble')).at(-1), 'That did not work. The service is busy <now>. Try again');
-  await page.locator('#askRetry').click();
+  await page.locator('[data-ask-retry]').last().click();
   await page.waitForFunction(() => state.chat.at(-1).content === 'Hosted answer to: Are you busy?');
   await answered(page);
   const shown = await m.texts(page, '#chatLog .ask-bubble');
@@ -380,7 +380,8 @@ test('the Settings page\'s Ask Tindo card tells the state of the advisor', async
       'service: 3 of 200 questions used this month. Receipt photos count as one question each.' },
     { name: 'hosted, no limit reported', setup: async () => { usage = { used: 0, limit: 0 }; await server.call('ask_advisor', { messages: [{ role: 'user', content: 'hi' }], attachment: null }); },
       line: 'Ready, with nothing to set up. Answered by Velmora\'s Ask Tindo service. Receipt photos count as one question each.' },
-    { name: 'own service on this computer', setup: () => server.call('set_ask_service', { on: false }), line: READY },
+    { name: 'nothing set up: the starting address on this computer, no key', setup: () => server.call('set_ask_service', { on: false }),
+      line: 'Not set up yet. Tindo would ask Ollama on this computer, which answers only once it is installed and running.' },
     { name: 'own service elsewhere, no key', setup: () => server.call('save_advisor_settings', { baseUrl: 'https://api.example.com/v1', model: 'm', apiKey: null }),
       line: 'Not set up yet.' },
     { name: 'own service elsewhere, with a key', setup: () => server.call('save_advisor_settings', { baseUrl: 'https://api.example.com/v1', model: 'm', apiKey: 'k-1' }),

@@ -15,6 +15,8 @@ before(async () => {
   server = await h.startServer();
   browser = await h.launchBrowser();
   view = await h.openPage(browser, server);
+  // As in the window: a shell bridge takes the calls, so links go to the shell's opener.
+  await view.page.evaluate(() => { window.__TINDO__ = { invoke: (cmd, args) => httpInvoke(cmd, args) }; });
 });
 
 after(async () => {

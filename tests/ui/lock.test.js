@@ -54,6 +54,8 @@ before(async () => {
   browser = await h.launchBrowser();
   await server.invoke('save_business_profile', { profile: BUSINESS });
   view = await h.openPage(browser, server);
+  // As in the window: a shell bridge takes the calls, so links go to the shell's opener.
+  await view.page.evaluate(() => { window.__TINDO__ = { invoke: (cmd, args) => httpInvoke(cmd, args) }; });
   await view.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.origin });
 });
 

@@ -11,7 +11,8 @@ let browser;
 let view;
 
 before(async () => {
-  server = await h.startServer();
+  // A build with Google's sign-in, so the Drive card is among the cards.
+  server = await h.startServer({ TINDO_GOOGLE_CLIENT_ID: 'stand-in.apps.googleusercontent.com' });
   browser = await h.launchBrowser();
   view = await h.openPage(browser, server);
 });

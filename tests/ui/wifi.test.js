@@ -17,7 +17,7 @@ let take; // the receiving program's page
 before(async () => {
   // The giver offers on loopback; the taker believes it is 192.168.1.23 on a home Wi-Fi.
   [giver, taker] = await Promise.all([
-    h.startServer({ TINDO_WIFI_ADDRESS: '127.0.0.1' }),
+    h.startServer({ TINDO_WIFI_ADDRESS: '127.0.0.1', TINDO_GOOGLE_CLIENT_ID: 'stand-in.apps.googleusercontent.com' }),
     h.startServer({ TINDO_WIFI_ADDRESS: '192.168.1.23' }),
   ]);
   browser = await h.launchBrowser();

@@ -18,11 +18,16 @@ const KIND_ICONS = {
 
 // The countries Tindo knows, with the Mobile Money wallets people there use, most used first.
 const COUNTRIES = [
-  { cur: 'UGX', code: 'UG', name: 'Uganda', wallets: ['MTN MoMo', 'Airtel Money'] },
-  { cur: 'KES', code: 'KE', name: 'Kenya', wallets: ['M-PESA', 'Airtel Money'] },
-  { cur: 'TZS', code: 'TZ', name: 'Tanzania', wallets: ['M-Pesa', 'Mixx by Yas', 'Airtel Money'] },
-  { cur: 'RWF', code: 'RW', name: 'Rwanda', wallets: ['MTN MoMo', 'Airtel Money'] },
+  { cur: 'UGX', code: 'UG', name: 'Uganda', wallets: ['MTN MoMo', 'Airtel Money'], phone: '0772 123456' },
+  { cur: 'KES', code: 'KE', name: 'Kenya', wallets: ['M-PESA', 'Airtel Money'], phone: '0712 345678' },
+  { cur: 'TZS', code: 'TZ', name: 'Tanzania', wallets: ['M-Pesa', 'Mixx by Yas', 'Airtel Money'], phone: '0754 123456' },
+  { cur: 'RWF', code: 'RW', name: 'Rwanda', wallets: ['MTN MoMo', 'Airtel Money'], phone: '0788 123456' },
 ];
+
+// The owner's country, by the currency chosen at welcome; Uganda's when it is none of these.
+function ownerCountry() {
+  return COUNTRIES.find((c) => c.cur === cur()) || COUNTRIES[0];
+}
 
 // The provider a wallet's name points to, by the back end's own rule: "mtn", "airtel",
 // "mpesa", "tigo" or "".

@@ -170,4 +170,29 @@ TindoI18n.add('advisor', {
     sw: 'Tayari. Uliza kuhusu pesa zako kwenye ukurasa wa Ask Tindo.',
   },
   'Not set up yet.': { lg: 'Tekinnateekebwateekebwa.', sw: 'Bado haijawekwa.' },
+  'Not set up yet. Tindo would ask Ollama on this computer, which answers only once it is installed and running.': {
+    lg: 'Tekinnateekebwateekebwa. Tindo yandibuuzizza Ollama ku kompyuta eno, eddamu nga yateekebwako era ng\'ekola yokka.',
+    sw: 'Bado haijawekwa. Tindo ingeuliza Ollama kwenye kompyuta hii, inayojibu tu ikiwa imesakinishwa na inaendeshwa.',
+  },
+  // What is set up, when nothing answers
+  'Ask about your money in your own words.': {
+    lg: 'Buuza ku nsimbi zo mu bigambo byo.',
+    sw: 'Uliza kuhusu pesa zako kwa maneno yako mwenyewe.',
+  },
+  'No service is set up to answer yet.': {
+    lg: 'Tewannabaawo mpeereza eteekeddwawo okuddamu.',
+    sw: 'Bado hakuna huduma iliyowekwa kujibu.',
+  },
+  'Velmora\'s Ask Tindo service is off.': {
+    lg: 'Empeereza ya Velmora eya Ask Tindo nzigale.',
+    sw: 'Huduma ya Ask Tindo ya Velmora imezimwa.',
+  },
+  'Tindo asks Ollama on this computer, which answers only once it is installed and running.': {
+    lg: 'Tindo ebuuza Ollama ku kompyuta eno, eddamu nga yateekebwako era ng\'ekola yokka.',
+    sw: 'Tindo inauliza Ollama kwenye kompyuta hii, inayojibu tu ikiwa imesakinishwa na inaendeshwa.',
+  },
+  'Open the advisor settings and choose Ollama on this computer, or Google Gemini with a free key.': {
+    lg: 'Ggulawo ebiteekateeka by\'omuwabuzi olonde Ollama ku kompyuta eno, oba Google Gemini n\'ekisumuluzo eky\'obwereere.',
+    sw: 'Fungua mipangilio ya mshauri uchague Ollama kwenye kompyuta hii, au Google Gemini kwa ufunguo wa bure.',
+  },
 });

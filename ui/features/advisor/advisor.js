@@ -49,6 +49,16 @@ function onThisComputer(url) {
   return /localhost|127\.0\.0\.1/.test(String(url || ''));
 }
 
+// Nothing set up: no hosted service on, no key, and the starting address, Ollama on this
+// computer, which answers only once the owner has installed it and it runs.
+function advisorNotSetUp(settings, service) {
+  return !(service && service.on) && !settings.has_api_key &&
+    /^http:\/\/(127\.0\.0\.1|localhost):11434\/v1\/?$/.test(String(settings.base_url || ''));
+}
+
+// What to do when nothing answers: the choices the advisor settings hold.
+const ASK_SET_UP_TEXT = 'Open the advisor settings and choose Ollama on this computer, or Google Gemini with a free key.';
+
 /* Answers as safe markup */
 
 // Lists, paragraphs and **bold**; everything else of the answer shows as written.
@@ -287,10 +297,11 @@ function askBubble(m, i, service) {
   const mark = '<span class="ask-av sm" aria-hidden="true">✦</span>';
   if (m.error) {
     const act = service.available
-      ? '<button type="button" class="ask-chip" id="askRetry">' + askIcon('retry') + '<span>Try again</span></button>'
-      : '<button type="button" class="ask-chip" id="askErrSettings"><span>Open advisor settings</span></button>';
+      ? '<button type="button" class="ask-chip" data-ask-retry>' + askIcon('retry') + '<span>Try again</span></button>'
+      : '<button type="button" class="ask-chip" data-ask-settings><span>Open advisor settings</span></button>';
+    const todo = advisorNotSetUp(askView.settings || {}, service) ? '<p>' + ASK_SET_UP_TEXT + '</p>' : '';
     return '<div class="ask-msg bot">' + mark + '<div class="ask-body"><div class="ask-bubble err"><b>That did not work.</b>' +
-      '<p data-no-translate>' + esc(m.content) + '</p>' + act + '</div></div></div>';
+      '<p data-no-translate>' + esc(m.content) + '</p>' + todo + act + '</div></div></div>';
   }
   const playing = voice.msg === i ? ' playing' : '';
   const tools = (service.available ? '<button type="button" class="ask-tool' + playing + '" data-speak="' + i + '">' +
@@ -302,7 +313,16 @@ function askBubble(m, i, service) {
     '<div class="ask-tools">' + tools + '</div></div></div>';
 }
 
-function askWelcome(recent) {
+// What is set up and what is not, when nothing is: said before the first question.
+function askSetUpNote(service) {
+  const hosted = service.available ? '<span>Velmora\'s Ask Tindo service is off.</span> ' : '';
+  return '<div class="callout warn ask-setup"><b>No service is set up to answer yet.</b> ' + hosted +
+    '<span>Tindo asks Ollama on this computer, which answers only once it is installed and running.</span> ' +
+    '<span>' + ASK_SET_UP_TEXT + '</span>' +
+    '<div><button type="button" class="ask-chip" data-ask-settings><span>Open advisor settings</span></button></div></div>';
+}
+
+function askWelcome(recent, settings, service) {
   const owner = String((state.boot && state.boot.business && state.boot.business.owner) || '').trim().split(/\s+/)[0] || '';
   const hello = owner ? '<span>Hello</span> <span data-no-translate>' + esc(owner) + '</span>.' : '<span>Hello.</span>';
   const starters = STARTERS.slice(0, 4).map((q, i) => '<button type="button" class="ask-starter" data-starter="' + i + '">' +
@@ -312,7 +332,10 @@ function askWelcome(recent) {
       '<span class="ask-recent-title" data-no-translate>' + esc(c.title) + '</span><span class="small muted">' + chatWhenHtml(c.updated_at) + '</span></button>').join('') +
     '</div>' : '';
   return '<div class="ask-empty"><div class="ask-av xl" aria-hidden="true">✦</div><h2>' + hello + ' <span>What would you like to know?</span></h2>' +
-    '<p>Ask about your money, attach a receipt or statement, or tap the microphone and speak.</p>' +
+    // Attach and the microphone are there only with the hosted service.
+    (service.available ? '<p>Ask about your money, attach a receipt or statement, or tap the microphone and speak.</p>'
+      : '<p>Ask about your money in your own words.</p>') +
+    (advisorNotSetUp(settings, service) ? askSetUpNote(service) : '') +
     '<div class="ask-starters">' + starters + '</div>' + past + '</div>';
 }
 
@@ -355,7 +378,7 @@ function askHtml(settings, service, recent) {
     (service.available ? '' : '<button type="button" class="btn small" id="chatSettings">Settings</button>');
   const head = '<div class="ask-head"><div class="ask-av" aria-hidden="true">✦</div><div class="ask-title"><h1>Ask Tindo</h1><p>' + line + '</p></div>' +
     '<div class="ask-head-tools">' + tools + '</div></div>';
-  const log = state.chat.length ? state.chat.map((m, i) => askBubble(m, i, service)).join('') : askWelcome(recent);
+  const log = state.chat.length ? state.chat.map((m, i) => askBubble(m, i, service)).join('') : askWelcome(recent, settings, service);
   const typing = busy ? '<div class="ask-msg bot"><span class="ask-av sm" aria-hidden="true">✦</span><div class="ask-bubble typing"><i></i><i></i><i></i></div></div>' : '';
   return '<div class="ask">' + head + '<div class="ask-log" id="chatLog">' + log + typing + '</div>' + askDock(settings, service, busy) +
     '<input type="file" id="askFileInput" class="hidden" accept="image/*,application/pdf,.pdf,.csv,.txt,text/csv,text/plain"></div>';
@@ -391,10 +414,9 @@ function wireAsk(settings, service) {
   const openSettings = () => openAdvisorSettings(settings, service);
   const set = $('#chatSettings', page);
   if (set) set.onclick = openSettings;
-  const errSet = $('#askErrSettings', page);
-  if (errSet) errSet.onclick = openSettings;
-  const retry = $('#askRetry', page);
-  if (retry) retry.onclick = () => askRetry();
+  // Every error bubble has its buttons: each is wired, not just the first on the page.
+  $$('[data-ask-settings]', page).forEach((b) => { b.onclick = openSettings; });
+  $$('[data-ask-retry]', page).forEach((b) => { b.onclick = () => askRetry(); });
   const auto = $('#askAuto', page);
   if (auto) {
     auto.onclick = () => {

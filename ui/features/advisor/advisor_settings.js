@@ -171,6 +171,8 @@ function askCard(settings, service) {
     line = '<span>Ready, with nothing to set up. Answered by Velmora\'s Ask Tindo service</span>' +
       (Number(service.limit) ? ': ' + esc(service.used) + ' <span>of</span> ' + esc(service.limit) + ' <span>questions used this month</span>' : '') +
       '. <span>Receipt photos count as one question each.</span>';
+  } else if (advisorNotSetUp(settings, service)) {
+    line = 'Not set up yet. Tindo would ask Ollama on this computer, which answers only once it is installed and running.';
   } else if (settings.has_api_key || onThisComputer(settings.base_url)) {
     line = 'Ready. Ask about your money on the Ask Tindo page.';
   } else {

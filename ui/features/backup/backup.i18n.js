@@ -44,4 +44,8 @@ TindoI18n.add('screens', {
   'PIN this copy had': { lg: 'PIN kkopi eno gye yalina', sw: 'PIN iliyokuwa na nakala hii' },
   'Password of this backup': { lg: 'Ekigambo ekyekusifu ekya kkopi eno', sw: 'Nenosiri la nakala hii' },
   'Backup restored': { lg: 'Kkopi ezziddwawo', sw: 'Nakala imerejeshwa' },
+  'The file did not arrive whole. Choose it again.': {
+    lg: 'Fayiro tetuuse yonna. Gironde nate.',
+    sw: 'Faili halikufika lote. Lichague tena.',
+  },
 });

@@ -70,12 +70,96 @@ async function pickBackupFile() {
   }
 }
 
+// The shell's open dialog is there in the window and on the phone; a browser page (serve
+// mode) has none, and no path of the file either.
+function hasNativeDialog() {
+  const bridge = window.__TINDO__;
+  return !!(bridge && bridge.dialog);
+}
+
+// A browser page: the owner picks the file in the page itself. Answers the File or null.
+function pickFileInPage() {
+  return new Promise((resolve) => {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.db,.tindo';
+    input.className = 'hidden';
+    input.id = 'restoreFile';
+    const done = (file) => {
+      input.remove();
+      resolve(file || null);
+    };
+    input.onchange = () => done(input.files && input.files[0]);
+    input.oncancel = () => done(null);
+    document.body.appendChild(input);
+    input.click();
+  });
+}
+
+// What one piece of an upload carries: small enough for one call, large enough to be quick.
+const RESTORE_PIECE_BYTES = 1 << 20;
+
+function base64Of(bytes) {
+  let binary = '';
+  for (let at = 0; at < bytes.length; at += 0x8000) {
+    binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+  }
+  return btoa(binary);
+}
+
+// Sends a file picked in the page to the back end in pieces; answers the upload's id.
+async function sendBackupFile(file) {
+  const id = await apiFree('restore_upload_start', { size: file.size });
+  try {
+    for (let at = 0; at < file.size; at += RESTORE_PIECE_BYTES) {
+      const piece = new Uint8Array(await file.slice(at, at + RESTORE_PIECE_BYTES).arrayBuffer());
+      await apiFree('restore_upload_piece', { id, offset: at, data: base64Of(piece) });
+    }
+  } catch (e) {
+    apiFree('restore_upload_cancel', { id }).catch(() => {});
+    throw e;
+  }
+  return id;
+}
+
+// The backup to restore, as the steps of a restore: `send` makes it ready (a picked path is
+// ready already; a file picked in the page is sent first), `restore` restores it with a
+// password or without, `end` lets go of what was sent. Null when nothing was picked.
+async function pickBackup() {
+  if (hasNativeDialog()) {
+    const file = await pickBackupFile();
+    if (!file) return null;
+    return {
+      send: async () => {},
+      restore: (password) => api('restore', password ? { file, password } : { file }),
+      end: () => {},
+    };
+  }
+  const file = await pickFileInPage();
+  if (!file) return null;
+  let id = null;
+  return {
+    send: async () => { id = await sendBackupFile(file); },
+    restore: (password) => apiFree('restore_upload_finish', { id, password: password || null }),
+    end: () => { if (id) apiFree('restore_upload_cancel', { id }).catch(() => {}); },
+  };
+}
+
 async function restoreFlow() {
-  const file = await pickBackupFile();
-  if (!file) return;
+  const backup = await pickBackup();
+  if (!backup) return;
   if (!(await confirmBox('Replace all current data with this backup? A safety copy of today\'s data is kept first.', 'Restore'))) return;
   try {
-    await api('restore', { file });
+    await restoreBackup(backup);
+  } finally {
+    backup.end();
+  }
+}
+
+async function restoreBackup(backup) {
+  try {
+    await backup.send();
+    await backup.restore(null);
   } catch (e) {
     const text = String(e);
     if (!text.includes(' is locked')) return toast(text, true);
@@ -83,7 +167,7 @@ async function restoreFlow() {
     const password = await secretBox('Locked backup', pin ? 'PIN this copy had' : 'Password of this backup', pin, 'Restore');
     if (!password) return;
     try {
-      await run(() => api('restore', { file, password }));
+      await run(() => backup.restore(password));
     } catch (x) {
       return;
     }

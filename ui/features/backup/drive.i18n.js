@@ -76,4 +76,5 @@ TindoI18n.add('drive', {
   'Password of your Drive backups': { lg: 'Ekigambo ekyekusifu eky\'okkopi zo eza Drive', sw: 'Nenosiri la nakala zako za Drive' },
   'Getting your books from Google Drive\u2026': { lg: 'Tufuna ebitabo byo okuva ku Google Drive\u2026', sw: 'Tunapata daftari zako kutoka Google Drive\u2026' },
   'Your books are back': { lg: 'Ebitabo byo bikomyewo', sw: 'Daftari zako zimerudi' },
+  'Google sign-in was cancelled': { lg: 'Okuyingira mu Google kusaziddwamu', sw: 'Kuingia kwa Google kumeghairiwa' },
 });

@@ -77,11 +77,25 @@ async function connectDrive(btn) {
       return;
     }
   }
+  // The sign-in waits for the browser; the owner may give up on it.
+  const cancel = document.createElement('button');
+  cancel.type = 'button';
+  cancel.className = 'btn';
+  cancel.id = 'drCancel';
+  cancel.textContent = 'Cancel';
+  btn.after(cancel);
+  let cancelled = false;
+  cancel.onclick = () => {
+    cancelled = true;
+    cancel.disabled = true;
+    apiFree('drive_connect_cancel').catch(() => {});
+  };
   try {
-    const status = await run(() => api('drive_connect'), 'Google Drive is connected');
+    const status = await api('drive_connect');
+    toast('Google Drive is connected');
     if (status && !status.has_password) await openDriveChoice();
   } catch (e) {
-    // Shown by `run`.
+    toast(String(e), !cancelled);
   }
   await goShowIfStill('settings');
 }

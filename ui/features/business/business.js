@@ -24,9 +24,9 @@ function openBusiness() {
     '<div class="row2"><label class="field"><span>What kind of business?</span><select id="bizKind">' + kinds + '</select></label>' +
     '<label class="field"><span>Your name</span><input id="bizOwner" value="' + esc(b.owner) + '" placeholder="Optional"></label></div>' +
     '<div class="row2"><label class="field"><span>Business phone</span><input id="bizPhone" type="tel" inputmode="tel" value="' +
-    esc(b.phone) + '" placeholder="0772 123456"></label>' +
+    esc(b.phone) + '" placeholder="' + esc(ownerCountry().phone) + '"></label>' +
     '<label class="field"><span>How customers pay you</span><input id="bizPay" value="' + esc(b.pay_to) +
-    '" placeholder="MTN MoMo 0772 123456 (Sarah N.)"></label></div>' +
+    '" placeholder="' + esc(ownerCountry().wallets[0] + ' ' + ownerCountry().phone) + ' (Sarah N.)"></label></div>' +
     '<p class="muted small">“How customers pay you” is printed on invoices and payment reminders. Everything here stays on this device.</p>' +
     '<div class="modal-actions"><span></span><div class="right">' +
     '<button type="button" class="btn" id="bizNo">Cancel</button>' +

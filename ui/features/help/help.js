@@ -35,7 +35,7 @@ async function drawHelp() {
         '<a href="#" id="supChange">Change</a>' : '') + '</p>'
     : '<div class="callout warn small">The support WhatsApp number is not set yet. If Velmora gave you one, type it here.</div>';
   const form = '<div class="sup-form' + (info.whatsapp ? ' hidden' : '') + '" id="supForm">' +
-    '<input id="supNumber" type="tel" inputmode="tel" placeholder="0772 123456" value="' +
+    '<input id="supNumber" type="tel" inputmode="tel" placeholder="' + esc(ownerCountry().phone) + '" value="' +
     (info.custom ? '+' + esc(info.number) : '') + '"><button type="button" class="btn" id="supSave">Save number</button></div>';
   const facts = [
     ANDROID ? 'Tindo works without internet. Your books stay on this phone.' : 'Tindo works without internet. Your books stay on this computer.',
@@ -49,7 +49,7 @@ async function drawHelp() {
     '<p class="muted">Stuck, or found something wrong? Chat with Velmora Software on WhatsApp.</p>' + talk + form + '</div>' +
     '<div class="card"><h2>Good to know</h2>' + facts + '</div></div></div>';
   const chat = $('#supChat');
-  if (chat) chat.onclick = () => { run(() => api('open_message', { url: info.whatsapp })).catch(() => {}); };
+  if (chat) chat.onclick = () => { run(() => openMessageLink(info.whatsapp)).catch(() => {}); };
   const change = $('#supChange');
   if (change) {
     change.onclick = (e) => {

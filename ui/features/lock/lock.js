@@ -272,7 +272,7 @@ function askPin(keepWindow) {
     $('#supSend').onclick = async () => {
       if (!show.request) return;
       try {
-        await api('open_message', { url: show.request.whatsapp });
+        await openMessageLink(show.request.whatsapp);
       } catch (x) {
         $('#supErr').textContent = String(x);
       }

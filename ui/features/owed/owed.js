@@ -171,7 +171,7 @@ function openInvoice(clients) {
   const payTo = (state.boot && state.boot.business && state.boot.business.pay_to) || '';
   openModal('<h3>New invoice</h3><form class="form" id="invf" autocomplete="off">' +
     '<div class="row2"><label class="field"><span>Client</span><input id="iClient" autofocus list="clientList" placeholder="e.g. Sarah Namubiru"></label>' +
-    '<label class="field"><span>Client phone (for WhatsApp)</span><input id="iPhone" type="tel" inputmode="tel" placeholder="e.g. 0772 123456"></label></div>' +
+    '<label class="field"><span>Client phone (for WhatsApp)</span><input id="iPhone" type="tel" inputmode="tel" placeholder="e.g. ' + esc(ownerCountry().phone) + '"></label></div>' +
     clientList('clientList', clients.map((c) => c.name)) +
     '<div class="inv-head muted small"><span>What</span><span>Qty</span><span>Price (UGX)</span><span>Amount</span><span></span></div>' +
     '<div id="iLines">' + lineRow() + '</div><button type="button" class="btn small" id="iAdd">+ Line</button>' +
@@ -236,7 +236,7 @@ function withText(link, key, text) {
 }
 
 function openLink(url) {
-  run(() => api('open_message', { url })).catch(() => {});
+  run(() => openMessageLink(url)).catch(() => {});
 }
 
 async function copyArea(area) {

@@ -184,7 +184,7 @@ function welcomePayment(w) {
     const number = w.payNumber || (bank ? '' : w.phone);
     detail = '<div class="row2"><label class="field"><span>' + (bank ? 'Account number' : 'Number customers send to') +
       '</span><input id="wlPayNo" value="' + esc(number) + '"' + (bank ? ' inputmode="text" placeholder="0123456789"'
-      : ' type="tel" inputmode="tel" placeholder="0772 123456"') + '></label>' +
+      : ' type="tel" inputmode="tel" placeholder="' + esc(w.country.phone) + '"') + '></label>' +
       '<label class="field"><span>Name on the account</span><input id="wlPayName" value="' + esc(w.payName) +
       '" placeholder="Sarah N."></label></div>' +
       '<div class="wl-preview"><span>Customers will see:</span> <b id="wlPayPreview"></b></div>';

@@ -1,0 +1,208 @@
+#include "vault/restore_upload.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+
+#include "base/error.hpp"
+#include "base/files.hpp"
+#include "base/random.hpp"
+#include "base/text.hpp"
+#include "vault/restore.hpp"
+
+namespace tindo {
+namespace {
+
+constexpr char kNotBackupText[] = "That file is not a Tindo backup";
+constexpr char kStoppedText[] = "The file did not arrive whole. Choose it again.";
+constexpr char kUploadPrefix[] = "restore-";
+constexpr char kUploadSuffix[] = ".part";
+
+struct Upload {
+  std::string id;
+  std::filesystem::path file;
+  uint64_t size = 0;
+  uint64_t received = 0;
+};
+
+std::mutex upload_mutex;
+std::optional<Upload> upload;  // Guarded by upload_mutex.
+
+void drop_locked() {
+  if (!upload) return;
+  std::error_code ec;
+  std::filesystem::remove(upload->file, ec);
+  upload.reset();
+}
+
+// Files of uploads a run of the program that ended early left behind.
+void remove_left_uploads() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(cache_folder(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(kUploadPrefix) && name.ends_with(kUploadSuffix)) {
+      std::error_code ignored;
+      std::filesystem::remove(entry.path(), ignored);
+    }
+  }
+}
+
+std::string hex(const std::vector<uint8_t>& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (uint8_t b : bytes) {
+    out += kDigits[b >> 4];
+    out += kDigits[b & 15];
+  }
+  return out;
+}
+
+// A private file of a name no one could guess, created here and nowhere else.
+std::filesystem::path fresh_upload_file(const std::string& id) {
+  const std::filesystem::path path = cache_folder() / (kUploadPrefix + id + kUploadSuffix);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) throw Error(system_message(errno));
+  ::close(fd);
+  return path;
+}
+
+void append(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) throw Error(system_message(errno));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int e = n < 0 ? errno : EIO;
+      ::close(fd);
+      throw Error(system_message(e));
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) throw Error(system_message(errno));
+}
+
+Upload& open_upload(const std::string& id) {
+  if (!upload || upload->id != id) throw Error(kStoppedText);
+  return *upload;
+}
+
+Json cmd_restore_upload_start(Call& c) {
+  const int64_t size = c.args.integer("size");
+  if (size <= 0) throw Error(kNotBackupText);
+  return restore_upload_start(static_cast<uint64_t>(size));
+}
+
+// A piece that cannot be read stops its upload, as one that does not fit does.
+Json cmd_restore_upload_piece(Call& c) {
+  const std::string id = c.args.text("id");
+  const int64_t offset = c.args.integer("offset");
+  const auto bytes = base64_decode(c.args.text("data"));
+  if (!bytes || offset < 0) {
+    restore_upload_cancel(id);
+    throw Error(kStoppedText);
+  }
+  restore_upload_piece(id, static_cast<uint64_t>(offset), *bytes);
+  return nullptr;
+}
+
+Json cmd_restore_upload_finish(Call& c) {
+  restore_upload_finish(c.app, c.args.text("id"), c.args.optional_text("password"));
+  return nullptr;
+}
+
+Json cmd_restore_upload_cancel(Call& c) {
+  restore_upload_cancel(c.args.text("id"));
+  return nullptr;
+}
+
+}  // namespace
+
+std::string restore_upload_start(uint64_t size) {
+  if (size == 0 || size > kMaxRestoreBytes) throw Error(kNotBackupText);
+  std::lock_guard lock(upload_mutex);
+  drop_locked();
+  remove_left_uploads();
+  Upload fresh;
+  fresh.id = hex(random_bytes(16));
+  fresh.file = fresh_upload_file(fresh.id);
+  fresh.size = size;
+  upload = std::move(fresh);
+  return upload->id;
+}
+
+void restore_upload_piece(const std::string& id, uint64_t offset,
+                          const std::vector<uint8_t>& bytes) {
+  std::lock_guard lock(upload_mutex);
+  Upload& open = open_upload(id);
+  if (offset != open.received || bytes.size() > kMaxRestorePieceBytes ||
+      bytes.size() > open.size - open.received) {
+    drop_locked();
+    throw Error(kStoppedText);
+  }
+  try {
+    append(open.file, bytes);
+  } catch (...) {
+    drop_locked();
+    throw;
+  }
+  open.received += bytes.size();
+}
+
+void restore_upload_finish(AppState& app, const std::string& id,
+                           const std::optional<std::string>& password) {
+  std::filesystem::path file;
+  {
+    std::lock_guard lock(upload_mutex);
+    Upload& open = open_upload(id);
+    if (open.received != open.size) {
+      drop_locked();
+      throw Error(kStoppedText);
+    }
+    file = open.file;
+  }
+  restore_backup(app, file.string(), password);
+  restore_upload_cancel(id);
+}
+
+void restore_upload_cancel(const std::string& id) {
+  std::lock_guard lock(upload_mutex);
+  if (upload && upload->id == id) drop_locked();
+}
+
+std::vector<Command> restore_upload_commands() {
+  using S = RunAs;
+  using L = LockCheck;
+  using F = Frame;
+  return {
+      {"restore_upload_start",
+       S::Task,
+       L::Check,
+       F::Own,
+       {integer_arg("size")},
+       cmd_restore_upload_start},
+      {"restore_upload_piece",
+       S::Task,
+       L::Check,
+       F::Own,
+       {text_arg("id"), integer_arg("offset"), text_arg("data")},
+       cmd_restore_upload_piece},
+      {"restore_upload_finish",
+       S::Task,
+       L::Check,
+       F::Own,
+       {text_arg("id"), optional_text_arg("password")},
+       cmd_restore_upload_finish},
+      {"restore_upload_cancel",
+       S::Task,
+       L::Check,
+       F::Own,
+       {text_arg("id")},
+       cmd_restore_upload_cancel},
+  };
+}
+
+}  // namespace tindo

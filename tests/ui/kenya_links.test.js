@@ -1,0 +1,130 @@
+// A Kenyan owner: WhatsApp and SMS links carry Kenya's 254 and every example number is a Kenyan
+// one. In serve mode the links open from the page itself, only on the owner's press.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const h = require('./harness');
+const m = require('./money_support');
+
+let browser;
+
+before(async () => {
+  browser = await h.launchBrowser();
+});
+after(async () => {
+  if (browser) await browser.close();
+});
+
+// WhatsApp's address answers from here: no test sends anything off this computer.
+async function keepWhatsAppHere(context) {
+  await context.route('https://wa.me/**', (route) => route.fulfill({ status: 200, contentType: 'text/html', body: '<title>WhatsApp</title>' }));
+}
+
+// Presses `selector` and answers the address of the tab it opens.
+async function opened(page, selector) {
+  const [tab] = await Promise.all([page.context().waitForEvent('page'), page.locator(selector).click()]);
+  await tab.waitForLoadState();
+  const url = tab.url();
+  await tab.close();
+  return url;
+}
+
+test('the Kenya welcome shows a Kenyan example number', async () => {
+  const server = await h.startServer();
+  const view = await h.openPage(browser, server, { welcome: true });
+  const { page } = view;
+  const press = (name) => page.locator('#welcome').getByRole('button', { name, exact: true }).click();
+  const atStep = (n) => page.waitForSelector('#welcome .wl-card-wrap.step-' + n);
+  try {
+    await press('Get started');
+    await atStep(1);
+    await page.locator('#welcome .wl-country', { hasText: 'Kenya' }).click();
+    await press('Continue');
+    await page.locator('#wlName').fill('Duka la Amina');
+    await press('Continue');
+    await atStep(3);
+    await press('Continue');
+    await atStep(4);
+    assert.equal(await page.locator('#welcome .wl-pay .chip.on span:last-child').textContent(), 'M-PESA');
+    assert.equal(await page.locator('#wlPayNo').getAttribute('placeholder'), '0712 345678');
+    assert.deepEqual(view.errors, []);
+  } finally {
+    await view.context.close();
+    await server.stop();
+  }
+});
+
+test('a Kenyan owner\'s statement opens WhatsApp from the page with 254, and the forms show Kenyan numbers', async () => {
+  const server = await m.startBooks();
+  await server.call('save_locale', { currency: 'KES', language: 'en' });
+  await server.call('credit_give', { client: 'Wanjiru', phone: '0712 345678', amount: 5000, what: null });
+  const view = await h.openPage(browser, server);
+  const { page } = view;
+  await keepWhatsAppHere(view.context);
+  try {
+    assert.equal(await page.evaluate(() => window.__TINDO__), undefined, 'serve mode: no shell');
+    await m.menu(page, 'Money owed');
+    await page.locator('.person', { hasText: 'Wanjiru' }).locator('[data-cstate]').click();
+    await page.waitForSelector('#stText');
+    assert.equal(await page.locator('#stSms').count(), 1, 'the number normalised, so SMS is offered');
+    const url = await opened(page, '#stWa');
+    assert.match(url, /^https:\/\/wa\.me\/254712345678\?text=/);
+    assert.match(decodeURIComponent(url.split('text=')[1]), /Wanjiru/);
+    const statement = await server.call('credit_statement', { clientId: 1 });
+    assert.match(statement.message.sms, /^sms:\+254712345678\?body=/);
+    // SMS goes to the browser's sms: handler (none here) from a tab of its own; the page stays.
+    const [handed] = await Promise.all([view.context.waitForEvent('request', (r) => r.url().startsWith('sms:')),
+      page.locator('#stSms').click()]);
+    assert.match(handed.url(), /^sms:\+254712345678\?body=Hello%20Wanjiru/);
+    assert.equal(await page.evaluate(() => state.page), 'owed');
+    await m.escape(page);
+
+    await page.locator('#newInvoice').click();
+    await page.waitForSelector('#iPhone');
+    assert.equal(await page.locator('#iPhone').getAttribute('placeholder'), 'e.g. 0712 345678');
+    await m.escape(page);
+
+    await m.menu(page, 'Settings');
+    await page.locator('#setBiz').click();
+    await page.waitForSelector('#bizPhone');
+    assert.equal(await page.locator('#bizPhone').getAttribute('placeholder'), '0712 345678');
+    assert.equal(await page.locator('#bizPay').getAttribute('placeholder'), 'M-PESA 0712 345678 (Sarah N.)');
+    await m.escape(page);
+
+    await m.menu(page, 'Help');
+    assert.equal(await page.locator('#supNumber').getAttribute('placeholder'), '0712 345678');
+    assert.equal(await page.evaluate(() => api('save_support_number', { number: '0700 1' }).catch(String)),
+      'Enter a phone number like 0712 345678');
+    // "Chat with us" opens Velmora's own number, whatever the owner's country.
+    assert.match(await opened(page, '#supChat'), /^https:\/\/wa\.me\/256772000246\?text=Hello%20Velmora/);
+    const local = await page.evaluate(() => api('save_support_number', { number: '0722 000111' }));
+    assert.equal(local.number, '254722000111');
+    m.noErrors(view);
+  } finally {
+    await view.context.close();
+    await server.stop();
+  }
+});
+
+test('a Ugandan owner\'s links keep 256', async () => {
+  const server = await m.startBooks();
+  await server.call('credit_give', { client: 'Nakato', phone: '0772 123456', amount: 5000, what: null });
+  const view = await h.openPage(browser, server);
+  const { page } = view;
+  await keepWhatsAppHere(view.context);
+  try {
+    await m.menu(page, 'Money owed');
+    await page.locator('.person', { hasText: 'Nakato' }).locator('[data-cstate]').click();
+    await page.waitForSelector('#stText');
+    assert.match(await opened(page, '#stWa'), /^https:\/\/wa\.me\/256772123456\?text=/);
+    await m.escape(page);
+    await page.locator('#newInvoice').click();
+    await page.waitForSelector('#iPhone');
+    assert.equal(await page.locator('#iPhone').getAttribute('placeholder'), 'e.g. 0772 123456');
+    m.noErrors(view);
+  } finally {
+    await view.context.close();
+    await server.stop();
+  }
+});
