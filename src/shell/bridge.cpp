@@ -74,15 +74,26 @@ void Bridge::invoke(const std::string& name, const std::string& args_json,
   }
 }
 
-std::string Bridge::reply_envelope(const Reply& reply) {
-  // The value is written straight into the envelope's text: a copy of a large reply into an
-  // envelope object would cost as much as building it.
-  if (reply.ok) {
-    return "{\"ok\":" + reply.value.dump(-1, ' ', false, Json::error_handler_t::replace) + "}";
-  }
+namespace {
+
+std::string error_envelope(const std::string& error) {
   Json out = Json::object();
-  out["error"] = reply.error;
+  out["error"] = error;
   return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string Bridge::reply_envelope(const Reply& reply) {
+  if (!reply.ok) return error_envelope(reply.error);
+  try {
+    // The value is written straight into the envelope's text: a copy of a large reply into an
+    // envelope object would cost as much as building it.
+    return "{\"ok\":" + reply.value.dump(-1, ' ', false, Json::error_handler_t::replace) + "}";
+  } catch (const std::exception& e) {
+    // A reply too large for memory is answered with the owner's sentence; the program goes on.
+    return error_envelope(owner_error_text(e.what()));
+  }
 }
 
 }  // namespace tindo

@@ -31,6 +31,7 @@ const std::set<std::string> kLockFree = {
     "update_check",
     "update_configured",
     "update_install",
+    "wifi_fetch_cancel",
     "wifi_my_address",
     "wifi_offer_status",
     "wifi_offer_stop",
