@@ -121,6 +121,18 @@ Digest Sha256::finish() {
   return digest;
 }
 
+Digest Sha256::digest(std::span<const uint8_t> bytes) {
+  impl_->started = false;
+  Digest out{};
+  unsigned int size = 0;
+  if (EVP_DigestInit_ex2(impl_->ctx, sha256_md(), nullptr) != 1 ||
+      EVP_DigestUpdate(impl_->ctx, bytes.data(), bytes.size()) != 1 ||
+      EVP_DigestFinal_ex(impl_->ctx, out.data(), &size) != 1 || size != out.size()) {
+    throw Error("Tindo could not compute a checksum.");
+  }
+  return out;
+}
+
 Digest sha256(std::span<const uint8_t> bytes) { return Sha256().update(bytes).finish(); }
 
 Digest hmac_sha256(std::span<const uint8_t> key, std::span<const uint8_t> message) {
