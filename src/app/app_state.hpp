@@ -41,6 +41,10 @@ struct AppState {
   std::mutex pin_attempts_mutex;
   PinAttempts pin_attempts;  // Guarded by pin_attempts_mutex.
 
+  // Moves each time unlocked books are put in place or the books are locked, so an unlock
+  // can tell that the file it read may be older than the books. Guarded by db_mutex.
+  uint64_t books_generation = 0;
+
   std::mutex vault_mutex;
   std::optional<Vault> vault;  // Guarded by vault_mutex; empty while locked.
   VaultTuning vault_tuning;

@@ -116,7 +116,19 @@ std::filesystem::path checked_destination(const std::filesystem::path& path) {
 }
 
 std::filesystem::path chosen_destination(const std::string& destination) {
-  return checked_destination(user_file_path(destination));
+  const std::filesystem::path path = user_file_path(destination);
+  // A bare name would land wherever the program happened to start.
+  if (!path.is_absolute()) {
+    throw Error("Choose where to save with a full path: " + path_text(path) +
+                " does not say which folder.");
+  }
+  // A device, a FIFO or a folder (or a link to one) is never replaced by the saved file.
+  checked_destination(path);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    throw Error("Choose a file to save to: " + path_text(path) + " is not a file.");
+  }
+  return path;
 }
 
 std::filesystem::path claim_downloads_file(const std::string& name) {

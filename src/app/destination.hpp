@@ -35,7 +35,10 @@ void write_to_user_path(const std::string& destination, std::string_view bytes);
 // folder or is another name (a hard link) of a file there. Answers `path`.
 std::filesystem::path checked_destination(const std::filesystem::path& path);
 
-// user_file_path of a chosen destination, then checked_destination.
+// user_file_path of a chosen destination, then checked_destination. A path that is not
+// absolute is refused with "Choose where to save with a full path: … does not say which
+// folder.", and one where something other than a regular file already is (a device, a FIFO,
+// a folder, or a link to one) with "Choose a file to save to: … is not a file."
 std::filesystem::path chosen_destination(const std::string& destination);
 
 // A new empty file in the Downloads folder under `name`, or the first free name after it

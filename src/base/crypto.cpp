@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "base/error.hpp"
 
@@ -88,6 +89,8 @@ void secure_erase(void* data, size_t size) { OPENSSL_cleanse(data, size); }
 struct Sha256::Impl {
   EVP_MD_CTX* ctx = nullptr;
   bool started = false;
+  // A context freshly started, copied for each digest(): cheaper than starting anew.
+  EVP_MD_CTX* fresh = nullptr;
 };
 
 Sha256::Sha256() : impl_(std::make_unique<Impl>()) {
@@ -95,7 +98,10 @@ Sha256::Sha256() : impl_(std::make_unique<Impl>()) {
   if (impl_->ctx == nullptr) throw Error("Tindo ran out of memory.");
 }
 
-Sha256::~Sha256() { EVP_MD_CTX_free(impl_->ctx); }
+Sha256::~Sha256() {
+  EVP_MD_CTX_free(impl_->ctx);
+  EVP_MD_CTX_free(impl_->fresh);
+}
 
 Sha256& Sha256::update(std::span<const uint8_t> bytes) {
   if (!impl_->started) {
@@ -119,6 +125,26 @@ Digest Sha256::finish() {
     throw Error("Tindo could not compute a checksum.");
   }
   return digest;
+}
+
+Digest Sha256::digest(std::span<const uint8_t> bytes) {
+  impl_->started = false;
+  if (impl_->fresh == nullptr) {
+    impl_->fresh = EVP_MD_CTX_new();
+    if (impl_->fresh == nullptr) throw Error("Tindo ran out of memory.");
+    if (EVP_DigestInit_ex2(impl_->fresh, sha256_md(), nullptr) != 1) {
+      EVP_MD_CTX_free(std::exchange(impl_->fresh, nullptr));
+      throw Error("Tindo could not compute a checksum.");
+    }
+  }
+  Digest out{};
+  unsigned int size = 0;
+  if (EVP_MD_CTX_copy_ex(impl_->ctx, impl_->fresh) != 1 ||
+      EVP_DigestUpdate(impl_->ctx, bytes.data(), bytes.size()) != 1 ||
+      EVP_DigestFinal_ex(impl_->ctx, out.data(), &size) != 1 || size != out.size()) {
+    throw Error("Tindo could not compute a checksum.");
+  }
+  return out;
 }
 
 Digest sha256(std::span<const uint8_t> bytes) { return Sha256().update(bytes).finish(); }

@@ -47,6 +47,9 @@ class Sha256 {
   Sha256& update(std::span<const uint8_t> bytes);
   // The digest of everything given since construction or the last finish(); starts anew.
   Digest finish();
+  // The digest of `bytes` alone, on the same digest context: for many short messages in a
+  // row. Whatever update() gave since the last finish() is dropped.
+  Digest digest(std::span<const uint8_t> bytes);
 
  private:
   struct Impl;

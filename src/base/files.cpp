@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/error.hpp"
+#include "base/random.hpp"
 #include "base/text.hpp"
 
 namespace tindo {
@@ -113,43 +114,61 @@ fs::path claim_free_file(const fs::path& wanted) {
   throw Error(system_message(EEXIST));
 }
 
-void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode mode) {
-  fs::path temporary = path;
-  temporary += ".writing";
-  const auto permissions = static_cast<mode_t>(creation_mode(mode));
-  {
-    FileDescriptor file;
-    file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permissions);
-    if (file.fd < 0) throw Error(system_message(errno));
-    // A sibling left by a crash keeps its old mode through O_TRUNC, and the umask may narrow
-    // a program's: both get their exact mode before the rename.
-    if (mode != FileMode::OwnerChosen && ::fchmod(file.fd, permissions) != 0) {
-      const int e = errno;
-      ::unlink(temporary.c_str());
-      throw Error(system_message(e));
-    }
-    size_t written = 0;
-    while (written < bytes.size()) {
-      const ssize_t n = ::write(file.fd, bytes.data() + written, bytes.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        const int e = errno;
-        ::unlink(temporary.c_str());
-        throw Error(system_message(e));
-      }
-      written += static_cast<size_t>(n);
-    }
-    if (::fsync(file.fd) != 0) {
-      const int e = errno;
-      ::unlink(temporary.c_str());
-      throw Error(system_message(e));
+void write_all(int fd, std::span<const uint8_t> bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Error(system_message(errno));
+    written += static_cast<size_t>(n);
+  }
+}
+
+void write_through_temporary(const fs::path& path, const std::optional<fs::path>& sibling,
+                             unsigned mode,
+                             const std::function<void(int fd, const fs::path&)>& fill) {
+  constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  const auto permissions = static_cast<mode_t>(mode);
+  FileDescriptor file;
+  fs::path temporary;
+  if (sibling) {
+    temporary = *sibling;
+    // Whatever a crash or anyone else left there goes: a link is removed, not followed.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) throw Error(system_message(errno));
+    file.fd = ::open(temporary.c_str(), kCreate, permissions);
+  } else {
+    // An unpredictable name: nobody can place a link or a file there beforehand.
+    for (int tries = 0; file.fd < 0 && tries < 16; ++tries) {
+      temporary = path.parent_path() / (".tindo-" + hex_encode(random_bytes(8)) + ".writing");
+      file.fd = ::open(temporary.c_str(), kCreate, permissions);
+      if (file.fd < 0 && errno != EEXIST) break;
     }
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int e = errno;
+  if (file.fd < 0) throw Error(system_message(errno));
+  try {
+    // The mode the open asked for (private, or a program that must run), whatever the umask
+    // did to it. A place the owner chose keeps what the umask gave the new file.
+    if (mode != creation_mode(FileMode::OwnerChosen) && ::fchmod(file.fd, permissions) != 0) {
+      throw Error(system_message(errno));
+    }
+    fill(file.fd, temporary);
+    if (::fsync(file.fd) != 0) throw Error(system_message(errno));
+    if (::rename(temporary.c_str(), path.c_str()) != 0) throw Error(system_message(errno));
+  } catch (...) {
     ::unlink(temporary.c_str());
-    throw Error(system_message(e));
+    throw;
   }
+  // Makes the rename itself durable; a failure here changes nothing the owner can see.
+  FileDescriptor folder;
+  const fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  folder.fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder.fd >= 0) ::fsync(folder.fd);
+}
+
+void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode mode) {
+  write_through_temporary(path, std::nullopt, creation_mode(mode), [&](int fd, const fs::path&) {
+    write_all(fd, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+  });
 }
 
 std::optional<std::string> read_file(const fs::path& path) {

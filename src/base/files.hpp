@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +30,23 @@ enum class FileMode { Private, OwnerChosen, Program };
 // The permission bits a new file of `mode` is created with.
 unsigned creation_mode(FileMode mode);
 
-// Writes `bytes` to a sibling of `path`, flushes it and renames it over `path`, so a failure
-// never destroys the file that was there.
-// Throws Error with the system's message.
+// The one way a file is written whole: a temporary in `path`'s folder is created new (never
+// through a link, never over another file), filled by `fill` (given its descriptor and
+// name), given `mode` on the open file, flushed, renamed over `path`, and the folder
+// flushed. The temporary has a fresh unpredictable name, or `sibling` when one is given (a
+// stale file left there is removed first). A failure never harms what `path` held and
+// leaves no temporary. Throws Error with the system's message, or what `fill` throws.
+void write_through_temporary(const std::filesystem::path& path,
+                             const std::optional<std::filesystem::path>& sibling, unsigned mode,
+                             const std::function<void(int fd, const std::filesystem::path&)>& fill);
+
+// Writes `bytes` through write_through_temporary, so a failure never destroys the file that
+// was there. Throws Error with the system's message.
 void write_file_replacing(const std::filesystem::path& path, std::string_view bytes,
                           FileMode mode = FileMode::Private);
+
+// Writes all of `bytes` to `fd`. Throws Error with the system's message.
+void write_all(int fd, std::span<const uint8_t> bytes);
 
 // Creates an empty file (mode 0600) at `wanted` or, when that name is taken, at the first
 // free name with "-2", "-3", … before its extension; answers the path created. The name is

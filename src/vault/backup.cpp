@@ -1,8 +1,5 @@
 #include "vault/backup.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstring>
 
 #include "app/destination.hpp"
@@ -66,7 +63,14 @@ Key32 derive_backup_key(std::string_view password, std::span<const uint8_t, 16> 
                         uint32_t iterations) {
   Sha256 hash;
   Key32 h = hash.update(salt).update(as_bytes(password)).finish();
-  for (uint32_t i = 0; i < iterations; ++i) h = hash.update(h).update(salt).finish();
+  // Each round hashes the last digest and the salt: one buffer, one digest context.
+  std::array<uint8_t, 32 + 16> round{};
+  EraseOnExit erase(round);
+  std::memcpy(round.data() + 32, salt.data(), salt.size());
+  for (uint32_t i = 0; i < iterations; ++i) {
+    std::memcpy(round.data(), h.data(), h.size());
+    h = hash.digest(round);
+  }
   return h;
 }
 
@@ -135,12 +139,10 @@ std::string make_backup(AppState& app, const std::optional<std::string>& dest,
     const std::filesystem::path target =
         dest ? chosen_destination(*dest) : claim_downloads_file(name + ".tindo");
     RemoveUnlessKept claimed(dest ? std::filesystem::path() : target);
-    std::filesystem::path temporary = target;
-    temporary += ".writing";
     {
       std::lock_guard db_lock(app.db_mutex);
       const BooksImage image = serialize_books(*app.db);
-      write_file_through(target, temporary, dest ? creation_mode(FileMode::OwnerChosen) : 0600,
+      write_file_through(target, std::nullopt, dest ? creation_mode(FileMode::OwnerChosen) : 0600,
                          [&](FileSink& sink) {
                            sink.write(header);
                            sink.write_sealed(key.key, key.nonce, {}, image.bytes(),
@@ -160,15 +162,10 @@ std::string make_backup(AppState& app, const std::optional<std::string>& dest,
   }
   // The copy is made beside the chosen place and renamed over it: no copy of the books
   // passes through the cache folder, and a failure leaves what was there.
-  const std::filesystem::path target = chosen_destination(*dest);
-  std::filesystem::path temporary = target;
-  temporary += ".writing";
-  std::error_code ignored;
-  std::filesystem::remove(temporary, ignored);
-  RemoveUnlessKept partial(temporary);
-  vacuum_into(app, temporary);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) throw Error(system_message(errno));
-  partial.keep();
+  // VACUUM INTO fills the empty temporary, created new under a fresh name.
+  write_through_temporary(
+      chosen_destination(*dest), std::nullopt, creation_mode(FileMode::OwnerChosen),
+      [&](int, const std::filesystem::path& temporary) { vacuum_into(app, temporary); });
   return *dest;
 }
 

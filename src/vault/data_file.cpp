@@ -81,23 +81,6 @@ struct Descriptor {
   }
 };
 
-void write_all(int fd, std::span<const uint8_t> bytes) {
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Error(system_message(errno));
-    written += static_cast<size_t>(n);
-  }
-}
-
-// Makes the rename itself durable; a failure here changes nothing the owner can see.
-void sync_folder(const std::filesystem::path& folder) {
-  Descriptor dir;
-  dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir.fd >= 0) ::fsync(dir.fd);
-}
-
 }  // namespace
 
 bool has_protected_magic(std::string_view head) {
@@ -298,33 +281,13 @@ void FileSink::write_sealed(const Key32& key, const Nonce12& nonce, std::span<co
   write(tag);
 }
 
-void write_file_through(const std::filesystem::path& path, const std::filesystem::path& temporary,
-                        unsigned mode, const std::function<void(FileSink&)>& fill) {
-  {
-    Descriptor file;
-    file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
-                     static_cast<mode_t>(mode));
-    if (file.fd < 0) throw Error(system_message(errno));
-    try {
-      // A sibling left by a crash keeps its old mode through O_TRUNC; private files must not.
-      const bool is_private = (mode & 077) == 0;
-      if (is_private && ::fchmod(file.fd, static_cast<mode_t>(mode)) != 0) {
-        throw Error(system_message(errno));
-      }
-      FileSink sink(file.fd);
-      fill(sink);
-      if (::fsync(file.fd) != 0) throw Error(system_message(errno));
-    } catch (...) {
-      ::unlink(temporary.c_str());
-      throw;
-    }
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int e = errno;
-    ::unlink(temporary.c_str());
-    throw Error(system_message(e));
-  }
-  sync_folder(path.parent_path());
+void write_file_through(const std::filesystem::path& path,
+                        const std::optional<std::filesystem::path>& sibling, unsigned mode,
+                        const std::function<void(FileSink&)>& fill) {
+  write_through_temporary(path, sibling, mode, [&](int fd, const std::filesystem::path&) {
+    FileSink sink(fd);
+    fill(sink);
+  });
 }
 
 void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes) {

@@ -160,11 +160,12 @@ class FileSink {
   int fd_;
 };
 
-// Writes a file through `temporary`, flushes it, and renames it over `path`, so a failure
-// never harms what `path` held. On failure `temporary` is removed.
-// Throws Error with the system's text, or whatever `fill` throws.
-void write_file_through(const std::filesystem::path& path, const std::filesystem::path& temporary,
-                        unsigned mode, const std::function<void(FileSink&)>& fill);
+// Writes a file whole through write_through_temporary (a fresh temporary, or `sibling`
+// when given, created new and renamed over `path`), so a failure never harms what `path`
+// held. Throws Error with the system's text, or whatever `fill` throws.
+void write_file_through(const std::filesystem::path& path,
+                        const std::optional<std::filesystem::path>& sibling, unsigned mode,
+                        const std::function<void(FileSink&)>& fill);
 
 // write_file_through the "writing" sibling, mode 0600.
 void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes);

@@ -40,7 +40,10 @@ bool lock_now(AppState& state) {
   if (!state.is_protected.load()) {
     // Plain books keep their connection; the flag alone keeps data commands out.
     const bool has_pin = pin_is_set(*state.db);
-    if (has_pin) state.locked.exchange(true);
+    if (has_pin) {
+      ++state.books_generation;
+      state.locked.exchange(true);
+    }
     return has_pin;
   }
   auto empty = open_memory_database();
@@ -50,6 +53,7 @@ bool lock_now(AppState& state) {
   state.db = std::move(empty);
   if (state.vault) secure_erase(state.vault->data_key.data(), state.vault->data_key.size());
   state.vault.reset();
+  ++state.books_generation;
   state.locked.exchange(true);
   return true;
 }

@@ -145,23 +145,34 @@ void count_wrong_pin(PinAttempts& attempts, MonotonicTime now) {
   }
 }
 
-void check_pin_wait(AppState& app) {
-  const MonotonicTime now = monotonic_now(app);
-  std::lock_guard lock(app.pin_attempts_mutex);
-  if (auto refusal = pin_wait_refusal(app.pin_attempts, now)) throw Error(*refusal);
-}
-
-void record_wrong_pin(AppState& app) {
-  // Held up before any lock, so concurrent guesses each pay the delay.
+bool limited_check(AppState& app, const std::function<bool()>& check) {
+  {
+    const MonotonicTime now = monotonic_now(app);
+    std::lock_guard lock(app.pin_attempts_mutex);
+    if (auto refusal = pin_wait_refusal(app.pin_attempts, now)) throw Error(*refusal);
+    count_wrong_pin(app.pin_attempts, now);
+  }
+  if (check()) {
+    std::lock_guard lock(app.pin_attempts_mutex);
+    app.pin_attempts = PinAttempts{};
+    return true;
+  }
+  // Held up outside every lock, so tries made at once each pay the delay.
   std::this_thread::sleep_for(app.vault_tuning.wrong_try_delay);
-  const MonotonicTime now = monotonic_now(app);
-  std::lock_guard lock(app.pin_attempts_mutex);
-  count_wrong_pin(app.pin_attempts, now);
+  return false;
 }
 
-void reset_pin_tries(AppState& app) {
-  std::lock_guard lock(app.pin_attempts_mutex);
-  app.pin_attempts = PinAttempts{};
+void require_pin(AppState& app, const std::string& pin, bool no_pin_passes,
+                 const char* wrong_text) {
+  if (no_pin_passes) {
+    std::lock_guard db_lock(app.db_mutex);
+    if (!pin_is_set(*app.db)) return;
+  }
+  const bool right = limited_check(app, [&] {
+    std::lock_guard db_lock(app.db_mutex);
+    return check_pin(*app.db, pin);
+  });
+  if (!right) throw Error(wrong_text);
 }
 
 }  // namespace tindo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,10 +57,16 @@ std::optional<std::string> pin_wait_refusal(const PinAttempts& attempts, Monoton
 // Counts one wrong secret: from the 5th on, a wait of 30 s, 60 s, 120 s, then 300 s.
 void count_wrong_pin(PinAttempts& attempts, MonotonicTime now);
 
-// The same on the shared limiter. check_pin_wait throws Error with the refusal;
-// record_wrong_pin first holds up the calling thread (0.7 s in the program).
-void check_pin_wait(AppState& app);
-void record_wrong_pin(AppState& app);
-void reset_pin_tries(AppState& app);
+// Checks one secret (a PIN, a recovery code or a reset code) under the shared limiter: while
+// a wait runs it throws Error with the refusal and `check` does not run. The try is counted
+// before `check` runs, so tries made at once never all pass the same wait; a right answer
+// clears the count, a wrong one holds up the calling thread (0.7 s in the program) with no
+// lock held. Answers what `check` answers; what it throws passes through, the try counted.
+bool limited_check(AppState& app, const std::function<bool()>& check);
+
+// `pin` checked as the books' PIN under the limiter, with the database mutex taken for the
+// check only; throws Error(`wrong_text`) for a wrong one. Books without a PIN pass unchecked
+// when `no_pin_passes`, and fail otherwise.
+void require_pin(AppState& app, const std::string& pin, bool no_pin_passes, const char* wrong_text);
 
 }  // namespace tindo

@@ -8,6 +8,7 @@
 #include "app/settings.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
+#include "base/files.hpp"
 #include "vault/data_file.hpp"
 #include "vault/lock.hpp"
 #include "vault/pin.hpp"
@@ -58,9 +59,9 @@ void change_protected_pin(AppState& app, const std::optional<std::string>& curre
   EraseOnExit erase(key);
   uint32_t memory_cost = 0;
   uint32_t passes = 0;
+  require_pin(app, current.value_or(""), false, kCurrentPinWrongText);
   {
     std::lock_guard db_lock(app.db_mutex);
-    if (!check_pin(*app.db, current.value_or(""))) throw Error(kCurrentPinWrongText);
     auto vault_lock = lock_vault(app);
     if (!app.vault) throw Error(kLockedText);
     key = app.vault->data_key;
@@ -81,6 +82,38 @@ void change_protected_pin(AppState& app, const std::optional<std::string>& curre
     }
     return nullptr;
   });
+}
+
+// The plain copies of the books that restores keep beside the data file, sealed under the
+// open keys once the books are protected, so they open with the same PIN and recovery code
+// and nobody can read them without it. A copy that cannot be sealed is removed. Never
+// throws: the books are protected already and the recovery code must reach the owner.
+void seal_plain_safety_copies(AppState& app) {
+  Vault vault;
+  {
+    auto vault_lock = lock_vault(app);
+    if (!app.vault) return;
+    vault = *app.vault;
+  }
+  EraseOnExit erase(vault.data_key);
+  const std::string prefix = app.db_path.stem().string() + ".before-restore-";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(app.db_path.parent_path(), ec)) {
+    const std::filesystem::path& path = entry.path();
+    std::error_code type_error;
+    if (!path.filename().string().starts_with(prefix) || path.extension() != ".db" ||
+        !entry.is_regular_file(type_error) || entry.is_symlink(type_error)) {
+      continue;
+    }
+    try {
+      if (has_protected_magic(read_file_head(path, 8))) continue;
+      const auto image = read_whole_file(path);
+      write_file_through(path, std::nullopt, 0600,
+                         [&](FileSink& sink) { sink.write(build_data_file(vault, image)); });
+    } catch (const std::exception&) {
+      std::filesystem::remove(path, type_error);
+    }
+  }
 }
 
 }  // namespace
@@ -117,6 +150,8 @@ std::string lock_data_file(AppState& app, const std::string& pin) {
   // The plain connection stays open until the sealed file is in place, so a failed write
   // leaves the books as they were.
   app.db = std::move(books);
+  // With the plain connection closed, no journal of the plain books may stay beside them.
+  remove_stale_journals(app.db_path);
   {
     auto vault_lock = lock_vault(app);
     app.vault = vault;
@@ -128,12 +163,14 @@ std::string lock_data_file(AppState& app, const std::string& pin) {
 std::optional<std::string> set_pin(AppState& app, const std::optional<std::string>& current,
                                    const std::string& pin) {
   check_pin_rule(pin);
-  std::unique_lock db_lock(app.db_mutex);
   if (app.is_protected.load()) {
-    db_lock.unlock();
     change_protected_pin(app, current, pin);
     return std::nullopt;
   }
+  require_pin(app, current.value_or(""), true, kCurrentPinWrongText);
+  std::lock_guard db_lock(app.db_mutex);
+  // Protected by another call since the check: its PIN is the one to ask for now.
+  if (app.is_protected.load()) throw Error(kCurrentPinWrongText);
   const PinRows before = read_pin_rows(*app.db);
   store_pin(*app.db, current, pin);
   std::string code;
@@ -148,24 +185,28 @@ std::optional<std::string> set_pin(AppState& app, const std::optional<std::strin
     throw;
   }
   // Seal again, now with an escrow that names the business.
+  seal_plain_safety_copies(app);
   save_after_change(app, *app.db);
   return code;
 }
 
 std::string protect_file(AppState& app, const std::string& pin) {
+  constexpr char kAlreadyProtectedText[] = "The data file is already locked with your PIN";
+  if (app.is_protected.load()) throw Error(kAlreadyProtectedText);
+  require_pin(app, pin, false, kPinNotRightText);
   std::lock_guard db_lock(app.db_mutex);
-  if (app.is_protected.load()) throw Error("The data file is already locked with your PIN");
-  if (!check_pin(*app.db, pin)) throw Error(kPinNotRightText);
+  if (app.is_protected.load()) throw Error(kAlreadyProtectedText);
   std::string code = lock_data_file(app, pin);
+  seal_plain_safety_copies(app);
   save_after_change(app, *app.db);
   return code;
 }
 
 std::string new_recovery_code(AppState& app, const std::string& pin) {
   if (!app.is_protected.load()) throw Error("Set a PIN first");
+  require_pin(app, pin, false, kPinNotRightText);
   std::lock_guard db_lock(app.db_mutex);
   if (!app.is_protected.load()) throw Error("Set a PIN first");
-  if (!check_pin(*app.db, pin)) throw Error(kPinNotRightText);
   std::string code;
   {
     auto vault_lock = lock_vault(app);
@@ -180,6 +221,7 @@ std::string new_recovery_code(AppState& app, const std::string& pin) {
 }
 
 void remove_pin(AppState& app, const std::string& current) {
+  require_pin(app, current, true, kCurrentPinWrongText);
   std::lock_guard db_lock(app.db_mutex);
   Db& db = *app.db;
   check_current_pin(db, current);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr char kNoRecoveryCodeText[] = "This data file has no recovery code";
 constexpr char kNotLockedWithPinText[] = "This data file is not locked with a PIN";
+constexpr char kOpenedMeanwhileText[] =
+    "Tindo was opened or locked while your code was checked. Enter it again.";
 constexpr size_t kCodeSymbols = 20;
 constexpr size_t kAlphabetSize = sizeof(kRecoveryAlphabet) - 1;
 
@@ -51,7 +53,41 @@ void install_open_books(AppState& app, std::unique_ptr<Db> books, Vault vault) {
     auto vault_lock = lock_vault(app);
     app.vault = std::move(vault);
   }
+  ++app.books_generation;
   app.locked.exchange(false);
+}
+
+uint64_t books_generation(AppState& app) {
+  std::lock_guard db_lock(app.db_mutex);
+  return app.books_generation;
+}
+
+// The sealed file as the unlock commands read it. `generation` is taken before the read:
+// opened books are installed only while it still holds, so an unlock overlapped by another
+// unlock, a save and a lock never brings back the older books it read.
+struct SealedRead {
+  uint64_t generation;
+  MappedFile mapped;
+  DataFileHeader header;
+  explicit SealedRead(AppState& app)
+      : generation(books_generation(app)), mapped(app.db_path), header(read_header(app)) {}
+
+ private:
+  DataFileHeader read_header(AppState& app) {
+    if (app.vault_tuning.after_file_read) app.vault_tuning.after_file_read();
+    return parse_data_file_header(mapped.bytes());
+  }
+};
+
+// The data key one of the file's slots gives `secret`, checked under the limiter.
+std::optional<Key32> limited_unwrap(AppState& app, const SealedRead& read, const KeySlot& slot,
+                                    std::string_view secret) {
+  std::optional<Key32> key;
+  limited_check(app, [&] {
+    key = unwrap_key_slot(slot, secret, read.header.memory_cost_kib, read.header.passes);
+    return key.has_value();
+  });
+  return key;
 }
 
 void write_open_books(AppState& app, Vault& vault, Db& db) {
@@ -108,50 +144,36 @@ std::pair<Vault, std::string> new_vault(const AppState& app, const std::string& 
 }
 
 bool unlock(AppState& app, const std::string& pin) {
-  check_pin_wait(app);
   if (app.is_protected.load() && app.locked.load()) {
-    const MappedFile file(app.db_path);
-    auto opened = open_data_file(file.bytes(), pin);
-    if (!opened) {
-      record_wrong_pin(app);
-      return false;
-    }
-    EraseOnExit erase(opened->vault.data_key);
-    reset_pin_tries(app);
+    const SealedRead read(app);
+    auto key = limited_unwrap(app, read, read.header.pin_slot, pin);
+    if (!key) return false;
+    EraseOnExit erase_key(*key);
+    OpenedDataFile opened = decrypt_books_body(read.mapped.bytes(), read.header, *key);
+    EraseOnExit erase(opened.vault.data_key);
     std::lock_guard db_lock(app.db_mutex);
-    // Another unlock may have opened the books meanwhile; they may already hold changes.
-    if (!app.locked.load()) return true;
-    install_open_books(app, open_own_books(std::move(opened->image)), opened->vault);
+    // Another unlock may have opened the books meanwhile; they may already hold changes,
+    // or have been saved and locked again. The PIN was right either way.
+    if (!app.locked.load() || app.books_generation != read.generation) return true;
+    install_open_books(app, open_own_books(std::move(opened.image)), opened.vault);
     return true;
   }
-  const bool right =
-      with_books(app, [&](Db& db) -> Json { return check_pin(db, pin); }).get<bool>();
-  if (!right) {
-    record_wrong_pin(app);
-    return false;
-  }
-  reset_pin_tries(app);
-  app.locked.exchange(false);
-  return true;
+  const bool right = limited_check(app, [&] {
+    return with_books(app, [&](Db& db) -> Json { return check_pin(db, pin); }).get<bool>();
+  });
+  if (right) app.locked.exchange(false);
+  return right;
 }
 
 bool unlock_with_recovery(AppState& app, const std::string& code, const std::string& new_pin) {
   if (!app.is_protected.load()) throw Error(kNoRecoveryCodeText);
   check_pin_rule(new_pin);
-  check_pin_wait(app);
-  const MappedFile mapped(app.db_path);
-  const auto file = mapped.bytes();
-  const DataFileHeader header = parse_data_file_header(file);
-  auto key = unwrap_key_slot(header.recovery_slot, normalize_code(code), header.memory_cost_kib,
-                             header.passes);
-  if (!key) {
-    record_wrong_pin(app);
-    return false;
-  }
+  const SealedRead read(app);
+  auto key = limited_unwrap(app, read, read.header.recovery_slot, normalize_code(code));
+  if (!key) return false;
   EraseOnExit erase_key(*key);
-  OpenedDataFile opened = decrypt_books_body(file, header, *key);
+  OpenedDataFile opened = decrypt_books_body(read.mapped.bytes(), read.header, *key);
   EraseOnExit erase_vault_key(opened.vault.data_key);
-  reset_pin_tries(app);
   // The old PIN stops opening the file; the recovery slot and escrow stay.
   replace_pin_slot(opened.vault, new_pin);
 
@@ -170,6 +192,8 @@ bool unlock_with_recovery(AppState& app, const std::string& code, const std::str
     write_open_books(app, *app.vault, *app.db);
     return true;
   }
+  // The file read may be older than the file now: it must not be written back.
+  if (app.books_generation != read.generation) throw Error(kOpenedMeanwhileText);
   auto books = open_own_books(std::move(opened.image));
   reset_pin_meta(*books, new_pin);
   save_data_file(opened.vault, *books, app.db_path);
@@ -181,25 +205,25 @@ std::optional<std::string> unlock_with_support(AppState& app, const std::string&
                                                const std::string& new_pin) {
   if (!app.is_protected.load()) throw Error(kNotLockedWithPinText);
   check_pin_rule(new_pin);
-  check_pin_wait(app);
-  const MappedFile mapped(app.db_path);
-  const auto file = mapped.bytes();
-  const DataFileHeader header = parse_data_file_header(file);
+  const SealedRead read(app);
+  const auto file = read.mapped.bytes();
   std::optional<OpenedDataFile> opened;
-  if (auto key = support_reset_key(code)) {
-    EraseOnExit erase(*key);
-    opened = try_decrypt_books_body(file, header, *key);
-  }
-  if (!opened) {
-    record_wrong_pin(app);
-    return std::nullopt;
-  }
+  limited_check(app, [&] {
+    if (auto key = support_reset_key(code)) {
+      EraseOnExit erase(*key);
+      opened = try_decrypt_books_body(file, read.header, *key);
+    }
+    return opened.has_value();
+  });
+  if (!opened) return std::nullopt;
   secure_erase(opened->vault.data_key.data(), opened->vault.data_key.size());
-  reset_pin_tries(app);
 
   std::lock_guard db_lock(app.db_mutex);
   if (!app.is_protected.load()) throw Error(kNotLockedWithPinText);
   const bool already_open = !app.locked.load();
+  if (!already_open && app.books_generation != read.generation) {
+    throw Error(kOpenedMeanwhileText);
+  }
   std::unique_ptr<Db> books;
   if (!already_open) books = open_own_books(std::move(opened->image));
   Db& target = already_open ? *app.db : *books;

@@ -70,7 +70,7 @@ std::vector<Command> vault_commands() {
       {"lock_status", S::Sync, L::None, F::Own, {}, cmd_lock_status},
       {"new_recovery_code", S::Task, L::Check, F::Own, {text_arg("pin")}, cmd_new_recovery_code},
       {"protect_file", S::Task, L::Check, F::Own, {text_arg("pin")}, cmd_protect_file},
-      {"remove_pin", S::Sync, L::Check, F::Own, {text_arg("current")}, cmd_remove_pin},
+      {"remove_pin", S::Task, L::Check, F::Own, {text_arg("current")}, cmd_remove_pin},
       {"restore",
        S::Task,
        L::Check,

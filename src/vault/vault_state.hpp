@@ -39,6 +39,9 @@ struct VaultTuning {
   std::chrono::milliseconds wrong_try_delay{700};
   // The limiter's monotonic clock; empty means std::chrono::steady_clock.
   std::function<std::chrono::steady_clock::time_point()> monotonic_now;
+  // Called by the unlock commands right after they read the sealed file; empty in the
+  // program. Tests hold an unlock there to make two of them overlap.
+  std::function<void()> after_file_read;
 };
 
 }  // namespace tindo

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <functional>
 
 #include "app/destination.hpp"
 #include "base/clock.hpp"
@@ -97,10 +101,90 @@ TEST(Destination, AFailedWriteKeepsTheOldFile) {
   testing::TempFolder folder;
   const auto target = folder.path() / "keep.csv";
   write_to_user_path(target.string(), "precious");
-  // A folder in the way of the temporary sibling makes the write fail before the rename.
-  std::filesystem::create_directory(folder.path() / "keep.csv.writing");
-  EXPECT_NE(error_of([&] { write_to_user_path(target.string(), "new"); }), "(no error)");
+  // A file size limit makes the write fail halfway, before the rename.
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit small = before;
+  small.rlim_cur = 4;
+  ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string error =
+      error_of([&] { write_to_user_path(target.string(), "new and longer"); });
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, SIG_DFL);
+  EXPECT_EQ(error, "File too large (os error 27)");
   EXPECT_EQ(read_file(target), "precious");
+  // Nor is a half-written temporary left beside it.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"keep.csv"});
+}
+
+TEST(Destination, APlantedWritingLinkIsNeverFollowed) {
+  testing::TempHome home;
+  const auto folder = home.root() / "shared";
+  std::filesystem::create_directories(folder);
+  const auto victim = home.root() / "victim.txt";
+  write_file_replacing(victim, "untouched");
+  downloads_folder();
+  struct Row {
+    const char* writer;
+    std::filesystem::path written;
+    std::function<void()> write;
+  };
+  const Row rows[] = {
+      {"chosen place", folder / "report.csv",
+       [&] { write_to_user_path((folder / "report.csv").string(), "report"); }},
+      {"Downloads", home.downloads() / "export.csv",
+       [&] { save_to_destination(std::nullopt, "export.csv", "report"); }},
+      {"private file", folder / "private.bin",
+       [&] { write_file_replacing(folder / "private.bin", "report"); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.writer);
+    // The temporary's old, guessable name points at someone else's file.
+    auto planted = row.written;
+    planted += ".writing";
+    std::filesystem::create_symlink(victim, planted);
+    row.write();
+    EXPECT_EQ(read_file(row.written), "report");
+    EXPECT_EQ(read_file(victim), "untouched");
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+  }
+}
+
+TEST(Destination, OnlyAFileOrAFreeNameIsAPlaceToSave) {
+  testing::TempFolder folder;
+  const auto fifo = folder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto inside = folder.path() / "a folder";
+  std::filesystem::create_directory(inside);
+  const auto null_link = folder.path() / "null.csv";
+  std::filesystem::create_symlink("/dev/null", null_link);
+  const auto folder_link = folder.path() / "folder.csv";
+  std::filesystem::create_directory_symlink(inside, folder_link);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/null", "Choose a file to save to: /dev/null is not a file."},
+      {fifo.string(), "Choose a file to save to: " + fifo.string() + " is not a file."},
+      {inside.string(), "Choose a file to save to: " + inside.string() + " is not a file."},
+      {null_link.string(), "Choose a file to save to: " + null_link.string() + " is not a file."},
+      {"file://" + folder_link.string(),
+       "Choose a file to save to: " + folder_link.string() + " is not a file."},
+      {"report.pdf",
+       "Choose where to save with a full path: report.pdf does not say which folder."},
+  };
+  for (const auto& [destination, expected] : cases) {
+    SCOPED_TRACE(destination);
+    EXPECT_EQ(error_of([&] { save_to_destination(destination, "unused", "x"); }), expected);
+  }
+  struct stat info {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_TRUE(std::filesystem::is_symlink(null_link));
+  EXPECT_TRUE(std::filesystem::is_empty(inside));
+  EXPECT_FALSE(std::filesystem::exists("report.pdf"));
 }
 
 TEST(Folders, AreCreatedPrivate) {

@@ -168,6 +168,28 @@ TEST_F(Backup, APlainCopyToAChosenPlaceNeedsNoCacheCopy) {
   EXPECT_FALSE(std::filesystem::exists(home_.root() / "chosen.db.writing"));
 }
 
+TEST_F(Backup, APlantedWritingLinkBesideTheChosenPlaceIsNeverFollowed) {
+  const auto victim = home_.root() / "victim.txt";
+  write_file_replacing(victim, "untouched");
+  const std::pair<const char*, std::optional<std::string>> kinds[] = {{"plain", std::nullopt},
+                                                                      {"locked", "secret1"}};
+  for (const auto& [kind, password] : kinds) {
+    SCOPED_TRACE(kind);
+    const auto target = home_.root() / (std::string(kind) + ".db");
+    auto planted = target;
+    planted += ".writing";
+    std::filesystem::create_symlink(victim, planted);
+    nlohmann::json args = {{"dest", target.string()}};
+    if (password) args["password"] = *password;
+    EXPECT_EQ(ok("backup", args), target.string());
+    EXPECT_EQ(read_file(victim), "untouched");
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+    const auto image =
+        password ? read_locked_backup(*password, read_whole_file(target)) : read_whole_file(target);
+    EXPECT_EQ(name_in(image), "Backed Up");
+  }
+}
+
 TEST_F(Backup, ProtectedBooksBackUpLikePlainOnes) {
   protect_with_pin("1234");
   ok("save_business_profile", {{"profile", {{"name", "Protected Copy"}}}});

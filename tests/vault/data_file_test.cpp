@@ -213,5 +213,19 @@ TEST(DataFile, WritesThroughASiblingAndLeavesNothingBehind) {
   EXPECT_EQ(read_whole_file(path), first);
 }
 
+TEST(DataFile, APlantedWritingLinkIsRemovedNotFollowed) {
+  TempFolder folder;
+  const auto path = folder.path() / "tindo.db";
+  const auto victim = folder.path() / "victim";
+  const std::vector<uint8_t> untouched = {7, 7, 7};
+  write_data_file(victim, untouched);
+  std::filesystem::create_symlink(victim, writing_path(path));
+  const std::vector<uint8_t> books = {1, 2, 3};
+  write_data_file(path, books);
+  EXPECT_EQ(read_whole_file(path), books);
+  EXPECT_EQ(read_whole_file(victim), untouched);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(writing_path(path))));
+}
+
 }  // namespace
 }  // namespace tindo

@@ -223,6 +223,111 @@ TEST_F(LockCommands, RemovingAScreenLockPin) {
   EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
 }
 
+TEST_F(LockCommands, EveryPinCheckMeetsTheSameWaitsAsUnlock) {
+  using namespace std::chrono_literals;
+  struct Row {
+    const char* command;
+    const char* key;  // the argument that carries the PIN
+    bool is_protected;
+    const char* wrong_text;
+  };
+  const Row rows[] = {
+      {"new_recovery_code", "pin", true, "That PIN is not right"},
+      {"remove_pin", "current", true, "The current PIN is not right"},
+      {"set_pin", "current", true, "The current PIN is not right"},
+      {"remove_pin", "current", false, "The current PIN is not right"},
+      {"set_pin", "current", false, "The current PIN is not right"},
+      {"protect_file", "pin", false, "That PIN is not right"},
+  };
+  struct Wait {
+    const char* text;
+    std::chrono::seconds length;
+  };
+  // The wait after the 5th, 6th, 7th and 8th wrong PIN; every later one waits as the 8th.
+  const Wait waits[] = {
+      {"30 seconds", 30s}, {"60 seconds", 60s}, {"2 minutes", 120s}, {"5 minutes", 300s}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.command) + (row.is_protected ? ", protected" : ", plain"));
+    if (row.is_protected) {
+      protect_with_pin("2580");
+    } else {
+      store_pin(db(), std::nullopt, "2580");
+    }
+    auto args = [&](const char* pin) {
+      nlohmann::json out = {{row.key, pin}};
+      if (std::string(row.command) == "set_pin") out["pin"] = "1111";
+      return out;
+    };
+    for (int attempt = 1; attempt <= 20; ++attempt) {
+      SCOPED_TRACE(attempt);
+      EXPECT_EQ(error(row.command, args("0000")), row.wrong_text);
+      if (attempt < 5) continue;
+      const Wait& wait = waits[std::min(attempt, 8) - 5];
+      advance(1ms);
+      // While the wait runs not even the right PIN is tried, here or in unlock.
+      const std::string refusal =
+          std::string("Too many wrong tries. Wait ") + wait.text + ", then try again.";
+      EXPECT_EQ(error(row.command, args("2580")), refusal);
+      EXPECT_EQ(error("unlock", {{"pin", "2580"}}), refusal);
+      advance(wait.length);
+    }
+    // The right PIN still works after the waits, and clears the count.
+    ok(row.command, args("2580"));
+    EXPECT_EQ(app().pin_attempts.failures, 0u);
+    ok("remove_pin", {{"current", std::string(row.command) == "set_pin" ? "1111" : "2580"}});
+  }
+}
+
+TEST_F(LockCommands, ProtectingTheBooksLeavesNoPlainCopyBesideThem) {
+  const std::string ways[] = {"set_pin", "protect_file"};
+  for (const std::string& way : ways) {
+    SCOPED_TRACE(way);
+    name_business("Before The Restores");
+    const auto copy = home_.root() / "copy.db";
+    {
+      auto books = open_books_file(copy);
+      set_meta(*books, "biz_name", "Restored");
+    }
+    {
+      // Two restores in one second: two plain safety copies, the second under a free name.
+      testing::ClockAt clock("2024-06-01 10:00:00");
+      ok("restore", {{"file", copy.string()}});
+      ok("restore", {{"file", copy.string()}});
+    }
+    std::vector<std::filesystem::path> safety_copies;
+    for (const auto& entry : std::filesystem::directory_iterator(db_path().parent_path())) {
+      if (entry.path().filename().string().starts_with("tindo.before-restore-")) {
+        safety_copies.push_back(entry.path());
+      }
+    }
+    ASSERT_EQ(safety_copies.size(), 2u);
+    if (way == "set_pin") {
+      protect_with_pin("2468");
+    } else {
+      store_pin(db(), std::nullopt, "2468");
+      ok("protect_file", {{"pin", "2468"}});
+    }
+    // Nothing in the data folder reads as an SQLite database any more.
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(db_path().parent_path())) {
+      if (!entry.is_regular_file()) continue;
+      SCOPED_TRACE(entry.path().filename().string());
+      EXPECT_NE(read_file_head(entry.path(), 15), "SQLite format 3");
+    }
+    // The sealed safety copies open with the books' PIN and hold what they held.
+    for (const auto& path : safety_copies) {
+      EXPECT_EQ(read_file_head(path, 8), "TINDODB1");
+      ok("restore", {{"file", path.string()}, {"password", "2468"}});
+      const bool second = path.stem().string().ends_with("-2");
+      EXPECT_EQ(business_name(), second ? "Restored" : "Before The Restores");
+    }
+    ok("remove_pin", {{"current", "2468"}});
+    for (const auto& entry : std::filesystem::directory_iterator(db_path().parent_path())) {
+      if (entry.path().filename() != "tindo.db") std::filesystem::remove(entry.path());
+    }
+  }
+}
+
 // How many times a file was put in place under `name` in `folder` while `action` ran.
 int replacements_of(const std::filesystem::path& folder, const std::string& name,
                     const std::function<void()>& action) {

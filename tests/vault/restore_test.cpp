@@ -137,15 +137,15 @@ TEST_F(Restore, TwoRestoresInOneSecondKeepTwoSafetyCopies) {
                                  "tindo.before-restore-20240602-100000-2.db",
                                  "tindo.before-restore-20240602-100000.db",
                              }));
-  // Each keeps the books of its own moment.
-  auto second =
-      open_database_file(db_path().parent_path() / "tindo.before-restore-20240601-100000-2.db");
-  EXPECT_EQ(get_meta(*second, "biz_name"), "Between");
-  auto opened = open_data_file(
-      read_whole_file(db_path().parent_path() / "tindo.before-restore-20240602-100000-2.db"),
-      "1111");
-  ASSERT_TRUE(opened.has_value());
-  EXPECT_EQ(get_meta(*open_own_books(std::move(opened->image)), "biz_name"), "Between");
+  // Each keeps the books of its own moment. The plain books' copies were sealed under the
+  // PIN when the books became protected.
+  for (const char* name : {"tindo.before-restore-20240601-100000-2.db",
+                           "tindo.before-restore-20240602-100000-2.db"}) {
+    SCOPED_TRACE(name);
+    auto opened = open_data_file(read_whole_file(db_path().parent_path() / name), "1111");
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(get_meta(*open_own_books(std::move(opened->image)), "biz_name"), "Between");
+  }
   expect_only_the_books_beside_the_data_file();
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -17,6 +19,32 @@ using namespace std::chrono_literals;
 std::string wait_text(const char* wait) {
   return std::string("Too many wrong tries. Wait ") + wait + ", then try again.";
 }
+
+// Holds unlocks where they have just read the sealed file, until opened.
+class Gate {
+ public:
+  void arrive() {
+    std::unique_lock lock(mutex_);
+    ++arrived_;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return open_; });
+  }
+  void wait_for(int arrivals) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return arrived_ >= arrivals; });
+  }
+  void open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int arrived_ = 0;
+  bool open_ = false;
+};
 
 class Unlock : public testing::VaultTest {
  protected:
@@ -90,6 +118,80 @@ TEST_F(Unlock, RacingUnlocksOpenTheBooksOnce) {
   // A late unlock finds the books open and leaves them as they are.
   EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
   EXPECT_EQ(business_name(), "After The Race");
+}
+
+TEST_F(Unlock, AnUnlockOverlappedByAnotherNeverBringsBackOlderBooks) {
+  struct Row {
+    const char* slow_unlock;
+    bool by_recovery_code;
+    const char* answer;  // "true", or the error text
+  };
+  const Row rows[] = {
+      {"PIN", false, "true"},
+      {"recovery code", true,
+       "Tindo was opened or locked while your code was checked. Enter it again."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.slow_unlock);
+    const std::string code = protect_with_pin("2580");
+    ok("save_business_profile", {{"profile", {{"name", "Before"}}}});
+    ok("lock_now");
+    Gate gate;
+    std::atomic<bool> hold_next{true};
+    app().vault_tuning.after_file_read = [&] {
+      if (hold_next.exchange(false)) gate.arrive();
+    };
+    Reply slow;
+    std::thread first([&] {
+      slow = row.by_recovery_code
+                 ? call("unlock_with_recovery", {{"code", code}, {"newPin", "1357"}})
+                 : call("unlock", {{"pin", "2580"}});
+    });
+    gate.wait_for(1);
+    // Meanwhile the owner opens the books, saves a change and locks them again.
+    EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+    ok("save_business_profile", {{"profile", {{"name", "After"}}}});
+    ok("lock_now");
+    gate.open();
+    first.join();
+    app().vault_tuning.after_file_read = nullptr;
+    if (row.by_recovery_code) {
+      EXPECT_EQ(slow.error, row.answer);
+    } else {
+      EXPECT_EQ(slow.value.dump(), row.answer);
+    }
+    EXPECT_EQ(ok("lock_status")["locked"], true);
+    restart();
+    EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+    EXPECT_EQ(business_name(), "After");
+    ok("remove_pin", {{"current", "2580"}});
+  }
+}
+
+TEST_F(Unlock, ConcurrentWrongPinsCountNoMoreTriesThanTheScheduleAllows) {
+  protect_with_pin("2580");
+  ok("lock_now");
+  constexpr int kTries = 32;
+  Gate gate;
+  app().vault_tuning.after_file_read = [&] { gate.arrive(); };
+  std::atomic<int> answered_wrong{0};
+  std::atomic<int> told_to_wait{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kTries; ++i) {
+    threads.emplace_back([&] {
+      const Reply reply = call("unlock", {{"pin", "0000"}});
+      if (reply.error.starts_with("Too many wrong tries. Wait ")) ++told_to_wait;
+      if (reply.ok && reply.value.dump() == "false") ++answered_wrong;
+    });
+  }
+  // Every try has read the file before any of them goes on to the PIN.
+  gate.wait_for(kTries);
+  gate.open();
+  for (auto& thread : threads) thread.join();
+  app().vault_tuning.after_file_read = nullptr;
+  EXPECT_EQ(answered_wrong.load(), 5);
+  EXPECT_EQ(told_to_wait.load(), kTries - 5);
+  EXPECT_EQ(app().pin_attempts.failures, 5u);
 }
 
 TEST_F(Unlock, PlainBooksWithoutAPinRefuseEveryPinAndCountIt) {
