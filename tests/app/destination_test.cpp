@@ -112,7 +112,8 @@ TEST(Destination, AFailedWriteKeepsTheOldFile) {
       error_of([&] { write_to_user_path(target.string(), "new and longer"); });
   ::setrlimit(RLIMIT_FSIZE, &before);
   ::signal(SIGXFSZ, SIG_DFL);
-  EXPECT_EQ(error, "File too large (os error 27)");
+  EXPECT_EQ(error,
+            "Tindo could not use the file (File too large). Try again, or choose another place.");
   EXPECT_EQ(read_file(target), "precious");
   // Nor is a half-written temporary left beside it.
   std::vector<std::string> names;
