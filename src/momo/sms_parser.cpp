@@ -83,7 +83,9 @@ class Pattern {
   // `labels`: the words (lower-case ASCII) that every match begins with, when there are such.
   explicit Pattern(std::string_view prefix, std::string_view piece = {},
                    std::initializer_list<std::string_view> labels = {})
-      : re_(unicode_pattern(prefix, piece), quiet()), labels_(labels) {}
+      : re_(unicode_pattern(prefix, piece), quiet(RE2::Options::EncodingUTF8)),
+        ascii_(re_.pattern(), quiet(RE2::Options::EncodingLatin1)),
+        labels_(labels) {}
 
   // The first match at or after `from`; groups[0] is the whole match. A pattern with labels
   // is tried only where one of its labels stands, anchored there: the leftmost such match is
@@ -92,12 +94,13 @@ class Pattern {
   bool find(std::string_view text, size_t from, re2::StringPiece* groups, int count) const {
     if (from > text.size()) return false;
     const re2::StringPiece whole(text.data(), text.size());
-    if (labels_.empty() || !is_ascii(text)) {
-      return re_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
+    if (!is_ascii(text)) return re_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
+    if (labels_.empty()) {
+      return ascii_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
     }
     for (size_t at = next_label(text, from); at != std::string_view::npos;
          at = next_label(text, at + 1)) {
-      if (re_.Match(whole, at, text.size(), RE2::ANCHOR_START, groups, count)) return true;
+      if (ascii_.Match(whole, at, text.size(), RE2::ANCHOR_START, groups, count)) return true;
     }
     return false;
   }
@@ -107,8 +110,9 @@ class Pattern {
   // cached states run out and every search falls back to the slow engine.
   static constexpr int64_t kPatternMemory = 64 << 20;
 
-  static RE2::Options quiet() {
+  static RE2::Options quiet(RE2::Options::Encoding encoding) {
     RE2::Options options;
+    options.set_encoding(encoding);
     options.set_log_errors(false);
     options.set_max_mem(kPatternMemory);
     return options;
@@ -128,6 +132,10 @@ class Pattern {
   }
 
   RE2 re_;
+  // The same pattern read byte by byte, for ASCII text: there every Unicode class, case fold
+  // and negated class matches just as in `re_`, since the characters beyond ASCII that they
+  // add never occur, while the automaton is a fraction of the size.
+  RE2 ascii_;
   std::vector<std::string_view> labels_;
 };
 
