@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <limits>
+#include <memory>
 
 #include "base/text.hpp"
 #include "momo/category_guess.hpp"
@@ -87,6 +88,15 @@ class Pattern {
         ascii_(re_.pattern(), quiet(RE2::Options::EncodingLatin1)),
         labels_(labels) {}
 
+  // A pattern made of `before` and then a name (group 1) and its end.
+  struct NameAfter {
+    std::string_view before;
+  };
+  Pattern(NameAfter name, std::initializer_list<std::string_view> labels)
+      : Pattern(joined({name.before, kName, kNameEnd}), {}, labels) {
+    name_parts_ = std::make_unique<NameParts>(name.before);
+  }
+
   // The first match at or after `from`; groups[0] is the whole match. A pattern with labels
   // is tried only where one of its labels stands, anchored there: the leftmost such match is
   // the leftmost match of the whole search. Text that is not ASCII is searched whole, as
@@ -100,7 +110,7 @@ class Pattern {
     }
     for (size_t at = next_label(text, from); at != std::string_view::npos;
          at = next_label(text, at + 1)) {
-      if (ascii_.Match(whole, at, text.size(), RE2::ANCHOR_START, groups, count)) return true;
+      if (anchored_at(whole, at, groups, count)) return true;
     }
     return false;
   }
@@ -117,6 +127,58 @@ class Pattern {
     options.set_max_mem(kPatternMemory);
     return options;
   }
+  // The match of the byte-wise pattern that starts at `at`. For an anchored search with
+  // groups RE2 goes straight to its backtracker over the whole rest of the text, which is
+  // slow where a label word leads to no match; so the automaton first finds whether and where
+  // the match ends, and the groups are read within that span only, as RE2 itself does for an
+  // unanchored search.
+  bool anchored_at(const re2::StringPiece& whole, size_t at, re2::StringPiece* groups,
+                   int count) const {
+    re2::StringPiece match;
+    if (!ascii_.Match(whole, at, whole.size(), RE2::ANCHOR_START, &match, 1)) return false;
+    if (count <= 1) {
+      if (count == 1) groups[0] = match;
+      return true;
+    }
+    const size_t end = static_cast<size_t>(match.data() - whole.data()) + match.size();
+    if (count == 2 && name_parts_ && name_parts_->read(whole, at, end, groups)) {
+      groups[0] = match;
+      return true;
+    }
+    return ascii_.Match(whole, at, end, RE2::ANCHOR_BOTH, groups, count);
+  }
+
+  // The name of a match of a NameAfter pattern, read by the automata alone; the backtracker
+  // that reads groups tries every end after every letter of the name and costs several times
+  // the whole rest of the parse. The part before the name can be split one way only (each of
+  // its repeats is followed by what it cannot hold, and the name begins with a letter), so
+  // the name begins where that part's own match ends; being as short as it can be, the name
+  // ends where the first end of a name after its second letter stands.
+  struct NameParts {
+    RE2 before;
+    RE2 end;
+    explicit NameParts(std::string_view before_text)
+        : before(unicode_pattern(before_text, {}), quiet(RE2::Options::EncodingLatin1)),
+          end(unicode_pattern("(?i)", kNameEnd), quiet(RE2::Options::EncodingLatin1)) {}
+
+    // False when the parts do not fit the whole match exactly, which leaves the reading to
+    // the backtracker.
+    bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
+              re2::StringPiece* groups) const {
+      re2::StringPiece head;
+      if (!before.Match(whole, at, match_end, RE2::ANCHOR_START, &head, 1)) return false;
+      const size_t name_begin = static_cast<size_t>(head.data() - whole.data()) + head.size();
+      re2::StringPiece tail;
+      if (name_begin + 2 > match_end ||
+          !end.Match(whole, name_begin + 2, whole.size(), RE2::UNANCHORED, &tail, 1)) {
+        return false;
+      }
+      const size_t name_end = static_cast<size_t>(tail.data() - whole.data());
+      if (name_end + tail.size() != match_end) return false;
+      groups[1] = re2::StringPiece(whole.data() + name_begin, name_end - name_begin);
+      return true;
+    }
+  };
   // The first place at or after `from` where one of the labels stands, in any case.
   size_t next_label(std::string_view text, size_t from) const {
     for (size_t i = from; i < text.size(); ++i) {
@@ -137,9 +199,11 @@ class Pattern {
   // add never occur, while the automaton is a fraction of the size.
   RE2 ascii_;
   std::vector<std::string_view> labels_;
+  std::unique_ptr<NameParts> name_parts_;
 };
 
 struct Patterns {
+  using NameAfter = Pattern::NameAfter;
   // A fee label may touch its currency ("ChargeUGX 7,000"); Kiswahili names the fee
   // "gharama ya muamala ni".
   Pattern fee_amount{
@@ -170,10 +234,10 @@ struct Patterns {
   // Three digits and commas at least, or a short number with decimals ("50.00Ksh").
   Pattern amount_number_currency{
       R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=))"};
-  Pattern payee_to_from{joined({R"((?i)\b(?:to|from)\s+)", kName, kNameEnd}), "", {"to", "from"}};
+  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from)\s+)"}, {"to", "from"}};
   // A phone, paybill or till number before the name: "to 256771234567, MARY AKELLO".
-  Pattern payee_number_name{
-      joined({R"((?i)\b(?:to|from)\s+\+?\d{3,}\s*[,\-]\s*)", kName, kNameEnd}), "", {"to", "from"}};
+  Pattern payee_number_name{NameAfter{R"((?i)\b(?:to|from)\s+\+?\d{3,}\s*[,\-]\s*)"},
+                            {"to", "from"}};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000".
   Pattern payee_before_verb{
       R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)\s+has\s+(?:deducted|debited|charged)\b)"};
@@ -183,7 +247,7 @@ struct Patterns {
       "",
       {"paid"}};
   // Kiswahili: "imetumwa kwa NAME", "kutoka kwa NAME".
-  Pattern payee_kwa{joined({R"((?i)\bkwa\s+)", kName, kNameEnd}), "", {"kwa"}};
+  Pattern payee_kwa{NameAfter{R"((?i)\bkwa\s+)"}, {"kwa"}};
   Pattern payee_mpesa_from{
       R"((?i)\b(?:from|cash to)\s+(?:\d{3,}\s*-\s*)?([A-Za-z][A-Za-z0-9 .&'\-]+?)\s+New M-PESA)",
       "",
