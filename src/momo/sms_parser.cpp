@@ -369,7 +369,7 @@ struct Amounts {
 
 // The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
 // limit.
-Amounts read_amounts(std::string_view norm, std::string_view lower) {
+Amounts read_amounts(std::string_view norm, const KeywordText& lower) {
   const Patterns& p = patterns();
   Amounts out;
   // Each pattern runs only where its label words stand in the text.
@@ -389,7 +389,7 @@ Amounts read_amounts(std::string_view norm, std::string_view lower) {
   return out;
 }
 
-std::string provider_of_text(std::string_view lower) {
+std::string provider_of_text(const KeywordText& lower) {
   if (contains_any(lower, {"m-pesa", "mpesa"})) return "M-PESA";
   if (contains(lower, "airtel")) return "Airtel Money";
   if (contains_any(lower, {"mtn", "momo", "y'ello", "yello"})) return "MTN MoMo";
@@ -414,17 +414,18 @@ std::string without_withdrawal_fees(std::string_view lower) {
 }
 
 // Money moved between the wallet and the owner's own savings account.
-bool savings_to_wallet(std::string_view lower) {
+bool savings_to_wallet(const KeywordText& lower) {
   return contains_any(lower, {"from your m-shwari", "from m-shwari", "from your savings",
                               "from your lock savings", "from your kcb m-pesa"});
 }
-bool wallet_to_savings(std::string_view lower) {
+bool wallet_to_savings(const KeywordText& lower) {
   return contains_any(lower, {"to your m-shwari", "to m-shwari", "to your savings",
                               "to your lock savings", "to your kcb m-pesa"});
 }
 
 KindGuess kind_of_text(std::string_view lower_text, bool mpesa) {
-  const std::string lower = without_withdrawal_fees(lower_text);
+  const std::string without_fees = without_withdrawal_fees(lower_text);
+  const KeywordText lower(without_fees);
   if (savings_to_wallet(lower)) return {"transfer_in", true};
   if (wallet_to_savings(lower)) return {"transfer_out", true};
   if (contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa"})) {
@@ -440,7 +441,8 @@ KindGuess kind_of_text(std::string_view lower_text, bool mpesa) {
     return {"income", true};
   }
   // A bank's short credit and debit marks, as whole words.
-  const std::string padded = " " + lower + " ";
+  const std::string padded_text = " " + without_fees + " ";
+  const KeywordText padded(padded_text);
   if (contains_any(padded, {" cr ", " cr. ", " cr: "})) return {"income", true};
   if (contains_any(padded, {" dr ", " dr. ", " dr: "})) return {"expense", true};
   if (contains_any(lower, {"sent", "paid", "payment", "bought", "purchase", "debited",
@@ -454,8 +456,8 @@ KindGuess kind_of_text(std::string_view lower_text, bool mpesa) {
 // Messages that move no money: a failed or refused attempt, a request waiting for the
 // owner's approval, a balance answer, a loan or overdraft notice whose spend has its own
 // message, and an operator's offer.
-bool moves_no_money(std::string_view lower, const KindGuess& kind) {
-  if (lower.starts_with("failed") ||
+bool moves_no_money(const KeywordText& lower, const KindGuess& kind) {
+  if (lower.text().starts_with("failed") ||
       contains_any(lower, {"transaction failed", "has failed", "was not successful", "unsuccessful",
                            "cannot complete", "could not complete", "could not be completed",
                            "insufficient", "not enough money", "not enough funds", "declined",
@@ -520,7 +522,7 @@ std::optional<std::string> name_of(const Pattern& p, std::string_view text, int 
 }
 
 // The counterparty's name: the most specific form that the message holds.
-std::string payee_of_text(std::string_view norm, std::string_view lower, bool mpesa) {
+std::string payee_of_text(std::string_view norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
@@ -561,7 +563,7 @@ std::string_view word_before(std::string_view lower, size_t pos) {
 
 // The transaction ID: the first ID label that is not an agent's, till's, paybill's or
 // account's number.
-std::optional<std::string> labelled_reference(std::string_view text, std::string_view lower) {
+std::optional<std::string> labelled_reference(std::string_view text, const KeywordText& lower) {
   std::optional<std::string> found;
   if (!contains_any(lower, {"id", "ref", "kumb", "muamala"})) return found;
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
@@ -715,7 +717,8 @@ std::string clean_payee_name(std::string_view name) {
 
 bool sms_moves_money(std::string_view text) {
   const std::string norm = normalise(text);
-  return read_amounts(norm, to_lower(norm)).amount.has_value();
+  const std::string lower = to_lower(norm);
+  return read_amounts(norm, KeywordText(lower)).amount.has_value();
 }
 
 bool has_sms_amount(std::string_view text) {
@@ -728,7 +731,8 @@ bool has_sms_amount(std::string_view text) {
 std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text) {
   const std::string norm = normalise(text);
   if (norm.empty()) return std::nullopt;
-  const std::string lower = to_lower(norm);
+  const std::string lower_text = to_lower(norm);
+  const KeywordText lower(lower_text);
 
   const Amounts amounts = read_amounts(norm, lower);
   if (!amounts.amount) return std::nullopt;
