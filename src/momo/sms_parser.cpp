@@ -97,6 +97,17 @@ class Pattern {
     name_parts_ = std::make_unique<NameParts>(name.before);
   }
 
+  // A pattern whose only group is a number ([0-9][0-9,]*(?:\.[0-9]{1,2})?) that ends it,
+  // directly after something that holds no digit or comma and at most a full stop next to it.
+  struct NumberLast {
+    std::string_view prefix;
+    std::string_view piece;
+  };
+  Pattern(NumberLast number, std::initializer_list<std::string_view> labels)
+      : Pattern(number.prefix, number.piece, labels) {
+    number_last_ = true;
+  }
+
   // The first match at or after `from`; groups[0] is the whole match. A pattern with labels
   // is tried only where one of its labels stands, anchored there: the leftmost such match is
   // the leftmost match of the whole search. Text that is not ASCII is searched whole, as
@@ -145,6 +156,7 @@ class Pattern {
       groups[0] = match;
       return true;
     }
+    if (count == 2 && number_last_ && read_number_last(match, groups)) return true;
     return ascii_.Match(whole, at, end, RE2::ANCHOR_BOTH, groups, count);
   }
 
@@ -179,6 +191,21 @@ class Pattern {
       return true;
     }
   };
+  // The number that ends a match of a NumberLast pattern: the digits, commas and full stops
+  // that end it, less a full stop that leads them (it stands before the number). False when
+  // that reads no number, which leaves the reading to the backtracker.
+  static bool read_number_last(const re2::StringPiece& match, re2::StringPiece* groups) {
+    size_t begin = match.size();
+    auto in_number = [](char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; };
+    while (begin > 0 && in_number(match[begin - 1])) --begin;
+    if (begin < match.size() && match[begin] == '.') ++begin;
+    if (begin == 0 || begin >= match.size() || match[begin] < '0' || match[begin] > '9') {
+      return false;
+    }
+    groups[0] = match;
+    groups[1] = re2::StringPiece(match.data() + begin, match.size() - begin);
+    return true;
+  }
   // The first place at or after `from` where one of the labels stands, in any case.
   size_t next_label(std::string_view text, size_t from) const {
     for (size_t i = from; i < text.size(); ++i) {
@@ -200,36 +227,40 @@ class Pattern {
   RE2 ascii_;
   std::vector<std::string_view> labels_;
   std::unique_ptr<NameParts> name_parts_;
+  bool number_last_ = false;
 };
 
 struct Patterns {
   using NameAfter = Pattern::NameAfter;
+  using NumberLast = Pattern::NumberLast;
   // A fee label may touch its currency ("ChargeUGX 7,000"); Kiswahili names the fee
   // "gharama ya muamala ni".
   Pattern fee_amount{
-      R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada)\b(?:\s+ya\s+\w+)?)[^0-9]{0,14}?)",
-      kCurrencyAmount,
+      NumberLast{
+          R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada)\b(?:\s+ya\s+\w+)?)[^0-9]{0,14}?)",
+          kCurrencyAmount},
       {"fee", "charge", "commission", "transaction", "gharama", "ada"}};
   Pattern fee_number{
-      R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))",
-      "",
+      NumberLast{
+          R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"fee", "charge"}};
   Pattern balance_amount{
-      R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\b(?:salio|baki)\b[^0-9]{0,30}?))",
-      kCurrencyAmount,
+      NumberLast{
+          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\b(?:salio|baki)\b[^0-9]{0,30}?))",
+          kCurrencyAmount},
       {"new", "avail", "bal", "salio", "baki"}};
   Pattern balance_number{
-      R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))",
-      "",
+      NumberLast{
+          R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"bal", "salio", "baki"}};
   // A limit or a debt still owed is no money moved by the message.
   Pattern limit_amount{
-      R"((?i)\b(?:limit|outstanding(?:\s+amount)?|can\s+transact(?:\s+within\s+the\s+day)?)\b[^0-9]{0,14}?)",
-      kCurrencyAmount,
+      NumberLast{
+          R"((?i)\b(?:limit|outstanding(?:\s+amount)?|can\s+transact(?:\s+within\s+the\s+day)?)\b[^0-9]{0,14}?)",
+          kCurrencyAmount},
       {"limit", "outstanding", "can"}};
   Pattern amount_currency_number{
-      "(?i)",
-      kCurrencyAmount,
+      NumberLast{"(?i)", kCurrencyAmount},
       {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "sh"}};
   // Three digits and commas at least, or a short number with decimals ("50.00Ksh").
   Pattern amount_number_currency{
