@@ -6,7 +6,9 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -74,7 +76,16 @@ std::string unicode_pattern(std::string_view prefix, std::string_view piece) {
 }
 
 bool is_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+  // Eight bytes at a time: this runs before every search.
+  size_t i = 0;
+  uint64_t high = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    high |= word;
+  }
+  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  return (high & 0x8080808080808080ULL) == 0;
 }
 
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -86,7 +97,15 @@ class Pattern {
                    std::initializer_list<std::string_view> labels = {})
       : re_(unicode_pattern(prefix, piece), quiet(RE2::Options::EncodingUTF8)),
         ascii_(re_.pattern(), quiet(RE2::Options::EncodingLatin1)),
-        labels_(labels) {}
+        labels_(labels) {
+    for (std::string_view label : labels_) {
+      const char first = label[0];
+      starts_label_[static_cast<unsigned char>(first)] = true;
+      if (first >= 'a' && first <= 'z') {
+        starts_label_[static_cast<unsigned char>(first - 'a' + 'A')] = true;
+      }
+    }
+  }
 
   // A pattern made of `before` and then a name (group 1) and its end.
   struct NameAfter {
@@ -209,6 +228,7 @@ class Pattern {
   // The first place at or after `from` where one of the labels stands, in any case.
   size_t next_label(std::string_view text, size_t from) const {
     for (size_t i = from; i < text.size(); ++i) {
+      if (!starts_label_[static_cast<unsigned char>(text[i])]) continue;
       const char c = lower_ascii(text[i]);
       for (std::string_view label : labels_) {
         if (label[0] != c || text.size() - i < label.size()) continue;
@@ -228,6 +248,8 @@ class Pattern {
   std::vector<std::string_view> labels_;
   std::unique_ptr<NameParts> name_parts_;
   bool number_last_ = false;
+  // The bytes that a label begins with, in either case: most bytes of a text begin none.
+  std::array<bool, 256> starts_label_{};
 };
 
 struct Patterns {
