@@ -715,12 +715,21 @@ std::string title_case_word(std::string_view word) {
   return to_upper(word.substr(0, first_end)) + to_lower(word.substr(first_end));
 }
 
+// Runs of white space made single blanks, and none at either end. Written out rather than
+// split into pieces and joined, as it runs once per message.
 std::string normalise(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::string_view piece : split_at_white_space(text)) {
-    if (!out.empty()) out += ' ';
-    out += piece;
+  bool blank_due = false;
+  for (size_t i = 0; i < text.size();) {
+    if (const size_t blank = white_space_at(text, i)) {
+      blank_due = !out.empty();
+      i += blank;
+      continue;
+    }
+    if (blank_due) out += ' ';
+    blank_due = false;
+    out += text[i++];
   }
   return out;
 }
