@@ -688,6 +688,14 @@ std::optional<Date> find_date(std::string_view text) {
 }
 
 std::string to_upper(std::string_view text) {
+  // ASCII upper-cases the same in every rule set, without the round trip through ICU.
+  if (is_ascii(text)) {
+    std::string out(text);
+    for (char& c : out) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+  }
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
       icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   u.toUpper(icu::Locale::getRoot());
