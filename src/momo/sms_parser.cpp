@@ -667,21 +667,44 @@ int month_of_abbreviation(std::string_view letters) {
 
 // Only the first match of each form is tried; a form whose first match is no real date
 // hands over to the next form.
+// The first match of a date pattern and its three groups: its first digits, what stands
+// after the one byte that follows them (digits, or the three letters of a month's name),
+// and its last digits. Read from the match by hand in ASCII text, where every digit of the
+// patterns is one of 0-9 and each group ends where something that it cannot hold begins;
+// RE2's backtracker would cost more than finding the match.
+bool find_date_form(const Pattern& p, std::string_view text, bool month_name, re2::StringPiece* g) {
+  if (!is_ascii(text)) return p.find(text, 0, g, 4);
+  if (!p.find(text, 0, g, 1)) return false;
+  const std::string_view m = view(g[0]);
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t first = 0;
+  while (first < m.size() && digit(m[first])) ++first;
+  const size_t middle = first + 1;
+  size_t middle_end = month_name ? middle + 3 : middle;
+  while (!month_name && middle_end < m.size() && digit(m[middle_end])) ++middle_end;
+  size_t last = m.size();
+  while (last > 0 && digit(m[last - 1])) --last;
+  g[1] = re2::StringPiece(m.data(), first);
+  g[2] = re2::StringPiece(m.data() + middle, middle_end - middle);
+  g[3] = re2::StringPiece(m.data() + last, m.size() - last);
+  return true;
+}
+
 std::optional<Date> find_date(std::string_view text) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
   const bool dashes = contains(text, "-");
-  if (dashes && p.date_iso.find(text, 0, g, 4)) {
+  if (dashes && find_date_form(p.date_iso, text, false, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[1])), view(g[2]), view(g[3]))) return d;
   }
-  if (p.date_day_month_name.find(text, 0, g, 4)) {
+  if (find_date_form(p.date_day_month_name, text, true, g)) {
     if (const int month = month_of_abbreviation(view(g[2]))) {
       if (auto d = valid_date(parse_sms_year(view(g[3])), std::to_string(month), view(g[1]))) {
         return d;
       }
     }
   }
-  if ((dashes || contains_any(text, {"/", "."})) && p.date_dmy.find(text, 0, g, 4)) {
+  if ((dashes || contains_any(text, {"/", "."})) && find_date_form(p.date_dmy, text, false, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[3])), view(g[2]), view(g[1]))) return d;
   }
   return std::nullopt;
