@@ -1,6 +1,7 @@
 #include "momo/category_guess.hpp"
 
 #include "base/text.hpp"
+#include "momo/keywords.hpp"
 
 namespace tindo {
 namespace {
@@ -37,9 +38,10 @@ const CategoryRule kRules[] = {
 std::optional<std::string> category_hint_from_text(std::string_view text) {
   // The blanks let " data" match at the very start and "tin " at the very end.
   const std::string padded = " " + to_lower(text) + " ";
+  const KeywordText words(padded);
   for (const CategoryRule& rule : kRules) {
     for (const char* keyword : rule.keywords) {
-      if (padded.find(keyword) != std::string::npos) return std::string(rule.category);
+      if (words.has(keyword)) return std::string(rule.category);
     }
   }
   return std::nullopt;

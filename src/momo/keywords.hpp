@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -13,6 +14,47 @@ inline bool contains(std::string_view text, std::string_view word) {
 inline bool contains_any(std::string_view text, std::initializer_list<std::string_view> words) {
   for (std::string_view w : words) {
     if (contains(text, w)) return true;
+  }
+  return false;
+}
+
+// An already lower-cased text that knows which pairs of adjacent bytes it holds, so that the
+// many keywords absent from a message are refused without a search. Gives the same answers as
+// the plain tests above.
+class KeywordText {
+ public:
+  explicit KeywordText(std::string_view text) : text_(text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+      const unsigned h = pair_slot(text[i], text[i + 1]);
+      pairs_[h / 64] |= uint64_t{1} << (h % 64);
+    }
+  }
+  std::string_view text() const { return text_; }
+  operator std::string_view() const { return text_; }
+
+  bool has(std::string_view word) const {
+    if (word.size() >= 2) {
+      const unsigned h = pair_slot(word[0], word[1]);
+      if ((pairs_[h / 64] & (uint64_t{1} << (h % 64))) == 0) return false;
+    }
+    return contains(text_, word);
+  }
+
+ private:
+  static unsigned pair_slot(char a, char b) {
+    return (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) % kSlots;
+  }
+  static constexpr unsigned kSlots = 1024;
+
+  std::string_view text_;
+  uint64_t pairs_[kSlots / 64] = {};
+};
+
+inline bool contains(const KeywordText& text, std::string_view word) { return text.has(word); }
+
+inline bool contains_any(const KeywordText& text, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words) {
+    if (text.has(w)) return true;
   }
   return false;
 }

@@ -6,8 +6,11 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include "base/text.hpp"
 #include "momo/category_guess.hpp"
@@ -73,7 +76,16 @@ std::string unicode_pattern(std::string_view prefix, std::string_view piece) {
 }
 
 bool is_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+  // Eight bytes at a time: this runs before every search.
+  size_t i = 0;
+  uint64_t high = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    high |= word;
+  }
+  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  return (high & 0x8080808080808080ULL) == 0;
 }
 
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -83,7 +95,37 @@ class Pattern {
   // `labels`: the words (lower-case ASCII) that every match begins with, when there are such.
   explicit Pattern(std::string_view prefix, std::string_view piece = {},
                    std::initializer_list<std::string_view> labels = {})
-      : re_(unicode_pattern(prefix, piece), quiet()), labels_(labels) {}
+      : re_(unicode_pattern(prefix, piece), quiet(RE2::Options::EncodingUTF8)),
+        ascii_(re_.pattern(), quiet(RE2::Options::EncodingLatin1)),
+        labels_(labels) {
+    for (std::string_view label : labels_) {
+      const char first = label[0];
+      starts_label_[static_cast<unsigned char>(first)] = true;
+      if (first >= 'a' && first <= 'z') {
+        starts_label_[static_cast<unsigned char>(first - 'a' + 'A')] = true;
+      }
+    }
+  }
+
+  // A pattern made of `before` and then a name (group 1) and its end.
+  struct NameAfter {
+    std::string_view before;
+  };
+  Pattern(NameAfter name, std::initializer_list<std::string_view> labels)
+      : Pattern(joined({name.before, kName, kNameEnd}), {}, labels) {
+    name_parts_ = std::make_unique<NameParts>(name.before);
+  }
+
+  // A pattern whose only group is a number ([0-9][0-9,]*(?:\.[0-9]{1,2})?) that ends it,
+  // directly after something that holds no digit or comma and at most a full stop next to it.
+  struct NumberLast {
+    std::string_view prefix;
+    std::string_view piece;
+  };
+  Pattern(NumberLast number, std::initializer_list<std::string_view> labels)
+      : Pattern(number.prefix, number.piece, labels) {
+    number_last_ = true;
+  }
 
   // The first match at or after `from`; groups[0] is the whole match. A pattern with labels
   // is tried only where one of its labels stands, anchored there: the leftmost such match is
@@ -92,12 +134,13 @@ class Pattern {
   bool find(std::string_view text, size_t from, re2::StringPiece* groups, int count) const {
     if (from > text.size()) return false;
     const re2::StringPiece whole(text.data(), text.size());
-    if (labels_.empty() || !is_ascii(text)) {
-      return re_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
+    if (!is_ascii(text)) return re_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
+    if (labels_.empty()) {
+      return ascii_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
     }
     for (size_t at = next_label(text, from); at != std::string_view::npos;
          at = next_label(text, at + 1)) {
-      if (re_.Match(whole, at, text.size(), RE2::ANCHOR_START, groups, count)) return true;
+      if (anchored_at(whole, at, groups, count)) return true;
     }
     return false;
   }
@@ -107,15 +150,85 @@ class Pattern {
   // cached states run out and every search falls back to the slow engine.
   static constexpr int64_t kPatternMemory = 64 << 20;
 
-  static RE2::Options quiet() {
+  static RE2::Options quiet(RE2::Options::Encoding encoding) {
     RE2::Options options;
+    options.set_encoding(encoding);
     options.set_log_errors(false);
     options.set_max_mem(kPatternMemory);
     return options;
   }
+  // The match of the byte-wise pattern that starts at `at`. For an anchored search with
+  // groups RE2 goes straight to its backtracker over the whole rest of the text, which is
+  // slow where a label word leads to no match; so the automaton first finds whether and where
+  // the match ends, and the groups are read within that span only, as RE2 itself does for an
+  // unanchored search.
+  bool anchored_at(const re2::StringPiece& whole, size_t at, re2::StringPiece* groups,
+                   int count) const {
+    re2::StringPiece match;
+    if (!ascii_.Match(whole, at, whole.size(), RE2::ANCHOR_START, &match, 1)) return false;
+    if (count <= 1) {
+      if (count == 1) groups[0] = match;
+      return true;
+    }
+    const size_t end = static_cast<size_t>(match.data() - whole.data()) + match.size();
+    if (count == 2 && name_parts_ && name_parts_->read(whole, at, end, groups)) {
+      groups[0] = match;
+      return true;
+    }
+    if (count == 2 && number_last_ && read_number_last(match, groups)) return true;
+    return ascii_.Match(whole, at, end, RE2::ANCHOR_BOTH, groups, count);
+  }
+
+  // The name of a match of a NameAfter pattern, read by the automata alone; the backtracker
+  // that reads groups tries every end after every letter of the name and costs several times
+  // the whole rest of the parse. The part before the name can be split one way only (each of
+  // its repeats is followed by what it cannot hold, and the name begins with a letter), so
+  // the name begins where that part's own match ends; being as short as it can be, the name
+  // ends where the first end of a name after its second letter stands.
+  struct NameParts {
+    RE2 before;
+    RE2 end;
+    explicit NameParts(std::string_view before_text)
+        : before(unicode_pattern(before_text, {}), quiet(RE2::Options::EncodingLatin1)),
+          end(unicode_pattern("(?i)", kNameEnd), quiet(RE2::Options::EncodingLatin1)) {}
+
+    // False when the parts do not fit the whole match exactly, which leaves the reading to
+    // the backtracker.
+    bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
+              re2::StringPiece* groups) const {
+      re2::StringPiece head;
+      if (!before.Match(whole, at, match_end, RE2::ANCHOR_START, &head, 1)) return false;
+      const size_t name_begin = static_cast<size_t>(head.data() - whole.data()) + head.size();
+      re2::StringPiece tail;
+      if (name_begin + 2 > match_end ||
+          !end.Match(whole, name_begin + 2, whole.size(), RE2::UNANCHORED, &tail, 1)) {
+        return false;
+      }
+      const size_t name_end = static_cast<size_t>(tail.data() - whole.data());
+      if (name_end + tail.size() != match_end) return false;
+      groups[1] = re2::StringPiece(whole.data() + name_begin, name_end - name_begin);
+      return true;
+    }
+  };
+  // The number that ends a match of a NumberLast pattern: the digits, commas and full stops
+  // that end it, less a full stop that leads them (it stands before the number). False when
+  // that reads no number, which leaves the reading to the backtracker.
+  static bool read_number_last(const re2::StringPiece& match, re2::StringPiece* groups) {
+    size_t begin = match.size();
+    auto in_number = [](char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; };
+    while (begin > 0 && in_number(match[begin - 1])) --begin;
+    if (begin < match.size() && match[begin] == '.') ++begin;
+    if (begin == 0 || begin >= match.size() || match[begin] < '0' || match[begin] > '9') {
+      return false;
+    }
+    groups[0] = match;
+    groups[1] = re2::StringPiece(match.data() + begin, match.size() - begin);
+    return true;
+  }
   // The first place at or after `from` where one of the labels stands, in any case.
   size_t next_label(std::string_view text, size_t from) const {
     for (size_t i = from; i < text.size(); ++i) {
+      if (!starts_label_[static_cast<unsigned char>(text[i])]) continue;
       const char c = lower_ascii(text[i]);
       for (std::string_view label : labels_) {
         if (label[0] != c || text.size() - i < label.size()) continue;
@@ -128,44 +241,56 @@ class Pattern {
   }
 
   RE2 re_;
+  // The same pattern read byte by byte, for ASCII text: there every Unicode class, case fold
+  // and negated class matches just as in `re_`, since the characters beyond ASCII that they
+  // add never occur, while the automaton is a fraction of the size.
+  RE2 ascii_;
   std::vector<std::string_view> labels_;
+  std::unique_ptr<NameParts> name_parts_;
+  bool number_last_ = false;
+  // The bytes that a label begins with, in either case: most bytes of a text begin none.
+  std::array<bool, 256> starts_label_{};
 };
 
 struct Patterns {
+  using NameAfter = Pattern::NameAfter;
+  using NumberLast = Pattern::NumberLast;
   // A fee label may touch its currency ("ChargeUGX 7,000"); Kiswahili names the fee
   // "gharama ya muamala ni".
   Pattern fee_amount{
-      R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada)\b(?:\s+ya\s+\w+)?)[^0-9]{0,14}?)",
-      kCurrencyAmount,
+      NumberLast{
+          R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada)\b(?:\s+ya\s+\w+)?)[^0-9]{0,14}?)",
+          kCurrencyAmount},
       {"fee", "charge", "commission", "transaction", "gharama", "ada"}};
   Pattern fee_number{
-      R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))",
-      "",
+      NumberLast{
+          R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"fee", "charge"}};
   Pattern balance_amount{
-      R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\b(?:salio|baki)\b[^0-9]{0,30}?))",
-      kCurrencyAmount,
+      NumberLast{
+          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\b(?:salio|baki)\b[^0-9]{0,30}?))",
+          kCurrencyAmount},
       {"new", "avail", "bal", "salio", "baki"}};
   Pattern balance_number{
-      R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))",
-      "",
+      NumberLast{
+          R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"bal", "salio", "baki"}};
   // A limit or a debt still owed is no money moved by the message.
   Pattern limit_amount{
-      R"((?i)\b(?:limit|outstanding(?:\s+amount)?|can\s+transact(?:\s+within\s+the\s+day)?)\b[^0-9]{0,14}?)",
-      kCurrencyAmount,
+      NumberLast{
+          R"((?i)\b(?:limit|outstanding(?:\s+amount)?|can\s+transact(?:\s+within\s+the\s+day)?)\b[^0-9]{0,14}?)",
+          kCurrencyAmount},
       {"limit", "outstanding", "can"}};
   Pattern amount_currency_number{
-      "(?i)",
-      kCurrencyAmount,
+      NumberLast{"(?i)", kCurrencyAmount},
       {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "sh"}};
   // Three digits and commas at least, or a short number with decimals ("50.00Ksh").
   Pattern amount_number_currency{
       R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=))"};
-  Pattern payee_to_from{joined({R"((?i)\b(?:to|from)\s+)", kName, kNameEnd}), "", {"to", "from"}};
+  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from)\s+)"}, {"to", "from"}};
   // A phone, paybill or till number before the name: "to 256771234567, MARY AKELLO".
-  Pattern payee_number_name{
-      joined({R"((?i)\b(?:to|from)\s+\+?\d{3,}\s*[,\-]\s*)", kName, kNameEnd}), "", {"to", "from"}};
+  Pattern payee_number_name{NameAfter{R"((?i)\b(?:to|from)\s+\+?\d{3,}\s*[,\-]\s*)"},
+                            {"to", "from"}};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000".
   Pattern payee_before_verb{
       R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)\s+has\s+(?:deducted|debited|charged)\b)"};
@@ -175,7 +300,7 @@ struct Patterns {
       "",
       {"paid"}};
   // Kiswahili: "imetumwa kwa NAME", "kutoka kwa NAME".
-  Pattern payee_kwa{joined({R"((?i)\bkwa\s+)", kName, kNameEnd}), "", {"kwa"}};
+  Pattern payee_kwa{NameAfter{R"((?i)\bkwa\s+)"}, {"kwa"}};
   Pattern payee_mpesa_from{
       R"((?i)\b(?:from|cash to)\s+(?:\d{3,}\s*-\s*)?([A-Za-z][A-Za-z0-9 .&'\-]+?)\s+New M-PESA)",
       "",
@@ -297,7 +422,7 @@ struct Amounts {
 
 // The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
 // limit.
-Amounts read_amounts(std::string_view norm, std::string_view lower) {
+Amounts read_amounts(std::string_view norm, const KeywordText& lower) {
   const Patterns& p = patterns();
   Amounts out;
   // Each pattern runs only where its label words stand in the text.
@@ -317,7 +442,7 @@ Amounts read_amounts(std::string_view norm, std::string_view lower) {
   return out;
 }
 
-std::string provider_of_text(std::string_view lower) {
+std::string provider_of_text(const KeywordText& lower) {
   if (contains_any(lower, {"m-pesa", "mpesa"})) return "M-PESA";
   if (contains(lower, "airtel")) return "Airtel Money";
   if (contains_any(lower, {"mtn", "momo", "y'ello", "yello"})) return "MTN MoMo";
@@ -342,17 +467,18 @@ std::string without_withdrawal_fees(std::string_view lower) {
 }
 
 // Money moved between the wallet and the owner's own savings account.
-bool savings_to_wallet(std::string_view lower) {
+bool savings_to_wallet(const KeywordText& lower) {
   return contains_any(lower, {"from your m-shwari", "from m-shwari", "from your savings",
                               "from your lock savings", "from your kcb m-pesa"});
 }
-bool wallet_to_savings(std::string_view lower) {
+bool wallet_to_savings(const KeywordText& lower) {
   return contains_any(lower, {"to your m-shwari", "to m-shwari", "to your savings",
                               "to your lock savings", "to your kcb m-pesa"});
 }
 
 KindGuess kind_of_text(std::string_view lower_text, bool mpesa) {
-  const std::string lower = without_withdrawal_fees(lower_text);
+  const std::string without_fees = without_withdrawal_fees(lower_text);
+  const KeywordText lower(without_fees);
   if (savings_to_wallet(lower)) return {"transfer_in", true};
   if (wallet_to_savings(lower)) return {"transfer_out", true};
   if (contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa"})) {
@@ -368,7 +494,8 @@ KindGuess kind_of_text(std::string_view lower_text, bool mpesa) {
     return {"income", true};
   }
   // A bank's short credit and debit marks, as whole words.
-  const std::string padded = " " + lower + " ";
+  const std::string padded_text = " " + without_fees + " ";
+  const KeywordText padded(padded_text);
   if (contains_any(padded, {" cr ", " cr. ", " cr: "})) return {"income", true};
   if (contains_any(padded, {" dr ", " dr. ", " dr: "})) return {"expense", true};
   if (contains_any(lower, {"sent", "paid", "payment", "bought", "purchase", "debited",
@@ -382,8 +509,8 @@ KindGuess kind_of_text(std::string_view lower_text, bool mpesa) {
 // Messages that move no money: a failed or refused attempt, a request waiting for the
 // owner's approval, a balance answer, a loan or overdraft notice whose spend has its own
 // message, and an operator's offer.
-bool moves_no_money(std::string_view lower, const KindGuess& kind) {
-  if (lower.starts_with("failed") ||
+bool moves_no_money(const KeywordText& lower, const KindGuess& kind) {
+  if (lower.text().starts_with("failed") ||
       contains_any(lower, {"transaction failed", "has failed", "was not successful", "unsuccessful",
                            "cannot complete", "could not complete", "could not be completed",
                            "insufficient", "not enough money", "not enough funds", "declined",
@@ -448,7 +575,7 @@ std::optional<std::string> name_of(const Pattern& p, std::string_view text, int 
 }
 
 // The counterparty's name: the most specific form that the message holds.
-std::string payee_of_text(std::string_view norm, std::string_view lower, bool mpesa) {
+std::string payee_of_text(std::string_view norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
@@ -489,7 +616,7 @@ std::string_view word_before(std::string_view lower, size_t pos) {
 
 // The transaction ID: the first ID label that is not an agent's, till's, paybill's or
 // account's number.
-std::optional<std::string> labelled_reference(std::string_view text, std::string_view lower) {
+std::optional<std::string> labelled_reference(std::string_view text, const KeywordText& lower) {
   std::optional<std::string> found;
   if (!contains_any(lower, {"id", "ref", "kumb", "muamala"})) return found;
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
@@ -540,27 +667,58 @@ int month_of_abbreviation(std::string_view letters) {
 
 // Only the first match of each form is tried; a form whose first match is no real date
 // hands over to the next form.
+// The first match of a date pattern and its three groups: its first digits, what stands
+// after the one byte that follows them (digits, or the three letters of a month's name),
+// and its last digits. Read from the match by hand in ASCII text, where every digit of the
+// patterns is one of 0-9 and each group ends where something that it cannot hold begins;
+// RE2's backtracker would cost more than finding the match.
+bool find_date_form(const Pattern& p, std::string_view text, bool month_name, re2::StringPiece* g) {
+  if (!is_ascii(text)) return p.find(text, 0, g, 4);
+  if (!p.find(text, 0, g, 1)) return false;
+  const std::string_view m = view(g[0]);
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t first = 0;
+  while (first < m.size() && digit(m[first])) ++first;
+  const size_t middle = first + 1;
+  size_t middle_end = month_name ? middle + 3 : middle;
+  while (!month_name && middle_end < m.size() && digit(m[middle_end])) ++middle_end;
+  size_t last = m.size();
+  while (last > 0 && digit(m[last - 1])) --last;
+  g[1] = re2::StringPiece(m.data(), first);
+  g[2] = re2::StringPiece(m.data() + middle, middle_end - middle);
+  g[3] = re2::StringPiece(m.data() + last, m.size() - last);
+  return true;
+}
+
 std::optional<Date> find_date(std::string_view text) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
   const bool dashes = contains(text, "-");
-  if (dashes && p.date_iso.find(text, 0, g, 4)) {
+  if (dashes && find_date_form(p.date_iso, text, false, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[1])), view(g[2]), view(g[3]))) return d;
   }
-  if (p.date_day_month_name.find(text, 0, g, 4)) {
+  if (find_date_form(p.date_day_month_name, text, true, g)) {
     if (const int month = month_of_abbreviation(view(g[2]))) {
       if (auto d = valid_date(parse_sms_year(view(g[3])), std::to_string(month), view(g[1]))) {
         return d;
       }
     }
   }
-  if ((dashes || contains_any(text, {"/", "."})) && p.date_dmy.find(text, 0, g, 4)) {
+  if ((dashes || contains_any(text, {"/", "."})) && find_date_form(p.date_dmy, text, false, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[3])), view(g[2]), view(g[1]))) return d;
   }
   return std::nullopt;
 }
 
 std::string to_upper(std::string_view text) {
+  // ASCII upper-cases the same in every rule set, without the round trip through ICU.
+  if (is_ascii(text)) {
+    std::string out(text);
+    for (char& c : out) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+  }
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
       icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   u.toUpper(icu::Locale::getRoot());
@@ -588,12 +746,21 @@ std::string title_case_word(std::string_view word) {
   return to_upper(word.substr(0, first_end)) + to_lower(word.substr(first_end));
 }
 
+// Runs of white space made single blanks, and none at either end. Written out rather than
+// split into pieces and joined, as it runs once per message.
 std::string normalise(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::string_view piece : split_at_white_space(text)) {
-    if (!out.empty()) out += ' ';
-    out += piece;
+  bool blank_due = false;
+  for (size_t i = 0; i < text.size();) {
+    if (const size_t blank = white_space_at(text, i)) {
+      blank_due = !out.empty();
+      i += blank;
+      continue;
+    }
+    if (blank_due) out += ' ';
+    blank_due = false;
+    out += text[i++];
   }
   return out;
 }
@@ -643,7 +810,8 @@ std::string clean_payee_name(std::string_view name) {
 
 bool sms_moves_money(std::string_view text) {
   const std::string norm = normalise(text);
-  return read_amounts(norm, to_lower(norm)).amount.has_value();
+  const std::string lower = to_lower(norm);
+  return read_amounts(norm, KeywordText(lower)).amount.has_value();
 }
 
 bool has_sms_amount(std::string_view text) {
@@ -656,7 +824,8 @@ bool has_sms_amount(std::string_view text) {
 std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text) {
   const std::string norm = normalise(text);
   if (norm.empty()) return std::nullopt;
-  const std::string lower = to_lower(norm);
+  const std::string lower_text = to_lower(norm);
+  const KeywordText lower(lower_text);
 
   const Amounts amounts = read_amounts(norm, lower);
   if (!amounts.amount) return std::nullopt;
