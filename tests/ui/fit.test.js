@@ -86,8 +86,9 @@ function misfits(page) {
     // A table or chart that scrolls sideways inside its box hides columns or points; a box that
     // scrolls up and down inside the screen hides rows.
     for (const el of root.querySelectorAll('*')) {
-      // The phone's wallet cards are a row swiped sideways on purpose.
-      if (!shown(el) || el.matches('textarea, select, input, .wallets')) continue;
+      // The phone's wallet cards are a row swiped sideways on purpose, and Ask Tindo's
+      // conversation is a log that scrolls by design.
+      if (!shown(el) || el.matches('textarea, select, input, .wallets, .ask-log')) continue;
       const cs = getComputedStyle(el);
       if (/auto|scroll/.test(cs.overflowX) && el.scrollWidth > el.clientWidth + 1) {
         out.push(name(el) + ' scrolls sideways by ' + (el.scrollWidth - el.clientWidth) + ' px');
