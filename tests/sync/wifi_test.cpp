@@ -112,9 +112,12 @@ class WifiTest : public VaultTest {
   void SetUp() override {
     setenv("TINDO_WIFI_ADDRESS", "127.0.0.1", 1);
     VaultTest::SetUp();
-    app_->sync.monotonic_now = [this] { return clock_; };
+    app_->sync.monotonic_now = clock_.reader();
   }
   void TearDown() override {
+    // The offer's accept loop runs detached: stopped here, it closes its port within one
+    // poll instead of serving on after the test.
+    if (app_) stop_offer(*app_);
     unsetenv("TINDO_WIFI_ADDRESS");
     VaultTest::TearDown();
   }
@@ -172,13 +175,13 @@ TEST_F(WifiTest, OfferCountsDownAndEnds) {
   const std::pair<int, int> table[] = {{60, 14}, {899, 1}};
   for (const auto& [seconds, minutes] : table) {
     SCOPED_TRACE(seconds);
-    clock_ = std::chrono::steady_clock::time_point(std::chrono::hours(1)) +
-             std::chrono::seconds(seconds);
+    clock_.set(std::chrono::steady_clock::time_point(std::chrono::hours(1)) +
+               std::chrono::seconds(seconds));
     const Json status = ok("wifi_offer_status");
     EXPECT_EQ(status["minutes"], minutes);
     EXPECT_EQ(status["active"], true);
   }
-  clock_ += std::chrono::seconds(1);
+  advance(std::chrono::seconds(1));
   const Json ended = ok("wifi_offer_status");
   EXPECT_EQ(ended["minutes"], 0);
   EXPECT_EQ(ended["active"], false);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,27 @@
 
 namespace tindo::testing {
 
+// A monotonic clock the test moves by hand. The program's threads read it while the test
+// moves it, and a detached one (a Wi-Fi offer's accept loop) may read it after the test has
+// ended, so the time is atomic and every reader shares its ownership.
+class FakeClock {
+ public:
+  using time_point = std::chrono::steady_clock::time_point;
+
+  // What the program calls for "now".
+  std::function<time_point()> reader() const {
+    return [now = now_] { return now->load(); };
+  }
+  void set(time_point at) { now_->store(at); }
+  void advance(std::chrono::steady_clock::duration by) { now_->store(now_->load() + by); }
+
+ private:
+  std::shared_ptr<std::atomic<time_point>> now_ =
+      std::make_shared<std::atomic<time_point>>(time_point(std::chrono::hours(1)));
+};
+
 // Cheap Argon2 costs, no wrong-try delay and a hand-driven monotonic clock.
-void make_vault_cheap(AppState& app, const std::chrono::steady_clock::time_point* clock);
+void make_vault_cheap(AppState& app, const FakeClock& clock);
 
 // Books through the real command table, with the lock made cheap enough for unit tests.
 // restart() opens the same data folder again, as a new start of the program does.
@@ -40,9 +62,9 @@ class VaultTest : public BooksTest {
   // Protects fresh books with `pin`; answers the recovery code.
   std::string protect_with_pin(const std::string& pin);
 
-  void advance(std::chrono::milliseconds by) { clock_ += by; }
+  void advance(std::chrono::milliseconds by) { clock_.advance(by); }
 
-  std::chrono::steady_clock::time_point clock_{std::chrono::hours(1)};
+  FakeClock clock_;
   Key32 support_private_{};
   Key32 support_public_{};
 };
@@ -66,17 +88,17 @@ class ClockAt {
 
 // Definitions below: the test build compiles only *_test.cpp files and tests/support.
 
-inline void make_vault_cheap(AppState& app, const std::chrono::steady_clock::time_point* clock) {
+inline void make_vault_cheap(AppState& app, const FakeClock& clock) {
   app.vault_tuning.memory_cost_kib = 8;
   app.vault_tuning.passes = 1;
   app.vault_tuning.wrong_try_delay = std::chrono::milliseconds(0);
-  app.vault_tuning.monotonic_now = [clock] { return *clock; };
+  app.vault_tuning.monotonic_now = clock.reader();
 }
 
 inline void VaultTest::SetUp() {
   unsetenv("TINDO_SUPPORT_PUBLIC_KEY");
   BooksTest::SetUp();
-  make_vault_cheap(*app_, &clock_);
+  make_vault_cheap(*app_, clock_);
 }
 
 inline void VaultTest::TearDown() { unsetenv("TINDO_SUPPORT_PUBLIC_KEY"); }
@@ -85,7 +107,7 @@ inline void VaultTest::restart() {
   const std::filesystem::path path = app_->db_path;
   app_.reset();
   app_ = open_app_state(path);
-  make_vault_cheap(*app_, &clock_);
+  make_vault_cheap(*app_, clock_);
 }
 
 inline std::vector<uint8_t> VaultTest::file_bytes() const {
