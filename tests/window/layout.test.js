@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const h = require('../ui/harness');
 const m = require('../ui/money_support');
-const { openWindow, until } = require('./webdriver');
+const { openWindow } = require('./webdriver');
 const probe = require('./layout_probe');
 
 const { ACC, CAT } = m;
@@ -85,7 +85,7 @@ function startedInPage() {
 before(async () => {
   win = await openWindow('1366x768', dirs);
   firstRect = await win.rect();
-  await until(() => win.run(startedInPage), 'the first screen in the window');
+  await win.when(startedInPage);
   await seed((cmd, args) => win.run((c, a) => window.__TINDO__.invoke(c, a), cmd, args));
   await win.run(readMessages, MESSAGES);
 
@@ -160,5 +160,5 @@ test('the restore dialog says what it is for', async () => {
   await win.run(() => {
     window.__TINDO__.dialog.open({ filters: [{ name: 'Tindo backup', extensions: ['db', 'tindo'] }] });
   });
-  await until(() => win.windowNames().includes('Choose a Tindo backup to restore'), 'the restore dialog');
+  await win.windowNamed('Choose a Tindo backup to restore');
 });

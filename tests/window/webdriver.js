@@ -3,7 +3,7 @@
 // `--automation`, on the temporary folders of the browser tests.
 'use strict';
 
-const { execFileSync, spawn } = require('node:child_process');
+const { execFile, execFileSync, spawn } = require('node:child_process');
 const fs = require('node:fs');
 const net = require('node:net');
 const path = require('node:path');
@@ -22,13 +22,38 @@ function freePort() {
   });
 }
 
-// Resolves once `probe` answers true; `probe` runs again each time a short pause ends.
-async function until(probe, what, exited) {
+// Resolves once the driver answers on `port`. The driver gives no sign of its own when it
+// starts to listen, so its port is tried again after each refusal; this is the one state
+// here that has no event to wait on, and the driver's end stops the wait.
+async function driverListening(ready, exited) {
   for (;;) {
-    if (exited && exited()) throw new Error(what + ': the driver ended first');
-    if (await probe()) return;
+    if (exited()) throw new Error('WebKitWebDriver ended before it answered');
+    if (await ready()) return;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
+}
+
+// Runs in the page: resolves once `probe(...args)` holds, looking again whenever the page
+// changes, draws a frame or is resized, so the wait follows the page's own events.
+function pageWhen(probe, args) {
+  return new Promise((resolve) => {
+    const observer = new MutationObserver(look);
+    let frame = 0;
+    function look() {
+      if (!probe(...args)) return;
+      observer.disconnect();
+      removeEventListener('resize', look);
+      cancelAnimationFrame(frame);
+      resolve(true);
+    }
+    function everyFrame() {
+      look();
+      frame = requestAnimationFrame(everyFrame);
+    }
+    observer.observe(document, { childList: true, subtree: true, attributes: true, characterData: true });
+    addEventListener('resize', look);
+    everyFrame();
+  });
 }
 
 // Opens the window on a virtual screen of `screen` ("1366x768") and a driver session on it.
@@ -56,16 +81,23 @@ async function openWindow(screen, dirs) {
     return reply.value;
   }
 
-  await until(async () => {
+  await driverListening(async () => {
     try {
       return (await call('GET', '/status')).ready === true;
     } catch {
       return false;
     }
-  }, 'WebKitWebDriver on port ' + port, () => child.exitCode !== null);
+  }, () => child.exitCode !== null);
 
+  // Scripts may wait on the page for as long as a busy machine needs; the suite's own time
+  // limit stops a hung run.
   const created = await call('POST', '/session', {
-    capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: h.BINARY, args: ['--automation'] } } },
+    capabilities: {
+      alwaysMatch: {
+        timeouts: { script: 600000 },
+        'webkitgtk:browserOptions': { binary: h.BINARY, args: ['--automation'] },
+      },
+    },
   });
   const s = '/session/' + created.sessionId;
 
@@ -81,23 +113,29 @@ async function openWindow(screen, dirs) {
         return reply ? reply.value : undefined;
       });
     },
+    // Resolves once `probe(...args)` holds in the page (see pageWhen).
+    when(probe, ...args) {
+      return window.run('function (...args) { return (' + String(pageWhen) + ')(' + String(probe) + ', args); }', ...args);
+    },
     rect: () => call('GET', s + '/window/rect'),
-    // The names of the top-level windows on the virtual display (xwininfo from x11-utils),
-    // for what the driver cannot see: the program's own native dialogs.
-    windowNames() {
+    // Resolves once a top-level window named `name` is on the virtual display, for what the
+    // driver cannot see: the program's own native dialogs. xdotool's --sync waits for it.
+    windowNamed(name) {
       const driver = execFileSync('ps', ['-o', 'pid=', '--ppid', String(child.pid)], { encoding: 'utf8' })
         .split('\n').map((l) => l.trim()).filter(Boolean)
         .find((pid) => fs.readFileSync('/proc/' + pid + '/cmdline', 'utf8').includes(path.basename(DRIVER)));
       const env = Object.fromEntries(fs.readFileSync('/proc/' + driver + '/environ', 'utf8').split('\0')
         .filter((e) => /^(DISPLAY|XAUTHORITY)=/.test(e)).map((e) => [e.slice(0, e.indexOf('=')), e.slice(e.indexOf('=') + 1)]));
-      const tree = execFileSync('xwininfo', ['-root', '-children'], { encoding: 'utf8', env: { PATH: process.env.PATH, ...env } });
-      return [...tree.matchAll(/^\s+0x[0-9a-f]+ "([^"]*)"/gm)].map((match) => match[1]);
+      const pattern = '^' + name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&') + '$';
+      return new Promise((resolve, reject) => {
+        execFile('xdotool', ['search', '--sync', '--name', pattern], { env: { PATH: process.env.PATH, ...env } },
+          (error) => (error ? reject(error) : resolve()));
+      });
     },
     // Sizes the window and waits until the page has its new viewport.
     async size(width, height) {
       await call('POST', s + '/window/rect', { width, height });
-      await until(() => window.run(() => [innerWidth, innerHeight]).then(([w, hh]) => w === width && hh === height),
-        'the page at ' + width + '×' + height);
+      await window.when((w, hh) => innerWidth === w && innerHeight === hh, width, height);
     },
     async screenshot(file) {
       const png = await call('GET', s + '/screenshot');
@@ -121,4 +159,4 @@ async function openWindow(screen, dirs) {
   return window;
 }
 
-module.exports = { openWindow, until };
+module.exports = { openWindow };
