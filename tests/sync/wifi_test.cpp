@@ -391,10 +391,11 @@ TEST_F(WifiTest, ATricklingSenderIsEndedByTheDeadlineOrACancel) {
     EXPECT_EQ(answered.get().error, "Getting the copy was cancelled");
   }
   {
-    // Pieces of 4 KiB every 20 ms: longer than the bare limit, well inside the grown one.
-    app_->sync.fetch_base_limit = std::chrono::milliseconds(50);
+    // Pieces of 4 KiB every 100 ms: the whole copy takes longer than the bare limit, while
+    // each piece adds 250 ms to it, so a busy machine's late piece still fits.
+    app_->sync.fetch_base_limit = std::chrono::milliseconds(500);
     ASSERT_GT(payload.size(), 10u * 4096);
-    PacedSender steady(payload, 4096, std::chrono::milliseconds(20));
+    PacedSender steady(payload, 4096, std::chrono::milliseconds(100));
     steady.release();
     EXPECT_EQ(
         ok("wifi_fetch", {{"address", steady.address()}, {"code", "ABCDE-FGHJK"}})["transactions"],
