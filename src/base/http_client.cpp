@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+#include "base/text.hpp"
+
 namespace tindo {
 namespace {
 
@@ -152,10 +154,9 @@ std::optional<std::string> url_origin(const std::string& url) {
   auto part = [&](CURLUPart which, unsigned flags) -> std::optional<std::string> {
     char* text = nullptr;
     if (curl_url_get(handle.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
-    std::string out(text);
+    // The locale-free lower-casing of the rest of the program: GTK sets the process locale.
+    std::string out = to_lower(text);
     curl_free(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
   };
   const auto scheme = part(CURLUPART_SCHEME, 0);
