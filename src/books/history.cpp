@@ -233,7 +233,8 @@ class PageBuilder {
  private:
   std::string row_name(NameOf table, const JsonValue& value);
   std::string money(const JsonValue& snapshot, const char* column);
-  std::string summary(const std::string& tbl, const JsonValue& s);
+  Sentence transaction_summary(const JsonValue& s);
+  Sentence summary(const std::string& tbl, const JsonValue& s);
   std::string value_text(const FieldLabel& field, const JsonValue& value);
   bool id_is_free(int64_t transaction_id);
 
@@ -266,36 +267,97 @@ std::string PageBuilder::money(const JsonValue& snapshot, const char* column) {
   return format_money(snapshot_integer(snapshot_value(snapshot, column)).value_or(0));
 }
 
-std::string PageBuilder::summary(const std::string& tbl, const JsonValue& s) {
+// The transaction line for one kind and whether the payee and the category are known.
+struct TransactionLine {
+  const char* plain;
+  const char* payee;
+  const char* category;
+  const char* both;
+};
+
+constexpr TransactionLine kIncomeLine{"Money in {amount}, {date}",
+                                      "Money in {amount} from {payee}, {date}",
+                                      "Money in {amount} ({category}), {date}",
+                                      "Money in {amount} from {payee} ({category}), {date}"};
+constexpr TransactionLine kExpenseLine{"Money out {amount}, {date}",
+                                       "Money out {amount} to {payee}, {date}",
+                                       "Money out {amount} ({category}), {date}",
+                                       "Money out {amount} to {payee} ({category}), {date}"};
+// A transfer whose accounts are gone, and a kind the program does not know.
+constexpr TransactionLine kOtherLine{
+    "{kind} {amount}, {date}", "{kind} {amount} to {payee}, {date}",
+    "{kind} {amount} ({category}), {date}", "{kind} {amount} to {payee} ({category}), {date}"};
+constexpr char kTransferLine[] = "Moved {amount} from {account} to {to_account}, {date}";
+
+Sentence PageBuilder::transaction_summary(const JsonValue& s) {
+  const std::string kind = json_text(snapshot_value(s, "kind"));
+  std::vector<SlotValue> values{{"amount", money(s, "amount")},
+                                {"date", json_text(snapshot_value(s, "date")), SlotKind::Date}};
+  if (kind == "transfer") {
+    std::string from = row_name(NameOf::Accounts, snapshot_value(s, "account_id"));
+    std::string to = row_name(NameOf::Accounts, snapshot_value(s, "to_account_id"));
+    if (!from.empty() && !to.empty()) {
+      values.push_back({"account", std::move(from), SlotKind::Name});
+      values.push_back({"to_account", std::move(to), SlotKind::Name});
+      return sentence(kTransferLine, std::move(values));
+    }
+  }
+  const TransactionLine& line =
+      kind == "income" ? kIncomeLine : (kind == "expense" ? kExpenseLine : kOtherLine);
+  if (&line == &kOtherLine) values.push_back({"kind", kind_word(kind), SlotKind::Name});
+  std::string payee = json_text(snapshot_value(s, "payee"));
+  std::string category = row_name(NameOf::Categories, snapshot_value(s, "category_id"));
+  const bool has_payee = !payee.empty();
+  const bool has_category = !category.empty();
+  if (has_payee) values.push_back({"payee", std::move(payee)});
+  if (has_category) values.push_back({"category", std::move(category), SlotKind::Name});
+  const char* key = has_payee ? (has_category ? line.both : line.payee)
+                              : (has_category ? line.category : line.plain);
+  return sentence(key, std::move(values));
+}
+
+Sentence PageBuilder::summary(const std::string& tbl, const JsonValue& s) {
   auto text = [&](const char* column) { return json_text(snapshot_value(s, column)); };
-  if (tbl == "transactions") {
-    const std::string kind = text("kind");
-    std::string out = kind_word(kind) + " " + money(s, "amount");
-    const std::string payee = text("payee");
-    if (!payee.empty()) out += (kind == "income" ? " from " : " to ") + payee;
-    const std::string category = row_name(NameOf::Categories, snapshot_value(s, "category_id"));
-    if (!category.empty()) out += " (" + category + ")";
-    return out + ", " + text("date");
-  }
+  if (tbl == "transactions") return transaction_summary(s);
   if (tbl == "receivables") {
-    std::string client = row_name(NameOf::Clients, snapshot_value(s, "client_id"));
-    if (client.empty()) client = "A client";
-    return client + " owes " + money(s, "amount") + " for " + text("description") + ", due " +
-           text("due_date");
+    const std::string client = row_name(NameOf::Clients, snapshot_value(s, "client_id"));
+    std::vector<SlotValue> values{{"amount", money(s, "amount")},
+                                  {"description", text("description")},
+                                  {"due", text("due_date"), SlotKind::Date}};
+    if (client.empty()) {
+      return sentence("A client owes {amount} for {description}, due {due}", std::move(values));
+    }
+    values.push_back({"client", client});
+    return sentence("{client} owes {amount} for {description}, due {due}", std::move(values));
   }
-  if (tbl == "clients") return text("name");
+  if (tbl == "clients") return sentence("{name}", {{"name", text("name")}});
   if (tbl == "orders") {
-    return text("product") + " x" + text("qty") + " for " + text("customer") + ", " +
-           money(s, "sale_total");
+    return sentence("{product} x{qty} for {customer}, {amount}",
+                    {{"product", text("product")},
+                     {"qty", text("qty")},
+                     {"customer", text("customer")},
+                     {"amount", money(s, "sale_total")}});
   }
-  if (tbl == "accounts")
-    return text("name") + " (starting balance " + money(s, "opening_balance") + ")";
-  if (tbl == "bills")
-    return text("name") + " " + money(s, "amount") + ", next due " + text("next_due");
-  if (tbl == "goals")
-    return text("name") + ": " + money(s, "saved") + " saved of " + money(s, "target");
-  if (tbl == "invoices") return text("number") + " issued " + text("issued");
-  return "";
+  if (tbl == "accounts") {
+    return sentence(
+        "{name} (starting balance {amount})",
+        {{"name", text("name"), SlotKind::Name}, {"amount", money(s, "opening_balance")}});
+  }
+  if (tbl == "bills") {
+    return sentence("{name} {amount}, next due {due}", {{"name", text("name")},
+                                                        {"amount", money(s, "amount")},
+                                                        {"due", text("next_due"), SlotKind::Date}});
+  }
+  if (tbl == "goals") {
+    return sentence(
+        "{name}: {saved} saved of {target}",
+        {{"name", text("name")}, {"saved", money(s, "saved")}, {"target", money(s, "target")}});
+  }
+  if (tbl == "invoices") {
+    return sentence("{number} issued {date}",
+                    {{"number", text("number")}, {"date", text("issued"), SlotKind::Date}});
+  }
+  return sentence("");
 }
 
 std::string PageBuilder::value_text(const FieldLabel& field, const JsonValue& value) {
@@ -367,14 +429,15 @@ Json field_change_json(const FieldChange& c) {
 }
 
 Json history_entry_json(const HistoryEntry& e) {
-  Json out = json_object_with_room(9);
+  Json out = json_object_with_room(10);
   out["id"] = e.id;
   out["at"] = e.at;
   out["action"] = e.action;
   out["tbl"] = e.tbl;
   out["what"] = e.what;
   out["row_id"] = e.row_id;
-  out["summary"] = e.summary;
+  out["summary"] = sentence_text(e.summary);
+  out["summary_line"] = sentence_json(e.summary);
   out["changes"] = json_list(e.changes, field_change_json);
   out["can_restore"] = e.can_restore;
   return out;

@@ -9,6 +9,7 @@
 #include "base/db.hpp"
 #include "base/json.hpp"
 #include "base/json_read.hpp"
+#include "base/sentence.hpp"
 
 namespace tindo {
 
@@ -26,7 +27,7 @@ struct HistoryEntry {
   std::string tbl;
   std::string what;  // the table's label
   int64_t row_id = 0;
-  std::string summary;
+  Sentence summary;                  // "summary" in English, "summary_line" for the page
   std::vector<FieldChange> changes;  // edits only
   bool can_restore = false;          // a deleted transaction whose id is free
 };

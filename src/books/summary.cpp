@@ -172,11 +172,7 @@ std::unordered_map<int64_t, CategoryInfo> all_categories(Db& db) {
   return out;
 }
 
-std::string days_text(int64_t days) {
-  return days == 1 ? std::string("1 day") : std::to_string(days) + " days";
-}
-
-void add_goal_insights(Db& db, const Date& today, std::vector<std::string>& insights) {
+void add_goal_insights(Db& db, const Date& today, std::vector<Sentence>& insights) {
   for (const Goal& goal : list_goals(db)) {
     if (!goal.due_date) continue;
     auto due = parse_date(*goal.due_date);
@@ -186,47 +182,56 @@ void add_goal_insights(Db& db, const Date& today, std::vector<std::string>& insi
     if (rest <= 0 || days < 1) continue;
     // Rounded up, so that setting aside the share every day reaches the goal in time.
     const int64_t share = rest / days + (rest % days != 0 ? 1 : 0);
-    insights.push_back(goal.name + ": " + format_money(rest) + " still to set aside in " +
-                       days_text(days) + ", about " + format_money(share) + " a day.");
+    insights.push_back(counted_sentence(
+        "{goal}: {rest} still to set aside in {n} day, about {share} a day.",
+        "{goal}: {rest} still to set aside in {n} days, about {share} a day.", days,
+        {{"goal", goal.name}, {"rest", format_money(rest)}, {"share", format_money(share)}}));
   }
 }
 
-std::vector<std::string> build_insights(Db& db, const MonthSummary& s, const Date& today) {
-  std::vector<std::string> out;
+std::vector<Sentence> build_insights(Db& db, const MonthSummary& s, const Date& today) {
+  std::vector<Sentence> out;
   if (s.income > 0) {
-    out.push_back("You spent " + std::to_string(checked_mul(s.expense, 100) / s.income) +
-                  "% of the money that came in this month.");
+    out.push_back(sentence("You spent {percent}% of the money that came in this month.",
+                           {{"percent", std::to_string(checked_mul(s.expense, 100) / s.income)}}));
   } else if (s.expense > 0) {
     out.push_back(
-        "Money went out this month but none came in. Record your income so the picture is "
-        "complete.");
+        sentence("Money went out this month but none came in. Record your income so the picture "
+                 "is complete."));
   }
   if (auto biggest = biggest_category(s.expense_by_category)) {
-    out.push_back("Biggest spending: " + biggest->name + " (" + format_money(biggest->amount) +
-                  ").");
+    out.push_back(sentence(
+        "Biggest spending: {category} ({amount}).",
+        {{"category", biggest->name, SlotKind::Name}, {"amount", format_money(biggest->amount)}}));
   }
   if (s.days_passed != 0 && s.expense > 0 && s.days_passed < s.days_in_month) {
     const int64_t per_day = s.expense / s.days_passed;
-    out.push_back("You spend about " + format_money(per_day) +
-                  " a day. At this pace the month ends near " +
-                  format_money(checked_mul(per_day, s.days_in_month)) + ".");
+    out.push_back(
+        sentence("You spend about {per_day} a day. At this pace the month ends near {month_end}.",
+                 {{"per_day", format_money(per_day)},
+                  {"month_end", format_money(checked_mul(per_day, s.days_in_month))}}));
   }
   for (const CategoryTotal& row : s.expense_by_category) {
     if (row.budget > 0 && row.amount > row.budget) {
-      out.push_back("Over budget on " + row.name + " by " +
-                    format_money(checked_sub(row.amount, row.budget)) + ".");
+      out.push_back(sentence("Over budget on {category} by {amount}.",
+                             {{"category", row.name, SlotKind::Name},
+                              {"amount", format_money(checked_sub(row.amount, row.budget))}}));
     }
   }
   if (checked_add(s.business_expense, s.personal_expense) > 0) {
-    out.push_back("Business spending " + format_money(s.business_expense) + " vs personal " +
-                  format_money(s.personal_expense) + ".");
+    out.push_back(sentence("Business spending {business} vs personal {personal}.",
+                           {{"business", format_money(s.business_expense)},
+                            {"personal", format_money(s.personal_expense)}}));
   }
   if (s.fees > 0) {
-    out.push_back("Mobile money fees cost you " + format_money(s.fees) + " this month.");
+    out.push_back(sentence("Mobile money fees cost you {amount} this month.",
+                           {{"amount", format_money(s.fees)}}));
   }
   if (s.untracked > 0) {
-    out.push_back(format_money(s.untracked) +
-                  " could not be traced. Logging small spends as they happen closes this gap.");
+    out.push_back(
+        sentence("{amount} could not be traced. Logging small spends as they happen closes this "
+                 "gap.",
+                 {{"amount", format_money(s.untracked)}}));
   }
   add_goal_insights(db, today, out);
   return out;
@@ -352,7 +357,8 @@ Json month_summary_json(const MonthSummary& s) {
   out["total_balance"] = s.total_balance;
   out["untracked"] = s.untracked;
   out["top_payees"] = name_amount_pairs_json(s.top_payees);
-  out["insights"] = s.insights;
+  out["insights"] = sentence_texts(s.insights);
+  out["insight_lines"] = sentences_json(s.insights);
   out["days_in_month"] = s.days_in_month;
   out["days_passed"] = s.days_passed;
   return out;

@@ -8,6 +8,7 @@
 
 #include "base/db.hpp"
 #include "base/json.hpp"
+#include "base/sentence.hpp"
 
 namespace tindo {
 
@@ -51,7 +52,7 @@ struct MonthSummary {
   int64_t total_balance = 0;
   int64_t untracked = 0;
   std::vector<NameAmount> top_payees;
-  std::vector<std::string> insights;
+  std::vector<Sentence> insights;  // "insights" in English, "insight_lines" for the page
   uint32_t days_in_month = 0;
   uint32_t days_passed = 0;
 };

@@ -71,32 +71,39 @@ FeeWatch fee_watch(Db& db, const std::string& month) {
   return w;
 }
 
-std::vector<std::string> fee_watch_sentences(const FeeWatch& w) {
-  if (w.total == 0) return {kNoFees};
-  std::vector<std::string> out;
-  out.push_back("You paid " + format_money(w.total) + " in fees this month, on " +
-                std::to_string(w.count) + " transaction" + (w.count == 1 ? "" : "s") + ".");
+std::vector<Sentence> fee_watch_sentences(const FeeWatch& w) {
+  if (w.total == 0) return {sentence(kNoFees)};
+  std::vector<Sentence> out;
+  out.push_back(counted_sentence("You paid {amount} in fees this month, on {n} transaction.",
+                                 "You paid {amount} in fees this month, on {n} transactions.",
+                                 w.count, {{"amount", format_money(w.total)}}));
   const bool only_other = w.by_kind.size() == 1 && w.by_kind.front().name == kOtherKind;
   if (!w.by_kind.empty() && !only_other) {
     const FeeKind& top = w.by_kind.front();
-    out.push_back(top.name + " cost you most: " + format_money(top.total) + " (" +
-                  std::to_string(checked_mul(top.total, 100) / w.total) + "% of your fees).");
+    out.push_back(sentence("{kind} cost you most: {amount} ({percent}% of your fees).",
+                           {{"kind", top.name, SlotKind::Name},
+                            {"amount", format_money(top.total)},
+                            {"percent", std::to_string(checked_mul(top.total, 100) / w.total)}}));
     if (top.name == kWithdrawals && top.count >= 2) {
-      out.push_back("That is about " + format_money(top.total / top.count) +
-                    " for each withdrawal. Taking out cash less often, in bigger amounts, or "
-                    "paying by Mobile Money where you can, usually costs less.");
+      out.push_back(
+          sentence("That is about {each} for each withdrawal. Taking out cash less often, in "
+                   "bigger amounts, or paying by Mobile Money where you can, usually costs less.",
+                   {{"each", format_money(top.total / top.count)}}));
     }
   }
   if (w.last_month > 0) {
     const int64_t change = checked_sub(w.total, w.last_month);
     const int64_t size = change < 0 ? checked_sub(0, change) : change;
     if (checked_mul(size, 10) >= w.last_month) {
-      out.push_back("That is " + format_money(size) + " " + (change > 0 ? "more" : "less") +
-                    " than last month (" + format_money(w.last_month) + ").");
+      out.push_back(
+          sentence(change > 0 ? "That is {amount} more than last month ({last_month})."
+                              : "That is {amount} less than last month ({last_month}).",
+                   {{"amount", format_money(size)}, {"last_month", format_money(w.last_month)}}));
     }
   }
   if (w.six_months > w.total) {
-    out.push_back("Over the last six months fees came to " + format_money(w.six_months) + ".");
+    out.push_back(sentence("Over the last six months fees came to {amount}.",
+                           {{"amount", format_money(w.six_months)}}));
   }
   return out;
 }
@@ -118,7 +125,8 @@ Json fee_watch_json(const FeeWatch& w) {
   }
   out["by_kind"] = std::move(kinds);
   out["by_account"] = name_amount_pairs_json(w.by_account);
-  out["sentences"] = w.sentences;
+  out["sentences"] = sentence_texts(w.sentences);
+  out["sentence_lines"] = sentences_json(w.sentences);
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include "base/dates.hpp"
 #include "base/db.hpp"
 #include "base/json.hpp"
+#include "base/sentence.hpp"
 #include "books/summary.hpp"
 
 namespace tindo {
@@ -26,7 +27,7 @@ struct FeeWatch {
   int64_t six_months = 0;              // this month and the five before
   std::vector<FeeKind> by_kind;        // largest first, equal totals by name
   std::vector<NameAmount> by_account;  // the account the money left, largest first
-  std::vector<std::string> sentences;  // 1 to 5
+  std::vector<Sentence> sentences;     // 1 to 5
 };
 
 // The fees of every transaction dated `first` to `last`, both included.
@@ -38,7 +39,7 @@ int64_t fee_total_between(Db& db, const Date& first, const Date& last);
 FeeWatch fee_watch(Db& db, const std::string& month);
 
 // The advice for a filled-in record; exactly "No fees recorded this month." without fees.
-std::vector<std::string> fee_watch_sentences(const FeeWatch& w);
+std::vector<Sentence> fee_watch_sentences(const FeeWatch& w);
 
 Json fee_watch_json(const FeeWatch& w);
 

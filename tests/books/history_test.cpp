@@ -92,30 +92,37 @@ TEST_F(HistoryTest, EntriesCarryLabelAndReadableSummary) {
   const Case cases[] = {
       {"transactions",
        R"({"date":"2025-03-02","kind":"expense","amount":5000,"payee":"corner shop","category_id":2})",
-       "Transaction", "Money out UGX 5,000 to corner shop (Food & Groceries), 2025-03-02"},
-      {"transactions", R"({"date":"2025-01-05","kind":"transfer","amount":10000,"payee":""})",
-       "Transaction", "Moved UGX 10,000, 2025-01-05"},
+       "Transaction", "Money out UGX 5,000 to corner shop (Food & Groceries), 2 Mar"},
+      {"transactions",
+       R"({"date":"2025-01-06","kind":"transfer","amount":20000,"account_id":2,"to_account_id":1})",
+       "Transaction", "Moved UGX 20,000 from MTN MoMo to Cash, 6 Jan"},
+      // A transfer whose account is gone names none.
+      {"transactions",
+       R"({"date":"2025-01-05","kind":"transfer","amount":10000,"payee":"","account_id":99,"to_account_id":1})",
+       "Transaction", "Moved UGX 10,000, 5 Jan"},
       {"transactions",
        R"({"date":"2025-01-05","kind":"income","amount":700,"payee":"Kato","category_id":99})",
-       "Transaction", "Money in UGX 700 from Kato, 2025-01-05"},
+       "Transaction", "Money in UGX 700 from Kato, 5 Jan"},
       {"transactions", R"({"date":"2025-01-05","kind":"gift","amount":1.5,"payee":"Aunt"})",
-       "Transaction", "gift UGX 0 to Aunt, 2025-01-05"},
+       "Transaction", "gift UGX 0 to Aunt, 5 Jan"},
+      {"transactions", R"({"date":"someday","kind":"income","amount":1})", "Transaction",
+       "Money in UGX 1, someday"},
       {"receivables",
        R"({"client_id":1,"description":"chairs","amount":50000,"due_date":"2025-04-01"})",
-       "Money owed", "Kato owes UGX 50,000 for chairs, due 2025-04-01"},
+       "Money owed", "Kato owes UGX 50,000 for chairs, due 1 Apr"},
       {"receivables", R"({"client_id":9,"description":"","amount":5,"due_date":"2025-04-01"})",
-       "Money owed", "A client owes UGX 5 for , due 2025-04-01"},
+       "Money owed", "A client owes UGX 5 for , due 1 Apr"},
       {"clients", R"({"name":"Nakato","phone":""})", "Client", "Nakato"},
       {"orders", R"({"product":"Shoes","qty":2,"customer":"Amina","sale_total":80000})", "Order",
        "Shoes x2 for Amina, UGX 80,000"},
       {"accounts", R"({"name":"Stanbic","opening_balance":-1250})", "Account",
        "Stanbic (starting balance -UGX 1,250)"},
       {"bills", R"({"name":"Rent","amount":300000,"next_due":"2025-04-01"})", "Bill",
-       "Rent UGX 300,000, next due 2025-04-01"},
+       "Rent UGX 300,000, next due 1 Apr"},
       {"goals", R"({"name":"Laptop","saved":20000,"target":900000})", "Goal",
        "Laptop: UGX 20,000 saved of UGX 900,000"},
       {"invoices", R"({"number":"INV-0007","issued":"2025-03-01"})", "Invoice",
-       "INV-0007 issued 2025-03-01"},
+       "INV-0007 issued 1 Mar"},
       {"products", R"({"name":"Soap"})", "products", ""},
       {"goals", "not json", "Goal", ": UGX 0 saved of UGX 0"},
       {"goals", "[1,2]", "Goal", ": UGX 0 saved of UGX 0"},
@@ -134,6 +141,51 @@ TEST_F(HistoryTest, EntriesCarryLabelAndReadableSummary) {
   }
 }
 
+// The page says each summary in the owner's language from its key and values: names the
+// program may have given and dates are marked, so the page can show them its own way.
+TEST_F(HistoryTest, SummaryLinesCarryTheKeyAndTheValues) {
+  db().exec("INSERT INTO clients(name) VALUES ('Kato')");
+  struct Case {
+    const char* tbl;
+    const char* snapshot;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"transactions",
+       R"({"date":"2025-01-06","kind":"transfer","amount":20000,"account_id":2,"to_account_id":1})",
+       R"json({"key": "Moved {amount} from {account} to {to_account}, {date}",
+           "values": {"amount": "UGX 20,000", "date": {"date": "2025-01-06"},
+                      "account": {"name": "MTN MoMo"}, "to_account": {"name": "Cash"}}})json"},
+      {"transactions",
+       R"({"date":"2025-03-02","kind":"expense","amount":5000,"payee":"corner shop","category_id":2})",
+       R"json({"key": "Money out {amount} to {payee} ({category}), {date}",
+           "values": {"amount": "UGX 5,000", "date": {"date": "2025-03-02"},
+                      "payee": "corner shop", "category": {"name": "Food & Groceries"}}})json"},
+      {"transactions", R"({"date":"2025-03-02","kind":"income","amount":5,"category_id":18})",
+       R"json({"key": "Money in {amount} ({category}), {date}",
+           "values": {"amount": "UGX 5", "date": {"date": "2025-03-02"},
+                      "category": {"name": "Sales"}}})json"},
+      {"transactions", R"({"date":"2025-03-02","kind":"transfer","amount":5})",
+       R"json({"key": "{kind} {amount}, {date}",
+           "values": {"amount": "UGX 5", "date": {"date": "2025-03-02"},
+                      "kind": {"name": "Moved"}}})json"},
+      {"receivables",
+       R"({"client_id":1,"description":"chairs","amount":50000,"due_date":"2025-04-01"})",
+       R"json({"key": "{client} owes {amount} for {description}, due {due}",
+           "values": {"amount": "UGX 50,000", "description": "chairs",
+                      "due": {"date": "2025-04-01"}, "client": "Kato"}})json"},
+      {"accounts", R"({"name":"Cash","opening_balance":500})",
+       R"json({"key": "{name} (starting balance {amount})",
+           "values": {"name": {"name": "Cash"}, "amount": "UGX 500"}})json"},
+      {"products", R"({"name":"Soap"})", R"json({"key": "", "values": {}})json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.snapshot);
+    add_row("add", c.tbl, 7, nullptr, c.snapshot);
+    EXPECT_EQ(newest()["summary_line"], Json::parse(c.line));
+  }
+}
+
 TEST_F(HistoryTest, EditsListTheChangedFieldsInLabelOrder) {
   const int64_t tx = record(Tx("2025-03-01", "expense", 5000, kCash).category(kFood).payee("Shop"));
   const Tx edit =
@@ -141,7 +193,7 @@ TEST_F(HistoryTest, EditsListTheChangedFieldsInLabelOrder) {
   record(edit);
   const Json e = newest();
   EXPECT_EQ(e["action"], "edit");
-  EXPECT_EQ(e["summary"], "Money in UGX 6,500 from Shop (Sales), 2025-03-01");
+  EXPECT_EQ(e["summary"], "Money in UGX 6,500 from Shop (Sales), 1 Mar");
   EXPECT_EQ(e["changes"], Json::parse(R"json([
     {"field": "Type", "before": "Money out", "after": "Money in"},
     {"field": "Amount", "before": "UGX 5,000", "after": "UGX 6,500"},

@@ -95,6 +95,28 @@ TEST_F(SummaryTest, AMonthInFull) {
       "Laptop: UGX 10,000 still to set aside in 3 days, about UGX 3,334 a day.",
       "Rent fund: UGX 7,000 still to set aside in 1 day, about UGX 7,000 a day."
     ],
+    "insight_lines": [
+      {"key": "You spent {percent}% of the money that came in this month.",
+       "values": {"percent": "77"}},
+      {"key": "Biggest spending: {category} ({amount}).",
+       "values": {"category": {"name": "Food & Groceries"}, "amount": "UGX 100,000"}},
+      {"key": "You spend about {per_day} a day. At this pace the month ends near {month_end}.",
+       "values": {"per_day": "UGX 15,500", "month_end": "UGX 480,500"}},
+      {"key": "Over budget on {category} by {amount}.",
+       "values": {"category": {"name": "Food & Groceries"}, "amount": "UGX 10,000"}},
+      {"key": "Business spending {business} vs personal {personal}.",
+       "values": {"business": "UGX 50,000", "personal": "UGX 103,000"}},
+      {"key": "Mobile money fees cost you {amount} this month.",
+       "values": {"amount": "UGX 3,000"}},
+      {"key": "{amount} could not be traced. Logging small spends as they happen closes this gap.",
+       "values": {"amount": "UGX 2,000"}},
+      {"key": "{goal}: {rest} still to set aside in {n} day, about {share} a day.",
+       "values": {"goal": "Laptop", "rest": "UGX 10,000", "share": "UGX 3,334"},
+       "count": 3, "other": "{goal}: {rest} still to set aside in {n} days, about {share} a day."},
+      {"key": "{goal}: {rest} still to set aside in {n} day, about {share} a day.",
+       "values": {"goal": "Rent fund", "rest": "UGX 7,000", "share": "UGX 7,000"},
+       "count": 1, "other": "{goal}: {rest} still to set aside in {n} days, about {share} a day."}
+    ],
     "days_in_month": 31,
     "days_passed": 10
   })json");
@@ -109,6 +131,7 @@ TEST_F(SummaryTest, AMonthInFull) {
 TEST_F(SummaryTest, EmptyBooksGiveZerosAndNoInsights) {
   const Json s = ok("summary", {{"month", "2024-02"}});
   EXPECT_EQ(s["insights"], Json::array());
+  EXPECT_EQ(s["insight_lines"], Json::array());
   EXPECT_EQ(s["daily"], Json(std::vector<int>(29, 0)));
   EXPECT_EQ(s["expense_by_category"], Json::array());
   EXPECT_EQ(s["top_payees"], Json::array());

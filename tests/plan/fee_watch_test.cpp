@@ -21,7 +21,8 @@ TEST_F(FeeWatchTest, NoFeesThisMonth) {
   fee("2026-03-10", "expense", 0);
   EXPECT_EQ(watch("2026-03"), Json::parse(R"({"month": "2026-03", "total": 0, "count": 0,
       "last_month": 700, "six_months": 1000, "by_kind": [], "by_account": [],
-      "sentences": ["No fees recorded this month."]})"));
+      "sentences": ["No fees recorded this month."],
+      "sentence_lines": [{"key": "No fees recorded this month.", "values": {}}]})"));
 }
 
 TEST_F(FeeWatchTest, AMonthOfFeesInFull) {
@@ -50,6 +51,19 @@ TEST_F(FeeWatchTest, AMonthOfFeesInFull) {
       "That is about UGX 1,166 for each withdrawal. Taking out cash less often, in bigger amounts, or paying by Mobile Money where you can, usually costs less.",
       "That is UGX 1,300 more than last month (UGX 3,000).",
       "Over the last six months fees came to UGX 7,350."
+    ],
+    "sentence_lines": [
+      {"key": "You paid {amount} in fees this month, on {n} transaction.",
+       "values": {"amount": "UGX 4,300"},
+       "count": 6, "other": "You paid {amount} in fees this month, on {n} transactions."},
+      {"key": "{kind} cost you most: {amount} ({percent}% of your fees).",
+       "values": {"kind": {"name": "Withdrawals"}, "amount": "UGX 3,500", "percent": "81"}},
+      {"key": "That is about {each} for each withdrawal. Taking out cash less often, in bigger amounts, or paying by Mobile Money where you can, usually costs less.",
+       "values": {"each": "UGX 1,166"}},
+      {"key": "That is {amount} more than last month ({last_month}).",
+       "values": {"amount": "UGX 1,300", "last_month": "UGX 3,000"}},
+      {"key": "Over the last six months fees came to {amount}.",
+       "values": {"amount": "UGX 7,350"}}
     ]
   })json");
   EXPECT_EQ(watch("2026-03"), expected);
@@ -102,7 +116,7 @@ TEST_F(FeeWatchTest, SentencesFollowTheFigures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(fee_watch_sentences(c.w), c.sentences);
+    EXPECT_EQ(sentence_texts(fee_watch_sentences(c.w)), c.sentences);
   }
 }
 

@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const h = require('./harness');
 const m = require('./money_support');
 
-const { CAT } = m;
+const { ACC, CAT } = m;
 
 let browser;
 let server;
@@ -46,13 +46,13 @@ test('sixty entries at a time, newest first, and Show older for the rest', async
   const shown = await entries(page);
   assert.equal(shown.length, 60);
   assert.deepEqual(shown[0], ['10:00', 'Added', 'pill hist-add', 'Transaction',
-    'Money out UGX 61,000 to Shop 61 (Food & Groceries), 2026-03-10', '']);
+    'Money out UGX 61,000 to Shop 61 (Food & Groceries), 10 Mar', '']);
   assert.deepEqual(await m.texts(page, '.hist-day'), ['15 Mar']);
   assert.equal(await page.locator('#histMore').textContent(), 'Show older');
   await page.locator('#histMore').click();
   await page.waitForFunction(() => document.querySelectorAll('.hist-row').length === 61);
   assert.deepEqual(sent.at(-1), { before: await page.evaluate(() => state.hist[59].id), filter: '' });
-  assert.equal((await entries(page))[60][4], 'Money out UGX 1,000 to Shop 1 (Food & Groceries), 2026-03-10');
+  assert.equal((await entries(page))[60][4], 'Money out UGX 1,000 to Shop 1 (Food & Groceries), 10 Mar');
   assert.equal(await page.locator('#histMore').count(), 0);
   assert.deepEqual(await m.texts(page, '.hist-day'), ['15 Mar'], 'one heading for a day that runs across two pages');
   m.noErrors(view);
@@ -88,13 +88,20 @@ test('a change shows each changed field with its old value struck through', asyn
   assert.match(await page.locator('.hist-row').first().locator('.hist-changes li').first().textContent(), /^Amount: UGX 5,000 → UGX 2,500$/);
 });
 
+test('a transfer names both accounts, and dates read as the page writes them', async () => {
+  const { page } = view;
+  await m.addTx(server, { date: '2026-02-28', kind: 'transfer', amount: 40000, account_id: ACC.bank, to_account_id: ACC.cash, category_id: null });
+  await m.menu(page, 'History');
+  assert.equal((await entries(page))[0][4], 'Moved UGX 40,000 from Bank to Cash, 28 Feb');
+});
+
 test('a deleted transaction can be put back once', async () => {
   const { page } = view;
   const [row] = await server.call('list_transactions', { filter: { search: 'Shop 7' } });
   await server.call('delete_transaction', { id: row.id });
   await m.menu(page, 'History');
   const [top] = await entries(page);
-  assert.deepEqual(top.slice(1, 6), ['Deleted', 'pill hist-delete', 'Transaction', 'Money out UGX 7,000 to Shop 7 (Food & Groceries), 2026-03-10', 'Put back']);
+  assert.deepEqual(top.slice(1, 6), ['Deleted', 'pill hist-delete', 'Transaction', 'Money out UGX 7,000 to Shop 7 (Food & Groceries), 10 Mar', 'Put back']);
   await page.locator('.hist-row').first().getByRole('button', { name: 'Put back' }).click();
   assert.equal(await m.toastIs(page, 'Put back'), false);
   await page.waitForFunction(() => document.querySelector('.hist-row .pill').textContent === 'Added');

@@ -39,14 +39,20 @@ function pieces(page) {
       const walk = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
       for (let n = walk.nextNode(); n; n = walk.nextNode()) {
         const t = n.nodeValue.replace(/\s+/g, ' ').trim();
-        // Tooltips are no visible text; the insight sentences and History's summaries are written by
-        // the back end, in English.
-        if (!t || n.parentElement.closest('[data-no-translate], .msg, textarea, script, style, title, .sr-only, .insights, .hist-sum')) continue;
+        // Tooltips are no visible text.
+        if (!t || n.parentElement.closest('[data-no-translate], .msg, textarea, script, style, title, .sr-only')) continue;
         out.push(t);
       }
     }
     return out;
   });
+}
+
+// The menu's names are in the owner's language, so screens are opened the page's own way.
+async function show(page, screen) {
+  await page.evaluate((s) => { resetFilter(); return goShow(s); }, screen);
+  await page.waitForFunction((s) => state.page === s && document.querySelector('#page h1'), screen);
+  await m.readsDone(page);
 }
 
 async function screenTexts(language) {
@@ -55,9 +61,7 @@ async function screenTexts(language) {
     const { page } = view;
     const out = {};
     for (const [screen] of SCREENS) {
-      await page.evaluate((s) => { resetFilter(); return goShow(s); }, screen);
-      await page.waitForFunction((s) => state.page === s && document.querySelector('#page h1'), screen);
-      await m.readsDone(page);
+      await show(page, screen);
       out[screen] = await pieces(page);
     }
     // The words a table marks as the same in both languages.
@@ -86,5 +90,60 @@ test('no program text is left in English in Luganda or Kiswahili', async () => {
       const left = en.filter((t, i) => t === tr[i] && !wordless(t) && !OWN.includes(t) && !BRANDS.includes(t) && !other.same.includes(t));
       assert.deepEqual(left, [], language + ' ' + screen + ': still English');
     }
+  }
+});
+
+// The back end's sentences, said whole in the owner's language: the overview's insights and fee
+// lines, and History's transfer line with both accounts and the date as the page writes dates.
+test('the back end\'s sentences are said in Luganda and Kiswahili', async () => {
+  const expected = {
+    lg: {
+      insights: [
+        'Osaasaanyizza 5% ku nsimbi eziyingidde omwezi guno.',
+        'Ensaasaanya esinga obunene: Ppangisa (UGX 30,000).',
+        "Osaasaanya nga UGX 2,766 buli lunaku. Bw'ogenda bw'otyo, omwezi gunaggwaako ng'osaasaanyizza nga UGX 85,746.",
+        "Ensaasaanya ya bizinensi UGX 0, ey'awaka UGX 40,500.",
+        'Omwezi guno osasudde UGX 1,500 ku bisale bya mobile money.',
+      ],
+      fees: [
+        'Omwezi guno osasudde UGX 1,500 ku bisale, ku ntambula 2.',
+        'Ebisale ebisinga obungi: Okuggyayo ensimbi, UGX 1,000 (66% ku bisale byo).',
+      ],
+      transfer: 'Ensimbi UGX 50,000 zitambuziddwa okuva ku MTN MoMo okudda ku Ensimbi enkalu, {date}',
+    },
+    sw: {
+      insights: [
+        'Umetumia 5% ya pesa iliyoingia mwezi huu.',
+        'Matumizi makubwa zaidi: Kodi ya nyumba (UGX 30,000).',
+        'Unatumia karibu UGX 2,766 kwa siku. Kwa mwendo huu, mwezi utaisha ukiwa umetumia karibu UGX 85,746.',
+        'Matumizi ya biashara UGX 0 dhidi ya binafsi UGX 40,500.',
+        'Ada za mobile money zimekugharimu UGX 1,500 mwezi huu.',
+      ],
+      fees: [
+        'Umelipa ada ya UGX 1,500 mwezi huu, kwenye miamala 2.',
+        'Ada nyingi zaidi: Kutoa pesa, UGX 1,000 (66% ya ada zako).',
+      ],
+      transfer: 'Pesa UGX 50,000 imehamishwa kutoka MTN MoMo kwenda Taslimu, {date}',
+    },
+  };
+  for (const language of ['lg', 'sw']) {
+    await m.inLanguage(server, { language }, async () => {
+      const view = await h.openPage(browser, server);
+      try {
+        const { page } = view;
+        await m.readsDone(page);
+        assert.deepEqual(await m.texts(page, '.grid.two:not(.even) .insights li'), expected[language].insights, language + ' insights');
+        assert.deepEqual(await m.texts(page, '.fees-card .insights li'), expected[language].fees, language + ' fee lines');
+        await show(page, 'history');
+        const moved = (await m.texts(page, '.hist-sum')).filter((t) => t.includes('MTN MoMo'));
+        // The date is the page's own way of writing 7 March, never the stored 2026-03-07.
+        const day = await page.evaluate(() => niceDate('2026-03-07'));
+        assert.deepEqual(moved, [expected[language].transfer.replace('{date}', day)], language + ' transfer');
+        assert.doesNotMatch(moved[0], /\d{4}-\d{2}-\d{2}/);
+        m.noErrors(view);
+      } finally {
+        await view.context.close();
+      }
+    });
   }
 });

@@ -219,6 +219,8 @@ describe('on a month with money in and out', () => {
     const insights = await m.texts(page, '.grid.two .insights li');
     assert.equal(insights[0], 'You spent 50% of the money that came in this month.');
     assert.equal(insights[1], 'Biggest spending: Rent (UGX 400,000).');
+    // The page says each line from its key and values; in English it reads as the back end writes it.
+    assert.deepEqual(await m.texts(page, '.grid.two:not(.even) .insights li'), (await server.call('summary', { month: '2026-03' })).insights);
     const bars = await page.locator('.bars .bar').evaluateAll((els) => els.map((e) => [e.classList.contains('today'), e.title]));
     assert.equal(bars.length, 31);
     assert.deepEqual(bars[4], [false, '5 Mar: UGX 151,000']);
@@ -261,6 +263,7 @@ describe('on a month with money in and out', () => {
     const fees = page.locator('.fees-card');
     assert.deepEqual(await m.texts(page, '.fees-card h2'), ['Mobile Money fees UGX 3,500']);
     assert.equal(await fees.locator('.insights li').first().textContent(), 'You paid UGX 3,500 in fees this month, on 2 transactions.');
+    assert.deepEqual(await m.texts(page, '.fees-card .insights li'), (await server.call('fee_watch', { month: '2026-03' })).sentences);
     assert.deepEqual(await m.texts(page, '.fees-card .list-row'), ['Withdrawals 1 time UGX 2,500', 'Sending and paying 1 time UGX 1,000']);
     await page.route('**/invoke/owed', (route) => route.fulfill({
       json: { ok: { items: [], clients: [], total_outstanding: 750000, overdue_total: 250000, overdue_count: 1, open_count: 3 } },

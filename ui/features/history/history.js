@@ -16,7 +16,7 @@ function historyEntry(e) {
     : '';
   return '<div class="hist-row"><span class="hist-time">' + esc(String(e.at || '').slice(11, 16)) + '</span>' +
     '<div class="hist-body"><div><span class="pill hist-' + esc(action.replace(/[^a-z]/g, '')) + '">' + word + '</span> ' +
-    '<span class="muted small">' + esc(e.what) + '</span></div><div class="hist-sum">' + esc(e.summary) + '</div>' + changes + '</div>' +
+    '<span class="muted small">' + esc(e.what) + '</span></div><div class="hist-sum">' + esc(backSentence(e.summary_line)) + '</div>' + changes + '</div>' +
     (e.can_restore ? '<button type="button" class="btn small" data-restore="' + esc(e.id) + '">Put back</button>' : '<span></span>') + '</div>';
 }
 

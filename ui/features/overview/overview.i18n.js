@@ -52,10 +52,93 @@ TindoI18n.add('money', {
   'Start with one transaction': { lg: "Tandika n'entambula emu", sw: 'Anza na muamala mmoja' },
 });
 
+// The back end's sentences on the overview, keyed by their English text with named slots
+// (filled in by backSentence); each language puts the values where its words need them.
+TindoI18n.add('money', {
+  'You spent {percent}% of the money that came in this month.': {
+    lg: 'Osaasaanyizza {percent}% ku nsimbi eziyingidde omwezi guno.',
+    sw: 'Umetumia {percent}% ya pesa iliyoingia mwezi huu.',
+  },
+  'Money went out this month but none came in. Record your income so the picture is complete.': {
+    lg: 'Ensimbi zifulumye omwezi guno naye tewali eziyingidde. Wandiika enyingiza yo olabe ekifaananyi kyonna.',
+    sw: 'Pesa imetoka mwezi huu lakini hakuna iliyoingia. Rekodi mapato yako ili picha iwe kamili.',
+  },
+  'Biggest spending: {category} ({amount}).': {
+    lg: 'Ensaasaanya esinga obunene: {category} ({amount}).',
+    sw: 'Matumizi makubwa zaidi: {category} ({amount}).',
+  },
+  'You spend about {per_day} a day. At this pace the month ends near {month_end}.': {
+    lg: "Osaasaanya nga {per_day} buli lunaku. Bw'ogenda bw'otyo, omwezi gunaggwaako ng'osaasaanyizza nga {month_end}.",
+    sw: 'Unatumia karibu {per_day} kwa siku. Kwa mwendo huu, mwezi utaisha ukiwa umetumia karibu {month_end}.',
+  },
+  'Over budget on {category} by {amount}.': {
+    lg: 'Embalirira ya {category} esukkiddwako {amount}.',
+    sw: 'Umezidi bajeti ya {category} kwa {amount}.',
+  },
+  'Business spending {business} vs personal {personal}.': {
+    lg: "Ensaasaanya ya bizinensi {business}, ey'awaka {personal}.",
+    sw: 'Matumizi ya biashara {business} dhidi ya binafsi {personal}.',
+  },
+  'Mobile money fees cost you {amount} this month.': {
+    lg: 'Omwezi guno osasudde {amount} ku bisale bya mobile money.',
+    sw: 'Ada za mobile money zimekugharimu {amount} mwezi huu.',
+  },
+  '{amount} could not be traced. Logging small spends as they happen closes this gap.': {
+    lg: "{amount} tezimanyiddwa gye zaagenda. Okuwandiika ensaasaanya entono amangu nga bw'ozikola kiziba ekituli kino.",
+    sw: '{amount} hazikuweza kufuatiliwa. Kurekodi matumizi madogo yanapotokea kunaziba pengo hili.',
+  },
+  'No fees recorded this month.': {
+    lg: 'Tewali bisale biwandiikiddwa omwezi guno.',
+    sw: 'Hakuna ada zilizorekodiwa mwezi huu.',
+  },
+  '{kind} cost you most: {amount} ({percent}% of your fees).': {
+    lg: 'Ebisale ebisinga obungi: {kind}, {amount} ({percent}% ku bisale byo).',
+    sw: 'Ada nyingi zaidi: {kind}, {amount} ({percent}% ya ada zako).',
+  },
+  'That is about {each} for each withdrawal. Taking out cash less often, in bigger amounts, or paying by Mobile Money where you can, usually costs less.': {
+    lg: "Ekyo kiri nga {each} buli lw'oggyayo ensimbi. Okuggyayo ensimbi emirundi mitono, nnyingi omulundi gumu, " +
+      "oba okusasula ne Mobile Money we kisoboka, kitera okuba n'ebisale ebitono.",
+    sw: 'Hiyo ni karibu {each} kwa kila utoaji wa pesa. Kutoa pesa mara chache, kwa kiasi kikubwa, ' +
+      'au kulipa kwa Mobile Money inapowezekana, kwa kawaida hugharimu kidogo.',
+  },
+  'That is {amount} more than last month ({last_month}).': {
+    lg: 'Ekyo kyeyongeddeko {amount} ku mwezi oguwedde ({last_month}).',
+    sw: 'Hiyo ni {amount} zaidi ya mwezi uliopita ({last_month}).',
+  },
+  'That is {amount} less than last month ({last_month}).': {
+    lg: 'Ekyo kikendeddeko {amount} ku mwezi oguwedde ({last_month}).',
+    sw: 'Hiyo ni {amount} pungufu ya mwezi uliopita ({last_month}).',
+  },
+  'Over the last six months fees came to {amount}.': {
+    lg: 'Mu myezi mukaaga egiyise, ebisale byawera {amount}.',
+    sw: 'Katika miezi sita iliyopita ada zilifikia {amount}.',
+  },
+});
+
 TindoI18n.addCounted({
   '{d} of {n} day of {month}': {
     lg: { one: 'Olunaku {d} ku {n} mu {month}', other: 'Olunaku {d} ku nnaku {n} mu {month}' },
     sw: { one: 'Siku {d} kati ya {n} ya {month}', other: 'Siku {d} kati ya {n} za {month}' },
+  },
+  '{goal}: {rest} still to set aside in {n} day, about {share} a day.': {
+    lg: {
+      one: '{goal}: {rest} zikyasigadde okuterekebwa mu lunaku {n}, nga {share} buli lunaku.',
+      other: '{goal}: {rest} zikyasigadde okuterekebwa mu nnaku {n}, nga {share} buli lunaku.',
+    },
+    sw: {
+      one: '{goal}: {rest} bado zinahitaji kuwekwa kando ndani ya siku {n}, karibu {share} kwa siku.',
+      other: '{goal}: {rest} bado zinahitaji kuwekwa kando ndani ya siku {n}, karibu {share} kwa siku.',
+    },
+  },
+  'You paid {amount} in fees this month, on {n} transaction.': {
+    lg: {
+      one: 'Omwezi guno osasudde {amount} ku bisale, ku ntambula {n}.',
+      other: 'Omwezi guno osasudde {amount} ku bisale, ku ntambula {n}.',
+    },
+    sw: {
+      one: 'Umelipa ada ya {amount} mwezi huu, kwenye muamala {n}.',
+      other: 'Umelipa ada ya {amount} mwezi huu, kwenye miamala {n}.',
+    },
   },
   '{n} time': {
     lg: { one: 'omulundi {n}', other: 'emirundi {n}' },

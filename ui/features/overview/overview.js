@@ -82,9 +82,9 @@ function spendingCard(sum) {
 }
 
 function insightsCard(sum) {
-  const list = sum.insights || [];
+  const list = sum.insight_lines || [];
   return '<section class="card"><h2>What Tindo noticed</h2>' + (list.length
-    ? '<ul class="insights">' + list.map((t) => '<li>' + esc(t) + '</li>').join('') + '</ul>'
+    ? '<ul class="insights">' + list.map((l) => '<li>' + esc(backSentence(l)) + '</li>').join('') + '</ul>'
     : '<p class="muted">Add a few transactions and insights will appear here.</p>') + '</section>';
 }
 
@@ -134,7 +134,7 @@ function feesCard(fees) {
     '</span><br><span class="muted small">' + counted(k.count, '{n} time', '{n} times') + '</span></span><b class="num out">' + esc(fmt(k.total)) +
     '</b></div>').join('');
   return '<section class="card fees-card"><h2><span>Mobile Money fees</span><span class="out">' + esc(fmt(fees.total)) + '</span></h2>' +
-    '<div class="grid two even"><ul class="insights">' + (fees.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') +
+    '<div class="grid two even"><ul class="insights">' + (fees.sentence_lines || []).map((l) => '<li>' + esc(backSentence(l)) + '</li>').join('') +
     '</ul><div>' + kinds + '</div></div></section>';
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/json.hpp"
+
+namespace tindo {
+
+// How the page shows a value put into a sentence.
+enum class SlotKind {
+  Text,  // as it is: an amount already written, a number, a name the owner typed
+  Name,  // a name the program may have given ("Cash", "Rent"): in the owner's language
+  Date,  // "YYYY-MM-DD": as the page writes dates
+};
+
+struct SlotValue {
+  std::string slot;
+  std::string text;
+  SlotKind kind = SlotKind::Text;
+};
+
+// A sentence for the owner, kept as its English text with "{slot}" where each value goes, so
+// that the page can say the whole sentence in the owner's language with the values in place.
+// A counted sentence has a second English text for a count other than one; "{n}" is the count.
+struct Sentence {
+  std::string key;
+  std::string other;  // empty unless counted
+  int64_t count = 0;
+  std::vector<SlotValue> values;
+};
+
+Sentence sentence(std::string key, std::vector<SlotValue> values = {});
+Sentence counted_sentence(std::string one, std::string other, int64_t count,
+                          std::vector<SlotValue> values = {});
+
+// The sentence in English: each slot filled once, names as they are, dates as "5 Mar".
+std::string sentence_text(const Sentence& s);
+std::vector<std::string> sentence_texts(const std::vector<Sentence>& sentences);
+
+// {"key", "values": {slot: text, or {"name": text}, or {"date": text}}}, with "count" and
+// "other" for a counted sentence.
+Json sentence_json(const Sentence& s);
+Json sentences_json(const std::vector<Sentence>& sentences);
+
+}  // namespace tindo

@@ -1,0 +1,53 @@
+#include "base/sentence.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace tindo {
+namespace {
+
+TEST(Sentence, EnglishTextFillsEachSlotOnce) {
+  struct Case {
+    const char* name;
+    Sentence s;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"no slot", sentence("No fees recorded this month."), "No fees recorded this month."},
+      {"text and name",
+       sentence("Biggest spending: {category} ({amount}).",
+                {{"category", "Rent", SlotKind::Name}, {"amount", "UGX 5"}}),
+       "Biggest spending: Rent (UGX 5)."},
+      {"a date as the page writes it",
+       sentence("Moved {amount}, {date}",
+                {{"amount", "UGX 5"}, {"date", "2026-12-01", SlotKind::Date}}),
+       "Moved UGX 5, 1 Dec"},
+      {"a date that is no date stays", sentence("due {due}", {{"due", "", SlotKind::Date}}),
+       "due "},
+      {"one", counted_sentence("in {n} day, {x}", "in {n} days, {x}", 1, {{"x", "a"}}),
+       "in 1 day, a"},
+      {"many", counted_sentence("in {n} day", "in {n} days", 0), "in 0 days"},
+      {"a value is never read as a slot", sentence("{a} and {b}", {{"a", "{b}"}, {"b", "{n}"}}),
+       "{b} and {n}"},
+      {"a slot without a value stays", sentence("{a} {missing}", {{"a", "x"}}), "x {missing}"},
+      {"an open brace alone", sentence("100% {", {}), "100% {"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(sentence_text(c.s), c.text);
+  }
+}
+
+TEST(Sentence, JsonMarksNamesDatesAndCounts) {
+  EXPECT_EQ(sentence_json(sentence(
+                "{a} {b} {c}",
+                {{"a", "x"}, {"b", "Cash", SlotKind::Name}, {"c", "2026-03-07", SlotKind::Date}})),
+            Json::parse(R"({"key": "{a} {b} {c}",
+                "values": {"a": "x", "b": {"name": "Cash"}, "c": {"date": "2026-03-07"}}})"));
+  EXPECT_EQ(sentence_json(counted_sentence("{n} time", "{n} times", 2)),
+            Json::parse(R"({"key": "{n} time", "values": {}, "count": 2, "other": "{n} times"})"));
+}
+
+}  // namespace
+}  // namespace tindo

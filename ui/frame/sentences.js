@@ -1,0 +1,37 @@
+// Sentences the back end writes (the overview's insights, the fee lines, History's summaries)
+// come as a line: their English text as a key with "{slot}" where each value goes, and the
+// values. The page says the whole line in the owner's language, so that each language orders
+// its words its own way; a key missing from the word tables stays English.
+'use strict';
+
+// The text of `key` in the language in force, or the key itself.
+function inOwnersLanguage(key) {
+  const i18n = window.TindoI18n;
+  const lang = document.documentElement.lang;
+  if (!i18n || lang === 'en') return key;
+  const has = (t) => Object.prototype.hasOwnProperty.call(t, key);
+  const table = [i18n.WORDS].concat(Object.values(i18n.tables)).find(has);
+  return (table && table[key][lang]) || key;
+}
+
+// A value as the page shows it: a name the program gave in the owner's language, a date as
+// the page writes dates, anything else as it came.
+function lineValue(v) {
+  if (v === null || v === undefined) return '';
+  if (typeof v !== 'object') return String(v);
+  if (typeof v.name === 'string') return inOwnersLanguage(v.name);
+  if (typeof v.date === 'string') return niceDate(v.date) || v.date;
+  return '';
+}
+
+// {key, values, and for a counted line count and other} as one text, not yet escaped.
+function backSentence(line) {
+  if (!line || typeof line.key !== 'string') return '';
+  const text = typeof line.other === 'string'
+    ? counted(Number(line.count), line.key, line.other)
+    : inOwnersLanguage(line.key);
+  const values = line.values || {};
+  // One pass, so that a value holding "{…}" is never read as a slot.
+  return text.replace(/\{([a-z_]+)\}/g, (whole, slot) =>
+    (Object.prototype.hasOwnProperty.call(values, slot) ? lineValue(values[slot]) : whole));
+}
