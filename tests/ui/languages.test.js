@@ -147,3 +147,35 @@ test('the back end\'s sentences are said in Luganda and Kiswahili', async () => 
     });
   }
 });
+
+// A translation of a sentence with slots has exactly the slots of its English key, so no value is
+// lost or left as "{…}" in any language.
+test('every translated sentence keeps the slots of its English text', async () => {
+  const view = await h.openPage(browser, server);
+  try {
+    const wrong = await view.page.evaluate(() => {
+      const slots = (t) => (String(t).match(/\{[a-z_]+\}/g) || []).sort().join(' ');
+      const out = [];
+      const i18n = window.TindoI18n;
+      for (const table of [i18n.WORDS].concat(Object.values(i18n.tables))) {
+        for (const [key, entry] of Object.entries(table)) {
+          for (const l of ['lg', 'sw']) {
+            if (slots(entry[l]) !== slots(key)) out.push(l + ': ' + key);
+          }
+        }
+      }
+      for (const [key, entry] of Object.entries(i18n.COUNTED)) {
+        for (const l of ['lg', 'sw']) {
+          for (const [form, text] of Object.entries(entry[l] || {})) {
+            if (slots(text) !== slots(key)) out.push(l + ' ' + form + ': ' + key);
+          }
+        }
+      }
+      return out;
+    });
+    assert.deepEqual(wrong, []);
+    m.noErrors(view);
+  } finally {
+    await view.context.close();
+  }
+});
