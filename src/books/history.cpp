@@ -55,7 +55,8 @@ constexpr TableLabel kTableLabels[] = {
 };
 
 enum class NameOf { Accounts, Categories, Clients };
-enum class Shown { Text, Kind, Money, YesNo, AccountName, CategoryName, ClientName };
+// A date stays "YYYY-MM-DD" in the reply; the page writes it as it writes every date.
+enum class Shown { Text, Date, Kind, Money, YesNo, AccountName, CategoryName, ClientName };
 
 struct FieldLabel {
   const char* column;
@@ -65,7 +66,7 @@ struct FieldLabel {
 
 // In the order an edit's changes are listed; a column several tables share is here once.
 constexpr FieldLabel kFieldLabels[] = {
-    {"date", "Date", Shown::Text},
+    {"date", "Date", Shown::Date},
     {"kind", "Type", Shown::Kind},
     {"amount", "Amount", Shown::Money},
     {"fee", "Fee", Shown::Money},
@@ -78,7 +79,7 @@ constexpr FieldLabel kFieldLabels[] = {
     {"ref", "Transaction ID", Shown::Text},
     {"client_id", "Client", Shown::ClientName},
     {"description", "What for", Shown::Text},
-    {"due_date", "Due", Shown::Text},
+    {"due_date", "Due", Shown::Date},
     {"received", "Received", Shown::Money},
     {"status", "Status", Shown::Text},
     {"name", "Name", Shown::Text},
@@ -92,13 +93,13 @@ constexpr FieldLabel kFieldLabels[] = {
     {"delivery_cost", "Delivery cost", Shown::Money},
     {"deleted", "Deleted", Shown::YesNo},
     {"opening_balance", "Starting balance", Shown::Money},
-    {"next_due", "Next due", Shown::Text},
+    {"next_due", "Next due", Shown::Date},
     {"repeat_months", "Repeats every (months)", Shown::Text},
     {"active", "Active", Shown::YesNo},
     {"target", "Target", Shown::Money},
     {"saved", "Saved", Shown::Money},
     {"number", "Number", Shown::Text},
-    {"issued", "Issued", Shown::Text},
+    {"issued", "Issued", Shown::Date},
     {"receivable_id", "Money owed", Shown::Text},
 };
 
@@ -377,6 +378,7 @@ std::string PageBuilder::value_text(const FieldLabel& field, const JsonValue& va
     case Shown::ClientName:
       return row_name(NameOf::Clients, value);
     case Shown::Text:
+    case Shown::Date:
       break;
   }
   return text;
@@ -412,8 +414,8 @@ HistoryEntry PageBuilder::entry(const HistoryRow& row) {
       auto now = after.find(field.column);
       // A column only one side has belongs to another table's rows.
       if (was == before.end() || now == after.end() || same_json(*was, *now)) continue;
-      e.changes.push_back(
-          FieldChange{field.label, value_text(field, *was), value_text(field, *now)});
+      e.changes.push_back(FieldChange{field.label, value_text(field, *was), value_text(field, *now),
+                                      field.shown == Shown::Date});
     }
   }
   e.can_restore = deleted && row.tbl == "transactions" && id_is_free(row.row_id);
@@ -421,10 +423,11 @@ HistoryEntry PageBuilder::entry(const HistoryRow& row) {
 }
 
 Json field_change_json(const FieldChange& c) {
-  Json out = json_object_with_room(3);
+  Json out = json_object_with_room(4);
   out["field"] = c.field;
   out["before"] = c.before;
   out["after"] = c.after;
+  if (c.date) out["date"] = true;
   return out;
 }
 

@@ -18,6 +18,7 @@ struct FieldChange {
   std::string field;
   std::string before;
   std::string after;
+  bool date = false;  // both are "YYYY-MM-DD" texts (or "(none)"), for the page to write its way
 };
 
 struct HistoryEntry {

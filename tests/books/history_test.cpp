@@ -221,6 +221,10 @@ TEST_F(HistoryTest, ValuesShowAsThePageShowsThem) {
       {R"({"qty":2,"active":1})", R"({"qty":3,"active":"1"})",
        R"([{"field":"Quantity","before":"2","after":"3"},{"field":"Active","before":"Yes","after":"No"}])"},
       {R"({"name":"A","phone":"1"})", R"({"name":"A"})", "[]"},
+      {R"({"due_date":"2025-04-01","next_due":null})",
+       R"({"due_date":"2025-04-09","next_due":"x"})",
+       R"json([{"field":"Due","before":"2025-04-01","after":"2025-04-09","date":true},
+           {"field":"Next due","before":"(none)","after":"x","date":true}])json"},
       {R"({"client_id":1,"status":"open"})", R"({"client_id":2,"status":"paid"})",
        R"([{"field":"Client","before":"Kato","after":""},{"field":"Status","before":"open","after":"paid"}])"},
   };

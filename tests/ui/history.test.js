@@ -86,6 +86,10 @@ test('a change shows each changed field with its old value struck through', asyn
     li.querySelector('.muted').textContent, li.querySelector('s').textContent, li.querySelector('b').textContent]));
   assert.deepEqual(changes, [['Amount:', 'UGX 5,000', 'UGX 2,500'], ['Note:', '(none)', 'two loaves']]);
   assert.match(await page.locator('.hist-row').first().locator('.hist-changes li').first().textContent(), /^Amount: UGX 5,000 → UGX 2,500$/);
+  // A changed date reads as the page writes dates.
+  await server.call('save_transaction', { tx: { ...m.tx({}), ...row, id: row.id, amount: 2500, note: 'two loaves', date: '2026-03-12' } });
+  await m.menu(page, 'History');
+  assert.deepEqual(await page.locator('#histList > .hist-day:first-child + .hist-row .hist-changes li').allTextContents(), ['Date: 10 Mar → 12 Mar']);
 });
 
 test('a transfer names both accounts, and dates read as the page writes them', async () => {

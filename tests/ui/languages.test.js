@@ -12,7 +12,7 @@ const m = require('./money_support');
 const { ACC, CAT } = m;
 
 // What the books hold that the owner typed, and names that are the same in every language.
-const OWN = ['Mama Rose Shop', 'Kato Traders', 'Shell Ntinda', 'Fuel for the boda', 'Rose'];
+const OWN = ['Mama Rose Shop', 'Kato Traders', 'Shell Ntinda', 'Fuel for the boda', 'Rose', 'March rent'];
 const BRANDS = ['MTN MoMo', 'Airtel Money', 'MTN', 'airtel', 'Tindo', 'UGX', 'N', 'SMS', 'CSV', 'PDF', 'WhatsApp'];
 const SCREENS = [['overview', 'Overview'], ['transactions', 'Transactions'], ['accounts', 'Accounts'], ['history', 'History']];
 
@@ -23,7 +23,10 @@ before(async () => {
   server = await m.startBooks();
   await m.addTx(server, { date: '2026-03-03', kind: 'income', amount: 800000, category_id: CAT.sales, scope: 'business', payee: 'Kato Traders' });
   await m.addTx(server, { date: '2026-03-05', amount: 10000, fee: 500, category_id: CAT.transport, payee: 'Shell Ntinda', note: 'Fuel for the boda' });
-  await m.addTx(server, { date: '2026-03-06', amount: 30000, category_id: CAT.rent });
+  const rent = { date: '2026-03-06', amount: 30000, category_id: CAT.rent };
+  const id = await m.addTx(server, rent);
+  // An edit, so that History lists a changed date and a note that had none.
+  await m.addTx(server, { ...rent, id, date: '2026-03-08', note: 'March rent' });
   await m.addTx(server, { date: '2026-03-07', kind: 'transfer', amount: 50000, fee: 1000, to_account_id: ACC.cash, category_id: null });
 });
 after(async () => {

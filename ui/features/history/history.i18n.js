@@ -17,6 +17,18 @@ TindoI18n.add('money', {
   'Put back': { lg: 'Kizzeeyo', sw: 'Rudisha' },
   'Show older': { lg: 'Laga ebikadde', sw: 'Onyesha za zamani' },
   'Nothing here yet': { lg: 'Tewali kintu wano kati', sw: 'Bado hakuna kitu hapa' },
+  // The values and labels of a change that no other screen shows.
+  '(none)': { lg: '(tewali)', sw: '(hakuna)' },
+  'Yes': { lg: 'Yee', sw: 'Ndiyo' },
+  'No': { lg: 'Nedda', sw: 'Hapana' },
+  'Sale price': { lg: "Omuwendo gw'okutunda", sw: 'Bei ya kuuza' },
+  'Supplier cost': { lg: "Ssente z'omugabi", sw: 'Gharama ya msambazaji' },
+  'Delivery cost': { lg: "Ssente z'okutwala", sw: 'Gharama ya usafirishaji' },
+  'Repeats every (months)': { lg: 'Kiddamu buli (myezi)', sw: 'Hujirudia kila (miezi)' },
+  'Active': { lg: 'Kikola', sw: 'Inatumika' },
+  'Target': { lg: 'Omuwendo ogugendererwa', sw: 'Kiasi lengwa' },
+  'Number': { lg: 'Ennamba', sw: 'Namba' },
+  'Issued': { lg: 'Yawandiikibwa', sw: 'Imetolewa' },
   'Each time you add, change or delete something, it shows up here.': {
     lg: "Buli lw'oyongerako, okyusa oba osangulawo ekintu, kirabikira wano.",
     sw: 'Kila unapoongeza, kubadilisha au kufuta kitu, kinaonekana hapa.',

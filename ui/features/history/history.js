@@ -10,9 +10,11 @@ const HIST_WORD = { add: 'Added', edit: 'Changed', delete: 'Deleted' };
 function historyEntry(e) {
   const action = String(e.action || '');
   const word = Object.prototype.hasOwnProperty.call(HIST_WORD, action) ? HIST_WORD[action] : esc(action);
+  // A changed date reads as the page writes dates; "(none)" and any other text stay as they came.
+  const value = (c, v) => (c.date && niceDate(v)) || v;
   const changes = (e.changes || []).length
-    ? '<ul class="hist-changes">' + e.changes.map((c) => '<li><span class="muted"><span>' + esc(c.field) + '</span>:</span> <s>' + esc(c.before) +
-      '</s> → <b>' + esc(c.after) + '</b></li>').join('') + '</ul>'
+    ? '<ul class="hist-changes">' + e.changes.map((c) => '<li><span class="muted"><span>' + esc(c.field) + '</span>:</span> <s>' +
+      esc(value(c, c.before)) + '</s> → <b>' + esc(value(c, c.after)) + '</b></li>').join('') + '</ul>'
     : '';
   return '<div class="hist-row"><span class="hist-time">' + esc(String(e.at || '').slice(11, 16)) + '</span>' +
     '<div class="hist-body"><div><span class="pill hist-' + esc(action.replace(/[^a-z]/g, '')) + '">' + word + '</span> ' +
