@@ -50,14 +50,6 @@ struct CategoryInfo {
   throw e;
 }
 
-// The database's lower(): ASCII letters only, so payees group as the books always have.
-std::string ascii_lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 void add_to(int64_t& total, int64_t amount) { total = checked_add(total, amount); }
 
 // Sums per category in the order the database groups them (no category first, then by
