@@ -285,10 +285,9 @@ class Window {
     webkit_uri_scheme_response_set_content_type(response.get(), mime.c_str());
     webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-    soup_message_headers_append(headers, "Content-Security-Policy",
-                                app_config().content_security_policy);
-    soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
-    soup_message_headers_append(headers, "Cache-Control", "no-store");
+    for (const PageHeader& header : page_headers()) {
+      soup_message_headers_append(headers, header.name, header.value);
+    }
     // Headers given here replace the response's own, the content type among them.
     soup_message_headers_append(headers, "Content-Type", page->mime);
     webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
