@@ -266,10 +266,9 @@ std::optional<CategoryTotal> biggest_category(const std::vector<CategoryTotal>& 
 }
 
 MonthSummary month_summary(Db& db, const std::string& month) {
-  const auto first_day = parse_date(month + "-01");
-  if (!first_day) throw Error("Bad month " + cut_echo(month));
-  const Date last_day = month_end(*first_day);
-  const std::string first = date_text(*first_day);
+  const Date first_day = read_month(month);
+  const Date last_day = month_end(first_day);
+  const std::string first = date_text(first_day);
   const std::string last = date_text(last_day);
 
   MonthSummary s;
@@ -305,7 +304,7 @@ MonthSummary month_summary(Db& db, const std::string& month) {
   s.income_by_category = category_rows(pass.income_by_category, categories);
 
   for (int k = 5; k >= 0; --k) {
-    const Date start = add_months(*first_day, -k);
+    const Date start = add_months(first_day, -k);
     const MonthTotals t =
         k == 0 ? pass.totals : month_totals(db, date_text(start), date_text(month_end(start)));
     s.trend.push_back(TrendMonth{month_text(start), t.income, checked_add(t.expense, t.fees)});
@@ -315,8 +314,8 @@ MonthSummary month_summary(Db& db, const std::string& month) {
   s.untracked = pass.untracked;
   s.top_payees = top_payees(pass.payees);
 
-  const Date today_date = parse_date(today()).value_or(*first_day);
-  if (today_date < *first_day) {
+  const Date today_date = parse_date(today()).value_or(first_day);
+  if (today_date < first_day) {
     s.days_passed = 0;
   } else if (today_date > last_day) {
     s.days_passed = s.days_in_month;

@@ -174,12 +174,7 @@ std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
 }
 
 OrdersPage month_orders(Db& db, const std::string& month) {
-  std::string first_day;
-  try {
-    first_day = check_date(month + "-01");
-  } catch (const Error&) {
-    throw Error("Bad month " + month);
-  }
+  const std::string first_day = date_text(read_month(month));
   OrdersPage page;
   page.month = month;
   {
