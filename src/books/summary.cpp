@@ -1,6 +1,5 @@
 #include "books/summary.hpp"
 
-#include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
+#include "base/money_sums.hpp"
 #include "base/text.hpp"
 #include "books/lists.hpp"
 
@@ -41,14 +41,6 @@ struct CategoryInfo {
   std::string color;
   int64_t budget = 0;
 };
-
-// SQLite's SUM() refuses to wrap past 64 bits; say so in the owner's words.
-[[noreturn]] void rethrow_sum_error(const SQLite::Exception& e) {
-  if (std::string(e.what()).find("integer overflow") != std::string::npos) {
-    throw Error(kAmountTooLargeText);
-  }
-  throw e;
-}
 
 void add_to(int64_t& total, int64_t amount) { total = checked_add(total, amount); }
 
@@ -245,16 +237,12 @@ Json trend_month_json(const TrendMonth& t) {
 }  // namespace
 
 MonthTotals month_totals(Db& db, const std::string& first, const std::string& last) {
-  try {
-    Query q(db, kMonthTotals);
-    q.bind(1, first);
-    q.bind(2, last);
-    q.executeStep();
-    return MonthTotals{q.getColumn(0).getInt64(), q.getColumn(1).getInt64(),
-                       q.getColumn(2).getInt64()};
-  } catch (const SQLite::Exception& e) {
-    rethrow_sum_error(e);
-  }
+  Query q(db, kMonthTotals);
+  q.bind(1, first);
+  q.bind(2, last);
+  step_money_sums(q);
+  return MonthTotals{q.getColumn(0).getInt64(), q.getColumn(1).getInt64(),
+                     q.getColumn(2).getInt64()};
 }
 
 std::optional<CategoryTotal> biggest_category(const std::vector<CategoryTotal>& rows) {

@@ -8,11 +8,11 @@
 #include "base/error.hpp"
 #include "base/json_reply.hpp"
 #include "base/money.hpp"
+#include "base/money_sums.hpp"
 #include "base/text.hpp"
 #include "books/categories.hpp"
 #include "books/lists.hpp"
 #include "owed/receivables.hpp"
-#include "owed/sums.hpp"
 
 namespace tindo {
 namespace {
