@@ -302,15 +302,15 @@ MonthSummary month_summary(Db& db, const std::string& month) {
   s.untracked = pass.untracked;
   s.top_payees = top_payees(pass.payees);
 
-  const Date today_date = parse_date(today()).value_or(first_day);
-  if (today_date < first_day) {
+  const Date today = today_date();
+  if (today < first_day) {
     s.days_passed = 0;
-  } else if (today_date > last_day) {
+  } else if (today > last_day) {
     s.days_passed = s.days_in_month;
   } else {
-    s.days_passed = static_cast<uint32_t>(today_date.day);
+    s.days_passed = static_cast<uint32_t>(today.day);
   }
-  s.insights = build_insights(db, s, today_date);
+  s.insights = build_insights(db, s, today);
   return s;
 }
 
