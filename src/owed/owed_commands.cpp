@@ -18,9 +18,9 @@ Json cmd_owed(Call& c) { return owed_page_json(owed_page(c.db(), today())); }
 Json cmd_save_receivable(Call& c) {
   const auto input = c.args.record("receivable", read_receivable_input);
   // A refused save leaves no new or brought-back client behind.
-  SQLite::Transaction tx(c.db());
+  Savepoint tx(c.db(), "save_receivable");
   const int64_t id = save_receivable(c.db(), input);
-  tx.commit();
+  tx.release();
   return id;
 }
 
@@ -37,10 +37,10 @@ Json cmd_record_receivable_payment(Call& c) {
 Json cmd_credit_book(Call& c) { return credit_book_json(credit_book(c.db(), today())); }
 
 Json cmd_credit_give(Call& c) {
-  SQLite::Transaction tx(c.db());
+  Savepoint tx(c.db(), "credit_give");
   const int64_t id = credit_give(c.db(), c.args.text("client"), c.args.optional_text("phone"),
                                  c.args.integer("amount"), c.args.optional_text("what"), today());
-  tx.commit();
+  tx.release();
   return id;
 }
 

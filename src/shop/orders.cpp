@@ -165,9 +165,7 @@ std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
     const std::string_view name(static_cast<const char*>(column.getBlob()),
                                 static_cast<size_t>(column.getBytes()));
     key.assign(name);
-    for (char& c : key) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');  // as SQLite's lower()
-    }
+    for (char& c : key) c = ascii_lower(c);  // as SQLite's lower()
     if (seen.count(key) != 0) continue;
     seen.insert(key);
     names.emplace_back(name);
@@ -176,12 +174,7 @@ std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
 }
 
 OrdersPage month_orders(Db& db, const std::string& month) {
-  std::string first_day;
-  try {
-    first_day = check_date(month + "-01");
-  } catch (const Error&) {
-    throw Error("Bad month " + month);
-  }
+  const std::string first_day = date_text(read_month(month));
   OrdersPage page;
   page.month = month;
   {
