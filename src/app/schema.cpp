@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "app/settings.hpp"
@@ -208,15 +209,21 @@ constexpr const char* kBillColumns[] = {"name", "amount", "next_due", "repeat_mo
 constexpr const char* kGoalColumns[] = {"name", "target", "due_date", "saved", "archived"};
 constexpr const char* kInvoiceColumns[] = {"number", "issued", "receivable_id"};
 
+// A table whose adds, edits and deletes the change history records; History names them.
+struct TrackedTable {
+  const char* table;
+  std::span<const char* const> columns;
+};
+
 constexpr TrackedTable kTrackedTables[] = {
-    {"transactions", "Transaction", kTransactionColumns},
-    {"receivables", "Money owed", kReceivableColumns},
-    {"clients", "Client", kClientColumns},
-    {"orders", "Order", kOrderColumns},
-    {"accounts", "Account", kAccountColumns},
-    {"bills", "Bill", kBillColumns},
-    {"goals", "Goal", kGoalColumns},
-    {"invoices", "Invoice", kInvoiceColumns},
+    {"transactions", kTransactionColumns},
+    {"receivables", kReceivableColumns},
+    {"clients", kClientColumns},
+    {"orders", kOrderColumns},
+    {"accounts", kAccountColumns},
+    {"bills", kBillColumns},
+    {"goals", kGoalColumns},
+    {"invoices", kInvoiceColumns},
 };
 
 struct SeedCategory {
@@ -296,6 +303,18 @@ void give_old_books_a_profile(Db& db) {
   set_meta(db, "biz_setup", "1");
 }
 
+// "json_object('name', NEW.name, …)" over the tracked columns.
+std::string snapshot_expression(const TrackedTable& table, const char* prefix) {
+  std::string text = "json_object(";
+  bool first = true;
+  for (const char* column : table.columns) {
+    if (!first) text += ", ";
+    first = false;
+    text += std::string("'") + column + "', " + prefix + "." + column;
+  }
+  return text + ")";
+}
+
 std::string history_script() {
   std::string script = kHistoryTable;
   for (const TrackedTable& t : kTrackedTables) {
@@ -317,26 +336,6 @@ std::string history_script() {
 }
 
 }  // namespace
-
-std::span<const TrackedTable> tracked_tables() { return kTrackedTables; }
-
-const TrackedTable* find_tracked_table(const std::string& table) {
-  for (const TrackedTable& t : kTrackedTables) {
-    if (table == t.table) return &t;
-  }
-  return nullptr;
-}
-
-std::string snapshot_expression(const TrackedTable& table, const char* prefix) {
-  std::string text = "json_object(";
-  bool first = true;
-  for (const char* column : table.columns) {
-    if (!first) text += ", ";
-    first = false;
-    text += std::string("'") + column + "', " + prefix + "." + column;
-  }
-  return text + ")";
-}
 
 void init_books(Db& db) {
   // Foreign keys are a connection setting that SQLite ignores inside a transaction.
