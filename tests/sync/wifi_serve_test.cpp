@@ -78,8 +78,9 @@ TEST(WifiServe, SecondProgramFetchesAndUsesTheOfferAndTheOfferSurvivesAFlood) {
   }
   EXPECT_GT(flood.size(), 400u);
   EXPECT_EQ(a.ok("wifi_offer_status")["active"], true);
-  // The offer's 8 senders, and a few threads of the server answering this test's own calls
-  // (on a busy machine an earlier call's thread may not have ended yet): far below one a socket.
+  // Room for 8 senders (they share the offer's one network thread), and a few threads of the
+  // server answering this test's own calls (on a busy machine an earlier call's thread may not
+  // have ended yet): far below one a socket.
   size_t threads = 0;
   EXPECT_TRUE(settles([&] {
     threads = thread_count(a.pid());

@@ -144,8 +144,7 @@ class WifiTest : public VaultTest {
     app_->sync.monotonic_now = clock_.reader();
   }
   void TearDown() override {
-    // The offer's accept loop runs detached: stopped here, it closes its port within one
-    // poll instead of serving on after the test.
+    // Stopped here, the offer closes its port before the state that runs it ends.
     if (app_) stop_offer(*app_);
     unsetenv("TINDO_WIFI_ADDRESS");
     VaultTest::TearDown();
@@ -214,7 +213,7 @@ TEST_F(WifiTest, OfferCountsDownAndEnds) {
   const Json ended = ok("wifi_offer_status");
   EXPECT_EQ(ended["minutes"], 0);
   EXPECT_EQ(ended["active"], false);
-  // The server sees the time is up within one poll and closes its port.
+  // The server reads the offer's clock at the next connection and closes its port.
   EXPECT_TRUE(offer_gone(address, code));
 
   EXPECT_EQ(ok("wifi_offer_stop"), nullptr);
