@@ -88,7 +88,8 @@ struct OfferServer {
 
 // One connection being sent the payload, within one deadline for the whole send.
 struct OfferSend {
-  OfferSend(tcp::socket connection) : socket(std::move(connection)), limit(socket.get_executor()) {}
+  explicit OfferSend(tcp::socket connection)
+      : socket(std::move(connection)), limit(socket.get_executor()) {}
   tcp::socket socket;
   asio::steady_timer limit;
 };
