@@ -1,7 +1,10 @@
 #include "sync/google_sign_in.hpp"
 
+#include <httplib.h>
 #include <openssl/crypto.h>
 
+#include <atomic>
+#include <cerrno>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -9,10 +12,10 @@
 #include "app/commands.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
+#include "base/files.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
 #include "sync/google_http.hpp"
-#include "sync/sockets.hpp"
 #include "vault/lock.hpp"
 
 namespace tindo {
@@ -28,11 +31,10 @@ constexpr char kCouldNotReachGoogle[] = "Could not reach Google";
 constexpr auto kSignInLimit = std::chrono::seconds(300);
 constexpr auto kExchangeWindow = std::chrono::seconds(120);
 constexpr auto kExchangeRetryPause = std::chrono::seconds(3);
-constexpr auto kRequestReadLimit = std::chrono::seconds(5);
-constexpr size_t kRequestReadMax = 8192;
-
-constexpr char kNotFoundReply[] =
-    "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr time_t kRequestSeconds = 5;
+constexpr size_t kRequestBodyMax = 8192;
+// The browser's redirect and its side requests (an icon, a connection opened in advance).
+constexpr size_t kListenerThreads = 4;
 constexpr char kAlmostDonePage[] =
     "<!doctype html><meta charset=utf-8><meta name=viewport "
     "content='width=device-width,initial-scale=1'><title>Tindo</title><body "
@@ -52,32 +54,6 @@ int hex_digit(char c) {
 }
 
 std::string random_base64url() { return base64url_encode(random_bytes(32)); }
-
-// The second word of the request's first line, or empty.
-std::string request_target(const std::string& request) {
-  const size_t end = request.find('\n');
-  if (end == std::string::npos) return "";
-  std::string line = request.substr(0, end);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  const size_t first_end = line.find_first_of(" \t");
-  if (first_end == std::string::npos) return "";
-  const size_t start = line.find_first_not_of(" \t", first_end);
-  if (start == std::string::npos) return "";
-  const size_t stop = line.find_first_of(" \t", start);
-  return line.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
-}
-
-void answer(const Socket& connection, const std::string& bytes) {
-  (void)write_all(connection, as_bytes(bytes),
-                  std::chrono::steady_clock::now() + kRequestReadLimit);
-}
-
-void answer_page(const Socket& connection, const char* page) {
-  const std::string body = page;
-  answer(connection,
-         "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-             std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-}
 
 // The query of a request target: the text after its first "?", or empty.
 std::string_view query_of(std::string_view target) {
@@ -111,28 +87,106 @@ std::string google_sign_in_error_text(const std::string& code) {
   return kDidNotWorkText;
 }
 
-// Waits for the browser's redirect: a request with this sign-in's state and a code or an
-// error. Every other request (an icon, a forged redirect) gets 404 and the wait goes on, until
-// the owner cancels.
-std::pair<Socket, std::string> wait_for_redirect(const Socket& listener,
-                                                 const std::string& expected_state,
-                                                 const std::atomic<bool>& cancelled) {
-  const Deadline deadline = std::chrono::steady_clock::now() + kSignInLimit;
-  for (;;) {
-    if (cancelled.load()) throw Error(kCancelledText);
-    if (std::chrono::steady_clock::now() > deadline) throw Error(kTooLongText);
-    auto connection = accept_within(listener, std::chrono::milliseconds(150));
-    if (!connection) continue;
-    const std::string request = lossy_utf8(read_first_line(
-        *connection, kRequestReadMax, std::chrono::steady_clock::now() + kRequestReadLimit));
-    std::string target = request_target(request);
-    const bool outcome =
-        target.find("code=") != std::string::npos || target.find("error=") != std::string::npos;
-    if (outcome && carries_state(target, expected_state)) {
-      return {std::move(*connection), std::move(target)};
+// Whether a request target is the redirect of this sign-in: only Google's redirect carries
+// the state, and with it a code or an error.
+bool is_redirect(std::string_view target, std::string_view expected_state) {
+  const bool outcome = target.find("code=") != std::string_view::npos ||
+                       target.find("error=") != std::string_view::npos;
+  return outcome && carries_state(target, expected_state);
+}
+
+// The loopback listener of one sign-in, a server on threads of its own from construction to
+// destruction. The first redirect of this sign-in ends the wait and is answered with the page
+// of its outcome; every other request (an icon, a forged redirect) gets 404.
+class RedirectListener {
+ public:
+  RedirectListener(SyncState& sync, std::string expected_state)
+      : sync_(sync), expected_state_(std::move(expected_state)) {
+    // One request per connection, and no port shared with another program.
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kListenerThreads); };
+    server_.set_socket_options([](socket_t) {});
+    server_.set_keep_alive_max_count(1);
+    server_.set_read_timeout(kRequestSeconds);
+    server_.set_write_timeout(kRequestSeconds);
+    server_.set_payload_max_length(kRequestBodyMax);
+    server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+      answer(req, res);
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw Error(system_message(errno));
+    thread_ = std::thread([this] {
+      server_.listen_after_bind();
+      over_.store(true);
+    });
+    // cpp-httplib's stop() reaches only a server whose loop has started.
+    while (!server_.is_running() && !over_.load()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    answer(*connection, kNotFoundReply);
   }
+  ~RedirectListener() {
+    // The answer being written goes out before the thread ends.
+    server_.stop();
+    thread_.join();
+  }
+  RedirectListener(const RedirectListener&) = delete;
+  RedirectListener& operator=(const RedirectListener&) = delete;
+
+  uint16_t port() const { return static_cast<uint16_t>(port_); }
+
+  // The redirect's target, once it came. Throws "Google sign-in was cancelled" after a cancel
+  // later than `cancels_before`, and the too-long text after 300 s.
+  std::string wait(uint64_t cancels_before) {
+    std::unique_lock lock(sync_.sign_in_mutex);
+    sync_.sign_in_woken.wait_for(lock, kSignInLimit, [&] {
+      return target_.has_value() || sync_.sign_in_cancels != cancels_before;
+    });
+    if (target_) return *target_;
+    if (sync_.sign_in_cancels != cancels_before) throw Error(kCancelledText);
+    throw Error(kTooLongText);
+  }
+
+ private:
+  void answer(const httplib::Request& req, httplib::Response& res) {
+    const std::string target = lossy_utf8(req.target);
+    {
+      std::lock_guard lock(sync_.sign_in_mutex);
+      if (target_ || !is_redirect(target, expected_state_)) {
+        res.status = 404;
+        return;
+      }
+      target_ = target;
+    }
+    sync_.sign_in_woken.notify_all();
+    bool connected = true;
+    try {
+      (void)parse_redirect_request(target, expected_state_);
+    } catch (const Error&) {
+      connected = false;
+    }
+    res.set_content(connected ? kAlmostDonePage : kNotConnectedPage, "text/html; charset=utf-8");
+  }
+
+  SyncState& sync_;
+  const std::string expected_state_;
+  httplib::Server server_;
+  int port_ = 0;
+  std::atomic<bool> over_{false};
+  std::thread thread_;
+  std::optional<std::string> target_;  // Guarded by sync_.sign_in_mutex.
+};
+
+// Google's sign-in page for this sign-in, with the PKCE challenge of `verifier`.
+std::string authorization_url(const GoogleEndpoints& endpoints, const std::string& redirect_uri,
+                              const std::string& state, const std::string& verifier) {
+  const Digest challenge_hash = sha256(as_bytes(verifier));
+  const std::string challenge =
+      base64url_encode(std::vector<uint8_t>(challenge_hash.begin(), challenge_hash.end()));
+  return endpoints.auth + "?client_id=" + percent_encode(google_client_id()) +
+         "&redirect_uri=" + percent_encode(redirect_uri) +
+         "&response_type=code&scope=" + percent_encode(kScope) + "&state=" + percent_encode(state) +
+         "&code_challenge=" + challenge +
+         "&code_challenge_method=S256&access_type=offline&prompt=consent";
 }
 
 std::string exchange_code(const GoogleEndpoints& endpoints, const std::string& code,
@@ -204,32 +258,25 @@ std::string parse_redirect_request(std::string_view target, std::string_view exp
 DriveStatus drive_connect(AppState& app) {
   ensure_unlocked(app);
   const GoogleEndpoints endpoints = google_endpoints();
-  const Socket listener = listen_tcp(ipv4_address("127.0.0.1", 0));
-  const std::string redirect_uri = "http://127.0.0.1:" + std::to_string(local_port(listener));
   const std::string state = random_base64url();
   const std::string verifier = random_base64url();
-  const Digest challenge_hash = sha256(as_bytes(verifier));
-  const std::string challenge =
-      base64url_encode(std::vector<uint8_t>(challenge_hash.begin(), challenge_hash.end()));
-  const std::string url = endpoints.auth + "?client_id=" + percent_encode(google_client_id()) +
-                          "&redirect_uri=" + percent_encode(redirect_uri) +
-                          "&response_type=code&scope=" + percent_encode(kScope) +
-                          "&state=" + percent_encode(state) + "&code_challenge=" + challenge +
-                          "&code_challenge_method=S256&access_type=offline&prompt=consent";
-  if (app.desktop == nullptr) throw Error("There is no browser to open");
-  app.sync.sign_in_cancelled.store(false);
-  app.desktop->open_url(url);
-
-  auto [connection, target] = wait_for_redirect(listener, state, app.sync.sign_in_cancelled);
-  std::string code;
-  try {
-    code = parse_redirect_request(target, state);
-  } catch (const Error&) {
-    answer_page(connection, kNotConnectedPage);
-    throw;
+  std::string redirect_uri;
+  std::string target;
+  {
+    // The listener ends as soon as the redirect came: no later request reaches it.
+    RedirectListener listener(app.sync, state);
+    redirect_uri = "http://127.0.0.1:" + std::to_string(listener.port());
+    const std::string url = authorization_url(endpoints, redirect_uri, state, verifier);
+    if (app.desktop == nullptr) throw Error("There is no browser to open");
+    uint64_t cancels = 0;
+    {
+      std::lock_guard lock(app.sync.sign_in_mutex);
+      cancels = app.sync.sign_in_cancels;
+    }
+    app.desktop->open_url(url);
+    target = listener.wait(cancels);
   }
-  answer_page(connection, kAlmostDonePage);
-  connection = Socket();
+  const std::string code = parse_redirect_request(target, state);
   const std::string token = exchange_code(endpoints, code, verifier, redirect_uri);
   ensure_unlocked(app);
   DriveStatus status;
@@ -241,7 +288,13 @@ DriveStatus drive_connect(AppState& app) {
   return status;
 }
 
-void cancel_drive_sign_in(AppState& app) { app.sync.sign_in_cancelled.store(true); }
+void cancel_drive_sign_in(AppState& app) {
+  {
+    std::lock_guard lock(app.sync.sign_in_mutex);
+    ++app.sync.sign_in_cancels;
+  }
+  app.sync.sign_in_woken.notify_all();
+}
 
 DriveStatus drive_app_finish(AppState& app, const std::string&) {
   ensure_unlocked(app);

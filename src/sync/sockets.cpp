@@ -1,26 +1,16 @@
 #include "sync/sockets.hpp"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-
-#include "base/error.hpp"
-#include "base/files.hpp"
+#include <string>
 
 namespace tindo {
 namespace {
-
-int remaining_ms(Deadline deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-      deadline - std::chrono::steady_clock::now());
-  if (left.count() <= 0) return 0;
-  return static_cast<int>(std::min<int64_t>(left.count(), 60 * 60 * 1000));
-}
 
 // Waits for `events` on the socket; false when the wait ran out or failed.
 bool wait_for(int fd, short events, int timeout_ms) {
@@ -59,51 +49,6 @@ int Socket::release() {
   const int fd = fd_;
   fd_ = -1;
   return fd;
-}
-
-void set_non_blocking(const Socket& socket) {
-  const int flags = ::fcntl(socket.fd(), F_GETFL, 0);
-  if (flags < 0 || ::fcntl(socket.fd(), F_SETFL, flags | O_NONBLOCK) < 0) {
-    throw Error(system_message(errno));
-  }
-}
-
-sockaddr_in ipv4_address(const char* host, uint16_t port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  ::inet_pton(AF_INET, host, &address.sin_addr);
-  return address;
-}
-
-Socket listen_tcp(const sockaddr_in& address) {
-  Socket socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (!socket.valid()) throw Error(system_message(errno));
-  if (::bind(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(socket.fd(), SOMAXCONN) != 0) {
-    throw Error(system_message(errno));
-  }
-  set_non_blocking(socket);
-  return socket;
-}
-
-uint16_t local_port(const Socket& socket) {
-  sockaddr_storage address{};
-  socklen_t size = sizeof address;
-  if (::getsockname(socket.fd(), reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-    throw Error(system_message(errno));
-  }
-  if (address.ss_family == AF_INET6) {
-    return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
-  }
-  return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
-}
-
-std::optional<Socket> accept_within(const Socket& listener, std::chrono::milliseconds wait) {
-  if (!wait_for(listener.fd(), POLLIN, static_cast<int>(wait.count()))) return std::nullopt;
-  const int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  return Socket(fd);
 }
 
 std::optional<sockaddr_storage> parse_socket_address(std::string_view text) {
@@ -151,41 +96,6 @@ std::optional<Socket> connect_within(const sockaddr_storage& address,
   return socket;
 }
 
-bool write_all(const Socket& socket, std::span<const uint8_t> bytes, Deadline deadline) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::send(socket.fd(), bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      const int left = remaining_ms(deadline);
-      if (left == 0 || !wait_for(socket.fd(), POLLOUT, left)) return false;
-      continue;
-    }
-    return false;
-  }
-  return true;
-}
-
-bool read_exact(const Socket& socket, std::span<uint8_t> out, std::chrono::milliseconds per_read) {
-  size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t n = ::recv(socket.fd(), out.data() + done, out.size() - done, 0);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-      continue;
-    }
-    if (n == 0) return false;
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
-    if (!wait_for(socket.fd(), POLLIN, static_cast<int>(per_read.count()))) return false;
-  }
-  return true;
-}
-
 ReadEnd read_growing(const Socket& socket, std::vector<uint8_t>& out, uint64_t size,
                      std::chrono::milliseconds per_read,
                      const std::function<bool(uint64_t)>& keep_going) {
@@ -212,24 +122,6 @@ ReadEnd read_growing(const Socket& socket, std::vector<uint8_t>& out, uint64_t s
     (void)wait_for(socket.fd(), POLLIN, static_cast<int>(kLook.count()));
   }
   return ReadEnd::Done;
-}
-
-std::string read_first_line(const Socket& socket, size_t max, Deadline deadline) {
-  std::string out;
-  char buffer[1024];
-  while (out.size() < max && out.find('\n') == std::string::npos) {
-    const ssize_t n = ::recv(socket.fd(), buffer, std::min(sizeof buffer, max - out.size()), 0);
-    if (n > 0) {
-      out.append(buffer, static_cast<size_t>(n));
-      continue;
-    }
-    if (n == 0) break;
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) break;
-    const int left = remaining_ms(deadline);
-    if (left == 0 || !wait_for(socket.fd(), POLLIN, left)) break;
-  }
-  return out;
 }
 
 }  // namespace tindo

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,23 +14,28 @@
 
 namespace tindo {
 
-// The Wi-Fi offer in progress. `stop` and `sent` are shared with the server thread and its
-// connection threads, which take no lock.
+// The thread and event loop that serve Wi-Fi offers (wifi_offer.cpp); stopped and joined when
+// the last share of it goes.
+class OfferNetwork;
+
+// The Wi-Fi offer in progress. `stop` and `sent` are shared with the offer's network thread,
+// which takes no lock.
 struct RunningOffer {
   std::string address;
   std::string code;
   std::chrono::steady_clock::time_point started;
   std::shared_ptr<std::atomic<bool>> stop;
   std::shared_ptr<std::atomic<uint32_t>> sent;
+  // Closes the offer's listener on its network thread; sends under way finish.
+  std::function<void()> end;
 };
 
 // What the Drive, Wi-Fi and update commands share between calls; nothing survives a restart.
 struct SyncState {
-  ~SyncState() {
-    if (offer) offer->stop->store(true);
-  }
-
   std::mutex offer_mutex;
+  // Made by the first offer; declared before `offer` so that it ends after it. Guarded by
+  // offer_mutex.
+  std::shared_ptr<OfferNetwork> offer_network;
   std::optional<RunningOffer> offer;  // Guarded by offer_mutex.
 
   // Drive backups run one at a time, as do Drive restores; a second run waits.
@@ -56,8 +62,11 @@ struct SyncState {
     gone = std::move(incoming);
   }
 
-  // Set to end the browser sign-in that is waiting for Google's answer.
-  std::atomic<bool> sign_in_cancelled{false};
+  // Browser sign-ins wait here for Google's answer; each cancel ends every sign-in that started
+  // before it.
+  std::mutex sign_in_mutex;
+  std::condition_variable sign_in_woken;
+  uint64_t sign_in_cancels = 0;  // Guarded by sign_in_mutex.
 
   // The monotonic clock of offers; empty means std::chrono::steady_clock. Set before the
   // state is shared.

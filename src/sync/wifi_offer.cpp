@@ -1,7 +1,13 @@
 #include "sync/wifi_offer.hpp"
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
+#include <asio/connect.hpp>
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/ip/udp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
 
 #include <cstdlib>
 #include <memory>
@@ -12,75 +18,149 @@
 
 #include "app/commands.hpp"
 #include "base/error.hpp"
+#include "base/files.hpp"
 #include "base/random.hpp"
 #include "sync/books_image.hpp"
 #include "sync/copy_payload.hpp"
-#include "sync/sockets.hpp"
 #include "vault/data_file.hpp"
 #include "vault/lock.hpp"
 
 namespace tindo {
+
+// One event loop on one thread serves every offer of the program: each offer's listener and
+// its sends, each send bounded by its own timer. Stopped with its context when the state ends.
+class OfferNetwork {
+ public:
+  OfferNetwork() : thread_([this] { context_.run(); }) {}
+  ~OfferNetwork() {
+    context_.stop();
+    thread_.join();
+  }
+  OfferNetwork(const OfferNetwork&) = delete;
+  OfferNetwork& operator=(const OfferNetwork&) = delete;
+
+  asio::io_context& context() { return context_; }
+
+ private:
+  asio::io_context context_;
+  asio::executor_work_guard<asio::io_context::executor_type> idle_{context_.get_executor()};
+  std::thread thread_;  // Last: it starts once the context and its guard exist.
+};
+
 namespace {
 
 constexpr char kCodeAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 constexpr char kNoNetworkText[] =
     "This device is not on a Wi-Fi network. Join the same Wi-Fi as the other device first.";
 constexpr char kCouldNotShareText[] = "Could not open Wi-Fi sharing: ";
-constexpr auto kAcceptPoll = std::chrono::milliseconds(150);
+constexpr auto kAcceptRetry = std::chrono::milliseconds(150);
 constexpr auto kSendLimit = std::chrono::seconds(60);
 // Nothing is sent there: connecting a UDP socket only makes the system pick the route.
 constexpr char kRouteProbeAddress[] = "8.8.8.8";
 
-using Payload = std::shared_ptr<const std::vector<uint8_t>>;
-
-struct OfferShared {
-  Payload payload;
-  std::shared_ptr<std::atomic<bool>> stop;
-  std::shared_ptr<std::atomic<uint32_t>> sent;
-  std::shared_ptr<std::atomic<unsigned>> connections = std::make_shared<std::atomic<unsigned>>(0);
-  std::chrono::steady_clock::time_point started;
-  std::function<std::chrono::steady_clock::time_point()> now;
-};
+using asio::ip::tcp;
+using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
 int64_t whole_seconds_since(std::chrono::steady_clock::time_point started,
                             std::chrono::steady_clock::time_point now) {
   return std::chrono::duration_cast<std::chrono::seconds>(now - started).count();
 }
 
-void send_offer(Socket socket, Payload payload, std::shared_ptr<std::atomic<uint32_t>> sent,
-                std::shared_ptr<std::atomic<unsigned>> connections) {
-  // Nothing is read: the payload goes out at once, within one deadline for the whole send.
-  const Deadline deadline = std::chrono::steady_clock::now() + kSendLimit;
-  if (write_all(socket, *payload, deadline)) {
-    sent->fetch_add(1);
-    ::shutdown(socket.fd(), SHUT_WR);
-  }
-  connections->fetch_sub(1);
+// One offer's listener and what its sends share. Touched only on the network thread once
+// started; `stop` and `sent` are read by the commands too.
+struct OfferServer {
+  OfferServer(asio::io_context& context, std::vector<uint8_t> bytes)
+      : acceptor(context),
+        ends(context),
+        retry(context),
+        payload(std::make_shared<const std::vector<uint8_t>>(std::move(bytes))) {}
+
+  tcp::acceptor acceptor;
+  asio::steady_timer ends;   // the offer's 900 s, on the real clock
+  asio::steady_timer retry;  // a pause after a failed accept
+  std::shared_ptr<const std::vector<uint8_t>> payload;
+  std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<std::atomic<uint32_t>> sent = std::make_shared<std::atomic<uint32_t>>(0);
+  unsigned connections = 0;
+  std::chrono::steady_clock::time_point started;
+  Clock now;
+};
+
+// One connection being sent the payload, within one deadline for the whole send.
+struct OfferSend {
+  explicit OfferSend(tcp::socket connection)
+      : socket(std::move(connection)), limit(socket.get_executor()) {}
+  tcp::socket socket;
+  asio::steady_timer limit;
+};
+
+void end_offer(OfferServer& server) {
+  server.stop->store(true);
+  std::error_code ignored;
+  server.acceptor.close(ignored);
+  server.ends.cancel();
+  server.retry.cancel();
 }
 
-void serve_connection(const OfferShared& shared, Socket socket) {
-  // A flood of connections gets closed at once rather than a thread each.
-  if (shared.connections->fetch_add(1) >= kMaxOfferConnections) {
-    shared.connections->fetch_sub(1);
-    return;
-  }
-  try {
-    std::thread(send_offer, std::move(socket), shared.payload, shared.sent, shared.connections)
-        .detach();
-  } catch (const std::system_error&) {
-    // No thread to be had: this connection is closed unserved and the server goes on.
-    shared.connections->fetch_sub(1);
-  }
+void send_offer(const std::shared_ptr<OfferServer>& server, tcp::socket connection) {
+  // A flood of connections gets closed at once rather than a send each.
+  if (server->connections >= kMaxOfferConnections) return;
+  ++server->connections;
+  auto send = std::make_shared<OfferSend>(std::move(connection));
+  send->limit.expires_after(kSendLimit);
+  send->limit.async_wait([send](const std::error_code& error) {
+    std::error_code ignored;
+    if (!error) send->socket.close(ignored);
+  });
+  // Nothing is read: the payload goes out at once.
+  asio::async_write(send->socket, asio::buffer(*server->payload),
+                    [server, send](const std::error_code& error, size_t) {
+                      send->limit.cancel();
+                      if (!error) {
+                        server->sent->fetch_add(1);
+                        std::error_code ignored;
+                        send->socket.shutdown(tcp::socket::shutdown_send, ignored);
+                      }
+                      --server->connections;
+                    });
 }
 
-void offer_accept_loop(OfferShared shared, Socket listener) {
-  while (!shared.stop->load()) {
-    if (whole_seconds_since(shared.started, shared.now()) > kOfferSeconds - 1) break;
-    auto connection = accept_within(listener, kAcceptPoll);
-    if (!connection) continue;
-    serve_connection(shared, std::move(*connection));
-  }
-  shared.stop->store(true);
+void accept_next(const std::shared_ptr<OfferServer>& server) {
+  server->acceptor.async_accept([server](const std::error_code& error, tcp::socket connection) {
+    if (!server->acceptor.is_open()) return;
+    // The clock may be a test's, which no timer follows: it is read at every connection.
+    if (whole_seconds_since(server->started, server->now()) > kOfferSeconds - 1) {
+      end_offer(*server);
+      return;
+    }
+    if (error) {
+      // Out of descriptors, say: the server goes on after a pause instead of spinning.
+      server->retry.expires_after(kAcceptRetry);
+      server->retry.async_wait([server](const std::error_code& stopped) {
+        if (!stopped) accept_next(server);
+      });
+      return;
+    }
+    send_offer(server, std::move(connection));
+    accept_next(server);
+  });
+}
+
+void start_serving(const std::shared_ptr<OfferServer>& server) {
+  server->ends.expires_after(std::chrono::seconds(kOfferSeconds));
+  server->ends.async_wait([server](const std::error_code& error) {
+    if (!error) end_offer(*server);
+  });
+  accept_next(server);
+}
+
+// The listener on all IPv4 interfaces, a port the system picks. Throws the sharing text.
+void open_listener(tcp::acceptor& acceptor) {
+  std::error_code error;
+  acceptor.open(tcp::v4(), error);
+  if (!error) acceptor.bind(tcp::endpoint(asio::ip::address_v4::any(), 0), error);
+  if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
+  if (error) throw Error(kCouldNotShareText + system_message(error.value()));
 }
 
 WifiOffer offer_of(const RunningOffer& record, std::chrono::steady_clock::time_point now) {
@@ -95,26 +175,31 @@ WifiOffer offer_of(const RunningOffer& record, std::chrono::steady_clock::time_p
 }
 
 std::optional<std::string> probe_local_address() {
-  Socket socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-  if (!socket.valid()) return std::nullopt;
-  const sockaddr_in any = ipv4_address("0.0.0.0", 0);
-  if (::bind(socket.fd(), reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) {
-    return std::nullopt;
+  asio::io_context context;
+  asio::ip::udp::socket socket(context);
+  std::error_code error;
+  socket.open(asio::ip::udp::v4(), error);
+  if (!error) socket.bind(asio::ip::udp::endpoint(asio::ip::address_v4::any(), 0), error);
+  if (!error) {
+    socket.connect(asio::ip::udp::endpoint(asio::ip::make_address_v4(kRouteProbeAddress), 80),
+                   error);
   }
-  const sockaddr_in probe = ipv4_address(kRouteProbeAddress, 80);
-  if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&probe), sizeof probe) != 0) {
-    return std::nullopt;
+  if (error) return std::nullopt;
+  const auto local = socket.local_endpoint(error);
+  if (error || !local.address().is_v4()) return std::nullopt;
+  const asio::ip::address_v4 address = local.address().to_v4();
+  if (address.is_unspecified() || address.is_loopback()) return std::nullopt;
+  return address.to_string();
+}
+
+std::shared_ptr<OfferNetwork> offer_network(SyncState& sync) {
+  std::lock_guard slot(sync.offer_mutex);
+  try {
+    if (!sync.offer_network) sync.offer_network = std::make_shared<OfferNetwork>();
+  } catch (const std::system_error& e) {
+    throw Error(kCouldNotShareText + std::string(e.what()));
   }
-  sockaddr_in local{};
-  socklen_t size = sizeof local;
-  if (::getsockname(socket.fd(), reinterpret_cast<sockaddr*>(&local), &size) != 0) {
-    return std::nullopt;
-  }
-  const uint32_t host = ntohl(local.sin_addr.s_addr);
-  if (host == 0 || (host >> 24) == 127) return std::nullopt;
-  char text[INET_ADDRSTRLEN] = {};
-  if (::inet_ntop(AF_INET, &local.sin_addr, text, sizeof text) == nullptr) return std::nullopt;
-  return std::string(text);
+  return sync.offer_network;
 }
 
 }  // namespace
@@ -147,36 +232,31 @@ std::optional<std::string> local_wifi_address() {
 
 WifiOffer start_offer_server(AppState& app, std::vector<uint8_t> payload, const std::string& code) {
   stop_offer(app);
-  Socket listener;
-  try {
-    listener = listen_tcp(ipv4_address("0.0.0.0", 0));
-  } catch (const Error& e) {
-    throw Error(kCouldNotShareText + std::string(e.what()));
-  }
-  const uint16_t port = local_port(listener);
+  const std::shared_ptr<OfferNetwork> network = offer_network(app.sync);
+  auto server = std::make_shared<OfferServer>(network->context(), std::move(payload));
+  open_listener(server->acceptor);
+  std::error_code error;
+  const uint16_t port = server->acceptor.local_endpoint(error).port();
+  if (error) throw Error(system_message(error.value()));
   const auto local = local_wifi_address();
   if (!local) throw Error(kNoNetworkText);
 
+  server->started = app.sync.now();
+  server->now = app.sync.monotonic_now;
+  if (!server->now) server->now = [] { return std::chrono::steady_clock::now(); };
   RunningOffer record;
   record.address = *local + ":" + std::to_string(port);
   record.code = code;
-  record.stop = std::make_shared<std::atomic<bool>>(false);
-  record.sent = std::make_shared<std::atomic<uint32_t>>(0);
-  record.started = app.sync.now();
-
-  OfferShared shared;
-  shared.payload = std::make_shared<const std::vector<uint8_t>>(std::move(payload));
-  shared.stop = record.stop;
-  shared.sent = record.sent;
-  shared.started = record.started;
-  // The thread may outlive the state, so it takes its own copy of the clock.
-  shared.now = app.sync.monotonic_now;
-  if (!shared.now) shared.now = [] { return std::chrono::steady_clock::now(); };
-  try {
-    std::thread(offer_accept_loop, std::move(shared), std::move(listener)).detach();
-  } catch (const std::system_error& e) {
-    throw Error(kCouldNotShareText + std::string(e.what()));
-  }
+  record.started = server->started;
+  record.stop = server->stop;
+  record.sent = server->sent;
+  record.end = [executor = network->context().get_executor(), weak = std::weak_ptr(server)] {
+    asio::post(executor, [weak] {
+      if (const auto running = weak.lock()) end_offer(*running);
+    });
+  };
+  // From here on only the network thread touches the server.
+  asio::post(network->context(), [server] { start_serving(server); });
   {
     std::lock_guard slot(app.sync.offer_mutex);
     app.sync.offer = record;
@@ -208,6 +288,7 @@ void stop_offer(AppState& app) {
   std::lock_guard slot(app.sync.offer_mutex);
   if (!app.sync.offer) return;
   app.sync.offer->stop->store(true);
+  app.sync.offer->end();
   app.sync.offer.reset();
 }
 

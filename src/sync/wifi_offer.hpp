@@ -37,14 +37,16 @@ Json offer_status_json(const WifiOffer& offer);
 // "Could not lock the copy", "Could not open Wi-Fi sharing: …" or the no-network text.
 WifiOffer wifi_offer_start(AppState& app);
 
-// Serves `payload` to every connection for 900 s, at most 8 at once, each within 60 s;
-// records the offer in place of any running one. Throws as wifi_offer_start does.
+// Serves `payload` to every connection for 900 s, at most 8 at once, each within 60 s, on the
+// state's one network thread; records the offer in place of any running one. Throws as
+// wifi_offer_start does.
 WifiOffer start_offer_server(AppState& app, std::vector<uint8_t> payload, const std::string& code);
 
 // The recorded offer, or nothing.
 std::optional<WifiOffer> offer_status(AppState& app);
 
-// Stops and forgets the recorded offer; its server stops accepting within 150 ms.
+// Stops and forgets the recorded offer; its listener closes within a moment on the network
+// thread, and sends under way finish.
 void stop_offer(AppState& app);
 
 // This device's local IPv4 address (TINDO_WIFI_ADDRESS as it is when set), or nothing.

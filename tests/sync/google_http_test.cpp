@@ -5,7 +5,6 @@
 #include "sync/drive_backup.hpp"
 #include "sync/google_http.hpp"
 #include "sync/google_sign_in.hpp"
-#include "sync/sockets.hpp"
 #include "sync/sync_test_helpers.hpp"
 
 namespace tindo {
@@ -89,10 +88,7 @@ TEST(GoogleHttp, RedirectRequests) {
 }
 
 TEST(GoogleHttp, UnreachableGoogleSaysSoWithoutRetrying) {
-  const uint16_t closed = [] {
-    Socket s = listen_tcp(ipv4_address("127.0.0.1", 0));
-    return local_port(s);
-  }();
+  const int closed = testing::FakeServer::closed_port();
   const std::string text = error_of(
       [&] { (void)post_form("http://127.0.0.1:" + std::to_string(closed) + "/token", "a=b"); });
   EXPECT_TRUE(text.starts_with("Could not reach Google (")) << text;

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
 
 #include <filesystem>
 #include <functional>
@@ -9,7 +10,6 @@
 
 #include "support/serve_process.hpp"
 #include "support/temp_folder.hpp"
-#include "sync/sockets.hpp"
 
 namespace tindo::testing {
 namespace {
@@ -65,19 +65,22 @@ TEST(WifiServe, SecondProgramFetchesAndUsesTheOfferAndTheOfferSurvivesAFlood) {
 
   // 500 connections that never read: at most 8 are served at once, the rest closed.
   const size_t threads_before = thread_count(a.pid());
-  const sockaddr_in target = ipv4_address("127.0.0.1", port_of(offer["address"]));
-  std::vector<Socket> flood;
+  asio::io_context context;
+  const asio::ip::tcp::endpoint target(asio::ip::address_v4::loopback(), port_of(offer["address"]));
+  std::vector<asio::ip::tcp::socket> flood;
   for (int i = 0; i < 500; ++i) {
-    Socket s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    ASSERT_TRUE(s.valid());
-    if (::connect(s.fd(), reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) {
-      flood.push_back(std::move(s));
-    }
+    asio::ip::tcp::socket s(context);
+    std::error_code error;
+    s.open(asio::ip::tcp::v4(), error);
+    ASSERT_FALSE(error);
+    s.connect(target, error);
+    if (!error) flood.push_back(std::move(s));
   }
   EXPECT_GT(flood.size(), 400u);
   EXPECT_EQ(a.ok("wifi_offer_status")["active"], true);
-  // The offer's 8 senders, and a few threads of the server answering this test's own calls
-  // (on a busy machine an earlier call's thread may not have ended yet): far below one a socket.
+  // Room for 8 senders (they share the offer's one network thread), and a few threads of the
+  // server answering this test's own calls (on a busy machine an earlier call's thread may not
+  // have ended yet): far below one a socket.
   size_t threads = 0;
   EXPECT_TRUE(settles([&] {
     threads = thread_count(a.pid());

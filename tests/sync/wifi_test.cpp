@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
+
 #include <cstring>
 #include <future>
 #include <optional>
@@ -10,6 +14,7 @@
 #include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
+#include "support/fake_server.hpp"
 #include "sync/copy_payload.hpp"
 #include "sync/sockets.hpp"
 #include "sync/wifi_fetch.hpp"
@@ -28,24 +33,47 @@ constexpr char kUnreachable[] =
     "Could not reach the other device. Check that both are on the same Wi-Fi and that it still "
     "shows the code.";
 
+using asio::ip::tcp;
+
+// A listener on a free loopback port, for a sender's one connection.
+class OneListener {
+ public:
+  OneListener()
+      : acceptor_(context_, tcp::endpoint(asio::ip::address_v4::loopback(), 0)),
+        address_("127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port())) {}
+  std::string address() const { return address_; }
+  // The first connection, once it came within 20 s.
+  std::optional<tcp::socket> accept() {
+    std::optional<tcp::socket> out;
+    acceptor_.async_accept([&out](const std::error_code& error, tcp::socket connection) {
+      if (!error) out = std::move(connection);
+    });
+    context_.run_for(std::chrono::seconds(20));
+    return out;
+  }
+
+ private:
+  asio::io_context context_;
+  tcp::acceptor acceptor_;
+  const std::string address_;
+};
+
 // Accepts one connection and sends it `bytes`, then closes; the port is free before use.
 class OneShotSender {
  public:
-  explicit OneShotSender(std::vector<uint8_t> bytes)
-      : listener_(listen_tcp(ipv4_address("127.0.0.1", 0))), port_(local_port(listener_)) {
+  explicit OneShotSender(std::vector<uint8_t> bytes) {
     thread_ = std::thread([this, bytes = std::move(bytes)] {
-      auto connection = accept_within(listener_, std::chrono::seconds(20));
+      auto connection = listener_.accept();
       if (!connection) return;
-      (void)write_all(*connection, bytes,
-                      std::chrono::steady_clock::now() + std::chrono::seconds(20));
+      std::error_code ignored;
+      asio::write(*connection, asio::buffer(bytes), ignored);
     });
   }
   ~OneShotSender() { thread_.join(); }
-  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+  std::string address() const { return listener_.address(); }
 
  private:
-  Socket listener_;
-  uint16_t port_;
+  OneListener listener_;
   std::thread thread_;
 };
 
@@ -53,15 +81,15 @@ class OneShotSender {
 // the last piece waits for release(). Stops when the receiver goes away.
 class PacedSender {
  public:
-  PacedSender(std::vector<uint8_t> bytes, size_t piece, std::chrono::milliseconds pause)
-      : listener_(listen_tcp(ipv4_address("127.0.0.1", 0))), port_(local_port(listener_)) {
+  PacedSender(std::vector<uint8_t> bytes, size_t piece, std::chrono::milliseconds pause) {
     thread_ = std::thread([this, bytes = std::move(bytes), piece, pause] {
-      auto connection = accept_within(listener_, std::chrono::seconds(20));
+      auto connection = listener_.accept();
       if (!connection) return;
-      const auto until = [] { return std::chrono::steady_clock::now() + std::chrono::seconds(20); };
+      std::error_code broken;
       size_t done = 0;
       while (!stop_.load() && done + piece < bytes.size()) {
-        if (!write_all(*connection, std::span(bytes).subspan(done, piece), until())) return;
+        asio::write(*connection, asio::buffer(bytes.data() + done, piece), broken);
+        if (broken) return;
         done += piece;
         sent_.store(done);
         std::this_thread::sleep_for(pause);
@@ -69,20 +97,21 @@ class PacedSender {
       while (!stop_.load() && !released_.load()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
-      if (!stop_.load()) (void)write_all(*connection, std::span(bytes).subspan(done), until());
+      if (!stop_.load()) {
+        asio::write(*connection, asio::buffer(bytes.data() + done, bytes.size() - done), broken);
+      }
     });
   }
   ~PacedSender() {
     stop_.store(true);
     thread_.join();
   }
-  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+  std::string address() const { return listener_.address(); }
   size_t sent() const { return sent_.load(); }
   void release() { released_.store(true); }
 
  private:
-  Socket listener_;
-  uint16_t port_;
+  OneListener listener_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> released_{false};
   std::atomic<size_t> sent_{0};
@@ -115,8 +144,7 @@ class WifiTest : public VaultTest {
     app_->sync.monotonic_now = clock_.reader();
   }
   void TearDown() override {
-    // The offer's accept loop runs detached: stopped here, it closes its port within one
-    // poll instead of serving on after the test.
+    // Stopped here, the offer closes its port before the state that runs it ends.
     if (app_) stop_offer(*app_);
     unsetenv("TINDO_WIFI_ADDRESS");
     VaultTest::TearDown();
@@ -185,7 +213,7 @@ TEST_F(WifiTest, OfferCountsDownAndEnds) {
   const Json ended = ok("wifi_offer_status");
   EXPECT_EQ(ended["minutes"], 0);
   EXPECT_EQ(ended["active"], false);
-  // The server sees the time is up within one poll and closes its port.
+  // The server reads the offer's clock at the next connection and closes its port.
   EXPECT_TRUE(offer_gone(address, code));
 
   EXPECT_EQ(ok("wifi_offer_stop"), nullptr);
@@ -253,10 +281,7 @@ TEST_F(WifiTest, FetchFailuresAnswerTheirTexts) {
     SCOPED_TRACE(address);
     EXPECT_EQ(fetch_error(address, "ABCDE-FGHJK"), kTypeAddress);
   }
-  const uint16_t closed_port = [] {
-    Socket s = listen_tcp(ipv4_address("127.0.0.1", 0));
-    return local_port(s);
-  }();
+  const int closed_port = FakeServer::closed_port();
   EXPECT_EQ(fetch_error("127.0.0.1:" + std::to_string(closed_port), "ABCDE-FGHJK"), kUnreachable);
 }
 
