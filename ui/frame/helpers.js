@@ -6,6 +6,12 @@ const $ = (sel, root) => (root || document).querySelector(sel);
 const $$ = (sel, root) => Array.from((root || document).querySelectorAll(sel));
 
 const ANDROID = /android/i.test(navigator.userAgent || '');
+
+// The word for the device the books live on, in sentences such as "kept on this computer".
+function deviceWord() {
+  return ANDROID ? 'phone' : 'computer';
+}
+
 // How to add a movement: the phone layout has an Add button in its tab bar and, often, no keys.
 function tapsToAdd() {
   return ANDROID || (typeof matchMedia === 'function' && matchMedia('(max-width: 759px)').matches);

@@ -166,10 +166,6 @@ async function openChat(id) {
   else await goShow('ask');
 }
 
-function deviceWord() {
-  return ANDROID ? 'phone' : 'computer';
-}
-
 async function openPastChats() {
   const list = await run(() => apiFree('chat_list'));
   const rows = (list || []).map((c) => '<div class="chat-row' + (c.id === state.chatId ? ' on' : '') + '">' +

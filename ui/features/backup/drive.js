@@ -5,10 +5,6 @@
 // After handing Google's sign-in to the phone host, the page redraws once the host has it.
 const DRIVE_HOST_REDRAW_MS = 1500;
 
-function deviceWord() {
-  return ANDROID ? 'phone' : 'computer';
-}
-
 function driveCard(drive) {
   if (!drive || !(drive.available || drive.connected)) return '';
   if (!drive.connected) {
