@@ -300,10 +300,19 @@ describe('on a computer', () => {
 
   test('a screen without its back end shows the back end\'s text as text', async () => {
     const { page } = desk;
-    // Every screen of this build is real; the Ask Tindo screen's stand-in is put back for this test.
+    // A screen that shows its read's failure on the page itself, in the frame's empty-screen
+    // block, takes the Ask Tindo screen's place for this test.
     await page.evaluate(() => {
       window.realAsk = PAGES.ask;
-      PAGES.ask = comingScreen('ask');
+      PAGES.ask = async function () {
+        let text = '';
+        try {
+          await api('chat_list', {});
+        } catch (e) {
+          text = esc(e);
+        }
+        $('#page').innerHTML = pageHead('Ask Tindo') + emptyState('alert', 'Ask Tindo', text);
+      };
     });
     await page.route('**/invoke/chat_list', (route) => route.fulfill({ json: { error: '<b>No</b> "chats" & more' } }));
     try {

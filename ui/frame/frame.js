@@ -7,13 +7,12 @@
 // in a fixed order: frame/i18n.js, the frame (this file first), every feature, and frame/start.js
 // last, which starts the page once everything is defined.
 //   frame/                the bridge and page state (here), helpers, windows, charts, `go`,
-//                         wallets, stand-ins of screens still to come, the phone host's hooks,
+//                         wallets, the phone host's hooks,
 //                         wiring and start-up; base.css before the features' styles, phone.css
 //                         and motion.css after them. Nothing of one feature goes in here.
 //   features/<feature>/   everything of one feature, e.g. features/orders/:
 //     orders.js           its screens and windows. A screen registers by its menu name,
-//                         `PAGES.orders = async function () { ... }`, which takes the place of
-//                         its stand-in in frame/coming.js. A Settings card is a function defined
+//                         `PAGES.orders = async function () { ... }`. A Settings card is a function defined
 //                         here (e.g. `ordersCard`) that drawSettings in features/settings places.
 //     orders.i18n.js      its texts, `TindoI18n.add('orders', { 'English text': { lg, sw } })`,
 //                         every key with its Luganda and Kiswahili; loaded before orders.js.

@@ -6,20 +6,6 @@ let hiddenAt = 0;
 let relockTimer = null;
 let relocking = false;
 
-// Until the lock exists in the back end, the books count as open.
-function commandMissing(e, cmd) {
-  return String(e) === 'Command ' + cmd + ' not found';
-}
-
-async function lockState() {
-  try {
-    return await api('lock_status');
-  } catch (e) {
-    if (commandMissing(e, 'lock_status')) return { locked: false };
-    throw e;
-  }
-}
-
 function quietly(cmd) {
   api(cmd).catch(() => {});
 }
@@ -51,7 +37,7 @@ function takeWelcomeMark() {
 
 async function start() {
   try {
-    const lock = await lockState();
+    const lock = await api('lock_status');
     if (lock && lock.locked) await askPin();
     state.boot = await api('bootstrap');
     state.month = String(state.boot.today || todayText()).slice(0, 7);
@@ -99,11 +85,6 @@ function installRelock() {
     setTimeout(() => { lookForSms().catch(() => {}); }, 600);
   });
 }
-
-// Screens that no feature has registered yet show their stand-in.
-Object.keys(SCREENS).forEach((name) => {
-  if (!PAGES[name]) PAGES[name] = comingScreen(name);
-});
 
 wire();
 installRelock();
