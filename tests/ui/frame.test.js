@@ -304,7 +304,7 @@ describe('on a computer', () => {
     // block, takes the Ask Tindo screen's place for this test.
     await page.evaluate(() => {
       window.realAsk = PAGES.ask;
-      PAGES.ask = async function () {
+      PAGES.ask = { label: 'Ask Tindo', icon: 'spark', draw: async function () {
         let text = '';
         try {
           await api('chat_list', {});
@@ -312,7 +312,7 @@ describe('on a computer', () => {
           text = esc(e);
         }
         $('#page').innerHTML = pageHead('Ask Tindo') + emptyState('alert', 'Ask Tindo', text);
-      };
+      } };
     });
     await page.route('**/invoke/chat_list', (route) => route.fulfill({ json: { error: '<b>No</b> "chats" & more' } }));
     try {
@@ -373,10 +373,10 @@ describe('on a computer', () => {
       window.entrances = 0;
       const real = window.enter;
       window.enter = () => { window.entrances++; real(); };
-      PAGES.probe = async () => {
+      PAGES.probe = { label: 'Probe', icon: 'home', draw: async () => {
         document.querySelector('#page').innerHTML = pageHead('Probe') +
           Array.from({ length: 12 }, (_, i) => '<div class="card" id="c' + i + '"><div class="card">inner</div></div>').join('');
-      };
+      } };
     });
     await page.evaluate(() => go('probe'));
     const rises = await page.evaluate(() => Array.from(document.querySelectorAll('#page .rise')).map((el) => [el.id, el.style.getPropertyValue('--i')]));

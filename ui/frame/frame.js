@@ -1,19 +1,21 @@
 // Tindo's page script starts here. It keeps no books: every figure comes from a back-end command
-// through `api`, screens are drawn by the functions of `PAGES` through `go`, and windows open in
+// through `api`, screens are drawn by the records of `PAGES` through `go`, and windows open in
 // the one host `#modal`. Every text from the books, the owner or the back end goes through `esc`
 // before it is put into markup.
 //
 // The page's layout. The files are classic scripts sharing one global scope, loaded by index.html
 // in a fixed order: frame/i18n.js, the frame (this file first), every feature, and frame/start.js
 // last, which starts the page once everything is defined.
-//   frame/                the bridge and page state (here), helpers, windows, charts, `go`,
-//                         wallets, the phone host's hooks,
-//                         wiring and start-up; base.css before the features' styles, phone.css
-//                         and motion.css after them. Nothing of one feature goes in here.
+//   frame/                the bridge, page state and screen registry (here), helpers, windows,
+//                         charts, `go`, wallets, the phone host's hooks, wiring and start-up;
+//                         base.css before the features' styles, phone.css and motion.css after
+//                         them. Nothing of one feature goes in here, and the frame calls a
+//                         screen only through its record in `PAGES`.
 //   features/<feature>/   everything of one feature, e.g. features/orders/:
-//     orders.js           its screens and windows. A screen registers by its menu name,
-//                         `PAGES.orders = async function () { ... }`. A Settings card is a function defined
-//                         here (e.g. `ordersCard`) that drawSettings in features/settings places.
+//     orders.js           its screens and windows. A screen registers its record by its menu
+//                         name, `PAGES.orders = { label: 'Orders', icon: 'box', draw: drawOrders }`.
+//                         A Settings card is a function defined here (e.g. `ordersCard`) that
+//                         drawSettings in features/settings places.
 //     orders.i18n.js      its texts, `TindoI18n.add('orders', { 'English text': { lg, sw } })`,
 //                         every key with its Luganda and Kiswahili; loaded before orders.js.
 //     orders.css          its styles, using only the tokens of frame/base.css.
@@ -35,12 +37,18 @@ const state = {
 // Screens that show one month at a time; the month arrows show only on these.
 const MONTH_PAGES = ['overview', 'transactions', 'orders', 'budgets'];
 
-// The screen registry: screen name -> async drawing function that reads what it needs
-// through `api`, writes the whole screen into #page and wires its controls. Do every read
-// before writing (one `await Promise.all([...])` where a screen needs several): a read that a
-// newer change of screen has overtaken never answers, so a slow screen never paints over the
-// one the menu shows.
+// The screen registry: screen name -> the record its feature registers, `{label, icon, draw,
+// leave}`. `label` and `icon` make its menu button. `draw` is an async function that reads
+// what it needs through `api`, writes the whole screen into #page and wires its controls. Do
+// every read before writing (one `await Promise.all([...])` where a screen needs several): a
+// read that a newer change of screen has overtaken never answers, so a slow screen never
+// paints over the one the menu shows. `leave`, when there is one, runs as the owner goes to
+// another screen.
 const PAGES = {};
+
+// The side menu's order: the screens' names, each registered in `PAGES` by its feature.
+const MENU = ['overview', 'transactions', 'sell', 'sms', 'owed', 'forecast', 'report', 'orders', 'ask', 'budgets',
+  'plans', 'accounts', 'history', 'help', 'settings'];
 
 // The serve-mode key: the address carries it once in its fragment; it then lives in the
 // tab's session storage only, and the fragment is taken out of the address.

@@ -31,10 +31,8 @@ async function go(page) {
   if (overtake) overtake();
   const overtaken = new Promise((resolve) => { overtake = resolve; });
   const entrance = page !== state.page || !state.shown;
-  if (state.page === 'ask' && page !== 'ask') {
-    if (state.rec && typeof state.rec.cancel === 'function') state.rec.cancel();
-    if (typeof stopSpeaking === 'function') stopSpeaking();
-  }
+  const left = page !== state.page && PAGES[state.page];
+  if (left && left.leave) left.leave();
   state.page = page;
   $('.topbar').classList.toggle('no-month', !MONTH_PAGES.includes(page));
   $$('#nav [data-page]').forEach((b) => b.classList.toggle('active', b.dataset.page === page));
@@ -47,11 +45,11 @@ async function go(page) {
   drawScope = 0; // a change of screen asked for from inside a drawing is not that drawing's
   const stale = await Promise.race([refresh().then(() => false), overtaken.then(() => true)]);
   if (stale || seq !== goSeq) return;
-  const draw = PAGES[page] || PAGES.overview;
+  const shown = PAGES[page] || PAGES.overview;
   drawScope = seq;
   let drawing;
   try {
-    drawing = Promise.resolve(draw());
+    drawing = Promise.resolve(shown.draw());
   } finally {
     drawScope = 0;
   }

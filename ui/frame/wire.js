@@ -52,7 +52,15 @@ function typingInField(el) {
   return !!el && (el.tagName === 'INPUT' || el.tagName === 'TEXTAREA' || el.tagName === 'SELECT' || el.isContentEditable);
 }
 
+// The side menu's buttons, in the menu's order, from the screens' own records.
+function drawMenu() {
+  $('#nav').innerHTML = MENU.map((name, i) => '<button type="button" data-page="' + name + '"' +
+    (i === 0 ? ' class="active"' : '') + '><span class="ic" data-icon="' + PAGES[name].icon + '"></span>' +
+    esc(PAGES[name].label) + '</button>').join('');
+}
+
 function wire() {
+  drawMenu();
   document.addEventListener('click', (e) => {
     const link = e.target.closest && e.target.closest('[data-go]');
     if (!link) return;

@@ -19,7 +19,7 @@ function acctCard(a) {
     '<button type="button" class="btn" data-check>Check</button></div><div class="rec-result"></div></section>';
 }
 
-PAGES.accounts = async function () {
+async function drawAccounts() {
   const accounts = state.boot.accounts || [];
   const total = accounts.reduce((s, a) => s + (Number(a.balance) || 0), 0);
   const page = $('#page');
@@ -36,7 +36,9 @@ PAGES.accounts = async function () {
     $('[data-eacc]', cardEl).onclick = () => openAccount(acc);
     $('[data-check]', cardEl).onclick = () => checkBalance(cardEl, acc);
   });
-};
+}
+
+PAGES.accounts = { label: 'Accounts', icon: 'wallet', draw: drawAccounts };
 
 async function checkBalance(cardEl, acc) {
   const actual = toInt($('.reconcile input', cardEl).value);

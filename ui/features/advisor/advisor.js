@@ -515,4 +515,10 @@ function redrawAsk() {
   return unscoped(() => drawAsk().catch(() => {}));
 }
 
-PAGES.ask = drawAsk;
+// Leaving the screen cancels the question being recorded and stops the answer being read.
+function leaveAsk() {
+  if (state.rec && typeof state.rec.cancel === 'function') state.rec.cancel();
+  stopSpeaking();
+}
+
+PAGES.ask = { label: 'Ask Tindo', icon: 'spark', draw: drawAsk, leave: leaveAsk };

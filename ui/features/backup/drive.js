@@ -232,3 +232,25 @@ async function restoreFromDrive(id) {
   toast('Your books are back');
   await afterRestore();
 }
+
+// The phone host calls this after bringing back Google's sign-in answer.
+window.tindoDriveReturn = async function () {
+  const drive = window.TindoDrive;
+  if (!drive || typeof drive.take !== 'function') return;
+  let url = null;
+  try {
+    url = drive.take();
+  } catch (e) {
+    url = null;
+  }
+  if (!url) return;
+  toast('Finishing Google Drive connection…');
+  try {
+    const status = await api('drive_app_finish', { url });
+    toast('Google Drive is connected');
+    if (status && status.has_password === false) await openDriveChoice();
+  } catch (e) {
+    toast(String(e), true);
+  }
+  goShowIfStill('settings');
+};

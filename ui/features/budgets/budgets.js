@@ -76,4 +76,4 @@ async function drawBudgets() {
   });
 }
 
-PAGES.budgets = drawBudgets;
+PAGES.budgets = { label: 'Budgets', icon: 'pie', draw: drawBudgets };

@@ -103,7 +103,7 @@ async function readForecast() {
   return { f: await api('forecast', { includeOwed: state.forecastOwed }), sentence: null };
 }
 
-PAGES.forecast = async function () {
+async function drawForecast() {
   const { f, sentence } = await readForecast();
   if (!stillOn('forecast')) return; // the owner moved on while it was read
   const wi = state.whatIf;
@@ -149,7 +149,7 @@ PAGES.forecast = async function () {
     '<label class="field"><span>Starting</span><input id="wiStart" type="date" value="' + esc(wi ? wi.start : todayText()) + '"></label>' +
     '<button type="submit" class="btn primary">Try it</button></form></section>';
 
-  const redraw = () => PAGES.forecast().catch((e) => toast(String(e), true));
+  const redraw = () => drawForecast().catch((e) => toast(String(e), true));
   $('#fcOwed', page).onchange = (e) => {
     state.forecastOwed = e.target.checked;
     redraw();
@@ -176,4 +176,6 @@ PAGES.forecast = async function () {
     };
     redraw();
   };
-};
+}
+
+PAGES.forecast = { label: 'Forecast', icon: 'trend', draw: drawForecast };

@@ -67,4 +67,4 @@ async function drawHelp() {
   };
 }
 
-PAGES.help = drawHelp;
+PAGES.help = { label: 'Help', icon: 'help', draw: drawHelp };

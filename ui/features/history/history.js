@@ -43,7 +43,7 @@ function renderHistory() {
     ? '<button type="button" class="btn" id="histMore">Show older</button>' : '';
 }
 
-PAGES.history = async function () {
+async function drawHistory() {
   const filter = state.histFilter || '';
   const r = await api('history', { before: null, filter });
   if (!stillOn('history')) return;
@@ -56,7 +56,7 @@ PAGES.history = async function () {
   renderHistory();
   $('#histFilter', page).onchange = (e) => {
     state.histFilter = e.target.value;
-    PAGES.history().catch(() => {});
+    drawHistory().catch(() => {});
   };
   $('#histMoreWrap', page).onclick = async (e) => {
     if (!e.target.closest('#histMore')) return;
@@ -81,9 +81,11 @@ PAGES.history = async function () {
     }
     try {
       await refresh();
-      if (stillOn('history')) await PAGES.history();
+      if (stillOn('history')) await drawHistory();
     } catch (x) {
       toast(String(x), true);
     }
   };
-};
+}
+
+PAGES.history = { label: 'History', icon: 'history', draw: drawHistory };

@@ -46,7 +46,7 @@ async function whileBusy(button, label, work) {
 const PARSED_SLICE = 200;
 let parsedDrawing = 0;
 
-PAGES.sms = async function () {
+async function drawSms() {
   const page = $('#page');
   const phoneCard = window.TindoPhone ? '<section class="card action-card"><span class="badge">' + icon('phone') +
     '</span><div><b>Read from this phone</b><p class="muted">Tindo can read your MTN and Airtel Mobile Money messages itself, ' +
@@ -94,7 +94,9 @@ PAGES.sms = async function () {
     };
   }
   if (state.parsed.length) renderParsed();
-};
+}
+
+PAGES.sms = { label: 'Mobile Money SMS', icon: 'message', draw: drawSms };
 
 async function readPastedSms() {
   const text = $('#smsText').value;

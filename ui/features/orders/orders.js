@@ -46,7 +46,7 @@ function percentOf(part, whole) {
   return Math.floor((part * 100) / whole + 0.5);
 }
 
-PAGES.orders = async function () {
+async function drawOrders() {
   const month = state.month;
   const data = await api('orders_page', { month });
   const orders = data.orders || [];
@@ -100,7 +100,9 @@ PAGES.orders = async function () {
       goShow('orders');
     }
   };
-};
+}
+
+PAGES.orders = { label: 'Orders', icon: 'box', draw: drawOrders };
 
 function orderOptions(id, names) {
   return '<datalist id="' + id + '">' + (names || []).map((n) => '<option value="' + esc(n) + '">').join('') + '</datalist>';

@@ -138,7 +138,7 @@ function feesCard(fees) {
     '</ul><div>' + kinds + '</div></div></section>';
 }
 
-PAGES.overview = async function () {
+async function drawOverview() {
   const month = state.month;
   const [sum, wallets, owed, fees] = await Promise.all([
     api('summary', { month }),
@@ -203,4 +203,6 @@ PAGES.overview = async function () {
       goShow('transactions');
     };
   });
-};
+}
+
+PAGES.overview = { label: 'Overview', icon: 'home', draw: drawOverview };

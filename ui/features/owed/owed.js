@@ -53,7 +53,7 @@ function owedRow(r) {
     '<button type="button" class="btn small quiet" data-redit="' + esc(r.id) + '">Edit</button></span></td></tr>';
 }
 
-PAGES.owed = async function () {
+async function drawOwed() {
   const owed = await api('owed');
   const book = await api('credit_book');
   const items = owed.items || [];
@@ -108,7 +108,9 @@ PAGES.owed = async function () {
     else if (d.rsend) openSend(Number(d.rsend), d.what);
     else if (d.redit) openReceivable(itemOf(d.redit), owed.clients || []);
   };
-};
+}
+
+PAGES.owed = { label: 'Money owed', icon: 'book', draw: drawOwed };
 
 function openReceivable(item, clients) {
   const r = item || { id: null, client: '', phone: '', description: '', amount: 0, due_date: todayText(), received: 0 };

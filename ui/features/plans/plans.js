@@ -40,7 +40,7 @@ function goalBlock(g) {
     '<button type="button" class="btn small quiet" data-egoal="' + esc(g.id) + '">Edit</button></div></div></div>';
 }
 
-PAGES.plans = async function () {
+async function drawPlans() {
   const boot = state.boot;
   const bills = boot.bills || [];
   const goals = boot.goals || [];
@@ -65,7 +65,9 @@ PAGES.plans = async function () {
     else if (t.dataset.egoal) openGoal(goalOf(t.dataset.egoal));
     else addToGoal(goalOf(t.dataset.add));
   };
-};
+}
+
+PAGES.plans = { label: 'Bills & Goals', icon: 'calendar', draw: drawPlans };
 
 async function addToGoal(goal) {
   if (!goal) return;

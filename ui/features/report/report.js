@@ -60,7 +60,7 @@ async function drawTaxGuide(page) {
       'accountant before you pay or file.</span>');
 }
 
-PAGES.report = async function () {
+async function drawReport() {
   const r = await api('business_report');
   const months = r.months || [];
   const empty = !Number(r.total_in) && !Number(r.total_out);
@@ -97,4 +97,6 @@ PAGES.report = async function () {
   $('#saveReport', page).onclick = () => saveBusinessReport().catch(() => {});
   // The tax card fills in when its guide is worked out; the report does not wait for it.
   drawTaxGuide(page);
-};
+}
+
+PAGES.report = { label: 'Business report', icon: 'report', draw: drawReport };

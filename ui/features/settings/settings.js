@@ -46,7 +46,7 @@ function categoriesCard() {
 }
 
 function appearanceCard() {
-  const now = typeof currentTheme === 'function' ? currentTheme() : 'system';
+  const now = currentTheme();
   const seg = [['system', 'Same as device'], ['light', 'Light'], ['dark', 'Dark']].map(([v, label]) =>
     '<button type="button" data-theme-pick="' + v + '"' + (v === now ? ' class="on"' : '') + '>' + label + '</button>').join('');
   return setCard('set-look', 'sun', 'Appearance', '',
@@ -121,10 +121,10 @@ async function drawSettings() {
   wireHelperCards();
   $$('#themeSeg [data-theme-pick]').forEach((b) => {
     b.onclick = () => {
-      if (typeof setTheme === 'function') setTheme(b.dataset.themePick);
+      setTheme(b.dataset.themePick);
       $$('#themeSeg [data-theme-pick]').forEach((x) => x.classList.toggle('on', x === b));
     };
   });
 }
 
-PAGES.settings = drawSettings;
+PAGES.settings = { label: 'Settings', icon: 'settings', draw: drawSettings };

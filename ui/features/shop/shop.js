@@ -32,7 +32,7 @@ function saleNote(name, qty) {
   return qty === 1 ? 'Sale: ' + name : 'Sale: ' + qty + ' x ' + name;
 }
 
-PAGES.sell = async function () {
+async function drawSell() {
   const data = await api('shop');
   const products = data.products || [];
   const accounts = (state.boot && state.boot.accounts) || [];
@@ -95,7 +95,9 @@ PAGES.sell = async function () {
   $$('[data-restock], [data-eprod]', page).forEach((b) => {
     b.onclick = () => (b.dataset.restock ? openRestock(productOf(b.dataset.restock)) : openProduct(productOf(b.dataset.eprod)));
   });
-};
+}
+
+PAGES.sell = { label: 'Quick sale', icon: 'tag', draw: drawSell };
 
 async function sell(button, product) {
   button.disabled = true; // a double tap sells once

@@ -98,7 +98,7 @@ async function deleteTx(t) {
   goShow(state.page);
 }
 
-PAGES.transactions = async function () {
+async function drawTransactions() {
   clearTimeout(txSearchTimer);
   const range = monthRange(state.month);
   const f = state.filter;
@@ -198,4 +198,6 @@ PAGES.transactions = async function () {
       else if (e.target.closest('[data-edit]') || !e.target.closest('button, a, input, select')) openTx(t);
     };
   }
-};
+}
+
+PAGES.transactions = { label: 'Transactions', icon: 'list', draw: drawTransactions };
