@@ -47,6 +47,17 @@ async function menu(page, label) {
   await screenIs(page, label);
 }
 
+// Holds the page's reads of `name` until the returned release is called; each then gets `answer`.
+async function holdReads(page, name, answer) {
+  let release;
+  const held = new Promise((r) => { release = r; });
+  await page.route('**/invoke/' + name, async (route) => {
+    await held;
+    await answer(route);
+  });
+  return release;
+}
+
 const modalShown = (page) => page.evaluate(() => !document.querySelector('#modal').classList.contains('hidden'));
 
 async function openAdd(page) {
@@ -330,12 +341,7 @@ describe('on a computer', () => {
     const { page } = desk;
     await m.readsDone(page); // starts the page's count of replies still to come
     // The overtaken screen's read is held until the newer screen has drawn, then answered.
-    let releaseSummary;
-    const summaryHeld = new Promise((r) => { releaseSummary = r; });
-    await page.route('**/invoke/summary', async (route) => {
-      await summaryHeld;
-      await route.fulfill({ json: { error: 'slow' } });
-    });
+    const releaseSummary = await holdReads(page, 'summary', (route) => route.fulfill({ json: { error: 'slow' } }));
     await menu(page, 'Help');
     await page.locator('#nav').getByRole('button', { name: 'Budgets', exact: true }).click();
     await page.locator('#nav').getByRole('button', { name: 'History', exact: true }).click();
@@ -364,6 +370,29 @@ describe('on a computer', () => {
     assert.equal(await title(page), 'Settings');
     await page.unroute('**/invoke/summary');
     await page.unroute('**/invoke/bootstrap');
+    await menu(page, 'Overview');
+  });
+
+  test('a drawing overtaken while its own helpers still await never paints', async () => {
+    const { page } = desk;
+    await m.readsDone(page); // starts the page's count of replies still to come
+    const release = await holdReads(page, 'support_info', (route) => route.continue());
+    await page.evaluate(() => {
+      PAGES.slow = { label: 'Slow', icon: 'home', draw: async (screen) => {
+        for (let step = 0; step < 40; step++) await null; // helpers of its own, awaited first
+        await screen.api('support_info');
+        document.querySelector('#page').innerHTML = pageHead('Slow');
+      } };
+    });
+    const asked = page.waitForRequest('**/invoke/support_info');
+    const drawn = page.evaluate(() => go('slow'));
+    await asked;
+    await menu(page, 'History');
+    release();
+    await drawn;
+    await m.readsDone(page);
+    assert.equal(await title(page), 'History');
+    await page.unroute('**/invoke/support_info');
     await menu(page, 'Overview');
   });
 

@@ -38,12 +38,12 @@ const state = {
 const MONTH_PAGES = ['overview', 'transactions', 'orders', 'budgets'];
 
 // The screen registry: screen name -> the record its feature registers, `{label, icon, draw,
-// leave}`. `label` and `icon` make its menu button. `draw` is an async function that reads
-// what it needs through `api`, writes the whole screen into #page and wires its controls. Do
-// every read before writing (one `await Promise.all([...])` where a screen needs several): a
-// read that a newer change of screen has overtaken never answers, so a slow screen never
-// paints over the one the menu shows. `leave`, when there is one, runs as the owner goes to
-// another screen.
+// leave}`. `label` and `icon` make its menu button. `draw(screen)` is an async function that
+// reads what it needs through `screen.api`, writes the whole screen into #page and wires its
+// controls. Do every read before writing (one `await Promise.all([...])` where a screen needs
+// several): a read that a newer change of screen has overtaken never answers, so a slow screen
+// never paints over the one the menu shows. `leave`, when there is one, runs as the owner goes
+// to another screen.
 const PAGES = {};
 
 // The side menu's order: the screens' names, each registered in `PAGES` by its feature.
@@ -95,62 +95,37 @@ async function httpInvoke(cmd, args) {
   return reply ? reply.ok : null;
 }
 
-// Which change of screen is being drawn, so reads made by an overtaken drawing never answer.
-let goSeq = 0;
-let drawScope = 0;
-
 // The one door to the back end: a command name and one object of arguments; answers the
 // command's JSON reply or rejects with the back end's text, unchanged.
 function api(cmd, args) {
   const a = args || {};
-  const tag = drawScope;
   const bridge = window.__TINDO__;
-  const call =
-    bridge && typeof bridge.invoke === 'function'
-      ? Promise.resolve(bridge.invoke(cmd, a)).catch((e) => {
-          throw String(e && e.message !== undefined ? e.message : e);
-        })
-      : httpInvoke(cmd, a);
-  if (!tag) return call;
-  return new Promise((resolve, reject) => {
-    const settle = (fn, v) => {
-      if (tag !== goSeq) return; // overtaken: the drawing stops here
-      drawScope = tag; // the drawing's next step still belongs to it
-      fn(v);
-      endScope(tag, SCOPE_STEPS);
-    };
-    call.then((v) => settle(resolve, v), (e) => settle(reject, e));
-  });
-}
-
-// Runs `fn` outside any drawing of `go`: for work a drawing starts that belongs to the owner
-// (a question asked, an answer awaited), whose calls must answer even after a change of screen.
-function unscoped(fn) {
-  const kept = drawScope;
-  drawScope = 0;
-  try {
-    return fn();
-  } finally {
-    drawScope = kept;
+  if (bridge && typeof bridge.invoke === 'function') {
+    return Promise.resolve(bridge.invoke(cmd, a)).catch((e) => {
+      throw String(e && e.message !== undefined ? e.message : e);
+    });
   }
+  return httpInvoke(cmd, a);
 }
 
-function apiFree(cmd, args) {
-  return unscoped(() => api(cmd, args));
+// Which change of screen is the newest; `go` counts them.
+let goSeq = 0;
+
+// The screen one change of screen draws, handed to its `draw`. Its `api` answers as the one
+// door does while that change is the newest; once a newer one has overtaken it, its reads never
+// answer, so the drawing stops there and never paints over the screen the menu shows. Reads
+// that belong to the owner (a question asked, a press in a window) go through `api` itself.
+function screenOf(seq) {
+  return {
+    api: (cmd, args) => new Promise((resolve, reject) => {
+      api(cmd, args).then((v) => { if (seq === goSeq) resolve(v); }, (e) => { if (seq === goSeq) reject(e); });
+    }),
+  };
 }
 
-// How many promise steps after a read the drawing's next step may take to start (an await of
-// a Promise.all, an async helper or two). The scope ends within the same turn of the event
-// loop: a press or a timer that runs next never inherits it, so its reads are never taken for
-// an overtaken drawing's and left unanswered.
-const SCOPE_STEPS = 16;
-
-function endScope(tag, steps) {
-  queueMicrotask(() => {
-    if (steps > 1) endScope(tag, steps - 1);
-    else if (drawScope === tag) drawScope = 0;
-  });
-}
+// The screen a redraw in place draws (after a press or an answer): the owner's own, so its
+// reads always answer.
+const IN_PLACE = { api };
 
 // The shell's native file dialogs, present only in the window. Each answers a path or null.
 async function nativeSave(defaultPath) {

@@ -42,17 +42,10 @@ async function go(page) {
     b.classList.toggle('active', tab === page || (tab === 'more' && more));
   });
 
-  drawScope = 0; // a change of screen asked for from inside a drawing is not that drawing's
   const stale = await Promise.race([refresh().then(() => false), overtaken.then(() => true)]);
   if (stale || seq !== goSeq) return;
   const shown = PAGES[page] || PAGES.overview;
-  drawScope = seq;
-  let drawing;
-  try {
-    drawing = Promise.resolve(shown.draw());
-  } finally {
-    drawScope = 0;
-  }
+  const drawing = Promise.resolve(shown.draw(screenOf(seq)));
   const overtakenWhileDrawing = await Promise.race([drawing.then(() => false), overtaken.then(() => true)]);
   if (overtakenWhileDrawing || seq !== goSeq) return;
   if (entrance) enter();

@@ -157,7 +157,7 @@ function chatWhenHtml(when) {
 
 async function openChat(id) {
   if (state.chatBusy) return;
-  const chat = await run(() => apiFree('chat_open', { id }));
+  const chat = await run(() => api('chat_open', { id }));
   stopSpeaking(); // the answer being read is no longer on screen
   state.chat = (chat.messages || []).map((m) => ({ role: m.role, content: m.content }));
   state.chatId = chat.id;
@@ -167,7 +167,7 @@ async function openChat(id) {
 }
 
 async function openPastChats() {
-  const list = await run(() => apiFree('chat_list'));
+  const list = await run(() => api('chat_list'));
   const rows = (list || []).map((c) => '<div class="chat-row' + (c.id === state.chatId ? ' on' : '') + '">' +
     '<button type="button" class="chat-pick" data-chat="' + esc(c.id) + '"><b data-no-translate>' + esc(c.title) + '</b>' +
     '<span class="small muted">' + chatWhenHtml(c.updated_at) + ' · ' + esc(c.messages) + ' <span>' +
@@ -183,7 +183,7 @@ async function openPastChats() {
       b.onclick = async () => {
         const id = Number(b.dataset.del);
         try {
-          await run(() => apiFree('chat_delete', { id }), 'Chat deleted');
+          await run(() => api('chat_delete', { id }), 'Chat deleted');
         } catch (e) {
           return;
         }
@@ -205,7 +205,7 @@ async function openPastChats() {
           return;
         }
         try {
-          await run(() => apiFree('chat_delete', { id: null }), 'All chats deleted');
+          await run(() => api('chat_delete', { id: null }), 'All chats deleted');
         } catch (e) {
           return;
         }
@@ -231,7 +231,7 @@ async function askSend(text, spoken) {
   state.chatBusy = true;
   const retry = { text: question, file: file || null, spoken: !!spoken };
   try {
-    const id = await apiFree('chat_add', { chatId: state.chatId, role: 'user', content: file ? question + '\n📎 ' + file.name : question });
+    const id = await api('chat_add', { chatId: state.chatId, role: 'user', content: file ? question + '\n📎 ' + file.name : question });
     if (state.chat === chat) state.chatId = id;
   } catch (e) {
     // The question is asked all the same; it is just not kept.
@@ -240,7 +240,7 @@ async function askSend(text, spoken) {
   const messages = chat.filter((m) => !m.error).map((m) => ({ role: m.role, content: m.content }));
   let answer;
   try {
-    answer = await apiFree('ask_advisor', { messages, attachment: file ? { name: file.name, kind: file.kind, data: file.data } : null });
+    answer = await api('ask_advisor', { messages, attachment: file ? { name: file.name, kind: file.kind, data: file.data } : null });
   } catch (e) {
     chat.push({ role: 'assistant', content: String(e), error: true, retry });
     state.chatBusy = false;
@@ -250,7 +250,7 @@ async function askSend(text, spoken) {
   chat.push({ role: 'assistant', content: String(answer) });
   if (state.chat === chat && state.chatId !== null && state.chatId !== undefined) {
     try {
-      state.chatId = await apiFree('chat_add', { chatId: state.chatId, role: 'assistant', content: String(answer) });
+      state.chatId = await api('chat_add', { chatId: state.chatId, role: 'assistant', content: String(answer) });
     } catch (e) {
       // The answer shows; it is just not kept.
     }
@@ -481,15 +481,15 @@ function wireAsk(settings, service) {
 
 // Reads the four results, then draws the whole screen; a question from the overview starts a
 // new chat. Redraws after the owner has left the screen write nothing.
-async function drawAsk() {
+async function drawAsk(screen = IN_PLACE) {
   if (!Array.isArray(state.chat)) state.chat = [];
   if (state.chatId === undefined) state.chatId = null;
   // The four reads are independent and change nothing, so they go out together.
   const [settings, recent, voiceOn, service] = await Promise.all([
-    api('advisor_settings'),
-    state.chat.length ? [] : api('chat_list').catch(() => []),
-    api('voice_settings').then((v) => !!(v && v.enabled), () => false),
-    api('ask_service').catch(() => ({ available: false, on: false, used: 0, limit: 0 })),
+    screen.api('advisor_settings'),
+    state.chat.length ? [] : screen.api('chat_list').catch(() => []),
+    screen.api('voice_settings').then((v) => !!(v && v.enabled), () => false),
+    screen.api('ask_service').catch(() => ({ available: false, on: false, used: 0, limit: 0 })),
   ]);
   if (!stillOn('ask')) return;
   askView.settings = settings;
@@ -512,7 +512,7 @@ async function drawAsk() {
 
 // A redraw after a press or an answer: when a read fails, the screen on show stays as it is.
 function redrawAsk() {
-  return unscoped(() => drawAsk().catch(() => {}));
+  return drawAsk().catch(() => {});
 }
 
 // Leaving the screen cancels the question being recorded and stops the answer being read.

@@ -81,7 +81,7 @@ function openAdvisorSettings(settings, service) {
       say(first, 'neutral');
       buttons.forEach((b) => { b.disabled = true; });
       try {
-        const shown = good(await apiFree(call[0], call[1]));
+        const shown = good(await api(call[0], call[1]));
         say(shown.text, 'good', shown.markup);
       } catch (e) {
         say(String(e), 'bad');
@@ -91,7 +91,7 @@ function openAdvisorSettings(settings, service) {
     };
     const choose = (on) => async () => {
       try {
-        await run(() => apiFree('set_ask_service', { on }), on ? 'Ask Tindo now uses Velmora\'s service' : 'Ask Tindo now uses your own settings');
+        await run(() => api('set_ask_service', { on }), on ? 'Ask Tindo now uses Velmora\'s service' : 'Ask Tindo now uses your own settings');
       } catch (e) {
         return;
       }
@@ -144,7 +144,7 @@ function openAdvisorSettings(settings, service) {
     const save = async (apiKey) => {
       const t = typed();
       try {
-        await apiFree('save_advisor_settings', { baseUrl: t.baseUrl, model: t.model, apiKey });
+        await api('save_advisor_settings', { baseUrl: t.baseUrl, model: t.model, apiKey });
       } catch (e) {
         say(String(e), 'bad');
         return;

@@ -122,7 +122,7 @@ async function speakMessage(i) {
   const soundOf = (k) => {
     if (!m.sound) m.sound = {};
     if (!m.sound[k]) {
-      m.sound[k] = apiFree('speak_answer', { text: parts[k] });
+      m.sound[k] = api('speak_answer', { text: parts[k] });
       m.sound[k].catch(() => {}); // counted only when its turn comes
     }
     return m.sound[k];
@@ -295,7 +295,7 @@ async function micPress() {
     await redrawAsk();
     let words;
     try {
-      words = await apiFree('hear_question', { audio: sound.url });
+      words = await api('hear_question', { audio: sound.url });
     } catch (e) {
       askHearing = false;
       if (stillOn('ask')) {
@@ -331,7 +331,7 @@ async function lugandaPress(b) {
   b.textContent = 'Translating…';
   let reply;
   try {
-    reply = await apiFree('speak_luganda', { text: m.content });
+    reply = await api('speak_luganda', { text: m.content });
   } catch (e) {
     toast(String(e), true);
     b.disabled = false;

@@ -109,14 +109,14 @@ function base64Of(bytes) {
 
 // Sends a file picked in the page to the back end in pieces; answers the upload's id.
 async function sendBackupFile(file) {
-  const id = await apiFree('restore_upload_start', { size: file.size });
+  const id = await api('restore_upload_start', { size: file.size });
   try {
     for (let at = 0; at < file.size; at += RESTORE_PIECE_BYTES) {
       const piece = new Uint8Array(await file.slice(at, at + RESTORE_PIECE_BYTES).arrayBuffer());
-      await apiFree('restore_upload_piece', { id, offset: at, data: base64Of(piece) });
+      await api('restore_upload_piece', { id, offset: at, data: base64Of(piece) });
     }
   } catch (e) {
-    apiFree('restore_upload_cancel', { id }).catch(() => {});
+    api('restore_upload_cancel', { id }).catch(() => {});
     throw e;
   }
   return id;
@@ -140,8 +140,8 @@ async function pickBackup() {
   let id = null;
   return {
     send: async () => { id = await sendBackupFile(file); },
-    restore: (password) => apiFree('restore_upload_finish', { id, password: password || null }),
-    end: () => { if (id) apiFree('restore_upload_cancel', { id }).catch(() => {}); },
+    restore: (password) => api('restore_upload_finish', { id, password: password || null }),
+    end: () => { if (id) api('restore_upload_cancel', { id }).catch(() => {}); },
   };
 }
 

@@ -84,7 +84,7 @@ async function connectDrive(btn) {
   cancel.onclick = () => {
     cancelled = true;
     cancel.disabled = true;
-    apiFree('drive_connect_cancel').catch(() => {});
+    api('drive_connect_cancel').catch(() => {});
   };
   try {
     const status = await api('drive_connect');

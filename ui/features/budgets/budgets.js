@@ -6,8 +6,8 @@ function barClass(share) {
   return share > 85 ? ' near' : '';
 }
 
-async function drawBudgets() {
-  const sum = await api('summary', { month: state.month });
+async function drawBudgets(screen = IN_PLACE) {
+  const sum = await screen.api('summary', { month: state.month });
   if (!stillOn('budgets')) return;
   const spentBy = new Map();
   (sum.expense_by_category || []).forEach((r) => {

@@ -90,21 +90,21 @@ function forecastEvent(e) {
 }
 
 // Reads the forecast, with the held cost when there is one. A refused cost is dropped.
-async function readForecast() {
+async function readForecast(screen) {
   if (state.forecastOwed === undefined) state.forecastOwed = true;
   if (state.whatIf) {
     try {
-      const r = await run(() => api('forecast_what_if', { includeOwed: state.forecastOwed, whatIf: state.whatIf }));
+      const r = await run(() => screen.api('forecast_what_if', { includeOwed: state.forecastOwed, whatIf: state.whatIf }));
       return { f: r.forecast, sentence: r.sentence };
     } catch (e) {
       state.whatIf = null;
     }
   }
-  return { f: await api('forecast', { includeOwed: state.forecastOwed }), sentence: null };
+  return { f: await screen.api('forecast', { includeOwed: state.forecastOwed }), sentence: null };
 }
 
-async function drawForecast() {
-  const { f, sentence } = await readForecast();
+async function drawForecast(screen = IN_PLACE) {
+  const { f, sentence } = await readForecast(screen);
   if (!stillOn('forecast')) return; // the owner moved on while it was read
   const wi = state.whatIf;
   const last = (f.points || [])[(f.points || []).length - 1];

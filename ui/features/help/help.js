@@ -23,8 +23,8 @@ const GUIDE = [
     text: 'Set a PIN, and save a locked backup to Google Drive or a flash disk every week.' },
 ];
 
-async function drawHelp() {
-  const info = await api('support_info');
+async function drawHelp(screen = IN_PLACE) {
+  const info = await screen.api('support_info');
   const guide = GUIDE.map((g, i) => '<div class="list-row guide-row"><span class="guide-n">' + (i + 1) + '</span>' +
     '<div class="guide-text"><b>' + g.title + '</b><span class="muted small">' + g.text + '</span></div>' +
     '<button type="button" class="row-go" data-go="' + g.page + '" aria-label="Open">' + icon('chevR') + '</button></div>').join('');

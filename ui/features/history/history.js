@@ -43,9 +43,9 @@ function renderHistory() {
     ? '<button type="button" class="btn" id="histMore">Show older</button>' : '';
 }
 
-async function drawHistory() {
+async function drawHistory(screen = IN_PLACE) {
   const filter = state.histFilter || '';
-  const r = await api('history', { before: null, filter });
+  const r = await screen.api('history', { before: null, filter });
   if (!stillOn('history')) return;
   state.hist = r.entries || [];
   state.histMore = r.more === undefined ? null : r.more;

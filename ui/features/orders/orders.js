@@ -46,9 +46,9 @@ function percentOf(part, whole) {
   return Math.floor((part * 100) / whole + 0.5);
 }
 
-async function drawOrders() {
+async function drawOrders(screen = IN_PLACE) {
   const month = state.month;
-  const data = await api('orders_page', { month });
+  const data = await screen.api('orders_page', { month });
   const orders = data.orders || [];
   const byProduct = data.by_product || [];
   const when = esc(monthName(month));

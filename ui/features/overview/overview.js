@@ -138,13 +138,13 @@ function feesCard(fees) {
     '</ul><div>' + kinds + '</div></div></section>';
 }
 
-async function drawOverview() {
+async function drawOverview(screen = IN_PLACE) {
   const month = state.month;
   const [sum, wallets, owed, fees] = await Promise.all([
-    api('summary', { month }),
-    api('home_wallets').catch(() => []),
-    api('owed'),
-    api('fee_watch', { month }),
+    screen.api('summary', { month }),
+    screen.api('home_wallets').catch(() => []),
+    screen.api('owed'),
+    screen.api('fee_watch', { month }),
   ]);
   state.summary = sum;
   const boot = state.boot;

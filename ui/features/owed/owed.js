@@ -53,9 +53,9 @@ function owedRow(r) {
     '<button type="button" class="btn small quiet" data-redit="' + esc(r.id) + '">Edit</button></span></td></tr>';
 }
 
-async function drawOwed() {
-  const owed = await api('owed');
-  const book = await api('credit_book');
+async function drawOwed(screen = IN_PLACE) {
+  const owed = await screen.api('owed');
+  const book = await screen.api('credit_book');
   const items = owed.items || [];
   const open = items.filter((r) => r.outstanding > 0);
   const paid = items.filter((r) => r.outstanding === 0);

@@ -39,10 +39,10 @@ function taxYearBox(name, y) {
     '<span class="muted small">' + tail + '. <span>Return due</span> ' + esc(niceDate(y.due)) + '.</span></div>';
 }
 
-async function drawTaxGuide(page) {
+async function drawTaxGuide(page, screen) {
   let g;
   try {
-    g = await api('tax_guide');
+    g = await screen.api('tax_guide');
   } catch (e) {
     const card = $('#taxCard', page);
     if (card) card.remove();
@@ -60,8 +60,8 @@ async function drawTaxGuide(page) {
       'accountant before you pay or file.</span>');
 }
 
-async function drawReport() {
-  const r = await api('business_report');
+async function drawReport(screen = IN_PLACE) {
+  const r = await screen.api('business_report');
   const months = r.months || [];
   const empty = !Number(r.total_in) && !Number(r.total_out);
   const business = (state.boot && state.boot.business) || {};
@@ -96,7 +96,7 @@ async function drawReport() {
     '<p class="muted">Working it out...</p></section>';
   $('#saveReport', page).onclick = () => saveBusinessReport().catch(() => {});
   // The tax card fills in when its guide is worked out; the report does not wait for it.
-  drawTaxGuide(page);
+  drawTaxGuide(page, screen);
 }
 
 PAGES.report = { label: 'Business report', icon: 'report', draw: drawReport };

@@ -66,17 +66,17 @@ function aboutCard() {
 }
 
 // Each drawing reads every card's state afresh, one read after the other in a fixed order.
-async function drawSettings() {
-  const drive = await api('drive_status');
-  const updConfigured = await api('update_configured');
-  const where = await api('data_location');
-  const advisor = await api('advisor_settings');
-  const hosted = await api('ask_service').catch(() => ({ available: false, on: false, used: 0, limit: 0 }));
-  const lock = await api('lock_status');
-  const rc = await api('receipt_settings');
-  const voice = await api('voice_settings');
-  const rem = await api('reminder_settings');
-  const upcoming = await api('upcoming_reminders').catch(() => []);
+async function drawSettings(screen = IN_PLACE) {
+  const drive = await screen.api('drive_status');
+  const updConfigured = await screen.api('update_configured');
+  const where = await screen.api('data_location');
+  const advisor = await screen.api('advisor_settings');
+  const hosted = await screen.api('ask_service').catch(() => ({ available: false, on: false, used: 0, limit: 0 }));
+  const lock = await screen.api('lock_status');
+  const rc = await screen.api('receipt_settings');
+  const voice = await screen.api('voice_settings');
+  const rem = await screen.api('reminder_settings');
+  const upcoming = await screen.api('upcoming_reminders').catch(() => []);
   const groups = [
     ['business', 'Business', 'Business and money', [languageCard(), categoriesCard()]],
     ['backup', 'Backups', 'Backups and devices', [backupCard(lock, where), driveCard(drive), wifiCard()]],

@@ -32,8 +32,8 @@ function saleNote(name, qty) {
   return qty === 1 ? 'Sale: ' + name : 'Sale: ' + qty + ' x ' + name;
 }
 
-async function drawSell() {
-  const data = await api('shop');
+async function drawSell(screen = IN_PLACE) {
+  const data = await screen.api('shop');
   const products = data.products || [];
   const accounts = (state.boot && state.boot.accounts) || [];
   // The owner's pick for this session, else the account of the last quick sale.

@@ -98,7 +98,7 @@ async function deleteTx(t) {
   goShow(state.page);
 }
 
-async function drawTransactions() {
+async function drawTransactions(screen = IN_PLACE) {
   clearTimeout(txSearchTimer);
   const range = monthRange(state.month);
   const f = state.filter;
@@ -115,8 +115,8 @@ async function drawTransactions() {
   if (txWanted.key !== key) txWanted = { key, limit: TX_PAGE_ROWS };
   const limit = txWanted.limit;
   const [rows, totals] = await Promise.all([
-    api('list_transactions', { filter: limit > TX_PAGE_ROWS ? { ...filter, limit } : filter }),
-    api('transaction_totals', { filter }),
+    screen.api('list_transactions', { filter: limit > TX_PAGE_ROWS ? { ...filter, limit } : filter }),
+    screen.api('transaction_totals', { filter }),
   ]);
   if (!stillOn('transactions')) return;
   const boot = state.boot;
