@@ -134,6 +134,17 @@ class Pattern {
     number_last_ = true;
   }
 
+  // A pattern whose only group (1) ends it, directly after `before`. The group's text must
+  // read the same in either case, as it is also compiled alone, without `before`'s flags.
+  struct GroupLast {
+    std::string_view before;
+    std::string_view group;
+  };
+  Pattern(GroupLast last, std::initializer_list<std::string_view> labels)
+      : Pattern(joined({last.before, "(", last.group, ")"}), {}, labels) {
+    last_parts_ = std::make_unique<LastParts>(last.before, last.group);
+  }
+
   // The first match at or after `from`; groups[0] is the whole match. A pattern with labels
   // is tried only where one of its labels stands, anchored there: the leftmost such match is
   // the leftmost match of the whole search. Text that is not ASCII is searched whole, as
@@ -183,6 +194,10 @@ class Pattern {
       return true;
     }
     if (count == 2 && number_last_ && read_number_last(match, groups)) return true;
+    if (count == 2 && last_parts_ && last_parts_->read(whole, at, end, groups)) {
+      groups[0] = match;
+      return true;
+    }
     return ascii_.Match(whole, at, end, RE2::ANCHOR_BOTH, groups, count);
   }
 
@@ -214,6 +229,28 @@ class Pattern {
       const size_t name_end = static_cast<size_t>(tail.data() - whole.data());
       if (name_end + tail.size() != match_end) return false;
       groups[1] = re2::StringPiece(whole.data() + name_begin, name_end - name_begin);
+      return true;
+    }
+  };
+  // The group of a match of a GroupLast pattern, read by the automata alone, as for NameAfter:
+  // the group begins where the first way of matching `before` from the match's start ends.
+  // When the group's pattern then fills the rest of the match exactly, that way is the one
+  // the backtracker would have taken, since it tries that way first and the whole match ends
+  // there; otherwise the reading is left to the backtracker.
+  struct LastParts {
+    RE2 before;
+    RE2 group;
+    LastParts(std::string_view before_text, std::string_view group_text)
+        : before(unicode_pattern(before_text, {}), quiet(RE2::Options::EncodingLatin1)),
+          group(unicode_pattern(group_text, {}), quiet(RE2::Options::EncodingLatin1)) {}
+
+    bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
+              re2::StringPiece* groups) const {
+      re2::StringPiece head;
+      if (!before.Match(whole, at, match_end, RE2::ANCHOR_START, &head, 1)) return false;
+      const size_t group_begin = static_cast<size_t>(head.data() - whole.data()) + head.size();
+      if (!group.Match(whole, group_begin, match_end, RE2::ANCHOR_BOTH, nullptr, 0)) return false;
+      groups[1] = re2::StringPiece(whole.data() + group_begin, match_end - group_begin);
       return true;
     }
   };
@@ -254,6 +291,7 @@ class Pattern {
   RE2 ascii_;
   std::vector<std::string_view> labels_;
   std::unique_ptr<NameParts> name_parts_;
+  std::unique_ptr<LastParts> last_parts_;
   bool number_last_ = false;
   // The bytes that a label begins with, in either case: most bytes of a text begin none.
   std::array<bool, 256> starts_label_{};
@@ -262,6 +300,7 @@ class Pattern {
 struct Patterns {
   using NameAfter = Pattern::NameAfter;
   using NumberLast = Pattern::NumberLast;
+  using GroupLast = Pattern::GroupLast;
   // A fee label may touch its currency ("ChargeUGX 7,000"); Kiswahili names the fee
   // "gharama ya muamala ni".
   Pattern fee_amount{
@@ -319,8 +358,9 @@ struct Patterns {
   // Older M-PESA codes have 9 characters, Tanzanian ones 8.
   Pattern mpesa_code{R"((?i)^\s*([A-Z0-9]{8,10})\s+(?:confirmed|imethibitishwa)\b)"};
   Pattern txn_id{
-      R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9]))",
-      "",
+      GroupLast{
+          R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*)",
+          R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
       {"financial", "trans", "tx", "tid", "ref", "kumb", "muamala", "id"}};
   Pattern date_iso{R"(\b(20\d{2})-(\d{1,2})-(\d{1,2})\b)"};
   Pattern date_day_month_name{
@@ -855,7 +895,11 @@ std::string normalise(std::string_view text) {
     }
     if (blank_due) out += ' ';
     blank_due = false;
-    out += text[i++];
+    // The word up to the next white space, copied whole.
+    size_t end = i + 1;
+    while (end < text.size() && white_space_at(text, end) == 0) ++end;
+    out.append(text, i, end - i);
+    i = end;
   }
   return out;
 }
