@@ -1002,7 +1002,9 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
   if (out.kind == "income") {
     out.category_hint = "Client Payments";
   } else if (out.kind == "expense") {
-    out.category_hint = category_hint_from_text(out.payee + " " + norm_text);
+    // Lower-casing works word by word (a blank ends every context that a letter's lower case
+    // depends on), so the text's lower case already at hand serves.
+    out.category_hint = category_hint_from_lower(to_lower(out.payee) + " " + lower_text);
   }
   out.confident = kind.from_keyword && (found_date || out.reference);
   return out;
