@@ -95,6 +95,11 @@ struct SearchText : std::string_view {
   bool ascii;
 };
 
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// A byte of a word as the patterns' \b reads ASCII text.
+bool ascii_word_byte(char c) { return ascii_digit(c) || ascii_letter(c) || c == '_'; }
+
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 class Pattern {
@@ -105,6 +110,9 @@ class Pattern {
       : re_(unicode_pattern(prefix, piece), quiet(RE2::Options::EncodingUTF8)),
         ascii_(re_.pattern(), quiet(RE2::Options::EncodingLatin1)),
         labels_(labels) {
+    // A label inside a word ("to" in "STORES") is passed over at once where the pattern begins
+    // a word there, rather than costing a failed search.
+    starts_word_ = prefix.starts_with(R"((?i)\b)");
     for (std::string_view label : labels_) {
       const char first = label[0];
       starts_label_[static_cast<unsigned char>(first)] = true;
@@ -273,6 +281,7 @@ class Pattern {
   size_t next_label(std::string_view text, size_t from) const {
     for (size_t i = from; i < text.size(); ++i) {
       if (!starts_label_[static_cast<unsigned char>(text[i])]) continue;
+      if (starts_word_ && i > 0 && ascii_word_byte(text[i - 1])) continue;
       const char c = lower_ascii(text[i]);
       for (std::string_view label : labels_) {
         if (label[0] != c || text.size() - i < label.size()) continue;
@@ -293,6 +302,7 @@ class Pattern {
   std::unique_ptr<NameParts> name_parts_;
   std::unique_ptr<LastParts> last_parts_;
   bool number_last_ = false;
+  bool starts_word_ = false;
   // The bytes that a label begins with, in either case: most bytes of a text begin none.
   std::array<bool, 256> starts_label_{};
 };
@@ -731,9 +741,6 @@ int month_of_abbreviation(std::string_view letters) {
   return 0;
 }
 
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Reads the date forms by hand in ASCII text, where RE2 would scan the whole message once per
 // form. Each piece of a form is a run of one kind of byte that is followed by something it
 // cannot hold (digits by a separator or a word's end, letters by a separator), so no piece
@@ -776,9 +783,7 @@ class DateCursor {
     return true;
   }
   // "\b" after the digits just read: no letter, digit or "_" follows.
-  bool word_ends() const {
-    return pos_ == text_.size() || !(ascii_letter(text_[pos_]) || text_[pos_] == '_');
-  }
+  bool word_ends() const { return pos_ == text_.size() || !ascii_word_byte(text_[pos_]); }
 
  private:
   std::string_view text_;
@@ -813,10 +818,7 @@ bool dmy_form(DateCursor& c, re2::StringPiece* g) {
 bool find_date_form(const Pattern& p, DateForm form, const SearchText& text, re2::StringPiece* g) {
   if (!text.ascii) return p.find(text, 0, g, 4);
   for (size_t at = 0; at < text.size(); ++at) {
-    if (!ascii_digit(text[at]) || (at > 0 && (ascii_digit(text[at - 1]) ||
-                                              ascii_letter(text[at - 1]) || text[at - 1] == '_'))) {
-      continue;
-    }
+    if (!ascii_digit(text[at]) || (at > 0 && ascii_word_byte(text[at - 1]))) continue;
     DateCursor cursor(text, at);
     if (form(cursor, g)) return true;
   }
