@@ -23,6 +23,9 @@ constexpr char kMonthOrders[] =
     "SELECT " TINDO_ORDER_COLUMNS
     " FROM orders WHERE deleted=0 AND substr(date,1,7)=?1 AND date >= ?1 "
     "AND date < ?2 ORDER BY date DESC, id DESC";
+constexpr char kMonthOrderCount[] =
+    "SELECT COUNT(*) FROM orders WHERE deleted=0 AND substr(date,1,7)=?1 AND date >= ?1 "
+    "AND date < ?2";
 constexpr char kOrderRow[] = "SELECT " TINDO_ORDER_COLUMNS " FROM orders WHERE id=?1 AND deleted=0";
 constexpr char kNewestProducts[] =
     "SELECT product FROM orders WHERE deleted=0 AND product<>'' ORDER BY id DESC";
@@ -187,19 +190,29 @@ std::string orders_page_text(Db& db, const std::string& month) {
   } catch (const Error&) {
     throw Error("Bad month " + month);
   }
-  JsonText out(64 * 1024);
+  // The month as checked ("2026-3" is March), so the rows match the month asked for.
+  // The second bound lets the date index find the month: every valid text that begins with
+  // the month sorts below it.
+  const std::string checked_month = first_day.substr(0, 7);
+  const std::string month_end = checked_month + "\xff";
+  size_t rows = 0;
+  {
+    Query count(db, kMonthOrderCount);
+    count.bind(1, checked_month);
+    count.bind(2, month_end);
+    count.executeStep();
+    rows = static_cast<size_t>(count.getColumn(0).getInt64());
+  }
+  // About 330 bytes an order: one allocation, not a copy at each doubling.
+  JsonText out(rows * 360 + 16 * 1024);
   out.raw("{\"month\":").text(month).raw(",\"orders\":[");
   ProductTotals totals;
   int64_t pending_count = 0;
   int64_t pending_sale = 0;
   {
-    // The month as checked ("2026-3" is March), so the rows match the month asked for.
-    // The second bound lets the date index find the month: every valid text that begins with
-    // the month sorts below it.
-    const std::string checked_month = first_day.substr(0, 7);
     Query q(db, kMonthOrders);
     q.bind(1, checked_month);
-    q.bind(2, checked_month + "\xff");
+    q.bind(2, month_end);
     // Each row is written as it is read; only the product of a sold order is looked at again.
     while (q.executeStep()) {
       const int64_t qty = q.getColumn(4).getInt64();
