@@ -36,12 +36,6 @@ bool strip_suffix(std::string& text, std::string_view suffix) {
   return true;
 }
 
-bool ascii_iequals(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-  });
-}
-
 }  // namespace
 
 AdvisorSettings load_advisor_settings(Db& db) {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/error.hpp"
+#include "base/known_failures.hpp"
 #include "base/text.hpp"
-#include "vault/data_file.hpp"
 #include "vault/lock.hpp"
 #include "vault/saving.hpp"
 
@@ -16,45 +16,6 @@ namespace {
 constexpr char kUnfinishedChangeText[] =
     "The change could not be finished and was undone. Check that the disk has free space, "
     "then try again.";
-constexpr char kDiskFullText[] = "The disk is full. Free some space, then try again.";
-constexpr char kDiskErrorText[] =
-    "The disk could not be read or written. Check the disk, then try again.";
-constexpr char kCannotOpenText[] =
-    "Could not open or create the file. Check that its folder exists and can be written, then "
-    "try again.";
-constexpr char kNoMemoryText[] =
-    "There is not enough memory for this. Close other programs, then try again.";
-constexpr char kFileExistsText[] = "A file of that name already exists. Choose another name.";
-constexpr char kReadOnlyText[] =
-    "Tindo cannot write its data file. Check the folder's permissions, then try again.";
-constexpr char kMissingTablesText[] =
-    "The books are missing part of their tables. Restore your latest backup.";
-
-// Library and system messages that are no sentence for the owner, and what the owner reads
-// instead. A `prefix` entry matches every message that begins with its text.
-struct KnownFailure {
-  std::string_view message;
-  bool prefix;
-  const char* sentence;
-};
-constexpr KnownFailure kKnownFailures[] = {
-    {"database or disk is full", false, kDiskFullText},
-    {"disk I/O error", false, kDiskErrorText},
-    {"unable to open database file", false, kCannotOpenText},
-    {"cannot VACUUM", true, kDatabaseBusyText},
-    {"cannot commit transaction", true, kDatabaseBusyText},
-    {"cannot start a transaction within a transaction", false, kDatabaseBusyText},
-    {"database is locked", false, kDatabaseBusyText},
-    {"database table is locked", true, kDatabaseBusyText},
-    {"output file already exists", false, kFileExistsText},
-    {"std::bad_alloc", false, kNoMemoryText},
-    {"out of memory", false, kNoMemoryText},
-    {"attempt to write a readonly database", false, kReadOnlyText},
-    {"no such column: ", true, kMissingTablesText},
-    {"no such table: ", true, kMissingTablesText},
-    {"database disk image is malformed", false, kDamagedFileText},
-    {"file is not a database", false, kDamagedFileText},
-};
 
 // The argument error of one key, wrapped around the reader's description.
 class ArgumentError : public std::exception {
@@ -140,10 +101,7 @@ bool Args::boolean(const char* key) const { return read_bool(required(key)); }
 std::vector<uint8_t> Args::bytes(const char* key) const { return read_bytes(required(key)); }
 
 std::string owner_error_text(std::string_view message) {
-  for (const KnownFailure& known : kKnownFailures) {
-    const bool match = known.prefix ? message.starts_with(known.message) : message == known.message;
-    if (match) return known.sentence;
-  }
+  if (const char* sentence = known_failure_sentence(message)) return sentence;
   // Sentences that echo a value are kept short; the few fixed texts are far shorter.
   return cut_echo(message, 4 * kMaxEchoBytes);
 }

@@ -10,6 +10,7 @@
 #include "app/app_state.hpp"
 #include "base/json.hpp"
 #include "base/json_read.hpp"
+#include "base/known_failures.hpp"
 
 namespace tindo {
 
@@ -155,8 +156,6 @@ Reply run_command(const Command& command, AppState& app, const JsonValue& args);
 // seals protected books when the step changed them (also when it failed). Used by the
 // frame and by task bodies for each of their database steps. Rethrows the step's error.
 Json with_books(AppState& app, const std::function<Json(Db&)>& step);
-
-constexpr char kDatabaseBusyText[] = "Database is busy, try again";
 
 template <class T>
 std::vector<T> Args::list(const char* key, T (*reader)(const JsonValue&)) const {

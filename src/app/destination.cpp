@@ -8,6 +8,7 @@
 #include "base/clock.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
+#include "base/text.hpp"
 
 namespace tindo {
 namespace {
@@ -24,8 +25,7 @@ std::optional<std::string> url_scheme(const std::string& text) {
     if (!ok) return std::nullopt;
   }
   std::string scheme = text.substr(0, colon);
-  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return scheme;
+  return ascii_lower(scheme);
 }
 
 int hex_digit(char c) {

@@ -66,10 +66,10 @@ Locale save_locale(Db& db, const std::string& currency, const std::string& langu
   if (!known_currency(currency)) throw Error("Tindo does not know that currency yet.");
   if (!known_language(language)) throw Error("Tindo does not have that language yet.");
   {
-    SQLite::Transaction tx(db);
+    Savepoint tx(db, "save_locale");
     set_meta(db, "currency", currency);
     set_meta(db, "language", language);
-    tx.commit();
+    tx.release();
   }
   return apply_locale(db);
 }

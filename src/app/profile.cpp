@@ -78,14 +78,14 @@ Profile save_business_profile(Db& db, const Profile& profile) {
   const std::string name = trim(profile.name);
   if (name.empty()) throw Error("Enter the name of your business");
   {
-    SQLite::Transaction tx(db);
+    Savepoint tx(db, "save_business_profile");
     set_meta(db, "biz_name", name);
     set_meta(db, "biz_kind", known_kind(profile.kind) ? profile.kind : "other");
     set_meta(db, "biz_owner", trim(profile.owner));
     set_meta(db, "biz_phone", trim(profile.phone));
     set_meta(db, "biz_pay_to", trim(profile.pay_to));
     set_meta(db, "biz_setup", "1");
-    tx.commit();
+    tx.release();
   }
   return load_profile(db);
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <SQLiteCpp/Transaction.h>
-
 #include <map>
 #include <vector>
 
@@ -345,7 +343,7 @@ void init_books(Db& db) {
   db.exec("PRAGMA foreign_keys = ON");
   // One transaction: a half-made schema or a half-seeded book never stays behind, and the
   // disk is synced once instead of once per statement.
-  SQLite::Transaction tx(db);
+  Savepoint tx(db, "init_books");
   db.exec(kFirstBatch);
   db.exec(kSecondBatch);
   if (!get_meta(db, "seeded")) {
@@ -357,7 +355,7 @@ void init_books(Db& db) {
   db.exec(kHistoryScript);
   db.exec(kQueryIndexes);
   prepare_account_flows(db);
-  tx.commit();
+  tx.release();
 }
 
 namespace {

@@ -74,15 +74,29 @@ int64_t Clock::unix_seconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(now().time_since_epoch()).count();
 }
 
-std::string local_time_text(const char* format) {
+namespace {
+
+std::tm local_now() {
   const time_t t = static_cast<time_t>(Clock::unix_seconds());
   std::tm tm{};
   localtime_r(&t, &tm);
+  return tm;
+}
+
+}  // namespace
+
+std::string local_time_text(const char* format) {
+  const std::tm tm = local_now();
   char buf[64];
   const size_t n = strftime(buf, sizeof buf, format, &tm);
   return std::string(buf, n);
 }
 
 std::string today() { return local_time_text("%Y-%m-%d"); }
+
+Date today_date() {
+  const std::tm tm = local_now();
+  return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
 
 }  // namespace tindo

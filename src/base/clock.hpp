@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/dates.hpp"
+
 namespace tindo {
 
 // The program's one clock. It runs on real time, shifted once at start when TINDO_NOW
@@ -24,6 +26,8 @@ class Clock {
 
 // Today's calendar date in the computer's local time zone, "YYYY-MM-DD".
 std::string today();
+// The same day as a Date, for bodies that count with it.
+Date today_date();
 
 // The local date and time formatted with strftime `format`.
 std::string local_time_text(const char* format);

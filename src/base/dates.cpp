@@ -82,10 +82,15 @@ std::string month_text(const Date& date) {
 }
 
 std::optional<Date> parse_month(std::string_view text) {
-  if (text.size() != 7 || text[4] != '-') return std::nullopt;
   std::string day_one(text);
   day_one += "-01";
   return parse_date(day_one);
+}
+
+Date read_month(std::string_view text) {
+  const auto first = parse_month(text);
+  if (!first) throw Error("Bad month " + cut_echo(text));
+  return *first;
 }
 
 // Howard Hinnant's days_from_civil.

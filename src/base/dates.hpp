@@ -29,8 +29,13 @@ std::string date_text(const Date& date);
 // "YYYY-MM".
 std::string month_text(const Date& date);
 
-// Checks a month text "YYYY-MM" and answers the first day of that month, or nothing.
+// Checks a month text "YYYY-MM" (the month may have one digit, as in parse_date) and
+// answers the first day of that month, or nothing.
 std::optional<Date> parse_month(std::string_view text);
+
+// The month reader of every body that is given a month: the first day of `text`.
+// Throws Error("Bad month " + text) when it is no month.
+Date read_month(std::string_view text);
 
 bool is_leap_year(int year);
 int days_in_month(int year, int month);

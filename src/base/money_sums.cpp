@@ -1,9 +1,6 @@
 #include "base/money_sums.hpp"
 
-#include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
-
-#include <string>
 
 #include "base/error.hpp"
 #include "base/money.hpp"
@@ -11,14 +8,7 @@
 namespace tindo {
 
 bool step_money_sums(SQLite::Statement& q) {
-  try {
-    return q.executeStep();
-  } catch (const SQLite::Exception& e) {
-    if (std::string(e.what()).find("integer overflow") != std::string::npos) {
-      throw Error(kAmountTooLargeText);
-    }
-    throw;
-  }
+  return reading_sums([&] { return q.executeStep(); });
 }
 
 int64_t money_sum(SQLite::Statement& q, int i) {

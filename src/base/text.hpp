@@ -14,6 +14,16 @@ std::string trim(std::string_view text);
 // Full Unicode lower-casing, independent of any locale.
 std::string to_lower(std::string_view text);
 
+// ASCII letters lower-cased, every other byte kept: SQLite's lower(), and the case rule of
+// protocol words (URL schemes, header names, "Bearer").
+constexpr char ascii_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+std::string ascii_lower(std::string_view text);
+
+// Whether `a` and `b` are equal but for the case of ASCII letters.
+bool ascii_iequals(std::string_view a, std::string_view b);
+
 // The words of UTF-8 text: the runs between Unicode white space, none empty.
 std::vector<std::string> split_words(std::string_view text);
 

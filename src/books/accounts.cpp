@@ -87,7 +87,7 @@ void setup_accounts(Db& db, const std::vector<SetupAccount>& accounts) {
   }
   if (picked.empty()) throw Error("Choose at least one place where you keep money.");
 
-  SQLite::Transaction tx(db);
+  Savepoint tx(db, "setup_accounts");
   std::vector<int64_t> chosen;
   for (size_t i = 0; i < picked.size(); ++i) {
     const SetupAccount& a = *picked[i];
@@ -101,7 +101,7 @@ void setup_accounts(Db& db, const std::vector<SetupAccount>& accounts) {
     if (a.opening_balance != 0 || account_in_use(db, a.id)) continue;
     archive_account(db, a.id);
   }
-  tx.commit();
+  tx.release();
 }
 
 int64_t save_account(Db& db, std::optional<int64_t> id, const std::string& name,

@@ -119,7 +119,7 @@ int64_t pay_bill(Db& db, int64_t id, int64_t account_id, int64_t amount, const s
 
   // The payment and the bill's move land together, so a bill is never paid without
   // moving on, nor moved on without its payment.
-  SQLite::Transaction tx(db);
+  Savepoint tx(db, "pay_bill");
   TxInput payment;
   payment.date = date;
   payment.kind = "expense";
@@ -141,7 +141,7 @@ int64_t pay_bill(Db& db, int64_t id, int64_t account_id, int64_t amount, const s
     q.bind(2, bill->id);
     q.exec();
   }
-  tx.commit();
+  tx.release();
   return transaction_id;
 }
 

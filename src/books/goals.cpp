@@ -55,7 +55,7 @@ int64_t save_goal(Db& db, const Goal& goal) {
 
 void contribute_goal(Db& db, int64_t id, int64_t amount) {
   // The sum is taken here rather than in SQL, where an overflow would turn into a real.
-  SQLite::Transaction tx(db);
+  Savepoint tx(db, "contribute_goal");
   int64_t saved = 0;
   {
     Query q(db, kGoalSaved);
@@ -67,7 +67,7 @@ void contribute_goal(Db& db, int64_t id, int64_t amount) {
   q.bind(1, std::max<int64_t>(checked_add(saved, amount), 0));
   q.bind(2, id);
   q.exec();
-  tx.commit();
+  tx.release();
 }
 
 void archive_goal(Db& db, int64_t id) {

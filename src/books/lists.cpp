@@ -5,6 +5,7 @@
 
 #include "base/error.hpp"
 #include "base/money.hpp"
+#include "base/money_sums.hpp"
 #include "base/optional_values.hpp"
 
 namespace tindo {
@@ -100,29 +101,21 @@ namespace {
 std::unordered_map<int64_t, int64_t> summed_flows(Db& db) {
   std::unordered_map<int64_t, int64_t> flows;
   Query q(db, kTransactionFlows);
-  try {
-    while (q.executeStep()) {
-      const int64_t account = q.getColumn(0).getInt64();
-      const std::string kind = q.getColumn(1).getString();
-      const int64_t amount = q.getColumn(2).getInt64();
-      const int64_t fee = q.getColumn(3).getInt64();
-      int64_t& flow = flows[account];
-      if (kind == "income") {
-        flow = checked_add(flow, checked_sub(amount, fee));
-      } else if (kind == "expense" || kind == "transfer") {
-        flow = checked_sub(flow, checked_add(amount, fee));
-        if (kind == "transfer" && !q.getColumn(4).isNull()) {
-          int64_t& target = flows[q.getColumn(4).getInt64()];
-          target = checked_add(target, amount);
-        }
+  while (step_money_sums(q)) {
+    const int64_t account = q.getColumn(0).getInt64();
+    const std::string kind = q.getColumn(1).getString();
+    const int64_t amount = q.getColumn(2).getInt64();
+    const int64_t fee = q.getColumn(3).getInt64();
+    int64_t& flow = flows[account];
+    if (kind == "income") {
+      flow = checked_add(flow, checked_sub(amount, fee));
+    } else if (kind == "expense" || kind == "transfer") {
+      flow = checked_sub(flow, checked_add(amount, fee));
+      if (kind == "transfer" && !q.getColumn(4).isNull()) {
+        int64_t& target = flows[q.getColumn(4).getInt64()];
+        target = checked_add(target, amount);
       }
     }
-  } catch (const SQLite::Exception& e) {
-    // SQLite's SUM() refuses to wrap past 64 bits; say so in the owner's words.
-    if (std::string(e.what()).find("integer overflow") != std::string::npos) {
-      throw Error(kAmountTooLargeText);
-    }
-    throw;
   }
   return flows;
 }

@@ -221,7 +221,7 @@ int64_t restore_from_history(Db& db, int64_t history_id) {
   }
 
   // The row and what its delete undid come back together or not at all.
-  SQLite::Transaction tx(db);
+  Savepoint tx(db, "restore_from_history");
   {
     Query q(db, kPutBack);
     q.bind(1, row_id);
@@ -243,7 +243,7 @@ int64_t restore_from_history(Db& db, int64_t history_id) {
     q.exec();
   }
   redo_links(db, row_id);
-  tx.commit();
+  tx.release();
   return row_id;
 }
 

@@ -43,9 +43,9 @@ ReconcileResult reconcile(Db& db, int64_t account_id, int64_t actual, bool post)
   tx.scope = "personal";
   tx.payee = "Balance check";
   tx.note = "Difference found when checking the real balance";
-  SQLite::Transaction transaction(db);
+  Savepoint transaction(db, "reconcile");
   write_transaction(db, tx);
-  transaction.commit();
+  transaction.release();
   r.posted = true;
   return r;
 }

@@ -1,6 +1,5 @@
 #include "books/summary.hpp"
 
-#include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
+#include "base/money_sums.hpp"
 #include "base/text.hpp"
 #include "books/lists.hpp"
 
@@ -41,22 +41,6 @@ struct CategoryInfo {
   std::string color;
   int64_t budget = 0;
 };
-
-// SQLite's SUM() refuses to wrap past 64 bits; say so in the owner's words.
-[[noreturn]] void rethrow_sum_error(const SQLite::Exception& e) {
-  if (std::string(e.what()).find("integer overflow") != std::string::npos) {
-    throw Error(kAmountTooLargeText);
-  }
-  throw e;
-}
-
-// The database's lower(): ASCII letters only, so payees group as the books always have.
-std::string ascii_lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 void add_to(int64_t& total, int64_t amount) { total = checked_add(total, amount); }
 
@@ -253,16 +237,12 @@ Json trend_month_json(const TrendMonth& t) {
 }  // namespace
 
 MonthTotals month_totals(Db& db, const std::string& first, const std::string& last) {
-  try {
-    Query q(db, kMonthTotals);
-    q.bind(1, first);
-    q.bind(2, last);
-    q.executeStep();
-    return MonthTotals{q.getColumn(0).getInt64(), q.getColumn(1).getInt64(),
-                       q.getColumn(2).getInt64()};
-  } catch (const SQLite::Exception& e) {
-    rethrow_sum_error(e);
-  }
+  Query q(db, kMonthTotals);
+  q.bind(1, first);
+  q.bind(2, last);
+  step_money_sums(q);
+  return MonthTotals{q.getColumn(0).getInt64(), q.getColumn(1).getInt64(),
+                     q.getColumn(2).getInt64()};
 }
 
 std::optional<CategoryTotal> biggest_category(const std::vector<CategoryTotal>& rows) {
@@ -274,10 +254,9 @@ std::optional<CategoryTotal> biggest_category(const std::vector<CategoryTotal>& 
 }
 
 MonthSummary month_summary(Db& db, const std::string& month) {
-  const auto first_day = parse_date(month + "-01");
-  if (!first_day) throw Error("Bad month " + cut_echo(month));
-  const Date last_day = month_end(*first_day);
-  const std::string first = date_text(*first_day);
+  const Date first_day = read_month(month);
+  const Date last_day = month_end(first_day);
+  const std::string first = date_text(first_day);
   const std::string last = date_text(last_day);
 
   MonthSummary s;
@@ -313,7 +292,7 @@ MonthSummary month_summary(Db& db, const std::string& month) {
   s.income_by_category = category_rows(pass.income_by_category, categories);
 
   for (int k = 5; k >= 0; --k) {
-    const Date start = add_months(*first_day, -k);
+    const Date start = add_months(first_day, -k);
     const MonthTotals t =
         k == 0 ? pass.totals : month_totals(db, date_text(start), date_text(month_end(start)));
     s.trend.push_back(TrendMonth{month_text(start), t.income, checked_add(t.expense, t.fees)});
@@ -323,15 +302,15 @@ MonthSummary month_summary(Db& db, const std::string& month) {
   s.untracked = pass.untracked;
   s.top_payees = top_payees(pass.payees);
 
-  const Date today_date = parse_date(today()).value_or(*first_day);
-  if (today_date < *first_day) {
+  const Date today = today_date();
+  if (today < first_day) {
     s.days_passed = 0;
-  } else if (today_date > last_day) {
+  } else if (today > last_day) {
     s.days_passed = s.days_in_month;
   } else {
-    s.days_passed = static_cast<uint32_t>(today_date.day);
+    s.days_passed = static_cast<uint32_t>(today.day);
   }
-  s.insights = build_insights(db, s, today_date);
+  s.insights = build_insights(db, s, today);
   return s;
 }
 

@@ -97,7 +97,7 @@ void give_back_stock(Db& db, int64_t product_id, int64_t units) {
 }  // namespace
 
 void delete_transaction(Db& db, int64_t id) {
-  SQLite::Transaction tx(db);
+  Savepoint tx(db, "delete_transaction");
   // What this delete undoes must be redone if the transaction is put back.
   keep_links_for_put_back(db, id);
   for (const Payment& payment : payments_of(db, id)) take_back_payment(db, payment);
@@ -109,7 +109,7 @@ void delete_transaction(Db& db, int64_t id) {
     q.bind(1, id);
     q.exec();
   }
-  tx.commit();
+  tx.release();
 }
 
 }  // namespace tindo

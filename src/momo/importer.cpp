@@ -150,7 +150,7 @@ ImportResult import_parsed(Db& db, const std::vector<ImportItem>& items) {
   ImportResult result;
   // One transaction for the whole list, so an answer with an error has saved nothing and a
   // retry cannot save an item twice.
-  SQLite::Transaction transaction(db);
+  Savepoint transaction(db, "import_parsed");
   for (const ImportItem& item : items) {
     if (item.duplicate || !item.account_id) continue;
     const bool linked = item.kind == "income" && item.matched.has_value();
@@ -183,7 +183,7 @@ ImportResult import_parsed(Db& db, const std::vector<ImportItem>& items) {
     }
     ++result.saved;
   }
-  transaction.commit();
+  transaction.release();
   return result;
 }
 

@@ -21,12 +21,12 @@ constexpr char kPasteTooLongText[] =
 
 Json cmd_parse_sms(Call& c) {
   // One date for every message of the paste.
-  const Date today_date = *parse_date(today());
+  const Date today = today_date();
   const std::string text = c.args.text("text");
   if (text.size() > kMaxPasteBytes) throw Error(kPasteTooLongText);
   std::vector<std::string> messages = split_sms_messages(text);
   if (messages.size() > kMaxPasteMessages) throw Error(kPasteTooLongText);
-  std::vector<ParsedSms> parsed = parse_sms_messages(messages, today_date);
+  std::vector<ParsedSms> parsed = parse_sms_messages(messages, today);
   return import_items_json(
       match_import_items(c.db(), std::move(parsed), c.args.optional_integer("defaultAccount")));
 }

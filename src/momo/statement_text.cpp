@@ -13,8 +13,6 @@ constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool ends_with_dr(std::string_view text) {
   return text.size() >= 2 && ascii_lower(text[text.size() - 2]) == 'd' &&
          ascii_lower(text.back()) == 'r';

@@ -8,11 +8,11 @@
 #include "base/error.hpp"
 #include "base/json_reply.hpp"
 #include "base/money.hpp"
+#include "base/money_sums.hpp"
 #include "base/text.hpp"
 #include "books/categories.hpp"
 #include "books/lists.hpp"
 #include "owed/receivables.hpp"
-#include "owed/sums.hpp"
 
 namespace tindo {
 namespace {
@@ -125,7 +125,7 @@ int64_t credit_pay(Db& db, int64_t client_id, int64_t account_id, int64_t amount
     throw Error("That is more than " + name + " owes (" + format_money(owed) + ")");
 
   // The income and every part of it placed on a debt land together, or nothing does.
-  SQLite::Transaction tx(db);
+  Savepoint tx(db, "credit_pay");
   TxInput income;
   income.date = paid_on;
   income.kind = "income";
@@ -144,7 +144,7 @@ int64_t credit_pay(Db& db, int64_t client_id, int64_t account_id, int64_t amount
     apply_receivable_payment(db, debt.receivable_id, income_id, portion, paid_on);
     left -= portion;
   }
-  tx.commit();
+  tx.release();
   return income_id;
 }
 

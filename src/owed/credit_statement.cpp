@@ -6,8 +6,8 @@
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
+#include "base/money_sums.hpp"
 #include "base/text.hpp"
-#include "owed/sums.hpp"
 
 namespace tindo {
 namespace {

@@ -21,9 +21,9 @@ Json cmd_owed(Call& c) {
 Json cmd_save_receivable(Call& c) {
   const auto input = c.args.record("receivable", read_receivable_input);
   // A refused save leaves no new or brought-back client behind.
-  SQLite::Transaction tx(c.db());
+  Savepoint tx(c.db(), "save_receivable");
   const int64_t id = save_receivable(c.db(), input);
-  tx.commit();
+  tx.release();
   return id;
 }
 
@@ -43,10 +43,10 @@ Json cmd_credit_book(Call& c) {
 }
 
 Json cmd_credit_give(Call& c) {
-  SQLite::Transaction tx(c.db());
+  Savepoint tx(c.db(), "credit_give");
   const int64_t id = credit_give(c.db(), c.args.text("client"), c.args.optional_text("phone"),
                                  c.args.integer("amount"), c.args.optional_text("what"), today());
-  tx.commit();
+  tx.release();
   return id;
 }
 

@@ -181,7 +181,7 @@ int64_t record_receivable_payment(Db& db, int64_t receivable_id, int64_t account
   find_category.reset();
 
   // The income and the payment row land together, or neither does.
-  SQLite::Transaction tx(db);
+  Savepoint tx(db, "record_receivable_payment");
   TxInput income;
   income.date = paid_on;
   income.kind = "income";
@@ -193,7 +193,7 @@ int64_t record_receivable_payment(Db& db, int64_t receivable_id, int64_t account
   income.note = description.empty() ? "Client payment" : description;
   const int64_t income_id = write_transaction(db, income);
   apply_receivable_payment(db, receivable_id, income_id, amount, paid_on);
-  tx.commit();
+  tx.release();
   return income_id;
 }
 

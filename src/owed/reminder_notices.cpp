@@ -10,9 +10,9 @@
 #include "base/clock.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
+#include "base/money_sums.hpp"
 #include "base/text.hpp"
 #include "owed/reminder_settings.hpp"
-#include "owed/sums.hpp"
 #include "vault/lock.hpp"
 
 namespace tindo {

@@ -46,14 +46,13 @@ int64_t fee_total_between(Db& db, const Date& first, const Date& last) {
 }
 
 FeeWatch fee_watch(Db& db, const std::string& month) {
-  const auto first = parse_date(month + "-01");
-  if (!first) throw Error("Bad month " + month);
-  const Date last = month_end(*first);
+  const Date first = read_month(month);
+  const Date last = month_end(first);
 
   FeeWatch w;
   w.month = month;
   Query kinds(db, kFeesByKind);
-  bind_range(kinds, *first, last);
+  bind_range(kinds, first, last);
   while (step_money_sums(kinds)) {
     FeeKind k{kinds.getColumn(0).getString(), money_sum(kinds, 1), kinds.getColumn(2).getInt64()};
     w.total = checked_add(w.total, k.total);
@@ -61,12 +60,12 @@ FeeWatch fee_watch(Db& db, const std::string& month) {
     w.by_kind.push_back(std::move(k));
   }
   Query accounts(db, kFeesByAccount);
-  bind_range(accounts, *first, last);
+  bind_range(accounts, first, last);
   while (step_money_sums(accounts)) {
     w.by_account.emplace_back(accounts.getColumn(0).getString(), money_sum(accounts, 1));
   }
-  w.last_month = fee_total_between(db, add_months(*first, -1), add_days(*first, -1));
-  w.six_months = fee_total_between(db, add_months(*first, -5), last);
+  w.last_month = fee_total_between(db, add_months(first, -1), add_days(first, -1));
+  w.six_months = fee_total_between(db, add_months(first, -5), last);
   w.sentences = fee_watch_sentences(w);
   return w;
 }

@@ -15,14 +15,6 @@ namespace {
 
 constexpr int64_t kDefaultForecastDays = 60;
 
-// Today's date, taken once the database mutex is held.
-Date today_date() {
-  const std::string text = today();
-  const auto date = parse_date(text);
-  if (!date) throw Error("Invalid date: " + text);
-  return *date;
-}
-
 Json cmd_fee_watch(Call& c) { return fee_watch_json(fee_watch(c.db(), c.args.text("month"))); }
 
 Json cmd_forecast(Call& c) {

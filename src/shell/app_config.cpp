@@ -20,4 +20,13 @@ const AppConfig& app_config() {
   return kConfig;
 }
 
+std::span<const PageHeader> page_headers() {
+  static const PageHeader kHeaders[] = {
+      {"Content-Security-Policy", app_config().content_security_policy},
+      {"X-Content-Type-Options", "nosniff"},
+      {"Cache-Control", "no-store"},
+  };
+  return kHeaders;
+}
+
 }  // namespace tindo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace tindo {
 
 // What the shell starts with: the window and the policy its pages run under.
@@ -14,5 +16,14 @@ struct AppConfig {
 };
 
 const AppConfig& app_config();
+
+struct PageHeader {
+  const char* name;
+  const char* value;
+};
+
+// The headers every page file is sent with, by the window and by serve mode alike: the
+// policy, no guessing of types, no caching.
+std::span<const PageHeader> page_headers();
 
 }  // namespace tindo

@@ -284,9 +284,7 @@ int run_serve_mode(AppState& app, int port, WorkerPools& pools) {
       res.set_content("Not found", "text/plain; charset=utf-8");
       return;
     }
-    res.set_header("Content-Security-Policy", app_config().content_security_policy);
-    res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_header("Cache-Control", "no-store");
+    for (const PageHeader& header : page_headers()) res.set_header(header.name, header.value);
     res.set_content(reinterpret_cast<const char*>(page->data), page->size, page->mime);
   });
 

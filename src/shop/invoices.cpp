@@ -1,7 +1,5 @@
 #include "shop/invoices.hpp"
 
-#include <SQLiteCpp/Transaction.h>
-
 #include <algorithm>
 
 #include "base/dates.hpp"
@@ -164,7 +162,7 @@ int64_t create_invoice(Db& db, const InvoiceInput& input, const std::string& tod
 
   // The receivable, the invoice and its lines land together, so a number is never used up
   // by an invoice without its lines.
-  SQLite::Transaction transaction(db);
+  Savepoint transaction(db, "create_invoice");
   const std::string number = next_invoice_number(db);
   ReceivableInput receivable;
   receivable.client = input.client;
@@ -178,7 +176,7 @@ int64_t create_invoice(Db& db, const InvoiceInput& input, const std::string& tod
     insert_line(db, invoice_id, trim(line.description), std::max<int64_t>(line.qty, 1),
                 line.unit_price);
   }
-  transaction.commit();
+  transaction.release();
   return receivable_id;
 }
 

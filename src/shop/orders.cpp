@@ -173,9 +173,7 @@ std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
     const std::string_view name(static_cast<const char*>(column.getBlob()),
                                 static_cast<size_t>(column.getBytes()));
     key.assign(name);
-    for (char& c : key) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');  // as SQLite's lower()
-    }
+    for (char& c : key) c = ascii_lower(c);  // as SQLite's lower()
     if (seen.count(key) != 0) continue;
     seen.insert(key);
     names.emplace_back(name);
@@ -184,12 +182,7 @@ std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
 }
 
 std::string orders_page_text(Db& db, const std::string& month) {
-  std::string first_day;
-  try {
-    first_day = check_date(month + "-01");
-  } catch (const Error&) {
-    throw Error("Bad month " + month);
-  }
+  const std::string first_day = date_text(read_month(month));
   // The month as checked ("2026-3" is March), so the rows match the month asked for.
   // The second bound lets the date index find the month: every valid text that begins with
   // the month sorts below it.

@@ -1,7 +1,5 @@
 #include "shop/posting.hpp"
 
-#include <SQLiteCpp/Transaction.h>
-
 #include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
@@ -42,7 +40,7 @@ PostedOrder post_order(Db& db, int64_t id, int64_t account_id, const std::string
   const std::string number = std::to_string(order.id);
   const std::string summary = std::to_string(order.qty) + " x " + order.product;
 
-  SQLite::Transaction transaction(db);
+  Savepoint transaction(db, "post_order");
   {
     Query claim(db, kClaimOrder);
     claim.bind(1, order.id);
@@ -69,7 +67,7 @@ PostedOrder post_order(Db& db, int64_t id, int64_t account_id, const std::string
     keep.bind(3, order.id);
     keep.exec();
   }
-  transaction.commit();
+  transaction.release();
   return posted;
 }
 

@@ -1,7 +1,5 @@
 #include "shop/products.hpp"
 
-#include <SQLiteCpp/Transaction.h>
-
 #include "app/settings.hpp"
 #include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
@@ -187,7 +185,7 @@ Sale sell_product(Db& db, int64_t product_id, int64_t qty, int64_t account_id,
   const int64_t amount = checked_mul(price, qty);
   const int64_t taken = stock ? std::min(*stock, qty) : 0;
 
-  SQLite::Transaction transaction(db);
+  Savepoint transaction(db, "sell_product");
   TxInput income = business_transaction(db, date, "income", amount, account_id, kSalesCategory);
   income.note = qty == 1 ? "Sale: " + name : "Sale: " + std::to_string(qty) + " x " + name;
   Sale sale;
@@ -209,7 +207,7 @@ Sale sell_product(Db& db, int64_t product_id, int64_t qty, int64_t account_id,
     q.exec();
   }
   set_meta(db, kQuickSaleAccountKey, std::to_string(account_id));
-  transaction.commit();
+  transaction.release();
 
   sale.amount = amount;
   if (stock) sale.left = *stock - taken;
@@ -242,7 +240,7 @@ int64_t restock_product(Db& db, int64_t product_id, int64_t qty, int64_t cost,
   }
   const int64_t new_stock = checked_add(stock.value_or(0), qty);
 
-  SQLite::Transaction transaction(db);
+  Savepoint transaction(db, "restock_product");
   {
     Query q(db, kSetStock);
     q.bind(1, new_stock);
@@ -255,7 +253,7 @@ int64_t restock_product(Db& db, int64_t product_id, int64_t qty, int64_t cost,
     expense.note = "Stock: " + std::to_string(qty) + " x " + name;
     write_transaction(db, expense);
   }
-  transaction.commit();
+  transaction.release();
   return new_stock;
 }
 

@@ -12,11 +12,11 @@
 
 #include "base/crypto.hpp"
 #include "base/db.hpp"
+#include "base/known_failures.hpp"
 #include "vault/vault_state.hpp"
 
 namespace tindo {
 
-constexpr char kDamagedFileText[] = "The data file is damaged. Restore your latest backup.";
 constexpr char kCouldNotLockBooksText[] = "Could not lock the books";
 
 constexpr size_t kHeaderSizeV1 = 168;

@@ -93,17 +93,17 @@ void check_current_pin(Db& db, const std::optional<std::string>& current) {
 void store_pin(Db& db, const std::optional<std::string>& current, const std::string& pin) {
   check_pin_rule(pin);
   check_current_pin(db, current);
-  SQLite::Transaction transaction(db);
+  Savepoint transaction(db, "store_pin");
   write_pin_rows(db, pin);
-  transaction.commit();
+  transaction.release();
 }
 
 void reset_pin_meta(Db& db, const std::string& pin) {
   check_pin_rule(pin);
-  SQLite::Transaction transaction(db);
+  Savepoint transaction(db, "reset_pin_meta");
   delete_pin_rows(db);
   write_pin_rows(db, pin);
-  transaction.commit();
+  transaction.release();
 }
 
 std::optional<std::pair<std::string, std::string>> read_pin_meta(Db& db) {
@@ -114,7 +114,7 @@ std::optional<std::pair<std::string, std::string>> read_pin_meta(Db& db) {
 }
 
 void carry_pin_meta(Db& db, const std::optional<std::pair<std::string, std::string>>& pair) {
-  SQLite::Transaction transaction(db);
+  Savepoint transaction(db, "carry_pin_meta");
   delete_pin_rows(db);
   if (pair) {
     SQLite::Statement q(db, kInsertPinRows);
@@ -124,7 +124,7 @@ void carry_pin_meta(Db& db, const std::optional<std::pair<std::string, std::stri
     q.bind(4, pair->second);
     q.exec();
   }
-  transaction.commit();
+  transaction.release();
 }
 
 std::optional<std::string> pin_wait_refusal(const PinAttempts& attempts, MonotonicTime now) {

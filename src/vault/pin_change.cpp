@@ -32,7 +32,7 @@ struct PinRows {
 PinRows read_pin_rows(Db& db) { return {get_meta(db, "pin_salt"), get_meta(db, "pin_hash")}; }
 
 void put_back_pin_rows(Db& db, const PinRows& rows) {
-  SQLite::Transaction transaction(db);
+  Savepoint transaction(db, "put_back_pin_rows");
   for (const auto& [key, value] : {std::pair{"pin_salt", rows.salt}, {"pin_hash", rows.hash}}) {
     if (value) {
       set_meta(db, key, *value);
@@ -42,7 +42,7 @@ void put_back_pin_rows(Db& db, const PinRows& rows) {
       q.exec();
     }
   }
-  transaction.commit();
+  transaction.release();
 }
 
 void delete_pin_rows(Db& db) {

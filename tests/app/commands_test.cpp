@@ -49,6 +49,12 @@ TEST(ErrorTexts, LibraryMessagesBecomeSentencesThatSayWhatToDo) {
       {"disk I/O error", "The disk could not be read or written. Check the disk, then try again."},
       {"database or disk is full", "The disk is full. Free some space, then try again."},
       {"output file already exists", "A file of that name already exists. Choose another name."},
+      {"integer overflow", "That amount is too large"},
+      {"database disk image is malformed", "The data file is damaged. Restore your latest backup."},
+      // A BEGIN inside a transaction is a mistake in the program, not a busy database: it
+      // shows as itself, so a test that meets it fails loudly.
+      {"cannot start a transaction within a transaction",
+       "cannot start a transaction within a transaction"},
       // The owner's own sentences pass unchanged.
       {"That file is not a Tindo backup", "That file is not a Tindo backup"},
       {"Tindo is locked. Enter your PIN first.", "Tindo is locked. Enter your PIN first."},

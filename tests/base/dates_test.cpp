@@ -33,6 +33,26 @@ TEST(CheckDate, RefusesWhatIsNoDate) {
   }
 }
 
+TEST(ReadMonth, AnswersTheFirstDayOrRefusesInOneSentence) {
+  const std::pair<const char*, const char*> months[] = {
+      {"2024-02", "2024-02-01"}, {"2024-2", "2024-02-01"}, {"1999-12", "1999-12-01"}};
+  for (const auto& [input, expected] : months) {
+    SCOPED_TRACE(input);
+    EXPECT_EQ(date_text(read_month(input)), expected);
+  }
+  const char* refused[] = {"2024-13", "2024-00", "", "March", "2024-02-01", "2024-02 ", "12024-02"};
+  for (const char* input : refused) {
+    SCOPED_TRACE(input);
+    EXPECT_EQ(parse_month(input), std::nullopt);
+    try {
+      (void)read_month(input);
+      ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Bad month ") + input);
+    }
+  }
+}
+
 TEST(Dates, MonthArithmeticKeepsToRealDays) {
   EXPECT_EQ(date_text(add_months({2024, 1, 31}, 1)), "2024-02-29");
   EXPECT_EQ(date_text(add_months({2023, 1, 31}, 1)), "2023-02-28");

@@ -117,5 +117,53 @@ TEST(Query, AFailedStepLeavesTheStatementReady) {
   EXPECT_EQ(q.exec(), 1);
 }
 
+int64_t rows_in_t(Db& db) {
+  Query q(db, "SELECT count(*) FROM t");
+  q.executeStep();
+  return q.getColumn(0).getInt64();
+}
+
+TEST(Savepoint, NestsAndTheOutermostDecides) {
+  auto db = open_memory_database();
+  db->exec("CREATE TABLE t(key TEXT PRIMARY KEY, value INTEGER)");
+  {
+    Savepoint outer(*db, "outer");
+    db->exec("INSERT INTO t VALUES ('a', 1)");
+    {
+      Savepoint inner(*db, "inner");
+      db->exec("INSERT INTO t VALUES ('b', 2)");
+      inner.release();
+    }
+    {
+      Savepoint failed(*db, "inner");  // the same name again nests too
+      db->exec("INSERT INTO t VALUES ('c', 3)");
+    }  // not released: only its own row goes
+    EXPECT_EQ(rows_in_t(*db), 2);
+    EXPECT_TRUE(in_transaction(*db));
+  }  // the outer one not released: everything goes, and the connection is back in autocommit
+  EXPECT_EQ(rows_in_t(*db), 0);
+  EXPECT_FALSE(in_transaction(*db));
+  {
+    Savepoint outer(*db, "outer");
+    Savepoint inner(*db, "inner");
+    db->exec("INSERT INTO t VALUES ('d', 4)");
+    inner.release();
+    outer.release();
+  }
+  EXPECT_EQ(rows_in_t(*db), 1);
+  EXPECT_FALSE(in_transaction(*db));
+}
+
+TEST(Savepoint, ABeginInsideOneFailsWithSqlitesOwnMessage) {
+  auto db = open_memory_database();
+  Savepoint outer(*db, "outer");
+  try {
+    db->exec("BEGIN");
+    ADD_FAILURE() << "nested BEGIN accepted";
+  } catch (const SQLite::Exception& e) {
+    EXPECT_STREQ(e.what(), "cannot start a transaction within a transaction");
+  }
+}
+
 }  // namespace
 }  // namespace tindo

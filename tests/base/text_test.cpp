@@ -28,6 +28,22 @@ TEST(Text, LowerCasesAllOfUnicode) {
   EXPECT_EQ(first_chars("\u00e9t\u00e9", 2), "\u00e9t");
 }
 
+TEST(Text, AsciiLowerCasingIsSqlitesLower) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Boda GUY 42", "boda guy 42"},
+      {"\u00c9COLE", "\u00c9cole"},  // only ASCII letters change, as SQLite's lower()
+      {"HTTPS", "https"},
+      {"", ""},
+  };
+  for (const auto& [input, expected] : cases) {
+    SCOPED_TRACE(input);
+    EXPECT_EQ(ascii_lower(input), expected);
+  }
+  EXPECT_TRUE(ascii_iequals("Content-Type", "content-TYPE"));
+  EXPECT_FALSE(ascii_iequals("\u00c9", "\u00e9"));
+  EXPECT_FALSE(ascii_iequals("Bearer", "Bear"));
+}
+
 TEST(Text, PercentEncodesEveryByteButTheUnreserved) {
   EXPECT_EQ(percent_encode("a b\n&=#+\u00e9-._~*"), "a%20b%0A%26%3D%23%2B%C3%A9-._~%2A");
 }

@@ -20,6 +20,14 @@ const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 
   'September', 'October', 'November', 'December'];
 const MONTHS_SHORT = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
 
+// Month `index` (0 for January) in the owner's language, `short` for its abbreviation: every
+// month and date the page writes takes its name from here.
+function monthWord(index, short) {
+  const own = window.TindoI18n && window.TindoI18n.calendar();
+  const names = own ? (short ? own.monthsShort : own.months) : short ? MONTHS_SHORT : MONTHS;
+  return names[index];
+}
+
 const ESCAPES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
 
 function esc(v) {
@@ -96,17 +104,34 @@ function localDate(s) {
 
 function monthName(m) {
   const p = splitMonth(m);
-  return p ? MONTHS[p[1] - 1] + ' ' + p[0] : '';
+  return p ? monthWord(p[1] - 1) + ' ' + p[0] : '';
 }
 
 function shortMonth(m) {
   const p = splitMonth(m);
-  return p ? MONTHS_SHORT[p[1] - 1] : '';
+  return p ? monthWord(p[1] - 1, true) : '';
 }
 
 function niceDate(s) {
   const d = localDate(s);
-  return d ? d.getDate() + ' ' + MONTHS_SHORT[d.getMonth()] : '';
+  return d ? d.getDate() + ' ' + monthWord(d.getMonth(), true) : '';
+}
+
+// A date the back end wrote out, "12 November 2026", in the owner's language; any other text
+// is shown as it came.
+function longDateLabel(text) {
+  const t = String(text === undefined || text === null ? '' : text);
+  const r = /^(\d{1,2}) ([A-Z][a-z]+) (\d{4})$/.exec(t);
+  const i = r ? MONTHS.indexOf(r[2]) : -1;
+  return i < 0 ? t : r[1] + ' ' + monthWord(i) + ' ' + r[3];
+}
+
+// A day as "Lw2 14 Des" (its year added when asked), in Luganda or Kiswahili; null in English,
+// where the browser's own short form is shown.
+function ownWeekdayDate(d, withYear) {
+  const own = window.TindoI18n && window.TindoI18n.calendar();
+  if (!own) return null;
+  return own.weekdaysShort[d.getDay()] + ' ' + niceDate(iso(d)) + (withYear ? ' ' + d.getFullYear() : '');
 }
 
 function todayText() {
@@ -303,7 +328,7 @@ function stampDate(field) {
   const r = /^(\d{4})-(\d{2})-(\d{2})$/.exec(field.value || '');
   const month = r ? Number(r[2]) : 0;
   if (r && month >= 1 && month <= 12) {
-    field.dataset.show = Number(r[3]) + ' ' + MONTHS_SHORT[month - 1] + ' ' + r[1];
+    field.dataset.show = Number(r[3]) + ' ' + monthWord(month - 1, true) + ' ' + r[1];
     field.classList.remove('empty');
   } else {
     field.dataset.show = field.getAttribute('placeholder') || 'Choose a date';

@@ -217,6 +217,29 @@
     },
   };
 
+  // Month and weekday names. The browser's own date data may lack Luganda, so the page keeps
+  // them here; the short forms are the languages' usual three-letter ones. English is the
+  // display helpers' fixed table, so English dates never depend on this layer.
+  const CALENDAR = {
+    lg: {
+      months: ['Janwaliyo', 'Febwaliyo', 'Marisi', 'Apuli', 'Maayi', 'Juuni', 'Julaayi', 'Agusito', 'Sebuttemba',
+        'Okitobba', 'Novemba', 'Desemba'],
+      monthsShort: ['Jan', 'Feb', 'Mar', 'Apu', 'Maa', 'Juu', 'Jul', 'Agu', 'Seb', 'Oki', 'Nov', 'Des'],
+      weekdaysShort: ['Sab', 'Bal', 'Lw2', 'Lw3', 'Lw4', 'Lw5', 'Lw6'],
+    },
+    sw: {
+      months: ['Januari', 'Februari', 'Machi', 'Aprili', 'Mei', 'Juni', 'Julai', 'Agosti', 'Septemba', 'Oktoba',
+        'Novemba', 'Desemba'],
+      monthsShort: ['Jan', 'Feb', 'Mac', 'Apr', 'Mei', 'Jun', 'Jul', 'Ago', 'Sep', 'Okt', 'Nov', 'Des'],
+      weekdaysShort: ['Jumapili', 'Jumatatu', 'Jumanne', 'Jumatano', 'Alhamisi', 'Ijumaa', 'Jumamosi'],
+    },
+  };
+
+  // The names of the language in force, or null in English.
+  function calendar() {
+    return CALENDAR[language] || null;
+  }
+
   function addCounted(texts) {
     Object.keys(texts).forEach((key) => { COUNTED[key] = texts[key]; });
   }
@@ -326,5 +349,5 @@
     walk(document.body);
   }
 
-  window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, COUNTED, tables, add, addCounted, counted, use };
+  window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, COUNTED, CALENDAR, tables, add, addCounted, counted, calendar, use };
 })();

@@ -20,8 +20,9 @@
 #include "shell/gtk/main_thread.hpp"
 #include "sync/updates.hpp"
 
-// The window icons, built into the program from assets/icons (glib-compile-resources).
-extern "C" void tindo_icons_register_resource(void);
+// The window icons and its smoke script, built into the program (glib-compile-resources,
+// assets/window.gresource.xml).
+extern "C" void tindo_window_register_resource(void);
 
 namespace tindo {
 namespace {
@@ -54,35 +55,6 @@ constexpr char kBridgeScript[] = R"JS((() => {
   });
   Object.defineProperty(window, '__TINDO__', { value: bridge, writable: false, configurable: false });
 })();)JS";
-
-// The smoke check: the bridge answers, local storage survives a restart (the count of runs
-// goes up), the policy forbids evaluating text as code, the first screen draws, and leaving
-// the page is refused.
-constexpr char kSmokeScript[] = R"JS(
-const runs = Number(localStorage.getItem('tindo_smoke_runs') || '0') + 1;
-localStorage.setItem('tindo_smoke_runs', String(runs));
-const out = { runs, title: document.title, origin: location.origin };
-try {
-  const boot = await window.__TINDO__.invoke('bootstrap', {});
-  out.today = boot.today;
-  out.currency = boot.locale.currency;
-} catch (e) {
-  out.bootstrapError = String(e);
-}
-try { await window.__TINDO__.invoke('no_such_command', {}); } catch (e) { out.unknownCommand = String(e); }
-try { (0, eval)('1'); out.evalBlocked = false; } catch (e) { out.evalBlocked = true; }
-for (let i = 0; i < 100 && !(typeof state === 'object' && state.shown); i++) {
-  await new Promise((resolve) => setTimeout(resolve, 50));
-}
-const heading = document.querySelector('#page h1');
-out.screen = heading ? heading.textContent : document.querySelector('#page').textContent;
-location.href = 'tindo://app/elsewhere.html';
-await new Promise((resolve) => setTimeout(resolve, 300));
-location.href = 'http://127.0.0.1:9/';
-await new Promise((resolve) => setTimeout(resolve, 300));
-out.stayed = location.href.startsWith('tindo://app/');
-return JSON.stringify(out);
-)JS";
 
 template <class T>
 struct GObjectDeleter {
@@ -173,10 +145,7 @@ class Window {
   }
 
   void set_icons() {
-    // Registered by hand: a resource that registers itself would be left out of the program
-    // by the linker, as nothing else refers to it.
-    static const bool registered = (tindo_icons_register_resource(), true);
-    (void)registered;
+    register_resources();
     GList* icons = nullptr;
     for (int size : kIconSizes) {
       const std::string path = "/com/velmorasoftware/tindo/icons/" + std::to_string(size) + "x" +
@@ -285,10 +254,9 @@ class Window {
     webkit_uri_scheme_response_set_content_type(response.get(), mime.c_str());
     webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-    soup_message_headers_append(headers, "Content-Security-Policy",
-                                app_config().content_security_policy);
-    soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
-    soup_message_headers_append(headers, "Cache-Control", "no-store");
+    for (const PageHeader& header : page_headers()) {
+      soup_message_headers_append(headers, header.name, header.value);
+    }
     // Headers given here replace the response's own, the content type among them.
     soup_message_headers_append(headers, "Content-Type", page->mime);
     webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
@@ -377,10 +345,29 @@ class Window {
     if (event == WEBKIT_LOAD_FINISHED && window->mode_ == WindowMode::Smoke &&
         !window->smoke_started_) {
       window->smoke_started_ = true;
-      webkit_web_view_call_async_javascript_function(window->web_view_, kSmokeScript, -1, nullptr,
-                                                     nullptr, nullptr, nullptr, on_smoke_done,
-                                                     window);
+      register_resources();
+      GBytes* script = g_resources_lookup_data("/com/velmorasoftware/tindo/smoke.js",
+                                               G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+      if (script == nullptr) {
+        std::fprintf(stderr, "smoke script missing from the program\n");
+        window->smoke_failed_ = true;
+        window->close();
+        return;
+      }
+      gsize size = 0;
+      const auto* body = static_cast<const char*>(g_bytes_get_data(script, &size));
+      webkit_web_view_call_async_javascript_function(window->web_view_, body,
+                                                     static_cast<gssize>(size), nullptr, nullptr,
+                                                     nullptr, nullptr, on_smoke_done, window);
+      g_bytes_unref(script);  // its bytes stay in the program, which keeps the resource
     }
+  }
+
+  // Registered by hand: a resource that registers itself would be left out of the program by
+  // the linker, as nothing else refers to it.
+  static void register_resources() {
+    static const bool registered = (tindo_window_register_resource(), true);
+    (void)registered;
   }
 
   static void on_smoke_done(GObject* view, GAsyncResult* result, gpointer self) {

@@ -146,7 +146,7 @@ function chatWhen(when) {
   }
   const opts = { weekday: 'short', day: 'numeric', month: 'short' };
   if (r[1] !== today.slice(0, 4)) opts.year = 'numeric';
-  return d.toLocaleDateString(undefined, opts);
+  return ownWeekdayDate(d, !!opts.year) || d.toLocaleDateString(undefined, opts);
 }
 
 // chatWhen as markup, its "Today" a text of its own for the language layer.

@@ -75,9 +75,6 @@ TindoI18n.add('momo', {
     lg: 'Bbuulira Tindo waggulu empagi erimu olunaku n\'erimu omuwendo.', sw: 'Iambie Tindo hapo juu safu ipi ni tarehe na ipi ni kiasi.',
   },
   'Columns Tindo found': { lg: 'Empagi Tindo ze yazudde', sw: 'Safu ambazo Tindo imepata' },
-  'row': { lg: 'olunyiriri', sw: 'safu' },
-  'rows': { lg: 'ennyiriri', sw: 'safu' },
-  'without a date or amount left out)': { lg: 'ezitaliimu lunaku oba muwendo zirekeddwa)', sw: 'zisizo na tarehe au kiasi zimeachwa)' },
   '. Change any that are wrong.': { lg: '. Kyusa ezitali ntuufu.', sw: '. Badilisha zilizo na kosa.' },
   'None': { lg: 'Tewali', sw: 'Hakuna' },
   'Amount (+ in, - out)': { lg: 'Omuwendo (+ ziyingidde, - zifulumye)', sw: 'Kiasi (+ imeingia, - imetoka)' },
@@ -109,12 +106,6 @@ TindoI18n.add('momo', {
   'Check before saving': { lg: 'Kebera nga tonnatereka', sw: 'Kagua kabla ya kuhifadhi' },
   'message': { lg: 'obubaka', sw: 'ujumbe' },
   'messages': { lg: 'obubaka', sw: 'jumbe' },
-  'read. Fix anything that looks wrong.': { lg: 'busomeddwa. Tereeza ekirabika nga kikyamu.', sw: 'zimesomwa. Rekebisha chochote kinachoonekana si sahihi.' },
-  'looks': { lg: 'kirabika', sw: 'inaonekana' },
-  'look': { lg: 'birabika', sw: 'zinaonekana' },
-  'like payment': { lg: 'ng\'okusasula', sw: 'kama malipo' },
-  'like payments': { lg: 'ng\'okusasula', sw: 'kama malipo' },
-  'you were waiting for.': { lg: 'kwe wali olindirira.', sw: 'uliyokuwa ukiyasubiri.' },
   'Save selected': { lg: 'Tereka ebirondeddwa', sw: 'Hifadhi vilivyochaguliwa' },
   'Who': { lg: 'Ani', sw: 'Nani' },
   'What': { lg: 'Ki', sw: 'Nini' },
@@ -134,11 +125,49 @@ TindoI18n.add('momo', {
     lg: 'Tindo tekakasa ku kino. Kikebere nga tonnakitereka.', sw: 'Tindo haina uhakika na huu. Ukague kabla ya kuhifadhi.',
   },
   'New Mobile Money': { lg: 'Mobile Money empya', sw: 'Mobile Money mpya' },
-  'messages to save': { lg: "obubaka obw'okutereka", sw: 'jumbe za kuhifadhi' },
   'and': { lg: 'ne', sw: 'na' },
   'more': { lg: 'endala', sw: 'zaidi' },
   'Save all': { lg: 'Tereka byonna', sw: 'Hifadhi zote' },
   'Check and save': { lg: 'Kebera otereke', sw: 'Kagua na uhifadhi' },
   'Saved.': { lg: 'Biterekeddwa.', sw: 'Imehifadhiwa.' },
-  'counted as paid': { lg: 'bibaliddwa nga bisasuddwa', sw: 'zimehesabiwa kama zimelipwa' },
+});
+
+// The texts that hold a count, by each language's plural rules.
+TindoI18n.addCounted({
+  '{n} row without a date or amount left out': {
+    lg: { one: 'olunyiriri {n} olutaliimu lunaku oba muwendo lurekeddwa', other: 'ennyiriri {n} ezitaliimu lunaku oba muwendo zirekeddwa' },
+    sw: { one: 'safu {n} isiyo na tarehe au kiasi imeachwa', other: 'safu {n} zisizo na tarehe au kiasi zimeachwa' },
+  },
+  '{n} row read. Fix anything that looks wrong.': {
+    lg: { one: 'Olunyiriri {n} lusomeddwa. Tereeza ekirabika nga kikyamu.', other: 'Ennyiriri {n} zisomeddwa. Tereeza ekirabika nga kikyamu.' },
+    sw: { one: 'Safu {n} imesomwa. Rekebisha chochote kinachoonekana si sahihi.', other: 'Safu {n} zimesomwa. Rekebisha chochote kinachoonekana si sahihi.' },
+  },
+  '{n} message read. Fix anything that looks wrong.': {
+    lg: { one: 'Obubaka {n} busomeddwa. Tereeza ekirabika nga kikyamu.', other: 'Obubaka {n} busomeddwa. Tereeza ekirabika nga kikyamu.' },
+    sw: { one: 'Ujumbe {n} umesomwa. Rekebisha chochote kinachoonekana si sahihi.', other: 'Jumbe {n} zimesomwa. Rekebisha chochote kinachoonekana si sahihi.' },
+  },
+  '{n} looks like payment you were waiting for.': {
+    lg: { one: "{n} kirabika ng'okusasula kwe wali olindirira.", other: "{n} birabika ng'okusasula kwe wali olindirira." },
+    sw: { one: '{n} inaonekana kama malipo uliyokuwa ukiyasubiri.', other: '{n} zinaonekana kama malipo uliyokuwa ukiyasubiri.' },
+  },
+  'Saved {n} transaction': {
+    lg: { one: 'Entambula {n} eterekeddwa', other: 'Entambula {n} ziterekeddwa' },
+    sw: { one: 'Muamala {n} umehifadhiwa', other: 'Miamala {n} imehifadhiwa' },
+  },
+  '{n} counted as payment you were waiting for': {
+    lg: { one: "{n} kibaliddwa ng'okusasula kwe wali olindirira", other: "{n} bibaliddwa ng'okusasula kwe wali olindirira" },
+    sw: { one: '{n} imehesabiwa kama malipo uliyokuwa ukiyasubiri', other: '{n} zimehesabiwa kama malipo uliyokuwa ukiyasubiri' },
+  },
+  '{n} message to save': {
+    lg: { one: "Obubaka {n} obw'okutereka", other: "Obubaka {n} obw'okutereka" },
+    sw: { one: 'Ujumbe {n} wa kuhifadhi', other: 'Jumbe {n} za kuhifadhi' },
+  },
+  'and {n} more': {
+    lg: { one: "n'ekirala {n}", other: "n'ebirala {n}" },
+    sw: { one: 'na {n} zaidi', other: 'na {n} zaidi' },
+  },
+  '{n} counted as paid': {
+    lg: { one: '{n} kibaliddwa nga kisasuddwa', other: '{n} bibaliddwa nga bisasuddwa' },
+    sw: { one: '{n} imehesabiwa kama imelipwa', other: '{n} zimehesabiwa kama zimelipwa' },
+  },
 });

@@ -153,8 +153,9 @@ function renderStatementMap(answer) {
   const headers = answer.headers || [];
   const used = answer.mapping || {};
   const skipped = Number(answer.skipped) || 0;
-  const line = momoWord('Columns Tindo found') + (skipped > 0 ? ' (' + skipped + ' ' + momoWord(skipped === 1 ? 'row' : 'rows') + ' ' +
-    momoWord('without a date or amount left out)') : '') + momoWord('. Change any that are wrong.');
+  const line = momoWord('Columns Tindo found') + (skipped > 0 ? ' (' + momoWord(esc(counted(skipped,
+    '{n} row without a date or amount left out', '{n} rows without a date or amount left out'))) + ')' : '') +
+    momoWord('. Change any that are wrong.');
   const choices = ST_ROLES.map(([role, label]) => {
     const chosen = used[role];
     const opts = '<option value=""' + (chosen === null || chosen === undefined ? ' selected' : '') + '>None</option>' +
@@ -223,10 +224,11 @@ function renderParsed() {
   }
   const n = items.length;
   const matched = items.filter((it) => it.matched).length;
-  const unit = items[0].source ? 'row' : 'message';
-  const line = n + ' ' + momoWord(n > 1 ? unit + 's' : unit) + ' ' + momoWord('read. Fix anything that looks wrong.') +
-    (matched ? ' ' + matched + ' ' + momoWord(matched === 1 ? 'looks' : 'look') + ' ' + momoWord(matched > 1 ? 'like payments' : 'like payment') +
-      ' ' + momoWord('you were waiting for.') : '');
+  const read = items[0].source
+    ? counted(n, '{n} row read. Fix anything that looks wrong.', '{n} rows read. Fix anything that looks wrong.')
+    : counted(n, '{n} message read. Fix anything that looks wrong.', '{n} messages read. Fix anything that looks wrong.');
+  const line = momoWord(esc(read)) + (matched ? ' ' + momoWord(esc(counted(matched,
+    '{n} looks like payment you were waiting for.', '{n} look like payments you were waiting for.'))) : '');
   const heads = ['', 'Date', 'What', 'Who', 'Amount', 'Fee', 'Account', 'Category', 'Type'];
   const first = Math.min(n, PARSED_SLICE);
   box.innerHTML = '<div class="sec"><div><h2>Check before saving</h2><p class="muted parsed-count">' + line + '</p>' +
@@ -300,8 +302,8 @@ async function saveParsed() {
   }
   const saved = Number(answer.saved) || 0;
   const matched = Number(answer.matched) || 0;
-  toast('Saved ' + saved + ' transaction' + (saved === 1 ? '' : 's') +
-    (matched > 0 ? '. ' + matched + ' counted as payment' + (matched === 1 ? '' : 's') + ' you were waiting for' : ''));
+  toast(counted(saved, 'Saved {n} transaction', 'Saved {n} transactions') + (matched > 0 ? '. ' +
+    counted(matched, '{n} counted as payment you were waiting for', '{n} counted as payments you were waiting for') : ''));
   markSmsDealt();
   state.parsed = [];
   await go('sms');
@@ -470,14 +472,14 @@ function showArrival() {
     const inSum = items.filter((it) => isIn(it.kind)).reduce((s, it) => s + Number(it.amount), 0);
     const outSum = items.filter((it) => !isIn(it.kind)).reduce((s, it) => s + Number(it.amount), 0);
     body = '<div class="arr-head"><span class="arr-dir many">' + items.length + '</span><div><span class="arr-kind">New Mobile Money</span>' +
-      '<b class="arr-who">' + items.length + ' ' + momoWord('messages to save') + '</b></div>' + close + '</div>' +
+      '<b class="arr-who">' + esc(counted(items.length, '{n} message to save', '{n} messages to save')) + '</b></div>' + close + '</div>' +
       '<div class="arr-totals">' + (inSum ? '<div class="arr-box in"><span>In</span><b>+' + fmt(inSum) + '</b></div>' : '') +
       (outSum ? '<div class="arr-box out"><span>Out</span><b>\u2212' + fmt(outSum) + '</b></div>' : '') + '</div>' +
       rows.map((it, i) => '<div class="arr-row" style="--i:' + i + '">' + arrivalDir(it) + '<span class="arr-row-who">' +
         (it.payee ? '<span data-no-translate>' + esc(it.payee) + '</span>' : ARRIVAL_WORD[it.kind] || 'Payment') + '</span>' +
         '<b class="arr-row-amt ' + (isIn(it.kind) ? 'in' : 'out') + '">' + signed(it) + '</b>' +
         (shownMatch(it) ? arrivalMatch(it) : '') + '</div>').join('') +
-      (items.length > 3 ? '<p class="arr-more">' + momoWord('and') + ' ' + (items.length - 3) + ' ' + momoWord('more') + '</p>' : '');
+      (items.length > 3 ? '<p class="arr-more">' + esc(counted(items.length - 3, 'and {n} more', 'and {n} more')) + '</p>' : '');
   }
   const actions = canSave
     ? '<button type="button" class="btn" id="arrCheck">Check</button><button type="button" class="btn primary" id="arrSave">' +
@@ -516,7 +518,7 @@ async function saveArrival(button, items) {
   const host = $('#arrival');
   host.classList.add('saved');
   const matched = Number(answer.matched) || 0;
-  if (matched > 0) $('.arr-done-word', host).innerHTML = momoWord('Saved.') + ' ' + matched + ' ' + momoWord('counted as paid');
+  if (matched > 0) $('.arr-done-word', host).innerHTML = momoWord('Saved.') + ' ' + momoWord(esc(counted(matched, '{n} counted as paid', '{n} counted as paid')));
   clearTimeout(arrivalTimer);
   arrivalTimer = setTimeout(() => closeArrival(false), 1300);
   if (!modalOpen()) go(state.page).catch((e) => toast(String(e), true));

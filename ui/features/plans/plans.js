@@ -15,7 +15,7 @@ function billRow(b) {
     : d === 0 ? '<span class="pill warn">Due today</span>'
       : '<span class="pill' + (d <= 7 ? ' warn' : '') + '">' + esc(inDays(d)) + '</span>';
   return '<div class="bill"><div class="dateblock' + (d < 0 ? ' late' : d <= 7 ? ' due' : '') + '"><span>' +
-    (due ? MONTHS_SHORT[due.getMonth()] : '') + '</span><b>' + (due ? due.getDate() : '') + '</b></div>' +
+    (due ? monthWord(due.getMonth(), true) : '') + '</span><b>' + (due ? due.getDate() : '') + '</b></div>' +
     '<div class="bill-main"><div class="bill-title"><span class="title">' + esc(b.name) + '</span>' +
     (b.scope === 'business' ? ' <span class="pill biz">Business</span>' : '') + '</div>' +
     '<div class="muted small">' + repeatWords(b.repeat_months) + (b.note ? ' · ' + esc(b.note) : '') + '</div>' +

@@ -39,7 +39,7 @@ TindoI18n.add('report', {
   'Return due': { lg: 'Okwanjula omusolo kukomekkerera', sw: 'Ritani inatakiwa' },
   'This is a guide to plan with, not tax advice or a URA return. It uses the presumptive tax table from July 2020 and the URA rules as Tindo last checked them (': {
     lg: "Buno bulagirizi bwa kuteekateeka, si magezi ga musolo wadde okwanjula omusolo eri URA. Bukozesa ekipande ky'omusolo " +
-      'ogw\'okuteebereza okuva mu July 2020 n\'amateeka ga URA nga Tindo bwe yasembayo okugakebera (',
+      'ogw\'okuteebereza okuva mu Julaayi 2020 n\'amateeka ga URA nga Tindo bwe yasembayo okugakebera (',
     sw: 'Huu ni mwongozo wa kupanga, si ushauri wa kodi wala ritani ya URA. Unatumia jedwali la kodi ya makadirio la Julai 2020 ' +
       'na sheria za URA kama Tindo ilivyozikagua mara ya mwisho (',
   },

@@ -56,7 +56,7 @@ async function drawTaxGuide(page) {
     '<div class="tax-years">' + years.join('') + '</div>' +
     '<ul class="insights mt">' + (g.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') + '</ul>' +
     note('<span>This is a guide to plan with, not tax advice or a URA return. It uses the presumptive tax table from July 2020 and ' +
-      'the URA rules as Tindo last checked them (</span>' + esc(g.rules_checked) + '<span>). Rules change, so confirm with URA or an ' +
+      'the URA rules as Tindo last checked them (</span>' + esc(longDateLabel(g.rules_checked)) + '<span>). Rules change, so confirm with URA or an ' +
       'accountant before you pay or file.</span>');
 }
 

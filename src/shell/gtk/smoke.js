@@ -1,0 +1,28 @@
+// The smoke check: the bridge answers, local storage survives a restart (the count of runs
+// goes up), the policy forbids evaluating text as code, the first screen draws, and leaving
+// the page is refused. The window runs this as the body of an async function
+// (webkit_web_view_call_async_javascript_function): it may await, and what it returns is the
+// answer the window prints.
+const runs = Number(localStorage.getItem('tindo_smoke_runs') || '0') + 1;
+localStorage.setItem('tindo_smoke_runs', String(runs));
+const out = { runs, title: document.title, origin: location.origin };
+try {
+  const boot = await window.__TINDO__.invoke('bootstrap', {});
+  out.today = boot.today;
+  out.currency = boot.locale.currency;
+} catch (e) {
+  out.bootstrapError = String(e);
+}
+try { await window.__TINDO__.invoke('no_such_command', {}); } catch (e) { out.unknownCommand = String(e); }
+try { (0, eval)('1'); out.evalBlocked = false; } catch (e) { out.evalBlocked = true; }
+for (let i = 0; i < 100 && !(typeof state === 'object' && state.shown); i++) {
+  await new Promise((resolve) => setTimeout(resolve, 50));
+}
+const heading = document.querySelector('#page h1');
+out.screen = heading ? heading.textContent : document.querySelector('#page').textContent;
+location.href = 'tindo://app/elsewhere.html';
+await new Promise((resolve) => setTimeout(resolve, 300));
+location.href = 'http://127.0.0.1:9/';
+await new Promise((resolve) => setTimeout(resolve, 300));
+out.stayed = location.href.startsWith('tindo://app/');
+return JSON.stringify(out);
