@@ -30,6 +30,8 @@ constexpr size_t kEscrowAt = 168;
 constexpr size_t kNonceSize = 12;
 // Sealed writes go through a buffer of this size, not a second copy of the image.
 constexpr size_t kSealPiece = size_t{1} << 20;
+// How often a long sealed write asks the disk to start on what it has.
+constexpr size_t kWriteBehind = size_t{16} << 20;
 
 uint32_t read_be32(std::span<const uint8_t> bytes, size_t at) {
   return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
@@ -331,6 +333,9 @@ std::optional<OpenedDataFile> read_data_file(
       if (ended) return open.check(tag) ? BodyOutcome::Opened : BodyOutcome::Damaged;
     }
   });
+  // The system clears every new page before a read may fill it; a third thread has them
+  // cleared ahead of the reader, so the clearing and the copying run side by side.
+  auto cleared = std::async([&opened] { opened.image.clear_pages(); });
   try {
     for (size_t at = 0; at < body.size() && !progress.stopped();) {
       const size_t piece = std::min(kReadPiece, body.size() - at);
@@ -344,6 +349,7 @@ std::optional<OpenedDataFile> read_data_file(
     progress.abandon();
     throw;
   }
+  cleared.wait();
   switch (outcome.get()) {
     case BodyOutcome::Opened:
       break;
@@ -425,6 +431,9 @@ void FileSink::write_sealed(const Key32& key, const Nonce12& nonce, std::span<co
     if (!seal.update(piece, buffer.data())) throw Error(seal_failure);
     write(std::span<const uint8_t>(buffer.data(), piece.size()));
     done += piece.size();
+    // The disk starts on what is written while the rest is sealed, so the closing sync of
+    // large books has little left to wait for. Only a head start: that sync still decides.
+    if (done % kWriteBehind == 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
   uint8_t tag[kAeadTagSize];
   if (!seal.tag(tag)) throw Error(seal_failure);
@@ -467,11 +476,17 @@ SqliteImage::SqliteImage(size_t size) : size_(size) {
   data_ = static_cast<uint8_t*>(sqlite3_malloc64(std::max<size_t>(size, 1)));
   if (data_ == nullptr) throw SQLite::Exception("out of memory", SQLITE_NOMEM);
   // Large books fill this buffer in one pass: huge pages spare a fault per 4 KiB page.
+  advise(MADV_HUGEPAGE);
+}
+
+void SqliteImage::advise(int advice) {
   const uintptr_t page = 4096;
   const uintptr_t start = (reinterpret_cast<uintptr_t>(data_) + page - 1) & ~(page - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(data_) + size) & ~(page - 1);
-  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data_) + size_) & ~(page - 1);
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, advice);
 }
+
+void SqliteImage::clear_pages() { advise(MADV_POPULATE_WRITE); }
 
 SqliteImage::SqliteImage(SqliteImage&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}

@@ -53,8 +53,13 @@ class SqliteImage {
   std::span<const uint8_t> bytes() const { return {data_, size_}; }
   // Hands the buffer to SQLite, which frees it.
   uint8_t* release();
+  // Has the system supply (and clear) every page of the buffer now, rather than on first use.
+  // Touches no byte: another thread may fill the buffer meanwhile.
+  void clear_pages();
 
  private:
+  void advise(int advice);
+
   uint8_t* data_ = nullptr;
   size_t size_ = 0;
 };
