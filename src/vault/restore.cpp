@@ -106,7 +106,9 @@ bool link_sealed_safety_copy(const std::filesystem::path& db_path,
                              const std::filesystem::path& snapshot) {
   // The claimed empty name makes way for the link; the mutex keeps the program's own
   // restores away from it meanwhile.
-  if (::unlink(snapshot.c_str()) != 0 || ::link(db_path.c_str(), snapshot.c_str()) != 0) {
+  // A data file reached through a symbolic link is linked where it lies.
+  if (::unlink(snapshot.c_str()) != 0 ||
+      ::linkat(AT_FDCWD, db_path.c_str(), AT_FDCWD, snapshot.c_str(), AT_SYMLINK_FOLLOW) != 0) {
     return false;
   }
   sync_folder(snapshot.parent_path().empty() ? "." : snapshot.parent_path());
