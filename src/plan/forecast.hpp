@@ -9,6 +9,7 @@
 #include "base/db.hpp"
 #include "base/json.hpp"
 #include "base/json_read.hpp"
+#include "base/sentence.hpp"
 
 namespace tindo {
 
@@ -51,7 +52,8 @@ struct Forecast {
   int64_t end_balance = 0;
   std::optional<Date> runs_out;  // the first day below zero
   int64_t late_owed_not_counted = 0;
-  std::vector<std::string> sentences;  // at most 14
+  std::vector<Sentence> sentence_lines;  // at most 14, for the page to say in the owner's language
+  std::vector<std::string> sentences;    // the same in English
 };
 
 // The balance over the `days` after `today` (clamped to 1..366): accounts now, less everyday
