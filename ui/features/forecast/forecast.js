@@ -69,7 +69,8 @@ function forecastChart(f) {
     low = '<circle class="fc-low" cx="' + at1(x(li)) + '" cy="' + at1(ly) + '" r="7"/>' +
       '<circle class="fc-low-in" cx="' + at1(x(li)) + '" cy="' + at1(ly) + '" r="3"/>' +
       '<text class="fc-low-label" x="' + at1(x(li)) + '" y="' + at1(labelY) + '" text-anchor="' + anchor + '">' +
-      esc('Lowest: ' + compact(f.lowest.balance) + ' on ' + niceDate(f.lowest.date)) + '</text>';
+      esc(backSentence({ key: 'Lowest: {amount} on {date}', values: { amount: compact(f.lowest.balance), date: { date: f.lowest.date } } })) +
+      '</text>';
   }
   let dates = '';
   for (let i = 0; i < n; i += 10) {
@@ -95,7 +96,7 @@ async function readForecast() {
   if (state.whatIf) {
     try {
       const r = await run(() => api('forecast_what_if', { includeOwed: state.forecastOwed, whatIf: state.whatIf }));
-      return { f: r.forecast, sentence: r.sentence };
+      return { f: r.forecast, sentence: (r.sentence_lines || []).map(backSentence).join(' ') };
     } catch (e) {
       state.whatIf = null;
     }
@@ -134,7 +135,7 @@ PAGES.forecast = async function () {
     '<span><i class="dot" style="background:var(--danger)"></i>Lowest point</span></span></h2>' +
     '<div class="fc-wrap">' + forecastChart(f) + '</div></section>' +
     '<div class="grid two even mt"><section class="card"><h2>In plain words</h2><ul class="insights">' +
-    (f.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') + '</ul></section>' +
+    (f.sentence_lines || []).map((l) => '<li>' + esc(backSentence(l)) + '</li>').join('') + '</ul></section>' +
     '<section class="card"><h2>What is counted</h2>' + (events.length ? events.map(forecastEvent).join('')
       : '<p class="muted"><span>No bills or expected payments in the next</span> ' + esc(f.days) + ' <span>days.</span></p>') +
     note('The forecast starts from your balance today, takes away bills on their due dates and your usual everyday spending, ' +
