@@ -41,6 +41,7 @@ struct PlannedBill {
   int64_t amount = 0;
   int64_t repeat_months = 0;
   Date next_due;
+  std::string what_if_label;  // the owner's name for a cost tried out
 };
 
 struct OwedDue {
@@ -62,7 +63,7 @@ std::vector<PlannedBill> planned_bills(Db& db) {
   for (Bill& b : list_bills(db)) {
     const auto due = parse_date(b.next_due);
     if (!due) continue;
-    out.push_back(PlannedBill{std::move(b.name), b.amount, b.repeat_months, *due});
+    out.push_back(PlannedBill{std::move(b.name), b.amount, b.repeat_months, *due, ""});
   }
   return out;
 }
@@ -84,11 +85,11 @@ PlannedBill what_if_bill(const WhatIf& w, const Date& today) {
   if (!start) throw Error("Invalid date: " + w.start);
   const std::string name = trim(w.name);
   return PlannedBill{name.empty() ? "What if" : "What if: " + name, w.amount, w.monthly ? 1 : 0,
-                     std::max(*start, today)};
+                     std::max(*start, today), name};
 }
 
 ForecastEvent bill_event(const PlannedBill& b, const Date& date, bool late) {
-  return ForecastEvent{date, ForecastEventKind::Bill, b.name, b.amount, 0, late};
+  return ForecastEvent{date, ForecastEventKind::Bill, b.name, b.amount, 0, late, b.what_if_label};
 }
 
 // The first occurrence (an overdue one stands on today), then each repeat counted from the
@@ -128,8 +129,14 @@ Sentence event_sentence(const ForecastEvent& e) {
     return sentence("On {date}, if {name} pays {amount}, you'll have about {about}.",
                     {date, name, {"amount", format_money(e.amount)}, about});
   }
-  if (e.late)
+  if (e.late) {
     return sentence("{name} is late. After paying it you'll have about {about}.", {name, about});
+  }
+  if (!e.what_if_label.empty()) {
+    // The program's words around the owner's name, so that they follow the owner's language.
+    return sentence("On {date}, after What if: {label}, you'll have about {about}.",
+                    {date, {"label", e.what_if_label}, about});
+  }
   return sentence("On {date}, after {name}, you'll have about {about}.", {date, name, about});
 }
 
@@ -241,7 +248,7 @@ Forecast build_forecast(Db& db, const Date& today, int64_t days, bool include_ow
       f.late_owed_not_counted = checked_add(f.late_owed_not_counted, o.outstanding);
     } else if (include_owed && o.due <= last) {
       f.events.push_back(
-          ForecastEvent{o.due, ForecastEventKind::Owed, o.client, o.outstanding, 0, false});
+          ForecastEvent{o.due, ForecastEventKind::Owed, o.client, o.outstanding, 0, false, ""});
     }
   }
   for (const PlannedBill& b : bills) add_bill_events(b, today, last, f.events);

@@ -37,7 +37,8 @@ struct ForecastEvent {
   std::string name;  // the bill's name, or the client's for money owed
   int64_t amount = 0;
   int64_t balance_after = 0;
-  bool late = false;  // only the first occurrence of an overdue bill
+  bool late = false;          // only the first occurrence of an overdue bill
+  std::string what_if_label;  // the owner's name for a cost tried out, in "What if: {label}"
 };
 
 struct Forecast {

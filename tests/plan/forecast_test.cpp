@@ -343,6 +343,16 @@ TEST_F(ForecastTest, WhatIfIsOneMoreBill) {
                                  "2025-03-20 bill What if: Fridge 100000 900000",
                                  "2025-04-20 bill What if: Fridge 100000 800000",
                              }));
+  // The program's "What if" follows the owner's language on the page; the owner's name stays.
+  EXPECT_EQ(blank.sentences[2], "On 10 Mar, after What if, you'll have about UGX 800,000.");
+  EXPECT_EQ(sentence_json(blank.sentence_lines[2]), Json::parse(R"json({
+      "key": "On {date}, after {name}, you'll have about {about}.",
+      "values": {"date": {"date": "2025-03-10"}, "name": {"name": "What if"}, "about": "UGX 800,000"}})json"));
+  EXPECT_EQ(monthly.sentences[2],
+            "On 20 Mar, after What if: Fridge, you'll have about UGX 900,000.");
+  EXPECT_EQ(sentence_json(monthly.sentence_lines[2]), Json::parse(R"json({
+      "key": "On {date}, after What if: {label}, you'll have about {about}.",
+      "values": {"date": {"date": "2025-03-20"}, "label": "Fridge", "about": "UGX 900,000"}})json"));
 }
 
 TEST_F(ForecastTest, WhatIfRefusalsInOrder) {

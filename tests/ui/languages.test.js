@@ -186,6 +186,11 @@ const EXPECTED_PLAN = {
       'Singa oyongerako ensaasaanya eno ku UGX 400,000 buli mwezi, wansi ddala wandibadde -UGX 1,224,480 ku 14 Maa, mu kifo kya -UGX 424,480. ' +
         "Ensimbi zo zaakaggwaawo mu kuteebereza kuno, n'olwekyo linda nga tonnayongerako nsaasaanya.",
     ],
+    whatIfEvents: ["Ensaasaanya gy'ogezaako", 'Ppangisa', "Ensaasaanya gy'ogezaako", 'Ppangisa'],
+    named: [
+      "Ku 16 Mar, oluvannyuma lw'ensaasaanya gy'ogezaako (Shop helper), ojja kuba n'ensimbi nga UGX 1,057,000.",
+      "Ensaasaanya gy'ogezaako: Shop helper", 'Ppangisa', 'Ppangisa',
+    ],
     report: [
       "Mu myezi mukaaga bizinensi yayingiza UGX 600,000 n'esaasaanya UGX 200,000, n'efunamu amagoba UGX 400,000.",
       "Ku kigero, UGX 100,000 zaayingiranga buli mwezi, ne UGX 66,666 ne zisigalawo oluvannyuma lw'ensaasaanya.",
@@ -216,6 +221,11 @@ const EXPECTED_PLAN = {
       'Ukiongeza gharama hii kwa UGX 400,000 kwa mwezi, kiwango chako cha chini kabisa kingekuwa -UGX 1,224,480 tarehe 14 Mei, badala ya -UGX 424,480. ' +
         'Pesa zako tayari zinaisha katika utabiri huu, kwa hivyo subiri kabla ya kuongeza gharama.',
     ],
+    whatIfEvents: ['Gharama unayojaribu', 'Kodi ya nyumba', 'Gharama unayojaribu', 'Kodi ya nyumba'],
+    named: [
+      'Tarehe 16 Mac, baada ya gharama unayojaribu (Shop helper), utakuwa na karibu UGX 1,057,000.',
+      'Gharama unayojaribu: Shop helper', 'Kodi ya nyumba', 'Kodi ya nyumba',
+    ],
     report: [
       'Katika miezi sita biashara iliingiza UGX 600,000 na kutumia UGX 200,000, faida ya UGX 400,000.',
       'Kwa wastani UGX 100,000 ziliingia kila mwezi na UGX 66,666 zilibaki baada ya gharama.',
@@ -243,6 +253,10 @@ test('the forecast, what-if, report and tax guide speak Luganda and Kiswahili', 
     got.low = await m.texts(page, '.fc-low-label');
     await page.evaluate(() => { state.whatIf = { name: '', amount: 400000, monthly: true, start: '2026-03-15' }; return PAGES.forecast(); });
     got.whatIf = await m.texts(page, '.fc-whatif [data-no-translate]');
+    got.whatIfEvents = await m.texts(page, '.fc-event .title');
+    // A cost with the owner's name for it: the name stays as typed, the program's words around it do not.
+    await page.evaluate(() => { state.whatIf = { name: 'Shop helper', amount: 400000, monthly: false, start: '2026-03-16' }; return PAGES.forecast(); });
+    got.named = [(await m.texts(page, '.insights li'))[2]].concat(await m.texts(page, '.fc-event .title'));
     await page.evaluate(() => { state.whatIf = null; });
     await show(page, 'report');
     await page.waitForFunction(() => document.querySelectorAll('.insights').length === 2);

@@ -111,6 +111,12 @@ TindoI18n.add('forecast', {
     sw: 'Ukiongeza {label} kwa {cost}, kiwango chako cha chini kabisa kingekuwa {lowest} tarehe {date}, badala ya {instead}.',
   },
   'this cost': { lg: 'ensaasaanya eno', sw: 'gharama hii' },
+  'What if': { lg: "Ensaasaanya gy'ogezaako", sw: 'Gharama unayojaribu' },
+  'What if: {label}': { lg: "Ensaasaanya gy'ogezaako: {label}", sw: 'Gharama unayojaribu: {label}' },
+  "On {date}, after What if: {label}, you'll have about {about}.": {
+    lg: "Ku {date}, oluvannyuma lw'ensaasaanya gy'ogezaako ({label}), ojja kuba n'ensimbi nga {about}.",
+    sw: 'Tarehe {date}, baada ya gharama unayojaribu ({label}), utakuwa na karibu {about}.',
+  },
   'Your money already runs out in this forecast, so wait before adding a cost.': {
     lg: "Ensimbi zo zaakaggwaawo mu kuteebereza kuno, n'olwekyo linda nga tonnayongerako nsaasaanya.",
     sw: 'Pesa zako tayari zinaisha katika utabiri huu, kwa hivyo subiri kabla ya kuongeza gharama.',

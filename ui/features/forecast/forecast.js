@@ -81,9 +81,17 @@ function forecastChart(f) {
     grid + zero + area + today + marks + drawn + low + dates + '</svg>';
 }
 
+// A bill's or client's name as the sentences above name it; the cost being tried out is named
+// by the program around the owner's name, so those words follow the owner's language.
+function eventTitle(e) {
+  const label = state.whatIf ? String(state.whatIf.name || '').trim() : null;
+  if (label && e.name === 'What if: ' + label) return backSentence({ key: 'What if: {label}', values: { label } });
+  return lineValue({ name: e.name });
+}
+
 function forecastEvent(e) {
   const bill = e.kind !== 'owed';
-  return '<div class="list-row fc-event"><div class="fc-event-main"><span class="title" data-no-translate>' + esc(e.name) + '</span>' +
+  return '<div class="list-row fc-event"><div class="fc-event-main"><span class="title" data-no-translate>' + esc(eventTitle(e)) + '</span>' +
     (e.late ? ' <span class="pill bad">Late</span>' : '') +
     '<div class="muted small"><span>' + esc(niceDate(e.date)) + '</span> · <span>' + (bill ? 'Bill' : 'Money owed to you') + '</span></div></div>' +
     '<div class="fc-event-amt"><b class="num ' + (bill ? 'out' : 'in') + '">' + (bill ? MINUS : '+') + esc(plain(e.amount)) + '</b>' +
