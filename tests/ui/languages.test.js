@@ -182,6 +182,8 @@ const EXPECTED_PLAN = {
       "Mu nnaku 60 ojja kuba n'ensimbi nga -UGX 424,000.",
     ],
     low: ['Wansi ddala: -424k ku 14 Maa'],
+    tips: ['20 Mar: Ppangisa \u2212900,000. Ensimbi ezisigalawo: UGX 551,585', '20 Apu: Ppangisa \u2212900,000. Ensimbi ezisigalawo: -UGX 391,288',
+      'Leero: UGX 1,458,500'],
     whatIf: [
       'Singa oyongerako ensaasaanya eno ku UGX 400,000 buli mwezi, wansi ddala wandibadde -UGX 1,224,480 ku 14 Maa, mu kifo kya -UGX 424,480. ' +
         "Ensimbi zo zaakaggwaawo mu kuteebereza kuno, n'olwekyo linda nga tonnayongerako nsaasaanya.",
@@ -217,6 +219,8 @@ const EXPECTED_PLAN = {
       'Baada ya siku 60 utakuwa na karibu -UGX 424,000.',
     ],
     low: ['Chini kabisa: -424k tarehe 14 Mei'],
+    tips: ['20 Mac: Kodi ya nyumba \u2212900,000. Salio baada yake: UGX 551,585', '20 Apr: Kodi ya nyumba \u2212900,000. Salio baada yake: -UGX 391,288',
+      'Leo: UGX 1,458,500'],
     whatIf: [
       'Ukiongeza gharama hii kwa UGX 400,000 kwa mwezi, kiwango chako cha chini kabisa kingekuwa -UGX 1,224,480 tarehe 14 Mei, badala ya -UGX 424,480. ' +
         'Pesa zako tayari zinaisha katika utabiri huu, kwa hivyo subiri kabla ya kuongeza gharama.',
@@ -251,6 +255,7 @@ test('the forecast, what-if, report and tax guide speak Luganda and Kiswahili', 
     const got = {};
     got.forecast = await m.texts(page, '.insights li');
     got.low = await m.texts(page, '.fc-low-label');
+    got.tips = await page.evaluate(() => Array.from(document.querySelectorAll('.fc-dot title'), (t) => t.textContent));
     await page.evaluate(() => { state.whatIf = { name: '', amount: 400000, monthly: true, start: '2026-03-15' }; return PAGES.forecast(); });
     got.whatIf = await m.texts(page, '.fc-whatif [data-no-translate]');
     got.whatIfEvents = await m.texts(page, '.fc-event .title');

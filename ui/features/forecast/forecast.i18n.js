@@ -98,6 +98,11 @@ TindoI18n.add('forecast', {
     lg: "Mu nnaku {days} ojja kuba n'ensimbi nga {amount}.",
     sw: 'Baada ya siku {days} utakuwa na karibu {amount}.',
   },
+  '{date}: {name} {amount}. Balance after: {balance}': {
+    lg: "{date}: {name} {amount}. Ensimbi ezisigalawo: {balance}",
+    sw: '{date}: {name} {amount}. Salio baada yake: {balance}',
+  },
+  'Today: {balance}': { lg: 'Leero: {balance}', sw: 'Leo: {balance}' },
   'Lowest: {amount} on {date}': {
     lg: 'Wansi ddala: {amount} ku {date}',
     sw: 'Chini kabisa: {amount} tarehe {date}',

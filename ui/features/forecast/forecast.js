@@ -49,15 +49,16 @@ function forecastChart(f) {
     const i = indexOf(e.date);
     if (i < 0) return;
     const kind = e.kind === 'owed' ? 'owed' : 'bill';
-    const tip = niceDate(e.date) + ': ' + e.name + ' ' + (kind === 'bill' ? MINUS : '+') + plain(e.amount) +
-      '. Balance after: ' + fmt(e.balance_after);
+    const tip = backSentence({ key: '{date}: {name} {amount}. Balance after: {balance}', values: {
+      date: { date: e.date }, name: eventTitle(e), amount: (kind === 'bill' ? MINUS : '+') + plain(e.amount), balance: fmt(e.balance_after),
+    } });
     marks += '<line class="fc-mark ' + kind + '" x1="' + at1(x(i)) + '" y1="' + T + '" x2="' + at1(x(i)) + '" y2="' + (H - B) + '"/>' +
       '<circle class="fc-dot ' + kind + '" cx="' + at1(x(i)) + '" cy="' + at1(y(Number(e.balance_after) || 0)) + '" r="4.5">' +
       '<title>' + esc(tip) + '</title></circle>';
   });
   const drawn = n ? '<path class="fc-line" pathLength="1" d="' + line + '"/>' +
     '<circle class="fc-dot today" cx="' + at1(x(0)) + '" cy="' + at1(y(values[0])) + '" r="4.5"><title>' +
-    esc('Today: ' + fmt(values[0])) + '</title></circle>' : '';
+    esc(backSentence({ key: 'Today: {balance}', values: { balance: fmt(values[0]) } })) + '</title></circle>' : '';
   let low = '';
   const li = f.lowest ? indexOf(f.lowest.date) : -1;
   if (li >= 0) {
