@@ -36,8 +36,16 @@ const CategoryRule kRules[] = {
 }  // namespace
 
 std::optional<std::string> category_hint_from_text(std::string_view text) {
+  return category_hint_from_lower(to_lower(text));
+}
+
+std::optional<std::string> category_hint_from_lower(std::string_view lower) {
   // The blanks let " data" match at the very start and "tin " at the very end.
-  const std::string padded = " " + to_lower(text) + " ";
+  std::string padded;
+  padded.reserve(lower.size() + 2);
+  padded += ' ';
+  padded += lower;
+  padded += ' ';
   const KeywordText words(padded);
   for (const CategoryRule& rule : kRules) {
     for (const char* keyword : rule.keywords) {

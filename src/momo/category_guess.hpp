@@ -11,4 +11,8 @@ namespace tindo {
 // are plain substrings of the lower-cased text padded with one blank at each end.
 std::optional<std::string> category_hint_from_text(std::string_view text);
 
+// The same for a text already lower-cased, which spares a reader that holds its text in
+// lower case the work of doing it again.
+std::optional<std::string> category_hint_from_lower(std::string_view lower);
+
 }  // namespace tindo

@@ -19,8 +19,10 @@ inline bool contains_any(std::string_view text, std::initializer_list<std::strin
 }
 
 // An already lower-cased text that knows which pairs of adjacent bytes it holds, so that the
-// many keywords absent from a message are refused without a search. Gives the same answers as
-// the plain tests above.
+// many keywords absent from a message are refused without a search: a keyword is looked for
+// only when every pair of adjacent bytes in it stands somewhere in the text (a few bit tests
+// against a search that stops at each of its first letter's many places). Gives the same
+// answers as the plain tests above.
 class KeywordText {
  public:
   explicit KeywordText(std::string_view text) : text_(text) {
@@ -33,8 +35,8 @@ class KeywordText {
   operator std::string_view() const { return text_; }
 
   bool has(std::string_view word) const {
-    if (word.size() >= 2) {
-      const unsigned h = pair_slot(word[0], word[1]);
+    for (size_t i = 0; i + 1 < word.size(); ++i) {
+      const unsigned h = pair_slot(word[i], word[i + 1]);
       if ((pairs_[h / 64] & (uint64_t{1} << (h % 64))) == 0) return false;
     }
     return contains(text_, word);

@@ -88,6 +88,18 @@ bool is_ascii(std::string_view text) {
   return (high & 0x8080808080808080ULL) == 0;
 }
 
+// The normalised text that the searches read, with whether it is all ASCII: that decides how
+// every search runs, and is asked once per message rather than once per search.
+struct SearchText : std::string_view {
+  explicit SearchText(std::string_view text) : std::string_view(text), ascii(is_ascii(text)) {}
+  bool ascii;
+};
+
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// A byte of a word as the patterns' \b reads ASCII text.
+bool ascii_word_byte(char c) { return ascii_digit(c) || ascii_letter(c) || c == '_'; }
+
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 class Pattern {
@@ -98,6 +110,9 @@ class Pattern {
       : re_(unicode_pattern(prefix, piece), quiet(RE2::Options::EncodingUTF8)),
         ascii_(re_.pattern(), quiet(RE2::Options::EncodingLatin1)),
         labels_(labels) {
+    // A label inside a word ("to" in "STORES") is passed over at once where the pattern begins
+    // a word there, rather than costing a failed search.
+    starts_word_ = prefix.starts_with(R"((?i)\b)");
     for (std::string_view label : labels_) {
       const char first = label[0];
       starts_label_[static_cast<unsigned char>(first)] = true;
@@ -127,14 +142,25 @@ class Pattern {
     number_last_ = true;
   }
 
+  // A pattern whose only group (1) ends it, directly after `before`. The group's text must
+  // read the same in either case, as it is also compiled alone, without `before`'s flags.
+  struct GroupLast {
+    std::string_view before;
+    std::string_view group;
+  };
+  Pattern(GroupLast last, std::initializer_list<std::string_view> labels)
+      : Pattern(joined({last.before, "(", last.group, ")"}), {}, labels) {
+    last_parts_ = std::make_unique<LastParts>(last.before, last.group);
+  }
+
   // The first match at or after `from`; groups[0] is the whole match. A pattern with labels
   // is tried only where one of its labels stands, anchored there: the leftmost such match is
   // the leftmost match of the whole search. Text that is not ASCII is searched whole, as
   // case-insensitive matching reaches beyond ASCII there.
-  bool find(std::string_view text, size_t from, re2::StringPiece* groups, int count) const {
+  bool find(const SearchText& text, size_t from, re2::StringPiece* groups, int count) const {
     if (from > text.size()) return false;
     const re2::StringPiece whole(text.data(), text.size());
-    if (!is_ascii(text)) return re_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
+    if (!text.ascii) return re_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
     if (labels_.empty()) {
       return ascii_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
     }
@@ -176,6 +202,10 @@ class Pattern {
       return true;
     }
     if (count == 2 && number_last_ && read_number_last(match, groups)) return true;
+    if (count == 2 && last_parts_ && last_parts_->read(whole, at, end, groups)) {
+      groups[0] = match;
+      return true;
+    }
     return ascii_.Match(whole, at, end, RE2::ANCHOR_BOTH, groups, count);
   }
 
@@ -210,6 +240,28 @@ class Pattern {
       return true;
     }
   };
+  // The group of a match of a GroupLast pattern, read by the automata alone, as for NameAfter:
+  // the group begins where the first way of matching `before` from the match's start ends.
+  // When the group's pattern then fills the rest of the match exactly, that way is the one
+  // the backtracker would have taken, since it tries that way first and the whole match ends
+  // there; otherwise the reading is left to the backtracker.
+  struct LastParts {
+    RE2 before;
+    RE2 group;
+    LastParts(std::string_view before_text, std::string_view group_text)
+        : before(unicode_pattern(before_text, {}), quiet(RE2::Options::EncodingLatin1)),
+          group(unicode_pattern(group_text, {}), quiet(RE2::Options::EncodingLatin1)) {}
+
+    bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
+              re2::StringPiece* groups) const {
+      re2::StringPiece head;
+      if (!before.Match(whole, at, match_end, RE2::ANCHOR_START, &head, 1)) return false;
+      const size_t group_begin = static_cast<size_t>(head.data() - whole.data()) + head.size();
+      if (!group.Match(whole, group_begin, match_end, RE2::ANCHOR_BOTH, nullptr, 0)) return false;
+      groups[1] = re2::StringPiece(whole.data() + group_begin, match_end - group_begin);
+      return true;
+    }
+  };
   // The number that ends a match of a NumberLast pattern: the digits, commas and full stops
   // that end it, less a full stop that leads them (it stands before the number). False when
   // that reads no number, which leaves the reading to the backtracker.
@@ -229,6 +281,7 @@ class Pattern {
   size_t next_label(std::string_view text, size_t from) const {
     for (size_t i = from; i < text.size(); ++i) {
       if (!starts_label_[static_cast<unsigned char>(text[i])]) continue;
+      if (starts_word_ && i > 0 && ascii_word_byte(text[i - 1])) continue;
       const char c = lower_ascii(text[i]);
       for (std::string_view label : labels_) {
         if (label[0] != c || text.size() - i < label.size()) continue;
@@ -247,7 +300,9 @@ class Pattern {
   RE2 ascii_;
   std::vector<std::string_view> labels_;
   std::unique_ptr<NameParts> name_parts_;
+  std::unique_ptr<LastParts> last_parts_;
   bool number_last_ = false;
+  bool starts_word_ = false;
   // The bytes that a label begins with, in either case: most bytes of a text begin none.
   std::array<bool, 256> starts_label_{};
 };
@@ -255,6 +310,7 @@ class Pattern {
 struct Patterns {
   using NameAfter = Pattern::NameAfter;
   using NumberLast = Pattern::NumberLast;
+  using GroupLast = Pattern::GroupLast;
   // A fee label may touch its currency ("ChargeUGX 7,000"); Kiswahili names the fee
   // "gharama ya muamala ni".
   Pattern fee_amount{
@@ -312,8 +368,9 @@ struct Patterns {
   // Older M-PESA codes have 9 characters, Tanzanian ones 8.
   Pattern mpesa_code{R"((?i)^\s*([A-Z0-9]{8,10})\s+(?:confirmed|imethibitishwa)\b)"};
   Pattern txn_id{
-      R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9]))",
-      "",
+      GroupLast{
+          R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*)",
+          R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
       {"financial", "trans", "tx", "tid", "ref", "kumb", "muamala", "id"}};
   Pattern date_iso{R"(\b(20\d{2})-(\d{1,2})-(\d{1,2})\b)"};
   Pattern date_day_month_name{
@@ -346,7 +403,7 @@ Span span_of(std::string_view text, const re2::StringPiece& whole) {
   return Span{begin, begin + whole.size()};
 }
 
-LabelledNumber find_labelled(std::string_view text, const Pattern& with_currency,
+LabelledNumber find_labelled(const SearchText& text, const Pattern& with_currency,
                              const Pattern& bare) {
   re2::StringPiece groups[2];
   if (!with_currency.find(text, 0, groups, 2) && !bare.find(text, 0, groups, 2)) return {};
@@ -355,7 +412,7 @@ LabelledNumber find_labelled(std::string_view text, const Pattern& with_currency
 
 // Every match of a pattern, left to right, with group 1.
 template <typename Visit>
-void each_match(const Pattern& p, std::string_view text, Visit visit) {
+void each_match(const Pattern& p, const SearchText& text, Visit visit) {
   re2::StringPiece groups[2];
   size_t from = 0;
   while (p.find(text, from, groups, 2)) {
@@ -382,7 +439,7 @@ bool after_savings_word(std::string_view lower, size_t pos) {
 
 // The wallet's balance: the first balance not of a savings or loan account. Every balance
 // read is reserved, so none of them is taken for the amount.
-LabelledNumber find_balance(std::string_view text, std::string_view lower,
+LabelledNumber find_balance(const SearchText& text, std::string_view lower,
                             std::vector<Span>& reserved) {
   LabelledNumber found;
   auto take = [&](const Span& span, std::string_view number) {
@@ -397,7 +454,7 @@ LabelledNumber find_balance(std::string_view text, std::string_view lower,
 
 // The first amount above 0 that starts outside the fee and balance labels: every
 // currency-first match before any number-first one.
-std::optional<int64_t> find_amount(std::string_view text, const std::vector<Span>& reserved) {
+std::optional<int64_t> find_amount(const SearchText& text, const std::vector<Span>& reserved) {
   for (const Pattern* p :
        {&patterns().amount_currency_number, &patterns().amount_number_currency}) {
     re2::StringPiece groups[2];
@@ -422,7 +479,7 @@ struct Amounts {
 
 // The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
 // limit.
-Amounts read_amounts(std::string_view norm, const KeywordText& lower) {
+Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   const Patterns& p = patterns();
   Amounts out;
   // Each pattern runs only where its label words stand in the text.
@@ -455,15 +512,30 @@ struct KindGuess {
 };
 
 // A withdrawal charge named on a send ("CashOut fee") is no withdrawal.
+const std::initializer_list<std::string_view> kWithdrawalFees = {
+    "cashout fee",    "cash out fee", "cash-out fee",
+    "withdrawal fee", "withdraw fee", "withdrawal charge"};
+
 std::string without_withdrawal_fees(std::string_view lower) {
   std::string out(lower);
-  for (std::string_view fee : {"cashout fee", "cash out fee", "cash-out fee", "withdrawal fee",
-                               "withdraw fee", "withdrawal charge"}) {
+  for (std::string_view fee : kWithdrawalFees) {
     for (size_t at = out.find(fee); at != std::string::npos; at = out.find(fee, at)) {
       out.erase(at, fee.size());
     }
   }
   return out;
+}
+
+// Whether a bank's short mark ("cr", "dr") stands as a word of its own: after a blank or at
+// the start, and then a blank, the end, or "." or ":" with a blank or the end after it.
+bool has_mark(std::string_view lower, std::string_view mark) {
+  for (size_t at = lower.find(mark); at != std::string_view::npos; at = lower.find(mark, at + 1)) {
+    if (at > 0 && lower[at - 1] != ' ') continue;
+    std::string_view rest = lower.substr(at + mark.size());
+    if (!rest.empty() && (rest[0] == '.' || rest[0] == ':')) rest.remove_prefix(1);
+    if (rest.empty() || rest[0] == ' ') return true;
+  }
+  return false;
 }
 
 // Money moved between the wallet and the owner's own savings account.
@@ -476,9 +548,15 @@ bool wallet_to_savings(const KeywordText& lower) {
                               "to your lock savings", "to your kcb m-pesa"});
 }
 
-KindGuess kind_of_text(std::string_view lower_text, bool mpesa) {
-  const std::string without_fees = without_withdrawal_fees(lower_text);
-  const KeywordText lower(without_fees);
+KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
+  // Most messages name no withdrawal fee; they are read as they are, without a copy.
+  std::optional<std::string> without_fees;
+  std::optional<KeywordText> without_fees_words;
+  if (contains_any(lower_text, kWithdrawalFees)) {
+    without_fees = without_withdrawal_fees(lower_text);
+    without_fees_words.emplace(*without_fees);
+  }
+  const KeywordText& lower = without_fees_words ? *without_fees_words : lower_text;
   if (savings_to_wallet(lower)) return {"transfer_in", true};
   if (wallet_to_savings(lower)) return {"transfer_out", true};
   if (contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa"})) {
@@ -494,10 +572,8 @@ KindGuess kind_of_text(std::string_view lower_text, bool mpesa) {
     return {"income", true};
   }
   // A bank's short credit and debit marks, as whole words.
-  const std::string padded_text = " " + without_fees + " ";
-  const KeywordText padded(padded_text);
-  if (contains_any(padded, {" cr ", " cr. ", " cr: "})) return {"income", true};
-  if (contains_any(padded, {" dr ", " dr. ", " dr: "})) return {"expense", true};
+  if (has_mark(lower, "cr")) return {"income", true};
+  if (has_mark(lower, "dr")) return {"expense", true};
   if (contains_any(lower, {"sent", "paid", "payment", "bought", "purchase", "debited",
                            "transferred", "airtime", "bundle", "deducted", "imetumwa", "umetuma",
                            "imelipwa", "umelipa", "umenunua", "muda wa maongezi"})) {
@@ -543,7 +619,7 @@ bool moves_no_money(const KeywordText& lower, const KindGuess& kind) {
   return invites && offers && !confirms;
 }
 
-std::optional<std::string> first_group(const Pattern& p, std::string_view text, int group = 1) {
+std::optional<std::string> first_group(const Pattern& p, const SearchText& text, int group = 1) {
   re2::StringPiece groups[3];
   if (!p.find(text, 0, groups, group + 1)) return std::nullopt;
   return std::string(view(groups[group]));
@@ -560,7 +636,7 @@ bool is_own_account(std::string_view name) {
 // The first name the pattern finds (group `group`) that is at most kNameLength characters
 // long and, when `own_refused`, is not the owner's own account: a name that fails is looked
 // for again from just after where it began, as a bounded repeat would.
-std::optional<std::string> name_of(const Pattern& p, std::string_view text, int group = 1,
+std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int group = 1,
                                    bool own_refused = false) {
   re2::StringPiece groups[3];
   size_t from = 0;
@@ -575,7 +651,7 @@ std::optional<std::string> name_of(const Pattern& p, std::string_view text, int 
 }
 
 // The counterparty's name: the most specific form that the message holds.
-std::string payee_of_text(std::string_view norm, const KeywordText& lower, bool mpesa) {
+std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
@@ -616,7 +692,7 @@ std::string_view word_before(std::string_view lower, size_t pos) {
 
 // The transaction ID: the first ID label that is not an agent's, till's, paybill's or
 // account's number.
-std::optional<std::string> labelled_reference(std::string_view text, const KeywordText& lower) {
+std::optional<std::string> labelled_reference(const SearchText& text, const KeywordText& lower) {
   std::optional<std::string> found;
   if (!contains_any(lower, {"id", "ref", "kumb", "muamala"})) return found;
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
@@ -631,7 +707,7 @@ std::optional<std::string> labelled_reference(std::string_view text, const Keywo
   return found;
 }
 
-std::optional<std::string> mpesa_code(std::string_view text) {
+std::optional<std::string> mpesa_code(const SearchText& text) {
   auto code = first_group(patterns().mpesa_code, text);
   if (!code ||
       std::none_of(code->begin(), code->end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -665,46 +741,107 @@ int month_of_abbreviation(std::string_view letters) {
   return 0;
 }
 
-// Only the first match of each form is tried; a form whose first match is no real date
-// hands over to the next form.
-// The first match of a date pattern and its three groups: its first digits, what stands
-// after the one byte that follows them (digits, or the three letters of a month's name),
-// and its last digits. Read from the match by hand in ASCII text, where every digit of the
-// patterns is one of 0-9 and each group ends where something that it cannot hold begins;
-// RE2's backtracker would cost more than finding the match.
-bool find_date_form(const Pattern& p, std::string_view text, bool month_name, re2::StringPiece* g) {
-  if (!is_ascii(text)) return p.find(text, 0, g, 4);
-  if (!p.find(text, 0, g, 1)) return false;
-  const std::string_view m = view(g[0]);
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  size_t first = 0;
-  while (first < m.size() && digit(m[first])) ++first;
-  const size_t middle = first + 1;
-  size_t middle_end = month_name ? middle + 3 : middle;
-  while (!month_name && middle_end < m.size() && digit(m[middle_end])) ++middle_end;
-  size_t last = m.size();
-  while (last > 0 && digit(m[last - 1])) --last;
-  g[1] = re2::StringPiece(m.data(), first);
-  g[2] = re2::StringPiece(m.data() + middle, middle_end - middle);
-  g[3] = re2::StringPiece(m.data() + last, m.size() - last);
-  return true;
+// Reads the date forms by hand in ASCII text, where RE2 would scan the whole message once per
+// form. Each piece of a form is a run of one kind of byte that is followed by something it
+// cannot hold (digits by a separator or a word's end, letters by a separator), so no piece
+// ever has to give bytes back: a form matches at a place exactly when each piece takes its
+// whole run there and fits.
+class DateCursor {
+ public:
+  DateCursor(std::string_view text, size_t at) : text_(text), pos_(at) {}
+
+  // The whole run of digits here, when it has `least` to `most` of them.
+  bool digits(size_t least, size_t most, re2::StringPiece* out) {
+    const size_t begin = pos_;
+    while (pos_ < text_.size() && ascii_digit(text_[pos_])) ++pos_;
+    *out = re2::StringPiece(text_.data() + begin, pos_ - begin);
+    return out->size() >= least && out->size() <= most;
+  }
+  // "(20\d{2}|\d{2})": two digits, or four that begin with "20".
+  bool year(re2::StringPiece* out) {
+    if (!digits(2, 4, out) || out->size() == 3) return false;
+    return out->size() == 2 || ((*out)[0] == '2' && (*out)[1] == '0');
+  }
+  // The whole run of letters here, when it has three at least; the first three are kept.
+  bool month_letters(re2::StringPiece* first_three) {
+    const size_t begin = pos_;
+    while (pos_ < text_.size() && ascii_letter(text_[pos_])) ++pos_;
+    *first_three = re2::StringPiece(text_.data() + begin, 3);
+    return pos_ - begin >= 3;
+  }
+  // One byte of `set` here.
+  bool one_of(std::string_view set) {
+    if (pos_ >= text_.size() || set.find(text_[pos_]) == std::string_view::npos) return false;
+    ++pos_;
+    return true;
+  }
+  // The whole run of bytes of `set` here, at least one.
+  bool run_of(std::string_view set) {
+    if (!one_of(set)) return false;
+    while (one_of(set)) {
+    }
+    return true;
+  }
+  // "\b" after the digits just read: no letter, digit or "_" follows.
+  bool word_ends() const { return pos_ == text_.size() || !ascii_word_byte(text_[pos_]); }
+
+ private:
+  std::string_view text_;
+  size_t pos_;
+};
+
+// The white space of the patterns' \s, with the separators that may stand beside it.
+constexpr std::string_view kSpaceOrDash = "\t\n\v\f\r -";
+constexpr std::string_view kSpaceDashOrComma = "\t\n\v\f\r -,";
+
+// A date form read at one place; it fills groups 1 to 3.
+using DateForm = bool (*)(DateCursor& c, re2::StringPiece* g);
+
+// \b(20\d{2})-(\d{1,2})-(\d{1,2})\b
+bool iso_form(DateCursor& c, re2::StringPiece* g) {
+  return c.digits(4, 4, &g[1]) && g[1][0] == '2' && g[1][1] == '0' && c.one_of("-") &&
+         c.digits(1, 2, &g[2]) && c.one_of("-") && c.digits(1, 2, &g[3]) && c.word_ends();
+}
+// \b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b
+bool day_month_name_form(DateCursor& c, re2::StringPiece* g) {
+  return c.digits(1, 2, &g[1]) && c.one_of(kSpaceOrDash) && c.month_letters(&g[2]) &&
+         c.run_of(kSpaceDashOrComma) && c.year(&g[3]) && c.word_ends();
+}
+// \b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})\b
+bool dmy_form(DateCursor& c, re2::StringPiece* g) {
+  return c.digits(1, 2, &g[1]) && c.one_of("/.-") && c.digits(1, 2, &g[2]) && c.one_of("/.-") &&
+         c.year(&g[3]) && c.word_ends();
 }
 
-std::optional<Date> find_date(std::string_view text) {
+// The first match of a date form, with its groups 1 to 3. Every form begins with a digit
+// that begins a word.
+bool find_date_form(const Pattern& p, DateForm form, const SearchText& text, re2::StringPiece* g) {
+  if (!text.ascii) return p.find(text, 0, g, 4);
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!ascii_digit(text[at]) || (at > 0 && ascii_word_byte(text[at - 1]))) continue;
+    DateCursor cursor(text, at);
+    if (form(cursor, g)) return true;
+  }
+  return false;
+}
+
+// Only the first match of each form is tried; a form whose first match is no real date
+// hands over to the next form.
+std::optional<Date> find_date(const SearchText& text) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
   const bool dashes = contains(text, "-");
-  if (dashes && find_date_form(p.date_iso, text, false, g)) {
+  if (dashes && find_date_form(p.date_iso, iso_form, text, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[1])), view(g[2]), view(g[3]))) return d;
   }
-  if (find_date_form(p.date_day_month_name, text, true, g)) {
+  if (find_date_form(p.date_day_month_name, day_month_name_form, text, g)) {
     if (const int month = month_of_abbreviation(view(g[2]))) {
       if (auto d = valid_date(parse_sms_year(view(g[3])), std::to_string(month), view(g[1]))) {
         return d;
       }
     }
   }
-  if ((dashes || contains_any(text, {"/", "."})) && find_date_form(p.date_dmy, text, false, g)) {
+  if ((dashes || contains_any(text, {"/", "."})) && find_date_form(p.date_dmy, dmy_form, text, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[3])), view(g[2]), view(g[1]))) return d;
   }
   return std::nullopt;
@@ -760,7 +897,11 @@ std::string normalise(std::string_view text) {
     }
     if (blank_due) out += ' ';
     blank_due = false;
-    out += text[i++];
+    // The word up to the next white space, copied whole.
+    size_t end = i + 1;
+    while (end < text.size() && white_space_at(text, end) == 0) ++end;
+    out.append(text, i, end - i);
+    i = end;
   }
   return out;
 }
@@ -811,19 +952,21 @@ std::string clean_payee_name(std::string_view name) {
 bool sms_moves_money(std::string_view text) {
   const std::string norm = normalise(text);
   const std::string lower = to_lower(norm);
-  return read_amounts(norm, KeywordText(lower)).amount.has_value();
+  return read_amounts(SearchText(norm), KeywordText(lower)).amount.has_value();
 }
 
 bool has_sms_amount(std::string_view text) {
-  const std::string norm = normalise(text);
+  const std::string norm_text = normalise(text);
+  const SearchText norm(norm_text);
   re2::StringPiece whole;
   return patterns().amount_currency_number.find(norm, 0, &whole, 1) ||
          patterns().amount_number_currency.find(norm, 0, &whole, 1);
 }
 
 std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text) {
-  const std::string norm = normalise(text);
-  if (norm.empty()) return std::nullopt;
+  const std::string norm_text = normalise(text);
+  if (norm_text.empty()) return std::nullopt;
+  const SearchText norm(norm_text);
   const std::string lower_text = to_lower(norm);
   const KeywordText lower(lower_text);
 
@@ -861,7 +1004,9 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
   if (out.kind == "income") {
     out.category_hint = "Client Payments";
   } else if (out.kind == "expense") {
-    out.category_hint = category_hint_from_text(out.payee + " " + norm);
+    // Lower-casing works word by word (a blank ends every context that a letter's lower case
+    // depends on), so the text's lower case already at hand serves.
+    out.category_hint = category_hint_from_lower(to_lower(out.payee) + " " + lower_text);
   }
   out.confident = kind.from_keyword && (found_date || out.reference);
   return out;

@@ -5,13 +5,7 @@
 
 namespace tindo {
 
-size_t white_space_at(std::string_view text, size_t pos) {
-  if (pos >= text.size()) return 0;
-  const auto c0 = static_cast<unsigned char>(text[pos]);
-  if (c0 < 0x80) {
-    // The ASCII white space of the Unicode property; the common case stays off ICU.
-    return (c0 == ' ' || (c0 >= 0x09 && c0 <= 0x0d)) ? 1 : 0;
-  }
+size_t wide_white_space_at(std::string_view text, size_t pos) {
   const auto* s = reinterpret_cast<const uint8_t*>(text.data());
   int32_t next = static_cast<int32_t>(pos);
   UChar32 c;

@@ -149,6 +149,35 @@ TEST(SmsParser, TakesTheFirstFormThatGivesARealDate) {
   }
 }
 
+// Dates in plain ASCII text are read by hand; a text with a character beyond ASCII goes
+// through the full patterns. Both must find the same date at the edges of each form.
+TEST(SmsParser, DatesReadTheSameInAsciiAndInWiderText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Sent UGX 5,000 on 2026-3-7", "2026-03-07"},
+      {"Sent UGX 5,000 on 2026-03-071", "2026-12-13"},
+      {"Sent UGX 5,000 on 12026-03-07 or 4/5/26", "2026-05-04"},
+      {"Sent UGX 5,000 on 2026-03-07x", "2026-12-13"},
+      {"Sent UGX 5,000 on 7-March, 2024.", "2024-03-07"},
+      {"Sent UGX 5,000 on 7 Ma 2024", "2026-12-13"},
+      {"Sent UGX 5,000 on x7 Mar 2024 and 8 DEC -, 25", "2025-12-08"},
+      {"Sent UGX 5,000 on 7 Mar 20245", "2026-12-13"},
+      {"Sent UGX 5,000 on 7 Mar 1999 or 1/2/1999 or 3/4/99", "2099-04-03"},
+      {"Sent UGX 5,000 on 123/4/26 then 12/4/26_", "2026-12-13"},
+      {"Sent UGX 5,000 on 1-2-2026", "2026-02-01"},
+      {"Sent UGX 5,000 on 29/2/2024 29/2/2025", "2024-02-29"},
+      {"Sent UGX 5,000 on 29/2/2025 1/3/2025", "2026-12-13"},
+  };
+  for (const auto& [text, date] : cases) {
+    SCOPED_TRACE(text);
+    const auto ascii = parse_momo_sms(kToday, text);
+    const auto wider = parse_momo_sms(kToday, std::string(text) + " \u00e9");
+    ASSERT_TRUE(ascii.has_value());
+    ASSERT_TRUE(wider.has_value());
+    EXPECT_EQ(ascii->date, date);
+    EXPECT_EQ(wider->date, date);
+  }
+}
+
 TEST(SmsParser, References) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"Sent UGX 5,000 Ref: AB12", std::nullopt},
