@@ -117,7 +117,7 @@ void link_income(Db& db, const Match& match, int64_t income_id, const ImportItem
 void keep_wallet_balance(Db& db, int64_t account_id, int64_t balance, const std::string& date) {
   const auto stored = sms_balance(db, account_id);
   if (stored && stored->second > date) return;
-  set_meta(db, "sms_balance_" + std::to_string(account_id), std::to_string(balance) + "|" + date);
+  set_meta(db, meta::sms_balance_key(account_id), std::to_string(balance) + "|" + date);
 }
 
 TxInput transaction_of(Db& db, const ImportItem& item, bool linked) {

@@ -38,23 +38,19 @@ constexpr char kInsertSale[] =
 constexpr char kProductForRestock[] = "SELECT name, stock FROM products WHERE id=?1";
 constexpr char kSetStock[] = "UPDATE products SET stock=?1 WHERE id=?2";
 
-constexpr char kQuickSaleAccountKey[] = "quick_sale_account";
 constexpr char kSalesCategory[] = "Sales";
 constexpr char kStockCategory[] = "Stock & Supplies";
 
 // The open account the last quick sale used, else the first open cash account, else the first
 // open account.
 std::optional<int64_t> default_sale_account(Db& db) {
-  const auto stored = get_meta(db, kQuickSaleAccountKey);
-  if (stored) {
-    if (const auto id = read_whole_number(*stored)) {
-      try {
-        Query q(db, kOpenAccount);
-        q.bind(1, *id);
-        if (q.executeStep()) return q.getColumn(0).getInt64();
-      } catch (const SQLite::Exception&) {
-        // A failed look-up falls back to the first open account, as a missing one does.
-      }
+  if (const auto id = get_meta_integer(db, meta::kQuickSaleAccount)) {
+    try {
+      Query q(db, kOpenAccount);
+      q.bind(1, *id);
+      if (q.executeStep()) return q.getColumn(0).getInt64();
+    } catch (const SQLite::Exception&) {
+      // A failed look-up falls back to the first open account, as a missing one does.
     }
   }
   Query q(db, kFirstOpenAccount);
@@ -206,7 +202,7 @@ Sale sell_product(Db& db, int64_t product_id, int64_t qty, int64_t account_id,
     q.bind(6, date);
     q.exec();
   }
-  set_meta(db, kQuickSaleAccountKey, std::to_string(account_id));
+  set_meta_integer(db, meta::kQuickSaleAccount, account_id);
   transaction.release();
 
   sale.amount = amount;
