@@ -68,7 +68,7 @@ BENCHMARK(BM_HistoryPage)
 
 void BM_Owed(benchmark::State& state) {
   Db& db = money_books();
-  for (auto _ : state) benchmark::DoNotOptimize(owed_page_json(owed_page(db, "2026-12-13")));
+  for (auto _ : state) benchmark::DoNotOptimize(owed_page_text(db, "2026-12-13"));
 }
 BENCHMARK(BM_Owed)->Unit(benchmark::kMillisecond);
 

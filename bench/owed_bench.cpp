@@ -74,7 +74,7 @@ AppState& owed_books() {
 
 void BM_OwedPage(benchmark::State& state) {
   Db& db = *owed_books().db;
-  for (auto _ : state) benchmark::DoNotOptimize(owed_page_json(owed_page(db, kBenchToday)));
+  for (auto _ : state) benchmark::DoNotOptimize(owed_page_text(db, kBenchToday));
 }
 BENCHMARK(BM_OwedPage)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +87,7 @@ BENCHMARK(BM_OwedModel)->Unit(benchmark::kMillisecond);
 
 void BM_CreditBook(benchmark::State& state) {
   Db& db = *owed_books().db;
-  for (auto _ : state) benchmark::DoNotOptimize(credit_book_json(credit_book(db, kBenchToday)));
+  for (auto _ : state) benchmark::DoNotOptimize(credit_book_text(credit_book(db, kBenchToday)));
 }
 BENCHMARK(BM_CreditBook)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -20,6 +22,9 @@ struct BigProtectedBooks : BooksInFolder {
     set_pin(*app, std::nullopt, kPin);
     copy = folder / "copy.tindo-db";
     std::filesystem::copy_file(app->db_path, copy);
+    // An owner's copy has long been on disk: the writing of these files is not charged to the
+    // first restore's sync.
+    ::sync();
   }
   std::filesystem::path copy;
 };
@@ -31,7 +36,10 @@ BigProtectedBooks& big_books() {
 
 void restore_copy(BigProtectedBooks& books) {
   restore_backup(*books.app, books.copy.string(), std::string(kPin));
-  // Each restore keeps a safety copy; they are not what is measured.
+}
+
+// Each restore keeps a safety copy; removing them is not what is measured.
+void remove_safety_copies(BigProtectedBooks& books) {
   for (const auto& entry : std::filesystem::directory_iterator(books.folder)) {
     if (entry.path().filename().string().starts_with("tindo.before-restore-")) {
       std::filesystem::remove(entry.path());
@@ -48,7 +56,12 @@ void bootstrap_once(AppState& app) {
 // Restore of a protected copy into protected books, as the owner does it: the PIN opens it.
 void BM_Restore1M(benchmark::State& state) {
   BigProtectedBooks& books = big_books();
-  for (auto _ : state) restore_copy(books);
+  for (auto _ : state) {
+    restore_copy(books);
+    state.PauseTiming();
+    remove_safety_copies(books);
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(BM_Restore1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -58,6 +71,7 @@ void BM_BootstrapAfterRestore1M(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     restore_copy(books);
+    remove_safety_copies(books);
     state.ResumeTiming();
     bootstrap_once(*books.app);
   }

@@ -107,7 +107,7 @@ Db& order_books(bool one_month) {
 
 void BM_OrdersPage(benchmark::State& state) {
   Db& db = order_books(state.range(0) == 1);
-  for (auto _ : state) benchmark::DoNotOptimize(orders_page_json(month_orders(db, "2026-12")));
+  for (auto _ : state) benchmark::DoNotOptimize(orders_page_text(db, "2026-12"));
 }
 BENCHMARK(BM_OrdersPage)->Arg(0)->Arg(1)->ArgName("one_month")->Unit(benchmark::kMillisecond);
 

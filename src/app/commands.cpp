@@ -155,6 +155,7 @@ Reply run_command(const Command& command, AppState& app, const JsonValue& args) 
       reply.value = command.body(call);
       end_open_transaction(app);
     }
+    reply.text = std::move(call.reply_text);
     reply.ok = true;
   } catch (const std::exception& e) {
     if (command.frame == Frame::Own) end_open_transaction(app, Report::Never);

@@ -73,6 +73,9 @@ struct Call {
   AppState& app;
   const Args& args;
   Db* connection = nullptr;
+  // A reply with thousands of rows is written as JSON text by the body itself (the body
+  // answers null); the page receives these bytes as the reply's value.
+  std::string reply_text = {};
 
   Db& db() const { return *connection; }
 };
@@ -93,6 +96,7 @@ struct Reply {
   bool ok = false;
   Json value;
   std::string error;
+  std::string text = {};  // the value as JSON text, when the command wrote it so; `value` is null
 };
 
 // Argument reader helpers for the tables.

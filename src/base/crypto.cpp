@@ -82,6 +82,16 @@ int allocate_argon2_memory(uint8_t** memory, size_t size) {
 
 void free_argon2_memory(uint8_t* memory, size_t size) { ::munmap(memory, size); }
 
+bool start_cipher(CipherContext& ctx, bool encrypt, const Key32& key, const Nonce12& nonce,
+                  std::span<const uint8_t> aad) {
+  ctx.reset(EVP_CIPHER_CTX_new());
+  if (!ctx || chacha_cipher() == nullptr) return false;
+  const int started =
+      encrypt ? EVP_EncryptInit_ex2(ctx.get(), chacha_cipher(), key.data(), nonce.data(), nullptr)
+              : EVP_DecryptInit_ex2(ctx.get(), chacha_cipher(), key.data(), nonce.data(), nullptr);
+  return started == 1 && add_aad(ctx.get(), encrypt, aad);
+}
+
 }  // namespace
 
 void secure_erase(void* data, size_t size) { OPENSSL_cleanse(data, size); }
@@ -181,17 +191,9 @@ bool aead_open(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> 
                std::span<const uint8_t> sealed, uint8_t* out) {
   if (sealed.size() < kAeadTagSize) return false;
   const size_t size = sealed.size() - kAeadTagSize;
-  CipherContext ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || chacha_cipher() == nullptr) return false;
-  uint8_t tag[kAeadTagSize];
-  std::copy(sealed.begin() + static_cast<std::ptrdiff_t>(size), sealed.end(), tag);
-  bool ok =
-      EVP_DecryptInit_ex2(ctx.get(), chacha_cipher(), key.data(), nonce.data(), nullptr) == 1 &&
-      add_aad(ctx.get(), false, aad) && cipher_update(ctx.get(), false, sealed.data(), size, out) &&
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_AEAD_SET_TAG, static_cast<int>(kAeadTagSize), tag) ==
-          1;
-  int written = 0;
-  ok = ok && EVP_DecryptFinal_ex(ctx.get(), out + size, &written) == 1 && written == 0;
+  AeadOpenStream open;
+  const bool ok = open.begin(key, nonce, aad) && open.update({sealed.data(), size}, out) &&
+                  open.check(sealed.subspan(size).first<kAeadTagSize>());
   // Text that failed its tag must not be used by mistake.
   if (!ok) secure_erase(out, size);
   return ok;
@@ -206,11 +208,7 @@ AeadSealStream::AeadSealStream() : impl_(std::make_unique<Impl>()) {}
 AeadSealStream::~AeadSealStream() = default;
 
 bool AeadSealStream::begin(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad) {
-  impl_->ctx.reset(EVP_CIPHER_CTX_new());
-  if (!impl_->ctx || chacha_cipher() == nullptr) return false;
-  return EVP_EncryptInit_ex2(impl_->ctx.get(), chacha_cipher(), key.data(), nonce.data(),
-                             nullptr) == 1 &&
-         add_aad(impl_->ctx.get(), true, aad);
+  return start_cipher(impl_->ctx, true, key, nonce, aad);
 }
 
 bool AeadSealStream::update(std::span<const uint8_t> in, uint8_t* out) {
@@ -224,6 +222,33 @@ bool AeadSealStream::tag(uint8_t* out) {
   return EVP_EncryptFinal_ex(impl_->ctx.get(), none, &written) == 1 && written == 0 &&
          EVP_CIPHER_CTX_ctrl(impl_->ctx.get(), EVP_CTRL_AEAD_GET_TAG,
                              static_cast<int>(kAeadTagSize), out) == 1;
+}
+
+struct AeadOpenStream::Impl {
+  CipherContext ctx;
+};
+
+AeadOpenStream::AeadOpenStream() : impl_(std::make_unique<Impl>()) {}
+
+AeadOpenStream::~AeadOpenStream() = default;
+
+bool AeadOpenStream::begin(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad) {
+  return start_cipher(impl_->ctx, false, key, nonce, aad);
+}
+
+bool AeadOpenStream::update(std::span<const uint8_t> in, uint8_t* out) {
+  return impl_->ctx && cipher_update(impl_->ctx.get(), false, in.data(), in.size(), out);
+}
+
+bool AeadOpenStream::check(std::span<const uint8_t, kAeadTagSize> tag) {
+  if (!impl_->ctx) return false;
+  uint8_t expected[kAeadTagSize];
+  std::copy(tag.begin(), tag.end(), expected);
+  int written = 0;
+  uint8_t none[1];
+  return EVP_CIPHER_CTX_ctrl(impl_->ctx.get(), EVP_CTRL_AEAD_SET_TAG,
+                             static_cast<int>(kAeadTagSize), expected) == 1 &&
+         EVP_DecryptFinal_ex(impl_->ctx.get(), none, &written) == 1 && written == 0;
 }
 
 Key32 x25519_public_key(const Key32& private_key) {

@@ -90,6 +90,26 @@ class AeadSealStream {
   std::unique_ptr<Impl> impl_;
 };
 
+// The opening side, for bodies read in pieces: update() may decrypt in place (`out` equal to
+// in.data()). Nothing it gives may be used before check() answered true for the whole text;
+// the caller erases it otherwise.
+class AeadOpenStream {
+ public:
+  AeadOpenStream();
+  ~AeadOpenStream();
+  AeadOpenStream(const AeadOpenStream&) = delete;
+  AeadOpenStream& operator=(const AeadOpenStream&) = delete;
+
+  [[nodiscard]] bool begin(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad);
+  [[nodiscard]] bool update(std::span<const uint8_t> in, uint8_t* out);
+  // Whether everything given to update() matches `tag`.
+  [[nodiscard]] bool check(std::span<const uint8_t, kAeadTagSize> tag);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 // X25519 (RFC 7748): the public key of a private key (clamped as the curve requires), and
 // the shared value of a private key and a peer's public key. Throw Error on a failure of
 // the library or a peer key of low order.

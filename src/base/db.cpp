@@ -191,6 +191,13 @@ std::optional<int64_t> optional_int(SQLite::Statement& q, int i) {
   return c.getInt64();
 }
 
+std::string_view text_view(SQLite::Statement& q, int i) {
+  const SQLite::Column c = q.getColumn(i);
+  const void* bytes = c.getBlob();
+  if (bytes == nullptr) return {};
+  return {static_cast<const char*>(bytes), static_cast<size_t>(c.getBytes())};
+}
+
 std::optional<std::string> optional_text(SQLite::Statement& q, int i) {
   auto c = q.getColumn(i);
   if (c.isNull()) return std::nullopt;

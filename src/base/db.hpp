@@ -159,5 +159,8 @@ class Savepoint {
 // Reads column `i` of the current row: NULL gives nothing.
 std::optional<int64_t> optional_int(SQLite::Statement& q, int i);
 std::optional<std::string> optional_text(SQLite::Statement& q, int i);
+// Column `i` of the current row as text read in place (NULL reads as empty), valid until the
+// statement moves on: the same bytes getString() copies out.
+std::string_view text_view(SQLite::Statement& q, int i);
 
 }  // namespace tindo

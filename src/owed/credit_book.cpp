@@ -148,23 +148,22 @@ int64_t credit_pay(Db& db, int64_t client_id, int64_t account_id, int64_t amount
   return income_id;
 }
 
-Json credit_book_json(const CreditBook& book) {
-  Json customers = Json::array();
-  customers.get_ref<Json::array_t&>().reserve(book.customers.size());
+std::string credit_book_text(const CreditBook& book) {
+  JsonText out(book.customers.size() * 120 + 64);
+  out.raw("{\"customers\":[");
   for (const CreditCustomer& c : book.customers) {
-    Json row = json_object_with_room(5);
-    add_new_member(row, "client_id", c.client_id);
-    add_new_member(row, "name", c.name);
-    add_new_member(row, "phone", c.phone);
-    add_new_member(row, "balance", c.balance);
-    add_new_member(row, "oldest_days", c.oldest_days);
-    customers.push_back(std::move(row));
+    out.raw("{\"client_id\":").integer(c.client_id);
+    out.raw(",\"name\":").text(c.name);
+    out.raw(",\"phone\":").text(c.phone);
+    out.raw(",\"balance\":").integer(c.balance);
+    out.raw(",\"oldest_days\":").integer(c.oldest_days);
+    out.raw("},");
   }
-  Json out = json_object_with_room(3);
-  add_new_member(out, "customers", std::move(customers));
-  add_new_member(out, "total", book.total);
-  add_new_member(out, "owing", book.owing);
-  return out;
+  out.close(']');
+  out.raw(",\"total\":").integer(book.total);
+  out.raw(",\"owing\":").integer(book.owing);
+  out.raw("}");
+  return out.take();
 }
 
 }  // namespace tindo

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/db.hpp"
-#include "base/json.hpp"
 
 namespace tindo {
 
@@ -48,6 +47,7 @@ int64_t credit_give(Db& db, const std::string& client, const std::optional<std::
 int64_t credit_pay(Db& db, int64_t client_id, int64_t account_id, int64_t amount,
                    const std::string& date);
 
-Json credit_book_json(const CreditBook& book);
+// The book as the page's reply, in JSON text.
+std::string credit_book_text(const CreditBook& book);
 
 }  // namespace tindo

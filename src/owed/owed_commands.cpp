@@ -13,7 +13,10 @@
 namespace tindo {
 namespace {
 
-Json cmd_owed(Call& c) { return owed_page_json(owed_page(c.db(), today())); }
+Json cmd_owed(Call& c) {
+  c.reply_text = owed_page_text(c.db(), today());
+  return nullptr;
+}
 
 Json cmd_save_receivable(Call& c) {
   const auto input = c.args.record("receivable", read_receivable_input);
@@ -34,7 +37,10 @@ Json cmd_record_receivable_payment(Call& c) {
                                    c.args.integer("amount"), c.args.text("date"));
 }
 
-Json cmd_credit_book(Call& c) { return credit_book_json(credit_book(c.db(), today())); }
+Json cmd_credit_book(Call& c) {
+  c.reply_text = credit_book_text(credit_book(c.db(), today()));
+  return nullptr;
+}
 
 Json cmd_credit_give(Call& c) {
   Savepoint tx(c.db(), "credit_give");

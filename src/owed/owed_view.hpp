@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/db.hpp"
-#include "base/json.hpp"
 
 namespace tindo {
 
@@ -50,8 +49,8 @@ std::vector<OwedItem> owed_items(Db& db, const std::string& today);
 // The items, the clients and the totals of what is still outstanding.
 OwedPage owed_page(Db& db, const std::string& today);
 
-Json owed_item_json(const OwedItem& item);
-Json client_json(const Client& client);
-Json owed_page_json(const OwedPage& page);
+// The page's reply as JSON text, written straight from the rows: the items, the clients
+// and the totals, as owed_page reads them.
+std::string owed_page_text(Db& db, const std::string& today);
 
 }  // namespace tindo

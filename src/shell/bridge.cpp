@@ -87,6 +87,7 @@ std::string error_envelope(const std::string& error) {
 std::string Bridge::reply_envelope(const Reply& reply) {
   if (!reply.ok) return error_envelope(reply.error);
   try {
+    if (!reply.text.empty()) return "{\"ok\":" + reply.text + "}";
     // The value is written straight into the envelope's text: a copy of a large reply into an
     // envelope object would cost as much as building it.
     return "{\"ok\":" + reply.value.dump(-1, ' ', false, Json::error_handler_t::replace) + "}";

@@ -23,6 +23,9 @@ constexpr char kMonthOrders[] =
     "SELECT " TINDO_ORDER_COLUMNS
     " FROM orders WHERE deleted=0 AND substr(date,1,7)=?1 AND date >= ?1 "
     "AND date < ?2 ORDER BY date DESC, id DESC";
+constexpr char kMonthOrderCount[] =
+    "SELECT COUNT(*) FROM orders WHERE deleted=0 AND substr(date,1,7)=?1 AND date >= ?1 "
+    "AND date < ?2";
 constexpr char kOrderRow[] = "SELECT " TINDO_ORDER_COLUMNS " FROM orders WHERE id=?1 AND deleted=0";
 constexpr char kNewestProducts[] =
     "SELECT product FROM orders WHERE deleted=0 AND product<>'' ORDER BY id DESC";
@@ -79,47 +82,52 @@ bool product_total_order(const ProductTotal& a, const ProductTotal& b) {
   return a.product < b.product;
 }
 
-std::vector<ProductTotal> totals_by_product(const std::vector<OrderRow>& orders) {
-  std::vector<ProductTotal> lines;
-  std::unordered_map<std::string, size_t> line_of_key;
-  // A month holds thousands of orders of a few products: each product text as written is
-  // trimmed and lower-cased once, not once per order.
-  std::unordered_map<std::string_view, size_t> line_of_text;
-  for (const OrderRow& order : orders) {
-    if (order.status == kPending) continue;
-    const int64_t cost = checked_add(order.supplier_cost, order.delivery_cost);
-    auto known = line_of_text.find(order.product);
-    if (known == line_of_text.end()) {
-      std::string name = trim(order.product);
-      const auto [found, added] = line_of_key.try_emplace(to_lower(name), lines.size());
-      line_of_text.emplace(order.product, found->second);
-      if (added) {
-        lines.push_back({std::move(name), 1, order.qty, order.sale_total, cost, order.profit});
-        continue;
-      }
-      known = line_of_text.find(order.product);
-    }
-    ProductTotal& line = lines[known->second];
-    line.orders += 1;
-    line.qty = checked_add(line.qty, order.qty);
-    line.sale = checked_add(line.sale, order.sale_total);
-    line.cost = checked_add(line.cost, cost);
-    line.profit = checked_add(line.profit, order.profit);
+// Texts equal as written find their line without trimming and lower-casing again.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const noexcept {
+    return std::hash<std::string_view>{}(text);
   }
-  std::stable_sort(lines.begin(), lines.end(), product_total_order);
-  return lines;
-}
+};
 
-Json product_total_json(const ProductTotal& line) {
-  Json out = json_object_with_room(6);
-  out["product"] = line.product;
-  out["orders"] = line.orders;
-  out["qty"] = line.qty;
-  out["sale"] = line.sale;
-  out["cost"] = line.cost;
-  out["profit"] = line.profit;
-  return out;
-}
+// The month's sold orders summed per product, order by order; names equal once trimmed and
+// lower-cased share a line, spelled as in the first order seen.
+class ProductTotals {
+ public:
+  void add(std::string_view product, int64_t qty, int64_t sale_total, int64_t cost,
+           int64_t profit) {
+    // A month holds thousands of orders of a few products: each product text as written is
+    // trimmed and lower-cased once, not once per order.
+    auto known = line_of_text_.find(product);
+    if (known == line_of_text_.end()) {
+      std::string name = trim(std::string(product));
+      const auto [found, added] = line_of_key_.try_emplace(to_lower(name), lines_.size());
+      line_of_text_.emplace(std::string(product), found->second);
+      if (added) {
+        lines_.push_back({std::move(name), 1, qty, sale_total, cost, profit});
+        return;
+      }
+      known = line_of_text_.find(product);
+    }
+    ProductTotal& line = lines_[known->second];
+    line.orders += 1;
+    line.qty = checked_add(line.qty, qty);
+    line.sale = checked_add(line.sale, sale_total);
+    line.cost = checked_add(line.cost, cost);
+    line.profit = checked_add(line.profit, profit);
+  }
+
+  // Larger profit first, then by name.
+  std::vector<ProductTotal> take() {
+    std::stable_sort(lines_.begin(), lines_.end(), product_total_order);
+    return std::move(lines_);
+  }
+
+ private:
+  std::vector<ProductTotal> lines_;
+  std::unordered_map<std::string, size_t> line_of_key_;
+  std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> line_of_text_;
+};
 
 }  // namespace
 
@@ -173,74 +181,93 @@ std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
   return names;
 }
 
-OrdersPage month_orders(Db& db, const std::string& month) {
+std::string orders_page_text(Db& db, const std::string& month) {
   const std::string first_day = date_text(read_month(month));
-  OrdersPage page;
-  page.month = month;
+  // The month as checked ("2026-3" is March), so the rows match the month asked for.
+  // The second bound lets the date index find the month: every valid text that begins with
+  // the month sorts below it.
+  const std::string checked_month = first_day.substr(0, 7);
+  const std::string month_end = checked_month + "\xff";
+  size_t rows = 0;
   {
-    // The month as checked ("2026-3" is March), so the rows match the month asked for.
-    // The second bound lets the date index find the month: every valid text that begins with
-    // the month sorts below it.
-    const std::string checked_month = first_day.substr(0, 7);
+    Query count(db, kMonthOrderCount);
+    count.bind(1, checked_month);
+    count.bind(2, month_end);
+    count.executeStep();
+    rows = static_cast<size_t>(count.getColumn(0).getInt64());
+  }
+  // About 330 bytes an order: one allocation, not a copy at each doubling.
+  JsonText out(rows * 360 + 16 * 1024);
+  out.raw("{\"month\":").text(month).raw(",\"orders\":[");
+  ProductTotals totals;
+  int64_t pending_count = 0;
+  int64_t pending_sale = 0;
+  {
     Query q(db, kMonthOrders);
     q.bind(1, checked_month);
-    q.bind(2, checked_month + "\xff");
-    while (q.executeStep()) page.orders.push_back(order_row_from(q));
+    q.bind(2, month_end);
+    // Each row is written as it is read; only the product of a sold order is looked at again.
+    while (q.executeStep()) {
+      const int64_t qty = q.getColumn(4).getInt64();
+      const int64_t sale_total = q.getColumn(5).getInt64();
+      const int64_t supplier_cost = q.getColumn(6).getInt64();
+      const int64_t delivery_cost = q.getColumn(7).getInt64();
+      const int64_t profit = checked_sub(checked_sub(sale_total, supplier_cost), delivery_cost);
+      const std::string_view product = text_view(q, 3);
+      const std::string_view status = text_view(q, 8);
+      out.raw("{\"id\":").integer(q.getColumn(0).getInt64());
+      out.raw(",\"date\":").text(text_view(q, 1));
+      out.raw(",\"customer\":").text(text_view(q, 2));
+      out.raw(",\"product\":").text(product);
+      out.raw(",\"qty\":").integer(qty);
+      out.raw(",\"sale_total\":").integer(sale_total);
+      out.raw(",\"supplier_cost\":").integer(supplier_cost);
+      out.raw(",\"delivery_cost\":").integer(delivery_cost);
+      out.raw(",\"status\":").text(status);
+      out.raw(",\"note\":").text(text_view(q, 9));
+      out.raw(",\"profit\":").integer(profit);
+      out.raw(",\"posted\":").boolean(!q.getColumn(12).isNull());
+      out.raw(",\"income_tx_id\":").optional_integer(optional_int(q, 10));
+      out.raw(",\"expense_tx_id\":").optional_integer(optional_int(q, 11));
+      out.raw("},");
+      if (status == kPending) {
+        ++pending_count;
+        pending_sale = checked_add(pending_sale, sale_total);
+      } else {
+        totals.add(product, qty, sale_total, checked_add(supplier_cost, delivery_cost), profit);
+      }
+    }
   }
-  page.by_product = totals_by_product(page.orders);
-  for (const ProductTotal& line : page.by_product) {
-    page.sale = checked_add(page.sale, line.sale);
-    page.cost = checked_add(page.cost, line.cost);
-    page.profit = checked_add(page.profit, line.profit);
+  out.close(']').raw(",\"by_product\":[");
+  int64_t sale = 0;
+  int64_t cost = 0;
+  int64_t profit = 0;
+  for (const ProductTotal& line : totals.take()) {
+    sale = checked_add(sale, line.sale);
+    cost = checked_add(cost, line.cost);
+    profit = checked_add(profit, line.profit);
+    out.raw("{\"product\":").text(line.product);
+    out.raw(",\"orders\":").integer(line.orders);
+    out.raw(",\"qty\":").integer(line.qty);
+    out.raw(",\"sale\":").integer(line.sale);
+    out.raw(",\"cost\":").integer(line.cost);
+    out.raw(",\"profit\":").integer(line.profit);
+    out.raw("},");
   }
-  for (const OrderRow& order : page.orders) {
-    if (order.status != kPending) continue;
-    ++page.pending_count;
-    page.pending_sale = checked_add(page.pending_sale, order.sale_total);
+  out.close(']');
+  out.raw(",\"sale\":").integer(sale);
+  out.raw(",\"cost\":").integer(cost);
+  out.raw(",\"profit\":").integer(profit);
+  out.raw(",\"pending_count\":").integer(pending_count);
+  out.raw(",\"pending_sale\":").integer(pending_sale);
+  for (const auto& [key, column] : {std::pair{",\"products\":[", OrderNameColumn::Product},
+                                    std::pair{",\"customers\":[", OrderNameColumn::Customer}}) {
+    out.raw(key);
+    for (const std::string& name : recent_order_names(db, column)) out.text(name).raw(",");
+    out.close(']');
   }
-  page.products = recent_order_names(db, OrderNameColumn::Product);
-  page.customers = recent_order_names(db, OrderNameColumn::Customer);
-  return page;
-}
-
-Json order_row_json(const OrderRow& row) {
-  Json out = json_object_with_room(14);
-  add_new_member(out, "id", row.id);
-  add_new_member(out, "date", row.date);
-  add_new_member(out, "customer", row.customer);
-  add_new_member(out, "product", row.product);
-  add_new_member(out, "qty", row.qty);
-  add_new_member(out, "sale_total", row.sale_total);
-  add_new_member(out, "supplier_cost", row.supplier_cost);
-  add_new_member(out, "delivery_cost", row.delivery_cost);
-  add_new_member(out, "status", row.status);
-  add_new_member(out, "note", row.note);
-  add_new_member(out, "profit", row.profit);
-  add_new_member(out, "posted", row.posted);
-  add_new_member(out, "income_tx_id", optional_json(row.income_tx_id));
-  add_new_member(out, "expense_tx_id", optional_json(row.expense_tx_id));
-  return out;
-}
-
-Json orders_page_json(const OrdersPage& page) {
-  Json orders = Json::array();
-  orders.get_ref<Json::array_t&>().reserve(page.orders.size());
-  for (const OrderRow& row : page.orders) orders.push_back(order_row_json(row));
-  Json lines = Json::array();
-  lines.get_ref<Json::array_t&>().reserve(page.by_product.size());
-  for (const ProductTotal& line : page.by_product) lines.push_back(product_total_json(line));
-  Json out = json_object_with_room(10);
-  out["month"] = page.month;
-  out["orders"] = std::move(orders);
-  out["by_product"] = std::move(lines);
-  out["sale"] = page.sale;
-  out["cost"] = page.cost;
-  out["profit"] = page.profit;
-  out["pending_count"] = page.pending_count;
-  out["pending_sale"] = page.pending_sale;
-  out["products"] = page.products;
-  out["customers"] = page.customers;
-  return out;
+  out.raw("}");
+  return out.take();
 }
 
 int64_t save_order(Db& db, const OrderInput& order) {

@@ -57,25 +57,12 @@ struct ProductTotal {
   int64_t profit = 0;
 };
 
-struct OrdersPage {
-  std::string month;  // as asked
-  std::vector<OrderRow> orders;
-  std::vector<ProductTotal> by_product;  // larger profit first, then by name
-  int64_t sale = 0;
-  int64_t cost = 0;
-  int64_t profit = 0;
-  int64_t pending_count = 0;
-  int64_t pending_sale = 0;
-  std::vector<std::string> products;   // recent names, all months
-  std::vector<std::string> customers;  // recent names, all months
-};
-
-// The live orders of `month` ("YYYY-MM", a one-digit month allowed), newest first, with
-// their totals. Throws Error("Bad month MONTH"), Error("That amount is too large") or
-// SQLite's message.
-OrdersPage month_orders(Db& db, const std::string& month);
-Json orders_page_json(const OrdersPage& page);
-Json order_row_json(const OrderRow& row);
+// The page's reply for the live orders of `month` ("YYYY-MM", a one-digit month allowed) as
+// JSON text: the orders newest first, the sold ones summed per product (larger profit
+// first, then by name) and in all, the pending ones counted and summed, and the recent
+// product and customer names. Throws Error("Bad month MONTH"), Error("That amount is too
+// large") or SQLite's message.
+std::string orders_page_text(Db& db, const std::string& month);
 
 // The live order `id`, or Error("That order was not found").
 OrderRow read_order_row(Db& db, int64_t id);

@@ -35,7 +35,8 @@ Json cmd_restock_product(Call& c) {
 }
 
 Json cmd_orders_page(Call& c) {
-  return orders_page_json(month_orders(c.db(), c.args.text("month")));
+  c.reply_text = orders_page_text(c.db(), c.args.text("month"));
+  return nullptr;
 }
 
 Json cmd_save_order(Call& c) {

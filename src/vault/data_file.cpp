@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <future>
 #include <limits>
+#include <mutex>
 #include <utility>
 
 #include "app/app_state.hpp"
@@ -27,6 +30,8 @@ constexpr size_t kEscrowAt = 168;
 constexpr size_t kNonceSize = 12;
 // Sealed writes go through a buffer of this size, not a second copy of the image.
 constexpr size_t kSealPiece = size_t{1} << 20;
+// How often a long sealed write asks the disk to start on what it has.
+constexpr size_t kWriteBehind = size_t{16} << 20;
 
 uint32_t read_be32(std::span<const uint8_t> bytes, size_t at) {
   return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
@@ -71,6 +76,30 @@ int hex_value(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+Vault vault_of(const DataFileHeader& header, const Key32& data_key) {
+  Vault vault;
+  vault.data_key = data_key;
+  vault.memory_cost_kib = header.memory_cost_kib;
+  vault.passes = header.passes;
+  vault.pin_slot = header.pin_slot;
+  vault.recovery_slot = header.recovery_slot;
+  vault.support_escrow = header.support_escrow;
+  return vault;
+}
+
+// Reads exactly `out.size()` bytes at `offset`; a file that ended early is damaged.
+void read_exactly(int fd, std::span<uint8_t> out, uint64_t offset) {
+  size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n =
+        ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Error(system_message(errno));
+    if (n == 0) throw Error(kDamagedFileText);
+    got += static_cast<size_t>(n);
+  }
 }
 
 // Closes a descriptor on every path.
@@ -153,24 +182,30 @@ void replace_pin_slot(Vault& vault, const std::string& pin) {
   vault.pin_slot = make_key_slot(vault.data_key, pin, vault.memory_cost_kib, vault.passes);
 }
 
-DataFileHeader parse_data_file_header(std::span<const uint8_t> file) {
-  const std::string_view head(reinterpret_cast<const char*>(file.data()),
-                              std::min<size_t>(file.size(), 8));
-  if (!has_protected_magic(head)) throw Error(kDamagedFileText);
-  const bool with_escrow = head == kProtectedMagicV2;
+DataFileHeader parse_data_file_header(std::span<const uint8_t> head, uint64_t file_size) {
+  const std::string_view magic(reinterpret_cast<const char*>(head.data()),
+                               std::min<size_t>(head.size(), 8));
+  if (!has_protected_magic(magic)) throw Error(kDamagedFileText);
+  const bool with_escrow = magic == kProtectedMagicV2;
   DataFileHeader header;
   header.size = with_escrow ? kHeaderSizeV2 : kHeaderSizeV1;
-  if (file.size() < header.size + kNonceSize + kAeadTagSize) throw Error(kDamagedFileText);
-  header.memory_cost_kib = read_be32(file, 8);
-  header.passes = read_be32(file, 12);
+  if (file_size < header.size + kNonceSize + kAeadTagSize || head.size() < header.size) {
+    throw Error(kDamagedFileText);
+  }
+  header.memory_cost_kib = read_be32(head, 8);
+  header.passes = read_be32(head, 12);
   if (header.memory_cost_kib > kMaxMemoryCostKib || header.passes < 1 ||
       header.passes > kMaxPasses) {
     throw Error(kDamagedFileText);
   }
-  header.pin_slot = read_slot(file, kPinSlotAt);
-  header.recovery_slot = read_slot(file, kRecoverySlotAt);
-  if (with_escrow) header.support_escrow = take<156>(file, kEscrowAt);
+  header.pin_slot = read_slot(head, kPinSlotAt);
+  header.recovery_slot = read_slot(head, kRecoverySlotAt);
+  if (with_escrow) header.support_escrow = take<156>(head, kEscrowAt);
   return header;
+}
+
+DataFileHeader parse_data_file_header(std::span<const uint8_t> file) {
+  return parse_data_file_header(file, file.size());
 }
 
 std::optional<OpenedDataFile> try_decrypt_books_body(std::span<const uint8_t> file,
@@ -183,13 +218,7 @@ std::optional<OpenedDataFile> try_decrypt_books_body(std::span<const uint8_t> fi
   if (!aead_open(data_key, nonce, file.first(header.size), sealed, opened.image.data())) {
     return std::nullopt;
   }
-  Vault& vault = opened.vault;
-  vault.data_key = data_key;
-  vault.memory_cost_kib = header.memory_cost_kib;
-  vault.passes = header.passes;
-  vault.pin_slot = header.pin_slot;
-  vault.recovery_slot = header.recovery_slot;
-  vault.support_escrow = header.support_escrow;
+  opened.vault = vault_of(header, data_key);
   return opened;
 }
 
@@ -207,6 +236,133 @@ std::optional<OpenedDataFile> open_data_file(std::span<const uint8_t> file,
   if (!key) return std::nullopt;
   EraseOnExit erase(*key);
   return decrypt_books_body(file, header, *key);
+}
+
+namespace {
+
+// The body as it is read, shared between the reader and the thread that decrypts behind it.
+class BodyProgress {
+ public:
+  // The reader: `bytes` more are in place; `last` once the tag is read too.
+  void add(size_t bytes, bool last) {
+    std::lock_guard lock(mutex_);
+    read_ += bytes;
+    ended_ = last;
+    changed_.notify_one();
+  }
+  // The reader failed: whatever the other side does ends.
+  void abandon() {
+    std::lock_guard lock(mutex_);
+    abandoned_ = true;
+    changed_.notify_one();
+  }
+  // The other side: how far the body is read once it is further than `done` or has ended;
+  // nothing when the reader gave up.
+  std::optional<std::pair<size_t, bool>> wait_beyond(size_t done) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return abandoned_ || read_ > done || ended_; });
+    if (abandoned_) return std::nullopt;
+    return std::pair{read_, ended_};
+  }
+  // The other side has nothing more to do (a wrong PIN): the reader may stop early.
+  void stop() {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  bool stopped() {
+    std::lock_guard lock(mutex_);
+    return stopped_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  size_t read_ = 0;
+  bool ended_ = false;
+  bool abandoned_ = false;
+  bool stopped_ = false;
+};
+
+enum class BodyOutcome { Opened, WrongSecret, Damaged, Abandoned };
+
+// Large reads go in pieces, so decryption follows close behind while the bytes are still in
+// the processor's cache.
+constexpr size_t kReadPiece = size_t{4} << 20;
+
+}  // namespace
+
+std::optional<OpenedDataFile> read_data_file(
+    int fd, uint64_t file_size, const std::string& pin,
+    const std::function<void(const DataFileHeader&)>& check_header) {
+  std::vector<uint8_t> head(static_cast<size_t>(std::min<uint64_t>(file_size, kHeaderSizeV2)));
+  read_exactly(fd, head, 0);
+  const DataFileHeader header = parse_data_file_header(head, file_size);
+  head.resize(header.size);
+  check_header(header);
+  Nonce12 nonce{};
+  read_exactly(fd, nonce, header.size);
+  const uint64_t body_at = header.size + kNonceSize;
+  OpenedDataFile opened;
+  opened.image = SqliteImage(static_cast<size_t>(file_size - body_at - kAeadTagSize));
+  const std::span<uint8_t> body(opened.image.data(), opened.image.size());
+  std::array<uint8_t, kAeadTagSize> tag{};
+  Key32 data_key{};
+  EraseOnExit erase(data_key);
+  BodyProgress progress;
+  // A second thread stretches the PIN's key while the body is read, then decrypts the body
+  // where it lies, close behind the reader.
+  auto outcome = std::async([&]() {
+    auto key = unwrap_key_slot(header.pin_slot, pin, header.memory_cost_kib, header.passes);
+    if (!key) {
+      progress.stop();
+      return BodyOutcome::WrongSecret;
+    }
+    data_key = *key;
+    secure_erase(key->data(), key->size());
+    AeadOpenStream open;
+    if (!open.begin(data_key, nonce, head)) return BodyOutcome::Damaged;
+    size_t done = 0;
+    for (;;) {
+      const auto read = progress.wait_beyond(done);
+      if (!read) return BodyOutcome::Abandoned;
+      const auto [upto, ended] = *read;
+      if (!open.update(body.subspan(done, upto - done), body.data() + done)) {
+        return BodyOutcome::Damaged;
+      }
+      done = upto;
+      if (ended) return open.check(tag) ? BodyOutcome::Opened : BodyOutcome::Damaged;
+    }
+  });
+  // The system clears every new page before a read may fill it; a third thread has them
+  // cleared ahead of the reader, so the clearing and the copying run side by side.
+  auto cleared = std::async([&opened] { opened.image.clear_pages(); });
+  try {
+    for (size_t at = 0; at < body.size() && !progress.stopped();) {
+      const size_t piece = std::min(kReadPiece, body.size() - at);
+      read_exactly(fd, body.subspan(at, piece), body_at + at);
+      at += piece;
+      progress.add(piece, false);
+    }
+    if (!progress.stopped()) read_exactly(fd, tag, body_at + body.size());
+    progress.add(0, true);
+  } catch (...) {
+    progress.abandon();
+    throw;
+  }
+  cleared.wait();
+  switch (outcome.get()) {
+    case BodyOutcome::Opened:
+      break;
+    case BodyOutcome::WrongSecret:
+      return std::nullopt;
+    case BodyOutcome::Damaged:
+    case BodyOutcome::Abandoned:
+      // Text that failed its tag must not be used by mistake.
+      secure_erase(body.data(), body.size());
+      throw Error(kDamagedFileText);
+  }
+  opened.vault = vault_of(header, data_key);
+  return opened;
 }
 
 void BooksImage::Free::operator()(unsigned char* p) const { sqlite3_free(p); }
@@ -275,6 +431,9 @@ void FileSink::write_sealed(const Key32& key, const Nonce12& nonce, std::span<co
     if (!seal.update(piece, buffer.data())) throw Error(seal_failure);
     write(std::span<const uint8_t>(buffer.data(), piece.size()));
     done += piece.size();
+    // The disk starts on what is written while the rest is sealed, so the closing sync of
+    // large books has little left to wait for. Only a head start: that sync still decides.
+    if (done % kWriteBehind == 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
   uint8_t tag[kAeadTagSize];
   if (!seal.tag(tag)) throw Error(seal_failure);
@@ -317,11 +476,17 @@ SqliteImage::SqliteImage(size_t size) : size_(size) {
   data_ = static_cast<uint8_t*>(sqlite3_malloc64(std::max<size_t>(size, 1)));
   if (data_ == nullptr) throw SQLite::Exception("out of memory", SQLITE_NOMEM);
   // Large books fill this buffer in one pass: huge pages spare a fault per 4 KiB page.
+  advise(MADV_HUGEPAGE);
+}
+
+void SqliteImage::advise(int advice) {
   const uintptr_t page = 4096;
   const uintptr_t start = (reinterpret_cast<uintptr_t>(data_) + page - 1) & ~(page - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(data_) + size) & ~(page - 1);
-  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data_) + size_) & ~(page - 1);
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, advice);
 }
+
+void SqliteImage::clear_pages() { advise(MADV_POPULATE_WRITE); }
 
 SqliteImage::SqliteImage(SqliteImage&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}

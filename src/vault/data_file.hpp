@@ -53,8 +53,13 @@ class SqliteImage {
   std::span<const uint8_t> bytes() const { return {data_, size_}; }
   // Hands the buffer to SQLite, which frees it.
   uint8_t* release();
+  // Has the system supply (and clear) every page of the buffer now, rather than on first use.
+  // Touches no byte: another thread may fill the buffer meanwhile.
+  void clear_pages();
 
  private:
+  void advise(int advice);
+
   uint8_t* data_ = nullptr;
   size_t size_ = 0;
 };
@@ -105,6 +110,8 @@ void replace_pin_slot(Vault& vault, const std::string& pin);
 
 // Throws Error(kDamagedFileText) for a wrong magic, a short file or costs out of bounds.
 DataFileHeader parse_data_file_header(std::span<const uint8_t> file);
+// The same from the file's first bytes (at least its header) and its whole size.
+DataFileHeader parse_data_file_header(std::span<const uint8_t> head, uint64_t file_size);
 
 // Opens the body with `data_key`; nothing when the tag does not match.
 std::optional<OpenedDataFile> try_decrypt_books_body(std::span<const uint8_t> file,
@@ -117,6 +124,15 @@ OpenedDataFile decrypt_books_body(std::span<const uint8_t> file, const DataFileH
 // The PIN path: nothing when the PIN does not open its slot; throws Error(kDamagedFileText)
 // for a damaged header, or a damaged body behind a right PIN.
 std::optional<OpenedDataFile> open_data_file(std::span<const uint8_t> file, const std::string& pin);
+
+// open_data_file for a file of `file_size` bytes open at `fd`, read in one pass: the body goes
+// straight into the image's buffer and is decrypted where it lies, while the PIN's key is
+// stretched on a second thread. `check_header` sees the header before any key is stretched
+// and may throw. Throws Error(kDamagedFileText) also for a file that ends early, or the
+// system's text when reading fails.
+std::optional<OpenedDataFile> read_data_file(
+    int fd, uint64_t file_size, const std::string& pin,
+    const std::function<void(const DataFileHeader&)>& check_header);
 
 // The whole "main" database of a connection as one image. For in-memory books the bytes
 // are borrowed from SQLite without a copy: valid only while the caller holds the

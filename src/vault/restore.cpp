@@ -1,6 +1,7 @@
 #include "vault/restore.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -47,8 +48,7 @@ std::unique_ptr<Db> open_outside_books(Image&& image, ImageOrigin origin) {
 
 // The costs a protected copy asks for, held to what this program writes (with room for
 // stronger settings later): a hostile header must not cost a minute and a gigabyte a try.
-void check_outside_costs(std::span<const uint8_t> file) {
-  const DataFileHeader header = parse_data_file_header(file);
+void check_outside_costs(const DataFileHeader& header) {
   if (header.memory_cost_kib > kMaxOutsideMemoryCostKib || header.passes > kMaxOutsidePasses) {
     throw Error(kDamagedFileText);
   }
@@ -91,20 +91,35 @@ void vacuum_plain_safety_copy(Db& db, const std::filesystem::path& target) {
   q.exec();
 }
 
-// The sealed file on disk already is the books as they are when no save is pending: it is
-// copied as it is, instead of sealing the books a second time.
+// Makes a new name in `folder` durable before the books are replaced.
+void sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+// The sealed file on disk already is the books as they are when no save is pending: the
+// safety copy is a second name for it. Every save writes a new file and renames it over the
+// data file, so the old file and its bytes stay whole under the safety copy's name.
+bool link_sealed_safety_copy(const std::filesystem::path& db_path,
+                             const std::filesystem::path& snapshot) {
+  // The claimed empty name makes way for the link; the mutex keeps the program's own
+  // restores away from it meanwhile.
+  // A data file reached through a symbolic link is linked where it lies.
+  if (::unlink(snapshot.c_str()) != 0 ||
+      ::linkat(AT_FDCWD, db_path.c_str(), AT_FDCWD, snapshot.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    return false;
+  }
+  sync_folder(snapshot.parent_path().empty() ? "." : snapshot.parent_path());
+  return true;
+}
+
 void keep_sealed_safety_copy(AppState& app, const Vault& vault,
                              const std::filesystem::path& snapshot) {
-  if (!vault.save_pending) {
-    std::error_code error;
-    std::filesystem::copy_file(app.db_path, snapshot,
-                               std::filesystem::copy_options::overwrite_existing, error);
-    // On disk before the books are replaced, as a sealed save would be.
-    const int fd = error ? -1 : ::open(snapshot.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (synced) return;
-  }
+  if (!vault.save_pending && link_sealed_safety_copy(app.db_path, snapshot)) return;
+  // A file system without links, or books with changes not yet on disk: sealed anew.
   save_data_file(vault, *app.db, snapshot);
 }
 
@@ -171,6 +186,44 @@ void replace_plain_books(AppState& app, std::unique_ptr<Db> books,
   }
 }
 
+// Closes a descriptor on every path.
+struct PickedFile {
+  int fd = -1;
+  ~PickedFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The decrypted image when the picked file is a copy of a protected data file; nothing when it
+// is another kind of file. Only a regular file of a sane size is read: a FIFO or a device
+// never holds the task. The copy is read once, straight into the buffer its books will live in.
+std::optional<SqliteImage> read_protected_copy(const std::filesystem::path& path,
+                                               const std::optional<std::string>& password) {
+  PickedFile file;
+  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (file.fd < 0) throw Error(system_message(errno));
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) throw Error(system_message(errno));
+  if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > kMaxRestoreBytes) {
+    throw Error(kNotBackupText);
+  }
+  char head[8];
+  ssize_t got = -1;
+  do {
+    got = ::pread(file.fd, head, sizeof head, 0);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) throw Error(system_message(errno));
+  if (!has_protected_magic({head, static_cast<size_t>(got)})) return std::nullopt;
+  if (!password) throw Error("This copy is locked with a PIN. Enter the PIN it had.");
+  // Not counted by the limiter: this is a copy, not the books.
+  auto opened =
+      read_data_file(file.fd, static_cast<uint64_t>(info.st_size), *password, check_outside_costs);
+  if (!opened) throw Error("That PIN does not open this copy");
+  // The copy's keys are dropped.
+  secure_erase(opened->vault.data_key.data(), opened->vault.data_key.size());
+  return std::move(opened->image);
+}
+
 }  // namespace
 
 std::filesystem::path safety_copy_path(const std::filesystem::path& db_path) {
@@ -233,37 +286,26 @@ void relock_after_replace(AppState& app) {
 
 void restore_backup(AppState& app, const std::string& file,
                     const std::optional<std::string>& password) {
-  // Only a regular file of a sane size is read: a FIFO or a device never holds the task.
-  auto read = read_regular_file(user_file_path(file), kMaxRestoreBytes);
-  if (!read) throw Error(kNotBackupText);
-  std::vector<uint8_t> bytes = std::move(*read);
-  const bool has_password = password && !password->empty();
-  const std::string_view head(reinterpret_cast<const char*>(bytes.data()),
-                              std::min<size_t>(bytes.size(), 8));
-  std::vector<uint8_t> image;
-  // A copy that opened under the owner's PIN or password was sealed by this program.
-  ImageOrigin origin = ImageOrigin::OutsideSealed;
-  if (has_protected_magic(head)) {
-    if (!has_password) throw Error("This copy is locked with a PIN. Enter the PIN it had.");
-    check_outside_costs(bytes);
-    // Not counted by the limiter: this is a copy, not the books.
-    auto opened = open_data_file(bytes, *password);
-    if (!opened) throw Error("That PIN does not open this copy");
-    secure_erase(opened->vault.data_key.data(), opened->vault.data_key.size());
-    bytes = {};
-    // Handed to SQLite as it is: large books are not copied again.
-    replace_books_with_copy(
-        app, open_outside_copy(std::move(opened->image), ImageOrigin::OutsideSealed));
+  const std::filesystem::path path = user_file_path(file);
+  const auto given = password && !password->empty() ? password : std::nullopt;
+  if (auto sealed = read_protected_copy(path, given)) {
+    // A copy that opened under the owner's PIN was sealed by this program.
+    replace_books_with_copy(app, open_outside_copy(std::move(*sealed), ImageOrigin::OutsideSealed));
     relock_after_replace(app);
     return;
-  } else if (head == kLockedBackupMagic) {
-    if (!has_password) throw Error("This backup is locked. Enter its password.");
-    image = read_locked_backup(*password, bytes);
-  } else {
-    image = std::move(bytes);
-    origin = ImageOrigin::Outside;
   }
-  replace_books_with_image(app, std::move(image), origin);
+  auto read = read_regular_file(path, kMaxRestoreBytes);
+  if (!read) throw Error(kNotBackupText);
+  std::vector<uint8_t> bytes = std::move(*read);
+  const std::string_view head(reinterpret_cast<const char*>(bytes.data()),
+                              std::min<size_t>(bytes.size(), 8));
+  if (head == kLockedBackupMagic) {
+    if (!given) throw Error("This backup is locked. Enter its password.");
+    // A backup that opened under its password was sealed by this program.
+    replace_books_with_image(app, read_locked_backup(*given, bytes), ImageOrigin::OutsideSealed);
+  } else {
+    replace_books_with_image(app, std::move(bytes), ImageOrigin::Outside);
+  }
   relock_after_replace(app);
 }
 

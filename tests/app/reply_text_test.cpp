@@ -209,5 +209,64 @@ TEST_F(ReplyTextTest, EachReplyKeepsItsBytes) {
   }
 }
 
+// Texts the page cannot take as they are: quotes, a backslash, control characters, letters
+// beyond ASCII and bytes that are no UTF-8 (books written by other programs hold them).
+class EscapedReplyTextTest : public OwedFixture {
+ protected:
+  void SetUp() override {
+    OwedFixture::SetUp();
+    const int64_t odd = client("Ok\"el\\lo\tShop", "\xC3\xA9 0772\x7F");
+    owes(odd, 5000, "2025-03-12", 1000, "open", "bad \xFF\xFE bytes\n");
+    client("\xE2\x82\xAC\x01", "\xC3");
+    db().exec(
+        "INSERT INTO orders(date, customer, product, qty, sale_total, supplier_cost, "
+        "delivery_cost, status, note) VALUES ('2025-03-04', 'Ok\"el\\lo', 'Ca\x01ke\xFF', 1, "
+        "9000, 1000, 0, 'paid', 'line\r\nnext\xC3')");
+  }
+
+  std::string reply_text(const std::string& name, const nlohmann::json& args) {
+    const Reply reply = call(name, args);
+    EXPECT_TRUE(reply.ok) << reply.error;
+    return Bridge::reply_envelope(reply);
+  }
+};
+
+TEST_F(EscapedReplyTextTest, EscapedTextsKeepTheirBytes) {
+  const struct {
+    const char* command;
+    nlohmann::json args;
+    const char* text;
+  } cases[] = {
+      {"owed", nlohmann::json::object(),
+       "{\"ok\":{\"items\":[{\"id\":1,\"client_id\":1,\"client\":\"Ok\\\"el\\\\lo\\tShop\""
+       ",\"phone\":\"\xC3\xA9 0772\x7F\",\"description\":\"bad \xEF\xBF\xBD\xEF\xBF\xBD b"
+       "ytes\\n\",\"amount\":5000,\"due_date\":\"2025-03-12\",\"received\":1000,\"outstan"
+       "ding\":4000,\"status\":\"open\",\"overdue\":false,\"days_left\":2}],\"clients\":["
+       "{\"id\":1,\"name\":\"Ok\\\"el\\\\lo\\tShop\",\"phone\":\"\xC3\xA9 0772\x7F\",\"no"
+       "te\":\"\"},{\"id\":2,\"name\":\"\xE2\x82\xAC\\u0001\",\"phone\":\"\xEF\xBF\xBD\","
+       "\"note\":\"\"}],\"total_outstanding\":4000,\"overdue_total\":0,\"overdue_count\":"
+       "0,\"open_count\":1}}"},
+      {"credit_book", nlohmann::json::object(),
+       "{\"ok\":{\"customers\":[{\"client_id\":1,\"name\":\"Ok\\\"el\\\\lo\\tShop\",\"pho"
+       "ne\":\"\xC3\xA9 0772\x7F\",\"balance\":4000,\"oldest_days\":0},{\"client_id\":2,\""
+       "name\":\"\xE2\x82\xAC\\u0001\",\"phone\":\"\xEF\xBF\xBD\",\"balance\":0,\"oldest_"
+       "days\":0}],\"total\":4000,\"owing\":1}}"},
+      {"orders_page",
+       {{"month", "2025-03"}},
+       "{\"ok\":{\"month\":\"2025-03\",\"orders\":[{\"id\":1,\"date\":\"2025-03-04\",\"cu"
+       "stomer\":\"Ok\\\"el\\\\lo\",\"product\":\"Ca\\u0001ke\xEF\xBF\xBD\",\"qty\":1,\"s"
+       "ale_total\":9000,\"supplier_cost\":1000,\"delivery_cost\":0,\"status\":\"paid\",\""
+       "note\":\"line\\r\\nnext\xEF\xBF\xBD\",\"profit\":8000,\"posted\":false,\"income_t"
+       "x_id\":null,\"expense_tx_id\":null}],\"by_product\":[{\"product\":\"Ca\\u0001ke\xEF"
+       "\xBF\xBD\",\"orders\":1,\"qty\":1,\"sale\":9000,\"cost\":1000,\"profit\":8000}],\""
+       "sale\":9000,\"cost\":1000,\"profit\":8000,\"pending_count\":0,\"pending_sale\":0,"
+       "\"products\":[\"Ca\\u0001ke\xEF\xBF\xBD\"],\"customers\":[\"Ok\\\"el\\\\lo\"]}}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(reply_text(c.command, c.args), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace tindo::testing

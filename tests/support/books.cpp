@@ -15,7 +15,10 @@ void BooksTest::SetUp() {
 Reply BooksTest::call(const std::string& name, const nlohmann::json& args) {
   const Command* command = find_command(name);
   if (command == nullptr) return Reply{false, nullptr, command_not_found_text(name)};
-  return run_command(*command, *app_, args);
+  Reply reply = run_command(*command, *app_, args);
+  // Replies written as text are read back, so tests look into every reply the same way.
+  if (!reply.text.empty()) reply.value = Json::parse(reply.text);
+  return reply;
 }
 
 Json BooksTest::ok(const std::string& name, const nlohmann::json& args) {

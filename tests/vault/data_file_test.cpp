@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -147,6 +149,74 @@ TEST(DataFile, OpensWithTheRightPinAndTellsWrongFromDamaged) {
     }
     EXPECT_EQ(outcome, c.outcome);
   }
+}
+
+// A file read from disk in pieces, decrypted behind the reader, answers exactly as the same
+// bytes opened in memory: the image, a wrong PIN, or the damaged-file text.
+TEST(DataFile, ReadingAFileInPiecesAnswersAsOpeningItInMemory) {
+  TempFolder folder;
+  const Vault vault = cheap_vault("0042", "RECOVERY");
+  // Larger than one piece of the read, and not a whole number of pieces.
+  std::vector<uint8_t> image((size_t{9} << 20) + 77);
+  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 131 + (i >> 12));
+  const std::vector<uint8_t> file = build_data_file(vault, image);
+  const auto read_from_disk = [&](const std::vector<uint8_t>& bytes, const std::string& pin,
+                                  bool check_refuses) {
+    const auto path = folder.path() / "copy.tindo-db";
+    write_data_file(path, bytes);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    struct Closer {
+      int fd;
+      ~Closer() { ::close(fd); }
+    } closer{fd};
+    return read_data_file(fd, bytes.size(), pin, [&](const DataFileHeader& header) {
+      EXPECT_EQ(header.memory_cost_kib, 8u);
+      if (check_refuses) throw Error("refused by the caller");
+    });
+  };
+  const auto outcome = [](const auto& open) -> std::string {
+    try {
+      const std::optional<OpenedDataFile> opened = open();
+      return opened ? "opened" : "wrong PIN";
+    } catch (const Error& e) {
+      return e.what();
+    }
+  };
+  constexpr char kDamaged[] = "The data file is damaged. Restore your latest backup.";
+
+  const auto opened = read_from_disk(file, "0042", false);
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_TRUE(std::ranges::equal(opened->image.bytes(), image));
+  EXPECT_EQ(opened->vault.data_key, vault.data_key);
+  EXPECT_EQ(opened->vault.pin_slot.wrapped_key, vault.pin_slot.wrapped_key);
+  EXPECT_FALSE(opened->vault.support_escrow.has_value());
+
+  struct Case {
+    const char* what;
+    std::optional<size_t> flip;  // the byte changed
+    size_t cut;                  // bytes taken off the end
+    const char* pin;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"as written", std::nullopt, 0, "0042", "opened"},
+      {"wrong PIN", std::nullopt, 0, "0043", "wrong PIN"},
+      {"a byte in the second piece", (size_t{5} << 20), 0, "0042", kDamaged},
+      {"a byte of the tag", file.size() - 3, 0, "0042", kDamaged},
+      {"the last byte cut off", std::nullopt, 1, "0042", kDamaged},
+      {"only the header and nonce left", std::nullopt, file.size() - 180, "0042", kDamaged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto changed = file;
+    if (c.flip) changed[*c.flip] ^= 0x20;
+    changed.resize(changed.size() - c.cut);
+    EXPECT_EQ(outcome([&] { return read_from_disk(changed, c.pin, false); }), c.expected);
+    EXPECT_EQ(outcome([&] { return open_data_file(changed, c.pin); }), c.expected);
+  }
+  // The caller's look at the header comes before anything else is read or stretched.
+  EXPECT_EQ(outcome([&] { return read_from_disk(file, "0042", true); }), "refused by the caller");
 }
 
 TEST(DataFile, EveryWriteDrawsANewNonce) {

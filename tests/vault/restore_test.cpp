@@ -139,8 +139,8 @@ TEST_F(Restore, TwoRestoresInOneSecondKeepTwoSafetyCopies) {
                              }));
   // Each keeps the books of its own moment. The plain books' copies were sealed under the
   // PIN when the books became protected.
-  for (const char* name : {"tindo.before-restore-20240601-100000-2.db",
-                           "tindo.before-restore-20240602-100000-2.db"}) {
+  for (const char* name :
+       {"tindo.before-restore-20240601-100000-2.db", "tindo.before-restore-20240602-100000-2.db"}) {
     SCOPED_TRACE(name);
     auto opened = open_data_file(read_whole_file(db_path().parent_path() / name), "1111");
     ASSERT_TRUE(opened.has_value());
@@ -231,6 +231,7 @@ TEST_F(Restore, RestoringIntoProtectedBooksKeepsTheirKeys) {
   // The safety copy is the old books, sealed under the same keys.
   ASSERT_EQ(safety_copies().size(), 1u);
   const auto safety = read_whole_file(db_path().parent_path() / safety_copies()[0]);
+  EXPECT_TRUE(safety == sealed_before);
   auto opened = open_data_file(safety, "1111");
   ASSERT_TRUE(opened.has_value());
   EXPECT_EQ(get_meta(*open_own_books(std::move(opened->image)), "biz_name"), "Current");
@@ -275,6 +276,32 @@ TEST_F(Restore, TheSafetyCopyOfProtectedBooksCanBeRestored) {
   const auto safety = db_path().parent_path() / safety_copies()[0];
   EXPECT_EQ(ok("restore", {{"file", safety.string()}, {"password", "1111"}}), nullptr);
   EXPECT_EQ(business_name(), "Original");
+}
+
+// The safety copy of protected books is the sealed file itself under a second name: when the
+// restored books cannot be written, the data file and the safety copy both still hold the old
+// books, and a later save leaves the safety copy as it was.
+TEST_F(Restore, ProtectedBooksStayOnDiskWhenTheRestoredOnesCannotBeWritten) {
+  protect_with_pin("1111");
+  name_business("Untouched");
+  const auto sealed_before = file_bytes();
+  const auto copy = other_books("copy.db", "Never Written");
+  std::filesystem::create_directory(writing_path(db_path()));
+  EXPECT_EQ(error("restore", {{"file", copy.string()}}),
+            "A folder stands where Tindo expected a file. Choose a file, or move that folder "
+            "away.");
+  EXPECT_TRUE(file_bytes() == sealed_before);
+  ASSERT_EQ(safety_copies().size(), 1u);
+  const auto safety = db_path().parent_path() / safety_copies()[0];
+  EXPECT_TRUE(read_whole_file(safety) == sealed_before);
+
+  std::filesystem::remove(writing_path(db_path()));
+  name_business("Saved Later");
+  EXPECT_FALSE(file_bytes() == sealed_before);
+  EXPECT_TRUE(read_whole_file(safety) == sealed_before);
+  restart();
+  EXPECT_EQ(ok("unlock", {{"pin", "1111"}}), true);
+  EXPECT_EQ(business_name(), "Saved Later");
 }
 
 TEST_F(Restore, PlainBooksComeBackWhenTheNewFileCannotBeWritten) {
