@@ -182,7 +182,8 @@ Sale sell_product(Db& db, int64_t product_id, int64_t qty, int64_t account_id,
   const int64_t taken = stock ? std::min(*stock, qty) : 0;
 
   Savepoint transaction(db, "sell_product");
-  TxInput income = business_transaction(db, date, "income", amount, account_id, kSalesCategory);
+  TxInput income =
+      business_transaction(db, date, TxKind::Income, amount, account_id, kSalesCategory);
   income.note = qty == 1 ? "Sale: " + name : "Sale: " + std::to_string(qty) + " x " + name;
   Sale sale;
   sale.transaction_id = write_transaction(db, income);
@@ -245,7 +246,8 @@ int64_t restock_product(Db& db, int64_t product_id, int64_t qty, int64_t cost,
   }
   if (cost > 0) {
     if (!account_id) throw Error("Pick the account the money came from");
-    TxInput expense = business_transaction(db, date, "expense", cost, *account_id, kStockCategory);
+    TxInput expense =
+        business_transaction(db, date, TxKind::Expense, cost, *account_id, kStockCategory);
     expense.note = "Stock: " + std::to_string(qty) + " x " + name;
     write_transaction(db, expense);
   }
