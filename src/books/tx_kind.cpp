@@ -1,12 +1,12 @@
 #include "books/tx_kind.hpp"
 
-#include <utility>
+#include "base/value_texts.hpp"
 
 namespace tindo {
 namespace {
 
 // The texts are in people's books: never change one.
-constexpr std::pair<TxKind, const char*> kTxKindTexts[] = {
+constexpr ValueText<TxKind> kTxKindTexts[] = {
     {TxKind::Income, "income"},
     {TxKind::Expense, "expense"},
     {TxKind::Transfer, "transfer"},
@@ -14,18 +14,8 @@ constexpr std::pair<TxKind, const char*> kTxKindTexts[] = {
 
 }  // namespace
 
-const char* tx_kind_text(TxKind kind) {
-  for (const auto& [each, text] : kTxKindTexts) {
-    if (each == kind) return text;
-  }
-  return "";
-}
+const char* tx_kind_text(TxKind kind) { return text_of(kTxKindTexts, kind); }
 
-std::optional<TxKind> read_tx_kind(std::string_view text) {
-  for (const auto& [kind, each] : kTxKindTexts) {
-    if (text == each) return kind;
-  }
-  return std::nullopt;
-}
+std::optional<TxKind> read_tx_kind(std::string_view text) { return value_of(kTxKindTexts, text); }
 
 }  // namespace tindo
