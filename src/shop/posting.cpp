@@ -35,7 +35,7 @@ PostedOrder post_order(Db& db, int64_t id, int64_t account_id, const std::string
   const std::string posting_date = check_date(date);
   const OrderRow order = read_order_row(db, id);
   if (order.posted) throw Error(kAlreadyPosted);
-  if (order.status == "pending") throw Error("Mark the order as paid before posting it");
+  if (order.status == OrderStatus::Pending) throw Error("Mark the order as paid before posting it");
   const int64_t cost = checked_add(order.supplier_cost, order.delivery_cost);
   const std::string number = std::to_string(order.id);
   const std::string summary = std::to_string(order.qty) + " x " + order.product;
