@@ -120,6 +120,10 @@ CREATE TABLE IF NOT EXISTS orders (
   deleted INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS orders_date ON orders(date);
+-- The orders page reads a whole month of orders: this index holds every column it shows, in the
+-- page's order, so a busy month is read in sequence instead of row by row across the table.
+CREATE INDEX IF NOT EXISTS orders_month ON orders(date, id, deleted, customer, product, qty,
+  sale_total, supplier_cost, delivery_cost, status, note, income_tx_id, expense_tx_id, posted_at);
 CREATE TABLE IF NOT EXISTS invoices (
   id INTEGER PRIMARY KEY,
   receivable_id INTEGER NOT NULL UNIQUE REFERENCES receivables(id),

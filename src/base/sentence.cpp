@@ -14,6 +14,37 @@ const SlotValue* find_slot(const std::vector<SlotValue>& values, std::string_vie
   return nullptr;
 }
 
+std::string slot_text(const SlotValue& v) {
+  switch (v.kind) {
+    case SlotKind::Date:
+      return short_date_label_from_text(v.text);
+    case SlotKind::Month:
+      return month_label(v.text);
+    case SlotKind::LongDate:
+      return long_date_label(v.text);
+    case SlotKind::Text:
+    case SlotKind::Name:
+      break;
+  }
+  return v.text;
+}
+
+const char* slot_json_name(SlotKind kind) {
+  switch (kind) {
+    case SlotKind::Name:
+      return "name";
+    case SlotKind::Date:
+      return "date";
+    case SlotKind::Month:
+      return "month";
+    case SlotKind::LongDate:
+      return "long_date";
+    case SlotKind::Text:
+      break;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Sentence sentence(std::string key, std::vector<SlotValue> values) {
@@ -43,7 +74,7 @@ std::string sentence_text(const Sentence& s) {
     if (counted && slot == "n") {
       out += std::to_string(s.count);
     } else if (const SlotValue* v = find_slot(s.values, slot)) {
-      out += v->kind == SlotKind::Date ? short_date_label_from_text(v->text) : v->text;
+      out += slot_text(*v);
     } else {
       out.append(form, open, close - open + 1);
     }
@@ -62,17 +93,8 @@ std::vector<std::string> sentence_texts(const std::vector<Sentence>& sentences) 
 Json sentence_json(const Sentence& s) {
   Json values = Json::object();
   for (const SlotValue& v : s.values) {
-    switch (v.kind) {
-      case SlotKind::Text:
-        values[v.slot] = v.text;
-        break;
-      case SlotKind::Name:
-        values[v.slot] = Json{{"name", v.text}};
-        break;
-      case SlotKind::Date:
-        values[v.slot] = Json{{"date", v.text}};
-        break;
-    }
+    const char* kind = slot_json_name(v.kind);
+    values[v.slot] = kind ? Json{{kind, v.text}} : Json(v.text);
   }
   Json out = Json::object();
   out["key"] = s.key;

@@ -10,9 +10,11 @@ namespace tindo {
 
 // How the page shows a value put into a sentence.
 enum class SlotKind {
-  Text,  // as it is: an amount already written, a number, a name the owner typed
-  Name,  // a name the program may have given ("Cash", "Rent"): in the owner's language
-  Date,  // "YYYY-MM-DD": as the page writes dates
+  Text,      // as it is: an amount already written, a number, a name the owner typed
+  Name,      // a name the program may have given ("Cash", "Rent"): in the owner's language
+  Date,      // "YYYY-MM-DD": as the page writes dates
+  Month,     // "YYYY-MM": the short month and the year, "Jun 2026"
+  LongDate,  // "YYYY-MM-DD": the day, the whole month name and the year, "31 December 2026"
 };
 
 struct SlotValue {
@@ -35,11 +37,13 @@ Sentence sentence(std::string key, std::vector<SlotValue> values = {});
 Sentence counted_sentence(std::string one, std::string other, int64_t count,
                           std::vector<SlotValue> values = {});
 
-// The sentence in English: each slot filled once, names as they are, dates as "5 Mar".
+// The sentence in English: each slot filled once, names as they are, dates as "5 Mar", months as
+// "Jun 2026", long dates as "31 December 2026".
 std::string sentence_text(const Sentence& s);
 std::vector<std::string> sentence_texts(const std::vector<Sentence>& sentences);
 
-// {"key", "values": {slot: text, or {"name": text}, or {"date": text}}}, with "count" and
+// {"key", "values": {slot: text, or {"name": text}, {"date": text}, {"month": text} or
+// {"long_date": text}}}, with "count" and
 // "other" for a counted sentence.
 Json sentence_json(const Sentence& s);
 Json sentences_json(const std::vector<Sentence>& sentences);

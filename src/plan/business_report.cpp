@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/date_labels.hpp"
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
 #include "books/lists.hpp"
@@ -70,35 +69,50 @@ void pick_best_and_worst(BusinessReport& r) {
   }
 }
 
-std::vector<std::string> report_sentences(const BusinessReport& r) {
-  if (r.total_in == 0 && r.total_out == 0) return {kNothingToReport};
-  std::vector<std::string> out;
+std::vector<Sentence> report_sentences(const BusinessReport& r) {
+  if (r.total_in == 0 && r.total_out == 0) return {sentence(kNothingToReport)};
+  std::vector<Sentence> out;
   const bool loss = r.total_profit < 0;
   // Through the unsigned magnitude, as money texts do, so the lowest profit has one too.
   const std::string size = format_money(r.total_profit).substr(loss ? 1 : 0);
-  out.push_back("Over six months the business took in " + format_money(r.total_in) + " and spent " +
-                format_money(r.total_out) + ", a " + (loss ? "loss" : "profit") + " of " + size +
-                ".");
-  out.push_back("On average " + format_money(r.average_in) + " came in each month and " +
-                format_money(r.average_profit) + " was left after costs.");
-  out.push_back(std::to_string(r.profit_months) + " of " + std::to_string(kReportMonths) +
-                " months made a profit.");
+  out.push_back(sentence(
+      loss ? "Over six months the business took in {in} and spent {out}, a loss "
+             "of {size}."
+           : "Over six months the business took in {in} and spent {out}, a "
+             "profit of {size}.",
+      {{"in", format_money(r.total_in)}, {"out", format_money(r.total_out)}, {"size", size}}));
+  out.push_back(
+      sentence("On average {in} came in each month and {profit} was left after costs.",
+               {{"in", format_money(r.average_in)}, {"profit", format_money(r.average_profit)}}));
+  out.push_back(sentence("{profit_months} of {months} months made a profit.",
+                         {{"profit_months", std::to_string(r.profit_months)},
+                          {"months", std::to_string(kReportMonths)}}));
   if (r.best && r.worst && r.best->month != r.worst->month) {
-    out.push_back("Best month: " + month_label(r.best->month) + " (" +
-                  format_money(r.best->profit) + "). Weakest month: " +
-                  month_label(r.worst->month) + " (" + format_money(r.worst->profit) + ").");
+    out.push_back(
+        sentence("Best month: {best} ({best_profit}). Weakest month: {worst} ({worst_profit}).",
+                 {{"best", r.best->month, SlotKind::Month},
+                  {"best_profit", format_money(r.best->profit)},
+                  {"worst", r.worst->month, SlotKind::Month},
+                  {"worst_profit", format_money(r.worst->profit)}}));
   }
   if (r.total_in >= 1) {
-    out.push_back(std::to_string(r.checkable_pct) +
-                  "% of the money received carries a Mobile Money transaction ID, so it can be "
-                  "checked against the MTN or Airtel statement.");
+    out.push_back(sentence(
+        "{percent}% of the money received carries a Mobile Money transaction ID, so it can be "
+        "checked against the MTN or Airtel statement.",
+        {{"percent", std::to_string(r.checkable_pct)}}));
   }
-  out.push_back("Records were kept on " + std::to_string(r.days_recorded) + " of the " +
-                std::to_string(r.days_in_period) + " days in the period.");
+  out.push_back(sentence(
+      "Records were kept on {recorded} of the {days} days in the period.",
+      {{"recorded", std::to_string(r.days_recorded)}, {"days", std::to_string(r.days_in_period)}}));
   if (r.owed_total > 0) {
-    std::string owed = "Customers owe the business " + format_money(r.owed_total);
-    if (r.owed_overdue >= 1) owed += ", of which " + format_money(r.owed_overdue) + " is overdue";
-    out.push_back(owed + ".");
+    if (r.owed_overdue >= 1) {
+      out.push_back(sentence(
+          "Customers owe the business {amount}, of which {overdue} is overdue.",
+          {{"amount", format_money(r.owed_total)}, {"overdue", format_money(r.owed_overdue)}}));
+    } else {
+      out.push_back(sentence("Customers owe the business {amount}.",
+                             {{"amount", format_money(r.owed_total)}}));
+    }
   }
   return out;
 }
@@ -158,7 +172,8 @@ BusinessReport build_business_report(Db& db, const Date& today) {
   r.average_profit = r.total_profit / kReportMonths;
   if (r.total_in >= 1) r.checkable_pct = checked_mul(checkable, 100) / r.total_in;
   r.days_in_period = day_number(r.to) - day_number(r.from) + 1;
-  r.sentences = report_sentences(r);
+  r.sentence_lines = report_sentences(r);
+  r.sentences = sentence_texts(r.sentence_lines);
   return r;
 }
 
@@ -184,6 +199,7 @@ Json business_report_json(const BusinessReport& r) {
   out["owed_overdue"] = r.owed_overdue;
   out["balance_now"] = r.balance_now;
   out["sentences"] = r.sentences;
+  out["sentence_lines"] = sentences_json(r.sentence_lines);
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "base/dates.hpp"
 #include "base/db.hpp"
 #include "base/json.hpp"
+#include "base/sentence.hpp"
 
 namespace tindo {
 
@@ -43,7 +44,8 @@ struct BusinessReport {
   int64_t owed_total = 0;
   int64_t owed_overdue = 0;
   int64_t balance_now = 0;
-  std::vector<std::string> sentences;  // 1 to 7
+  std::vector<Sentence> sentence_lines;  // 1 to 7, for the page to say in the owner's language
+  std::vector<std::string> sentences;    // the same in English
 };
 
 // Reads the report for `today`; the caller holds the database mutex.

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/date_labels.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
@@ -42,6 +41,7 @@ struct PlannedBill {
   int64_t amount = 0;
   int64_t repeat_months = 0;
   Date next_due;
+  std::string what_if_label;  // the owner's name for a cost tried out
 };
 
 struct OwedDue {
@@ -63,7 +63,7 @@ std::vector<PlannedBill> planned_bills(Db& db) {
   for (Bill& b : list_bills(db)) {
     const auto due = parse_date(b.next_due);
     if (!due) continue;
-    out.push_back(PlannedBill{std::move(b.name), b.amount, b.repeat_months, *due});
+    out.push_back(PlannedBill{std::move(b.name), b.amount, b.repeat_months, *due, ""});
   }
   return out;
 }
@@ -85,11 +85,11 @@ PlannedBill what_if_bill(const WhatIf& w, const Date& today) {
   if (!start) throw Error("Invalid date: " + w.start);
   const std::string name = trim(w.name);
   return PlannedBill{name.empty() ? "What if" : "What if: " + name, w.amount, w.monthly ? 1 : 0,
-                     std::max(*start, today)};
+                     std::max(*start, today), name};
 }
 
 ForecastEvent bill_event(const PlannedBill& b, const Date& date, bool late) {
-  return ForecastEvent{date, ForecastEventKind::Bill, b.name, b.amount, 0, late};
+  return ForecastEvent{date, ForecastEventKind::Bill, b.name, b.amount, 0, late, b.what_if_label};
 }
 
 // The first occurrence (an overdue one stands on today), then each repeat counted from the
@@ -121,45 +121,57 @@ bool event_before(const ForecastEvent& a, const ForecastEvent& b) {
 
 std::string money_about(int64_t amount) { return format_money(round_to_thousand(amount)); }
 
-std::string event_sentence(const ForecastEvent& e) {
+Sentence event_sentence(const ForecastEvent& e) {
+  const SlotValue about{"about", money_about(e.balance_after)};
+  const SlotValue name{"name", e.name, SlotKind::Name};
+  const SlotValue date{"date", date_text(e.date), SlotKind::Date};
   if (e.kind == ForecastEventKind::Owed) {
-    return "On " + short_date_label(e.date) + ", if " + e.name + " pays " + format_money(e.amount) +
-           ", you'll have about " + money_about(e.balance_after) + ".";
+    return sentence("On {date}, if {name} pays {amount}, you'll have about {about}.",
+                    {date, name, {"amount", format_money(e.amount)}, about});
   }
   if (e.late) {
-    return e.name + " is late. After paying it you'll have about " + money_about(e.balance_after) +
-           ".";
+    return sentence("{name} is late. After paying it you'll have about {about}.", {name, about});
   }
-  return "On " + short_date_label(e.date) + ", after " + e.name + ", you'll have about " +
-         money_about(e.balance_after) + ".";
+  if (!e.what_if_label.empty()) {
+    // The program's words around the owner's name, so that they follow the owner's language.
+    return sentence("On {date}, after What if: {label}, you'll have about {about}.",
+                    {date, {"label", e.what_if_label}, about});
+  }
+  return sentence("On {date}, after {name}, you'll have about {about}.", {date, name, about});
 }
 
-std::vector<std::string> forecast_sentences(const Forecast& f) {
-  std::vector<std::string> out;
-  out.push_back("You have " + format_money(f.start_balance) + " today across all your accounts.");
+std::vector<Sentence> forecast_sentences(const Forecast& f) {
+  std::vector<Sentence> out;
+  out.push_back(sentence("You have {amount} today across all your accounts.",
+                         {{"amount", format_money(f.start_balance)}}));
   if (f.daily_spend < 1) {
-    out.push_back(
-        "No everyday spending is recorded for the last 30 days, so only bills are counted.");
+    out.push_back(sentence(
+        "No everyday spending is recorded for the last 30 days, so only bills are counted."));
   } else {
-    out.push_back("Your everyday spending is about " + money_about(f.daily_spend) +
-                  " a day, based on the last " + std::to_string(kSpendingWindowDays) + " days.");
+    out.push_back(sentence(
+        "Your everyday spending is about {amount} a day, based on the last {days} days.",
+        {{"amount", money_about(f.daily_spend)}, {"days", std::to_string(kSpendingWindowDays)}}));
   }
   for (size_t i = 0; i < f.events.size() && i < kEventSentences; ++i) {
     out.push_back(event_sentence(f.events[i]));
   }
-  out.push_back("Lowest point: " + format_money(f.lowest.balance) + " on " +
-                short_date_label(f.lowest.date) + ".");
+  out.push_back(sentence("Lowest point: {amount} on {date}.",
+                         {{"amount", format_money(f.lowest.balance)},
+                          {"date", date_text(f.lowest.date), SlotKind::Date}}));
   if (f.runs_out) {
-    out.push_back("Money runs out around " + short_date_label(*f.runs_out) +
-                  ". Bring money in earlier or move a bill to avoid this.");
+    out.push_back(sentence(
+        "Money runs out around {date}. Bring money in earlier or move a bill to avoid this.",
+        {{"date", date_text(*f.runs_out), SlotKind::Date}}));
   }
   if (f.late_owed_not_counted > 0) {
-    out.push_back(format_money(f.late_owed_not_counted) +
-                  " owed to you is already late, so it is not counted here. Collecting it "
-                  "would help.");
+    out.push_back(
+        sentence("{amount} owed to you is already late, so it is not counted here. Collecting it "
+                 "would help.",
+                 {{"amount", format_money(f.late_owed_not_counted)}}));
   }
-  out.push_back("In " + std::to_string(f.days) + " days you'll have about " +
-                money_about(f.end_balance) + ".");
+  out.push_back(
+      sentence("In {days} days you'll have about {amount}.",
+               {{"days", std::to_string(f.days)}, {"amount", money_about(f.end_balance)}}));
   return out;
 }
 
@@ -236,7 +248,7 @@ Forecast build_forecast(Db& db, const Date& today, int64_t days, bool include_ow
       f.late_owed_not_counted = checked_add(f.late_owed_not_counted, o.outstanding);
     } else if (include_owed && o.due <= last) {
       f.events.push_back(
-          ForecastEvent{o.due, ForecastEventKind::Owed, o.client, o.outstanding, 0, false});
+          ForecastEvent{o.due, ForecastEventKind::Owed, o.client, o.outstanding, 0, false, ""});
     }
   }
   for (const PlannedBill& b : bills) add_bill_events(b, today, last, f.events);
@@ -263,7 +275,8 @@ Forecast build_forecast(Db& db, const Date& today, int64_t days, bool include_ow
     if (!f.runs_out && p.balance < 0) f.runs_out = p.date;
   }
   f.end_balance = f.points.back().balance;
-  f.sentences = forecast_sentences(f);
+  f.sentence_lines = forecast_sentences(f);
+  f.sentences = sentence_texts(f.sentence_lines);
   return f;
 }
 
@@ -281,6 +294,7 @@ Json forecast_json(const Forecast& f) {
   out["runs_out"] = f.runs_out ? Json(date_text(*f.runs_out)) : Json(nullptr);
   out["late_owed_not_counted"] = f.late_owed_not_counted;
   out["sentences"] = f.sentences;
+  out["sentence_lines"] = sentences_json(f.sentence_lines);
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "base/db.hpp"
 #include "base/json.hpp"
 #include "base/json_read.hpp"
+#include "base/sentence.hpp"
 
 namespace tindo {
 
@@ -36,7 +37,8 @@ struct ForecastEvent {
   std::string name;  // the bill's name, or the client's for money owed
   int64_t amount = 0;
   int64_t balance_after = 0;
-  bool late = false;  // only the first occurrence of an overdue bill
+  bool late = false;          // only the first occurrence of an overdue bill
+  std::string what_if_label;  // the owner's name for a cost tried out, in "What if: {label}"
 };
 
 struct Forecast {
@@ -51,7 +53,8 @@ struct Forecast {
   int64_t end_balance = 0;
   std::optional<Date> runs_out;  // the first day below zero
   int64_t late_owed_not_counted = 0;
-  std::vector<std::string> sentences;  // at most 14
+  std::vector<Sentence> sentence_lines;  // at most 14, for the page to say in the owner's language
+  std::vector<std::string> sentences;    // the same in English
 };
 
 // The balance over the `days` after `today` (clamped to 1..366): accounts now, less everyday

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/profile.hpp"
-#include "base/date_labels.hpp"
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
 
@@ -52,64 +51,78 @@ std::string tax_year_label(int start_year) {
   return std::to_string(start_year) + "/" + two;
 }
 
-std::vector<std::string> tax_sentences(const TaxGuide& g, const std::string& business_kind) {
+std::vector<Sentence> tax_sentences(const TaxGuide& g, const std::string& business_kind) {
   const TaxYear& now = g.this_year;
   const TaxYear& last = g.last_year;
   if (now.turnover == 0 && last.turnover == 0) {
-    return {
+    return {sentence(
         "No business money in is recorded yet, so there is nothing to work out. Mark sales as "
-        "Business to see a guide here."};
+        "Business to see a guide here.")};
   }
-  std::vector<std::string> out;
-  out.push_back("So far in " + now.label + " the business has taken in " +
-                format_money(now.turnover) + " over " + std::to_string(now.months) + " month" +
-                (now.months == 1 ? "" : "s") + ". At that pace the year comes to about " +
-                format_money(now.projected) + ".");
+  std::vector<Sentence> out;
+  out.push_back(counted_sentence(
+      "So far in {year} the business has taken in {amount} over {n} month. At that pace the year "
+      "comes to about {projected}.",
+      "So far in {year} the business has taken in {amount} over {n} months. At that pace the "
+      "year comes to about {projected}.",
+      now.months,
+      {{"year", now.label},
+       {"amount", format_money(now.turnover)},
+       {"projected", format_money(now.projected)}}));
   if (!now.with_records) {
-    out.push_back(
+    out.push_back(sentence(
         "That is over UGX 150 million, so presumptive tax would not apply. The business would "
-        "file a normal income tax return on its profit. Talk to an accountant before " +
-        long_date_label(date_text(now.due)) + ".");
+        "file a normal income tax return on its profit. Talk to an accountant before {due}.",
+        {{"due", date_text(now.due), SlotKind::LongDate}}));
   } else if (*now.with_records == 0) {
     out.push_back(
-        "Turnover under UGX 10 million a year has paid no presumptive tax under the 2020 "
-        "table.");
+        sentence("Turnover under UGX 10 million a year has paid no presumptive tax under the 2020 "
+                 "table."));
   } else {
-    out.push_back("Presumptive tax for that would be about " + format_money(*now.with_records) +
-                  " a year if you show URA your records (Tindo is your records), or " +
-                  format_money(*now.without_records) + " without records.");
+    out.push_back(sentence(
+        "Presumptive tax for that would be about {with} a year if you show URA your records "
+        "(Tindo is your records), or {without} without records.",
+        {{"with", format_money(*now.with_records)},
+         {"without", format_money(*now.without_records)}}));
   }
   if (last.turnover >= 1) {
-    const std::string due = long_date_label(date_text(last.due));
-    if (last.with_records) {
-      const std::string clause =
-          *last.with_records == 0
-              ? std::string("no presumptive tax was due on that (under UGX 10 million)")
-              : "presumptive tax on that was about " + format_money(*last.with_records) +
-                    " with records";
-      out.push_back("Last year (" + last.label + ") the business took in " +
-                    format_money(last.turnover) + "; " + clause + ". Its return is due by " + due +
-                    ".");
+    std::vector<SlotValue> values{{"year", last.label},
+                                  {"amount", format_money(last.turnover)},
+                                  {"due", date_text(last.due), SlotKind::LongDate}};
+    if (!last.with_records) {
+      out.push_back(
+          sentence("Last year ({year}) the business took in {amount}, over the "
+                   "presumptive limit. Its return is due by {due}.",
+                   std::move(values)));
+    } else if (*last.with_records == 0) {
+      out.push_back(
+          sentence("Last year ({year}) the business took in {amount}; no presumptive tax "
+                   "was due on that (under UGX 10 million). Its return is due by {due}.",
+                   std::move(values)));
     } else {
-      out.push_back("Last year (" + last.label + ") the business took in " +
-                    format_money(last.turnover) +
-                    ", over the presumptive limit. Its return is due by " + due + ".");
+      values.push_back({"tax", format_money(*last.with_records)});
+      out.push_back(
+          sentence("Last year ({year}) the business took in {amount}; presumptive tax on "
+                   "that was about {tax} with records. Its return is due by {due}.",
+                   std::move(values)));
     }
   }
   if (g.best_quarter > kVatQuarter || now.projected > kVatYear) {
-    out.push_back(
+    out.push_back(sentence(
         "Sales are above the VAT line (UGX 75 million in three months or UGX 300 million a "
         "year). The business must register for VAT and use EFRIS. Talk to URA or an "
-        "accountant now.");
+        "accountant now."));
   } else if (g.best_quarter >= kVatWatch) {
-    out.push_back("Your best three months brought in " + format_money(g.best_quarter) +
-                  ", close to the VAT line of UGX 75 million in three months. Watch this.");
+    out.push_back(
+        sentence("Your best three months brought in {amount}, close to the VAT line of "
+                 "UGX 75 million in three months. Watch this.",
+                 {{"amount", format_money(g.best_quarter)}}));
   }
   if (business_kind == "services") {
     out.push_back(
-        "Doctors, dentists, architects, engineers, accountants, lawyers, entertainers, "
-        "utilities and builders cannot use presumptive tax. If that is your work, ask an "
-        "accountant.");
+        sentence("Doctors, dentists, architects, engineers, accountants, lawyers, entertainers, "
+                 "utilities and builders cannot use presumptive tax. If that is your work, ask an "
+                 "accountant."));
   }
   return out;
 }
@@ -226,7 +239,8 @@ TaxGuide tax_guide(Db& db, const Date& today) {
     g.best_quarter = std::max(g.best_quarter, between(first, last));
   }
   g.rules_checked = kRulesChecked;
-  g.sentences = tax_sentences(g, profile.kind);
+  g.sentence_lines = tax_sentences(g, profile.kind);
+  g.sentences = sentence_texts(g.sentence_lines);
   return g;
 }
 
@@ -236,6 +250,7 @@ Json tax_guide_json(const TaxGuide& g) {
   out["this_year"] = tax_year_json(g.this_year);
   out["best_quarter"] = g.best_quarter;
   out["sentences"] = g.sentences;
+  out["sentence_lines"] = sentences_json(g.sentence_lines);
   out["rules_checked"] = g.rules_checked;
   return out;
 }

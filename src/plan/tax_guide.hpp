@@ -8,6 +8,7 @@
 #include "base/dates.hpp"
 #include "base/db.hpp"
 #include "base/json.hpp"
+#include "base/sentence.hpp"
 
 namespace tindo {
 
@@ -27,8 +28,9 @@ struct TaxYear {
 struct TaxGuide {
   TaxYear last_year;
   TaxYear this_year;
-  int64_t best_quarter = 0;  // three calendar months in a row, of the last twelve
-  std::vector<std::string> sentences;
+  int64_t best_quarter = 0;              // three calendar months in a row, of the last twelve
+  std::vector<Sentence> sentence_lines;  // for the page to say in the owner's language
+  std::vector<std::string> sentences;    // the same in English
   std::string rules_checked;
 };
 

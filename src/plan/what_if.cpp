@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/date_labels.hpp"
 #include "base/money.hpp"
 #include "base/text.hpp"
 
@@ -18,28 +17,41 @@ WhatIfForecast forecast_what_if(Db& db, const Date& today, bool include_owed,
   const Forecast plain = build_forecast(db, today, kWhatIfDays, include_owed, std::nullopt);
   WhatIfForecast out;
   out.forecast = build_forecast(db, today, kWhatIfDays, include_owed, what_if);
-  out.sentence = what_if_sentence(plain, out.forecast, what_if);
+  out.sentence_lines = what_if_sentences(plain, out.forecast, what_if);
+  for (const std::string& text : sentence_texts(out.sentence_lines)) {
+    out.sentence += (out.sentence.empty() ? "" : " ") + text;
+  }
   return out;
 }
 
-std::string what_if_sentence(const Forecast& plain, const Forecast& with_cost,
-                             const WhatIf& what_if) {
-  std::string label = trim(what_if.name);
-  if (label.empty()) label = "this cost";
-  std::string cost = format_money(what_if.amount);
-  if (what_if.monthly) cost += " a month";
-  std::string out = "With " + label + " at " + cost + ", your lowest point would be " +
-                    format_money(with_cost.lowest.balance) + " on " +
-                    short_date_label(with_cost.lowest.date) + ", instead of " +
-                    format_money(plain.lowest.balance) + ".";
+std::vector<Sentence> what_if_sentences(const Forecast& plain, const Forecast& with_cost,
+                                        const WhatIf& what_if) {
+  const std::string name = trim(what_if.name);
+  std::vector<SlotValue> values{
+      name.empty() ? SlotValue{"label", "this cost", SlotKind::Name} : SlotValue{"label", name},
+      {"cost", format_money(what_if.amount)},
+      {"lowest", format_money(with_cost.lowest.balance)},
+      {"date", date_text(with_cost.lowest.date), SlotKind::Date},
+      {"instead", format_money(plain.lowest.balance)}};
+  std::vector<Sentence> out;
+  out.push_back(sentence(what_if.monthly
+                             ? "With {label} at {cost} a month, your lowest point would be "
+                               "{lowest} on {date}, instead of {instead}."
+                             : "With {label} at {cost}, your lowest point would be {lowest} on "
+                               "{date}, instead of {instead}.",
+                         std::move(values)));
   if (plain.runs_out) {
-    out += " Your money already runs out in this forecast, so wait before adding a cost.";
+    out.push_back(
+        sentence("Your money already runs out in this forecast, so wait before adding a cost."));
   } else if (with_cost.runs_out) {
-    out += " Your money would run out around " + short_date_label(*with_cost.runs_out) +
-           ", so it is not affordable yet at this pace.";
+    out.push_back(sentence(
+        "Your money would run out around {date}, so it is not affordable yet at this pace.",
+        {{"date", date_text(*with_cost.runs_out), SlotKind::Date}}));
   } else {
-    out += " You would still have " + format_money(with_cost.end_balance) + " after " +
-           std::to_string(with_cost.days) + " days, so it looks affordable.";
+    out.push_back(
+        sentence("You would still have {amount} after {days} days, so it looks affordable.",
+                 {{"amount", format_money(with_cost.end_balance)},
+                  {"days", std::to_string(with_cost.days)}}));
   }
   return out;
 }
@@ -48,6 +60,7 @@ Json what_if_forecast_json(const WhatIfForecast& w) {
   Json out = Json::object();
   out["forecast"] = forecast_json(w.forecast);
   out["sentence"] = w.sentence;
+  out["sentence_lines"] = sentences_json(w.sentence_lines);
   return out;
 }
 

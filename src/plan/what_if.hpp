@@ -1,14 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "base/sentence.hpp"
 
 #include "plan/forecast.hpp"
 
 namespace tindo {
 
 struct WhatIfForecast {
-  Forecast forecast;     // 60 days with the cost
-  std::string sentence;  // how it compares with the books as they stand
+  Forecast forecast;                     // 60 days with the cost
+  std::vector<Sentence> sentence_lines;  // how it compares with the books as they stand
+  std::string sentence;                  // the same in English, one text
 };
 
 // Runs the forecast over 60 days as the books stand, then with `what_if` as one more bill,
@@ -17,9 +21,9 @@ struct WhatIfForecast {
 WhatIfForecast forecast_what_if(Db& db, const Date& today, bool include_owed,
                                 const WhatIf& what_if);
 
-// "With {label} at {cost}, your lowest point would be …" and one closing clause.
-std::string what_if_sentence(const Forecast& plain, const Forecast& with_cost,
-                             const WhatIf& what_if);
+// "With {label} at {cost}, your lowest point would be …" and one closing sentence.
+std::vector<Sentence> what_if_sentences(const Forecast& plain, const Forecast& with_cost,
+                                        const WhatIf& what_if);
 
 Json what_if_forecast_json(const WhatIfForecast& w);
 

@@ -25,6 +25,11 @@ TEST(Sentence, EnglishTextFillsEachSlotOnce) {
        "Moved UGX 5, 1 Dec"},
       {"a date that is no date stays", sentence("due {due}", {{"due", "", SlotKind::Date}}),
        "due "},
+      {"a month as the report writes it",
+       sentence("Best month: {m}", {{"m", "2026-06", SlotKind::Month}}), "Best month: Jun 2026"},
+      {"a month that is no month stays", sentence("{m}", {{"m", "June", SlotKind::Month}}), "June"},
+      {"a long date", sentence("due by {due}.", {{"due", "2026-12-31", SlotKind::LongDate}}),
+       "due by 31 December 2026."},
       {"one", counted_sentence("in {n} day, {x}", "in {n} days, {x}", 1, {{"x", "a"}}),
        "in 1 day, a"},
       {"many", counted_sentence("in {n} day", "in {n} days", 0), "in 0 days"},
@@ -45,6 +50,10 @@ TEST(Sentence, JsonMarksNamesDatesAndCounts) {
                 {{"a", "x"}, {"b", "Cash", SlotKind::Name}, {"c", "2026-03-07", SlotKind::Date}})),
             Json::parse(R"({"key": "{a} {b} {c}",
                 "values": {"a": "x", "b": {"name": "Cash"}, "c": {"date": "2026-03-07"}}})"));
+  EXPECT_EQ(sentence_json(sentence("{m} {d}", {{"m", "2026-06", SlotKind::Month},
+                                               {"d", "2026-12-31", SlotKind::LongDate}})),
+            Json::parse(R"({"key": "{m} {d}",
+                "values": {"m": {"month": "2026-06"}, "d": {"long_date": "2026-12-31"}}})"));
   EXPECT_EQ(sentence_json(counted_sentence("{n} time", "{n} times", 2)),
             Json::parse(R"({"key": "{n} time", "values": {}, "count": 2, "other": "{n} times"})"));
 }

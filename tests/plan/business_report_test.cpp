@@ -83,7 +83,8 @@ TEST_F(BusinessReportTest, EmptyBooks) {
       "total_in": 0, "total_out": 0, "total_profit": 0, "average_in": 0, "average_profit": 0,
       "profit_months": 0, "best": null, "worst": null, "checkable_pct": 0, "days_recorded": 0,
       "days_in_period": 181, "owed_total": 0, "owed_overdue": 0, "balance_now": 0,
-      "sentences": ["No business money was recorded in these six months, so this report has nothing to show yet. Tag business money as Business when you record it."]})")
+      "sentences": ["No business money was recorded in these six months, so this report has nothing to show yet. Tag business money as Business when you record it."],
+      "sentence_lines": [{"key": "No business money was recorded in these six months, so this report has nothing to show yet. Tag business money as Business when you record it.", "values": {}}]})")
                              .dump());
 }
 
@@ -134,6 +135,23 @@ TEST_F(BusinessReportTest, BusyBooksWithLossesAndTies) {
       "47% of the money received carries a Mobile Money transaction ID, so it can be checked against the MTN or Airtel statement.",
       "Records were kept on 7 of the 181 days in the period.",
       "Customers owe the business UGX 80,000, of which UGX 50,000 is overdue."
+    ],
+    "sentence_lines": [
+      {"key": "Over six months the business took in {in} and spent {out}, a loss of {size}.",
+       "values": {"in": "UGX 210,000", "out": "UGX 212,000", "size": "UGX 2,000"}},
+      {"key": "On average {in} came in each month and {profit} was left after costs.",
+       "values": {"in": "UGX 35,000", "profit": "-UGX 333"}},
+      {"key": "{profit_months} of {months} months made a profit.",
+       "values": {"profit_months": "2", "months": "6"}},
+      {"key": "Best month: {best} ({best_profit}). Weakest month: {worst} ({worst_profit}).",
+       "values": {"best": {"month": "2024-12"}, "best_profit": "UGX 59,500",
+                  "worst": {"month": "2024-11"}, "worst_profit": "-UGX 60,500"}},
+      {"key": "{percent}% of the money received carries a Mobile Money transaction ID, so it can be checked against the MTN or Airtel statement.",
+       "values": {"percent": "47"}},
+      {"key": "Records were kept on {recorded} of the {days} days in the period.",
+       "values": {"recorded": "7", "days": "181"}},
+      {"key": "Customers owe the business {amount}, of which {overdue} is overdue.",
+       "values": {"amount": "UGX 80,000", "overdue": "UGX 50,000"}}
     ]})json")
                              .dump());
 }

@@ -343,6 +343,16 @@ TEST_F(ForecastTest, WhatIfIsOneMoreBill) {
                                  "2025-03-20 bill What if: Fridge 100000 900000",
                                  "2025-04-20 bill What if: Fridge 100000 800000",
                              }));
+  // The program's "What if" follows the owner's language on the page; the owner's name stays.
+  EXPECT_EQ(blank.sentences[2], "On 10 Mar, after What if, you'll have about UGX 800,000.");
+  EXPECT_EQ(sentence_json(blank.sentence_lines[2]), Json::parse(R"json({
+      "key": "On {date}, after {name}, you'll have about {about}.",
+      "values": {"date": {"date": "2025-03-10"}, "name": {"name": "What if"}, "about": "UGX 800,000"}})json"));
+  EXPECT_EQ(monthly.sentences[2],
+            "On 20 Mar, after What if: Fridge, you'll have about UGX 900,000.");
+  EXPECT_EQ(sentence_json(monthly.sentence_lines[2]), Json::parse(R"json({
+      "key": "On {date}, after What if: {label}, you'll have about {about}.",
+      "values": {"date": {"date": "2025-03-20"}, "label": "Fridge", "about": "UGX 900,000"}})json"));
 }
 
 TEST_F(ForecastTest, WhatIfRefusalsInOrder) {
@@ -368,20 +378,33 @@ TEST_F(ForecastTest, WhatIfSentence) {
   struct Case {
     WhatIf what_if;
     const char* sentence;
+    const char* lines;
   };
   const Case cases[] = {
       {{"  ", 400000, true, "2025-03-10"},
        "With this cost at UGX 400,000 a month, your lowest point would be UGX 200,000 on 10 "
        "Apr, instead of UGX 1,000,000. You would still have UGX 200,000 after 60 days, so it "
-       "looks affordable."},
+       "looks affordable.",
+       R"json([{"key": "With {label} at {cost} a month, your lowest point would be {lowest} on {date}, instead of {instead}.",
+         "values": {"label": {"name": "this cost"}, "cost": "UGX 400,000", "lowest": "UGX 200,000",
+                    "date": {"date": "2025-04-10"}, "instead": "UGX 1,000,000"}},
+        {"key": "You would still have {amount} after {days} days, so it looks affordable.",
+         "values": {"amount": "UGX 200,000", "days": "60"}}])json"},
       {{"Van", 1500000, false, "2025-04-01"},
        "With Van at UGX 1,500,000, your lowest point would be -UGX 500,000 on 1 Apr, instead of "
        "UGX 1,000,000. Your money would run out around 1 Apr, so it is not affordable yet at "
-       "this pace."},
+       "this pace.",
+       R"json([{"key": "With {label} at {cost}, your lowest point would be {lowest} on {date}, instead of {instead}.",
+         "values": {"label": "Van", "cost": "UGX 1,500,000", "lowest": "-UGX 500,000",
+                    "date": {"date": "2025-04-01"}, "instead": "UGX 1,000,000"}},
+        {"key": "Your money would run out around {date}, so it is not affordable yet at this pace.",
+         "values": {"date": {"date": "2025-04-01"}}}])json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sentence);
-    EXPECT_EQ(forecast_what_if(db(), today_, false, c.what_if).sentence, c.sentence);
+    const WhatIfForecast w = forecast_what_if(db(), today_, false, c.what_if);
+    EXPECT_EQ(w.sentence, c.sentence);
+    EXPECT_EQ(what_if_forecast_json(w)["sentence_lines"], Json::parse(c.lines));
   }
   bill("Debt", 2000000, "2025-04-01", 0);
   EXPECT_EQ(forecast_what_if(db(), today_, false, WhatIf{"Van", 1, false, "2025-04-01"}).sentence,
@@ -432,6 +455,16 @@ TEST_F(ForecastTest, CommandsAnswerTheForecastAsJson) {
       "Lowest point: -UGX 1,000 on 11 Mar.",
       "Money runs out around 11 Mar. Bring money in earlier or move a bill to avoid this.",
       "In 1 days you'll have about -UGX 1,000."
+    ],
+    "sentence_lines": [
+      {"key": "You have {amount} today across all your accounts.", "values": {"amount": "UGX 5,000"}},
+      {"key": "No everyday spending is recorded for the last 30 days, so only bills are counted.", "values": {}},
+      {"key": "On {date}, after {name}, you'll have about {about}.",
+       "values": {"date": {"date": "2025-03-11"}, "name": {"name": "Rent"}, "about": "-UGX 1,000"}},
+      {"key": "Lowest point: {amount} on {date}.", "values": {"amount": "-UGX 1,000", "date": {"date": "2025-03-11"}}},
+      {"key": "Money runs out around {date}. Bring money in earlier or move a bill to avoid this.",
+       "values": {"date": {"date": "2025-03-11"}}},
+      {"key": "In {days} days you'll have about {amount}.", "values": {"days": "1", "amount": "-UGX 1,000"}}
     ]})json")
                           .dump());
   EXPECT_EQ(ok("forecast", {{"includeOwed", false}})["days"], 60);
@@ -443,7 +476,7 @@ TEST_F(ForecastTest, CommandsAnswerTheForecastAsJson) {
       {{"includeOwed", false},
        {"whatIf",
         {{"name", ""}, {"amount", 1}, {"monthly", false}, {"start", "2025-03-10"}, {"extra", 1}}}});
-  EXPECT_EQ(w.size(), 2u);
+  EXPECT_EQ(w.size(), 3u);  // forecast, sentence and sentence_lines
   EXPECT_EQ(w.begin().key(), "forecast");
   EXPECT_EQ(w["forecast"]["days"], 60);
   EXPECT_EQ(w["forecast"]["events"][0]["name"], "What if");

@@ -114,6 +114,16 @@ TEST_F(TaxGuideTest, TheFirstMonthOfAYear) {
       "Presumptive tax for that would be about UGX 112,500 a year if you show URA your records (Tindo is your records), or UGX 200,000 without records.",
       "Last year (2024/25) the business took in UGX 8,000,000; no presumptive tax was due on that (under UGX 10 million). Its return is due by 31 December 2025."
     ],
+    "sentence_lines": [
+      {"key": "So far in {year} the business has taken in {amount} over {n} month. At that pace the year comes to about {projected}.",
+       "values": {"year": "2025/26", "amount": "UGX 3,000,000", "projected": "UGX 36,500,000"},
+       "count": 1,
+       "other": "So far in {year} the business has taken in {amount} over {n} months. At that pace the year comes to about {projected}."},
+      {"key": "Presumptive tax for that would be about {with} a year if you show URA your records (Tindo is your records), or {without} without records.",
+       "values": {"with": "UGX 112,500", "without": "UGX 200,000"}},
+      {"key": "Last year ({year}) the business took in {amount}; no presumptive tax was due on that (under UGX 10 million). Its return is due by {due}.",
+       "values": {"year": "2024/25", "amount": "UGX 8,000,000", "due": {"long_date": "2025-12-31"}}}
+    ],
     "rules_checked": "12 November 2026"})json")
                                         .dump());
 }
@@ -139,14 +149,20 @@ TEST_F(TaxGuideTest, LastYearOverTheLimitOrTaxed) {
   struct Case {
     int64_t last_year;
     const char* sentence;
+    const char* line;
   };
   const Case cases[] = {
       {20000000,
        "Last year (2023/24) the business took in UGX 20,000,000; presumptive tax on that was "
-       "about UGX 40,000 with records. Its return is due by 31 December 2024."},
+       "about UGX 40,000 with records. Its return is due by 31 December 2024.",
+       R"json({"key": "Last year ({year}) the business took in {amount}; presumptive tax on that was about {tax} with records. Its return is due by {due}.",
+         "values": {"year": "2023/24", "amount": "UGX 20,000,000", "due": {"long_date": "2024-12-31"},
+                    "tax": "UGX 40,000"}})json"},
       {200000000,
        "Last year (2023/24) the business took in UGX 200,000,000, over the presumptive limit. "
-       "Its return is due by 31 December 2024."},
+       "Its return is due by 31 December 2024.",
+       R"json({"key": "Last year ({year}) the business took in {amount}, over the presumptive limit. Its return is due by {due}.",
+         "values": {"year": "2023/24", "amount": "UGX 200,000,000", "due": {"long_date": "2024-12-31"}}})json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.last_year);
@@ -161,6 +177,7 @@ TEST_F(TaxGuideTest, LastYearOverTheLimitOrTaxed) {
               "Turnover under UGX 10 million a year has paid no presumptive tax under the 2020 "
               "table.");
     EXPECT_EQ(g.sentences[2], c.sentence);
+    EXPECT_EQ(sentence_json(g.sentence_lines[2]), Json::parse(c.line));
   }
 }
 

@@ -14,7 +14,8 @@ const { ACC, CAT } = m;
 // What the books hold that the owner typed, and names that are the same in every language.
 const OWN = ['Mama Rose Shop', 'Kato Traders', 'Shell Ntinda', 'Fuel for the boda', 'Rose', 'March rent'];
 const BRANDS = ['MTN MoMo', 'Airtel Money', 'MTN', 'airtel', 'Tindo', 'UGX', 'N', 'SMS', 'CSV', 'PDF', 'WhatsApp'];
-const SCREENS = [['overview', 'Overview'], ['transactions', 'Transactions'], ['accounts', 'Accounts'], ['history', 'History']];
+const SCREENS = [['overview', 'Overview'], ['transactions', 'Transactions'], ['accounts', 'Accounts'], ['history', 'History'],
+  ['forecast', 'Forecast'], ['report', 'Business report']];
 
 let browser;
 let server;
@@ -28,6 +29,11 @@ before(async () => {
   // An edit, so that History lists a changed date and a note that had none.
   await m.addTx(server, { ...rent, id, date: '2026-03-08', note: 'March rent' });
   await m.addTx(server, { date: '2026-03-07', kind: 'transfer', amount: 50000, fee: 1000, to_account_id: ACC.cash, category_id: null });
+  // For the forecast a bill to come, and for the report and the tax guide business months before this one.
+  await server.call('save_bill', { bill: m.bill({ name: 'Rent', amount: 900000, next_due: '2026-03-20' }) });
+  await m.addTx(server, { date: '2025-12-10', kind: 'income', amount: 600000, category_id: CAT.sales, scope: 'business', reference: 'MP251210.1200.A12345' });
+  await m.addTx(server, { date: '2026-01-12', amount: 200000, category_id: CAT.rent, scope: 'business' });
+  await m.addTx(server, { date: '2025-06-20', kind: 'income', amount: 300000, category_id: CAT.sales, scope: 'business' });
 });
 after(async () => {
   if (browser) await browser.close();
@@ -72,6 +78,7 @@ async function screenTexts(language) {
       const all = [window.TindoI18n.WORDS].concat(Object.values(window.TindoI18n.tables));
       return all.flatMap((t) => Object.keys(t).filter((k) => t[k][l] === k));
     }, language);
+    out.months = await page.evaluate((l) => (window.TindoI18n.CALENDAR[l] || { monthsShort: [] }).monthsShort, language);
     m.noErrors(view);
     return out;
   } finally {
@@ -79,8 +86,13 @@ async function screenTexts(language) {
   }
 }
 
-// A piece with no letters (amounts, dates written in figures) says nothing in any language.
-const wordless = (t) => !/[A-Za-z]{2,}/.test(t.replace(/\b(UGX|Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\b/g, ''));
+const ENGLISH_MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
+
+// A piece with no letters (amounts, dates written in figures) says nothing in any language; nor
+// do the month names the language's own calendar writes as English does ("Mar" in Luganda). An
+// English month name the language writes otherwise ("Mar" in Kiswahili, which writes "Mac") is
+// English left over.
+const wordless = (t, months) => !/[A-Za-z]{2,}/.test(t.replace(new RegExp('\\b(' + ['UGX'].concat(months).join('|') + ')\\b', 'g'), ''));
 
 test('no program text is left in English in Luganda or Kiswahili', async () => {
   const english = await screenTexts('en');
@@ -90,11 +102,28 @@ test('no program text is left in English in Luganda or Kiswahili', async () => {
       const en = english[screen];
       const tr = other[screen];
       assert.equal(tr.length, en.length, language + ' ' + screen + ': the same pieces of text');
-      const left = en.filter((t, i) => t === tr[i] && !wordless(t) && !OWN.includes(t) && !BRANDS.includes(t) && !other.same.includes(t));
+      const months = other.months.filter((name) => ENGLISH_MONTHS.includes(name));
+      const left = en.filter((t, i) => t === tr[i] && !wordless(t, months) && !OWN.includes(t) && !BRANDS.includes(t) && !other.same.includes(t));
       assert.deepEqual(left, [], language + ' ' + screen + ': still English');
     }
   }
 });
+
+// Runs `act(page, language)` on a page opened on the books in Luganda, then in Kiswahili.
+async function inLugandaAndKiswahili(act) {
+  for (const language of ['lg', 'sw']) {
+    await m.inLanguage(server, { language }, async () => {
+      const view = await h.openPage(browser, server);
+      try {
+        await m.readsDone(view.page);
+        await act(view.page, language);
+        m.noErrors(view);
+      } finally {
+        await view.context.close();
+      }
+    });
+  }
+}
 
 // The back end's sentences, said whole in the owner's language: the overview's insights and fee
 // lines, and History's transfer line with both accounts and the date as the page writes dates.
@@ -129,26 +158,117 @@ test('the back end\'s sentences are said in Luganda and Kiswahili', async () => 
       transfer: 'Pesa UGX 50,000 imehamishwa kutoka MTN MoMo kwenda Taslimu, {date}',
     },
   };
-  for (const language of ['lg', 'sw']) {
-    await m.inLanguage(server, { language }, async () => {
-      const view = await h.openPage(browser, server);
-      try {
-        const { page } = view;
-        await m.readsDone(page);
-        assert.deepEqual(await m.texts(page, '.grid.two:not(.even) .insights li'), expected[language].insights, language + ' insights');
-        assert.deepEqual(await m.texts(page, '.fees-card .insights li'), expected[language].fees, language + ' fee lines');
-        await show(page, 'history');
-        const moved = (await m.texts(page, '.hist-sum')).filter((t) => t.includes('MTN MoMo'));
-        // The date is the page's own way of writing 7 March, never the stored 2026-03-07.
-        const day = await page.evaluate(() => niceDate('2026-03-07'));
-        assert.deepEqual(moved, [expected[language].transfer.replace('{date}', day)], language + ' transfer');
-        assert.doesNotMatch(moved[0], /\d{4}-\d{2}-\d{2}/);
-        m.noErrors(view);
-      } finally {
-        await view.context.close();
-      }
-    });
-  }
+  await inLugandaAndKiswahili(async (page, language) => {
+    assert.deepEqual(await m.texts(page, '.grid.two:not(.even) .insights li'), expected[language].insights, language + ' insights');
+    assert.deepEqual(await m.texts(page, '.fees-card .insights li'), expected[language].fees, language + ' fee lines');
+    await show(page, 'history');
+    const moved = (await m.texts(page, '.hist-sum')).filter((t) => t.includes('MTN MoMo'));
+    // The date is the page's own way of writing 7 March, never the stored 2026-03-07.
+    const day = await page.evaluate(() => niceDate('2026-03-07'));
+    assert.deepEqual(moved, [expected[language].transfer.replace('{date}', day)], language + ' transfer');
+    assert.doesNotMatch(moved[0], /\d{4}-\d{2}-\d{2}/);
+  });
+});
+
+const EXPECTED_PLAN = {
+  lg: {
+    forecast: [
+      'Olina UGX 1,458,500 leero ku akawunti zo zonna.',
+      'Ensaasaanya yo eya bulijjo eri nga UGX 1,000 buli lunaku, okusinziira ku nnaku 30 ezisembyeyo.',
+      "Ku 20 Mar, oluvannyuma lwa Ppangisa, ojja kuba n'ensimbi nga UGX 552,000.",
+      "Ku 20 Apu, oluvannyuma lwa Ppangisa, ojja kuba n'ensimbi nga -UGX 391,000.",
+      'Wansi ddala: -UGX 424,480 ku 14 Maa.',
+      "Ensimbi zinaggwaawo nga ku 20 Apu. Yingiza ensimbi mangu oba kyusa olunaku lw'ekisale okwewala kino.",
+      "Mu nnaku 60 ojja kuba n'ensimbi nga -UGX 424,000.",
+    ],
+    low: ['Wansi ddala: -424k ku 14 Maa'],
+    tips: ['20 Mar: Ppangisa \u2212900,000. Ensimbi ezisigalawo: UGX 551,585', '20 Apu: Ppangisa \u2212900,000. Ensimbi ezisigalawo: -UGX 391,288',
+      'Leero: UGX 1,458,500'],
+    whatIf: [
+      'Singa oyongerako ensaasaanya eno ku UGX 400,000 buli mwezi, wansi ddala wandibadde -UGX 1,224,480 ku 14 Maa, mu kifo kya -UGX 424,480. ' +
+        "Ensimbi zo zaakaggwaawo mu kuteebereza kuno, n'olwekyo linda nga tonnayongerako nsaasaanya.",
+    ],
+    whatIfEvents: ["Ensaasaanya gy'ogezaako", 'Ppangisa', "Ensaasaanya gy'ogezaako", 'Ppangisa'],
+    named: [
+      "Ku 16 Mar, oluvannyuma lw'ensaasaanya gy'ogezaako (Shop helper), ojja kuba n'ensimbi nga UGX 1,057,000.",
+      "Ensaasaanya gy'ogezaako: Shop helper", 'Ppangisa', 'Ppangisa',
+    ],
+    report: [
+      "Mu myezi mukaaga bizinensi yayingiza UGX 600,000 n'esaasaanya UGX 200,000, n'efunamu amagoba UGX 400,000.",
+      "Ku kigero, UGX 100,000 zaayingiranga buli mwezi, ne UGX 66,666 ne zisigalawo oluvannyuma lw'ensaasaanya.",
+      'Emyezi 1 ku 6 gyavaamu amagoba.',
+      'Omwezi ogwasinga: Des 2025 (UGX 600,000). Omwezi ogwasinga obunafu: Jan 2026 (-UGX 200,000).',
+      "100% ku nsimbi ezaafunibwa zirina ennamba y'okusasula eya Mobile Money, n'olwekyo zisobola okukeberwa ku sitatimenti ya MTN oba Airtel.",
+      "Ebiwandiiko byakuumibwa ku nnaku 2 ku nnaku 181 ez'ekiseera kino.",
+    ],
+    tax: [
+      "Okutuusa kati mu 2025/26 bizinensi eyingizza UGX 1,400,000 mu myezi 9. Bw'egenda bw'etyo, omwaka gunaggwaako nga UGX 1,980,620.",
+      "Ebitundibwa ebitasukka UGX obukadde 10 mu mwaka tebisasulirwa musolo gw'okuteebereza okusinziira ku kipande kya 2020.",
+      "Omwaka oguwedde (2024/25) bizinensi yayingiza UGX 300,000; ku ezo tewaaliwo musolo gw'okuteebereza (wansi wa UGX obukadde 10). " +
+        'Omusolo gwagwo gwanjulwa nga 31 Desemba 2025 tennatuuka.',
+    ],
+  },
+  sw: {
+    forecast: [
+      'Una UGX 1,458,500 leo katika akaunti zako zote.',
+      'Matumizi yako ya kila siku ni karibu UGX 1,000 kwa siku, kulingana na siku 30 zilizopita.',
+      'Tarehe 20 Mac, baada ya Kodi ya nyumba, utakuwa na karibu UGX 552,000.',
+      'Tarehe 20 Apr, baada ya Kodi ya nyumba, utakuwa na karibu -UGX 391,000.',
+      'Kiwango cha chini kabisa: -UGX 424,480 tarehe 14 Mei.',
+      'Pesa zitaisha karibu tarehe 20 Apr. Ingiza pesa mapema au sogeza bili ili kuepuka hili.',
+      'Baada ya siku 60 utakuwa na karibu -UGX 424,000.',
+    ],
+    low: ['Chini kabisa: -424k tarehe 14 Mei'],
+    tips: ['20 Mac: Kodi ya nyumba \u2212900,000. Salio baada yake: UGX 551,585', '20 Apr: Kodi ya nyumba \u2212900,000. Salio baada yake: -UGX 391,288',
+      'Leo: UGX 1,458,500'],
+    whatIf: [
+      'Ukiongeza gharama hii kwa UGX 400,000 kwa mwezi, kiwango chako cha chini kabisa kingekuwa -UGX 1,224,480 tarehe 14 Mei, badala ya -UGX 424,480. ' +
+        'Pesa zako tayari zinaisha katika utabiri huu, kwa hivyo subiri kabla ya kuongeza gharama.',
+    ],
+    whatIfEvents: ['Gharama unayojaribu', 'Kodi ya nyumba', 'Gharama unayojaribu', 'Kodi ya nyumba'],
+    named: [
+      'Tarehe 16 Mac, baada ya gharama unayojaribu (Shop helper), utakuwa na karibu UGX 1,057,000.',
+      'Gharama unayojaribu: Shop helper', 'Kodi ya nyumba', 'Kodi ya nyumba',
+    ],
+    report: [
+      'Katika miezi sita biashara iliingiza UGX 600,000 na kutumia UGX 200,000, faida ya UGX 400,000.',
+      'Kwa wastani UGX 100,000 ziliingia kila mwezi na UGX 66,666 zilibaki baada ya gharama.',
+      'Miezi 1 kati ya 6 ilipata faida.',
+      'Mwezi bora: Des 2025 (UGX 600,000). Mwezi dhaifu zaidi: Jan 2026 (-UGX 200,000).',
+      '100% ya pesa zilizopokelewa zina namba ya muamala ya Mobile Money, kwa hivyo zinaweza kulinganishwa na taarifa ya MTN au Airtel.',
+      'Kumbukumbu ziliwekwa siku 2 kati ya siku 181 za kipindi hiki.',
+    ],
+    tax: [
+      'Hadi sasa katika 2025/26 biashara imeingiza UGX 1,400,000 kwa miezi 9. Kwa mwendo huo mwaka utafikia karibu UGX 1,980,620.',
+      'Mauzo chini ya UGX milioni 10 kwa mwaka hayajalipa kodi ya makadirio chini ya jedwali la 2020.',
+      'Mwaka uliopita (2024/25) biashara iliingiza UGX 300,000; hakukuwa na kodi ya makadirio juu ya hilo (chini ya UGX milioni 10). ' +
+        'Ritani yake inatakiwa kufikia 31 Desemba 2025.',
+    ],
+  },
+};
+
+// The forecast's, the what-if's, the report's and the tax guide's sentences, and the chart's
+// lowest point, said whole in the owner's language with the dates and months as it writes them.
+test('the forecast, what-if, report and tax guide speak Luganda and Kiswahili', async () => {
+  await inLugandaAndKiswahili(async (page, language) => {
+    await show(page, 'forecast');
+    const got = {};
+    got.forecast = await m.texts(page, '.insights li');
+    got.low = await m.texts(page, '.fc-low-label');
+    got.tips = await page.evaluate(() => Array.from(document.querySelectorAll('.fc-dot title'), (t) => t.textContent));
+    await page.evaluate(() => { state.whatIf = { name: '', amount: 400000, monthly: true, start: '2026-03-15' }; return PAGES.forecast(); });
+    got.whatIf = await m.texts(page, '.fc-whatif [data-no-translate]');
+    got.whatIfEvents = await m.texts(page, '.fc-event .title');
+    // A cost with the owner's name for it: the name stays as typed, the program's words around it do not.
+    await page.evaluate(() => { state.whatIf = { name: 'Shop helper', amount: 400000, monthly: false, start: '2026-03-16' }; return PAGES.forecast(); });
+    got.named = [(await m.texts(page, '.insights li'))[2]].concat(await m.texts(page, '.fc-event .title'));
+    await page.evaluate(() => { state.whatIf = null; });
+    await show(page, 'report');
+    await page.waitForFunction(() => document.querySelectorAll('.insights').length === 2);
+    const lists = await page.evaluate(() => Array.from(document.querySelectorAll('.insights'), (ul) => Array.from(ul.children, (li) => li.textContent)));
+    [got.report, got.tax] = lists;
+    assert.deepEqual(got, EXPECTED_PLAN[language], language);
+  });
 });
 
 // A translation of a sentence with slots has exactly the slots of its English key, so no value is

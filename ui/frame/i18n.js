@@ -278,6 +278,12 @@
     return table ? table[key] : null;
   }
 
+  // The text of `key` in the language in force, or null where the tables have none.
+  function word(key) {
+    const entry = language === 'en' ? null : lookup(key);
+    return (entry && entry[language]) || null;
+  }
+
   function swap(text) {
     const key = text.trim();
     let out = text;
@@ -349,5 +355,6 @@
     walk(document.body);
   }
 
-  window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, COUNTED, CALENDAR, tables, add, addCounted, counted, calendar, use };
+  window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, COUNTED, CALENDAR, tables, add, addCounted, counted, calendar, use,
+    language: () => language, word };
 })();

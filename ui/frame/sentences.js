@@ -6,21 +6,25 @@
 
 // The text of `key` in the language in force, or the key itself.
 function inOwnersLanguage(key) {
-  const i18n = window.TindoI18n;
-  const lang = document.documentElement.lang;
-  if (!i18n || lang === 'en') return key;
-  const has = (t) => Object.prototype.hasOwnProperty.call(t, key);
-  const table = [i18n.WORDS].concat(Object.values(i18n.tables)).find(has);
-  return (table && table[key][lang]) || key;
+  return (window.TindoI18n && window.TindoI18n.word(key)) || key;
 }
 
-// A value as the page shows it: a name the program gave in the owner's language, a date as
-// the page writes dates, anything else as it came.
+// A value as the page shows it: a name the program gave in the owner's language, a date, a
+// month ("Jun 2026") or a long date ("31 December 2026") as the page writes them, anything else
+// as it came.
 function lineValue(v) {
   if (v === null || v === undefined) return '';
   if (typeof v !== 'object') return String(v);
   if (typeof v.name === 'string') return inOwnersLanguage(v.name);
   if (typeof v.date === 'string') return niceDate(v.date) || v.date;
+  if (typeof v.month === 'string') {
+    const p = splitMonth(v.month);
+    return p ? shortMonth(v.month) + ' ' + p[0] : v.month;
+  }
+  if (typeof v.long_date === 'string') {
+    const d = localDate(v.long_date);
+    return d ? d.getDate() + ' ' + monthWord(d.getMonth()) + ' ' + d.getFullYear() : v.long_date;
+  }
   return '';
 }
 

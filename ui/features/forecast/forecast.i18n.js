@@ -54,3 +54,84 @@ TindoI18n.add('forecast', {
   'Try it': { lg: 'Gezaako', sw: 'Jaribu' },
   'Enter what it would cost': { lg: "Wandiika ssente ezinaasaasaanyizibwa", sw: 'Andika kitakachogharimu' },
 });
+
+// The back end's sentences of the forecast and the what-if, keyed by their English text with
+// named slots (filled in by backSentence).
+TindoI18n.add('forecast', {
+  'You have {amount} today across all your accounts.': {
+    lg: 'Olina {amount} leero ku akawunti zo zonna.',
+    sw: 'Una {amount} leo katika akaunti zako zote.',
+  },
+  'No everyday spending is recorded for the last 30 days, so only bills are counted.': {
+    lg: "Tewali nsaasaanya ya bulijjo ewandiikiddwa mu nnaku 30 ezisembyeyo, n'olwekyo ebisale byokka bye bibaliddwa.",
+    sw: 'Hakuna matumizi ya kila siku yaliyorekodiwa katika siku 30 zilizopita, kwa hivyo bili pekee ndizo zimehesabiwa.',
+  },
+  'Your everyday spending is about {amount} a day, based on the last {days} days.': {
+    lg: 'Ensaasaanya yo eya bulijjo eri nga {amount} buli lunaku, okusinziira ku nnaku {days} ezisembyeyo.',
+    sw: 'Matumizi yako ya kila siku ni karibu {amount} kwa siku, kulingana na siku {days} zilizopita.',
+  },
+  "On {date}, if {name} pays {amount}, you'll have about {about}.": {
+    lg: "Ku {date}, {name} bw'anaasasula {amount}, ojja kuba n'ensimbi nga {about}.",
+    sw: 'Tarehe {date}, {name} akilipa {amount}, utakuwa na karibu {about}.',
+  },
+  "{name} is late. After paying it you'll have about {about}.": {
+    lg: "{name} kiyise ku lunaku lwakyo. Bw'onookisasula ojja kusigaza ensimbi nga {about}.",
+    sw: '{name} imechelewa. Baada ya kuilipa utakuwa na karibu {about}.',
+  },
+  "On {date}, after {name}, you'll have about {about}.": {
+    lg: "Ku {date}, oluvannyuma lwa {name}, ojja kuba n'ensimbi nga {about}.",
+    sw: 'Tarehe {date}, baada ya {name}, utakuwa na karibu {about}.',
+  },
+  'Lowest point: {amount} on {date}.': {
+    lg: 'Wansi ddala: {amount} ku {date}.',
+    sw: 'Kiwango cha chini kabisa: {amount} tarehe {date}.',
+  },
+  'Money runs out around {date}. Bring money in earlier or move a bill to avoid this.': {
+    lg: "Ensimbi zinaggwaawo nga ku {date}. Yingiza ensimbi mangu oba kyusa olunaku lw'ekisale okwewala kino.",
+    sw: 'Pesa zitaisha karibu tarehe {date}. Ingiza pesa mapema au sogeza bili ili kuepuka hili.',
+  },
+  '{amount} owed to you is already late, so it is not counted here. Collecting it would help.': {
+    lg: "{amount} z'obanja zaakayita ku lunaku lwazo, n'olwekyo tezibaliddwa wano. Okuzisolooza kyandiyambye.",
+    sw: '{amount} unazodai zimeshachelewa, kwa hivyo hazijahesabiwa hapa. Kuzikusanya kungesaidia.',
+  },
+  "In {days} days you'll have about {amount}.": {
+    lg: "Mu nnaku {days} ojja kuba n'ensimbi nga {amount}.",
+    sw: 'Baada ya siku {days} utakuwa na karibu {amount}.',
+  },
+  '{date}: {name} {amount}. Balance after: {balance}': {
+    lg: "{date}: {name} {amount}. Ensimbi ezisigalawo: {balance}",
+    sw: '{date}: {name} {amount}. Salio baada yake: {balance}',
+  },
+  'Today: {balance}': { lg: 'Leero: {balance}', sw: 'Leo: {balance}' },
+  'Lowest: {amount} on {date}': {
+    lg: 'Wansi ddala: {amount} ku {date}',
+    sw: 'Chini kabisa: {amount} tarehe {date}',
+  },
+  'With {label} at {cost} a month, your lowest point would be {lowest} on {date}, instead of {instead}.': {
+    lg: 'Singa oyongerako {label} ku {cost} buli mwezi, wansi ddala wandibadde {lowest} ku {date}, mu kifo kya {instead}.',
+    sw: 'Ukiongeza {label} kwa {cost} kwa mwezi, kiwango chako cha chini kabisa kingekuwa {lowest} tarehe {date}, badala ya {instead}.',
+  },
+  'With {label} at {cost}, your lowest point would be {lowest} on {date}, instead of {instead}.': {
+    lg: 'Singa oyongerako {label} ku {cost}, wansi ddala wandibadde {lowest} ku {date}, mu kifo kya {instead}.',
+    sw: 'Ukiongeza {label} kwa {cost}, kiwango chako cha chini kabisa kingekuwa {lowest} tarehe {date}, badala ya {instead}.',
+  },
+  'this cost': { lg: 'ensaasaanya eno', sw: 'gharama hii' },
+  'What if': { lg: "Ensaasaanya gy'ogezaako", sw: 'Gharama unayojaribu' },
+  'What if: {label}': { lg: "Ensaasaanya gy'ogezaako: {label}", sw: 'Gharama unayojaribu: {label}' },
+  "On {date}, after What if: {label}, you'll have about {about}.": {
+    lg: "Ku {date}, oluvannyuma lw'ensaasaanya gy'ogezaako ({label}), ojja kuba n'ensimbi nga {about}.",
+    sw: 'Tarehe {date}, baada ya gharama unayojaribu ({label}), utakuwa na karibu {about}.',
+  },
+  'Your money already runs out in this forecast, so wait before adding a cost.': {
+    lg: "Ensimbi zo zaakaggwaawo mu kuteebereza kuno, n'olwekyo linda nga tonnayongerako nsaasaanya.",
+    sw: 'Pesa zako tayari zinaisha katika utabiri huu, kwa hivyo subiri kabla ya kuongeza gharama.',
+  },
+  'Your money would run out around {date}, so it is not affordable yet at this pace.': {
+    lg: "Ensimbi zo zandiggwaawo nga ku {date}, n'olwekyo tonnaba kusobola kugisasulira ng'ogenda bw'otyo.",
+    sw: 'Pesa zako zingeisha karibu tarehe {date}, kwa hivyo bado huwezi kuimudu kwa mwendo huu.',
+  },
+  'You would still have {amount} after {days} days, so it looks affordable.': {
+    lg: "Wandisigazza {amount} oluvannyuma lw'ennaku {days}, n'olwekyo kirabika osobola okugisasulira.",
+    sw: 'Bado ungekuwa na {amount} baada ya siku {days}, kwa hivyo inaonekana unaweza kuimudu.',
+  },
+});

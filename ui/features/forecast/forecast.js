@@ -49,15 +49,16 @@ function forecastChart(f) {
     const i = indexOf(e.date);
     if (i < 0) return;
     const kind = e.kind === 'owed' ? 'owed' : 'bill';
-    const tip = niceDate(e.date) + ': ' + e.name + ' ' + (kind === 'bill' ? MINUS : '+') + plain(e.amount) +
-      '. Balance after: ' + fmt(e.balance_after);
+    const tip = backSentence({ key: '{date}: {name} {amount}. Balance after: {balance}', values: {
+      date: { date: e.date }, name: eventTitle(e), amount: (kind === 'bill' ? MINUS : '+') + plain(e.amount), balance: fmt(e.balance_after),
+    } });
     marks += '<line class="fc-mark ' + kind + '" x1="' + at1(x(i)) + '" y1="' + T + '" x2="' + at1(x(i)) + '" y2="' + (H - B) + '"/>' +
       '<circle class="fc-dot ' + kind + '" cx="' + at1(x(i)) + '" cy="' + at1(y(Number(e.balance_after) || 0)) + '" r="4.5">' +
       '<title>' + esc(tip) + '</title></circle>';
   });
   const drawn = n ? '<path class="fc-line" pathLength="1" d="' + line + '"/>' +
     '<circle class="fc-dot today" cx="' + at1(x(0)) + '" cy="' + at1(y(values[0])) + '" r="4.5"><title>' +
-    esc('Today: ' + fmt(values[0])) + '</title></circle>' : '';
+    esc(backSentence({ key: 'Today: {balance}', values: { balance: fmt(values[0]) } })) + '</title></circle>' : '';
   let low = '';
   const li = f.lowest ? indexOf(f.lowest.date) : -1;
   if (li >= 0) {
@@ -69,7 +70,8 @@ function forecastChart(f) {
     low = '<circle class="fc-low" cx="' + at1(x(li)) + '" cy="' + at1(ly) + '" r="7"/>' +
       '<circle class="fc-low-in" cx="' + at1(x(li)) + '" cy="' + at1(ly) + '" r="3"/>' +
       '<text class="fc-low-label" x="' + at1(x(li)) + '" y="' + at1(labelY) + '" text-anchor="' + anchor + '">' +
-      esc('Lowest: ' + compact(f.lowest.balance) + ' on ' + niceDate(f.lowest.date)) + '</text>';
+      esc(backSentence({ key: 'Lowest: {amount} on {date}', values: { amount: compact(f.lowest.balance), date: { date: f.lowest.date } } })) +
+      '</text>';
   }
   let dates = '';
   for (let i = 0; i < n; i += 10) {
@@ -80,9 +82,17 @@ function forecastChart(f) {
     grid + zero + area + today + marks + drawn + low + dates + '</svg>';
 }
 
+// A bill's or client's name as the sentences above name it; the cost being tried out is named
+// by the program around the owner's name, so those words follow the owner's language.
+function eventTitle(e) {
+  const label = state.whatIf ? String(state.whatIf.name || '').trim() : null;
+  if (label && e.name === 'What if: ' + label) return backSentence({ key: 'What if: {label}', values: { label } });
+  return lineValue({ name: e.name });
+}
+
 function forecastEvent(e) {
   const bill = e.kind !== 'owed';
-  return '<div class="list-row fc-event"><div class="fc-event-main"><span class="title" data-no-translate>' + esc(e.name) + '</span>' +
+  return '<div class="list-row fc-event"><div class="fc-event-main"><span class="title" data-no-translate>' + esc(eventTitle(e)) + '</span>' +
     (e.late ? ' <span class="pill bad">Late</span>' : '') +
     '<div class="muted small"><span>' + esc(niceDate(e.date)) + '</span> · <span>' + (bill ? 'Bill' : 'Money owed to you') + '</span></div></div>' +
     '<div class="fc-event-amt"><b class="num ' + (bill ? 'out' : 'in') + '">' + (bill ? MINUS : '+') + esc(plain(e.amount)) + '</b>' +
@@ -95,7 +105,7 @@ async function readForecast() {
   if (state.whatIf) {
     try {
       const r = await run(() => api('forecast_what_if', { includeOwed: state.forecastOwed, whatIf: state.whatIf }));
-      return { f: r.forecast, sentence: r.sentence };
+      return { f: r.forecast, sentence: (r.sentence_lines || []).map(backSentence).join(' ') };
     } catch (e) {
       state.whatIf = null;
     }
@@ -134,7 +144,7 @@ PAGES.forecast = async function () {
     '<span><i class="dot" style="background:var(--danger)"></i>Lowest point</span></span></h2>' +
     '<div class="fc-wrap">' + forecastChart(f) + '</div></section>' +
     '<div class="grid two even mt"><section class="card"><h2>In plain words</h2><ul class="insights">' +
-    (f.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') + '</ul></section>' +
+    (f.sentence_lines || []).map((l) => '<li>' + esc(backSentence(l)) + '</li>').join('') + '</ul></section>' +
     '<section class="card"><h2>What is counted</h2>' + (events.length ? events.map(forecastEvent).join('')
       : '<p class="muted"><span>No bills or expected payments in the next</span> ' + esc(f.days) + ' <span>days.</span></p>') +
     note('The forecast starts from your balance today, takes away bills on their due dates and your usual everyday spending, ' +

@@ -54,7 +54,7 @@ async function drawTaxGuide(page) {
   if (g.last_year && Number(g.last_year.turnover) !== 0) years.push(taxYearBox('Last year', g.last_year));
   card.innerHTML = '<h2><span>Tax guide</span><span class="pill">Estimate</span></h2>' +
     '<div class="tax-years">' + years.join('') + '</div>' +
-    '<ul class="insights mt">' + (g.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') + '</ul>' +
+    '<ul class="insights mt">' + (g.sentence_lines || []).map((l) => '<li>' + esc(backSentence(l)) + '</li>').join('') + '</ul>' +
     note('<span>This is a guide to plan with, not tax advice or a URA return. It uses the presumptive tax table from July 2020 and ' +
       'the URA rules as Tindo last checked them (</span>' + esc(longDateLabel(g.rules_checked)) + '<span>). Rules change, so confirm with URA or an ' +
       'accountant before you pay or file.</span>');
@@ -86,7 +86,7 @@ PAGES.report = async function () {
     '</span></h2>' + bars +
     '<div class="table-wrap flat"><table class="report-months"><thead><tr><th>Month</th><th class="amt">In</th><th class="amt">Out</th>' +
     '<th class="amt">Profit</th></tr></thead><tbody>' + months.map(reportMonthRow).join('') + '</tbody></table></div></section>' +
-    '<section class="card"><h2>In plain words</h2><ul class="insights">' + (r.sentences || []).map((t) => '<li>' + esc(t) + '</li>').join('') +
+    '<section class="card"><h2>In plain words</h2><ul class="insights">' + (r.sentence_lines || []).map((l) => '<li>' + esc(backSentence(l)) + '</li>').join('') +
     '</ul>' + (business.setup_done ? '' : '<p class="callout warn small"><span>Add your business name in</span> ' +
       '<a href="#" data-go="settings">Settings</a> <span>so it is printed on the report.</span></p>') +
     note('<span>The report counts money tagged</span> <b>Business</b> <span>only. Money with a Mobile Money transaction ID can be ' +
