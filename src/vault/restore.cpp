@@ -74,11 +74,8 @@ DeviceSettings read_device_settings(Db& db) {
 
 void carry_device_settings(Db& db, const DeviceSettings& settings) {
   Savepoint savepoint(db, "device_settings");
-  SQLite::Statement remove(db, "DELETE FROM meta WHERE key = ?1");
   for (const auto& [key, value] : settings) {
-    remove.bind(1, key);
-    remove.exec();
-    remove.reset();
+    erase_meta(db, key);
     if (value) set_meta(db, key, *value);
   }
   savepoint.release();
