@@ -70,9 +70,9 @@ void generate_books(Db& db, int transactions) {
       "VALUES ('Rent', 600000, '2026-12-31', 1, 1, 2, 'business'), ('Water', 45000, "
       "'2026-12-20', 1, 9, 1, 'personal'), ('Internet', 150000, '2027-01-05', 1, 4, 2, "
       "'business')");
-  set_meta(db, "biz_name", "Mama Rose Shop");
-  set_meta(db, "biz_kind", "shop");
-  set_meta(db, "biz_setup", "1");
+  set_meta(db, meta::kBizName, "Mama Rose Shop");
+  set_meta(db, meta::kBizKind, "shop");
+  set_meta_flag(db, meta::kBizSetup, true);
 
   SQLite::Statement q(db, kInsert);
   const int accounts = 6;

@@ -31,7 +31,7 @@ void BM_SaveTransaction(benchmark::State& state) {
   Db& db = bench_books();
   TxInput tx;
   tx.date = "2026-12-13";
-  tx.kind = "expense";
+  tx.kind = TxKind::Expense;
   tx.amount = 12000;
   tx.account_id = 1;
   tx.category_id = 2;

@@ -86,7 +86,8 @@ Db& order_books(bool one_month) {
   SQLite::Transaction tx(*db);
   static const char* const kProducts[] = {"Cake",          "Bread",   "Wedding cake", "Cupcakes",
                                           "Birthday cake", "Cookies", "Doughnuts",    "Chapati"};
-  static const char* const kStatuses[] = {"paid", "delivered", "pending"};
+  static const OrderStatus kStatuses[] = {OrderStatus::Paid, OrderStatus::Delivered,
+                                          OrderStatus::Pending};
   for (int i = 0; i < 20000; ++i) {
     OrderInput order;
     const Date day =

@@ -35,7 +35,7 @@ Json cmd_ask_service(Call& c) { return ask_service_status_json(hosted_service_st
 Json cmd_set_ask_service(Call& c) {
   const bool on = c.args.boolean("on");
   if (on && !hosted_service_base_url()) throw Error(kHostedOffText);
-  set_meta(c.db(), "advisor_mode", on ? "velmora" : "own");
+  set_meta(c.db(), meta::kAdvisorMode, on ? "velmora" : "own");
   return ask_service_status_json(hosted_service_status(c.db()));
 }
 
@@ -62,7 +62,7 @@ Json cmd_read_receipt(Call& c) {
 }
 Json cmd_receipt_settings(Call& c) { return receipt_settings_json(load_receipt_settings(c.db())); }
 Json cmd_save_receipt_settings(Call& c) {
-  set_meta(c.db(), "receipt_ai", c.args.boolean("enabled") ? "1" : "0");
+  set_meta_flag(c.db(), meta::kReceiptAi, c.args.boolean("enabled"));
   return receipt_settings_json(load_receipt_settings(c.db()));
 }
 

@@ -10,7 +10,6 @@
 namespace tindo {
 namespace {
 
-constexpr char kDeleteMeta[] = "DELETE FROM meta WHERE key=?1";
 constexpr const char* kLeftOutForGemini[] = {"embedding", "image",    "tts",         "audio",
                                              "live",      "robotics", "computer-use"};
 
@@ -24,7 +23,7 @@ std::string unquote(const std::string& typed) {
   return trim(std::string_view(text).substr(start, end - start));
 }
 
-std::optional<std::string> stored_text(Db& db, const char* key) {
+std::optional<std::string> stored_text(Db& db, MetaKey key) {
   std::optional<std::string> value = get_meta(db, key);
   if (!value || trim(*value).empty()) return std::nullopt;
   return value;
@@ -40,9 +39,9 @@ bool strip_suffix(std::string& text, std::string_view suffix) {
 
 AdvisorSettings load_advisor_settings(Db& db) {
   AdvisorSettings settings;
-  settings.base_url = stored_text(db, "advisor_base_url").value_or(kDefaultAdvisorBaseUrl);
-  settings.model = stored_text(db, "advisor_model").value_or(kDefaultAdvisorModel);
-  settings.api_key = stored_text(db, "advisor_api_key");
+  settings.base_url = stored_text(db, meta::kAdvisorBaseUrl).value_or(kDefaultAdvisorBaseUrl);
+  settings.model = stored_text(db, meta::kAdvisorModel).value_or(kDefaultAdvisorModel);
+  settings.api_key = stored_text(db, meta::kAdvisorApiKey);
   return settings;
 }
 
@@ -135,14 +134,12 @@ Json save_advisor_settings(Db& db, const std::string& base_url, const std::strin
   const auto origin = url_origin(url);
   const bool same_origin = origin && origin == url_origin(load_advisor_settings(db).base_url);
   Savepoint all(db, "advisor_settings");
-  set_meta(db, "advisor_base_url", url);
-  set_meta(db, "advisor_model", name);
+  set_meta(db, meta::kAdvisorBaseUrl, url);
+  set_meta(db, meta::kAdvisorModel, name);
   if (!key.empty()) {
-    set_meta(db, "advisor_api_key", key);
+    set_meta(db, meta::kAdvisorApiKey, key);
   } else if (api_key || !same_origin) {
-    SQLite::Statement remove(db, kDeleteMeta);
-    remove.bind(1, "advisor_api_key");
-    remove.exec();
+    erase_meta(db, meta::kAdvisorApiKey.name);
   }
   all.release();
   return advisor_settings_reply(db);

@@ -64,15 +64,15 @@ int64_t read_meta_number(Db& db, const std::string& key) {
 AskServiceStatus hosted_service_status(Db& db) {
   AskServiceStatus status;
   status.available = hosted_service_base_url().has_value();
-  status.used = read_meta_number(db, "hosted_used");
-  status.limit = read_meta_number(db, "hosted_limit");
-  status.on = status.available && get_meta(db, "advisor_mode") != "own";
+  status.used = read_meta_number(db, meta::kHostedUsed.name);
+  status.limit = read_meta_number(db, meta::kHostedLimit.name);
+  status.on = status.available && get_meta(db, meta::kAdvisorMode) != "own";
   return status;
 }
 
 void store_hosted_usage(Db& db, int64_t used, int64_t limit) {
-  set_meta(db, "hosted_used", std::to_string(used));
-  set_meta(db, "hosted_limit", std::to_string(limit));
+  set_meta_integer(db, meta::kHostedUsed, used);
+  set_meta_integer(db, meta::kHostedLimit, limit);
 }
 
 JsonValue hosted_chat_messages(const std::vector<ChatMessage>& turns) {

@@ -48,12 +48,12 @@ SunbirdSettings sunbird_settings(AppState& app) {
   ensure_unlocked(app);
   SunbirdSettings settings;
   with_books(app, [&](Db& db) {
-    const std::optional<std::string> token = get_meta(db, "sunbird_token");
+    const std::optional<std::string> token = get_meta(db, meta::kSunbirdToken);
     if (!token || trim(*token).empty()) {
       throw Error("Luganda voice is off. Add your Sunbird AI token in Settings first.");
     }
     settings.token = *token;
-    const std::optional<std::string> base = get_meta(db, "sunbird_base_url");
+    const std::optional<std::string> base = get_meta(db, meta::kSunbirdBaseUrl);
     settings.base_url = base && !base->empty() ? *base : default_sunbird_url();
     return Json();
   });
@@ -156,7 +156,7 @@ void check_media_type(const JsonValue& value) {
 }
 
 Json read_voice_settings(Db& db) {
-  const std::optional<std::string> token = get_meta(db, "sunbird_token");
+  const std::optional<std::string> token = get_meta(db, meta::kSunbirdToken);
   Json out = Json::object();
   out["enabled"] = token && !trim(*token).empty();
   return out;
@@ -168,7 +168,7 @@ Json save_voice_token(Db& db, const std::string& token) {
   cleaned = trim(cleaned);
   // A pasted "Bearer " arrives trimmed to the bare word: it is the prefix alone, no token.
   if (cleaned == "Bearer") cleaned.clear();
-  set_meta(db, "sunbird_token", cleaned);
+  set_meta(db, meta::kSunbirdToken, cleaned);
   return read_voice_settings(db);
 }
 

@@ -154,7 +154,7 @@ Json receipt_settings_json(const ReceiptSettings& s) {
   return out;
 }
 
-bool receipt_ai_enabled(Db& db) { return get_meta(db, "receipt_ai") == "1"; }
+bool receipt_ai_enabled(Db& db) { return get_meta_flag(db, meta::kReceiptAi, false); }
 
 ReceiptSettings load_receipt_settings(Db& db) {
   if (hosted_service_base_url()) return {receipt_ai_enabled(db), kHostedName, ""};

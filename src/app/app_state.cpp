@@ -89,7 +89,7 @@ std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path) {
   }
   state->db = open_books_file(db_path);
   try {
-    state->locked = get_meta(*state->db, "pin_hash").has_value();
+    state->locked = get_meta(*state->db, meta::kPinHash).has_value();
   } catch (const std::exception&) {
     state->locked = false;
   }

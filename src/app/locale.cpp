@@ -48,9 +48,9 @@ std::string currency_name(const std::string& code) {
 
 Locale load_locale(Db& db) {
   Locale locale;
-  auto currency = get_meta(db, "currency");
+  auto currency = get_meta(db, meta::kCurrency);
   locale.currency = currency && known_currency(*currency) ? *currency : "UGX";
-  auto language = get_meta(db, "language");
+  auto language = get_meta(db, meta::kLanguage);
   locale.language = language && known_language(*language) ? *language : "en";
   locale.currency_name = currency_name(locale.currency);
   return locale;
@@ -67,8 +67,8 @@ Locale save_locale(Db& db, const std::string& currency, const std::string& langu
   if (!known_language(language)) throw Error("Tindo does not have that language yet.");
   {
     Savepoint tx(db, "save_locale");
-    set_meta(db, "currency", currency);
-    set_meta(db, "language", language);
+    set_meta(db, meta::kCurrency, currency);
+    set_meta(db, meta::kLanguage, language);
     tx.release();
   }
   return apply_locale(db);

@@ -53,12 +53,12 @@ Json profile_json(const Profile& profile) {
 
 Profile load_profile(Db& db) {
   Profile p;
-  p.name = get_meta(db, "biz_name").value_or("");
-  p.kind = get_meta(db, "biz_kind").value_or("");
-  p.owner = get_meta(db, "biz_owner").value_or("");
-  p.phone = get_meta(db, "biz_phone").value_or("");
-  p.pay_to = get_meta(db, "biz_pay_to").value_or("");
-  p.setup_done = get_meta(db, "biz_setup") == std::optional<std::string>("1");
+  p.name = get_meta(db, meta::kBizName).value_or("");
+  p.kind = get_meta(db, meta::kBizKind).value_or("");
+  p.owner = get_meta(db, meta::kBizOwner).value_or("");
+  p.phone = get_meta(db, meta::kBizPhone).value_or("");
+  p.pay_to = get_meta(db, meta::kBizPayTo).value_or("");
+  p.setup_done = get_meta_flag(db, meta::kBizSetup, false);
   return p;
 }
 
@@ -79,12 +79,12 @@ Profile save_business_profile(Db& db, const Profile& profile) {
   if (name.empty()) throw Error("Enter the name of your business");
   {
     Savepoint tx(db, "save_business_profile");
-    set_meta(db, "biz_name", name);
-    set_meta(db, "biz_kind", known_kind(profile.kind) ? profile.kind : "other");
-    set_meta(db, "biz_owner", trim(profile.owner));
-    set_meta(db, "biz_phone", trim(profile.phone));
-    set_meta(db, "biz_pay_to", trim(profile.pay_to));
-    set_meta(db, "biz_setup", "1");
+    set_meta(db, meta::kBizName, name);
+    set_meta(db, meta::kBizKind, known_kind(profile.kind) ? profile.kind : "other");
+    set_meta(db, meta::kBizOwner, trim(profile.owner));
+    set_meta(db, meta::kBizPhone, trim(profile.phone));
+    set_meta(db, meta::kBizPayTo, trim(profile.pay_to));
+    set_meta_flag(db, meta::kBizSetup, true);
     tx.release();
   }
   return load_profile(db);

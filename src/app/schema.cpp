@@ -296,15 +296,15 @@ void seed(Db& db) {
       q.reset();
     }
   }
-  db.exec("INSERT INTO meta(key, value) VALUES ('seeded', '1')");
-  set_meta(db, "biz_setup", "0");
+  set_meta_flag(db, meta::kSeeded, true);
+  set_meta_flag(db, meta::kBizSetup, false);
 }
 
 void give_old_books_a_profile(Db& db) {
-  set_meta(db, "biz_name", kOldBooksBusinessName);
-  set_meta(db, "biz_kind", "services");
-  set_meta(db, "biz_owner", kOldBooksOwnerName);
-  set_meta(db, "biz_setup", "1");
+  set_meta(db, meta::kBizName, kOldBooksBusinessName);
+  set_meta(db, meta::kBizKind, "services");
+  set_meta(db, meta::kBizOwner, kOldBooksOwnerName);
+  set_meta_flag(db, meta::kBizSetup, true);
 }
 
 // "json_object('name', NEW.name, …)" over the tracked columns.
@@ -349,9 +349,9 @@ void init_books(Db& db) {
   Savepoint tx(db, "init_books");
   db.exec(kFirstBatch);
   db.exec(kSecondBatch);
-  if (!get_meta(db, "seeded")) {
+  if (!get_meta(db, meta::kSeeded)) {
     seed(db);
-  } else if (!get_meta(db, "biz_setup")) {
+  } else if (!get_meta(db, meta::kBizSetup)) {
     give_old_books_a_profile(db);
   }
   static const std::string kHistoryScript = history_script();

@@ -24,7 +24,7 @@ std::string help_message(const std::string& business_name) {
 
 SupportInfo load_support_info(Db& db) {
   SupportInfo info;
-  const auto stored = get_meta(db, "support_whatsapp");
+  const auto stored = get_meta(db, meta::kSupportWhatsapp);
   if (stored && !stored->empty()) {
     info.number = *stored;
     info.custom = true;
@@ -42,12 +42,12 @@ SupportInfo load_support_info(Db& db) {
 SupportInfo save_support_number(Db& db, const std::string& number) {
   const std::string trimmed = trim(number);
   if (trimmed.empty()) {
-    set_meta(db, "support_whatsapp", "");
+    set_meta(db, meta::kSupportWhatsapp, "");
   } else {
     const PhoneCountry& country = owner_phone_country(db);
     const auto normalised = normalise_phone(trimmed, country.calling_code);
     if (!normalised) throw Error(std::string("Enter a phone number like ") + country.example);
-    set_meta(db, "support_whatsapp", *normalised);
+    set_meta(db, meta::kSupportWhatsapp, *normalised);
   }
   return load_support_info(db);
 }

@@ -25,7 +25,7 @@ TxInput read_tx_input(const JsonValue& value) {
   TxInput tx;
   tx.id = r.optional_integer("id");
   tx.date = r.text("date");
-  tx.kind = r.text("kind");
+  tx.kind = read_tx_kind(r.text("kind"));
   tx.amount = r.integer("amount");
   tx.fee = r.integer_or("fee", 0);
   tx.account_id = r.integer("account_id");
@@ -40,10 +40,8 @@ TxInput read_tx_input(const JsonValue& value) {
 
 int64_t write_transaction(Db& db, const TxInput& tx) {
   if (tx.amount < 1) throw Error("Amount must be more than zero");
-  if (tx.kind != "income" && tx.kind != "expense" && tx.kind != "transfer") {
-    throw Error("Unknown type");
-  }
-  const bool transfer = tx.kind == "transfer";
+  if (!tx.kind) throw Error("Unknown type");
+  const bool transfer = tx.kind == TxKind::Transfer;
   if (transfer && (!tx.to_account_id || *tx.to_account_id == tx.account_id)) {
     throw Error("Pick a different account to move the money to");
   }
@@ -66,7 +64,7 @@ int64_t write_transaction(Db& db, const TxInput& tx) {
   Savepoint savepoint(db, "write_transaction");
   Query q(db, tx.id ? kUpdateTransaction : kInsertTransaction);
   q.bind(1, date);
-  q.bind(2, tx.kind);
+  q.bind(2, tx_kind_text(*tx.kind));
   q.bind(3, tx.amount);
   q.bind(4, fee);
   q.bind(5, tx.account_id);

@@ -6,6 +6,7 @@
 
 #include "base/db.hpp"
 #include "base/json_read.hpp"
+#include "books/tx_kind.hpp"
 
 namespace tindo {
 
@@ -13,7 +14,7 @@ namespace tindo {
 struct TxInput {
   std::optional<int64_t> id;
   std::string date;
-  std::string kind;
+  std::optional<TxKind> kind;  // nothing when the page sent another text
   int64_t amount = 0;
   int64_t fee = 0;
   int64_t account_id = 0;

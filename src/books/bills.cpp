@@ -122,7 +122,7 @@ int64_t pay_bill(Db& db, int64_t id, int64_t account_id, int64_t amount, const s
   Savepoint tx(db, "pay_bill");
   TxInput payment;
   payment.date = date;
-  payment.kind = "expense";
+  payment.kind = TxKind::Expense;
   payment.amount = amount;
   payment.account_id = account_id;
   payment.category_id = bill->category_id;

@@ -7,6 +7,7 @@
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
 #include "base/optional_values.hpp"
+#include "books/tx_kind.hpp"
 
 namespace tindo {
 namespace {
@@ -103,15 +104,15 @@ std::unordered_map<int64_t, int64_t> summed_flows(Db& db) {
   Query q(db, kTransactionFlows);
   while (step_money_sums(q)) {
     const int64_t account = q.getColumn(0).getInt64();
-    const std::string kind = q.getColumn(1).getString();
+    const std::optional<TxKind> kind = read_tx_kind(q.getColumn(1).getText());
     const int64_t amount = q.getColumn(2).getInt64();
     const int64_t fee = q.getColumn(3).getInt64();
     int64_t& flow = flows[account];
-    if (kind == "income") {
+    if (kind == TxKind::Income) {
       flow = checked_add(flow, checked_sub(amount, fee));
-    } else if (kind == "expense" || kind == "transfer") {
+    } else if (kind == TxKind::Expense || kind == TxKind::Transfer) {
       flow = checked_sub(flow, checked_add(amount, fee));
-      if (kind == "transfer" && !q.getColumn(4).isNull()) {
+      if (kind == TxKind::Transfer && !q.getColumn(4).isNull()) {
         int64_t& target = flows[q.getColumn(4).getInt64()];
         target = checked_add(target, amount);
       }

@@ -29,7 +29,6 @@ constexpr char kPaymentsOf[] =
 constexpr char kSalesOf[] =
     "SELECT product_id, qty, taken, amount, date FROM product_sales WHERE transaction_id=?1 "
     "ORDER BY id";
-constexpr char kForgetLinks[] = "DELETE FROM meta WHERE key=?1";
 constexpr char kReceivableReceived[] = "SELECT received FROM receivables WHERE id=?1";
 constexpr char kRepay[] =
     "UPDATE receivables SET received=?1, status = CASE WHEN status='cancelled' THEN status "
@@ -42,11 +41,6 @@ constexpr char kTakeStock[] = "UPDATE products SET stock = stock - ?1 WHERE id=?
 constexpr char kInsertSale[] =
     "INSERT INTO product_sales(product_id, transaction_id, qty, taken, amount, date) "
     "VALUES (?1,?2,?3,?4,?5,?6)";
-
-// The trace of what a delete undid lives beside the settings until the put-back uses it.
-std::string links_key(int64_t transaction_id) {
-  return "put_back_links_" + std::to_string(transaction_id);
-}
 
 void bind_integer_or_null(SQLite::Statement& q, int index, const JsonValue& value) {
   if (auto v = snapshot_integer(value)) {
@@ -118,7 +112,7 @@ void take_stock_again(Db& db, int64_t transaction_id, const JsonValue& sales) {
 }
 
 void redo_links(Db& db, int64_t transaction_id) {
-  const std::string key = links_key(transaction_id);
+  const std::string key = meta::put_back_links_key(transaction_id);
   const auto stored = get_meta(db, key);
   if (!stored) return;
   const JsonValue links = parse_snapshot(stored);
@@ -126,9 +120,7 @@ void redo_links(Db& db, int64_t transaction_id) {
   const JsonValue& sales = snapshot_value(links, "sales");
   if (payments.is_array()) repay_receivables(db, transaction_id, payments);
   if (sales.is_array()) take_stock_again(db, transaction_id, sales);
-  Query forget(db, kForgetLinks);
-  forget.bind(1, key);
-  forget.exec();
+  erase_meta(db, key);
 }
 
 }  // namespace
@@ -174,11 +166,9 @@ void keep_links_for_put_back(Db& db, int64_t transaction_id) {
                        {"date", q.getColumn(4).getString()}});
     }
   }
-  const std::string key = links_key(transaction_id);
+  const std::string key = meta::put_back_links_key(transaction_id);
   if (payments.empty() && sales.empty()) {
-    Query forget(db, kForgetLinks);
-    forget.bind(1, key);
-    forget.exec();
+    erase_meta(db, key);
     return;
   }
   const JsonValue links = {{"payments", payments}, {"sales", sales}};

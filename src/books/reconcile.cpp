@@ -36,7 +36,7 @@ ReconcileResult reconcile(Db& db, int64_t account_id, int64_t actual, bool post)
   const bool missing = r.gap > 0;
   TxInput tx;
   tx.date = today();
-  tx.kind = missing ? "expense" : "income";
+  tx.kind = missing ? TxKind::Expense : TxKind::Income;
   tx.amount = missing ? r.gap : checked_sub(0, r.gap);
   tx.account_id = account_id;
   tx.category_id = missing ? untracked : other_income;

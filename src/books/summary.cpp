@@ -14,6 +14,7 @@
 #include "base/money_sums.hpp"
 #include "base/text.hpp"
 #include "books/lists.hpp"
+#include "books/tx_kind.hpp"
 
 namespace tindo {
 namespace {
@@ -97,14 +98,14 @@ MonthPass read_month(Db& db, const std::string& first, const std::string& last,
   q.bind(2, last);
   while (q.executeStep()) {
     const std::string date = q.getColumn(0).getString();
-    const std::string kind = q.getColumn(1).getString();
+    const std::optional<TxKind> kind = read_tx_kind(q.getColumn(1).getText());
     const int64_t amount = q.getColumn(2).getInt64();
     const int64_t fee = q.getColumn(3).getInt64();
     const std::string scope = q.getColumn(4).getString();
     std::optional<int64_t> category = optional_int(q, 5);
     if (category && !categories.contains(*category)) category.reset();
-    const bool income = kind == "income";
-    const bool expense = kind == "expense";
+    const bool income = kind == TxKind::Income;
+    const bool expense = kind == TxKind::Expense;
 
     add_to(pass.totals.fees, fee);
     if (income) {

@@ -11,8 +11,6 @@
 namespace tindo {
 namespace {
 
-constexpr char kSmsBalanceKey[] = "sms_balance_";
-
 // Name fragments and the provider each points to; the first that fits wins.
 constexpr std::pair<const char*, const char*> kProviderHints[] = {
     {"mpesa", "mpesa"},   {"mtn", "mtn"},   {"momo", "mtn"},
@@ -22,7 +20,7 @@ constexpr std::pair<const char*, const char*> kProviderHints[] = {
 }  // namespace
 
 std::optional<std::pair<int64_t, std::string>> sms_balance(Db& db, int64_t account_id) {
-  const auto stored = get_meta(db, kSmsBalanceKey + std::to_string(account_id));
+  const auto stored = get_meta(db, meta::sms_balance_key(account_id));
   if (!stored) return std::nullopt;
   const size_t bar = stored->find('|');
   if (bar == std::string::npos) return std::nullopt;

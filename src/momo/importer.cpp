@@ -77,7 +77,7 @@ void post_order_with_income(Db& db, int64_t order_id, int64_t income_id,
   if (cost >= 1) {
     TxInput expense;
     expense.date = date;
-    expense.kind = "expense";
+    expense.kind = TxKind::Expense;
     expense.amount = cost;
     expense.account_id = account;
     expense.category_id = category_id_by_name(db, "Stock & Supplies");
@@ -117,13 +117,14 @@ void link_income(Db& db, const Match& match, int64_t income_id, const ImportItem
 void keep_wallet_balance(Db& db, int64_t account_id, int64_t balance, const std::string& date) {
   const auto stored = sms_balance(db, account_id);
   if (stored && stored->second > date) return;
-  set_meta(db, "sms_balance_" + std::to_string(account_id), std::to_string(balance) + "|" + date);
+  set_meta(db, meta::sms_balance_key(account_id), std::to_string(balance) + "|" + date);
 }
 
 TxInput transaction_of(Db& db, const ImportItem& item, bool linked) {
   TxInput tx;
   tx.date = item.date;
-  tx.kind = item.kind == "transfer_in" || item.kind == "transfer_out" ? "transfer" : item.kind;
+  tx.kind = item.kind == "transfer_in" || item.kind == "transfer_out" ? TxKind::Transfer
+                                                                      : read_tx_kind(item.kind);
   tx.amount = item.amount;
   tx.fee = item.fee;
   tx.account_id = *item.account_id;

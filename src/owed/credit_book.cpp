@@ -128,7 +128,7 @@ int64_t credit_pay(Db& db, int64_t client_id, int64_t account_id, int64_t amount
   Savepoint tx(db, "credit_pay");
   TxInput income;
   income.date = paid_on;
-  income.kind = "income";
+  income.kind = TxKind::Income;
   income.amount = amount;
   income.account_id = account_id;
   income.category_id = category_id_by_name(db, "Client Payments");

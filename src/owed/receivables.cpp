@@ -184,7 +184,7 @@ int64_t record_receivable_payment(Db& db, int64_t receivable_id, int64_t account
   Savepoint tx(db, "record_receivable_payment");
   TxInput income;
   income.date = paid_on;
-  income.kind = "income";
+  income.kind = TxKind::Income;
   income.amount = amount;
   income.account_id = account_id;
   income.category_id = category;

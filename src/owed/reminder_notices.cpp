@@ -36,9 +36,6 @@ constexpr char kStillOwing[] =
     "JOIN clients c ON c.id = r.client_id\n"
     "  WHERE r.status='open' AND r.amount > r.received GROUP BY c.id ORDER BY left DESC, c.name";
 
-constexpr char kRemindersShownOn[] = "reminders_shown_on";
-constexpr char kDayCloseShownOn[] = "day_close_shown_on";
-
 constexpr int32_t kTodayNoticeId = 999;
 
 struct CountAndSum {
@@ -226,17 +223,17 @@ int reminders_tick(AppState& app) {
   with_books(app, [&](Db& db) -> Json {
     const ReminderSettings settings = load_reminder_settings(db);
     if (settings.enabled && now.hour >= static_cast<int64_t>(settings.hour) &&
-        get_meta(db, kRemindersShownOn) != now.today) {
+        get_meta(db, meta::kRemindersShownOn) != now.today) {
       if (auto body = today_body(db, now.today)) {
         notices.push_back(
             ReminderItem{kTodayNoticeId, now.today, notice_words(db).today_title, *body});
-        set_meta(db, kRemindersShownOn, now.today);
+        set_meta(db, meta::kRemindersShownOn, now.today);
       }
     }
     if (settings.close_enabled && now.hour >= static_cast<int64_t>(settings.close_hour) &&
-        get_meta(db, kDayCloseShownOn) != now.today) {
+        get_meta(db, meta::kDayCloseShownOn) != now.today) {
       // Marked before the text is built: a notice that fails is not tried again that day.
-      set_meta(db, kDayCloseShownOn, now.today);
+      set_meta(db, meta::kDayCloseShownOn, now.today);
       notices.push_back(day_close_notice(db, now.today));
     }
     return nullptr;

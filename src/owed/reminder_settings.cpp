@@ -12,11 +12,6 @@
 namespace tindo {
 namespace {
 
-constexpr char kRemindersOn[] = "reminders_on";
-constexpr char kRemindersHour[] = "reminders_hour";
-constexpr char kDayCloseOn[] = "day_close_on";
-constexpr char kDayCloseHour[] = "day_close_hour";
-
 constexpr uint32_t kFirstHour = 6;
 constexpr uint32_t kLastHour = 21;
 constexpr uint32_t kFirstCloseHour = 17;
@@ -35,23 +30,11 @@ uint32_t read_hour(const JsonValue& value) {
   return static_cast<uint32_t>(value.get<uint64_t>());
 }
 
-// "+9" and "021" read; blanks, signs alone, "-" and fractions do not.
-std::optional<uint32_t> parse_hour(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-  uint32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+// A stored hour outside [first, last], or not a whole number, reads as `fallback`.
+uint32_t stored_hour(Db& db, IntegerKey key, uint32_t first, uint32_t last, uint32_t fallback) {
+  const auto hour = get_meta_integer(db, key);
+  return hour && *hour >= first && *hour <= last ? static_cast<uint32_t>(*hour) : fallback;
 }
-
-uint32_t stored_hour(const std::optional<std::string>& text, uint32_t first, uint32_t last,
-                     uint32_t fallback) {
-  const auto hour = text ? parse_hour(*text) : std::nullopt;
-  return hour && *hour >= first && *hour <= last ? *hour : fallback;
-}
-
-bool stored_switch(const std::optional<std::string>& text) { return !text || *text != "0"; }
 
 }  // namespace
 
@@ -67,24 +50,21 @@ ReminderSettings read_reminder_settings(const JsonValue& value) {
 }
 
 ReminderSettings load_reminder_settings(Db& db) {
-  const auto on = get_meta(db, kRemindersOn);
-  const auto hour = get_meta(db, kRemindersHour);
-  const auto close_on = get_meta(db, kDayCloseOn);
-  const auto close_hour = get_meta(db, kDayCloseHour);
   ReminderSettings settings;
-  settings.enabled = stored_switch(on);
-  settings.hour = stored_hour(hour, kFirstHour, kLastHour, kDefaultHour);
-  settings.close_enabled = stored_switch(close_on);
-  settings.close_hour = stored_hour(close_hour, kFirstCloseHour, kLastCloseHour, kDefaultCloseHour);
+  settings.enabled = get_meta_flag(db, meta::kRemindersOn, true);
+  settings.hour = stored_hour(db, meta::kRemindersHour, kFirstHour, kLastHour, kDefaultHour);
+  settings.close_enabled = get_meta_flag(db, meta::kDayCloseOn, true);
+  settings.close_hour =
+      stored_hour(db, meta::kDayCloseHour, kFirstCloseHour, kLastCloseHour, kDefaultCloseHour);
   return settings;
 }
 
 void store_reminder_settings(Db& db, const ReminderSettings& settings) {
-  set_meta(db, kRemindersOn, settings.enabled ? "1" : "0");
-  set_meta(db, kRemindersHour, std::to_string(std::clamp(settings.hour, kFirstHour, kLastHour)));
-  set_meta(db, kDayCloseOn, settings.close_enabled ? "1" : "0");
-  set_meta(db, kDayCloseHour,
-           std::to_string(std::clamp(settings.close_hour, kFirstCloseHour, kLastCloseHour)));
+  set_meta_flag(db, meta::kRemindersOn, settings.enabled);
+  set_meta_integer(db, meta::kRemindersHour, std::clamp(settings.hour, kFirstHour, kLastHour));
+  set_meta_flag(db, meta::kDayCloseOn, settings.close_enabled);
+  set_meta_integer(db, meta::kDayCloseHour,
+                   std::clamp(settings.close_hour, kFirstCloseHour, kLastCloseHour));
 }
 
 Json reminder_settings_json(const ReminderSettings& settings) {

@@ -4,7 +4,7 @@
 
 namespace tindo {
 
-TxInput business_transaction(Db& db, const std::string& date, const char* kind, int64_t amount,
+TxInput business_transaction(Db& db, const std::string& date, TxKind kind, int64_t amount,
                              int64_t account_id, const char* category) {
   TxInput tx;
   tx.date = date;

@@ -10,7 +10,7 @@ namespace tindo {
 
 // A new business income or expense for the shop's writers, in the category named
 // `category` when the books have it (`category_id_by_name`), else in none.
-TxInput business_transaction(Db& db, const std::string& date, const char* kind, int64_t amount,
+TxInput business_transaction(Db& db, const std::string& date, TxKind kind, int64_t amount,
                              int64_t account_id, const char* category);
 
 }  // namespace tindo

@@ -11,6 +11,7 @@
 #include "base/money.hpp"
 #include "base/optional_values.hpp"
 #include "base/text.hpp"
+#include "base/value_texts.hpp"
 
 namespace tindo {
 namespace {
@@ -44,7 +45,12 @@ constexpr char kDeleteOrder[] = "UPDATE orders SET deleted=1 WHERE id=?1";
 
 #undef TINDO_ORDER_COLUMNS
 
-constexpr char kPending[] = "pending";
+// The texts are in people's books: never change one.
+constexpr ValueText<OrderStatus> kOrderStatusTexts[] = {
+    {OrderStatus::Pending, "pending"},
+    {OrderStatus::Paid, "paid"},
+    {OrderStatus::Delivered, "delivered"},
+};
 constexpr size_t kRecentNames = 50;
 constexpr char kNotFound[] = "That order was not found";
 constexpr char kAmountsLocked[] =
@@ -52,10 +58,6 @@ constexpr char kAmountsLocked[] =
     "transactions instead.";
 constexpr char kNoWayBack[] =
     "This order is already in your books, so it can't go back to pending.";
-
-bool is_order_status(const std::string& status) {
-  return status == "pending" || status == "paid" || status == "delivered";
-}
 
 OrderRow order_row_from(SQLite::Statement& q) {
   OrderRow row;
@@ -67,7 +69,7 @@ OrderRow order_row_from(SQLite::Statement& q) {
   row.sale_total = q.getColumn(5).getInt64();
   row.supplier_cost = q.getColumn(6).getInt64();
   row.delivery_cost = q.getColumn(7).getInt64();
-  row.status = q.getColumn(8).getString();
+  row.status = read_order_status(q.getColumn(8).getText());
   row.note = q.getColumn(9).getString();
   row.profit = checked_sub(checked_sub(row.sale_total, row.supplier_cost), row.delivery_cost);
   row.posted = !q.getColumn(12).isNull();
@@ -131,6 +133,12 @@ class ProductTotals {
 
 }  // namespace
 
+const char* order_status_text(OrderStatus status) { return text_of(kOrderStatusTexts, status); }
+
+std::optional<OrderStatus> read_order_status(std::string_view text) {
+  return value_of(kOrderStatusTexts, text);
+}
+
 OrderInput read_order_input(const JsonValue& value) {
   static const std::vector<const char*> kFields = {
       "id",         "date",          "customer",      "product", "qty",
@@ -146,7 +154,7 @@ OrderInput read_order_input(const JsonValue& value) {
   order.sale_total = r.integer("sale_total");
   order.supplier_cost = r.integer_or("supplier_cost", 0);
   order.delivery_cost = r.integer_or("delivery_cost", 0);
-  order.status = r.text_or("status", kPending);
+  order.status = read_order_status(r.text_or("status", order_status_text(OrderStatus::Pending)));
   order.note = r.text_or("note", "");
   return order;
 }
@@ -230,7 +238,7 @@ std::string orders_page_text(Db& db, const std::string& month) {
       out.raw(",\"income_tx_id\":").optional_integer(optional_int(q, 10));
       out.raw(",\"expense_tx_id\":").optional_integer(optional_int(q, 11));
       out.raw("},");
-      if (status == kPending) {
+      if (status == order_status_text(OrderStatus::Pending)) {
         ++pending_count;
         pending_sale = checked_add(pending_sale, sale_total);
       } else {
@@ -278,7 +286,7 @@ int64_t save_order(Db& db, const OrderInput& order) {
   if (order.supplier_cost < 0 || order.delivery_cost < 0) {
     throw Error("Costs can't be less than zero");
   }
-  if (!is_order_status(order.status)) throw Error("Unknown order status");
+  if (!order.status) throw Error("Unknown order status");
   const std::string date = check_date(order.date);
   // Every figure the pages and the posting derive from the order must fit in 64 bits.
   (void)checked_sub(order.sale_total, checked_add(order.supplier_cost, order.delivery_cost));
@@ -290,7 +298,7 @@ int64_t save_order(Db& db, const OrderInput& order) {
           stored.delivery_cost != order.delivery_cost) {
         throw Error(kAmountsLocked);
       }
-      if (order.status == kPending) throw Error(kNoWayBack);
+      if (order.status == OrderStatus::Pending) throw Error(kNoWayBack);
     }
   }
   Query q(db, order.id ? kUpdateOrder : kInsertOrder);
@@ -301,19 +309,19 @@ int64_t save_order(Db& db, const OrderInput& order) {
   q.bind(5, order.sale_total);
   q.bind(6, order.supplier_cost);
   q.bind(7, order.delivery_cost);
-  q.bind(8, order.status);
+  q.bind(8, order_status_text(*order.status));
   q.bind(9, trim(order.note));
   if (order.id) q.bind(10, *order.id);
   q.exec();
   return order.id ? *order.id : db.getLastInsertRowid();
 }
 
-void set_order_status(Db& db, int64_t id, const std::string& status) {
-  if (!is_order_status(status)) throw Error("Unknown order status");
+void set_order_status(Db& db, int64_t id, std::optional<OrderStatus> status) {
+  if (!status) throw Error("Unknown order status");
   const OrderRow stored = read_order_row(db, id);
-  if (stored.posted && status == kPending) throw Error(kNoWayBack);
+  if (stored.posted && status == OrderStatus::Pending) throw Error(kNoWayBack);
   Query q(db, kSetStatus);
-  q.bind(1, status);
+  q.bind(1, order_status_text(*status));
   q.bind(2, id);
   q.exec();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/db.hpp"
@@ -10,6 +11,15 @@
 #include "base/json_read.hpp"
 
 namespace tindo {
+
+// Where an order stands: not yet paid, paid, or paid and delivered.
+enum class OrderStatus { Pending, Paid, Delivered };
+
+// The text stored in `orders.status` and sent to the page: "pending", "paid", "delivered".
+const char* order_status_text(OrderStatus status);
+
+// The status a stored or sent text names, or nothing for any other text. Pure.
+std::optional<OrderStatus> read_order_status(std::string_view text);
 
 // One live order as the page and the other order features see it.
 struct OrderRow {
@@ -21,7 +31,7 @@ struct OrderRow {
   int64_t sale_total = 0;
   int64_t supplier_cost = 0;
   int64_t delivery_cost = 0;
-  std::string status;
+  std::optional<OrderStatus> status;  // nothing for a text the program never stores
   std::string note;
   int64_t profit = 0;   // sale_total - supplier_cost - delivery_cost
   bool posted = false;  // its money is in the books
@@ -39,7 +49,7 @@ struct OrderInput {
   int64_t sale_total = 0;
   int64_t supplier_cost = 0;
   int64_t delivery_cost = 0;
-  std::string status = "pending";
+  std::optional<OrderStatus> status = OrderStatus::Pending;  // nothing for an unknown text
   std::string note;
 };
 
@@ -79,10 +89,10 @@ std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column);
 // in the books the sentences that keep its amounts and keep it from going back to pending.
 int64_t save_order(Db& db, const OrderInput& order);
 
-// Throws Error("Unknown order status"), Error("That order was not found") or, for an order
-// in the books going back to pending, Error("This order is already in your books, so it
-// can't go back to pending.").
-void set_order_status(Db& db, int64_t id, const std::string& status);
+// `status` is nothing when the page sent an unknown text. Throws Error("Unknown order
+// status"), Error("That order was not found") or, for an order in the books going back to
+// pending, Error("This order is already in your books, so it can't go back to pending.").
+void set_order_status(Db& db, int64_t id, std::optional<OrderStatus> status);
 
 // Marks the order deleted; unknown ids are accepted.
 void delete_order(Db& db, int64_t id);

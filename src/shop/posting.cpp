@@ -35,7 +35,7 @@ PostedOrder post_order(Db& db, int64_t id, int64_t account_id, const std::string
   const std::string posting_date = check_date(date);
   const OrderRow order = read_order_row(db, id);
   if (order.posted) throw Error(kAlreadyPosted);
-  if (order.status == "pending") throw Error("Mark the order as paid before posting it");
+  if (order.status == OrderStatus::Pending) throw Error("Mark the order as paid before posting it");
   const int64_t cost = checked_add(order.supplier_cost, order.delivery_cost);
   const std::string number = std::to_string(order.id);
   const std::string summary = std::to_string(order.qty) + " x " + order.product;
@@ -48,14 +48,14 @@ PostedOrder post_order(Db& db, int64_t id, int64_t account_id, const std::string
   }
   PostedOrder posted;
   TxInput sale =
-      business_transaction(db, posting_date, "income", order.sale_total, account_id, "Sales");
+      business_transaction(db, posting_date, TxKind::Income, order.sale_total, account_id, "Sales");
   sale.payee = order.customer;
   sale.note = "Order #" + number + ": " + summary;
   sale.reference = "order-" + number + "-sale";
   posted.income_tx_id = write_order_money(db, sale);
   if (cost > 0) {
-    TxInput costs =
-        business_transaction(db, posting_date, "expense", cost, account_id, "Stock & Supplies");
+    TxInput costs = business_transaction(db, posting_date, TxKind::Expense, cost, account_id,
+                                         "Stock & Supplies");
     costs.note = "Stock and delivery for order #" + number + ": " + summary;
     costs.reference = "order-" + number + "-cost";
     posted.expense_tx_id = write_order_money(db, costs);

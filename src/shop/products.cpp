@@ -38,23 +38,19 @@ constexpr char kInsertSale[] =
 constexpr char kProductForRestock[] = "SELECT name, stock FROM products WHERE id=?1";
 constexpr char kSetStock[] = "UPDATE products SET stock=?1 WHERE id=?2";
 
-constexpr char kQuickSaleAccountKey[] = "quick_sale_account";
 constexpr char kSalesCategory[] = "Sales";
 constexpr char kStockCategory[] = "Stock & Supplies";
 
 // The open account the last quick sale used, else the first open cash account, else the first
 // open account.
 std::optional<int64_t> default_sale_account(Db& db) {
-  const auto stored = get_meta(db, kQuickSaleAccountKey);
-  if (stored) {
-    if (const auto id = read_whole_number(*stored)) {
-      try {
-        Query q(db, kOpenAccount);
-        q.bind(1, *id);
-        if (q.executeStep()) return q.getColumn(0).getInt64();
-      } catch (const SQLite::Exception&) {
-        // A failed look-up falls back to the first open account, as a missing one does.
-      }
+  if (const auto id = get_meta_integer(db, meta::kQuickSaleAccount)) {
+    try {
+      Query q(db, kOpenAccount);
+      q.bind(1, *id);
+      if (q.executeStep()) return q.getColumn(0).getInt64();
+    } catch (const SQLite::Exception&) {
+      // A failed look-up falls back to the first open account, as a missing one does.
     }
   }
   Query q(db, kFirstOpenAccount);
@@ -186,7 +182,8 @@ Sale sell_product(Db& db, int64_t product_id, int64_t qty, int64_t account_id,
   const int64_t taken = stock ? std::min(*stock, qty) : 0;
 
   Savepoint transaction(db, "sell_product");
-  TxInput income = business_transaction(db, date, "income", amount, account_id, kSalesCategory);
+  TxInput income =
+      business_transaction(db, date, TxKind::Income, amount, account_id, kSalesCategory);
   income.note = qty == 1 ? "Sale: " + name : "Sale: " + std::to_string(qty) + " x " + name;
   Sale sale;
   sale.transaction_id = write_transaction(db, income);
@@ -206,7 +203,7 @@ Sale sell_product(Db& db, int64_t product_id, int64_t qty, int64_t account_id,
     q.bind(6, date);
     q.exec();
   }
-  set_meta(db, kQuickSaleAccountKey, std::to_string(account_id));
+  set_meta_integer(db, meta::kQuickSaleAccount, account_id);
   transaction.release();
 
   sale.amount = amount;
@@ -249,7 +246,8 @@ int64_t restock_product(Db& db, int64_t product_id, int64_t qty, int64_t cost,
   }
   if (cost > 0) {
     if (!account_id) throw Error("Pick the account the money came from");
-    TxInput expense = business_transaction(db, date, "expense", cost, *account_id, kStockCategory);
+    TxInput expense =
+        business_transaction(db, date, TxKind::Expense, cost, *account_id, kStockCategory);
     expense.note = "Stock: " + std::to_string(qty) + " x " + name;
     write_transaction(db, expense);
   }

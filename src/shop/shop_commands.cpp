@@ -44,7 +44,7 @@ Json cmd_save_order(Call& c) {
 }
 
 Json cmd_set_order_status(Call& c) {
-  set_order_status(c.db(), c.args.integer("id"), c.args.text("status"));
+  set_order_status(c.db(), c.args.integer("id"), read_order_status(c.args.text("status")));
   return nullptr;
 }
 

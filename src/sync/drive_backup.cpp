@@ -44,9 +44,9 @@ BackupKeys read_backup_keys(AppState& app) {
   ensure_unlocked(app);
   BackupKeys keys;
   with_books(app, [&](Db& db) {
-    keys.refresh_token = get_meta(db, "drive_refresh_token").value_or("");
+    keys.refresh_token = get_meta(db, meta::kDriveRefreshToken).value_or("");
     if (keys.refresh_token.empty()) throw Error(kConnectFirstText);
-    keys.password = get_meta(db, "drive_backup_password").value_or("");
+    keys.password = get_meta(db, meta::kDriveBackupPassword).value_or("");
     if (keys.password.empty()) throw Error(kChoosePasswordText);
     return Json();
   });
@@ -57,7 +57,7 @@ void record_failure(AppState& app, const std::string& text) {
   try {
     ensure_unlocked(app);
     with_books(app, [&](Db& db) {
-      set_meta(db, "drive_last_error", text);
+      set_meta(db, meta::kDriveLastError, text);
       return Json();
     });
   } catch (const std::exception&) {
@@ -105,8 +105,8 @@ void keep_newest(const GoogleEndpoints& endpoints, const std::string& access_tok
 void record_success(AppState& app) {
   ensure_unlocked(app);
   with_books(app, [&](Db& db) {
-    set_meta(db, "drive_last_backup", local_time_text("%Y-%m-%d %H:%M"));
-    set_meta(db, "drive_last_error", "");
+    set_meta(db, meta::kDriveLastBackup, local_time_text("%Y-%m-%d %H:%M"));
+    set_meta(db, meta::kDriveLastError, "");
     return Json();
   });
 }

@@ -51,7 +51,7 @@ std::string read_refresh_token(AppState& app) {
   ensure_unlocked(app);
   std::string token;
   with_books(app, [&](Db& db) {
-    token = get_meta(db, "drive_refresh_token").value_or("");
+    token = get_meta(db, meta::kDriveRefreshToken).value_or("");
     return Json();
   });
   if (token.empty()) throw Error("Connect Google Drive first");
@@ -123,8 +123,8 @@ DriveStatus drive_disconnect(AppState& app) {
   ensure_unlocked(app);
   DriveStatus status;
   with_books(app, [&](Db& db) {
-    for (const char* key : {"drive_refresh_token", "drive_backup_password", "drive_last_backup",
-                            "drive_last_error"}) {
+    for (const MetaKey key : {meta::kDriveRefreshToken, meta::kDriveBackupPassword,
+                              meta::kDriveLastBackup, meta::kDriveLastError}) {
       set_meta(db, key, "");
     }
     status = read_drive_status(db);

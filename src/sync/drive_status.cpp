@@ -9,17 +9,16 @@
 namespace tindo {
 
 DriveStatus read_drive_status(Db& db) {
-  const auto token = get_meta(db, "drive_refresh_token");
-  const auto password = get_meta(db, "drive_backup_password");
-  const auto automatic = get_meta(db, "drive_auto");
-  const auto last_backup = get_meta(db, "drive_last_backup");
-  const auto last_error = get_meta(db, "drive_last_error");
+  const auto token = get_meta(db, meta::kDriveRefreshToken);
+  const auto password = get_meta(db, meta::kDriveBackupPassword);
+  const auto last_backup = get_meta(db, meta::kDriveLastBackup);
+  const auto last_error = get_meta(db, meta::kDriveLastError);
   DriveStatus status;
   // A build without Google's client id cannot sign in.
   status.available = !google_client_id().empty();
   status.connected = token && !token->empty();
   status.has_password = password && !password->empty();
-  status.auto_backup = automatic != "0";
+  status.auto_backup = get_meta_flag(db, meta::kDriveAuto, true);
   status.last_backup = last_backup.value_or("");
   status.last_error = last_error.value_or("");
   return status;
@@ -27,13 +26,13 @@ DriveStatus read_drive_status(Db& db) {
 
 DriveStatus set_backup_password(Db& db, const std::string& password) {
   check_backup_password(password);
-  set_meta(db, "drive_backup_password", password);
+  set_meta(db, meta::kDriveBackupPassword, password);
   return read_drive_status(db);
 }
 
 void store_refresh_token(Db& db, const std::string& token) {
-  set_meta(db, "drive_refresh_token", token);
-  set_meta(db, "drive_last_error", "");
+  set_meta(db, meta::kDriveRefreshToken, token);
+  set_meta(db, meta::kDriveLastError, "");
 }
 
 Json drive_status_json(const DriveStatus& status) {

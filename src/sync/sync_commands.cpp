@@ -50,7 +50,7 @@ Json cmd_update_install(Call& c) {
 }
 
 Json cmd_drive_set_auto(Call& c) {
-  set_meta(c.db(), "drive_auto", c.args.boolean("on") ? "1" : "0");
+  set_meta_flag(c.db(), meta::kDriveAuto, c.args.boolean("on"));
   return drive_status_json(read_drive_status(c.db()));
 }
 

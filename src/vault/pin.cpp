@@ -28,8 +28,8 @@ void upsert(Db& db, const char* key, const std::string& value) {
 
 void delete_pin_rows(Db& db) {
   SQLite::Statement q(db, kDeletePinRows);
-  q.bind(1, "pin_salt");
-  q.bind(2, "pin_hash");
+  q.bind(1, meta::kPinSalt.name);
+  q.bind(2, meta::kPinHash.name);
   q.exec();
 }
 
@@ -37,8 +37,8 @@ void delete_pin_rows(Db& db) {
 void write_pin_rows(Db& db, const std::string& pin) {
   // The salt only has to be unique; the system's random source makes it unpredictable too.
   const std::string salt = hex_lower(random_bytes(32));
-  upsert(db, "pin_salt", salt);
-  upsert(db, "pin_hash", compute_pin_hash(salt, pin));
+  upsert(db, meta::kPinSalt.name, salt);
+  upsert(db, meta::kPinHash.name, compute_pin_hash(salt, pin));
 }
 
 std::chrono::seconds wait_after(uint32_t failures) {
@@ -77,7 +77,7 @@ void check_pin_rule(const std::string& pin) {
   if (pin.size() < 4 || pin.size() > 6 || !digits_only) throw Error(kPinRuleText);
 }
 
-bool pin_is_set(Db& db) { return get_meta(db, "pin_hash").has_value(); }
+bool pin_is_set(Db& db) { return get_meta(db, meta::kPinHash).has_value(); }
 
 bool check_pin(Db& db, const std::string& pin) {
   const auto pair = read_pin_meta(db);
@@ -107,8 +107,8 @@ void reset_pin_meta(Db& db, const std::string& pin) {
 }
 
 std::optional<std::pair<std::string, std::string>> read_pin_meta(Db& db) {
-  auto salt = get_meta(db, "pin_salt");
-  auto hash = get_meta(db, "pin_hash");
+  auto salt = get_meta(db, meta::kPinSalt);
+  auto hash = get_meta(db, meta::kPinHash);
   if (!salt || !hash) return std::nullopt;
   return std::make_pair(std::move(*salt), std::move(*hash));
 }
@@ -118,9 +118,9 @@ void carry_pin_meta(Db& db, const std::optional<std::pair<std::string, std::stri
   delete_pin_rows(db);
   if (pair) {
     SQLite::Statement q(db, kInsertPinRows);
-    q.bind(1, "pin_salt");
+    q.bind(1, meta::kPinSalt.name);
     q.bind(2, pair->first);
-    q.bind(3, "pin_hash");
+    q.bind(3, meta::kPinHash.name);
     q.bind(4, pair->second);
     q.exec();
   }

@@ -21,7 +21,6 @@ namespace {
 constexpr char kNothingChangedText[] = "Could not lock the data file. Nothing was changed.";
 constexpr char kPinNotRightText[] = "That PIN is not right";
 constexpr char kDeletePinRows[] = "DELETE FROM meta WHERE key IN (?1, ?2)";
-constexpr char kDeleteMeta[] = "DELETE FROM meta WHERE key=?1";
 
 // The PIN rows exactly as stored, either of them possibly missing.
 struct PinRows {
@@ -29,17 +28,18 @@ struct PinRows {
   std::optional<std::string> hash;
 };
 
-PinRows read_pin_rows(Db& db) { return {get_meta(db, "pin_salt"), get_meta(db, "pin_hash")}; }
+PinRows read_pin_rows(Db& db) {
+  return {get_meta(db, meta::kPinSalt), get_meta(db, meta::kPinHash)};
+}
 
 void put_back_pin_rows(Db& db, const PinRows& rows) {
   Savepoint transaction(db, "put_back_pin_rows");
-  for (const auto& [key, value] : {std::pair{"pin_salt", rows.salt}, {"pin_hash", rows.hash}}) {
+  for (const auto& [key, value] :
+       {std::pair{meta::kPinSalt, rows.salt}, {meta::kPinHash, rows.hash}}) {
     if (value) {
       set_meta(db, key, *value);
     } else {
-      SQLite::Statement q(db, kDeleteMeta);
-      q.bind(1, key);
-      q.exec();
+      erase_meta(db, key.name);
     }
   }
   transaction.release();
@@ -47,8 +47,8 @@ void put_back_pin_rows(Db& db, const PinRows& rows) {
 
 void delete_pin_rows(Db& db) {
   SQLite::Statement q(db, kDeletePinRows);
-  q.bind(1, "pin_salt");
-  q.bind(2, "pin_hash");
+  q.bind(1, meta::kPinSalt.name);
+  q.bind(2, meta::kPinHash.name);
   q.exec();
 }
 

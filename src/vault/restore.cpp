@@ -57,27 +57,25 @@ void check_outside_costs(const DataFileHeader& header) {
 // Settings that belong to this device, not to the books: its sign-ins, keys, tokens and its
 // Drive backup password. A copy from elsewhere never brings another device's, nor takes
 // this one's away.
-constexpr const char* kDeviceBoundMeta[] = {
-    "drive_refresh_token", "drive_backup_password", "drive_auto",    "drive_last_backup",
-    "drive_last_error",    "advisor_base_url",      "advisor_model", "advisor_api_key",
-    "sunbird_token",       "sunbird_base_url",
+constexpr MetaKey kDeviceBoundMeta[] = {
+    meta::kDriveRefreshToken, meta::kDriveBackupPassword, meta::kDriveAuto,
+    meta::kDriveLastBackup,   meta::kDriveLastError,      meta::kAdvisorBaseUrl,
+    meta::kAdvisorModel,      meta::kAdvisorApiKey,       meta::kSunbirdToken,
+    meta::kSunbirdBaseUrl,
 };
 
 using DeviceSettings = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 DeviceSettings read_device_settings(Db& db) {
   DeviceSettings out;
-  for (const char* key : kDeviceBoundMeta) out.emplace_back(key, get_meta(db, key));
+  for (const MetaKey key : kDeviceBoundMeta) out.emplace_back(key.name, get_meta(db, key));
   return out;
 }
 
 void carry_device_settings(Db& db, const DeviceSettings& settings) {
   Savepoint savepoint(db, "device_settings");
-  SQLite::Statement remove(db, "DELETE FROM meta WHERE key = ?1");
   for (const auto& [key, value] : settings) {
-    remove.bind(1, key);
-    remove.exec();
-    remove.reset();
+    erase_meta(db, key);
     if (value) set_meta(db, key, *value);
   }
   savepoint.release();

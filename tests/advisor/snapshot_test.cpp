@@ -28,7 +28,7 @@ class Snapshot : public testing::BooksTest {
              int64_t fee = 0, const std::string& scope = "personal") {
     TxInput tx;
     tx.date = date;
-    tx.kind = "expense";
+    tx.kind = TxKind::Expense;
     tx.amount = amount;
     tx.account_id = account;
     tx.category_id = category;
@@ -40,7 +40,7 @@ class Snapshot : public testing::BooksTest {
   void earn(const std::string& date, int64_t amount, int64_t category) {
     TxInput tx;
     tx.date = date;
-    tx.kind = "income";
+    tx.kind = TxKind::Income;
     tx.amount = amount;
     tx.account_id = 1;
     tx.category_id = category;

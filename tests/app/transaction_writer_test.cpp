@@ -18,7 +18,7 @@ class TransactionWriterTest : public ::testing::Test {
   static TxInput expense() {
     TxInput tx;
     tx.date = "2026-03-07";
-    tx.kind = "expense";
+    tx.kind = TxKind::Expense;
     tx.amount = 5000;
     tx.account_id = 1;
     tx.category_id = 2;
@@ -57,22 +57,22 @@ TEST_F(TransactionWriterTest, ChecksComeInTheirOrder) {
   const Case cases[] = {
       {"zero amount and bad kind", with([](TxInput& t) {
          t.amount = 0;
-         t.kind = "gift";
+         t.kind = read_tx_kind("gift");
        }),
        "Amount must be more than zero"},
       {"negative amount", with([](TxInput& t) { t.amount = -5; }), "Amount must be more than zero"},
       {"kind case counts", with([](TxInput& t) {
-         t.kind = "Expense";
+         t.kind = read_tx_kind("Expense");
          t.date = "x";
        }),
        "Unknown type"},
       {"transfer without target", with([](TxInput& t) {
-         t.kind = "transfer";
+         t.kind = TxKind::Transfer;
          t.date = "x";
        }),
        "Pick a different account to move the money to"},
       {"transfer to itself", with([](TxInput& t) {
-         t.kind = "transfer";
+         t.kind = TxKind::Transfer;
          t.to_account_id = 1;
        }),
        "Pick a different account to move the money to"},
@@ -112,7 +112,7 @@ TEST_F(TransactionWriterTest, NormalisesWhatItStores) {
   EXPECT_EQ(q.getColumn(6).getInt(), 1);
 
   TxInput transfer = expense();
-  transfer.kind = "transfer";
+  transfer.kind = TxKind::Transfer;
   transfer.to_account_id = 2;
   const int64_t transfer_id = write_transaction(*db_, transfer);
   SQLite::Statement t(*db_, "SELECT category_id IS NULL FROM transactions WHERE id = ?1");

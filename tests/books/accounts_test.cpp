@@ -27,7 +27,7 @@ class AccountsTest : public testing::BooksTest {
   void transfer(int64_t from, int64_t to) {
     TxInput tx;
     tx.date = "2026-11-05";
-    tx.kind = "transfer";
+    tx.kind = TxKind::Transfer;
     tx.amount = 100;
     tx.account_id = from;
     tx.to_account_id = to;

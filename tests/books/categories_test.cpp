@@ -125,7 +125,7 @@ TEST_F(CategoriesTest, SaveRefusals) {
 TEST_F(CategoriesTest, ArchiveHidesButTransactionsKeepTheirCategory) {
   TxInput tx;
   tx.date = "2026-11-05";
-  tx.kind = "expense";
+  tx.kind = TxKind::Expense;
   tx.amount = 100;
   tx.account_id = 1;
   tx.category_id = kRent;

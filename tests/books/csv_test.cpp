@@ -24,7 +24,7 @@ class ExportCsvTest : public testing::BooksTest {
            const char* payee, const char* note, std::optional<std::string> reference) {
     TxInput tx;
     tx.date = date;
-    tx.kind = kind;
+    tx.kind = read_tx_kind(kind);
     tx.amount = amount;
     tx.fee = fee;
     tx.account_id = account;

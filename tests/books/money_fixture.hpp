@@ -30,7 +30,7 @@ constexpr int64_t kOtherIncome = 19;
 struct Tx {
   Tx(std::string date, std::string kind, int64_t amount, int64_t account) {
     in.date = std::move(date);
-    in.kind = std::move(kind);
+    in.kind = read_tx_kind(kind);
     in.amount = amount;
     in.account_id = account;
   }

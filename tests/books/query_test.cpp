@@ -43,7 +43,7 @@ class ListTransactionsTest : public testing::BooksTest {
     TxInput tx;
     tx.fee = fee;
     tx.date = date;
-    tx.kind = kind;
+    tx.kind = read_tx_kind(kind);
     tx.amount = amount;
     tx.account_id = account;
     tx.to_account_id = to;

@@ -44,7 +44,7 @@ void transaction(Db& db, const char* date, const char* kind, int64_t amount, int
                  const char* scope = "personal", int64_t fee = 0, const char* reference = "") {
   TxInput tx;
   tx.date = date;
-  tx.kind = kind;
+  tx.kind = read_tx_kind(kind);
   tx.amount = amount;
   tx.account_id = account;
   tx.scope = scope;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "books/money_fixture.hpp"
+#include "shop/orders.hpp"
 
 namespace tindo::testing {
 namespace {
@@ -274,6 +275,25 @@ TEST_F(OrdersTest, PostingUsesAnArchivedSalesCategoryOrNone) {
   db().exec("UPDATE categories SET name='Takings' WHERE name='Sales'");
   post(save(order("2025-03-01", "Tea", 5000)));
   EXPECT_EQ(text("SELECT category_id FROM transactions WHERE id=2"), "NULL");
+}
+
+TEST(OrderStatus, EachStatusHasItsStoredTextAndNoOtherTextIsAStatus) {
+  struct Case {
+    OrderStatus status;
+    const char* text;
+  };
+  const Case cases[] = {{OrderStatus::Pending, "pending"},
+                        {OrderStatus::Paid, "paid"},
+                        {OrderStatus::Delivered, "delivered"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(std::string(order_status_text(c.status)), c.text);
+    EXPECT_EQ(read_order_status(c.text), c.status);
+  }
+  for (const char* text : {"", "Paid", "open", "cancelled", " pending"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(read_order_status(text), std::nullopt);
+  }
 }
 
 }  // namespace
