@@ -49,6 +49,8 @@ async function startServer(extraEnv) {
     const lines = readline.createInterface({ input: child.stdout });
     lines.once('line', resolve);
     child.once('exit', (code) => reject(new Error('tindo exited with ' + code + ': ' + stderr.join('\n'))));
+    // A program that could not be started at all (missing, or being rebuilt) sends no exit.
+    child.once('error', (e) => reject(new Error('tindo could not be started: ' + e.message)));
   });
   const url = new URL(first.trim());
   const key = /#key=(.+)$/.exec(first.trim())[1];
