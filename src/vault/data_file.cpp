@@ -71,13 +71,6 @@ void append_slot(std::vector<uint8_t>& out, const KeySlot& slot) {
   append(out, slot.wrapped_key);
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 Vault vault_of(const DataFileHeader& header, const Key32& data_key) {
   Vault vault;
   vault.data_key = data_key;
@@ -129,23 +122,6 @@ Nonce12 random_nonce() {
   Nonce12 nonce{};
   std::memcpy(nonce.data(), bytes.data(), nonce.size());
   return nonce;
-}
-
-std::optional<std::vector<uint8_t>> decode_hex(std::string_view text) {
-  std::vector<uint8_t> out;
-  int high = -1;
-  for (char c : text) {
-    const int v = hex_value(c);
-    if (v < 0) continue;
-    if (high < 0) {
-      high = v;
-    } else {
-      out.push_back(static_cast<uint8_t>(high * 16 + v));
-      high = -1;
-    }
-  }
-  if (high >= 0) return std::nullopt;
-  return out;
 }
 
 KeySlot make_key_slot(const Key32& data_key, std::string_view secret, uint32_t memory_cost_kib,

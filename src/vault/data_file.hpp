@@ -13,6 +13,7 @@
 #include "base/crypto.hpp"
 #include "base/db.hpp"
 #include "base/known_failures.hpp"
+#include "base/text.hpp"  // decode_hex, for the codes that open the slots
 #include "vault/vault_state.hpp"
 
 namespace tindo {
@@ -90,10 +91,6 @@ bool has_protected_magic(std::string_view head);
 
 Key32 random_key();
 Nonce12 random_nonce();
-
-// Keeps only hexadecimal digits (blanks, dashes and the rest are skipped); nothing when
-// an odd number of digits remains.
-std::optional<std::vector<uint8_t>> decode_hex(std::string_view text);
 
 // A new slot wrapping `data_key` under Argon2id of `secret`.
 // Throws Error with Argon2's or the random source's text, or kCouldNotLockBooksText.
