@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tindo {
@@ -18,6 +19,32 @@ std::filesystem::path cache_folder();      // $XDG_CACHE_HOME/<app id>, created 
 std::filesystem::path downloads_folder();  // $XDG_DOWNLOAD_DIR or ~/Downloads, created when missing
 
 constexpr char kAppIdentifier[] = "com.velmorasoftware.tindo";
+
+// Owns a descriptor: closes it on every path, once.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept {
+    if (this != &other) {
+      close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd() { close(); }
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now; answers close's errno, 0 when it closed cleanly or held nothing.
+  int close();
+
+ private:
+  int fd_ = -1;
+};
 
 // Creates `folder` and its parents; the last folder gets mode 0700.
 // Throws Error with the system's message.

@@ -95,14 +95,6 @@ void read_exactly(int fd, std::span<uint8_t> out, uint64_t offset) {
   }
 }
 
-// Closes a descriptor on every path.
-struct Descriptor {
-  int fd = -1;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 }  // namespace
 
 bool has_protected_magic(std::string_view head) {
@@ -484,15 +476,14 @@ uint8_t* SqliteImage::release() {
 }
 
 MappedFile::MappedFile(const std::filesystem::path& path) {
-  Descriptor file;
-  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file.fd < 0) throw Error(system_message(errno));
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) throw Error(system_message(errno));
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) throw Error(system_message(errno));
+  if (::fstat(file.get(), &info) != 0) throw Error(system_message(errno));
   if (S_ISDIR(info.st_mode)) throw Error(system_message(EISDIR));
   size_ = static_cast<size_t>(info.st_size > 0 ? info.st_size : 0);
   if (size_ == 0) return;
-  void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.fd, 0);
+  void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.get(), 0);
   if (mapped == MAP_FAILED) throw Error(system_message(errno));
   ::madvise(mapped, size_, MADV_SEQUENTIAL);
   data_ = static_cast<const uint8_t*>(mapped);
