@@ -120,9 +120,26 @@ void write_all(int fd, std::span<const uint8_t> bytes) {
   }
 }
 
+void FileSink::write(std::span<const uint8_t> bytes) {
+  // How often a long write asks the disk to start on what it has. Only a head start: the
+  // closing fsync still decides.
+  constexpr uint64_t kWriteBehind = uint64_t{16} << 20;
+  write_all(fd_, bytes);
+  since_write_behind_ += bytes.size();
+  if (since_write_behind_ >= kWriteBehind) {
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    since_write_behind_ = 0;
+  }
+}
+
+void sync_folder(const fs::path& folder) {
+  const UniqueFd file(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (file.valid()) ::fsync(file.get());
+}
+
 void write_through_temporary(const fs::path& path, const std::optional<fs::path>& sibling,
-                             unsigned mode,
-                             const std::function<void(int fd, const fs::path&)>& fill) {
+                             unsigned mode, const std::function<void(FileSink&)>& fill) {
   constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   const auto permissions = static_cast<mode_t>(mode);
   UniqueFd file;
@@ -147,22 +164,21 @@ void write_through_temporary(const fs::path& path, const std::optional<fs::path>
     if (mode != creation_mode(FileMode::OwnerChosen) && ::fchmod(file.get(), permissions) != 0) {
       throw Error(system_message(errno));
     }
-    fill(file.get(), temporary);
+    FileSink sink(file.get(), temporary);
+    fill(sink);
     if (::fsync(file.get()) != 0) throw Error(system_message(errno));
     if (::rename(temporary.c_str(), path.c_str()) != 0) throw Error(system_message(errno));
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;
   }
-  // Makes the rename itself durable; a failure here changes nothing the owner can see.
-  const fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-  const UniqueFd folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.valid()) ::fsync(folder.get());
+  // Makes the rename itself durable.
+  sync_folder(path.parent_path());
 }
 
 void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode mode) {
-  write_through_temporary(path, std::nullopt, creation_mode(mode), [&](int fd, const fs::path&) {
-    write_all(fd, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+  write_through_temporary(path, std::nullopt, creation_mode(mode), [&](FileSink& sink) {
+    sink.write({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
   });
 }
 

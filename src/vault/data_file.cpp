@@ -30,8 +30,6 @@ constexpr size_t kEscrowAt = 168;
 constexpr size_t kNonceSize = 12;
 // Sealed writes go through a buffer of this size, not a second copy of the image.
 constexpr size_t kSealPiece = size_t{1} << 20;
-// How often a long sealed write asks the disk to start on what it has.
-constexpr size_t kWriteBehind = size_t{16} << 20;
 
 uint32_t read_be32(std::span<const uint8_t> bytes, size_t at) {
   return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
@@ -387,48 +385,37 @@ std::filesystem::path writing_path(const std::filesystem::path& data_file) {
   return path;
 }
 
-void FileSink::write(std::span<const uint8_t> bytes) { write_all(fd_, bytes); }
-
-void FileSink::write_sealed(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad,
-                            std::span<const uint8_t> plaintext, const char* seal_failure) {
+void write_sealed(FileSink& sink, const Key32& key, const Nonce12& nonce,
+                  std::span<const uint8_t> aad, std::span<const uint8_t> plaintext,
+                  const char* seal_failure) {
   AeadSealStream seal;
   if (!seal.begin(key, nonce, aad)) throw Error(seal_failure);
   std::vector<uint8_t> buffer(std::min(kSealPiece, std::max<size_t>(plaintext.size(), 1)));
   for (size_t done = 0; done < plaintext.size();) {
     const auto piece = plaintext.subspan(done, std::min(buffer.size(), plaintext.size() - done));
     if (!seal.update(piece, buffer.data())) throw Error(seal_failure);
-    write(std::span<const uint8_t>(buffer.data(), piece.size()));
+    // The sink has the disk start on what is written while the rest is sealed.
+    sink.write(std::span<const uint8_t>(buffer.data(), piece.size()));
     done += piece.size();
-    // The disk starts on what is written while the rest is sealed, so the closing sync of
-    // large books has little left to wait for. Only a head start: that sync still decides.
-    if (done % kWriteBehind == 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
   uint8_t tag[kAeadTagSize];
   if (!seal.tag(tag)) throw Error(seal_failure);
-  write(tag);
-}
-
-void write_file_through(const std::filesystem::path& path,
-                        const std::optional<std::filesystem::path>& sibling, unsigned mode,
-                        const std::function<void(FileSink&)>& fill) {
-  write_through_temporary(path, sibling, mode, [&](int fd, const std::filesystem::path&) {
-    FileSink sink(fd);
-    fill(sink);
-  });
+  sink.write(tag);
 }
 
 void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  write_file_through(path, writing_path(path), 0600, [&](FileSink& sink) { sink.write(bytes); });
+  write_through_temporary(path, writing_path(path), 0600,
+                          [&](FileSink& sink) { sink.write(bytes); });
 }
 
 void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path) {
   const std::vector<uint8_t> header = data_file_header(vault);
   const Nonce12 nonce = random_nonce();
   const BooksImage image = serialize_books(db);
-  write_file_through(path, writing_path(path), 0600, [&](FileSink& sink) {
+  write_through_temporary(path, writing_path(path), 0600, [&](FileSink& sink) {
     sink.write(header);
     sink.write(nonce);
-    sink.write_sealed(vault.data_key, nonce, header, image.bytes(), kCouldNotLockBooksText);
+    write_sealed(sink, vault.data_key, nonce, header, image.bytes(), kCouldNotLockBooksText);
   });
 }
 

@@ -12,6 +12,7 @@
 
 #include "base/crypto.hpp"
 #include "base/db.hpp"
+#include "base/files.hpp"
 #include "base/known_failures.hpp"
 #include "base/text.hpp"  // decode_hex, for the codes that open the slots
 #include "vault/vault_state.hpp"
@@ -158,29 +159,14 @@ std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t
 // The sibling the data file is written through: its extension replaced by "writing".
 std::filesystem::path writing_path(const std::filesystem::path& data_file);
 
-// Where a file being written puts its bytes, in pieces.
-class FileSink {
- public:
-  explicit FileSink(int fd) : fd_(fd) {}
-  // Throws Error with the system's text.
-  void write(std::span<const uint8_t> bytes);
-  // Seals `plaintext` under `key` and `nonce` into the file: ciphertext, then the tag,
-  // through a small buffer. Throws Error(`seal_failure`) when the library fails.
-  void write_sealed(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad,
-                    std::span<const uint8_t> plaintext, const char* seal_failure);
+// Seals `plaintext` under `key` and `nonce` into `sink`: ciphertext, then the tag, through a
+// small buffer rather than a second copy of the image. Throws Error(`seal_failure`) when the
+// library fails, or the system's text.
+void write_sealed(FileSink& sink, const Key32& key, const Nonce12& nonce,
+                  std::span<const uint8_t> aad, std::span<const uint8_t> plaintext,
+                  const char* seal_failure);
 
- private:
-  int fd_;
-};
-
-// Writes a file whole through write_through_temporary (a fresh temporary, or `sibling`
-// when given, created new and renamed over `path`), so a failure never harms what `path`
-// held. Throws Error with the system's text, or whatever `fill` throws.
-void write_file_through(const std::filesystem::path& path,
-                        const std::optional<std::filesystem::path>& sibling, unsigned mode,
-                        const std::function<void(FileSink&)>& fill);
-
-// write_file_through the "writing" sibling, mode 0600.
+// write_through_temporary through the "writing" sibling, mode 0600.
 void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Seals the books and writes them over the data file, the header first and the image

@@ -88,12 +88,6 @@ void vacuum_plain_safety_copy(Db& db, const std::filesystem::path& target) {
   q.exec();
 }
 
-// Makes a new name in `folder` durable before the books are replaced.
-void sync_folder(const std::filesystem::path& folder) {
-  const UniqueFd file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (file.valid()) ::fsync(file.get());
-}
-
 // The sealed file on disk already is the books as they are when no save is pending: the
 // safety copy is a second name for it. Every save writes a new file and renames it over the
 // data file, so the old file and its bytes stay whole under the safety copy's name.
@@ -106,7 +100,8 @@ bool link_sealed_safety_copy(const std::filesystem::path& db_path,
       ::linkat(AT_FDCWD, db_path.c_str(), AT_FDCWD, snapshot.c_str(), AT_SYMLINK_FOLLOW) != 0) {
     return false;
   }
-  sync_folder(snapshot.parent_path().empty() ? "." : snapshot.parent_path());
+  // The new name is made durable before the books are replaced.
+  sync_folder(snapshot.parent_path());
   return true;
 }
 
