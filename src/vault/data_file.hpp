@@ -14,12 +14,25 @@
 #include "base/db.hpp"
 #include "base/files.hpp"
 #include "base/known_failures.hpp"
-#include "base/text.hpp"  // decode_hex, for the codes that open the slots
+#include "vault/key_slots.hpp"
 #include "vault/vault_state.hpp"
 
+// The protected data file: the header that holds the key slots, then the books' image sealed
+// under the data key. Byte map, offsets from the start of the file (numbers big-endian):
+//
+//   0    8   magic "TINDODB1" (no support escrow) or "TINDODB2" (with one)
+//   8    4   Argon2 memory cost, KiB
+//   12   4   Argon2 passes
+//   16   76  PIN slot: salt 16, nonce 12, wrapped data key 48 (32 sealed + 16 tag)
+//   92   76  recovery slot, laid out as the PIN slot
+//   168  156 "TINDODB2" only: the support escrow
+//   H    12  body nonce (H = 168 or 324, the header's size)
+//   H+12 ... the image sealed under the data key, the header its associated data, then the
+//            16-byte tag
+//
+// The header is the body's associated data, so a changed cost, slot or escrow fails the
+// body's tag. The file is replaced through its "writing" sibling, never written in place.
 namespace tindo {
-
-constexpr char kCouldNotLockBooksText[] = "Could not lock the books";
 
 constexpr size_t kHeaderSizeV1 = 168;
 constexpr size_t kHeaderSizeV2 = 324;
@@ -89,22 +102,6 @@ class MappedFile {
 
 // Whether the bytes begin with a protected-file magic.
 bool has_protected_magic(std::string_view head);
-
-Key32 random_key();
-Nonce12 random_nonce();
-
-// A new slot wrapping `data_key` under Argon2id of `secret`.
-// Throws Error with Argon2's or the random source's text, or kCouldNotLockBooksText.
-KeySlot make_key_slot(const Key32& data_key, std::string_view secret, uint32_t memory_cost_kib,
-                      uint32_t passes);
-
-// The data key, or nothing when `secret` does not open the slot (an Argon2 failure counts
-// as a wrong secret).
-std::optional<Key32> unwrap_key_slot(const KeySlot& slot, std::string_view secret,
-                                     uint32_t memory_cost_kib, uint32_t passes);
-
-// A new PIN slot under the vault's key and costs; the recovery slot and escrow stay.
-void replace_pin_slot(Vault& vault, const std::string& pin);
 
 // Throws Error(kDamagedFileText) for a wrong magic, a short file or costs out of bounds.
 DataFileHeader parse_data_file_header(std::span<const uint8_t> file);
