@@ -28,15 +28,14 @@ fs::path from_env(const char* name, const fs::path& fallback) {
   return fallback;
 }
 
-// Closes a descriptor on every path.
-struct FileDescriptor {
-  int fd = -1;
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 }  // namespace
+
+int UniqueFd::close() {
+  if (fd_ < 0) return 0;
+  // The descriptor is gone whatever close answers; it is never closed twice.
+  const int result = ::close(std::exchange(fd_, -1));
+  return result == 0 ? 0 : errno;
+}
 
 std::string system_message(int e) {
   switch (e) {
@@ -104,11 +103,8 @@ fs::path claim_free_file(const fs::path& wanted) {
       path.replace_filename(wanted.stem().string() + "-" + std::to_string(n) +
                             wanted.extension().string());
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      ::close(fd);
-      return path;
-    }
+    const UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (file.valid()) return path;
     if (errno != EEXIST) throw Error(system_message(errno));
   }
   throw Error(system_message(EEXIST));
@@ -124,61 +120,75 @@ void write_all(int fd, std::span<const uint8_t> bytes) {
   }
 }
 
+void FileSink::write(std::span<const uint8_t> bytes) {
+  // How often a long write asks the disk to start on what it has. Only a head start: the
+  // closing fsync still decides.
+  constexpr uint64_t kWriteBehind = uint64_t{16} << 20;
+  write_all(fd_, bytes);
+  since_write_behind_ += bytes.size();
+  if (since_write_behind_ >= kWriteBehind) {
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    since_write_behind_ = 0;
+  }
+}
+
+void sync_folder(const fs::path& folder) {
+  const UniqueFd file(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (file.valid()) ::fsync(file.get());
+}
+
 void write_through_temporary(const fs::path& path, const std::optional<fs::path>& sibling,
-                             unsigned mode,
-                             const std::function<void(int fd, const fs::path&)>& fill) {
+                             unsigned mode, const std::function<void(FileSink&)>& fill) {
   constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   const auto permissions = static_cast<mode_t>(mode);
-  FileDescriptor file;
+  UniqueFd file;
   fs::path temporary;
   if (sibling) {
     temporary = *sibling;
     // Whatever a crash or anyone else left there goes: a link is removed, not followed.
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) throw Error(system_message(errno));
-    file.fd = ::open(temporary.c_str(), kCreate, permissions);
+    file = UniqueFd(::open(temporary.c_str(), kCreate, permissions));
   } else {
     // An unpredictable name: nobody can place a link or a file there beforehand.
-    for (int tries = 0; file.fd < 0 && tries < 16; ++tries) {
+    for (int tries = 0; !file.valid() && tries < 16; ++tries) {
       temporary = path.parent_path() / (".tindo-" + hex_encode(random_bytes(8)) + ".writing");
-      file.fd = ::open(temporary.c_str(), kCreate, permissions);
-      if (file.fd < 0 && errno != EEXIST) break;
+      file = UniqueFd(::open(temporary.c_str(), kCreate, permissions));
+      if (!file.valid() && errno != EEXIST) break;
     }
   }
-  if (file.fd < 0) throw Error(system_message(errno));
+  if (!file.valid()) throw Error(system_message(errno));
   try {
     // The mode the open asked for (private, or a program that must run), whatever the umask
     // did to it. A place the owner chose keeps what the umask gave the new file.
-    if (mode != creation_mode(FileMode::OwnerChosen) && ::fchmod(file.fd, permissions) != 0) {
+    if (mode != creation_mode(FileMode::OwnerChosen) && ::fchmod(file.get(), permissions) != 0) {
       throw Error(system_message(errno));
     }
-    fill(file.fd, temporary);
-    if (::fsync(file.fd) != 0) throw Error(system_message(errno));
+    FileSink sink(file.get(), temporary);
+    fill(sink);
+    if (::fsync(file.get()) != 0) throw Error(system_message(errno));
     if (::rename(temporary.c_str(), path.c_str()) != 0) throw Error(system_message(errno));
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;
   }
-  // Makes the rename itself durable; a failure here changes nothing the owner can see.
-  FileDescriptor folder;
-  const fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-  folder.fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder.fd >= 0) ::fsync(folder.fd);
+  // Makes the rename itself durable.
+  sync_folder(path.parent_path());
 }
 
 void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode mode) {
-  write_through_temporary(path, std::nullopt, creation_mode(mode), [&](int fd, const fs::path&) {
-    write_all(fd, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+  write_through_temporary(path, std::nullopt, creation_mode(mode), [&](FileSink& sink) {
+    sink.write({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
   });
 }
 
 std::optional<std::string> read_file(const fs::path& path) {
-  FileDescriptor file;
-  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file.fd < 0) return std::nullopt;
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) return std::nullopt;
   std::string data;
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw Error(system_message(errno));
     if (n == 0) break;
@@ -188,11 +198,10 @@ std::optional<std::string> read_file(const fs::path& path) {
 }
 
 std::optional<std::vector<uint8_t>> read_regular_file(const fs::path& path, uint64_t max_bytes) {
-  FileDescriptor file;
-  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (file.fd < 0) throw Error(system_message(errno));
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!file.valid()) throw Error(system_message(errno));
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) throw Error(system_message(errno));
+  if (::fstat(file.get(), &info) != 0) throw Error(system_message(errno));
   if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > max_bytes) {
     return std::nullopt;
   }
@@ -203,7 +212,7 @@ std::optional<std::vector<uint8_t>> read_regular_file(const fs::path& path, uint
     if (got == data.size()) {
       if (data.size() >= max_bytes) {
         uint8_t probe = 0;
-        const ssize_t more = ::read(file.fd, &probe, 1);
+        const ssize_t more = ::read(file.get(), &probe, 1);
         if (more > 0) return std::nullopt;
         if (more < 0 && errno == EINTR) continue;
         if (more < 0) throw Error(system_message(errno));
@@ -211,7 +220,7 @@ std::optional<std::vector<uint8_t>> read_regular_file(const fs::path& path, uint
       }
       data.resize(std::min<uint64_t>(max_bytes, data.size() + 65536));
     }
-    const ssize_t n = ::read(file.fd, data.data() + got, data.size() - got);
+    const ssize_t n = ::read(file.get(), data.data() + got, data.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw Error(system_message(errno));
     if (n == 0) break;
@@ -222,13 +231,12 @@ std::optional<std::vector<uint8_t>> read_regular_file(const fs::path& path, uint
 }
 
 std::string read_file_head(const fs::path& path, size_t n) {
-  FileDescriptor file;
-  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file.fd < 0) return {};
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) return {};
   std::string data(n, '\0');
   size_t got = 0;
   while (got < n) {
-    const ssize_t r = ::read(file.fd, data.data() + got, n - got);
+    const ssize_t r = ::read(file.get(), data.data() + got, n - got);
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     got += static_cast<size_t>(r);

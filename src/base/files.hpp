@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tindo {
@@ -19,6 +20,32 @@ std::filesystem::path downloads_folder();  // $XDG_DOWNLOAD_DIR or ~/Downloads, 
 
 constexpr char kAppIdentifier[] = "com.velmorasoftware.tindo";
 
+// Owns a descriptor: closes it on every path, once.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept {
+    if (this != &other) {
+      close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd() { close(); }
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now; answers close's errno, 0 when it closed cleanly or held nothing.
+  int close();
+
+ private:
+  int fd_ = -1;
+};
+
 // Creates `folder` and its parents; the last folder gets mode 0700.
 // Throws Error with the system's message.
 void make_private_folder(const std::filesystem::path& folder);
@@ -30,15 +57,36 @@ enum class FileMode { Private, OwnerChosen, Program };
 // The permission bits a new file of `mode` is created with.
 unsigned creation_mode(FileMode mode);
 
+// Where a file being written whole puts its bytes, in pieces. A long write has the disk
+// start on what it has every 16 MiB, so the closing flush has little left to wait for.
+class FileSink {
+ public:
+  FileSink(int fd, std::filesystem::path name) : fd_(fd), name_(std::move(name)) {}
+  int fd() const { return fd_; }
+  // The temporary's name, for a library that fills a file by its name.
+  const std::filesystem::path& name() const { return name_; }
+  // Throws Error with the system's message.
+  void write(std::span<const uint8_t> bytes);
+
+ private:
+  int fd_;
+  std::filesystem::path name_;
+  uint64_t since_write_behind_ = 0;
+};
+
 // The one way a file is written whole: a temporary in `path`'s folder is created new (never
-// through a link, never over another file), filled by `fill` (given its descriptor and
-// name), given `mode` on the open file, flushed, renamed over `path`, and the folder
-// flushed. The temporary has a fresh unpredictable name, or `sibling` when one is given (a
-// stale file left there is removed first). A failure never harms what `path` held and
-// leaves no temporary. Throws Error with the system's message, or what `fill` throws.
+// through a link, never over another file), filled by `fill`, given `mode` on the open file,
+// flushed, renamed over `path`, and the folder flushed. The temporary has a fresh
+// unpredictable name, or `sibling` when one is given (a stale file or link left there is
+// removed, never followed). A failure never harms what `path` held and leaves no temporary.
+// Throws Error with the system's message, or what `fill` throws.
 void write_through_temporary(const std::filesystem::path& path,
                              const std::optional<std::filesystem::path>& sibling, unsigned mode,
-                             const std::function<void(int fd, const std::filesystem::path&)>& fill);
+                             const std::function<void(FileSink&)>& fill);
+
+// Makes the names in `folder` (a rename, a new link) durable. A failure is not reported:
+// it changes nothing the caller could act on.
+void sync_folder(const std::filesystem::path& folder);
 
 // Writes `bytes` through write_through_temporary, so a failure never destroys the file that
 // was there. Throws Error with the system's message.

@@ -206,6 +206,15 @@ std::optional<std::vector<uint8_t>> hex_decode(std::string_view text) {
   return out;
 }
 
+std::optional<std::vector<uint8_t>> decode_hex(std::string_view text) {
+  std::string digits;
+  digits.reserve(text.size());
+  for (char c : text) {
+    if (hex_value(c) >= 0) digits += c;
+  }
+  return hex_decode(digits);
+}
+
 std::string base64_encode(const std::vector<uint8_t>& bytes) {
   return base64_with(bytes, kBase64, true);
 }

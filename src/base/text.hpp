@@ -46,6 +46,9 @@ std::string percent_encode(std::string_view text);
 std::string hex_encode(const std::vector<uint8_t>& bytes, bool upper = false);
 // Nothing when the text is not an even number of hex digits.
 std::optional<std::vector<uint8_t>> hex_decode(std::string_view text);
+// hex_decode of the hex digits in `text` alone, for a code the owner types or pastes: blanks,
+// dashes and every other character are skipped. Nothing when an odd number of digits remains.
+std::optional<std::vector<uint8_t>> decode_hex(std::string_view text);
 
 std::string base64_encode(const std::vector<uint8_t>& bytes);
 std::string base64url_encode(const std::vector<uint8_t>& bytes);  // no padding

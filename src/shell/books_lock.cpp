@@ -13,22 +13,17 @@ namespace tindo {
 
 std::optional<BooksLock> BooksLock::take(const std::filesystem::path& folder) {
   // Close-on-exec: a program started by this one (the update's restart) takes its own lock.
-  const int fd =
-      ::open((folder / "tindo.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) throw Error(system_message(errno));
+  UniqueFd file(
+      ::open((folder / "tindo.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (!file.valid()) throw Error(system_message(errno));
   int result;
   do {
-    result = ::flock(fd, LOCK_EX | LOCK_NB);
+    result = ::flock(file.get(), LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
-  if (result == 0) return BooksLock(fd);
+  if (result == 0) return BooksLock(std::move(file));
   const int error = errno;
-  ::close(fd);
   if (error == EWOULDBLOCK) return std::nullopt;
   throw Error(system_message(error));
-}
-
-BooksLock::~BooksLock() {
-  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace tindo

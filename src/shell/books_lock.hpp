@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "base/files.hpp"
+
 namespace tindo {
 
 // The one program that may open a data folder's books: an exclusive lock on a file in the
@@ -15,18 +17,9 @@ class BooksLock {
   // cannot be opened.
   static std::optional<BooksLock> take(const std::filesystem::path& folder);
 
-  BooksLock(BooksLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  BooksLock(const BooksLock&) = delete;
-  BooksLock& operator=(const BooksLock&) = delete;
-  BooksLock& operator=(BooksLock&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  ~BooksLock();
-
  private:
-  explicit BooksLock(int fd) : fd_(fd) {}
-  int fd_;
+  explicit BooksLock(UniqueFd file) : file_(std::move(file)) {}
+  UniqueFd file_;
 };
 
 // What a second program says before it ends.

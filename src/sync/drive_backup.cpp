@@ -16,7 +16,6 @@
 #include "sync/books_image.hpp"
 #include "sync/drive_status.hpp"
 #include "vault/backup.hpp"
-#include "vault/data_file.hpp"
 #include "vault/lock.hpp"
 
 namespace tindo {

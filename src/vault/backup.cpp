@@ -142,12 +142,12 @@ std::string make_backup(AppState& app, const std::optional<std::string>& dest,
     {
       std::lock_guard db_lock(app.db_mutex);
       const BooksImage image = serialize_books(*app.db);
-      write_file_through(target, std::nullopt, dest ? creation_mode(FileMode::OwnerChosen) : 0600,
-                         [&](FileSink& sink) {
-                           sink.write(header);
-                           sink.write_sealed(key.key, key.nonce, {}, image.bytes(),
-                                             kCouldNotLockBackupText);
-                         });
+      write_through_temporary(
+          target, std::nullopt, dest ? creation_mode(FileMode::OwnerChosen) : 0600,
+          [&](FileSink& sink) {
+            sink.write(header);
+            write_sealed(sink, key.key, key.nonce, {}, image.bytes(), kCouldNotLockBackupText);
+          });
     }
     claimed.keep();
     return dest ? *dest : path_text(target);
@@ -163,9 +163,9 @@ std::string make_backup(AppState& app, const std::optional<std::string>& dest,
   // The copy is made beside the chosen place and renamed over it: no copy of the books
   // passes through the cache folder, and a failure leaves what was there.
   // VACUUM INTO fills the empty temporary, created new under a fresh name.
-  write_through_temporary(
-      chosen_destination(*dest), std::nullopt, creation_mode(FileMode::OwnerChosen),
-      [&](int, const std::filesystem::path& temporary) { vacuum_into(app, temporary); });
+  write_through_temporary(chosen_destination(*dest), std::nullopt,
+                          creation_mode(FileMode::OwnerChosen),
+                          [&](FileSink& sink) { vacuum_into(app, sink.name()); });
   return *dest;
 }
 

@@ -18,7 +18,6 @@
 #include "app/schema.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
-#include "base/random.hpp"
 
 namespace tindo {
 namespace {
@@ -30,8 +29,6 @@ constexpr size_t kEscrowAt = 168;
 constexpr size_t kNonceSize = 12;
 // Sealed writes go through a buffer of this size, not a second copy of the image.
 constexpr size_t kSealPiece = size_t{1} << 20;
-// How often a long sealed write asks the disk to start on what it has.
-constexpr size_t kWriteBehind = size_t{16} << 20;
 
 uint32_t read_be32(std::span<const uint8_t> bytes, size_t at) {
   return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
@@ -71,13 +68,6 @@ void append_slot(std::vector<uint8_t>& out, const KeySlot& slot) {
   append(out, slot.wrapped_key);
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 Vault vault_of(const DataFileHeader& header, const Key32& data_key) {
   Vault vault;
   vault.data_key = data_key;
@@ -102,84 +92,11 @@ void read_exactly(int fd, std::span<uint8_t> out, uint64_t offset) {
   }
 }
 
-// Closes a descriptor on every path.
-struct Descriptor {
-  int fd = -1;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 }  // namespace
 
 bool has_protected_magic(std::string_view head) {
   return head.size() >= 8 &&
          (head.substr(0, 8) == kProtectedMagicV1 || head.substr(0, 8) == kProtectedMagicV2);
-}
-
-Key32 random_key() {
-  const auto bytes = random_bytes(32);
-  Key32 key{};
-  std::memcpy(key.data(), bytes.data(), key.size());
-  return key;
-}
-
-Nonce12 random_nonce() {
-  const auto bytes = random_bytes(12);
-  Nonce12 nonce{};
-  std::memcpy(nonce.data(), bytes.data(), nonce.size());
-  return nonce;
-}
-
-std::optional<std::vector<uint8_t>> decode_hex(std::string_view text) {
-  std::vector<uint8_t> out;
-  int high = -1;
-  for (char c : text) {
-    const int v = hex_value(c);
-    if (v < 0) continue;
-    if (high < 0) {
-      high = v;
-    } else {
-      out.push_back(static_cast<uint8_t>(high * 16 + v));
-      high = -1;
-    }
-  }
-  if (high >= 0) return std::nullopt;
-  return out;
-}
-
-KeySlot make_key_slot(const Key32& data_key, std::string_view secret, uint32_t memory_cost_kib,
-                      uint32_t passes) {
-  KeySlot slot;
-  const auto salt = random_bytes(slot.salt.size());
-  std::memcpy(slot.salt.data(), salt.data(), slot.salt.size());
-  slot.nonce = random_nonce();
-  Key32 slot_key = argon2id(as_bytes(secret), slot.salt, memory_cost_kib, passes);
-  EraseOnExit erase(slot_key);
-  if (!aead_seal(slot_key, slot.nonce, {}, data_key, slot.wrapped_key.data())) {
-    throw Error(kCouldNotLockBooksText);
-  }
-  return slot;
-}
-
-std::optional<Key32> unwrap_key_slot(const KeySlot& slot, std::string_view secret,
-                                     uint32_t memory_cost_kib, uint32_t passes) {
-  Key32 slot_key{};
-  EraseOnExit erase(slot_key);
-  try {
-    slot_key = argon2id(as_bytes(secret), slot.salt, memory_cost_kib, passes);
-  } catch (const Error&) {
-    return std::nullopt;
-  }
-  Key32 data_key{};
-  if (!aead_open(slot_key, slot.nonce, {}, slot.wrapped_key, data_key.data())) {
-    return std::nullopt;
-  }
-  return data_key;
-}
-
-void replace_pin_slot(Vault& vault, const std::string& pin) {
-  vault.pin_slot = make_key_slot(vault.data_key, pin, vault.memory_cost_kib, vault.passes);
 }
 
 DataFileHeader parse_data_file_header(std::span<const uint8_t> head, uint64_t file_size) {
@@ -419,48 +336,37 @@ std::filesystem::path writing_path(const std::filesystem::path& data_file) {
   return path;
 }
 
-void FileSink::write(std::span<const uint8_t> bytes) { write_all(fd_, bytes); }
-
-void FileSink::write_sealed(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad,
-                            std::span<const uint8_t> plaintext, const char* seal_failure) {
+void write_sealed(FileSink& sink, const Key32& key, const Nonce12& nonce,
+                  std::span<const uint8_t> aad, std::span<const uint8_t> plaintext,
+                  const char* seal_failure) {
   AeadSealStream seal;
   if (!seal.begin(key, nonce, aad)) throw Error(seal_failure);
   std::vector<uint8_t> buffer(std::min(kSealPiece, std::max<size_t>(plaintext.size(), 1)));
   for (size_t done = 0; done < plaintext.size();) {
     const auto piece = plaintext.subspan(done, std::min(buffer.size(), plaintext.size() - done));
     if (!seal.update(piece, buffer.data())) throw Error(seal_failure);
-    write(std::span<const uint8_t>(buffer.data(), piece.size()));
+    // The sink has the disk start on what is written while the rest is sealed.
+    sink.write(std::span<const uint8_t>(buffer.data(), piece.size()));
     done += piece.size();
-    // The disk starts on what is written while the rest is sealed, so the closing sync of
-    // large books has little left to wait for. Only a head start: that sync still decides.
-    if (done % kWriteBehind == 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
   uint8_t tag[kAeadTagSize];
   if (!seal.tag(tag)) throw Error(seal_failure);
-  write(tag);
-}
-
-void write_file_through(const std::filesystem::path& path,
-                        const std::optional<std::filesystem::path>& sibling, unsigned mode,
-                        const std::function<void(FileSink&)>& fill) {
-  write_through_temporary(path, sibling, mode, [&](int fd, const std::filesystem::path&) {
-    FileSink sink(fd);
-    fill(sink);
-  });
+  sink.write(tag);
 }
 
 void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  write_file_through(path, writing_path(path), 0600, [&](FileSink& sink) { sink.write(bytes); });
+  write_through_temporary(path, writing_path(path), 0600,
+                          [&](FileSink& sink) { sink.write(bytes); });
 }
 
 void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path) {
   const std::vector<uint8_t> header = data_file_header(vault);
   const Nonce12 nonce = random_nonce();
   const BooksImage image = serialize_books(db);
-  write_file_through(path, writing_path(path), 0600, [&](FileSink& sink) {
+  write_through_temporary(path, writing_path(path), 0600, [&](FileSink& sink) {
     sink.write(header);
     sink.write(nonce);
-    sink.write_sealed(vault.data_key, nonce, header, image.bytes(), kCouldNotLockBooksText);
+    write_sealed(sink, vault.data_key, nonce, header, image.bytes(), kCouldNotLockBooksText);
   });
 }
 
@@ -508,15 +414,14 @@ uint8_t* SqliteImage::release() {
 }
 
 MappedFile::MappedFile(const std::filesystem::path& path) {
-  Descriptor file;
-  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file.fd < 0) throw Error(system_message(errno));
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) throw Error(system_message(errno));
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) throw Error(system_message(errno));
+  if (::fstat(file.get(), &info) != 0) throw Error(system_message(errno));
   if (S_ISDIR(info.st_mode)) throw Error(system_message(EISDIR));
   size_ = static_cast<size_t>(info.st_size > 0 ? info.st_size : 0);
   if (size_ == 0) return;
-  void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.fd, 0);
+  void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.get(), 0);
   if (mapped == MAP_FAILED) throw Error(system_message(errno));
   ::madvise(mapped, size_, MADV_SEQUENTIAL);
   data_ = static_cast<const uint8_t*>(mapped);

@@ -12,12 +12,27 @@
 
 #include "base/crypto.hpp"
 #include "base/db.hpp"
+#include "base/files.hpp"
 #include "base/known_failures.hpp"
+#include "vault/key_slots.hpp"
 #include "vault/vault_state.hpp"
 
+// The protected data file: the header that holds the key slots, then the books' image sealed
+// under the data key. Byte map, offsets from the start of the file (numbers big-endian):
+//
+//   0    8   magic "TINDODB1" (no support escrow) or "TINDODB2" (with one)
+//   8    4   Argon2 memory cost, KiB
+//   12   4   Argon2 passes
+//   16   76  PIN slot: salt 16, nonce 12, wrapped data key 48 (32 sealed + 16 tag)
+//   92   76  recovery slot, laid out as the PIN slot
+//   168  156 "TINDODB2" only: the support escrow
+//   H    12  body nonce (H = 168 or 324, the header's size)
+//   H+12 ... the image sealed under the data key, the header its associated data, then the
+//            16-byte tag
+//
+// The header is the body's associated data, so a changed cost, slot or escrow fails the
+// body's tag. The file is replaced through its "writing" sibling, never written in place.
 namespace tindo {
-
-constexpr char kCouldNotLockBooksText[] = "Could not lock the books";
 
 constexpr size_t kHeaderSizeV1 = 168;
 constexpr size_t kHeaderSizeV2 = 324;
@@ -88,26 +103,6 @@ class MappedFile {
 // Whether the bytes begin with a protected-file magic.
 bool has_protected_magic(std::string_view head);
 
-Key32 random_key();
-Nonce12 random_nonce();
-
-// Keeps only hexadecimal digits (blanks, dashes and the rest are skipped); nothing when
-// an odd number of digits remains.
-std::optional<std::vector<uint8_t>> decode_hex(std::string_view text);
-
-// A new slot wrapping `data_key` under Argon2id of `secret`.
-// Throws Error with Argon2's or the random source's text, or kCouldNotLockBooksText.
-KeySlot make_key_slot(const Key32& data_key, std::string_view secret, uint32_t memory_cost_kib,
-                      uint32_t passes);
-
-// The data key, or nothing when `secret` does not open the slot (an Argon2 failure counts
-// as a wrong secret).
-std::optional<Key32> unwrap_key_slot(const KeySlot& slot, std::string_view secret,
-                                     uint32_t memory_cost_kib, uint32_t passes);
-
-// A new PIN slot under the vault's key and costs; the recovery slot and escrow stay.
-void replace_pin_slot(Vault& vault, const std::string& pin);
-
 // Throws Error(kDamagedFileText) for a wrong magic, a short file or costs out of bounds.
 DataFileHeader parse_data_file_header(std::span<const uint8_t> file);
 // The same from the file's first bytes (at least its header) and its whole size.
@@ -161,29 +156,14 @@ std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t
 // The sibling the data file is written through: its extension replaced by "writing".
 std::filesystem::path writing_path(const std::filesystem::path& data_file);
 
-// Where a file being written puts its bytes, in pieces.
-class FileSink {
- public:
-  explicit FileSink(int fd) : fd_(fd) {}
-  // Throws Error with the system's text.
-  void write(std::span<const uint8_t> bytes);
-  // Seals `plaintext` under `key` and `nonce` into the file: ciphertext, then the tag,
-  // through a small buffer. Throws Error(`seal_failure`) when the library fails.
-  void write_sealed(const Key32& key, const Nonce12& nonce, std::span<const uint8_t> aad,
-                    std::span<const uint8_t> plaintext, const char* seal_failure);
+// Seals `plaintext` under `key` and `nonce` into `sink`: ciphertext, then the tag, through a
+// small buffer rather than a second copy of the image. Throws Error(`seal_failure`) when the
+// library fails, or the system's text.
+void write_sealed(FileSink& sink, const Key32& key, const Nonce12& nonce,
+                  std::span<const uint8_t> aad, std::span<const uint8_t> plaintext,
+                  const char* seal_failure);
 
- private:
-  int fd_;
-};
-
-// Writes a file whole through write_through_temporary (a fresh temporary, or `sibling`
-// when given, created new and renamed over `path`), so a failure never harms what `path`
-// held. Throws Error with the system's text, or whatever `fill` throws.
-void write_file_through(const std::filesystem::path& path,
-                        const std::optional<std::filesystem::path>& sibling, unsigned mode,
-                        const std::function<void(FileSink&)>& fill);
-
-// write_file_through the "writing" sibling, mode 0600.
+// write_through_temporary through the "writing" sibling, mode 0600.
 void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Seals the books and writes them over the data file, the header first and the image

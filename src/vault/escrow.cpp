@@ -6,7 +6,7 @@
 #include "app/profile.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
-#include "vault/data_file.hpp"
+#include "vault/key_slots.hpp"
 
 #ifndef TINDO_BUILD_SUPPORT_PUBLIC_KEY
 #define TINDO_BUILD_SUPPORT_PUBLIC_KEY ""

@@ -4,7 +4,6 @@
 
 #include "app/commands.hpp"
 #include "base/error.hpp"
-#include "vault/data_file.hpp"
 #include "vault/escrow.hpp"
 #include "vault/pin.hpp"
 #include "vault/saving.hpp"

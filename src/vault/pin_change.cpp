@@ -108,8 +108,8 @@ void seal_plain_safety_copies(AppState& app) {
     try {
       if (has_protected_magic(read_file_head(path, 8))) continue;
       const auto image = read_whole_file(path);
-      write_file_through(path, std::nullopt, 0600,
-                         [&](FileSink& sink) { sink.write(build_data_file(vault, image)); });
+      write_through_temporary(path, std::nullopt, 0600,
+                              [&](FileSink& sink) { sink.write(build_data_file(vault, image)); });
     } catch (const std::exception&) {
       std::filesystem::remove(path, type_error);
     }

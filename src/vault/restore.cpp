@@ -88,15 +88,6 @@ void vacuum_plain_safety_copy(Db& db, const std::filesystem::path& target) {
   q.exec();
 }
 
-// Makes a new name in `folder` durable before the books are replaced.
-void sync_folder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 // The sealed file on disk already is the books as they are when no save is pending: the
 // safety copy is a second name for it. Every save writes a new file and renames it over the
 // data file, so the old file and its bytes stay whole under the safety copy's name.
@@ -109,7 +100,8 @@ bool link_sealed_safety_copy(const std::filesystem::path& db_path,
       ::linkat(AT_FDCWD, db_path.c_str(), AT_FDCWD, snapshot.c_str(), AT_SYMLINK_FOLLOW) != 0) {
     return false;
   }
-  sync_folder(snapshot.parent_path().empty() ? "." : snapshot.parent_path());
+  // The new name is made durable before the books are replaced.
+  sync_folder(snapshot.parent_path());
   return true;
 }
 
@@ -183,38 +175,29 @@ void replace_plain_books(AppState& app, std::unique_ptr<Db> books,
   }
 }
 
-// Closes a descriptor on every path.
-struct PickedFile {
-  int fd = -1;
-  ~PickedFile() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 // The decrypted image when the picked file is a copy of a protected data file; nothing when it
 // is another kind of file. Only a regular file of a sane size is read: a FIFO or a device
 // never holds the task. The copy is read once, straight into the buffer its books will live in.
 std::optional<SqliteImage> read_protected_copy(const std::filesystem::path& path,
                                                const std::optional<std::string>& password) {
-  PickedFile file;
-  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (file.fd < 0) throw Error(system_message(errno));
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!file.valid()) throw Error(system_message(errno));
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) throw Error(system_message(errno));
+  if (::fstat(file.get(), &info) != 0) throw Error(system_message(errno));
   if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > kMaxRestoreBytes) {
     throw Error(kNotBackupText);
   }
   char head[8];
   ssize_t got = -1;
   do {
-    got = ::pread(file.fd, head, sizeof head, 0);
+    got = ::pread(file.get(), head, sizeof head, 0);
   } while (got < 0 && errno == EINTR);
   if (got < 0) throw Error(system_message(errno));
   if (!has_protected_magic({head, static_cast<size_t>(got)})) return std::nullopt;
   if (!password) throw Error("This copy is locked with a PIN. Enter the PIN it had.");
   // Not counted by the limiter: this is a copy, not the books.
-  auto opened =
-      read_data_file(file.fd, static_cast<uint64_t>(info.st_size), *password, check_outside_costs);
+  auto opened = read_data_file(file.get(), static_cast<uint64_t>(info.st_size), *password,
+                               check_outside_costs);
   if (!opened) throw Error("That PIN does not open this copy");
   // The copy's keys are dropped.
   secure_erase(opened->vault.data_key.data(), opened->vault.data_key.size());

@@ -62,27 +62,23 @@ std::string hex(const std::vector<uint8_t>& bytes) {
 // A private file of a name no one could guess, created here and nowhere else.
 std::filesystem::path fresh_upload_file(const std::string& id) {
   const std::filesystem::path path = cache_folder() / (kUploadPrefix + id + kUploadSuffix);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) throw Error(system_message(errno));
-  ::close(fd);
+  const UniqueFd file(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (!file.valid()) throw Error(system_message(errno));
   return path;
 }
 
 void append(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) throw Error(system_message(errno));
+  UniqueFd file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW));
+  if (!file.valid()) throw Error(system_message(errno));
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::write(file.get(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int e = n < 0 ? errno : EIO;
-      ::close(fd);
-      throw Error(system_message(e));
-    }
+    if (n <= 0) throw Error(system_message(n < 0 ? errno : EIO));
     done += static_cast<size_t>(n);
   }
-  if (::close(fd) != 0) throw Error(system_message(errno));
+  if (const int e = file.close(); e != 0) throw Error(system_message(e));
 }
 
 Upload& open_upload(const std::string& id) {
