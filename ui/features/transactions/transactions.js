@@ -33,7 +33,13 @@ function appendTxRows(body, rows, from) {
     if (next >= rows.length) {
       watch.disconnect();
       end.remove();
+      return;
     }
+    // The observer speaks only when the end crosses into view or out of it: an owner who
+    // reached the new end before it was measured out of view would hear nothing more. Watching
+    // it afresh reports where it stands now.
+    watch.unobserve(end);
+    watch.observe(end);
   }, { root: $('#page'), rootMargin: '0px 0px 800px 0px' });
   watch.observe(end);
 }
