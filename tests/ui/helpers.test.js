@@ -105,6 +105,40 @@ test('small text helpers', async () => {
   ]);
 });
 
+test('html escapes every value unless it is markup, and sentence fills whole translated texts', async () => {
+  const got = await view.page.evaluate(() => {
+    const name = '<img src=x onerror=alert(1)> & "Co"';
+    const rows = [
+      String(html`<b title="${name}">${name}</b>`),
+      String(html`<ul>${['a<', 'b'].map((x) => html`<li>${x}</li>`)}</ul>`),
+      String(html`<p>${raw('<i>icon</i>')}${null}${undefined}${false}${0}</p>`),
+      String(html`${html`<b>${'<'}</b>`}`),
+      String(sentence('Paid {amount} to {name}', { amount: raw('<b>UGX 5</b>'), name: '<Tom>' })),
+      String(sentence('Hello {name}, {missing}', { name: '{missing}' })),
+    ];
+    // A language that turns the sentence round: the slots follow the words, not the English order.
+    const saved = window.TindoI18n;
+    window.TindoI18n = Object.assign({}, saved, {
+      word: (key) => (key === 'Paid {amount} to {name}' ? '{name} yasasulwa {amount}' : null),
+    });
+    try {
+      rows.push(String(sentence('Paid {amount} to {name}', { amount: 'UGX 5', name: 'Ali & Co' })));
+    } finally {
+      window.TindoI18n = saved;
+    }
+    return rows;
+  });
+  assert.deepEqual(got, [
+    '<b title="&lt;img src=x onerror=alert(1)&gt; &amp; &quot;Co&quot;">&lt;img src=x onerror=alert(1)&gt; &amp; &quot;Co&quot;</b>',
+    '<ul><li>a&lt;</li><li>b</li></ul>',
+    '<p><i>icon</i>0</p>',
+    '<b>&lt;</b>',
+    'Paid <b>UGX 5</b> to &lt;Tom&gt;',
+    'Hello {missing}, {missing}',
+    'Ali &amp; Co yasasulwa UGX 5',
+  ]);
+});
+
 test('months come from one English table', async () => {
   await table('monthName', [
     [['2026-03'], 'March 2026'],

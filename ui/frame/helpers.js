@@ -41,6 +41,50 @@ function esc(v) {
   return String(v).replace(/[&<>"']/g, (c) => ESCAPES[c]);
 }
 
+// Markup the page trusts: written by `html` or marked with `raw`. It reads as its text, so it
+// goes into `innerHTML` and joins strings as it is.
+class Markup {
+  constructor(text) {
+    this.text = text;
+  }
+
+  toString() {
+    return this.text;
+  }
+}
+
+// Markup made by the page itself (an icon, a label it wrote), put in as it is. Never outside text.
+function raw(text) {
+  return new Markup(text === undefined || text === null ? '' : String(text));
+}
+
+// One value inside `html`: markup as it is, a list as its items one after another, nothing for
+// null, undefined and false (so `${shown && html`…`}` leaves no trace), and any other value escaped.
+function markupOf(v) {
+  if (v instanceof Markup) return v.text;
+  if (Array.isArray(v)) return v.map(markupOf).join('');
+  if (v === undefined || v === null || v === false) return '';
+  return esc(v);
+}
+
+// The tag of every piece of markup the page builds: each value is escaped unless it is markup,
+// so whether a value is outside text is never decided again at each join.
+function html(strings, ...values) {
+  let out = strings[0];
+  for (let i = 0; i < values.length; i++) out += markupOf(values[i]) + strings[i + 1];
+  return new Markup(out);
+}
+
+// A whole sentence in the owner's language: `key` is its English text with "{name}" where each
+// value goes, so each language orders its words its own way. Values are escaped unless markup;
+// a key missing from the word tables stays English.
+function sentence(key, values) {
+  const given = values || {};
+  // One pass, so that a value holding "{…}" is never read as a slot.
+  return raw(esc(inOwnersLanguage(key)).replace(/\{([a-z_]+)\}/g, (whole, slot) =>
+    (Object.prototype.hasOwnProperty.call(given, slot) ? markupOf(given[slot]) : whole)));
+}
+
 function cur() {
   const locale = state.boot && state.boot.locale;
   return (locale && locale.currency) || 'UGX';
