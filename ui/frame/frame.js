@@ -46,6 +46,11 @@ const MONTH_PAGES = ['overview', 'transactions', 'orders', 'budgets'];
 // to another screen.
 const PAGES = {};
 
+// What each feature lets the others call, under its folder's name: a feature's script keeps
+// its own names inside one function and ends with `Tindo.owed = { openSend, ... }`, so no two
+// features can clash and the frame and other features reach one only through here.
+const Tindo = {};
+
 // The side menu's order: the screens' names, each registered in `PAGES` by its feature.
 const MENU = ['overview', 'transactions', 'sell', 'sms', 'owed', 'forecast', 'report', 'orders', 'ask', 'budgets',
   'plans', 'accounts', 'history', 'help', 'settings'];
