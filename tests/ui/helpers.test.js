@@ -187,9 +187,9 @@ test('dates count from the books\' today', async () => {
 
 test('icons draw only from the set, and an unknown name draws nothing', async () => {
   const out = await view.page.evaluate(() => ({
-    home: icon('home'),
-    extra: icon('chevR', 'chev'),
-    unknown: icon('no-such-icon'),
+    home: String(icon('home')),
+    extra: String(icon('chevR', 'chev')),
+    unknown: String(icon('no-such-icon')),
     names: Object.keys(ICONS),
   }));
   assert.match(out.home, /^<svg class="i" viewBox="0 0 24 24" aria-hidden="true"><path /);

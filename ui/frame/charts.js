@@ -51,7 +51,7 @@ const ICONS = {
 
 function icon(name, cls) {
   const shapes = Object.prototype.hasOwnProperty.call(ICONS, name) ? ICONS[name] : '';
-  return '<svg class="i' + (cls ? ' ' + cls : '') + '" viewBox="0 0 24 24" aria-hidden="true">' + shapes + '</svg>';
+  return raw('<svg class="i' + (cls ? ' ' + cls : '') + '" viewBox="0 0 24 24" aria-hidden="true">' + shapes + '</svg>');
 }
 
 function donut(slices, total) {

@@ -257,10 +257,12 @@ function backupNow() {
   return saveFile('backup', 'Tindo-backup-' + fileStamp() + '.db', 'Backup saved');
 }
 
+// The markup helpers below take page-made markup (a Markup or a string the page wrote) and
+// return Markup, so templates put them in as they are.
 function pageHead(title, line, actions, many) {
-  return '<header class="page-head' + (many ? ' many' : '') + '"><div><h1>' + title + '</h1>' +
+  return raw('<header class="page-head' + (many ? ' many' : '') + '"><div><h1>' + title + '</h1>' +
     (line ? '<p class="ph-sub">' + line + '</p>' : '') + '</div>' +
-    (actions ? '<div class="ph-actions">' + actions + '</div>' : '') + '</header>';
+    (actions ? '<div class="ph-actions">' + actions + '</div>' : '') + '</header>');
 }
 
 function summary(lead, rows) {
@@ -271,17 +273,17 @@ function summary(lead, rows) {
     (r.dot ? '<i class="dot" style="background:' + esc(r.dot) + '"></i>' : '') + r.label + '</span>' +
     '<b class="v ' + (r.cls || '') + '">' + r.value + '</b>' +
     (r.sub ? '<span class="sub">' + r.sub + '</span>' : '') + '</div>').join('');
-  return '<section class="summary">' + head + '<div class="summary-rows">' + body + '</div></section>';
+  return raw('<section class="summary">' + head + '<div class="summary-rows">' + body + '</div></section>');
 }
 
 function emptyState(iconName, title, text, extra, cls) {
   const klass = cls === undefined ? 'card' : cls;
-  return '<div class="' + (klass ? klass + ' ' : '') + 'empty"><span class="empty-ic">' + icon(iconName) +
-    '</span><b>' + title + '</b><p>' + text + '</p>' + (extra || '') + '</div>';
+  return raw('<div class="' + (klass ? klass + ' ' : '') + 'empty"><span class="empty-ic">' + icon(iconName) +
+    '</span><b>' + title + '</b><p>' + text + '</p>' + (extra || '') + '</div>');
 }
 
 function note(markup) {
-  return '<p class="note">' + icon('info') + '<span>' + markup + '</span></p>';
+  return raw('<p class="note">' + icon('info') + '<span>' + markup + '</span></p>');
 }
 
 function reducedMotion() {
