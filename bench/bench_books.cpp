@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "app/schema.hpp"
 #include "base/clock.hpp"
+#include "books/schema.hpp"
 #include "books_generator.hpp"
 #include "vault/data_file.hpp"
 

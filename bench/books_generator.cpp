@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "app/settings.hpp"
 #include "base/dates.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "app/schema.hpp"
-#include "app/start_data.hpp"
-#include "app/transaction_writer.hpp"
 #include "base/clock.hpp"
+#include "books/schema.hpp"
+#include "books/start_data.hpp"
+#include "books/transaction_writer.hpp"
 #include "books_generator.hpp"
 
 namespace tindo {

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "app/schema.hpp"
 #include "base/clock.hpp"
 #include "books/history.hpp"
+#include "books/schema.hpp"
 #include "books/summary.hpp"
 #include "books_generator.hpp"
 #include "owed/owed_view.hpp"

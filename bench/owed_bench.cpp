@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app_state.hpp"
-#include "app/schema.hpp"
 #include "base/clock.hpp"
 #include "base/dates.hpp"
 #include "bench_books.hpp"
 #include "books/lists.hpp"
+#include "books/schema.hpp"
 #include "books_generator.hpp"
 #include "owed/credit_book.hpp"
 #include "owed/owed_view.hpp"

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "app/app_state.hpp"
-#include "app/schema.hpp"
 #include "base/clock.hpp"
 #include "base/dates.hpp"
+#include "books/schema.hpp"
 #include "books_generator.hpp"
 #include "shop/invoice_pdf.hpp"
 #include "shop/orders.hpp"

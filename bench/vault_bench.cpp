@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/app_state.hpp"
-#include "app/settings.hpp"
 #include "bench_books.hpp"
+#include "books/settings.hpp"
 #include "vault/backup.hpp"
 #include "vault/lock.hpp"
 #include "vault/pin_change.hpp"

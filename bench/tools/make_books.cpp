@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/schema.hpp"
 #include "base/clock.hpp"
 #include "base/error.hpp"
+#include "books/schema.hpp"
 #include "books_generator.hpp"
 
 int main(int argc, char** argv) {

@@ -7,8 +7,8 @@
 #include "advisor/hosted_voice.hpp"
 #include "advisor/luganda_voice.hpp"
 #include "advisor/receipt.hpp"
-#include "app/settings.hpp"
 #include "base/error.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

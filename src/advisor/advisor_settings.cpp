@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/http_client.hpp"
 #include "base/text.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

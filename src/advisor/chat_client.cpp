@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/locale.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
+#include "books/locale.hpp"
 
 namespace tindo {
 namespace {

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <mutex>
 
-#include "app/build_settings.hpp"
 #include "app/commands.hpp"
-#include "app/settings.hpp"
+#include "base/build_settings.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
+#include "books/settings.hpp"
 #include "vault/lock.hpp"
 
 namespace tindo {

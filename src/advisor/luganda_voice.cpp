@@ -4,9 +4,9 @@
 
 #include "advisor/hosted.hpp"
 #include "app/commands.hpp"
-#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
+#include "books/settings.hpp"
 #include "vault/lock.hpp"
 
 namespace tindo {

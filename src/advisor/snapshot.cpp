@@ -1,10 +1,10 @@
 #include "advisor/snapshot.hpp"
 
-#include "app/locale.hpp"
-#include "app/profile.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "books/lists.hpp"
+#include "books/locale.hpp"
+#include "books/profile.hpp"
 #include "books/summary.hpp"
 #include "owed/owed_view.hpp"
 #include "plan/forecast.hpp"

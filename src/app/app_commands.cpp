@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/locale.hpp"
-#include "app/profile.hpp"
-#include "app/start_data.hpp"
-#include "app/support.hpp"
 #include "base/files.hpp"
+#include "books/locale.hpp"
+#include "books/profile.hpp"
+#include "books/start_data.hpp"
+#include "books/support.hpp"
 
 namespace tindo {
 namespace {

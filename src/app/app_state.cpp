@@ -1,10 +1,10 @@
 #include "app/app_state.hpp"
 
-#include "app/build_settings.hpp"
-#include "app/schema.hpp"
-#include "app/settings.hpp"
+#include "base/build_settings.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
+#include "books/schema.hpp"
+#include "books/settings.hpp"
 #include "sync/wifi_fetch.hpp"
 #include "vault/data_file.hpp"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/optional_values.hpp"
 #include "base/text.hpp"
+#include "books/transaction_writer.hpp"
 
 namespace tindo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/destination.hpp"
+#include "base/destination.hpp"
 
 namespace tindo {
 namespace {

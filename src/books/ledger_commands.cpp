@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/destination.hpp"
-#include "app/transaction_writer.hpp"
+#include "base/destination.hpp"
 #include "books/accounts.hpp"
 #include "books/categories.hpp"
 #include "books/csv.hpp"
 #include "books/query.hpp"
+#include "books/transaction_writer.hpp"
 #include "books/transactions.hpp"
 
 namespace tindo {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
 #include "books/history.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

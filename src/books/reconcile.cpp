@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/transaction_writer.hpp"
 #include "base/clock.hpp"
 #include "base/money.hpp"
 #include "books/lists.hpp"
+#include "books/transaction_writer.hpp"
 
 namespace tindo {
 namespace {

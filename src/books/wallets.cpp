@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/settings.hpp"
 #include "base/optional_values.hpp"
 #include "base/text.hpp"
 #include "books/accounts.hpp"
 #include "books/lists.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

@@ -1,11 +1,11 @@
 #include "momo/importer.hpp"
 
-#include "app/settings.hpp"
-#include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
 #include "books/categories.hpp"
+#include "books/settings.hpp"
+#include "books/transaction_writer.hpp"
 #include "books/wallets.hpp"
 #include "owed/receivables.hpp"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/json_reply.hpp"
@@ -12,6 +11,7 @@
 #include "base/text.hpp"
 #include "books/categories.hpp"
 #include "books/lists.hpp"
+#include "books/transaction_writer.hpp"
 #include "owed/receivables.hpp"
 
 namespace tindo {

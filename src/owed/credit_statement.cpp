@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/profile.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
 #include "base/text.hpp"
+#include "books/profile.hpp"
 
 namespace tindo {
 namespace {

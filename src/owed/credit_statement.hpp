@@ -6,7 +6,7 @@
 
 #include "base/db.hpp"
 #include "base/json.hpp"
-#include "shop/share_links.hpp"
+#include "books/share_links.hpp"
 
 namespace tindo {
 

@@ -1,10 +1,10 @@
 #include "owed/receivables.hpp"
 
-#include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
 #include "base/text.hpp"
+#include "books/transaction_writer.hpp"
 
 namespace tindo {
 namespace {

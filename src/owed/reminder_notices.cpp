@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "app/commands.hpp"
-#include "app/locale.hpp"
-#include "app/settings.hpp"
 #include "base/clock.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
 #include "base/text.hpp"
+#include "books/locale.hpp"
+#include "books/settings.hpp"
 #include "owed/reminder_settings.hpp"
 #include "vault/lock.hpp"
 

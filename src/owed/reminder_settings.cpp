@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

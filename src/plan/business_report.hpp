@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/profile.hpp"
 #include "base/dates.hpp"
 #include "base/db.hpp"
 #include "base/json.hpp"
 #include "base/sentence.hpp"
+#include "books/profile.hpp"
 
 namespace tindo {
 

@@ -1,7 +1,7 @@
 #include "plan/plan_commands.hpp"
 
-#include "app/destination.hpp"
 #include "base/clock.hpp"
+#include "base/destination.hpp"
 #include "base/error.hpp"
 #include "plan/business_report.hpp"
 #include "plan/fee_watch.hpp"

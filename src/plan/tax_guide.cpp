@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/profile.hpp"
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
+#include "books/profile.hpp"
 
 namespace tindo {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/transaction_writer.hpp"
 #include "base/db.hpp"
+#include "books/transaction_writer.hpp"
 
 namespace tindo {
 

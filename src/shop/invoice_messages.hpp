@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "base/json.hpp"
+#include "books/share_links.hpp"
 #include "shop/invoices.hpp"
-#include "shop/share_links.hpp"
 
 namespace tindo {
 

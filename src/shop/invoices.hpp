@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/profile.hpp"
 #include "base/db.hpp"
 #include "base/json.hpp"
 #include "base/json_read.hpp"
+#include "books/profile.hpp"
 
 namespace tindo {
 

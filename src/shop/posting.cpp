@@ -1,10 +1,10 @@
 #include "shop/posting.hpp"
 
-#include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
 #include "base/optional_values.hpp"
+#include "books/transaction_writer.hpp"
 #include "shop/business_transaction.hpp"
 #include "shop/orders.hpp"
 

@@ -1,12 +1,12 @@
 #include "shop/products.hpp"
 
-#include "app/settings.hpp"
-#include "app/transaction_writer.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
 #include "base/optional_values.hpp"
 #include "base/text.hpp"
+#include "books/settings.hpp"
+#include "books/transaction_writer.hpp"
 #include "shop/business_transaction.hpp"
 
 namespace tindo {

@@ -1,7 +1,7 @@
 #include "shop/shop_commands.hpp"
 
-#include "app/destination.hpp"
 #include "base/clock.hpp"
+#include "base/destination.hpp"
 #include "base/error.hpp"
 #include "shop/invoice_messages.hpp"
 #include "shop/invoice_pdf.hpp"

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.hpp"
-#include "app/destination.hpp"
-#include "app/settings.hpp"
 #include "base/clock.hpp"
 #include "base/dates.hpp"
+#include "base/destination.hpp"
 #include "base/error.hpp"
 #include "base/json_read.hpp"
 #include "base/text.hpp"
+#include "books/settings.hpp"
 #include "sync/books_image.hpp"
 #include "sync/drive_status.hpp"
 #include "vault/backup.hpp"

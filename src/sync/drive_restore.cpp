@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.hpp"
-#include "app/settings.hpp"
 #include "base/error.hpp"
+#include "books/settings.hpp"
 #include "sync/google_http.hpp"
 #include "vault/backup.hpp"
 #include "vault/lock.hpp"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/settings.hpp"
+#include "books/settings.hpp"
 #include "sync/google_http.hpp"
 #include "vault/backup.hpp"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/build_settings.hpp"
+#include "base/build_settings.hpp"
 #include "base/error.hpp"
 #include "base/json_read.hpp"
 #include "base/text.hpp"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/settings.hpp"
+#include "books/settings.hpp"
 #include "sync/drive_backup.hpp"
 #include "sync/drive_restore.hpp"
 #include "sync/drive_status.hpp"

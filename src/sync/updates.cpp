@@ -12,14 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/build_settings.hpp"
-#include "app/support.hpp"
+#include "base/build_settings.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "base/http_client.hpp"
 #include "base/json_read.hpp"
 #include "base/text.hpp"
+#include "books/support.hpp"
 
 namespace tindo {
 namespace {

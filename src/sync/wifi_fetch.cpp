@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/profile.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "base/text.hpp"
+#include "books/profile.hpp"
 #include "sync/copy_payload.hpp"
 #include "sync/sockets.hpp"
 #include "vault/backup.hpp"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/destination.hpp"
+#include "base/destination.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "base/random.hpp"

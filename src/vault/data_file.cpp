@@ -15,9 +15,9 @@
 #include <utility>
 
 #include "app/app_state.hpp"
-#include "app/schema.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
+#include "books/schema.hpp"
 
 namespace tindo {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/profile.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
+#include "books/profile.hpp"
 #include "vault/key_slots.hpp"
 
 #ifndef TINDO_BUILD_SUPPORT_PUBLIC_KEY

@@ -2,11 +2,11 @@
 
 #include <thread>
 
-#include "app/settings.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

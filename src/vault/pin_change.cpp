@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.hpp"
-#include "app/settings.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
+#include "books/settings.hpp"
 #include "vault/data_file.hpp"
 #include "vault/lock.hpp"
 #include "vault/pin.hpp"

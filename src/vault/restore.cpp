@@ -6,12 +6,12 @@
 
 #include <cstring>
 
-#include "app/destination.hpp"
-#include "app/settings.hpp"
 #include "base/clock.hpp"
 #include "base/crypto.hpp"
+#include "base/destination.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
+#include "books/settings.hpp"
 #include "vault/backup.hpp"
 #include "vault/data_file.hpp"
 #include "vault/lock.hpp"

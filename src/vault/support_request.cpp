@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/support.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
-#include "shop/share_links.hpp"
+#include "books/share_links.hpp"
+#include "books/support.hpp"
 #include "vault/data_file.hpp"
 
 namespace tindo {

@@ -6,7 +6,7 @@
 #include <future>
 #include <thread>
 
-#include "app/settings.hpp"
+#include "books/settings.hpp"
 #include "support/books.hpp"
 #include "support/fake_server.hpp"
 #include "support/serve_process.hpp"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.hpp"
-#include "app/transaction_writer.hpp"
+#include "books/settings.hpp"
 #include "books/summary.hpp"
+#include "books/transaction_writer.hpp"
 #include "support/books.hpp"
 #include "support/fake_server.hpp"
 #include "support/serve_process.hpp"

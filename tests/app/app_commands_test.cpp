@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.hpp"
 #include "base/clock.hpp"
 #include "base/money.hpp"
+#include "books/settings.hpp"
 #include "support/books.hpp"
 
 namespace tindo {

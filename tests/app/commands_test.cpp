@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/settings.hpp"
+#include "books/settings.hpp"
 #include "support/books.hpp"
 
 namespace tindo {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/transaction_writer.hpp"
 #include "books/accounts.hpp"
+#include "books/transaction_writer.hpp"
 #include "support/books.hpp"
 
 namespace tindo {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/transaction_writer.hpp"
 #include "base/clock.hpp"
 #include "base/files.hpp"
 #include "books/csv.hpp"
+#include "books/transaction_writer.hpp"
 #include "support/books.hpp"
 
 namespace tindo {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/transaction_writer.hpp"
 #include "base/clock.hpp"
 #include "base/money.hpp"
+#include "books/transaction_writer.hpp"
 #include "support/books.hpp"
 
 namespace tindo::testing {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/transaction_writer.hpp"
 #include "books/query.hpp"
+#include "books/transaction_writer.hpp"
 #include "support/books.hpp"
 
 namespace tindo {

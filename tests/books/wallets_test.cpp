@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.hpp"
 #include "books/money_fixture.hpp"
+#include "books/settings.hpp"
 #include "books/wallets.hpp"
 
 namespace tindo::testing {

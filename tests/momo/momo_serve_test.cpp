@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/schema.hpp"
 #include "base/db.hpp"
+#include "books/schema.hpp"
 #include "support/serve_process.hpp"
 #include "support/temp_folder.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/settings.hpp"
 #include "base/error.hpp"
+#include "books/settings.hpp"
 #include "owed/owed_fixture.hpp"
 #include "owed/reminder_notices.hpp"
 #include "owed/reminder_settings.hpp"

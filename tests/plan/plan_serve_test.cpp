@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "app/app_state.hpp"
-#include "app/settings.hpp"
-#include "app/transaction_writer.hpp"
 #include "base/files.hpp"
+#include "books/settings.hpp"
+#include "books/transaction_writer.hpp"
 #include "support/pdf_tools.hpp"
 #include "support/serve_process.hpp"
 #include "support/temp_folder.hpp"

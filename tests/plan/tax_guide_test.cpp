@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/profile.hpp"
+#include "books/profile.hpp"
 #include "plan/plan_fixture.hpp"
 #include "plan/tax_guide.hpp"
 

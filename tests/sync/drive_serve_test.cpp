@@ -5,10 +5,10 @@
 #include <thread>
 
 #include "app/app_state.hpp"
-#include "app/profile.hpp"
-#include "app/schema.hpp"
 #include "base/crypto.hpp"
 #include "base/text.hpp"
+#include "books/profile.hpp"
+#include "books/schema.hpp"
 #include "support/fake_server.hpp"
 #include "support/serve_process.hpp"
 #include "support/temp_folder.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.hpp"
+#include "books/settings.hpp"
 #include "support/books.hpp"
 
 namespace tindo::testing {

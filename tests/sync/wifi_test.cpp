@@ -10,10 +10,10 @@
 #include <optional>
 #include <thread>
 
-#include "app/schema.hpp"
-#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
+#include "books/schema.hpp"
+#include "books/settings.hpp"
 #include "support/fake_server.hpp"
 #include "sync/copy_payload.hpp"
 #include "sync/sockets.hpp"

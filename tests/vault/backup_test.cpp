@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "base/text.hpp"
+#include "books/settings.hpp"
 #include "vault/backup.hpp"
 #include "vault/data_file.hpp"
 #include "vault/vault_fixture.hpp"

@@ -5,7 +5,7 @@
 
 #include <regex>
 
-#include "app/settings.hpp"
+#include "books/settings.hpp"
 #include "vault/pin.hpp"
 #include "vault/vault_fixture.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.hpp"
 #include "base/error.hpp"
+#include "books/settings.hpp"
 #include "vault/pin.hpp"
 #include "vault/vault_fixture.hpp"
 

@@ -7,10 +7,10 @@
 
 #include <chrono>
 
-#include "app/schema.hpp"
-#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
+#include "books/schema.hpp"
+#include "books/settings.hpp"
 #include "vault/backup.hpp"
 #include "vault/data_file.hpp"
 #include "vault/pin.hpp"

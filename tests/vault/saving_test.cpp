@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.hpp"
+#include "books/settings.hpp"
 #include "vault/data_file.hpp"
 #include "vault/escrow.hpp"
 #include "vault/vault_fixture.hpp"

@@ -1,4 +1,4 @@
-#include "app/transaction_writer.hpp"
+#include "books/transaction_writer.hpp"
 
 #include "base/dates.hpp"
 #include "base/error.hpp"

@@ -6,8 +6,8 @@
 #include <csignal>
 #include <functional>
 
-#include "app/destination.hpp"
 #include "base/clock.hpp"
+#include "base/destination.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "support/temp_folder.hpp"

@@ -1,10 +1,10 @@
-#include "app/profile.hpp"
+#include "books/profile.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/build_settings.hpp"
+#include "base/build_settings.hpp"
 
 #include <cstdlib>
 

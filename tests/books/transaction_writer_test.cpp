@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "app/schema.hpp"
-#include "app/transaction_writer.hpp"
 #include "base/error.hpp"
+#include "books/schema.hpp"
+#include "books/transaction_writer.hpp"
 
 namespace tindo {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/start_data.hpp"
+#include "books/start_data.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "app/locale.hpp"
-#include "app/profile.hpp"
 #include "base/clock.hpp"
 #include "books/lists.hpp"
+#include "books/locale.hpp"
+#include "books/profile.hpp"
 
 namespace tindo {
 

@@ -1,10 +1,10 @@
-#include "app/locale.hpp"
+#include "books/locale.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shop/share_links.hpp"
+#include "books/share_links.hpp"
 
 namespace tindo {
 namespace {

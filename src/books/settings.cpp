@@ -1,4 +1,4 @@
-#include "app/settings.hpp"
+#include "books/settings.hpp"
 
 #include "base/text.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/schema.hpp"
+#include "books/schema.hpp"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "books/lists.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/meta_keys.hpp"
 #include "base/db.hpp"
+#include "books/meta_keys.hpp"
 
 namespace tindo {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/schema.hpp"
-#include "app/settings.hpp"
 #include "base/db.hpp"
+#include "books/schema.hpp"
+#include "books/settings.hpp"
 
 namespace tindo {
 namespace {

@@ -1,12 +1,12 @@
-#include "app/support.hpp"
+#include "books/support.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "app/profile.hpp"
-#include "app/settings.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
-#include "shop/share_links.hpp"
+#include "books/profile.hpp"
+#include "books/settings.hpp"
+#include "books/share_links.hpp"
 
 namespace tindo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/destination.hpp"
+#include "base/destination.hpp"
 
 #include <sys/stat.h>
 

@@ -1,9 +1,9 @@
-#include "shop/share_links.hpp"
+#include "books/share_links.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "app/locale.hpp"
 #include "base/text.hpp"
+#include "books/locale.hpp"
 
 namespace tindo {
 namespace {
