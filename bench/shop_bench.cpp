@@ -8,6 +8,7 @@
 #include "app/app_state.hpp"
 #include "base/clock.hpp"
 #include "base/dates.hpp"
+#include "books/books_file.hpp"
 #include "books/schema.hpp"
 #include "books_generator.hpp"
 #include "shop/invoice_pdf.hpp"

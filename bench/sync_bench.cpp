@@ -33,9 +33,9 @@ SyncBooks& sync_books() {
 void BM_WifiOfferStart(benchmark::State& state) {
   AppState& app = *sync_books().app;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(wifi_offer_start(app));
+    benchmark::DoNotOptimize(wifi_offer_start(app, app.sync));
     state.PauseTiming();
-    stop_offer(app);
+    stop_offer(app.sync);
     state.ResumeTiming();
   }
 }

@@ -5,11 +5,11 @@
 #include "advisor/advisor_settings.hpp"
 #include "advisor/hosted.hpp"
 #include "advisor/snapshot.hpp"
-#include "app/commands.hpp"
 #include "base/clock.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "vault/lock.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -84,7 +84,7 @@ JsonValue check_advisor_attachment(const JsonValue& attachment) {
   return {{"data", std::move(data)}, {"kind", kind}, {"name", name}};
 }
 
-std::string ask_advisor(AppState& app, const std::vector<ChatMessage>& messages,
+std::string ask_advisor(VaultState& app, const std::vector<ChatMessage>& messages,
                         const JsonValue* attachment) {
   std::optional<JsonValue> file;
   if (attachment != nullptr) file = check_advisor_attachment(*attachment);

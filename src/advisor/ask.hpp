@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "advisor/chat_client.hpp"
-#include "app/app_state.hpp"
 #include "base/json.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -17,7 +17,7 @@ JsonValue check_advisor_attachment(const JsonValue& attachment);
 // Answers the owner's last question about the books, through the hosted service or the
 // owner's own model. Checks the attachment before the lock; holds the database mutex only
 // while it reads the settings and the snapshot, never during the call. Throws Error.
-std::string ask_advisor(AppState& app, const std::vector<ChatMessage>& messages,
+std::string ask_advisor(VaultState& app, const std::vector<ChatMessage>& messages,
                         const JsonValue* attachment);
 
 }  // namespace tindo

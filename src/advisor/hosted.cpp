@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <mutex>
 
-#include "app/commands.hpp"
 #include "base/build_settings.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
@@ -12,6 +11,7 @@
 #include "base/text.hpp"
 #include "books/settings.hpp"
 #include "vault/lock.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -154,7 +154,7 @@ std::string answer_text(const JsonValue& answer, const char* key) {
   return it != answer.end() && it->is_string() ? trim(it->get<std::string>()) : "";
 }
 
-void keep_hosted_usage(AppState& app, const JsonValue& answer) {
+void keep_hosted_usage(VaultState& app, const JsonValue& answer) {
   const int64_t used = json_integer_or_zero(answer, "used");
   const int64_t limit = json_integer_or_zero(answer, "limit");
   try {

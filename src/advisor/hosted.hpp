@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "advisor/chat_client.hpp"
-#include "app/app_state.hpp"
 #include "base/db.hpp"
 #include "base/http_client.hpp"
 #include "base/json.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -68,6 +68,6 @@ std::string answer_text(const JsonValue& answer, const char* key);
 // Stores the usage counters a hosted answer carries (0 for a missing or odd one) in a
 // database step of its own. They are only a display: when the books were locked meanwhile
 // or the database fails, they stay as they were and nothing is reported.
-void keep_hosted_usage(AppState& app, const JsonValue& answer);
+void keep_hosted_usage(VaultState& app, const JsonValue& answer);
 
 }  // namespace tindo

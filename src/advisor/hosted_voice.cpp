@@ -1,10 +1,10 @@
 #include "advisor/hosted_voice.hpp"
 
 #include "advisor/hosted.hpp"
-#include "app/commands.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "vault/lock.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -17,7 +17,7 @@ struct VoicePrerequisites {
   HostedIdentity identity;
 };
 
-VoicePrerequisites hosted_voice_prerequisites(AppState& app) {
+VoicePrerequisites hosted_voice_prerequisites(VaultState& app) {
   // Locked books answer as locked first, whatever the build offers.
   ensure_unlocked(app);
   const std::optional<std::string> base = hosted_service_base_url();
@@ -39,7 +39,7 @@ std::string text_or_empty(const JsonValue& answer, const char* key) {
 
 }  // namespace
 
-std::string speak_answer(AppState& app, const std::string& text) {
+std::string speak_answer(VaultState& app, const std::string& text) {
   const VoicePrerequisites pre = hosted_voice_prerequisites(app);
   if (trim(text).empty()) throw Error("There is nothing to read aloud.");
   const JsonValue body = {{"code", pre.identity.code},
@@ -50,7 +50,7 @@ std::string speak_answer(AppState& app, const std::string& text) {
   return audio;
 }
 
-std::string hear_question(AppState& app, const std::string& audio) {
+std::string hear_question(VaultState& app, const std::string& audio) {
   const VoicePrerequisites pre = hosted_voice_prerequisites(app);
   if (!audio.starts_with("data:audio/wav;base64,")) {
     throw Error("Tindo could not hear that. Hold the microphone button and speak again.");

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/app_state.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
 // Speech of up to 900 characters of `text` through the hosted service: an audio data URL.
 // Throws Error with the owner's sentence.
-std::string speak_answer(AppState& app, const std::string& text);
+std::string speak_answer(VaultState& app, const std::string& text);
 // The words of a WAV data URL recording, through the hosted service. Throws Error.
-std::string hear_question(AppState& app, const std::string& audio);
+std::string hear_question(VaultState& app, const std::string& audio);
 
 }  // namespace tindo

@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "advisor/hosted.hpp"
-#include "app/commands.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "books/settings.hpp"
 #include "vault/lock.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -44,7 +44,7 @@ std::string default_sunbird_url() {
   return kUrl;
 }
 
-SunbirdSettings sunbird_settings(AppState& app) {
+SunbirdSettings sunbird_settings(VaultState& app) {
   ensure_unlocked(app);
   SunbirdSettings settings;
   with_books(app, [&](Db& db) {
@@ -172,7 +172,7 @@ Json save_voice_token(Db& db, const std::string& token) {
   return read_voice_settings(db);
 }
 
-Json speak_luganda(AppState& app, const std::string& text) {
+Json speak_luganda(VaultState& app, const std::string& text) {
   const SunbirdSettings settings = sunbird_settings(app);
   const std::string english = text_to_speak(text);
   if (english.empty()) throw Error("There is nothing to read aloud.");
@@ -209,7 +209,7 @@ Json speak_luganda(AppState& app, const std::string& text) {
   return out;
 }
 
-std::string hear_luganda(AppState& app, const std::vector<uint8_t>& audio,
+std::string hear_luganda(VaultState& app, const std::vector<uint8_t>& audio,
                          const std::string& mime) {
   const SunbirdSettings settings = sunbird_settings(app);
   if (audio.size() < kMinRecording) {

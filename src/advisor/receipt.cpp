@@ -6,7 +6,6 @@
 #include "advisor/advisor_settings.hpp"
 #include "advisor/chat_client.hpp"
 #include "advisor/hosted.hpp"
-#include "app/commands.hpp"
 #include "base/clock.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
@@ -16,6 +15,7 @@
 #include "momo/category_guess.hpp"
 #include "momo/statement_text.hpp"
 #include "vault/lock.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -77,7 +77,7 @@ const JsonValue* member(const JsonValue& object, const char* key) {
 }
 
 // The category step: the one database touch after the answer, only with a hint.
-void set_category(AppState& app, ParsedReceipt& parsed) {
+void set_category(VaultState& app, ParsedReceipt& parsed) {
   if (!parsed.category_name) return;
   ensure_unlocked(app);
   with_books(app, [&](Db& db) {
@@ -86,7 +86,7 @@ void set_category(AppState& app, ParsedReceipt& parsed) {
   });
 }
 
-std::string read_with_hosted_service(AppState& app, const std::string& base,
+std::string read_with_hosted_service(VaultState& app, const std::string& base,
                                      const std::string& image) {
   ensure_unlocked(app);
   HostedIdentity identity;
@@ -105,7 +105,7 @@ std::string read_with_hosted_service(AppState& app, const std::string& base,
   return text;
 }
 
-std::string read_with_own_service(AppState& app, const std::string& image) {
+std::string read_with_own_service(VaultState& app, const std::string& image) {
   ensure_unlocked(app);
   AdvisorSettings settings;
   with_books(app, [&](Db& db) {
@@ -216,7 +216,7 @@ ParsedReceipt parse_receipt_reply(const std::string& answer, const std::string& 
   return parsed;
 }
 
-ReceiptDraft read_receipt_with_ai(AppState& app, const std::string& image) {
+ReceiptDraft read_receipt_with_ai(VaultState& app, const std::string& image) {
   const std::optional<std::string> base = hosted_service_base_url();
   const std::string answer =
       base ? read_with_hosted_service(app, *base, image) : read_with_own_service(app, image);

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/app_state.hpp"
 #include "base/db.hpp"
 #include "base/json.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -44,6 +44,6 @@ ParsedReceipt parse_receipt_reply(const std::string& answer, const std::string& 
 
 // Reads the photo through the hosted service when it has an address, else through the
 // owner's own service; holds the database mutex only for its short steps. Throws Error.
-ReceiptDraft read_receipt_with_ai(AppState& app, const std::string& image);
+ReceiptDraft read_receipt_with_ai(VaultState& app, const std::string& image);
 
 }  // namespace tindo

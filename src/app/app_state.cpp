@@ -1,87 +1,23 @@
 #include "app/app_state.hpp"
 
+#include <sys/stat.h>
+
 #include "base/build_settings.hpp"
-#include "base/error.hpp"
 #include "base/files.hpp"
-#include "books/schema.hpp"
+#include "books/books_file.hpp"
 #include "books/settings.hpp"
 #include "sync/wifi_fetch.hpp"
 #include "vault/data_file.hpp"
 
-#include <sqlite3.h>
-#include <sys/stat.h>
-
-#include <functional>
-
 namespace tindo {
-namespace {
-
-// Far above what checking and opening the largest real books takes (about a second for
-// 100,000 transactions), so only a query that would never end meets it.
-constexpr std::chrono::seconds kOutsideQueryBound{120};
-constexpr char kNotDataFileText[] = "That file is not a Tindo data file";
-
-}  // namespace
-
-std::unique_ptr<Db> open_books_file(const std::filesystem::path& path) {
-  auto db = open_database_file(path);
-  init_books(*db);
-  return db;
-}
-
-namespace {
-
-// `load` puts the image into the fresh in-memory connection.
-std::unique_ptr<Db> open_loaded_books(const std::function<void(Db&)>& load, ImageOrigin origin) {
-  auto db = open_memory_database();
-  // Books in memory keep their temporary tables there too. Set before init_books builds the
-  // balance cache in them: changing it later drops every temporary table.
-  db->exec("PRAGMA temp_store = MEMORY");
-  // Nothing a file from outside asks for may hold a thread for long.
-  std::optional<QueryDeadline> deadline;
-  const bool outside = origin != ImageOrigin::Own;
-  if (outside) deadline.emplace(*db, kOutsideQueryBound);
-  bool tables_missing = false;
-  try {
-    load(*db);
-    if (outside) tables_missing = check_outside_books(*db, origin == ImageOrigin::Outside);
-    SQLite::Statement q(*db, "SELECT COUNT(*) FROM transactions");
-    q.executeStep();
-  } catch (const std::exception&) {
-    throw Error(kNotDataFileText);
-  }
-  init_books(*db);
-  if (tables_missing) check_outside_references(*db);
-  return db;
-}
-
-}  // namespace
-
-std::unique_ptr<Db> open_books_from_image(const std::vector<uint8_t>& image, ImageOrigin origin) {
-  return open_loaded_books([&](Db& db) { load_database_image(db, image); }, origin);
-}
-
-std::unique_ptr<Db> open_books_from_image(SqliteImage image, ImageOrigin origin) {
-  return open_loaded_books(
-      [&](Db& db) {
-        const auto size = static_cast<sqlite3_int64>(image.size());
-        // SQLite owns the buffer from here on, also when it refuses it: no copy of large books.
-        const int rc =
-            sqlite3_deserialize(db.getHandle(), "main", image.release(), size, size,
-                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
-        if (rc != SQLITE_OK) throw SQLite::Exception(db.getHandle(), rc);
-        db.exec("PRAGMA foreign_keys = ON");
-      },
-      origin);
-}
 
 std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path) {
   auto state = std::make_unique<AppState>();
   state->db_path = db_path;
   remove_left_over_copy();
-  state->updater_configured = updater_configured();
+  state->sync.updater_configured = updater_configured();
   const std::string head = read_file_head(db_path, 8);
-  if (head == kProtectedMagicV1 || head == kProtectedMagicV2) {
+  if (has_protected_magic(head)) {
     state->db = open_memory_database();
     state->locked = true;
     state->is_protected = true;

@@ -1,16 +1,15 @@
 #include "app/commands.hpp"
 
-#include "advisor/advisor_commands.hpp"
+#include "app/advisor_commands.hpp"
 #include "app/app_commands.hpp"
-#include "books/ledger_commands.hpp"
-#include "books/money_commands.hpp"
-#include "momo/momo_commands.hpp"
-#include "owed/owed_commands.hpp"
-#include "plan/plan_commands.hpp"
-#include "shop/shop_commands.hpp"
-#include "sync/sync_commands.hpp"
-#include "vault/restore_upload.hpp"
-#include "vault/vault_commands.hpp"
+#include "app/ledger_commands.hpp"
+#include "app/momo_commands.hpp"
+#include "app/money_commands.hpp"
+#include "app/owed_commands.hpp"
+#include "app/plan_commands.hpp"
+#include "app/shop_commands.hpp"
+#include "app/sync_commands.hpp"
+#include "app/vault_commands.hpp"
 
 namespace tindo {
 namespace {
@@ -21,7 +20,6 @@ std::vector<Command> build_table() {
                     shop_commands, owed_commands, plan_commands, advisor_commands, sync_commands}) {
     for (Command& command : part()) table.push_back(std::move(command));
   }
-  for (Command& command : restore_upload_commands()) table.push_back(std::move(command));
   return table;
 }
 

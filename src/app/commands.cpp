@@ -13,10 +13,6 @@
 namespace tindo {
 namespace {
 
-constexpr char kUnfinishedChangeText[] =
-    "The change could not be finished and was undone. Check that the disk has free space, "
-    "then try again.";
-
 // The argument error of one key, wrapped around the reader's description.
 class ArgumentError : public std::exception {
  public:
@@ -115,28 +111,6 @@ const Command* find_command(std::string_view name) {
 
 std::string command_not_found_text(std::string_view name) {
   return "Command " + cut_echo(name) + " not found";
-}
-
-Json with_books(AppState& app, const std::function<Json(Db&)>& step) {
-  std::lock_guard lock(app.db_mutex);
-  Db& db = *app.db;
-  const int64_t before = total_changes(db);
-  Json result;
-  std::exception_ptr failure;
-  try {
-    result = step(db);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  // A step must never leave the connection inside a transaction: later changes would nest
-  // in it and be lost with it.
-  if (roll_back_open_transaction(db) && !failure) {
-    failure = std::make_exception_ptr(Error(kUnfinishedChangeText));
-  }
-  // Seal what changed even when the step failed part-way: memory and file must agree.
-  if (app.is_protected.load() && total_changes(db) != before) save_after_change(app, db);
-  if (failure) std::rethrow_exception(failure);
-  return result;
 }
 
 Reply run_command(const Command& command, AppState& app, const JsonValue& args) {

@@ -11,6 +11,7 @@
 #include "base/json.hpp"
 #include "base/json_read.hpp"
 #include "base/known_failures.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 
@@ -151,11 +152,6 @@ std::string command_not_found_text(std::string_view name);
 // Runs `command` on the calling thread: reads the arguments, checks the lock, and runs the
 // body in its frame. Never throws: every failure becomes the reply's sentence.
 Reply run_command(const Command& command, AppState& app, const JsonValue& args);
-
-// The generic frame for one database step: takes the database mutex, runs `step`, and
-// seals protected books when the step changed them (also when it failed). Used by the
-// frame and by task bodies for each of their database steps. Rethrows the step's error.
-Json with_books(AppState& app, const std::function<Json(Db&)>& step);
 
 template <class T>
 std::vector<T> Args::list(const char* key, T (*reader)(const JsonValue&)) const {

@@ -1,8 +1,11 @@
 #include "base/db.hpp"
 
 #include <sqlite3.h>
+#include <sys/mman.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tindo {
 namespace {
@@ -202,6 +205,41 @@ std::optional<std::string> optional_text(SQLite::Statement& q, int i) {
   auto c = q.getColumn(i);
   if (c.isNull()) return std::nullopt;
   return c.getString();
+}
+
+SqliteImage::SqliteImage(size_t size) : size_(size) {
+  data_ = static_cast<uint8_t*>(sqlite3_malloc64(std::max<size_t>(size, 1)));
+  if (data_ == nullptr) throw SQLite::Exception("out of memory", SQLITE_NOMEM);
+  // Large books fill this buffer in one pass: huge pages spare a fault per 4 KiB page.
+  advise(MADV_HUGEPAGE);
+}
+
+void SqliteImage::advise(int advice) {
+  const uintptr_t page = 4096;
+  const uintptr_t start = (reinterpret_cast<uintptr_t>(data_) + page - 1) & ~(page - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data_) + size_) & ~(page - 1);
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, advice);
+}
+
+void SqliteImage::clear_pages() { advise(MADV_POPULATE_WRITE); }
+
+SqliteImage::SqliteImage(SqliteImage&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+SqliteImage& SqliteImage::operator=(SqliteImage&& other) noexcept {
+  if (this != &other) {
+    sqlite3_free(data_);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+SqliteImage::~SqliteImage() { sqlite3_free(data_); }
+
+uint8_t* SqliteImage::release() {
+  size_ = 0;
+  return std::exchange(data_, nullptr);
 }
 
 }  // namespace tindo

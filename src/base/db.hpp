@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -162,5 +163,32 @@ std::optional<std::string> optional_text(SQLite::Statement& q, int i);
 // Column `i` of the current row as text read in place (NULL reads as empty), valid until the
 // statement moves on: the same bytes getString() copies out.
 std::string_view text_view(SQLite::Statement& q, int i);
+
+// A database image in memory that SQLite allocated, so a connection can take it over
+// without a copy (the books of a large file are held once, not twice).
+class SqliteImage {
+ public:
+  SqliteImage() = default;
+  // Uninitialised room for `size` bytes. Throws SQLite::Exception when memory runs out.
+  explicit SqliteImage(size_t size);
+  SqliteImage(SqliteImage&& other) noexcept;
+  SqliteImage& operator=(SqliteImage&& other) noexcept;
+  ~SqliteImage();
+
+  uint8_t* data() { return data_; }
+  size_t size() const { return size_; }
+  std::span<const uint8_t> bytes() const { return {data_, size_}; }
+  // Hands the buffer to SQLite, which frees it.
+  uint8_t* release();
+  // Has the system supply (and clear) every page of the buffer now, rather than on first use.
+  // Touches no byte: another thread may fill the buffer meanwhile.
+  void clear_pages();
+
+ private:
+  void advise(int advice);
+
+  uint8_t* data_ = nullptr;
+  size_t size_ = 0;
+};
 
 }  // namespace tindo

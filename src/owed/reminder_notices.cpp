@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/commands.hpp"
 #include "base/clock.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
@@ -14,6 +13,7 @@
 #include "books/settings.hpp"
 #include "owed/reminder_settings.hpp"
 #include "vault/lock.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -214,7 +214,7 @@ ReminderItem day_close_notice(Db& db, const std::string& date) {
   return ReminderItem{reminder_id("close-" + date), date, words.close_title, std::move(body)};
 }
 
-int reminders_tick(AppState& app) {
+int reminders_tick(VaultState& app, Desktop* desktop) {
   if (app.locked.load()) return 0;
   const LocalNow now = local_now();
   ensure_unlocked(app);
@@ -241,9 +241,9 @@ int reminders_tick(AppState& app) {
 
   int shown = 0;
   for (const ReminderItem& notice : notices) {
-    if (app.desktop == nullptr) continue;
+    if (desktop == nullptr) continue;
     try {
-      app.desktop->notify(std::to_string(notice.id), notice.title, notice.body);
+      desktop->notify(std::to_string(notice.id), notice.title, notice.body);
       ++shown;
     } catch (const std::exception&) {
       // A notice that cannot be shown is dropped; the day's mark stays.

@@ -1,7 +1,7 @@
 #include "sync/books_image.hpp"
 
-#include "app/commands.hpp"
 #include "vault/data_file.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -13,7 +13,7 @@ bool is_whole_database_file(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-void with_books_image(AppState& app, const std::function<void(std::span<const uint8_t>)>& use) {
+void with_books_image(VaultState& app, const std::function<void(std::span<const uint8_t>)>& use) {
   with_books(app, [&](Db& db) {
     if (!app.is_protected.load() && db.getFilename() == app.db_path.string()) {
       // The only connection is idle under the mutex, so the file holds every commit.

@@ -4,7 +4,8 @@
 #include <functional>
 #include <span>
 
-#include "app/app_state.hpp"
+#include "sync/sync_state.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -12,6 +13,6 @@ namespace tindo {
 // (the bytes are valid only during the call). Plain books in rollback-journal mode are the
 // data file itself, mapped; protected books lend their in-memory image. Never a plain copy
 // on disk. Throws SQLite's or the system's text, or whatever `use` throws.
-void with_books_image(AppState& app, const std::function<void(std::span<const uint8_t>)>& use);
+void with_books_image(VaultState& app, const std::function<void(std::span<const uint8_t>)>& use);
 
 }  // namespace tindo

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/commands.hpp"
 #include "base/clock.hpp"
 #include "base/dates.hpp"
 #include "base/destination.hpp"
@@ -17,6 +16,7 @@
 #include "sync/drive_status.hpp"
 #include "vault/backup.hpp"
 #include "vault/lock.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -39,7 +39,7 @@ struct BackupKeys {
   std::string password;
 };
 
-BackupKeys read_backup_keys(AppState& app) {
+BackupKeys read_backup_keys(VaultState& app) {
   ensure_unlocked(app);
   BackupKeys keys;
   with_books(app, [&](Db& db) {
@@ -52,7 +52,7 @@ BackupKeys read_backup_keys(AppState& app) {
   return keys;
 }
 
-void record_failure(AppState& app, const std::string& text) {
+void record_failure(VaultState& app, const std::string& text) {
   try {
     ensure_unlocked(app);
     with_books(app, [&](Db& db) {
@@ -101,7 +101,7 @@ void keep_newest(const GoogleEndpoints& endpoints, const std::string& access_tok
   }
 }
 
-void record_success(AppState& app) {
+void record_success(VaultState& app) {
   ensure_unlocked(app);
   with_books(app, [&](Db& db) {
     set_meta(db, meta::kDriveLastBackup, local_time_text("%Y-%m-%d %H:%M"));
@@ -173,7 +173,7 @@ std::string multipart_upload_body(const std::string& file_name, const std::strin
   return body;
 }
 
-std::string drive_upload_body(AppState& app, const std::string& password,
+std::string drive_upload_body(VaultState& app, const std::string& password,
                               const std::string& file_name, const std::string& folder_id) {
   const LockedBackupKey key = new_locked_backup_key(password);
   const auto header = locked_backup_header(key);
@@ -274,9 +274,9 @@ std::vector<DriveBackup> list_drive_backups(const GoogleEndpoints& endpoints,
   return read_backup_entries(JsonValue(listing["files"]));
 }
 
-std::string run_drive_backup(AppState& app) {
+std::string run_drive_backup(VaultState& app, SyncState& sync) {
   // One run at a time: the owner's button and the page's timer may meet.
-  std::lock_guard one_at_a_time(app.sync.drive_backup_mutex);
+  std::lock_guard one_at_a_time(sync.drive_backup_mutex);
   const BackupKeys keys = read_backup_keys(app);
   const std::string file_name = "Tindo-backup-" + file_stamp() + ".tindo";
   try {
@@ -304,7 +304,7 @@ bool backup_due(const std::string& last_backup, const std::string& now) {
   return *current - *last >= kAutoBackupSeconds;
 }
 
-bool drive_auto_backup(AppState& app) {
+bool drive_auto_backup(VaultState& app, SyncState& sync) {
   try {
     ensure_unlocked(app);
     bool due = false;
@@ -316,7 +316,7 @@ bool drive_auto_backup(AppState& app) {
       return Json();
     });
     if (!due) return false;
-    (void)run_drive_backup(app);
+    (void)run_drive_backup(app, sync);
     return true;
   } catch (const std::exception&) {
     return false;

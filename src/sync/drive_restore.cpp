@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/commands.hpp"
 #include "base/error.hpp"
 #include "books/settings.hpp"
 #include "sync/google_http.hpp"
 #include "vault/backup.hpp"
 #include "vault/lock.hpp"
 #include "vault/restore.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -37,7 +37,8 @@ std::vector<uint8_t> download(const GoogleEndpoints& endpoints, const std::strin
   return std::vector<uint8_t>(response.body.begin(), response.body.end());
 }
 
-void keep_drive_keys(AppState& app, const std::string& refresh_token, const std::string& password) {
+void keep_drive_keys(VaultState& app, const std::string& refresh_token,
+                     const std::string& password) {
   with_books(app, [&](Db& db) {
     store_refresh_token(db, refresh_token);
     (void)set_backup_password(db, password);
@@ -47,7 +48,7 @@ void keep_drive_keys(AppState& app, const std::string& refresh_token, const std:
 
 }  // namespace
 
-std::string read_refresh_token(AppState& app) {
+std::string read_refresh_token(VaultState& app) {
   ensure_unlocked(app);
   std::string token;
   with_books(app, [&](Db& db) {
@@ -58,7 +59,7 @@ std::string read_refresh_token(AppState& app) {
   return token;
 }
 
-std::vector<DriveBackup> drive_list(AppState& app) {
+std::vector<DriveBackup> drive_list(VaultState& app) {
   const std::string refresh_token = read_refresh_token(app);
   const GoogleEndpoints endpoints = google_endpoints();
   const std::string access_token = google_access_token(endpoints.token, refresh_token);
@@ -79,11 +80,12 @@ Json drive_backups_json(const std::vector<DriveBackup>& backups) {
   return out;
 }
 
-void restore_from_drive(AppState& app, const std::string& id, const std::string& password) {
+void restore_from_drive(VaultState& app, SyncState& sync, const std::string& id,
+                        const std::string& password) {
   const std::string refresh_token = read_refresh_token(app);
   const GoogleEndpoints endpoints = google_endpoints();
   if (!is_drive_id(id)) throw Error(kNotFoundText);
-  std::lock_guard one_at_a_time(app.sync.drive_restore_mutex);
+  std::lock_guard one_at_a_time(sync.drive_restore_mutex);
   const std::string access_token = google_access_token(endpoints.token, refresh_token);
   const std::vector<uint8_t> file = download(endpoints, access_token, id);
   // Opened in memory and swapped in from there: the decrypted books are never written
@@ -100,7 +102,7 @@ void restore_from_drive(AppState& app, const std::string& id, const std::string&
   if (failure) std::rethrow_exception(failure);
 }
 
-DriveStatus drive_disconnect(AppState& app) {
+DriveStatus drive_disconnect(VaultState& app) {
   std::string token;
   try {
     token = read_refresh_token(app);

@@ -3,17 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
 #include "sync/drive_backup.hpp"
 #include "sync/drive_status.hpp"
+#include "sync/sync_state.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
 // The stored refresh token. Throws the locked text, "Connect Google Drive first" or SQLite's.
-std::string read_refresh_token(AppState& app);
+std::string read_refresh_token(VaultState& app);
 
 // The body of `drive_list`: the backups in the Drive folder, newest first.
-std::vector<DriveBackup> drive_list(AppState& app);
+std::vector<DriveBackup> drive_list(VaultState& app);
 
 Json drive_backups_json(const std::vector<DriveBackup>& backups);
 
@@ -22,10 +23,11 @@ Json drive_backups_json(const std::vector<DriveBackup>& backups);
 // lock always follows the new books afterwards. Runs one at a time. Throws "That backup was
 // not found", Google's texts, "The backup stopped half way. Try again.", the backup reader's
 // and the swap's texts.
-void restore_from_drive(AppState& app, const std::string& id, const std::string& password);
+void restore_from_drive(VaultState& app, SyncState& sync, const std::string& id,
+                        const std::string& password);
 
 // The body of `drive_disconnect`: asks Google to revoke the grant (the outcome is not
 // read), then blanks the Drive keys.
-DriveStatus drive_disconnect(AppState& app);
+DriveStatus drive_disconnect(VaultState& app);
 
 }  // namespace tindo

@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/commands.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
@@ -17,6 +16,7 @@
 #include "base/text.hpp"
 #include "sync/google_http.hpp"
 #include "vault/lock.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -255,7 +255,7 @@ std::string parse_redirect_request(std::string_view target, std::string_view exp
   return *code;
 }
 
-DriveStatus drive_connect(AppState& app) {
+DriveStatus drive_connect(VaultState& app, SyncState& sync, Desktop* desktop) {
   ensure_unlocked(app);
   const GoogleEndpoints endpoints = google_endpoints();
   const std::string state = random_base64url();
@@ -264,16 +264,16 @@ DriveStatus drive_connect(AppState& app) {
   std::string target;
   {
     // The listener ends as soon as the redirect came: no later request reaches it.
-    RedirectListener listener(app.sync, state);
+    RedirectListener listener(sync, state);
     redirect_uri = "http://127.0.0.1:" + std::to_string(listener.port());
     const std::string url = authorization_url(endpoints, redirect_uri, state, verifier);
-    if (app.desktop == nullptr) throw Error("There is no browser to open");
+    if (desktop == nullptr) throw Error("There is no browser to open");
     uint64_t cancels = 0;
     {
-      std::lock_guard lock(app.sync.sign_in_mutex);
-      cancels = app.sync.sign_in_cancels;
+      std::lock_guard lock(sync.sign_in_mutex);
+      cancels = sync.sign_in_cancels;
     }
-    app.desktop->open_url(url);
+    desktop->open_url(url);
     target = listener.wait(cancels);
   }
   const std::string code = parse_redirect_request(target, state);
@@ -288,15 +288,15 @@ DriveStatus drive_connect(AppState& app) {
   return status;
 }
 
-void cancel_drive_sign_in(AppState& app) {
+void cancel_drive_sign_in(SyncState& sync) {
   {
-    std::lock_guard lock(app.sync.sign_in_mutex);
-    ++app.sync.sign_in_cancels;
+    std::lock_guard lock(sync.sign_in_mutex);
+    ++sync.sign_in_cancels;
   }
-  app.sync.sign_in_woken.notify_all();
+  sync.sign_in_woken.notify_all();
 }
 
-DriveStatus drive_app_finish(AppState& app, const std::string&) {
+DriveStatus drive_app_finish(VaultState& app, const std::string&) {
   ensure_unlocked(app);
   // Only a phone build fills the pending app sign-in; here it is always empty.
   throw Error("This Google sign-in has ended. Press Connect Google Drive again.");

@@ -32,6 +32,9 @@ struct RunningOffer {
 
 // What the Drive, Wi-Fi and update commands share between calls; nothing survives a restart.
 struct SyncState {
+  // Whether this build has an update feed; set before the state is shared.
+  bool updater_configured = false;
+
   std::mutex offer_mutex;
   // Made by the first offer; declared before `offer` so that it ends after it. Guarded by
   // offer_mutex.

@@ -223,11 +223,11 @@ std::optional<UpdateRelease> read_update_feed(const std::string& body, const std
   return release;
 }
 
-UpdateInfo update_check(AppState& app) {
+UpdateInfo update_check(const SyncState& sync) {
   UpdateInfo info;
   info.current = kAppVersion;
-  info.configured = app.updater_configured;
-  if (!app.updater_configured) return info;
+  info.configured = sync.updater_configured;
+  if (!sync.updater_configured) return info;
   if (auto release = check_feed()) {
     info.version = release->version;
     info.notes = release->notes;
@@ -255,8 +255,8 @@ void replace_program_file(const std::string& program, const std::vector<uint8_t>
                        FileMode::Program);
 }
 
-void update_install(AppState& app) {
-  if (!app.updater_configured) throw Error(kStoreText);
+void update_install(const SyncState& sync) {
+  if (!sync.updater_configured) throw Error(kStoreText);
   const auto release = check_feed();
   if (!release) throw Error(kUpToDateText);
   std::string program;

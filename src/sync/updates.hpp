@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
 #include "base/json.hpp"
+#include "sync/sync_state.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -35,7 +36,7 @@ bool is_newer_version(const std::string& candidate, const std::string& current);
 std::optional<UpdateRelease> read_update_feed(const std::string& body, const std::string& current);
 
 // The body of `update_check`. Throws "Could not check for updates. …(…)".
-UpdateInfo update_check(AppState& app);
+UpdateInfo update_check(const SyncState& sync);
 
 Json update_info_json(const UpdateInfo& info);
 
@@ -49,7 +50,7 @@ std::string update_manifest(const std::string& version, const std::vector<uint8_
 // has gone out (take_pending_restart). Throws "This copy of Tindo is updated by the store",
 // the check's text, "Tindo is already up to date" or "The update could not be installed.
 // Nothing was changed. (…)".
-void update_install(AppState& app);
+void update_install(const SyncState& sync);
 
 // The program file to start once the reply of a successful `update_install` was sent, once.
 std::optional<std::string> take_pending_restart();

@@ -117,13 +117,14 @@ Json copy_summary_json(const CopySummary& summary) {
   return out;
 }
 
-CopySummary wifi_fetch(AppState& app, const std::string& address, const std::string& code) {
+CopySummary wifi_fetch(VaultState& app, SyncState& sync, const std::string& address,
+                       const std::string& code) {
   ensure_unlocked(app);
-  const uint64_t cancels = app.sync.fetch_cancels.load();
+  const uint64_t cancels = sync.fetch_cancels.load();
   FetchWatch watch;
-  watch.base_limit = app.sync.fetch_base_limit;
-  watch.floor_rate = app.sync.fetch_floor_rate;
-  watch.cancelled = [&app, cancels] { return app.sync.fetch_cancels.load() != cancels; };
+  watch.base_limit = sync.fetch_base_limit;
+  watch.floor_rate = sync.fetch_floor_rate;
+  watch.cancelled = [&sync, cancels] { return sync.fetch_cancels.load() != cancels; };
   std::vector<uint8_t> image = receive_copy(address, code, watch);
   // The same path as every copy from outside: checked, cleaned and time bound, in memory.
   std::unique_ptr<Db> books;
@@ -133,27 +134,27 @@ CopySummary wifi_fetch(AppState& app, const std::string& address, const std::str
     throw Error(kNotCopyText);
   }
   const CopySummary summary = summarize_copy(*books);
-  if (app.sync.fetch_cancels.load() != cancels) throw Error(kCancelledText);
+  if (sync.fetch_cancels.load() != cancels) throw Error(kCancelledText);
   // Books that locked meanwhile take no copy in.
   ensure_unlocked(app);
   {
-    std::lock_guard slot(app.sync.incoming_mutex);
-    std::swap(app.sync.incoming, books);
+    std::lock_guard slot(sync.incoming_mutex);
+    std::swap(sync.incoming, books);
   }
   return summary;
 }
 
-void wifi_fetch_cancel(AppState& app) {
-  app.sync.fetch_cancels.fetch_add(1);
-  app.sync.forget_incoming();
+void wifi_fetch_cancel(SyncState& sync) {
+  sync.fetch_cancels.fetch_add(1);
+  sync.forget_incoming();
 }
 
-void wifi_use_copy(AppState& app) {
+void wifi_use_copy(VaultState& app, SyncState& sync) {
   ensure_unlocked(app);
   std::unique_ptr<Db> books;
   {
-    std::lock_guard slot(app.sync.incoming_mutex);
-    books = std::move(app.sync.incoming);
+    std::lock_guard slot(sync.incoming_mutex);
+    books = std::move(sync.incoming);
   }
   if (!books) throw Error(kCollectFirstText);
   replace_books_with_copy(app, std::move(books));

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
 #include "base/db.hpp"
 #include "base/json.hpp"
+#include "sync/sync_state.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -49,15 +50,16 @@ Json copy_summary_json(const CopySummary& summary);
 // The body of `wifi_fetch`: receives the copy, opens it as every outside copy is opened
 // (checked, in memory) and keeps it in memory until it is used, forgotten or the books lock.
 // Changes nothing of the books. Answers "Getting the copy was cancelled" after a cancel.
-CopySummary wifi_fetch(AppState& app, const std::string& address, const std::string& code);
+CopySummary wifi_fetch(VaultState& app, SyncState& sync, const std::string& address,
+                       const std::string& code);
 
 // The body of `wifi_fetch_cancel`: ends every fetch under way and forgets a received copy
 // (the owner left its preview).
-void wifi_fetch_cancel(AppState& app);
+void wifi_fetch_cancel(SyncState& sync);
 
 // The body of `wifi_use_copy`: swaps the received copy in as the books.
 // Throws Error("Collect the copy from the other device first") or the swap's text.
-void wifi_use_copy(AppState& app);
+void wifi_use_copy(VaultState& app, SyncState& sync);
 
 // Removes a received copy an earlier version left decrypted in the cache folder.
 void remove_left_over_copy();

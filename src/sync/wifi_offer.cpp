@@ -16,7 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/commands.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "base/random.hpp"
@@ -24,6 +23,7 @@
 #include "sync/copy_payload.hpp"
 #include "vault/data_file.hpp"
 #include "vault/lock.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 
@@ -230,9 +230,10 @@ std::optional<std::string> local_wifi_address() {
   return probe_local_address();
 }
 
-WifiOffer start_offer_server(AppState& app, std::vector<uint8_t> payload, const std::string& code) {
-  stop_offer(app);
-  const std::shared_ptr<OfferNetwork> network = offer_network(app.sync);
+WifiOffer start_offer_server(SyncState& sync, std::vector<uint8_t> payload,
+                             const std::string& code) {
+  stop_offer(sync);
+  const std::shared_ptr<OfferNetwork> network = offer_network(sync);
   auto server = std::make_shared<OfferServer>(network->context(), std::move(payload));
   open_listener(server->acceptor);
   std::error_code error;
@@ -241,8 +242,8 @@ WifiOffer start_offer_server(AppState& app, std::vector<uint8_t> payload, const 
   const auto local = local_wifi_address();
   if (!local) throw Error(kNoNetworkText);
 
-  server->started = app.sync.now();
-  server->now = app.sync.monotonic_now;
+  server->started = sync.now();
+  server->now = sync.monotonic_now;
   if (!server->now) server->now = [] { return std::chrono::steady_clock::now(); };
   RunningOffer record;
   record.address = *local + ":" + std::to_string(port);
@@ -258,13 +259,13 @@ WifiOffer start_offer_server(AppState& app, std::vector<uint8_t> payload, const 
   // From here on only the network thread touches the server.
   asio::post(network->context(), [server] { start_serving(server); });
   {
-    std::lock_guard slot(app.sync.offer_mutex);
-    app.sync.offer = record;
+    std::lock_guard slot(sync.offer_mutex);
+    sync.offer = record;
   }
-  return offer_of(record, app.sync.now());
+  return offer_of(record, sync.now());
 }
 
-WifiOffer wifi_offer_start(AppState& app) {
+WifiOffer wifi_offer_start(VaultState& app, SyncState& sync) {
   ensure_unlocked(app);
   const std::vector<uint8_t> code_bytes = random_bytes(10);
   const std::string symbols = make_pairing_code(code_bytes);
@@ -275,21 +276,21 @@ WifiOffer wifi_offer_start(AppState& app) {
   std::vector<uint8_t> payload;
   with_books_image(
       app, [&](std::span<const uint8_t> image) { payload = seal_copy_with(sealer, image); });
-  return start_offer_server(app, std::move(payload), code);
+  return start_offer_server(sync, std::move(payload), code);
 }
 
-std::optional<WifiOffer> offer_status(AppState& app) {
-  std::lock_guard slot(app.sync.offer_mutex);
-  if (!app.sync.offer) return std::nullopt;
-  return offer_of(*app.sync.offer, app.sync.now());
+std::optional<WifiOffer> offer_status(SyncState& sync) {
+  std::lock_guard slot(sync.offer_mutex);
+  if (!sync.offer) return std::nullopt;
+  return offer_of(*sync.offer, sync.now());
 }
 
-void stop_offer(AppState& app) {
-  std::lock_guard slot(app.sync.offer_mutex);
-  if (!app.sync.offer) return;
-  app.sync.offer->stop->store(true);
-  app.sync.offer->end();
-  app.sync.offer.reset();
+void stop_offer(SyncState& sync) {
+  std::lock_guard slot(sync.offer_mutex);
+  if (!sync.offer) return;
+  sync.offer->stop->store(true);
+  sync.offer->end();
+  sync.offer.reset();
 }
 
 }  // namespace tindo

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
 #include "base/json.hpp"
+#include "sync/sync_state.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -35,19 +36,20 @@ Json offer_status_json(const WifiOffer& offer);
 // The body of `wifi_offer_start`: seals an in-memory image of the books under a fresh code
 // and serves it for 900 s. Throws the locked text, SQLite's text, the random source's,
 // "Could not lock the copy", "Could not open Wi-Fi sharing: …" or the no-network text.
-WifiOffer wifi_offer_start(AppState& app);
+WifiOffer wifi_offer_start(VaultState& app, SyncState& sync);
 
 // Serves `payload` to every connection for 900 s, at most 8 at once, each within 60 s, on the
 // state's one network thread; records the offer in place of any running one. Throws as
 // wifi_offer_start does.
-WifiOffer start_offer_server(AppState& app, std::vector<uint8_t> payload, const std::string& code);
+WifiOffer start_offer_server(SyncState& sync, std::vector<uint8_t> payload,
+                             const std::string& code);
 
 // The recorded offer, or nothing.
-std::optional<WifiOffer> offer_status(AppState& app);
+std::optional<WifiOffer> offer_status(SyncState& sync);
 
 // Stops and forgets the recorded offer; its listener closes within a moment on the network
 // thread, and sends under way finish.
-void stop_offer(AppState& app);
+void stop_offer(SyncState& sync);
 
 // This device's local IPv4 address (TINDO_WIFI_ADDRESS as it is when set), or nothing.
 std::optional<std::string> local_wifi_address();

@@ -34,7 +34,7 @@ class RemoveUnlessKept {
   std::filesystem::path path_;
 };
 
-void vacuum_into(AppState& app, const std::filesystem::path& target) {
+void vacuum_into(VaultState& app, const std::filesystem::path& target) {
   std::lock_guard db_lock(app.db_mutex);
   SQLite::Statement q(*app.db, kVacuumInto);
   q.bind(1, target.string());
@@ -128,7 +128,7 @@ std::vector<uint8_t> read_locked_backup(const std::string& password,
   return image;
 }
 
-std::string make_backup(AppState& app, const std::optional<std::string>& dest,
+std::string make_backup(VaultState& app, const std::optional<std::string>& dest,
                         const std::optional<std::string>& password) {
   const std::string name = "Tindo-backup-" + file_stamp();
   if (password && !password->empty()) {

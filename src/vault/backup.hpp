@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.hpp"
 #include "base/crypto.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -55,7 +55,7 @@ std::array<uint8_t, kLockedBackupHeaderSize> locked_backup_header(const LockedBa
 // copy otherwise; to `dest` (a path or file URL) or to Downloads. Answers where it went.
 // A locked backup is sealed from the open books while the database mutex is held, as long
 // as a VACUUM INTO of them would hold it.
-std::string make_backup(AppState& app, const std::optional<std::string>& dest,
+std::string make_backup(VaultState& app, const std::optional<std::string>& dest,
                         const std::optional<std::string>& password);
 
 }  // namespace tindo

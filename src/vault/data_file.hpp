@@ -34,6 +34,10 @@
 // body's tag. The file is replaced through its "writing" sibling, never written in place.
 namespace tindo {
 
+// The protected-file magics; the data file's kind is decided by its first 8 bytes.
+constexpr char kProtectedMagicV1[] = "TINDODB1";
+constexpr char kProtectedMagicV2[] = "TINDODB2";
+
 constexpr size_t kHeaderSizeV1 = 168;
 constexpr size_t kHeaderSizeV2 = 324;
 constexpr uint32_t kMaxMemoryCostKib = 1048576;
@@ -50,33 +54,6 @@ struct DataFileHeader {
   KeySlot recovery_slot;
   std::optional<SupportEscrow> support_escrow;
   size_t size = 0;  // 168 or 324
-};
-
-// A database image in memory that SQLite allocated, so a connection can take it over
-// without a copy (the books of a large file are held once, not twice).
-class SqliteImage {
- public:
-  SqliteImage() = default;
-  // Uninitialised room for `size` bytes. Throws SQLite::Exception when memory runs out.
-  explicit SqliteImage(size_t size);
-  SqliteImage(SqliteImage&& other) noexcept;
-  SqliteImage& operator=(SqliteImage&& other) noexcept;
-  ~SqliteImage();
-
-  uint8_t* data() { return data_; }
-  size_t size() const { return size_; }
-  std::span<const uint8_t> bytes() const { return {data_, size_}; }
-  // Hands the buffer to SQLite, which frees it.
-  uint8_t* release();
-  // Has the system supply (and clear) every page of the buffer now, rather than on first use.
-  // Touches no byte: another thread may fill the buffer meanwhile.
-  void clear_pages();
-
- private:
-  void advise(int advice);
-
-  uint8_t* data_ = nullptr;
-  size_t size_ = 0;
 };
 
 // A protected file opened with its data key: the keys and the decrypted database image.

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/commands.hpp"
 #include "base/error.hpp"
 #include "vault/escrow.hpp"
 #include "vault/pin.hpp"
@@ -10,19 +9,19 @@
 
 namespace tindo {
 
-void ensure_unlocked(const AppState& state) {
+void ensure_unlocked(const VaultState& state) {
   if (state.locked.load()) throw Error(kLockedText);
 }
 
-std::unique_lock<std::mutex> lock_vault(AppState& state) {
+std::unique_lock<std::mutex> lock_vault(VaultState& state) {
   return std::unique_lock<std::mutex>(state.vault_mutex);
 }
 
-bool read_pin_state(AppState& state) {
+bool read_pin_state(VaultState& state) {
   return with_books(state, [](Db& db) -> Json { return pin_is_set(db); }).get<bool>();
 }
 
-Json lock_status(AppState& state) {
+Json lock_status(VaultState& state) {
   Json out = Json::object();
   const bool is_protected = state.is_protected.load();
   out["has_pin"] = is_protected ? true : read_pin_state(state);
@@ -32,9 +31,7 @@ Json lock_status(AppState& state) {
   return out;
 }
 
-bool lock_now(AppState& state) {
-  // A received copy waits only while the books are open.
-  state.sync.forget_incoming();
+bool lock_now(VaultState& state) {
   std::lock_guard db_lock(state.db_mutex);
   if (!state.is_protected.load()) {
     // Plain books keep their connection; the flag alone keeps data commands out.

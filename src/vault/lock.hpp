@@ -2,29 +2,29 @@
 
 #include <mutex>
 
-#include "app/app_state.hpp"
 #include "base/json.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
 constexpr char kLockedText[] = "Tindo is locked. Enter your PIN first.";
 
 // Throws Error(kLockedText) while the books are locked. Reads the flag only.
-void ensure_unlocked(const AppState& state);
+void ensure_unlocked(const VaultState& state);
 
 // The held vault mutex. Callers that also need the database take db_mutex first.
-[[nodiscard]] std::unique_lock<std::mutex> lock_vault(AppState& state);
+[[nodiscard]] std::unique_lock<std::mutex> lock_vault(VaultState& state);
 
 // Whether a PIN is set in the open books; takes the database mutex, and seals protected
 // books if the read changed them. Throws SQLite::Exception or the save's Error.
-bool read_pin_state(AppState& state);
+bool read_pin_state(VaultState& state);
 
 // {has_pin, locked, protected, support}.
-Json lock_status(AppState& state);
+Json lock_status(VaultState& state);
 
 // Locks the books; answers whether they are now locked (false: plain books without a PIN).
 // Protected books whose last save failed are saved first; if that save fails again the
 // books stay open and its Error is thrown.
-bool lock_now(AppState& state);
+bool lock_now(VaultState& state);
 
 }  // namespace tindo

@@ -54,7 +54,7 @@ std::chrono::seconds wait_after(uint32_t failures) {
   }
 }
 
-MonotonicTime monotonic_now(const AppState& app) {
+MonotonicTime monotonic_now(const VaultState& app) {
   const auto& clock = app.vault_tuning.monotonic_now;
   return clock ? clock() : std::chrono::steady_clock::now();
 }
@@ -145,7 +145,7 @@ void count_wrong_pin(PinAttempts& attempts, MonotonicTime now) {
   }
 }
 
-bool limited_check(AppState& app, const std::function<bool()>& check) {
+bool limited_check(VaultState& app, const std::function<bool()>& check) {
   {
     const MonotonicTime now = monotonic_now(app);
     std::lock_guard lock(app.pin_attempts_mutex);
@@ -162,7 +162,7 @@ bool limited_check(AppState& app, const std::function<bool()>& check) {
   return false;
 }
 
-void require_pin(AppState& app, const std::string& pin, bool no_pin_passes,
+void require_pin(VaultState& app, const std::string& pin, bool no_pin_passes,
                  const char* wrong_text) {
   if (no_pin_passes) {
     std::lock_guard db_lock(app.db_mutex);

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/commands.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
+#include "books/books_file.hpp"
 #include "books/settings.hpp"
 #include "vault/data_file.hpp"
 #include "vault/lock.hpp"
@@ -53,7 +53,7 @@ void delete_pin_rows(Db& db) {
 }
 
 // Protected books: a new PIN slot and new PIN rows, saved together.
-void change_protected_pin(AppState& app, const std::optional<std::string>& current,
+void change_protected_pin(VaultState& app, const std::optional<std::string>& current,
                           const std::string& pin) {
   Key32 key{};
   EraseOnExit erase(key);
@@ -88,7 +88,7 @@ void change_protected_pin(AppState& app, const std::optional<std::string>& curre
 // open keys once the books are protected, so they open with the same PIN and recovery code
 // and nobody can read them without it. A copy that cannot be sealed is removed. Never
 // throws: the books are protected already and the recovery code must reach the owner.
-void seal_plain_safety_copies(AppState& app) {
+void seal_plain_safety_copies(VaultState& app) {
   Vault vault;
   {
     auto vault_lock = lock_vault(app);
@@ -127,7 +127,7 @@ void remove_stale_journals(const std::filesystem::path& data_file) {
   }
 }
 
-std::string lock_data_file(AppState& app, const std::string& pin) {
+std::string lock_data_file(VaultState& app, const std::string& pin) {
   auto [vault, code] = new_vault(app, pin);
   EraseOnExit erase(vault.data_key);
   std::vector<uint8_t> image;
@@ -160,7 +160,7 @@ std::string lock_data_file(AppState& app, const std::string& pin) {
   return code;
 }
 
-std::optional<std::string> set_pin(AppState& app, const std::optional<std::string>& current,
+std::optional<std::string> set_pin(VaultState& app, const std::optional<std::string>& current,
                                    const std::string& pin) {
   check_pin_rule(pin);
   if (app.is_protected.load()) {
@@ -190,7 +190,7 @@ std::optional<std::string> set_pin(AppState& app, const std::optional<std::strin
   return code;
 }
 
-std::string protect_file(AppState& app, const std::string& pin) {
+std::string protect_file(VaultState& app, const std::string& pin) {
   constexpr char kAlreadyProtectedText[] = "The data file is already locked with your PIN";
   if (app.is_protected.load()) throw Error(kAlreadyProtectedText);
   require_pin(app, pin, false, kPinNotRightText);
@@ -202,7 +202,7 @@ std::string protect_file(AppState& app, const std::string& pin) {
   return code;
 }
 
-std::string new_recovery_code(AppState& app, const std::string& pin) {
+std::string new_recovery_code(VaultState& app, const std::string& pin) {
   if (!app.is_protected.load()) throw Error("Set a PIN first");
   require_pin(app, pin, false, kPinNotRightText);
   std::lock_guard db_lock(app.db_mutex);
@@ -220,7 +220,7 @@ std::string new_recovery_code(AppState& app, const std::string& pin) {
   return code;
 }
 
-void remove_pin(AppState& app, const std::string& current) {
+void remove_pin(VaultState& app, const std::string& current) {
   require_pin(app, current, true, kCurrentPinWrongText);
   std::lock_guard db_lock(app.db_mutex);
   Db& db = *app.db;

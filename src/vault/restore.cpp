@@ -105,14 +105,14 @@ bool link_sealed_safety_copy(const std::filesystem::path& db_path,
   return true;
 }
 
-void keep_sealed_safety_copy(AppState& app, const Vault& vault,
+void keep_sealed_safety_copy(VaultState& app, const Vault& vault,
                              const std::filesystem::path& snapshot) {
   if (!vault.save_pending && link_sealed_safety_copy(app.db_path, snapshot)) return;
   // A file system without links, or books with changes not yet on disk: sealed anew.
   save_data_file(vault, *app.db, snapshot);
 }
 
-void replace_protected_books(AppState& app, std::unique_ptr<Db> books,
+void replace_protected_books(VaultState& app, std::unique_ptr<Db> books,
                              const std::filesystem::path& snapshot) {
   auto vault_lock = lock_vault(app);
   if (!app.vault) throw Error(kLockedText);
@@ -131,12 +131,12 @@ void replace_protected_books(AppState& app, std::unique_ptr<Db> books,
   }
 }
 
-void reopen_plain_books(AppState& app) {
+void reopen_plain_books(VaultState& app) {
   remove_stale_journals(app.db_path);
   app.db = open_books_file(app.db_path);
 }
 
-void replace_plain_books(AppState& app, std::unique_ptr<Db> books,
+void replace_plain_books(VaultState& app, std::unique_ptr<Db> books,
                          const std::filesystem::path& snapshot) {
   vacuum_plain_safety_copy(*app.db, snapshot);
   carry_device_settings(*books, read_device_settings(*app.db));
@@ -224,11 +224,11 @@ std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin) {
   return open_outside_books(std::move(image), origin);
 }
 
-void replace_books_with_image(AppState& app, std::vector<uint8_t> image, ImageOrigin origin) {
+void replace_books_with_image(VaultState& app, std::vector<uint8_t> image, ImageOrigin origin) {
   replace_books_with_copy(app, open_outside_copy(std::move(image), origin));
 }
 
-void replace_books_with_copy(AppState& app, std::unique_ptr<Db> books) {
+void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books) {
   std::lock_guard db_lock(app.db_mutex);
   // A second restore within the same second takes the next free name.
   const std::filesystem::path snapshot = claim_free_file(safety_copy_path(app.db_path));
@@ -248,13 +248,13 @@ void replace_books_with_copy(AppState& app, std::unique_ptr<Db> books) {
   }
 }
 
-void replace_books(AppState& app, const std::filesystem::path& copy) {
+void replace_books(VaultState& app, const std::filesystem::path& copy) {
   auto bytes = read_regular_file(copy, kMaxRestoreBytes);
   if (!bytes) throw Error(kNotBackupText);
   replace_books_with_image(app, std::move(*bytes), ImageOrigin::Outside);
 }
 
-void relock_after_replace(AppState& app) {
+void relock_after_replace(VaultState& app) {
   if (app.is_protected.load()) return;
   std::lock_guard db_lock(app.db_mutex);
   try {
@@ -264,7 +264,7 @@ void relock_after_replace(AppState& app) {
   }
 }
 
-void restore_backup(AppState& app, const std::string& file,
+void restore_backup(VaultState& app, const std::string& file,
                     const std::optional<std::string>& password) {
   const std::filesystem::path path = user_file_path(file);
   const auto given = password && !password->empty() ? password : std::nullopt;

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
+#include "books/books_file.hpp"
 #include "vault/data_file.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -20,7 +21,7 @@ constexpr uint64_t kMaxRestoreBytes = uint64_t{2} << 30;
 // Enter its password.", "That PIN does not open this copy", the backup reader's texts,
 // "That file is not a Tindo backup" (also for what is no regular file, or is larger than
 // kMaxRestoreBytes), or the failing step's text.
-void restore_backup(AppState& app, const std::string& file,
+void restore_backup(VaultState& app, const std::string& file,
                     const std::optional<std::string>& password);
 
 // Swaps a plain database image in as the books, after a safety copy of the current books
@@ -28,7 +29,7 @@ void restore_backup(AppState& app, const std::string& file,
 // is checked first (see check_outside_books): "That file is not a Tindo backup". Protected books
 // keep their keys and PIN; plain books get their data file replaced atomically (on failure the old
 // books are opened again).
-void replace_books_with_image(AppState& app, std::vector<uint8_t> image,
+void replace_books_with_image(VaultState& app, std::vector<uint8_t> image,
                               ImageOrigin origin = ImageOrigin::Outside);
 
 // An outside database image (a restore, a Drive backup, a Wi-Fi copy) opened in memory by the
@@ -42,13 +43,13 @@ std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin);
 
 // replace_books_with_image for a copy open_outside_copy opened. This device's own settings
 // (sign-ins, keys, tokens, Drive backup password) stay; the copy's are not taken.
-void replace_books_with_copy(AppState& app, std::unique_ptr<Db> books);
+void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books);
 
 // The same for a plain database file.
-void replace_books(AppState& app, const std::filesystem::path& copy);
+void replace_books(VaultState& app, const std::filesystem::path& copy);
 
 // Plain books: locked exactly when the new books hold a PIN. Protected books: nothing.
-void relock_after_replace(AppState& app);
+void relock_after_replace(VaultState& app);
 
 // `db_path` with its extension replaced by "before-restore-" + the local second + ".db".
 std::filesystem::path safety_copy_path(const std::filesystem::path& db_path);

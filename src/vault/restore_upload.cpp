@@ -86,39 +86,10 @@ Upload& open_upload(const std::string& id) {
   return *upload;
 }
 
-Json cmd_restore_upload_start(Call& c) {
-  const int64_t size = c.args.integer("size");
-  if (size <= 0) throw Error(kNotBackupText);
-  return restore_upload_start(static_cast<uint64_t>(size));
-}
-
-// A piece that cannot be read stops its upload, as one that does not fit does.
-Json cmd_restore_upload_piece(Call& c) {
-  const std::string id = c.args.text("id");
-  const int64_t offset = c.args.integer("offset");
-  const auto bytes = base64_decode(c.args.text("data"));
-  if (!bytes || offset < 0) {
-    restore_upload_cancel(id);
-    throw Error(kStoppedText);
-  }
-  restore_upload_piece(id, static_cast<uint64_t>(offset), *bytes);
-  return nullptr;
-}
-
-Json cmd_restore_upload_finish(Call& c) {
-  restore_upload_finish(c.app, c.args.text("id"), c.args.optional_text("password"));
-  return nullptr;
-}
-
-Json cmd_restore_upload_cancel(Call& c) {
-  restore_upload_cancel(c.args.text("id"));
-  return nullptr;
-}
-
 }  // namespace
 
-std::string restore_upload_start(uint64_t size) {
-  if (size == 0 || size > kMaxRestoreBytes) throw Error(kNotBackupText);
+std::string restore_upload_start(int64_t size) {
+  if (size <= 0 || static_cast<uint64_t>(size) > kMaxRestoreBytes) throw Error(kNotBackupText);
   std::lock_guard lock(upload_mutex);
   drop_locked();
   remove_left_uploads();
@@ -130,25 +101,31 @@ std::string restore_upload_start(uint64_t size) {
   return upload->id;
 }
 
-void restore_upload_piece(const std::string& id, uint64_t offset,
-                          const std::vector<uint8_t>& bytes) {
+void restore_upload_piece(const std::string& id, int64_t offset, const std::string& data) {
+  // A piece that cannot be read stops its upload, as one that does not fit does.
+  const auto bytes = base64_decode(data);
+  if (!bytes || offset < 0) {
+    restore_upload_cancel(id);
+    throw Error(kStoppedText);
+  }
+  const auto at = static_cast<uint64_t>(offset);
   std::lock_guard lock(upload_mutex);
   Upload& open = open_upload(id);
-  if (offset != open.received || bytes.size() > kMaxRestorePieceBytes ||
-      bytes.size() > open.size - open.received) {
+  if (at != open.received || bytes->size() > kMaxRestorePieceBytes ||
+      bytes->size() > open.size - open.received) {
     drop_locked();
     throw Error(kStoppedText);
   }
   try {
-    append(open.file, bytes);
+    append(open.file, *bytes);
   } catch (...) {
     drop_locked();
     throw;
   }
-  open.received += bytes.size();
+  open.received += bytes->size();
 }
 
-void restore_upload_finish(AppState& app, const std::string& id,
+void restore_upload_finish(VaultState& app, const std::string& id,
                            const std::optional<std::string>& password) {
   std::filesystem::path file;
   {
@@ -167,38 +144,6 @@ void restore_upload_finish(AppState& app, const std::string& id,
 void restore_upload_cancel(const std::string& id) {
   std::lock_guard lock(upload_mutex);
   if (upload && upload->id == id) drop_locked();
-}
-
-std::vector<Command> restore_upload_commands() {
-  using S = RunAs;
-  using L = LockCheck;
-  using F = Frame;
-  return {
-      {"restore_upload_start",
-       S::Task,
-       L::Check,
-       F::Own,
-       {integer_arg("size")},
-       cmd_restore_upload_start},
-      {"restore_upload_piece",
-       S::Task,
-       L::Check,
-       F::Own,
-       {text_arg("id"), integer_arg("offset"), text_arg("data")},
-       cmd_restore_upload_piece},
-      {"restore_upload_finish",
-       S::Task,
-       L::Check,
-       F::Own,
-       {text_arg("id"), optional_text_arg("password")},
-       cmd_restore_upload_finish},
-      {"restore_upload_cancel",
-       S::Task,
-       L::Check,
-       F::Own,
-       {text_arg("id")},
-       cmd_restore_upload_cancel},
-  };
 }
 
 }  // namespace tindo

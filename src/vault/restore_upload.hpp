@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
-#include "app/commands.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -20,22 +19,19 @@ constexpr uint64_t kMaxRestorePieceBytes = uint64_t{4} << 20;
 // Starts an upload of `size` bytes (at most kMaxRestoreBytes, else "That file is not a Tindo
 // backup") and answers its id. An upload still open, and any file an earlier run left, is
 // dropped first.
-std::string restore_upload_start(uint64_t size);
+std::string restore_upload_start(int64_t size);
 
-// Appends `bytes` at `offset` of upload `id`. Pieces come in order; a piece that is out of
-// order, too large or past the size announced stops the upload with a sentence.
-void restore_upload_piece(const std::string& id, uint64_t offset,
-                          const std::vector<uint8_t>& bytes);
+// Appends the base64 `data` at `offset` of upload `id`. Pieces come in order; a piece that is out
+// of order, too large or past the size announced stops the upload with a sentence.
+void restore_upload_piece(const std::string& id, int64_t offset, const std::string& data);
 
 // Restores the complete upload `id` as a picked file (same checks, safety copy and texts as
 // restore_backup). A failure keeps the upload, so the owner can give the backup's password
 // and finish it again; a restore that went through drops it.
-void restore_upload_finish(AppState& app, const std::string& id,
+void restore_upload_finish(VaultState& app, const std::string& id,
                            const std::optional<std::string>& password);
 
 // Drops upload `id` and its file; an id that is not the open upload is ignored.
 void restore_upload_cancel(const std::string& id);
-
-std::vector<Command> restore_upload_commands();
 
 }  // namespace tindo

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "app/app_state.hpp"
+#include <functional>
+
+#include "base/json.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -8,10 +11,20 @@ namespace tindo {
 // Called with the database mutex held, after a command changed protected books.
 // Throws Error with the owner's sentence; the change then stays in memory until the next
 // successful save.
-void save_after_change(AppState& state, Db& db);
+void save_after_change(VaultState& state, Db& db);
 
 // The save itself, for callers that already hold the vault mutex: reseals the support
 // escrow with the current profile and writes the file; marks the vault when it fails.
-void save_open_books(AppState& state, Vault& vault, Db& db);
+void save_open_books(VaultState& state, Vault& vault, Db& db);
+
+// What the owner reads when a step left the connection inside a transaction.
+constexpr char kUnfinishedChangeText[] =
+    "The change could not be finished and was undone. Check that the disk has free space, "
+    "then try again.";
+
+// The frame of one database step: takes the database mutex, runs `step`, and seals protected
+// books when the step changed them (also when it failed). Used by the command frame and by
+// every body that runs several database steps itself. Rethrows the step's error.
+Json with_books(VaultState& state, const std::function<Json(Db&)>& step);
 
 }  // namespace tindo

@@ -10,7 +10,7 @@
 
 namespace tindo {
 
-SupportResetRequest support_reset_request(AppState& app) {
+SupportResetRequest support_reset_request(VaultState& app) {
   if (!app.is_protected.load()) return {};
   const MappedFile file(app.db_path);
   std::optional<SupportEscrow> escrow;

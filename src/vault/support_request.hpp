@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/app_state.hpp"
 #include "base/json.hpp"
+#include "vault/vault_state.hpp"
 
 namespace tindo {
 
@@ -17,7 +17,7 @@ struct SupportResetRequest {
 // Reads only the data file on disk; works locked or open. Plain books, a damaged header
 // and a file without an escrow give the unavailable answer.
 // Throws Error with the system's text when the file cannot be read.
-SupportResetRequest support_reset_request(AppState& app);
+SupportResetRequest support_reset_request(VaultState& app);
 
 Json support_reset_request_json(const SupportResetRequest& request);
 

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/commands.hpp"
 #include "base/crypto.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
@@ -12,6 +11,7 @@
 #include "vault/escrow.hpp"
 #include "vault/lock.hpp"
 #include "vault/pin.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -47,7 +47,7 @@ std::optional<Key32> support_reset_key(const std::string& code) {
 }
 
 // Puts the unlocked books and their keys in place; the database mutex is held.
-void install_open_books(AppState& app, std::unique_ptr<Db> books, Vault vault) {
+void install_open_books(VaultState& app, std::unique_ptr<Db> books, Vault vault) {
   app.db = std::move(books);
   {
     auto vault_lock = lock_vault(app);
@@ -57,7 +57,7 @@ void install_open_books(AppState& app, std::unique_ptr<Db> books, Vault vault) {
   app.locked.exchange(false);
 }
 
-uint64_t books_generation(AppState& app) {
+uint64_t books_generation(VaultState& app) {
   std::lock_guard db_lock(app.db_mutex);
   return app.books_generation;
 }
@@ -69,18 +69,18 @@ struct SealedRead {
   uint64_t generation;
   MappedFile mapped;
   DataFileHeader header;
-  explicit SealedRead(AppState& app)
+  explicit SealedRead(VaultState& app)
       : generation(books_generation(app)), mapped(app.db_path), header(read_header(app)) {}
 
  private:
-  DataFileHeader read_header(AppState& app) {
+  DataFileHeader read_header(VaultState& app) {
     if (app.vault_tuning.after_file_read) app.vault_tuning.after_file_read();
     return parse_data_file_header(mapped.bytes());
   }
 };
 
 // The data key one of the file's slots gives `secret`, checked under the limiter.
-std::optional<Key32> limited_unwrap(AppState& app, const SealedRead& read, const KeySlot& slot,
+std::optional<Key32> limited_unwrap(VaultState& app, const SealedRead& read, const KeySlot& slot,
                                     std::string_view secret) {
   std::optional<Key32> key;
   limited_check(app, [&] {
@@ -90,7 +90,7 @@ std::optional<Key32> limited_unwrap(AppState& app, const SealedRead& read, const
   return key;
 }
 
-void write_open_books(AppState& app, Vault& vault, Db& db) {
+void write_open_books(VaultState& app, Vault& vault, Db& db) {
   try {
     save_data_file(vault, db, app.db_path);
     vault.save_pending = false;
@@ -130,7 +130,7 @@ std::string normalize_code(const std::string& code) {
   return out;
 }
 
-std::pair<Vault, std::string> new_vault(const AppState& app, const std::string& pin) {
+std::pair<Vault, std::string> new_vault(const VaultState& app, const std::string& pin) {
   Vault vault;
   vault.data_key = random_key();
   std::string code = make_recovery_code();
@@ -143,7 +143,7 @@ std::pair<Vault, std::string> new_vault(const AppState& app, const std::string& 
   return {vault, std::move(code)};
 }
 
-bool unlock(AppState& app, const std::string& pin) {
+bool unlock(VaultState& app, const std::string& pin) {
   if (app.is_protected.load() && app.locked.load()) {
     const SealedRead read(app);
     auto key = limited_unwrap(app, read, read.header.pin_slot, pin);
@@ -165,7 +165,7 @@ bool unlock(AppState& app, const std::string& pin) {
   return right;
 }
 
-bool unlock_with_recovery(AppState& app, const std::string& code, const std::string& new_pin) {
+bool unlock_with_recovery(VaultState& app, const std::string& code, const std::string& new_pin) {
   if (!app.is_protected.load()) throw Error(kNoRecoveryCodeText);
   check_pin_rule(new_pin);
   const SealedRead read(app);
@@ -201,7 +201,7 @@ bool unlock_with_recovery(AppState& app, const std::string& code, const std::str
   return true;
 }
 
-std::optional<std::string> unlock_with_support(AppState& app, const std::string& code,
+std::optional<std::string> unlock_with_support(VaultState& app, const std::string& code,
                                                const std::string& new_pin) {
   if (!app.is_protected.load()) throw Error(kNotLockedWithPinText);
   check_pin_rule(new_pin);

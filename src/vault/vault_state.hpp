@@ -1,10 +1,16 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+
+#include "base/db.hpp"
 
 namespace tindo {
 
@@ -42,6 +48,36 @@ struct VaultTuning {
   // Called by the unlock commands right after they read the sealed file; empty in the
   // program. Tests hold an unlock there to make two of them overlap.
   std::function<void()> after_file_read;
+};
+
+// The wrong-PIN limiter; in memory only.
+struct PinAttempts {
+  uint32_t failures = 0;
+  std::optional<std::chrono::steady_clock::time_point> wait_until;
+};
+
+// The books and their lock: the open connection, the key while unlocked, and the flags every
+// command checks. Lock order: db_mutex, then vault_mutex. pin_attempts_mutex is never held
+// with either.
+struct VaultState {
+  std::filesystem::path db_path;
+
+  std::mutex db_mutex;
+  std::unique_ptr<Db> db;  // Guarded by db_mutex; replaced, never the mutex.
+
+  std::mutex pin_attempts_mutex;
+  PinAttempts pin_attempts;  // Guarded by pin_attempts_mutex.
+
+  // Moves each time unlocked books are put in place or the books are locked, so an unlock
+  // can tell that the file it read may be older than the books. Guarded by db_mutex.
+  uint64_t books_generation = 0;
+
+  std::mutex vault_mutex;
+  std::optional<Vault> vault;  // Guarded by vault_mutex; empty while locked.
+  VaultTuning vault_tuning;
+
+  std::atomic<bool> locked{false};
+  std::atomic<bool> is_protected{false};  // "protected" is a C++ keyword.
 };
 
 }  // namespace tindo

@@ -5,6 +5,7 @@
 
 #include "app/app_state.hpp"
 #include "base/files.hpp"
+#include "books/books_file.hpp"
 #include "books/settings.hpp"
 #include "books/transaction_writer.hpp"
 #include "support/pdf_tools.hpp"

@@ -145,7 +145,7 @@ class WifiTest : public VaultTest {
   }
   void TearDown() override {
     // Stopped here, the offer closes its port before the state that runs it ends.
-    if (app_) stop_offer(*app_);
+    if (app_) stop_offer(app_->sync);
     unsetenv("TINDO_WIFI_ADDRESS");
     VaultTest::TearDown();
   }

@@ -5,6 +5,7 @@
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "base/text.hpp"
+#include "books/books_file.hpp"
 #include "books/settings.hpp"
 #include "vault/backup.hpp"
 #include "vault/data_file.hpp"

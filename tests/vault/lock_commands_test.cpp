@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "books/books_file.hpp"
 #include "books/settings.hpp"
 #include "vault/pin.hpp"
 #include "vault/vault_fixture.hpp"

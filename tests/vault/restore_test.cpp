@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.hpp"
+#include "books/books_file.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "sync/sync_commands.hpp"
+#include "app/sync_commands.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -20,14 +20,16 @@ Json cmd_drive_app_finish(Call& c) {
   return drive_status_json(drive_app_finish(c.app, c.args.text("url")));
 }
 
-Json cmd_drive_auto_backup(Call& c) { return drive_auto_backup(c.app); }
+Json cmd_drive_auto_backup(Call& c) { return drive_auto_backup(c.app, c.app.sync); }
 
-Json cmd_drive_backup_now(Call& c) { return run_drive_backup(c.app); }
+Json cmd_drive_backup_now(Call& c) { return run_drive_backup(c.app, c.app.sync); }
 
-Json cmd_drive_connect(Call& c) { return drive_status_json(drive_connect(c.app)); }
+Json cmd_drive_connect(Call& c) {
+  return drive_status_json(drive_connect(c.app, c.app.sync, c.app.desktop));
+}
 
 Json cmd_drive_connect_cancel(Call& c) {
-  cancel_drive_sign_in(c.app);
+  cancel_drive_sign_in(c.app.sync);
   return nullptr;
 }
 
@@ -36,16 +38,16 @@ Json cmd_drive_disconnect(Call& c) { return drive_status_json(drive_disconnect(c
 Json cmd_drive_list(Call& c) { return drive_backups_json(drive_list(c.app)); }
 
 Json cmd_drive_restore(Call& c) {
-  restore_from_drive(c.app, c.args.text("id"), c.args.text("password"));
+  restore_from_drive(c.app, c.app.sync, c.args.text("id"), c.args.text("password"));
   return nullptr;
 }
 
-Json cmd_update_check(Call& c) { return update_info_json(update_check(c.app)); }
+Json cmd_update_check(Call& c) { return update_info_json(update_check(c.app.sync)); }
 
-Json cmd_update_configured(Call& c) { return c.app.updater_configured; }
+Json cmd_update_configured(Call& c) { return c.app.sync.updater_configured; }
 
 Json cmd_update_install(Call& c) {
-  update_install(c.app);
+  update_install(c.app.sync);
   return nullptr;
 }
 
@@ -61,11 +63,12 @@ Json cmd_drive_set_password(Call& c) {
 Json cmd_drive_status(Call& c) { return drive_status_json(read_drive_status(c.db())); }
 
 Json cmd_wifi_fetch(Call& c) {
-  return copy_summary_json(wifi_fetch(c.app, c.args.text("address"), c.args.text("code")));
+  return copy_summary_json(
+      wifi_fetch(c.app, c.app.sync, c.args.text("address"), c.args.text("code")));
 }
 
 Json cmd_wifi_fetch_cancel(Call& c) {
-  wifi_fetch_cancel(c.app);
+  wifi_fetch_cancel(c.app.sync);
   return nullptr;
 }
 
@@ -74,20 +77,22 @@ Json cmd_wifi_my_address(Call&) {
   return address ? Json(*address) : Json(nullptr);
 }
 
-Json cmd_wifi_offer_start(Call& c) { return offer_status_json(wifi_offer_start(c.app)); }
+Json cmd_wifi_offer_start(Call& c) {
+  return offer_status_json(wifi_offer_start(c.app, c.app.sync));
+}
 
 Json cmd_wifi_offer_status(Call& c) {
-  const auto offer = offer_status(c.app);
+  const auto offer = offer_status(c.app.sync);
   return offer ? offer_status_json(*offer) : Json(nullptr);
 }
 
 Json cmd_wifi_offer_stop(Call& c) {
-  stop_offer(c.app);
+  stop_offer(c.app.sync);
   return nullptr;
 }
 
 Json cmd_wifi_use_copy(Call& c) {
-  wifi_use_copy(c.app);
+  wifi_use_copy(c.app, c.app.sync);
   return nullptr;
 }
 

@@ -1,4 +1,4 @@
-#include "momo/momo_commands.hpp"
+#include "app/momo_commands.hpp"
 
 #include "base/clock.hpp"
 #include "base/dates.hpp"

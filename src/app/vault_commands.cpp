@@ -1,4 +1,4 @@
-#include "vault/vault_commands.hpp"
+#include "app/vault_commands.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -6,6 +6,7 @@
 #include "vault/lock.hpp"
 #include "vault/pin_change.hpp"
 #include "vault/restore.hpp"
+#include "vault/restore_upload.hpp"
 #include "vault/support_request.hpp"
 #include "vault/unlock.hpp"
 
@@ -16,7 +17,11 @@ Json cmd_backup(Call& c) {
   return make_backup(c.app, c.args.optional_text("dest"), c.args.optional_text("password"));
 }
 
-Json cmd_lock_now(Call& c) { return lock_now(c.app); }
+Json cmd_lock_now(Call& c) {
+  // A received copy waits only while the books are open.
+  c.app.sync.forget_incoming();
+  return lock_now(c.app);
+}
 
 Json cmd_lock_status(Call& c) { return lock_status(c.app); }
 
@@ -51,6 +56,23 @@ Json cmd_unlock_with_recovery(Call& c) {
 Json cmd_unlock_with_support(Call& c) {
   return recovery_code_reply(
       unlock_with_support(c.app, c.args.text("code"), c.args.text("newPin")));
+}
+
+Json cmd_restore_upload_start(Call& c) { return restore_upload_start(c.args.integer("size")); }
+
+Json cmd_restore_upload_piece(Call& c) {
+  restore_upload_piece(c.args.text("id"), c.args.integer("offset"), c.args.text("data"));
+  return nullptr;
+}
+
+Json cmd_restore_upload_finish(Call& c) {
+  restore_upload_finish(c.app, c.args.text("id"), c.args.optional_text("password"));
+  return nullptr;
+}
+
+Json cmd_restore_upload_cancel(Call& c) {
+  restore_upload_cancel(c.args.text("id"));
+  return nullptr;
 }
 
 }  // namespace
@@ -97,6 +119,30 @@ std::vector<Command> vault_commands() {
        F::Own,
        {text_arg("code"), text_arg("newPin")},
        cmd_unlock_with_support},
+      {"restore_upload_start",
+       S::Task,
+       L::Check,
+       F::Own,
+       {integer_arg("size")},
+       cmd_restore_upload_start},
+      {"restore_upload_piece",
+       S::Task,
+       L::Check,
+       F::Own,
+       {text_arg("id"), integer_arg("offset"), text_arg("data")},
+       cmd_restore_upload_piece},
+      {"restore_upload_finish",
+       S::Task,
+       L::Check,
+       F::Own,
+       {text_arg("id"), optional_text_arg("password")},
+       cmd_restore_upload_finish},
+      {"restore_upload_cancel",
+       S::Task,
+       L::Check,
+       F::Own,
+       {text_arg("id")},
+       cmd_restore_upload_cancel},
   };
 }
 

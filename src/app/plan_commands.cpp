@@ -1,4 +1,4 @@
-#include "plan/plan_commands.hpp"
+#include "app/plan_commands.hpp"
 
 #include "base/clock.hpp"
 #include "base/destination.hpp"

@@ -1,4 +1,4 @@
-#include "books/ledger_commands.hpp"
+#include "app/ledger_commands.hpp"
 
 #include <nlohmann/json.hpp>
 

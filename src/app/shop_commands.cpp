@@ -1,4 +1,4 @@
-#include "shop/shop_commands.hpp"
+#include "app/shop_commands.hpp"
 
 #include "base/clock.hpp"
 #include "base/destination.hpp"

@@ -1,4 +1,4 @@
-#include "owed/owed_commands.hpp"
+#include "app/owed_commands.hpp"
 
 #include "base/clock.hpp"
 #include "books/lists.hpp"
@@ -70,7 +70,7 @@ Json cmd_save_reminder_settings(Call& c) {
     store_reminder_settings(db, settings);
     return reminder_settings_json(load_reminder_settings(db));
   });
-  (void)reminders_tick(c.app);
+  (void)reminders_tick(c.app, c.app.desktop);
   return stored;
 }
 
@@ -78,7 +78,7 @@ Json cmd_upcoming_reminders(Call& c) {
   return json_list(upcoming_reminder_items(c.db(), today()), reminder_item_json);
 }
 
-Json cmd_reminders_tick(Call& c) { return reminders_tick(c.app); }
+Json cmd_reminders_tick(Call& c) { return reminders_tick(c.app, c.app.desktop); }
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "books/money_commands.hpp"
+#include "app/money_commands.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "advisor/advisor_commands.hpp"
+#include "app/advisor_commands.hpp"
 
 #include "advisor/advisor_settings.hpp"
 #include "advisor/ask.hpp"
