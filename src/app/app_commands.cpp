@@ -15,16 +15,32 @@ Json cmd_bootstrap(Call& c) { return bootstrap(c.db()); }
 
 Json cmd_data_location(Call& c) { return path_text(c.app.db_path); }
 
-Json cmd_save_business_profile(Call& c) {
-  return profile_json(save_business_profile(c.db(), c.args.record("profile", read_profile)));
+struct SaveBusinessProfileArgs {
+  Profile profile;
+  void map(ArgMap& m) { m.record<read_profile>("profile", profile); }
+};
+
+Json cmd_save_business_profile(Call& c, const SaveBusinessProfileArgs& a) {
+  return profile_json(save_business_profile(c.db(), a.profile));
 }
 
-Json cmd_save_locale(Call& c) {
-  return locale_json(save_locale(c.db(), c.args.text("currency"), c.args.text("language")));
+struct SaveLocaleArgs {
+  std::string currency;
+  std::string language;
+  void map(ArgMap& m) { m("currency", currency)("language", language); }
+};
+
+Json cmd_save_locale(Call& c, const SaveLocaleArgs& a) {
+  return locale_json(save_locale(c.db(), a.currency, a.language));
 }
 
-Json cmd_save_support_number(Call& c) {
-  return support_info_json(save_support_number(c.db(), c.args.text("number")));
+struct SaveSupportNumberArgs {
+  std::string number;
+  void map(ArgMap& m) { m("number", number); }
+};
+
+Json cmd_save_support_number(Call& c, const SaveSupportNumberArgs& a) {
+  return support_info_json(save_support_number(c.db(), a.number));
 }
 
 Json cmd_support_info(Call& c) { return support_info_json(load_support_info(c.db())); }
@@ -35,29 +51,16 @@ std::vector<Command> app_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;
+  // clang-format off
   return {
-      {"bootstrap", S::Sync, L::Check, F::Generic, {}, cmd_bootstrap},
-      {"data_location", S::Sync, L::None, F::Own, {}, cmd_data_location},
-      {"save_business_profile",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<Profile, read_profile>("profile")},
-       cmd_save_business_profile},
-      {"save_locale",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {text_arg("currency"), text_arg("language")},
-       cmd_save_locale},
-      {"save_support_number",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {text_arg("number")},
-       cmd_save_support_number},
-      {"support_info", S::Sync, L::Check, F::Generic, {}, cmd_support_info},
+      bind<cmd_bootstrap>("bootstrap", S::Sync, L::Check, F::Generic),
+      bind<cmd_data_location>("data_location", S::Sync, L::None, F::Own),
+      bind<cmd_save_business_profile>("save_business_profile", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_locale>("save_locale", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_support_number>("save_support_number", S::Sync, L::Check, F::Generic),
+      bind<cmd_support_info>("support_info", S::Sync, L::Check, F::Generic),
   };
+  // clang-format on
 }
 
 }  // namespace tindo

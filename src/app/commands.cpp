@@ -62,6 +62,53 @@ void check_integer(const JsonValue& v) { (void)read_integer(v); }
 void check_text(const JsonValue& v) { (void)read_text(v); }
 void check_bool(const JsonValue& v) { (void)read_bool(v); }
 void check_bytes(const JsonValue& v) { (void)read_bytes(v); }
+void check_any(const JsonValue&) {}
+
+bool ArgMap::describe(const char* key, bool nullable, void (*check)(const JsonValue&)) {
+  if (specs_ == nullptr) return false;
+  specs_->push_back({key, nullable, check});
+  return true;
+}
+
+ArgMap& ArgMap::operator()(const char* key, int64_t& field) {
+  if (!describe(key, false, check_integer)) field = args_->integer(key);
+  return *this;
+}
+
+ArgMap& ArgMap::operator()(const char* key, std::optional<int64_t>& field) {
+  if (!describe(key, true, check_integer)) field = args_->optional_integer(key);
+  return *this;
+}
+
+ArgMap& ArgMap::operator()(const char* key, std::string& field) {
+  if (!describe(key, false, check_text)) field = args_->text(key);
+  return *this;
+}
+
+ArgMap& ArgMap::operator()(const char* key, std::optional<std::string>& field) {
+  if (!describe(key, true, check_text)) field = args_->optional_text(key);
+  return *this;
+}
+
+ArgMap& ArgMap::operator()(const char* key, bool& field) {
+  if (!describe(key, false, check_bool)) field = args_->boolean(key);
+  return *this;
+}
+
+ArgMap& ArgMap::operator()(const char* key, std::vector<uint8_t>& field) {
+  if (!describe(key, false, check_bytes)) field = args_->bytes(key);
+  return *this;
+}
+
+ArgMap& ArgMap::operator()(const char* key, std::string& field, void (*check)(const JsonValue&)) {
+  if (!describe(key, false, check)) field = args_->text(key);
+  return *this;
+}
+
+ArgMap& ArgMap::operator()(const char* key, const JsonValue*& field) {
+  if (!describe(key, true, check_any)) field = args_->value(key);
+  return *this;
+}
 
 const JsonValue* Args::value(const char* key) const {
   if (!object_.is_object()) return nullptr;

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/app_state.hpp"
@@ -100,11 +102,13 @@ struct Reply {
   std::string text = {};  // the value as JSON text, when the command wrote it so; `value` is null
 };
 
-// Argument reader helpers for the tables.
+// Argument checkers of the specs.
 void check_integer(const JsonValue& v);
 void check_text(const JsonValue& v);
 void check_bool(const JsonValue& v);
 void check_bytes(const JsonValue& v);
+// Any JSON value: the body judges it itself.
+void check_any(const JsonValue& v);
 template <class T, T (*Reader)(const JsonValue&)>
 void check_record(const JsonValue& v) {
   (void)Reader(v);
@@ -116,23 +120,134 @@ void check_list(const JsonValue& v) {
   for (const auto& item : v) (void)Reader(item);
 }
 
-inline ArgSpec integer_arg(const char* key) { return {key, false, check_integer}; }
-inline ArgSpec optional_integer_arg(const char* key) { return {key, true, check_integer}; }
-inline ArgSpec text_arg(const char* key) { return {key, false, check_text}; }
-inline ArgSpec optional_text_arg(const char* key) { return {key, true, check_text}; }
-inline ArgSpec bool_arg(const char* key) { return {key, false, check_bool}; }
-inline ArgSpec bytes_arg(const char* key) { return {key, false, check_bytes}; }
-template <class T, T (*Reader)(const JsonValue&)>
-ArgSpec record_arg(const char* key) {
-  return {key, false, check_record<T, Reader>};
+// The one list of a command's arguments, walked twice: once to describe them (the table's
+// specs, which check a call before it runs) and once to read them into the command's record.
+// A record lists its fields once:
+//   struct PayArgs {
+//     int64_t id = 0;
+//     std::string date;
+//     void map(ArgMap& m) { m("id", id)("date", date); }
+//   };
+class ArgMap {
+ public:
+  explicit ArgMap(std::vector<ArgSpec>& specs) : specs_(&specs) {}
+  explicit ArgMap(const Args& args) : args_(&args) {}
+
+  ArgMap& operator()(const char* key, int64_t& field);
+  ArgMap& operator()(const char* key, std::optional<int64_t>& field);
+  ArgMap& operator()(const char* key, std::string& field);
+  ArgMap& operator()(const char* key, std::optional<std::string>& field);
+  ArgMap& operator()(const char* key, bool& field);
+  ArgMap& operator()(const char* key, std::vector<uint8_t>& field);
+  // Text with a check of its own.
+  ArgMap& operator()(const char* key, std::string& field, void (*check)(const JsonValue&));
+  // Any value, judged by the body; nullptr when missing or null.
+  ArgMap& operator()(const char* key, const JsonValue*& field);
+
+  // A record, an optional record or a list of records, each read with `Reader`.
+  template <auto Reader, class T>
+  ArgMap& record(const char* key, T& field);
+
+ private:
+  template <class T>
+  struct Shape {
+    static constexpr bool kOptional = false;
+    static constexpr bool kList = false;
+  };
+  template <class T>
+  struct Shape<std::optional<T>> {
+    static constexpr bool kOptional = true;
+    static constexpr bool kList = false;
+  };
+  template <class T>
+  struct Shape<std::vector<T>> {
+    static constexpr bool kOptional = false;
+    static constexpr bool kList = true;
+  };
+
+  bool describe(const char* key, bool nullable, void (*check)(const JsonValue&));
+
+  std::vector<ArgSpec>* specs_ = nullptr;
+  const Args* args_ = nullptr;
+};
+
+template <auto Reader, class T>
+ArgMap& ArgMap::record(const char* key, T& field) {
+  using R = decltype(Reader(std::declval<const JsonValue&>()));
+  constexpr bool kList = Shape<T>::kList;
+  constexpr bool kOptional = Shape<T>::kOptional;
+  if (describe(key, kOptional, kList ? check_list<R, Reader> : check_record<R, Reader>)) {
+    return *this;
+  }
+  if constexpr (kList) {
+    field = args_->list(key, Reader);
+  } else if constexpr (kOptional) {
+    field = args_->optional_record(key, Reader);
+  } else {
+    field = args_->record(key, Reader);
+  }
+  return *this;
 }
-template <class T, T (*Reader)(const JsonValue&)>
-ArgSpec optional_record_arg(const char* key) {
-  return {key, true, check_record<T, Reader>};
-}
-template <class T, T (*Reader)(const JsonValue&)>
-ArgSpec list_arg(const char* key) {
-  return {key, false, check_list<T, Reader>};
+
+// A command without arguments.
+struct NoArgs {
+  void map(ArgMap&) {}
+};
+
+// The arguments many commands share.
+struct IdArgs {
+  int64_t id = 0;
+  void map(ArgMap& m) { m("id", id); }
+};
+struct MonthArgs {
+  std::string month;
+  void map(ArgMap& m) { m("month", month); }
+};
+struct OnArgs {
+  bool on = false;
+  void map(ArgMap& m) { m("on", on); }
+};
+struct UrlArgs {
+  std::string url;
+  void map(ArgMap& m) { m("url", url); }
+};
+// Where to save a file: a path, a file URL, or nothing for the downloads folder.
+struct DestArgs {
+  std::optional<std::string> dest;
+  void map(ArgMap& m) { m("dest", dest); }
+};
+// A payment towards a bill or an expected payment.
+struct PaymentArgs {
+  int64_t id = 0;
+  int64_t account_id = 0;
+  int64_t amount = 0;
+  std::string date;
+  void map(ArgMap& m) { m("id", id)("accountId", account_id)("amount", amount)("date", date); }
+};
+
+template <class A>
+A args_record_of(Json (*)(Call&, const A&));
+NoArgs args_record_of(Json (*)(Call&));
+
+// One row of the table: the command's name, how it runs, and its body, whose argument record
+// (the body's second parameter, if any) gives the argument specs and is read for each call.
+template <auto Body>
+Command bind(const char* name, RunAs run_as, LockCheck lock, Frame frame) {
+  using A = decltype(args_record_of(Body));
+  std::vector<ArgSpec> specs;
+  ArgMap described(specs);
+  A{}.map(described);
+  CommandBody run = [](Call& call) -> Json {
+    if constexpr (std::is_same_v<A, NoArgs>) {
+      return Body(call);
+    } else {
+      A args;
+      ArgMap read(call.args);
+      args.map(read);
+      return Body(call, args);
+    }
+  };
+  return {name, run_as, lock, frame, std::move(specs), run};
 }
 
 // Every command the back end answers, in the order of the subsystems.

@@ -13,59 +13,87 @@
 namespace tindo {
 namespace {
 
-Json cmd_save_transaction(Call& c) {
-  return write_transaction(c.db(), c.args.record("tx", read_tx_input));
+struct SaveTransactionArgs {
+  TxInput tx;
+  void map(ArgMap& m) { m.record<read_tx_input>("tx", tx); }
+};
+
+Json cmd_save_transaction(Call& c, const SaveTransactionArgs& a) {
+  return write_transaction(c.db(), a.tx);
 }
 
-Json cmd_delete_transaction(Call& c) {
-  delete_transaction(c.db(), c.args.integer("id"));
+Json cmd_delete_transaction(Call& c, const IdArgs& a) {
+  delete_transaction(c.db(), a.id);
   return nullptr;
 }
 
-Json cmd_list_transactions(Call& c) {
+struct FilterArgs {
+  TxFilter filter;
+  void map(ArgMap& m) { m.record<read_tx_filter>("filter", filter); }
+};
+
+Json cmd_list_transactions(Call& c, const FilterArgs& a) {
   Json rows = Json::array();
-  visit_transactions(c.db(), c.args.record("filter", read_tx_filter),
-                     [&](const TxRow& row) { rows.push_back(tx_row_json(row)); });
+  visit_transactions(c.db(), a.filter, [&](const TxRow& row) { rows.push_back(tx_row_json(row)); });
   return rows;
 }
 
 // The count and totals of every matching row, for the head line of a list that stops at its
 // limit.
-Json cmd_transaction_totals(Call& c) {
-  return tx_totals_json(transaction_totals(c.db(), c.args.record("filter", read_tx_filter)));
+Json cmd_transaction_totals(Call& c, const FilterArgs& a) {
+  return tx_totals_json(transaction_totals(c.db(), a.filter));
 }
 
 // The text is built under the database mutex; the file is written after it is released.
-Json cmd_export_csv(Call& c) {
+Json cmd_export_csv(Call& c, const DestArgs& a) {
   std::string text;
   with_books(c.app, [&](Db& db) {
     text = export_transactions_csv(db);
     return Json(nullptr);
   });
-  return save_to_destination(c.args.optional_text("dest"), csv_file_name(), text);
+  return save_to_destination(a.dest, csv_file_name(), text);
 }
 
-Json cmd_save_account(Call& c) {
-  return save_account(c.db(), c.args.optional_integer("id"), c.args.text("name"),
-                      c.args.text("kind"), c.args.integer("openingBalance"));
+struct SaveAccountArgs {
+  std::optional<int64_t> id;
+  std::string name;
+  std::string kind;
+  int64_t opening_balance = 0;
+  void map(ArgMap& m) {
+    m("id", id)("name", name)("kind", kind)("openingBalance", opening_balance);
+  }
+};
+
+Json cmd_save_account(Call& c, const SaveAccountArgs& a) {
+  return save_account(c.db(), a.id, a.name, a.kind, a.opening_balance);
 }
 
-Json cmd_archive_account(Call& c) {
-  archive_account(c.db(), c.args.integer("id"));
+Json cmd_archive_account(Call& c, const IdArgs& a) {
+  archive_account(c.db(), a.id);
   return nullptr;
 }
 
-Json cmd_setup_accounts(Call& c) {
-  setup_accounts(c.db(), c.args.list("accounts", read_setup_account));
+struct SetupAccountsArgs {
+  std::vector<SetupAccount> accounts;
+  void map(ArgMap& m) { m.record<read_setup_account>("accounts", accounts); }
+};
+
+Json cmd_setup_accounts(Call& c, const SetupAccountsArgs& a) {
+  setup_accounts(c.db(), a.accounts);
   return nullptr;
 }
 
-Json cmd_save_category(Call& c) {
-  return save_category(c.db(), c.args.record("category", read_category));
+struct SaveCategoryArgs {
+  Category category;
+  void map(ArgMap& m) { m.record<read_category>("category", category); }
+};
+
+Json cmd_save_category(Call& c, const SaveCategoryArgs& a) {
+  return save_category(c.db(), a.category);
 }
 
-Json cmd_archive_category(Call& c) {
-  archive_category(c.db(), c.args.integer("id"));
+Json cmd_archive_category(Call& c, const IdArgs& a) {
+  archive_category(c.db(), a.id);
   return nullptr;
 }
 
@@ -75,59 +103,20 @@ std::vector<Command> ledger_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;
+  // clang-format off
   return {
-      {"delete_transaction",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("id")},
-       cmd_delete_transaction},
-      {"save_transaction",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<TxInput, read_tx_input>("tx")},
-       cmd_save_transaction},
-      {"list_transactions",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<TxFilter, read_tx_filter>("filter")},
-       cmd_list_transactions},
-      {"transaction_totals",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<TxFilter, read_tx_filter>("filter")},
-       cmd_transaction_totals},
-      {"export_csv", S::Sync, L::Check, F::Own, {optional_text_arg("dest")}, cmd_export_csv},
-      {"save_account",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {optional_integer_arg("id"), text_arg("name"), text_arg("kind"),
-        integer_arg("openingBalance")},
-       cmd_save_account},
-      {"archive_account", S::Sync, L::Check, F::Generic, {integer_arg("id")}, cmd_archive_account},
-      {"setup_accounts",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {list_arg<SetupAccount, read_setup_account>("accounts")},
-       cmd_setup_accounts},
-      {"save_category",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<Category, read_category>("category")},
-       cmd_save_category},
-      {"archive_category",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("id")},
-       cmd_archive_category},
+      bind<cmd_delete_transaction>("delete_transaction", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_transaction>("save_transaction", S::Sync, L::Check, F::Generic),
+      bind<cmd_list_transactions>("list_transactions", S::Sync, L::Check, F::Generic),
+      bind<cmd_transaction_totals>("transaction_totals", S::Sync, L::Check, F::Generic),
+      bind<cmd_export_csv>("export_csv", S::Sync, L::Check, F::Own),
+      bind<cmd_save_account>("save_account", S::Sync, L::Check, F::Generic),
+      bind<cmd_archive_account>("archive_account", S::Sync, L::Check, F::Generic),
+      bind<cmd_setup_accounts>("setup_accounts", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_category>("save_category", S::Sync, L::Check, F::Generic),
+      bind<cmd_archive_category>("archive_category", S::Sync, L::Check, F::Generic),
   };
+  // clang-format on
 }
 
 }  // namespace tindo

@@ -19,31 +19,47 @@ constexpr size_t kMaxStatementBytes = 32 << 20;
 constexpr char kPasteTooLongText[] =
     "That is too much to read at once: paste up to 20,000 messages (4 MB of text) at a time.";
 
-Json cmd_parse_sms(Call& c) {
+struct ParseSmsArgs {
+  std::string text;
+  std::optional<int64_t> default_account;
+  void map(ArgMap& m) { m("text", text)("defaultAccount", default_account); }
+};
+
+Json cmd_parse_sms(Call& c, const ParseSmsArgs& a) {
   // One date for every message of the paste.
   const Date today = today_date();
-  const std::string text = c.args.text("text");
-  if (text.size() > kMaxPasteBytes) throw Error(kPasteTooLongText);
-  std::vector<std::string> messages = split_sms_messages(text);
+  if (a.text.size() > kMaxPasteBytes) throw Error(kPasteTooLongText);
+  std::vector<std::string> messages = split_sms_messages(a.text);
   if (messages.size() > kMaxPasteMessages) throw Error(kPasteTooLongText);
   std::vector<ParsedSms> parsed = parse_sms_messages(messages, today);
-  return import_items_json(
-      match_import_items(c.db(), std::move(parsed), c.args.optional_integer("defaultAccount")));
+  return import_items_json(match_import_items(c.db(), std::move(parsed), a.default_account));
 }
 
-Json cmd_import_parsed(Call& c) {
-  const ImportResult result = import_parsed(c.db(), c.args.list("items", read_import_item));
+struct ImportParsedArgs {
+  std::vector<ImportItem> items;
+  void map(ArgMap& m) { m.record<read_import_item>("items", items); }
+};
+
+Json cmd_import_parsed(Call& c, const ImportParsedArgs& a) {
+  const ImportResult result = import_parsed(c.db(), a.items);
   Json out = Json::object();
   out["saved"] = result.saved;
   out["matched"] = result.matched;
   return out;
 }
 
-Json cmd_parse_statement(Call& c) {
-  const std::string text = c.args.text("text");
-  if (text.size() > kMaxStatementBytes) throw Error(kStatementTooLongText);
-  return statement_reply_json(parse_statement(c.db(), text, c.args.integer("accountId"),
-                                              c.args.optional_record("mapping", read_mapping)));
+struct ParseStatementArgs {
+  std::string text;
+  int64_t account_id = 0;
+  std::optional<Mapping> mapping;
+  void map(ArgMap& m) {
+    m("text", text)("accountId", account_id).record<read_mapping>("mapping", mapping);
+  }
+};
+
+Json cmd_parse_statement(Call& c, const ParseStatementArgs& a) {
+  if (a.text.size() > kMaxStatementBytes) throw Error(kStatementTooLongText);
+  return statement_reply_json(parse_statement(c.db(), a.text, a.account_id, a.mapping));
 }
 
 }  // namespace
@@ -52,27 +68,13 @@ std::vector<Command> momo_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;
+  // clang-format off
   return {
-      {"parse_sms",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {text_arg("text"), optional_integer_arg("defaultAccount")},
-       cmd_parse_sms},
-      {"import_parsed",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {list_arg<ImportItem, read_import_item>("items")},
-       cmd_import_parsed},
-      {"parse_statement",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {text_arg("text"), integer_arg("accountId"),
-        optional_record_arg<Mapping, read_mapping>("mapping")},
-       cmd_parse_statement},
+      bind<cmd_parse_sms>("parse_sms", S::Sync, L::Check, F::Generic),
+      bind<cmd_import_parsed>("import_parsed", S::Sync, L::Check, F::Generic),
+      bind<cmd_parse_statement>("parse_statement", S::Sync, L::Check, F::Generic),
   };
+  // clang-format on
 }
 
 }  // namespace tindo

@@ -13,48 +13,74 @@
 namespace tindo {
 namespace {
 
-Json cmd_summary(Call& c) {
-  return month_summary_json(month_summary(c.db(), c.args.text("month")));
+Json cmd_summary(Call& c, const MonthArgs& a) {
+  return month_summary_json(month_summary(c.db(), a.month));
 }
 
 Json cmd_home_wallets(Call& c) { return json_list(home_wallets(c.db()), wallet_json); }
 
-Json cmd_save_goal(Call& c) { return save_goal(c.db(), c.args.record("goal", read_goal)); }
+struct SaveGoalArgs {
+  Goal goal;
+  void map(ArgMap& m) { m.record<read_goal>("goal", goal); }
+};
 
-Json cmd_contribute_goal(Call& c) {
-  contribute_goal(c.db(), c.args.integer("id"), c.args.integer("amount"));
+Json cmd_save_goal(Call& c, const SaveGoalArgs& a) { return save_goal(c.db(), a.goal); }
+
+struct ContributeGoalArgs {
+  int64_t id = 0;
+  int64_t amount = 0;
+  void map(ArgMap& m) { m("id", id)("amount", amount); }
+};
+
+Json cmd_contribute_goal(Call& c, const ContributeGoalArgs& a) {
+  contribute_goal(c.db(), a.id, a.amount);
   return nullptr;
 }
 
-Json cmd_archive_goal(Call& c) {
-  archive_goal(c.db(), c.args.integer("id"));
+Json cmd_archive_goal(Call& c, const IdArgs& a) {
+  archive_goal(c.db(), a.id);
   return nullptr;
 }
 
-Json cmd_save_bill(Call& c) { return save_bill(c.db(), c.args.record("bill", read_bill)); }
+struct SaveBillArgs {
+  Bill bill;
+  void map(ArgMap& m) { m.record<read_bill>("bill", bill); }
+};
 
-Json cmd_pay_bill(Call& c) {
-  return pay_bill(c.db(), c.args.integer("id"), c.args.integer("accountId"),
-                  c.args.integer("amount"), c.args.text("date"));
+Json cmd_save_bill(Call& c, const SaveBillArgs& a) { return save_bill(c.db(), a.bill); }
+
+Json cmd_pay_bill(Call& c, const PaymentArgs& a) {
+  return pay_bill(c.db(), a.id, a.account_id, a.amount, a.date);
 }
 
-Json cmd_delete_bill(Call& c) {
-  delete_bill(c.db(), c.args.integer("id"));
+Json cmd_delete_bill(Call& c, const IdArgs& a) {
+  delete_bill(c.db(), a.id);
   return nullptr;
 }
 
-Json cmd_reconcile(Call& c) {
-  return reconcile_result_json(reconcile(c.db(), c.args.integer("accountId"),
-                                         c.args.integer("actual"), c.args.boolean("post")));
+struct ReconcileArgs {
+  int64_t account_id = 0;
+  int64_t actual = 0;
+  bool post = false;
+  void map(ArgMap& m) { m("accountId", account_id)("actual", actual)("post", post); }
+};
+
+Json cmd_reconcile(Call& c, const ReconcileArgs& a) {
+  return reconcile_result_json(reconcile(c.db(), a.account_id, a.actual, a.post));
 }
 
-Json cmd_history(Call& c) {
-  return history_page_json(
-      history_page(c.db(), c.args.optional_integer("before"), c.args.optional_text("filter")));
+struct HistoryArgs {
+  std::optional<int64_t> before;
+  std::optional<std::string> filter;
+  void map(ArgMap& m) { m("before", before)("filter", filter); }
+};
+
+Json cmd_history(Call& c, const HistoryArgs& a) {
+  return history_page_json(history_page(c.db(), a.before, a.filter));
 }
 
-Json cmd_restore_from_history(Call& c) {
-  return restore_from_history(c.db(), c.args.integer("id"));
+Json cmd_restore_from_history(Call& c, const IdArgs& a) {
+  return restore_from_history(c.db(), a.id);
 }
 
 }  // namespace
@@ -63,54 +89,21 @@ std::vector<Command> money_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;
+  // clang-format off
   return {
-      {"summary", S::Sync, L::Check, F::Generic, {text_arg("month")}, cmd_summary},
-      {"home_wallets", S::Sync, L::Check, F::Generic, {}, cmd_home_wallets},
-      {"save_goal",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<Goal, read_goal>("goal")},
-       cmd_save_goal},
-      {"contribute_goal",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("id"), integer_arg("amount")},
-       cmd_contribute_goal},
-      {"archive_goal", S::Sync, L::Check, F::Generic, {integer_arg("id")}, cmd_archive_goal},
-      {"save_bill",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<Bill, read_bill>("bill")},
-       cmd_save_bill},
-      {"pay_bill",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("id"), integer_arg("accountId"), integer_arg("amount"), text_arg("date")},
-       cmd_pay_bill},
-      {"delete_bill", S::Sync, L::Check, F::Generic, {integer_arg("id")}, cmd_delete_bill},
-      {"reconcile",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("accountId"), integer_arg("actual"), bool_arg("post")},
-       cmd_reconcile},
-      {"history",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {optional_integer_arg("before"), optional_text_arg("filter")},
-       cmd_history},
-      {"restore_from_history",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("id")},
-       cmd_restore_from_history},
+      bind<cmd_summary>("summary", S::Sync, L::Check, F::Generic),
+      bind<cmd_home_wallets>("home_wallets", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_goal>("save_goal", S::Sync, L::Check, F::Generic),
+      bind<cmd_contribute_goal>("contribute_goal", S::Sync, L::Check, F::Generic),
+      bind<cmd_archive_goal>("archive_goal", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_bill>("save_bill", S::Sync, L::Check, F::Generic),
+      bind<cmd_pay_bill>("pay_bill", S::Sync, L::Check, F::Generic),
+      bind<cmd_delete_bill>("delete_bill", S::Sync, L::Check, F::Generic),
+      bind<cmd_reconcile>("reconcile", S::Sync, L::Check, F::Generic),
+      bind<cmd_history>("history", S::Sync, L::Check, F::Generic),
+      bind<cmd_restore_from_history>("restore_from_history", S::Sync, L::Check, F::Generic),
   };
+  // clang-format on
 }
 
 }  // namespace tindo

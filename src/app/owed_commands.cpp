@@ -18,23 +18,26 @@ Json cmd_owed(Call& c) {
   return nullptr;
 }
 
-Json cmd_save_receivable(Call& c) {
-  const auto input = c.args.record("receivable", read_receivable_input);
+struct SaveReceivableArgs {
+  ReceivableInput receivable;
+  void map(ArgMap& m) { m.record<read_receivable_input>("receivable", receivable); }
+};
+
+Json cmd_save_receivable(Call& c, const SaveReceivableArgs& a) {
   // A refused save leaves no new or brought-back client behind.
   Savepoint tx(c.db(), "save_receivable");
-  const int64_t id = save_receivable(c.db(), input);
+  const int64_t id = save_receivable(c.db(), a.receivable);
   tx.release();
   return id;
 }
 
-Json cmd_cancel_receivable(Call& c) {
-  cancel_receivable(c.db(), c.args.integer("id"));
+Json cmd_cancel_receivable(Call& c, const IdArgs& a) {
+  cancel_receivable(c.db(), a.id);
   return nullptr;
 }
 
-Json cmd_record_receivable_payment(Call& c) {
-  return record_receivable_payment(c.db(), c.args.integer("id"), c.args.integer("accountId"),
-                                   c.args.integer("amount"), c.args.text("date"));
+Json cmd_record_receivable_payment(Call& c, const PaymentArgs& a) {
+  return record_receivable_payment(c.db(), a.id, a.account_id, a.amount, a.date);
 }
 
 Json cmd_credit_book(Call& c) {
@@ -42,32 +45,57 @@ Json cmd_credit_book(Call& c) {
   return nullptr;
 }
 
-Json cmd_credit_give(Call& c) {
+struct CreditGiveArgs {
+  std::string client;
+  std::optional<std::string> phone;
+  int64_t amount = 0;
+  std::optional<std::string> what;
+  void map(ArgMap& m) { m("client", client)("phone", phone)("amount", amount)("what", what); }
+};
+
+Json cmd_credit_give(Call& c, const CreditGiveArgs& a) {
   Savepoint tx(c.db(), "credit_give");
-  const int64_t id = credit_give(c.db(), c.args.text("client"), c.args.optional_text("phone"),
-                                 c.args.integer("amount"), c.args.optional_text("what"), today());
+  const int64_t id = credit_give(c.db(), a.client, a.phone, a.amount, a.what, today());
   tx.release();
   return id;
 }
 
-Json cmd_credit_pay(Call& c) {
-  return credit_pay(c.db(), c.args.integer("clientId"), c.args.integer("accountId"),
-                    c.args.integer("amount"), c.args.text("date"));
+struct CreditPayArgs {
+  int64_t client_id = 0;
+  int64_t account_id = 0;
+  int64_t amount = 0;
+  std::string date;
+  void map(ArgMap& m) {
+    m("clientId", client_id)("accountId", account_id)("amount", amount)("date", date);
+  }
+};
+
+Json cmd_credit_pay(Call& c, const CreditPayArgs& a) {
+  return credit_pay(c.db(), a.client_id, a.account_id, a.amount, a.date);
 }
 
-Json cmd_credit_statement(Call& c) {
-  return credit_statement_json(credit_statement(c.db(), c.args.integer("clientId")));
+struct CreditStatementArgs {
+  int64_t client_id = 0;
+  void map(ArgMap& m) { m("clientId", client_id); }
+};
+
+Json cmd_credit_statement(Call& c, const CreditStatementArgs& a) {
+  return credit_statement_json(credit_statement(c.db(), a.client_id));
 }
 
 Json cmd_reminder_settings(Call& c) {
   return reminder_settings_json(load_reminder_settings(c.db()));
 }
 
+struct SaveReminderSettingsArgs {
+  ReminderSettings settings;
+  void map(ArgMap& m) { m.record<read_reminder_settings>("settings", settings); }
+};
+
 // Own frame: the tick that ends the save takes the database mutex again by itself.
-Json cmd_save_reminder_settings(Call& c) {
-  const auto settings = c.args.record("settings", read_reminder_settings);
+Json cmd_save_reminder_settings(Call& c, const SaveReminderSettingsArgs& a) {
   const Json stored = with_books(c.app, [&](Db& db) {
-    store_reminder_settings(db, settings);
+    store_reminder_settings(db, a.settings);
     return reminder_settings_json(load_reminder_settings(db));
   });
   (void)reminders_tick(c.app, c.app.desktop);
@@ -86,56 +114,22 @@ std::vector<Command> owed_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;
+  // clang-format off
   return {
-      {"owed", S::Sync, L::Check, F::Generic, {}, cmd_owed},
-      {"save_receivable",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<ReceivableInput, read_receivable_input>("receivable")},
-       cmd_save_receivable},
-      {"cancel_receivable",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("id")},
-       cmd_cancel_receivable},
-      {"record_receivable_payment",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("id"), integer_arg("accountId"), integer_arg("amount"), text_arg("date")},
-       cmd_record_receivable_payment},
-      {"credit_book", S::Sync, L::Check, F::Generic, {}, cmd_credit_book},
-      {"credit_give",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {text_arg("client"), optional_text_arg("phone"), integer_arg("amount"),
-        optional_text_arg("what")},
-       cmd_credit_give},
-      {"credit_pay",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("clientId"), integer_arg("accountId"), integer_arg("amount"), text_arg("date")},
-       cmd_credit_pay},
-      {"credit_statement",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("clientId")},
-       cmd_credit_statement},
-      {"reminder_settings", S::Sync, L::Check, F::Generic, {}, cmd_reminder_settings},
-      {"save_reminder_settings",
-       S::Sync,
-       L::Check,
-       F::Own,
-       {record_arg<ReminderSettings, read_reminder_settings>("settings")},
-       cmd_save_reminder_settings},
-      {"upcoming_reminders", S::Sync, L::Check, F::Generic, {}, cmd_upcoming_reminders},
-      {"reminders_tick", S::Sync, L::None, F::Own, {}, cmd_reminders_tick},
+      bind<cmd_owed>("owed", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_receivable>("save_receivable", S::Sync, L::Check, F::Generic),
+      bind<cmd_cancel_receivable>("cancel_receivable", S::Sync, L::Check, F::Generic),
+      bind<cmd_record_receivable_payment>("record_receivable_payment", S::Sync, L::Check, F::Generic),
+      bind<cmd_credit_book>("credit_book", S::Sync, L::Check, F::Generic),
+      bind<cmd_credit_give>("credit_give", S::Sync, L::Check, F::Generic),
+      bind<cmd_credit_pay>("credit_pay", S::Sync, L::Check, F::Generic),
+      bind<cmd_credit_statement>("credit_statement", S::Sync, L::Check, F::Generic),
+      bind<cmd_reminder_settings>("reminder_settings", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_reminder_settings>("save_reminder_settings", S::Sync, L::Check, F::Own),
+      bind<cmd_upcoming_reminders>("upcoming_reminders", S::Sync, L::Check, F::Generic),
+      bind<cmd_reminders_tick>("reminders_tick", S::Sync, L::None, F::Own),
   };
+  // clang-format on
 }
 
 }  // namespace tindo

@@ -15,18 +15,29 @@ namespace {
 
 constexpr int64_t kDefaultForecastDays = 60;
 
-Json cmd_fee_watch(Call& c) { return fee_watch_json(fee_watch(c.db(), c.args.text("month"))); }
-
-Json cmd_forecast(Call& c) {
-  const bool include_owed = c.args.boolean("includeOwed");
-  const int64_t days = c.args.optional_integer("days").value_or(kDefaultForecastDays);
-  return forecast_json(build_forecast(c.db(), today_date(), days, include_owed, std::nullopt));
+Json cmd_fee_watch(Call& c, const MonthArgs& a) {
+  return fee_watch_json(fee_watch(c.db(), a.month));
 }
 
-Json cmd_forecast_what_if(Call& c) {
-  const bool include_owed = c.args.boolean("includeOwed");
-  const WhatIf what_if = c.args.record("whatIf", read_what_if);
-  return what_if_forecast_json(forecast_what_if(c.db(), today_date(), include_owed, what_if));
+struct ForecastArgs {
+  bool include_owed = false;
+  std::optional<int64_t> days;
+  void map(ArgMap& m) { m("includeOwed", include_owed)("days", days); }
+};
+
+Json cmd_forecast(Call& c, const ForecastArgs& a) {
+  const int64_t days = a.days.value_or(kDefaultForecastDays);
+  return forecast_json(build_forecast(c.db(), today_date(), days, a.include_owed, std::nullopt));
+}
+
+struct ForecastWhatIfArgs {
+  bool include_owed = false;
+  WhatIf what_if;
+  void map(ArgMap& m) { m("includeOwed", include_owed).record<read_what_if>("whatIf", what_if); }
+};
+
+Json cmd_forecast_what_if(Call& c, const ForecastWhatIfArgs& a) {
+  return what_if_forecast_json(forecast_what_if(c.db(), today_date(), a.include_owed, a.what_if));
 }
 
 Json cmd_business_report(Call& c) {
@@ -34,14 +45,13 @@ Json cmd_business_report(Call& c) {
 }
 
 // The page is drawn under the database mutex; the file is written after it is released.
-Json cmd_save_business_report(Call& c) {
-  const std::optional<std::string> dest = c.args.optional_text("dest");
+Json cmd_save_business_report(Call& c, const DestArgs& a) {
   std::string pdf;
   with_books(c.app, [&](Db& db) {
     pdf = business_report_pdf(build_business_report(db, today_date()));
     return Json();
   });
-  return save_to_destination(dest, "Tindo-business-report-" + file_stamp() + ".pdf", pdf);
+  return save_to_destination(a.dest, "Tindo-business-report-" + file_stamp() + ".pdf", pdf);
 }
 
 Json cmd_tax_guide(Call& c) { return tax_guide_json(tax_guide(c.db(), today_date())); }
@@ -52,29 +62,16 @@ std::vector<Command> plan_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;
+  // clang-format off
   return {
-      {"fee_watch", S::Sync, L::Check, F::Generic, {text_arg("month")}, cmd_fee_watch},
-      {"forecast",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {bool_arg("includeOwed"), optional_integer_arg("days")},
-       cmd_forecast},
-      {"forecast_what_if",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {bool_arg("includeOwed"), record_arg<WhatIf, read_what_if>("whatIf")},
-       cmd_forecast_what_if},
-      {"business_report", S::Sync, L::Check, F::Generic, {}, cmd_business_report},
-      {"save_business_report",
-       S::Sync,
-       L::Check,
-       F::Own,
-       {optional_text_arg("dest")},
-       cmd_save_business_report},
-      {"tax_guide", S::Sync, L::Check, F::Generic, {}, cmd_tax_guide},
+      bind<cmd_fee_watch>("fee_watch", S::Sync, L::Check, F::Generic),
+      bind<cmd_forecast>("forecast", S::Sync, L::Check, F::Generic),
+      bind<cmd_forecast_what_if>("forecast_what_if", S::Sync, L::Check, F::Generic),
+      bind<cmd_business_report>("business_report", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_business_report>("save_business_report", S::Sync, L::Check, F::Own),
+      bind<cmd_tax_guide>("tax_guide", S::Sync, L::Check, F::Generic),
   };
+  // clang-format on
 }
 
 }  // namespace tindo

@@ -15,81 +15,128 @@ namespace {
 
 Json cmd_shop(Call& c) { return shop_page_json(shop_page(c.db(), today())); }
 
-Json cmd_save_product(Call& c) {
-  return save_product(c.db(), c.args.record("product", read_product));
-}
+struct SaveProductArgs {
+  Product product;
+  void map(ArgMap& m) { m.record<read_product>("product", product); }
+};
 
-Json cmd_archive_product(Call& c) {
-  archive_product(c.db(), c.args.integer("id"));
+Json cmd_save_product(Call& c, const SaveProductArgs& a) { return save_product(c.db(), a.product); }
+
+Json cmd_archive_product(Call& c, const IdArgs& a) {
+  archive_product(c.db(), a.id);
   return nullptr;
 }
 
-Json cmd_sell_product(Call& c) {
-  return sale_json(sell_product(c.db(), c.args.integer("productId"), c.args.integer("qty"),
-                                c.args.integer("accountId"), today()));
+struct SellProductArgs {
+  int64_t product_id = 0;
+  int64_t qty = 0;
+  int64_t account_id = 0;
+  void map(ArgMap& m) { m("productId", product_id)("qty", qty)("accountId", account_id); }
+};
+
+Json cmd_sell_product(Call& c, const SellProductArgs& a) {
+  return sale_json(sell_product(c.db(), a.product_id, a.qty, a.account_id, today()));
 }
 
-Json cmd_restock_product(Call& c) {
-  return restock_product(c.db(), c.args.integer("productId"), c.args.integer("qty"),
-                         c.args.integer("cost"), c.args.optional_integer("accountId"), today());
+struct RestockProductArgs {
+  int64_t product_id = 0;
+  int64_t qty = 0;
+  int64_t cost = 0;
+  std::optional<int64_t> account_id;
+  void map(ArgMap& m) {
+    m("productId", product_id)("qty", qty)("cost", cost)("accountId", account_id);
+  }
+};
+
+Json cmd_restock_product(Call& c, const RestockProductArgs& a) {
+  return restock_product(c.db(), a.product_id, a.qty, a.cost, a.account_id, today());
 }
 
-Json cmd_orders_page(Call& c) {
-  c.reply_text = orders_page_text(c.db(), c.args.text("month"));
+Json cmd_orders_page(Call& c, const MonthArgs& a) {
+  c.reply_text = orders_page_text(c.db(), a.month);
   return nullptr;
 }
 
-Json cmd_save_order(Call& c) {
-  return save_order(c.db(), c.args.record("order", read_order_input));
-}
+struct SaveOrderArgs {
+  OrderInput order;
+  void map(ArgMap& m) { m.record<read_order_input>("order", order); }
+};
 
-Json cmd_set_order_status(Call& c) {
-  set_order_status(c.db(), c.args.integer("id"), read_order_status(c.args.text("status")));
+Json cmd_save_order(Call& c, const SaveOrderArgs& a) { return save_order(c.db(), a.order); }
+
+struct SetOrderStatusArgs {
+  int64_t id = 0;
+  std::string status;
+  void map(ArgMap& m) { m("id", id)("status", status); }
+};
+
+Json cmd_set_order_status(Call& c, const SetOrderStatusArgs& a) {
+  set_order_status(c.db(), a.id, read_order_status(a.status));
   return nullptr;
 }
 
-Json cmd_delete_order(Call& c) {
-  delete_order(c.db(), c.args.integer("id"));
+Json cmd_delete_order(Call& c, const IdArgs& a) {
+  delete_order(c.db(), a.id);
   return nullptr;
 }
 
-Json cmd_post_order(Call& c) {
-  return posted_order_json(
-      post_order(c.db(), c.args.integer("id"), c.args.integer("accountId"), c.args.text("date")));
+struct PostOrderArgs {
+  int64_t id = 0;
+  int64_t account_id = 0;
+  std::string date;
+  void map(ArgMap& m) { m("id", id)("accountId", account_id)("date", date); }
+};
+
+Json cmd_post_order(Call& c, const PostOrderArgs& a) {
+  return posted_order_json(post_order(c.db(), a.id, a.account_id, a.date));
 }
 
-Json cmd_create_invoice(Call& c) {
-  return create_invoice(c.db(), c.args.record("invoice", read_invoice_input), today());
+struct CreateInvoiceArgs {
+  InvoiceInput invoice;
+  void map(ArgMap& m) { m.record<read_invoice_input>("invoice", invoice); }
+};
+
+Json cmd_create_invoice(Call& c, const CreateInvoiceArgs& a) {
+  return create_invoice(c.db(), a.invoice, today());
 }
 
-Json cmd_invoice_messages(Call& c) {
+struct InvoiceMessagesArgs {
+  int64_t id = 0;
+  std::optional<std::string> lang;
+  void map(ArgMap& m) { m("id", id)("lang", lang); }
+};
+
+Json cmd_invoice_messages(Call& c, const InvoiceMessagesArgs& a) {
   const std::string day = today();
-  const Invoice invoice = load_invoice(c.db(), c.args.integer("id"), day);
-  return invoice_messages_json(invoice_messages(invoice,
-                                                c.args.optional_text("lang").value_or("en"), day,
+  const Invoice invoice = load_invoice(c.db(), a.id, day);
+  return invoice_messages_json(invoice_messages(invoice, a.lang.value_or("en"), day,
                                                 owner_phone_country(c.db()).calling_code));
 }
 
+struct SaveInvoicePdfArgs {
+  int64_t id = 0;
+  std::optional<std::string> dest;
+  void map(ArgMap& m) { m("id", id)("dest", dest); }
+};
+
 // Lays the invoice out under the database mutex, then writes the file without it.
-Json cmd_save_invoice_pdf(Call& c) {
-  const int64_t id = c.args.integer("id");
+Json cmd_save_invoice_pdf(Call& c, const SaveInvoicePdfArgs& a) {
   std::string name;
   std::string bytes;
   with_books(c.app, [&](Db& db) {
-    const Invoice invoice = load_invoice(db, id, today());
+    const Invoice invoice = load_invoice(db, a.id, today());
     name = invoice_file_name(invoice.number);
     bytes = invoice_pdf(invoice);
     return Json();
   });
-  return save_to_destination(c.args.optional_text("dest"), name, bytes);
+  return save_to_destination(a.dest, name, bytes);
 }
 
 // Touches no books: the link goes to the desktop's opener as one argument.
-Json cmd_open_message(Call& c) {
-  const std::string url = c.args.text("url");
-  check_message_link(url);
+Json cmd_open_message(Call& c, const UrlArgs& a) {
+  check_message_link(a.url);
   if (c.app.desktop == nullptr) throw Error("Tindo cannot open links here");
-  c.app.desktop->open_url(url);
+  c.app.desktop->open_url(a.url);
   return nullptr;
 }
 
@@ -99,68 +146,24 @@ std::vector<Command> shop_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;
+  // clang-format off
   return {
-      {"shop", S::Sync, L::Check, F::Generic, {}, cmd_shop},
-      {"save_product",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<Product, read_product>("product")},
-       cmd_save_product},
-      {"archive_product", S::Sync, L::Check, F::Generic, {integer_arg("id")}, cmd_archive_product},
-      {"sell_product",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("productId"), integer_arg("qty"), integer_arg("accountId")},
-       cmd_sell_product},
-      {"restock_product",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("productId"), integer_arg("qty"), integer_arg("cost"),
-        optional_integer_arg("accountId")},
-       cmd_restock_product},
-      {"orders_page", S::Sync, L::Check, F::Generic, {text_arg("month")}, cmd_orders_page},
-      {"save_order",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<OrderInput, read_order_input>("order")},
-       cmd_save_order},
-      {"set_order_status",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("id"), text_arg("status")},
-       cmd_set_order_status},
-      {"delete_order", S::Sync, L::Check, F::Generic, {integer_arg("id")}, cmd_delete_order},
-      {"post_order",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("id"), integer_arg("accountId"), text_arg("date")},
-       cmd_post_order},
-      {"create_invoice",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {record_arg<InvoiceInput, read_invoice_input>("invoice")},
-       cmd_create_invoice},
-      {"invoice_messages",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {integer_arg("id"), optional_text_arg("lang")},
-       cmd_invoice_messages},
-      {"open_message", S::Sync, L::None, F::Own, {text_arg("url")}, cmd_open_message},
-      {"save_invoice_pdf",
-       S::Sync,
-       L::Check,
-       F::Own,
-       {integer_arg("id"), optional_text_arg("dest")},
-       cmd_save_invoice_pdf},
+      bind<cmd_shop>("shop", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_product>("save_product", S::Sync, L::Check, F::Generic),
+      bind<cmd_archive_product>("archive_product", S::Sync, L::Check, F::Generic),
+      bind<cmd_sell_product>("sell_product", S::Sync, L::Check, F::Generic),
+      bind<cmd_restock_product>("restock_product", S::Sync, L::Check, F::Generic),
+      bind<cmd_orders_page>("orders_page", S::Sync, L::Check, F::Generic),
+      bind<cmd_save_order>("save_order", S::Sync, L::Check, F::Generic),
+      bind<cmd_set_order_status>("set_order_status", S::Sync, L::Check, F::Generic),
+      bind<cmd_delete_order>("delete_order", S::Sync, L::Check, F::Generic),
+      bind<cmd_post_order>("post_order", S::Sync, L::Check, F::Generic),
+      bind<cmd_create_invoice>("create_invoice", S::Sync, L::Check, F::Generic),
+      bind<cmd_invoice_messages>("invoice_messages", S::Sync, L::Check, F::Generic),
+      bind<cmd_open_message>("open_message", S::Sync, L::None, F::Own),
+      bind<cmd_save_invoice_pdf>("save_invoice_pdf", S::Sync, L::Check, F::Own),
   };
+  // clang-format on
 }
 
 }  // namespace tindo

@@ -16,8 +16,8 @@ namespace {
 
 Json cmd_drive_app_begin(Call&) { return nullptr; }
 
-Json cmd_drive_app_finish(Call& c) {
-  return drive_status_json(drive_app_finish(c.app, c.args.text("url")));
+Json cmd_drive_app_finish(Call& c, const UrlArgs& a) {
+  return drive_status_json(drive_app_finish(c.app, a.url));
 }
 
 Json cmd_drive_auto_backup(Call& c) { return drive_auto_backup(c.app, c.app.sync); }
@@ -37,8 +37,14 @@ Json cmd_drive_disconnect(Call& c) { return drive_status_json(drive_disconnect(c
 
 Json cmd_drive_list(Call& c) { return drive_backups_json(drive_list(c.app)); }
 
-Json cmd_drive_restore(Call& c) {
-  restore_from_drive(c.app, c.app.sync, c.args.text("id"), c.args.text("password"));
+struct DriveRestoreArgs {
+  std::string id;
+  std::string password;
+  void map(ArgMap& m) { m("id", id)("password", password); }
+};
+
+Json cmd_drive_restore(Call& c, const DriveRestoreArgs& a) {
+  restore_from_drive(c.app, c.app.sync, a.id, a.password);
   return nullptr;
 }
 
@@ -51,20 +57,30 @@ Json cmd_update_install(Call& c) {
   return nullptr;
 }
 
-Json cmd_drive_set_auto(Call& c) {
-  set_meta_flag(c.db(), meta::kDriveAuto, c.args.boolean("on"));
+Json cmd_drive_set_auto(Call& c, const OnArgs& a) {
+  set_meta_flag(c.db(), meta::kDriveAuto, a.on);
   return drive_status_json(read_drive_status(c.db()));
 }
 
-Json cmd_drive_set_password(Call& c) {
-  return drive_status_json(set_backup_password(c.db(), c.args.text("password")));
+struct DriveSetPasswordArgs {
+  std::string password;
+  void map(ArgMap& m) { m("password", password); }
+};
+
+Json cmd_drive_set_password(Call& c, const DriveSetPasswordArgs& a) {
+  return drive_status_json(set_backup_password(c.db(), a.password));
 }
 
 Json cmd_drive_status(Call& c) { return drive_status_json(read_drive_status(c.db())); }
 
-Json cmd_wifi_fetch(Call& c) {
-  return copy_summary_json(
-      wifi_fetch(c.app, c.app.sync, c.args.text("address"), c.args.text("code")));
+struct WifiFetchArgs {
+  std::string address;
+  std::string code;
+  void map(ArgMap& m) { m("address", address)("code", code); }
+};
+
+Json cmd_wifi_fetch(Call& c, const WifiFetchArgs& a) {
+  return copy_summary_json(wifi_fetch(c.app, c.app.sync, a.address, a.code));
 }
 
 Json cmd_wifi_fetch_cancel(Call& c) {
@@ -102,51 +118,33 @@ std::vector<Command> sync_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;
+  // clang-format off
   return {
-      {"drive_app_begin", S::Sync, L::None, F::Own, {}, cmd_drive_app_begin},
-      {"drive_app_finish",
-       S::NetworkTask,
-       L::Check,
-       F::Own,
-       {text_arg("url")},
-       cmd_drive_app_finish},
-      {"drive_auto_backup", S::NetworkTask, L::None, F::Own, {}, cmd_drive_auto_backup},
-      {"drive_backup_now", S::NetworkTask, L::Check, F::Own, {}, cmd_drive_backup_now},
-      {"drive_connect", S::NetworkTask, L::Check, F::Own, {}, cmd_drive_connect},
-      {"drive_connect_cancel", S::Sync, L::None, F::Own, {}, cmd_drive_connect_cancel},
-      {"drive_disconnect", S::NetworkTask, L::None, F::Own, {}, cmd_drive_disconnect},
-      {"drive_list", S::NetworkTask, L::Check, F::Own, {}, cmd_drive_list},
-      {"drive_restore",
-       S::NetworkTask,
-       L::Check,
-       F::Own,
-       {text_arg("id"), text_arg("password")},
-       cmd_drive_restore},
-      {"drive_set_auto", S::Sync, L::Check, F::Generic, {bool_arg("on")}, cmd_drive_set_auto},
-      {"drive_set_password",
-       S::Sync,
-       L::Check,
-       F::Generic,
-       {text_arg("password")},
-       cmd_drive_set_password},
-      {"drive_status", S::Sync, L::Check, F::Generic, {}, cmd_drive_status},
-      {"update_check", S::NetworkTask, L::None, F::Own, {}, cmd_update_check},
-      {"update_configured", S::Sync, L::None, F::Own, {}, cmd_update_configured},
-      {"update_install", S::NetworkTask, L::None, F::Own, {}, cmd_update_install},
-      {"wifi_fetch",
-       S::NetworkTask,
-       L::Check,
-       F::Own,
-       {text_arg("address"), text_arg("code")},
-       cmd_wifi_fetch},
-      {"wifi_fetch_cancel", S::Sync, L::None, F::Own, {}, cmd_wifi_fetch_cancel},
-      {"wifi_my_address", S::Sync, L::None, F::Own, {}, cmd_wifi_my_address},
-      {"wifi_offer_start", S::Sync, L::Check, F::Own, {}, cmd_wifi_offer_start},
-      {"wifi_offer_status", S::Sync, L::None, F::Own, {}, cmd_wifi_offer_status},
-      {"wifi_offer_stop", S::Sync, L::None, F::Own, {}, cmd_wifi_offer_stop},
+      bind<cmd_drive_app_begin>("drive_app_begin", S::Sync, L::None, F::Own),
+      bind<cmd_drive_app_finish>("drive_app_finish", S::NetworkTask, L::Check, F::Own),
+      bind<cmd_drive_auto_backup>("drive_auto_backup", S::NetworkTask, L::None, F::Own),
+      bind<cmd_drive_backup_now>("drive_backup_now", S::NetworkTask, L::Check, F::Own),
+      bind<cmd_drive_connect>("drive_connect", S::NetworkTask, L::Check, F::Own),
+      bind<cmd_drive_connect_cancel>("drive_connect_cancel", S::Sync, L::None, F::Own),
+      bind<cmd_drive_disconnect>("drive_disconnect", S::NetworkTask, L::None, F::Own),
+      bind<cmd_drive_list>("drive_list", S::NetworkTask, L::Check, F::Own),
+      bind<cmd_drive_restore>("drive_restore", S::NetworkTask, L::Check, F::Own),
+      bind<cmd_drive_set_auto>("drive_set_auto", S::Sync, L::Check, F::Generic),
+      bind<cmd_drive_set_password>("drive_set_password", S::Sync, L::Check, F::Generic),
+      bind<cmd_drive_status>("drive_status", S::Sync, L::Check, F::Generic),
+      bind<cmd_update_check>("update_check", S::NetworkTask, L::None, F::Own),
+      bind<cmd_update_configured>("update_configured", S::Sync, L::None, F::Own),
+      bind<cmd_update_install>("update_install", S::NetworkTask, L::None, F::Own),
+      bind<cmd_wifi_fetch>("wifi_fetch", S::NetworkTask, L::Check, F::Own),
+      bind<cmd_wifi_fetch_cancel>("wifi_fetch_cancel", S::Sync, L::None, F::Own),
+      bind<cmd_wifi_my_address>("wifi_my_address", S::Sync, L::None, F::Own),
+      bind<cmd_wifi_offer_start>("wifi_offer_start", S::Sync, L::Check, F::Own),
+      bind<cmd_wifi_offer_status>("wifi_offer_status", S::Sync, L::None, F::Own),
+      bind<cmd_wifi_offer_stop>("wifi_offer_stop", S::Sync, L::None, F::Own),
       // A task: the swap waits for the books, which a network task may be reading.
-      {"wifi_use_copy", S::Task, L::Check, F::Own, {}, cmd_wifi_use_copy},
+      bind<cmd_wifi_use_copy>("wifi_use_copy", S::Task, L::Check, F::Own),
   };
+  // clang-format on
 }
 
 }  // namespace tindo

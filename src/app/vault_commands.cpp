@@ -13,9 +13,13 @@
 namespace tindo {
 namespace {
 
-Json cmd_backup(Call& c) {
-  return make_backup(c.app, c.args.optional_text("dest"), c.args.optional_text("password"));
-}
+struct BackupArgs {
+  std::optional<std::string> dest;
+  std::optional<std::string> password;
+  void map(ArgMap& m) { m("dest", dest)("password", password); }
+};
+
+Json cmd_backup(Call& c, const BackupArgs& a) { return make_backup(c.app, a.dest, a.password); }
 
 Json cmd_lock_now(Call& c) {
   // A received copy waits only while the books are open.
@@ -25,53 +29,105 @@ Json cmd_lock_now(Call& c) {
 
 Json cmd_lock_status(Call& c) { return lock_status(c.app); }
 
-Json cmd_new_recovery_code(Call& c) { return new_recovery_code(c.app, c.args.text("pin")); }
+struct PinArgs {
+  std::string pin;
+  void map(ArgMap& m) { m("pin", pin); }
+};
 
-Json cmd_protect_file(Call& c) { return protect_file(c.app, c.args.text("pin")); }
+Json cmd_new_recovery_code(Call& c, const PinArgs& a) { return new_recovery_code(c.app, a.pin); }
 
-Json cmd_remove_pin(Call& c) {
-  remove_pin(c.app, c.args.text("current"));
+Json cmd_protect_file(Call& c, const PinArgs& a) { return protect_file(c.app, a.pin); }
+
+struct RemovePinArgs {
+  std::string current;
+  void map(ArgMap& m) { m("current", current); }
+};
+
+Json cmd_remove_pin(Call& c, const RemovePinArgs& a) {
+  remove_pin(c.app, a.current);
   return nullptr;
 }
 
-Json cmd_restore(Call& c) {
-  restore_backup(c.app, c.args.text("file"), c.args.optional_text("password"));
+struct RestoreArgs {
+  std::string file;
+  std::optional<std::string> password;
+  void map(ArgMap& m) { m("file", file)("password", password); }
+};
+
+Json cmd_restore(Call& c, const RestoreArgs& a) {
+  restore_backup(c.app, a.file, a.password);
   return nullptr;
 }
 
-Json cmd_set_pin(Call& c) {
-  return recovery_code_reply(set_pin(c.app, c.args.optional_text("current"), c.args.text("pin")));
+struct SetPinArgs {
+  std::optional<std::string> current;
+  std::string pin;
+  void map(ArgMap& m) { m("current", current)("pin", pin); }
+};
+
+Json cmd_set_pin(Call& c, const SetPinArgs& a) {
+  return recovery_code_reply(set_pin(c.app, a.current, a.pin));
 }
 
 Json cmd_support_reset_request(Call& c) {
   return support_reset_request_json(support_reset_request(c.app));
 }
 
-Json cmd_unlock(Call& c) { return unlock(c.app, c.args.text("pin")); }
+Json cmd_unlock(Call& c, const PinArgs& a) { return unlock(c.app, a.pin); }
 
-Json cmd_unlock_with_recovery(Call& c) {
-  return unlock_with_recovery(c.app, c.args.text("code"), c.args.text("newPin"));
+struct ResetPinArgs {
+  std::string code;
+  std::string new_pin;
+  void map(ArgMap& m) { m("code", code)("newPin", new_pin); }
+};
+
+Json cmd_unlock_with_recovery(Call& c, const ResetPinArgs& a) {
+  return unlock_with_recovery(c.app, a.code, a.new_pin);
 }
 
-Json cmd_unlock_with_support(Call& c) {
-  return recovery_code_reply(
-      unlock_with_support(c.app, c.args.text("code"), c.args.text("newPin")));
+Json cmd_unlock_with_support(Call& c, const ResetPinArgs& a) {
+  return recovery_code_reply(unlock_with_support(c.app, a.code, a.new_pin));
 }
 
-Json cmd_restore_upload_start(Call& c) { return restore_upload_start(c.args.integer("size")); }
+struct RestoreUploadStartArgs {
+  int64_t size = 0;
+  void map(ArgMap& m) { m("size", size); }
+};
 
-Json cmd_restore_upload_piece(Call& c) {
-  restore_upload_piece(c.args.text("id"), c.args.integer("offset"), c.args.text("data"));
+Json cmd_restore_upload_start(Call&, const RestoreUploadStartArgs& a) {
+  return restore_upload_start(a.size);
+}
+
+struct RestoreUploadPieceArgs {
+  std::string id;
+  int64_t offset = 0;
+  std::string data;
+  void map(ArgMap& m) { m("id", id)("offset", offset)("data", data); }
+};
+
+Json cmd_restore_upload_piece(Call&, const RestoreUploadPieceArgs& a) {
+  restore_upload_piece(a.id, a.offset, a.data);
   return nullptr;
 }
 
-Json cmd_restore_upload_finish(Call& c) {
-  restore_upload_finish(c.app, c.args.text("id"), c.args.optional_text("password"));
+struct RestoreUploadFinishArgs {
+  std::string id;
+  std::optional<std::string> password;
+  void map(ArgMap& m) { m("id", id)("password", password); }
+};
+
+Json cmd_restore_upload_finish(Call& c, const RestoreUploadFinishArgs& a) {
+  restore_upload_finish(c.app, a.id, a.password);
   return nullptr;
 }
 
-Json cmd_restore_upload_cancel(Call& c) {
-  restore_upload_cancel(c.args.text("id"));
+struct RestoreUploadCancelArgs {
+  std::string id;
+  void map(ArgMap& m) { m("id", id); }
+};
+
+Json cmd_restore_upload_cancel(Call&, const RestoreUploadCancelArgs& a) {
+  restore_upload_cancel(a.id);
   return nullptr;
 }
 
@@ -81,69 +137,26 @@ std::vector<Command> vault_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;
+  // clang-format off
   return {
-      {"backup",
-       S::Task,
-       L::Check,
-       F::Own,
-       {optional_text_arg("dest"), optional_text_arg("password")},
-       cmd_backup},
-      {"lock_now", S::Sync, L::None, F::Own, {}, cmd_lock_now},
-      {"lock_status", S::Sync, L::None, F::Own, {}, cmd_lock_status},
-      {"new_recovery_code", S::Task, L::Check, F::Own, {text_arg("pin")}, cmd_new_recovery_code},
-      {"protect_file", S::Task, L::Check, F::Own, {text_arg("pin")}, cmd_protect_file},
-      {"remove_pin", S::Task, L::Check, F::Own, {text_arg("current")}, cmd_remove_pin},
-      {"restore",
-       S::Task,
-       L::Check,
-       F::Own,
-       {text_arg("file"), optional_text_arg("password")},
-       cmd_restore},
-      {"set_pin",
-       S::Task,
-       L::Check,
-       F::Own,
-       {optional_text_arg("current"), text_arg("pin")},
-       cmd_set_pin},
-      {"support_reset_request", S::Sync, L::None, F::Own, {}, cmd_support_reset_request},
-      {"unlock", S::Task, L::None, F::Own, {text_arg("pin")}, cmd_unlock},
-      {"unlock_with_recovery",
-       S::Task,
-       L::None,
-       F::Own,
-       {text_arg("code"), text_arg("newPin")},
-       cmd_unlock_with_recovery},
-      {"unlock_with_support",
-       S::Task,
-       L::None,
-       F::Own,
-       {text_arg("code"), text_arg("newPin")},
-       cmd_unlock_with_support},
-      {"restore_upload_start",
-       S::Task,
-       L::Check,
-       F::Own,
-       {integer_arg("size")},
-       cmd_restore_upload_start},
-      {"restore_upload_piece",
-       S::Task,
-       L::Check,
-       F::Own,
-       {text_arg("id"), integer_arg("offset"), text_arg("data")},
-       cmd_restore_upload_piece},
-      {"restore_upload_finish",
-       S::Task,
-       L::Check,
-       F::Own,
-       {text_arg("id"), optional_text_arg("password")},
-       cmd_restore_upload_finish},
-      {"restore_upload_cancel",
-       S::Task,
-       L::Check,
-       F::Own,
-       {text_arg("id")},
-       cmd_restore_upload_cancel},
+      bind<cmd_backup>("backup", S::Task, L::Check, F::Own),
+      bind<cmd_lock_now>("lock_now", S::Sync, L::None, F::Own),
+      bind<cmd_lock_status>("lock_status", S::Sync, L::None, F::Own),
+      bind<cmd_new_recovery_code>("new_recovery_code", S::Task, L::Check, F::Own),
+      bind<cmd_protect_file>("protect_file", S::Task, L::Check, F::Own),
+      bind<cmd_remove_pin>("remove_pin", S::Task, L::Check, F::Own),
+      bind<cmd_restore>("restore", S::Task, L::Check, F::Own),
+      bind<cmd_set_pin>("set_pin", S::Task, L::Check, F::Own),
+      bind<cmd_support_reset_request>("support_reset_request", S::Sync, L::None, F::Own),
+      bind<cmd_unlock>("unlock", S::Task, L::None, F::Own),
+      bind<cmd_unlock_with_recovery>("unlock_with_recovery", S::Task, L::None, F::Own),
+      bind<cmd_unlock_with_support>("unlock_with_support", S::Task, L::None, F::Own),
+      bind<cmd_restore_upload_start>("restore_upload_start", S::Task, L::Check, F::Own),
+      bind<cmd_restore_upload_piece>("restore_upload_piece", S::Task, L::Check, F::Own),
+      bind<cmd_restore_upload_finish>("restore_upload_finish", S::Task, L::Check, F::Own),
+      bind<cmd_restore_upload_cancel>("restore_upload_cancel", S::Task, L::Check, F::Own),
   };
+  // clang-format on
 }
 
 }  // namespace tindo
