@@ -49,16 +49,6 @@ void remove_left_uploads() {
   }
 }
 
-std::string hex(const std::vector<uint8_t>& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (uint8_t b : bytes) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
-  }
-  return out;
-}
-
 // A private file of a name no one could guess, created here and nowhere else.
 std::filesystem::path fresh_upload_file(const std::string& id) {
   const std::filesystem::path path = cache_folder() / (kUploadPrefix + id + kUploadSuffix);
@@ -71,13 +61,7 @@ std::filesystem::path fresh_upload_file(const std::string& id) {
 void append(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   UniqueFd file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW));
   if (!file.valid()) throw Error(system_message(errno));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(file.get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw Error(system_message(n < 0 ? errno : EIO));
-    done += static_cast<size_t>(n);
-  }
+  write_all(file.get(), bytes);
   if (const int e = file.close(); e != 0) throw Error(system_message(e));
 }
 
@@ -94,7 +78,7 @@ std::string restore_upload_start(int64_t size) {
   drop_locked();
   remove_left_uploads();
   Upload fresh;
-  fresh.id = hex(random_bytes(16));
+  fresh.id = hex_encode(random_bytes(16));
   fresh.file = fresh_upload_file(fresh.id);
   fresh.size = size;
   upload = std::move(fresh);
