@@ -78,6 +78,16 @@ OrderRow order_row_from(SQLite::Statement& q) {
   return row;
 }
 
+// One product's line over the month's sold (not pending) orders.
+struct ProductTotal {
+  std::string product;
+  int64_t orders = 0;
+  int64_t qty = 0;
+  int64_t sale = 0;
+  int64_t cost = 0;
+  int64_t profit = 0;
+};
+
 // Larger profit first; equal profit by name, byte by byte.
 bool product_total_order(const ProductTotal& a, const ProductTotal& b) {
   if (a.profit != b.profit) return a.profit > b.profit;

@@ -57,16 +57,6 @@ struct OrderInput {
 // left off.
 OrderInput read_order_input(const JsonValue& value);
 
-// One product's line over the month's sold (not pending) orders.
-struct ProductTotal {
-  std::string product;
-  int64_t orders = 0;
-  int64_t qty = 0;
-  int64_t sale = 0;
-  int64_t cost = 0;
-  int64_t profit = 0;
-};
-
 // The page's reply for the live orders of `month` ("YYYY-MM", a one-digit month allowed) as
 // JSON text: the orders newest first, the sold ones summed per product (larger profit
 // first, then by name) and in all, the pending ones counted and summed, and the recent
