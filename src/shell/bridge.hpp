@@ -26,13 +26,20 @@ struct WorkerPools {
 
 // Carries page calls to the command table: synchronous commands one at a time on the main
 // thread, tasks on the pool, network tasks on their service's pool. `done` runs exactly
-// once, on the thread that finished the call.
+// once, on the thread that finished the call. Built once by main(); the window or serve mode
+// then says where its main thread is.
 class Bridge {
  public:
   using PostToMain = std::function<void(std::function<void()>)>;
 
-  Bridge(AppState& app, PostToMain post_to_main, WorkerPools& pools)
-      : app_(app), post_to_main_(std::move(post_to_main)), pools_(pools) {}
+  Bridge(AppState& app, WorkerPools& pools) : app_(app), pools_(pools) {}
+
+  // Where synchronous commands run: the window's main loop, or serve mode's one thread. Set
+  // before the first call.
+  void run_sync_on(PostToMain post_to_main) { post_to_main_ = std::move(post_to_main); }
+
+  // Waits for every job already posted to the pools.
+  void wait_for_jobs() { pools_.wait(); }
 
   // `args_json` is the arguments object as JSON text.
   void invoke(const std::string& name, const std::string& args_json,

@@ -78,11 +78,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
     return 1;
   }
+  // The one set of worker threads and the one bridge, whichever face the program shows.
   tindo::WorkerPools pools;
+  tindo::Bridge bridge(*app, pools);
   if (options.serve) {
     tindo::DesktopLines desktop;
     app->desktop = &desktop;
-    return tindo::run_serve_mode(*app, options.port, pools);
+    return tindo::run_serve_mode(bridge, options.port);
   }
-  return tindo::run_window(*app, mode, pools);
+  return tindo::run_window(*app, mode, bridge);
 }

@@ -237,10 +237,9 @@ void forbid(httplib::Response& res) {
 
 }  // namespace
 
-int run_serve_mode(AppState& app, int port, WorkerPools& pools) {
+int run_serve_mode(Bridge& bridge, int port) {
   SerialQueue main_queue;
-  Bridge bridge(
-      app, [&](std::function<void()> job) { main_queue.post(std::move(job)); }, pools);
+  bridge.run_sync_on([&](std::function<void()> job) { main_queue.post(std::move(job)); });
   const std::string key = hex_encode(random_bytes(16));
 
   LoopbackServer server;
@@ -304,7 +303,7 @@ int run_serve_mode(AppState& app, int port, WorkerPools& pools) {
   main_queue.run();  // Synchronous commands run here, one at a time.
   server.stop();
   listener.join();
-  pools.wait();  // tasks still running use the bridge
+  bridge.wait_for_jobs();  // tasks still running use the bridge
   return 0;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/app_state.hpp"
 #include "shell/bridge.hpp"
 
 namespace tindo {
@@ -8,6 +7,6 @@ namespace tindo {
 // Serves the pages and the commands on 127.0.0.1:`port` (0: any free port), prints
 // "http://127.0.0.1:PORT/#key=KEY" as the first line of standard output, and runs until the
 // process ends. Answers the process's exit code.
-int run_serve_mode(AppState& app, int port, WorkerPools& pools);
+int run_serve_mode(Bridge& bridge, int port);
 
 }  // namespace tindo

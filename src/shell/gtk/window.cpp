@@ -67,22 +67,22 @@ std::string_view mime_type_only(std::string_view mime) { return mime.substr(0, m
 
 class Window {
  public:
-  Window(AppState& app, WindowMode mode, WorkerPools& pools)
+  Window(AppState& app, WindowMode mode, Bridge& bridge)
       : app_(app),
         mode_(mode),
         application_(gtk_application_new(kAppIdentifier, mode == WindowMode::Normal
                                                              ? G_APPLICATION_DEFAULT_FLAGS
                                                              : G_APPLICATION_NON_UNIQUE)),
         desktop_(G_APPLICATION(application_.get())),
-        pools_(pools),
-        bridge_(app, post_to_main_thread, pools) {
+        bridge_(bridge) {
+    bridge_.run_sync_on(post_to_main_thread);
     app_.desktop = &desktop_;
     g_signal_connect(application_.get(), "activate", G_CALLBACK(on_activate), this);
   }
 
   ~Window() {
     // Tasks still running may reach the desktop until they end.
-    pools_.wait();
+    bridge_.wait_for_jobs();
     app_.desktop = nullptr;
   }
 
@@ -524,8 +524,7 @@ class Window {
   WindowMode mode_;
   GObjectPtr<GtkApplication> application_;
   GtkDesktop desktop_;
-  WorkerPools& pools_;
-  Bridge bridge_;
+  Bridge& bridge_;
   GObjectPtr<WebKitWebContext> context_;
   GtkWindow* window_ = nullptr;  // Owned by GTK once shown.
   WebKitWebView* web_view_ = nullptr;
@@ -536,8 +535,8 @@ class Window {
 
 }  // namespace
 
-int run_window(AppState& app, WindowMode mode, WorkerPools& pools) {
-  Window window(app, mode, pools);
+int run_window(AppState& app, WindowMode mode, Bridge& bridge) {
+  Window window(app, mode, bridge);
   return window.run();
 }
 

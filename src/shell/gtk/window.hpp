@@ -17,7 +17,7 @@ enum class WindowMode {
 // Opens the program's one window over `app` and runs the GTK main loop until it closes.
 // A second start while a window is open brings that window forward instead.
 // Answers the process's exit code.
-int run_window(AppState& app, WindowMode mode, WorkerPools& pools);
+int run_window(AppState& app, WindowMode mode, Bridge& bridge);
 
 // Asks the window already running in this desktop session to come forward; answers whether
 // one did.
