@@ -70,8 +70,8 @@ class Args {
   std::string_view command_;
 };
 
-// What a command body gets: the shared state, its arguments and, under the generic frame,
-// the connection (the database mutex is held).
+// What a command body gets: the shared state, the call's arguments (which its row reads into
+// the body's record) and, under the generic frame, the connection (the database mutex is held).
 struct Call {
   AppState& app;
   const Args& args;
@@ -85,6 +85,8 @@ struct Call {
 
 using CommandBody = Json (*)(Call& call);
 
+// One row of the table, made by bind: `args` describe the body's argument record, and `body`
+// reads that record and runs the body with it.
 struct Command {
   const char* name;
   RunAs run_as;
