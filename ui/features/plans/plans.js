@@ -11,33 +11,37 @@ function repeatWords(n) {
 function billRow(b) {
   const d = daysUntil(b.next_due);
   const due = localDate(b.next_due);
-  const pill = d < 0 ? '<span class="pill bad">' + esc(daysLate(-d)) + '</span>'
-    : d === 0 ? '<span class="pill warn">Due today</span>'
-      : '<span class="pill' + (d <= 7 ? ' warn' : '') + '">' + esc(inDays(d)) + '</span>';
-  return '<div class="bill"><div class="dateblock' + (d < 0 ? ' late' : d <= 7 ? ' due' : '') + '"><span>' +
-    (due ? monthWord(due.getMonth(), true) : '') + '</span><b>' + (due ? due.getDate() : '') + '</b></div>' +
-    '<div class="bill-main"><div class="bill-title"><span class="title">' + esc(b.name) + '</span>' +
-    (b.scope === 'business' ? ' <span class="pill biz">Business</span>' : '') + '</div>' +
-    '<div class="muted small">' + repeatWords(b.repeat_months) + (b.note ? ' · ' + esc(b.note) : '') + '</div>' +
-    '<div class="bill-actions"><button type="button" class="btn small" data-pay="' + esc(b.id) + '">Mark paid</button>' +
-    '<button type="button" class="btn small quiet" data-ebill="' + esc(b.id) + '">Edit</button></div></div>' +
-    '<div class="bill-amt"><b class="num">' + esc(fmt(b.amount)) + '</b>' + pill + '</div></div>';
+  const pill = d < 0 ? html`<span class="pill bad">${daysLate(-d)}</span>`
+    : d === 0 ? html`<span class="pill warn">Due today</span>`
+      : html`<span class="pill${d <= 7 ? ' warn' : ''}">${inDays(d)}</span>`;
+  return html`${[
+    html`<div class="bill"><div class="dateblock${d < 0 ? ' late' : d <= 7 ? ' due' : ''}">`,
+    html`<span>${due ? monthWord(due.getMonth(), true) : ''}</span><b>${due ? due.getDate() : ''}</b></div>`,
+    html`<div class="bill-main"><div class="bill-title"><span class="title">${b.name}</span>`,
+    b.scope === 'business' ? html` <span class="pill biz">Business</span>` : '',
+    html`</div><div class="muted small">${repeatWords(b.repeat_months)}${b.note ? ' · ' + b.note : ''}</div>`,
+    html`<div class="bill-actions"><button type="button" class="btn small" data-pay="${b.id}">Mark paid</button>`,
+    html`<button type="button" class="btn small quiet" data-ebill="${b.id}">Edit</button></div></div>`,
+    html`<div class="bill-amt"><b class="num">${fmt(b.amount)}</b>${pill}</div></div>`,
+  ]}`;
 }
 
 function goalBlock(g) {
   const p = g.target > 0 ? Math.min(100, (g.saved / g.target) * 100) : 0;
   const left = g.target - g.saved;
-  let line = esc(fmt(g.saved)) + ' of ' + esc(fmt(g.target));
+  let line = fmt(g.saved) + ' of ' + fmt(g.target);
   if (g.due_date) {
     const d = daysUntil(g.due_date);
     line += ' · ' + (d >= 0 ? daysLeft(d) : 'past due');
-    if (left > 0 && d > 0) line += ' · put aside ' + esc(fmt(Math.ceil(left / d))) + '/day';
+    if (left > 0 && d > 0) line += ' · put aside ' + fmt(Math.ceil(left / d)) + '/day';
   }
-  return '<div class="goal"><div class="goal-top"><span class="title">' + esc(g.name) + '</span><span class="goal-pct">' +
-    Math.round(p) + '%</span></div><div class="progress"><i style="width:' + p.toFixed(2) + '%"></i></div>' +
-    '<div class="goal-foot"><span class="muted small">' + line + '</span><div class="goal-actions">' +
-    '<button type="button" class="btn small" data-add="' + esc(g.id) + '">+ Add money</button>' +
-    '<button type="button" class="btn small quiet" data-egoal="' + esc(g.id) + '">Edit</button></div></div></div>';
+  return html`${[
+    html`<div class="goal"><div class="goal-top"><span class="title">${g.name}</span><span class="goal-pct">${Math.round(p)}%</span></div>`,
+    html`<div class="progress"><i style="width:${p.toFixed(2)}%"></i></div>`,
+    html`<div class="goal-foot"><span class="muted small">${line}</span><div class="goal-actions">`,
+    html`<button type="button" class="btn small" data-add="${g.id}">+ Add money</button>`,
+    html`<button type="button" class="btn small quiet" data-egoal="${g.id}">Edit</button></div></div></div>`,
+  ]}`;
 }
 
 async function drawPlans() {
@@ -45,14 +49,19 @@ async function drawPlans() {
   const bills = boot.bills || [];
   const goals = boot.goals || [];
   const page = $('#page');
-  page.innerHTML = pageHead('Bills &amp; Goals', 'Never be surprised by rent or a subscription again.',
-    '<button type="button" class="btn primary" id="newBill">+ Bill</button><button type="button" class="btn" id="newGoal">+ Goal</button>', true) +
-    '<div class="grid two even"><section class="card"><h2>Bills</h2>' + (bills.length ? bills.map(billRow).join('')
-      : emptyState('calendar', 'No bills yet', 'Add rent, internet or a licence and Tindo reminds you before each one is due.', '', '')) +
-    '</section><section class="card"><h2>Savings goals</h2>' + (goals.length ? goals.map(goalBlock).join('')
-      : emptyState('pie', 'No goals yet', 'Add one for rent, a laptop or emergency savings.', '', '')) +
+  page.innerHTML = html`${[
+    pageHead('Bills &amp; Goals', 'Never be surprised by rent or a subscription again.', html`${[
+      html`<button type="button" class="btn primary" id="newBill">+ Bill</button>`,
+      html`<button type="button" class="btn" id="newGoal">+ Goal</button>`,
+    ]}`, true),
+    html`<div class="grid two even"><section class="card"><h2>Bills</h2>${bills.length ? bills.map(billRow)
+      : emptyState('calendar', 'No bills yet', 'Add rent, internet or a licence and Tindo reminds you before each one is due.', '', '')}`,
+    html`</section><section class="card"><h2>Savings goals</h2>${goals.length ? goals.map(goalBlock)
+      : emptyState('pie', 'No goals yet', 'Add one for rent, a laptop or emergency savings.', '', '')}`,
     note('Goals are money you\'ve decided to set aside. Adding money to a goal doesn\'t move it between accounts. ' +
-      'It reminds you that it\'s already promised.') + '</section></div>';
+      'It reminds you that it\'s already promised.'),
+    html`</section></div>`,
+  ]}`;
   const billOf = (id) => bills.find((b) => b.id === Number(id));
   const goalOf = (id) => goals.find((g) => g.id === Number(id));
   $('#newBill', page).onclick = () => openBill();
@@ -99,18 +108,19 @@ function openBill(bill) {
   };
   const repeats = REPEATS.some(([n]) => n === b.repeat_months) ? REPEATS : REPEATS.concat([[b.repeat_months, repeatWords(b.repeat_months)]]);
   const catOptions = [['', '—']].concat(cats('expense').map((c) => [c.id, esc(c.name)]));
-  openModal('<h3>' + (bill ? 'Edit bill' : 'New bill') + '</h3><form class="form" id="bf" autocomplete="off">' +
-    '<label class="field"><span>Name</span><input id="bName" autofocus placeholder="e.g. Rent, Internet, Licence" value="' + esc(b.name) + '"></label>' +
-    '<div class="row2"><label class="field"><span>Amount (UGX)</span><input id="bAmt" type="text" data-money value="' +
-    (b.amount ? esc(plain(b.amount)) : '') + '"></label><label class="field"><span>Next due</span><input id="bDue" type="date" value="' +
-    esc(b.next_due) + '"></label></div>' +
-    '<div class="row2"><label class="field"><span>Repeats</span>' + filterSelect('bRep', b.repeat_months, repeats) + '</label>' +
-    '<label class="field"><span>Category</span>' + filterSelect('bCat', b.category_id === null ? '' : b.category_id, catOptions) + '</label></div>' +
-    '<div class="row2"><label class="field"><span>Business or personal</span>' +
-    filterSelect('bScope', b.scope === 'business' ? 'business' : 'personal', [['personal', 'Personal'], ['business', 'Business']]) + '</label>' +
-    '<label class="field"><span>Note</span><input id="bNote" placeholder="e.g. USD 100" value="' + esc(b.note) + '"></label></div>' +
-    '<div class="modal-actions">' + (bill ? '<button type="button" class="btn danger" id="bDel">Delete</button>' : '<span></span>') +
-    '<div class="right"><button type="button" class="btn" id="bNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>',
+  openModal(html`${[
+    html`<h3>${bill ? 'Edit bill' : 'New bill'}</h3><form class="form" id="bf" autocomplete="off">`,
+    html`<label class="field"><span>Name</span><input id="bName" autofocus placeholder="e.g. Rent, Internet, Licence" value="${b.name}"></label>`,
+    html`<div class="row2"><label class="field"><span>Amount (UGX)</span><input id="bAmt" type="text" data-money value="${b.amount ? plain(b.amount) : ''}"></label>`,
+    html`<label class="field"><span>Next due</span><input id="bDue" type="date" value="${b.next_due}"></label></div>`,
+    html`<div class="row2"><label class="field"><span>Repeats</span>${raw(filterSelect('bRep', b.repeat_months, repeats))}</label>`,
+    html`<label class="field"><span>Category</span>${raw(filterSelect('bCat', b.category_id === null ? '' : b.category_id, catOptions))}</label></div>`,
+    html`<div class="row2"><label class="field"><span>Business or personal</span>`,
+    html`${raw(filterSelect('bScope', b.scope === 'business' ? 'business' : 'personal', [['personal', 'Personal'], ['business', 'Business']]))}</label>`,
+    html`<label class="field"><span>Note</span><input id="bNote" placeholder="e.g. USD 100" value="${b.note}"></label></div>`,
+    html`<div class="modal-actions">${bill ? html`<button type="button" class="btn danger" id="bDel">Delete</button>` : html`<span></span>`}`,
+    html`<div class="right"><button type="button" class="btn" id="bNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>`,
+  ]}`,
   (card) => {
     $('#bNo', card).onclick = closeModal;
     $('#bf', card).onsubmit = async (e) => {
@@ -142,13 +152,16 @@ function openPay(bill) {
   if (!bill) return;
   const accounts = (state.boot && state.boot.accounts) || [];
   const chosen = accounts.some((a) => a.id === bill.account_id) ? bill.account_id : accounts.length ? accounts[0].id : '';
-  openModal('<h3>Pay ' + esc(bill.name) + '</h3><form class="form" id="pf" autocomplete="off">' +
-    '<label class="field"><span>Amount paid</span><input id="pAmt" type="text" data-money autofocus value="' + (bill.amount ? esc(plain(bill.amount)) : '') + '"></label>' +
-    '<label class="field"><span>Paid from</span>' + filterSelect('pAcc', chosen, accounts.map((a) => [a.id, esc(a.name) + ' (' + esc(compact(a.balance)) + ')'])) + '</label>' +
-    '<label class="field"><span>Date</span><input id="pDate" type="date" value="' + esc(todayText()) + '"></label>' +
-    '<p class="muted small">This records the payment and moves the bill to its next due date.</p>' +
-    '<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="pNo">Cancel</button>' +
-    '<button type="submit" class="btn primary">Record payment</button></div></div></form>',
+  const from = accounts.map((a) => [a.id, esc(a.name) + ' (' + esc(compact(a.balance)) + ')']);
+  openModal(html`${[
+    html`<h3>Pay ${bill.name}</h3><form class="form" id="pf" autocomplete="off">`,
+    html`<label class="field"><span>Amount paid</span><input id="pAmt" type="text" data-money autofocus value="${bill.amount ? plain(bill.amount) : ''}"></label>`,
+    html`<label class="field"><span>Paid from</span>${raw(filterSelect('pAcc', chosen, from))}</label>`,
+    html`<label class="field"><span>Date</span><input id="pDate" type="date" value="${todayText()}"></label>`,
+    html`<p class="muted small">This records the payment and moves the bill to its next due date.</p>`,
+    html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="pNo">Cancel</button>`,
+    html`<button type="submit" class="btn primary">Record payment</button></div></div></form>`,
+  ]}`,
   (card) => {
     $('#pNo', card).onclick = closeModal;
     $('#pf', card).onsubmit = (e) => {
@@ -161,13 +174,15 @@ function openPay(bill) {
 
 function openGoal(goal) {
   const g = goal || { id: 0, name: '', target: 0, due_date: null, saved: 0 };
-  openModal('<h3>' + (goal ? 'Edit goal' : 'New goal') + '</h3><form class="form" id="gf" autocomplete="off">' +
-    '<label class="field"><span>Name</span><input id="gName" autofocus placeholder="e.g. Rent fund, New laptop" value="' + esc(g.name) + '"></label>' +
-    '<div class="row2"><label class="field"><span>Target (UGX)</span><input id="gT" type="text" data-money value="' + (g.target ? esc(plain(g.target)) : '') + '"></label>' +
-    '<label class="field"><span>Already set aside</span><input id="gS" type="text" data-money value="' + (g.saved ? esc(plain(g.saved)) : '') + '"></label></div>' +
-    '<label class="field"><span>Deadline</span><input id="gD" type="date" value="' + esc(g.due_date || '') + '"></label>' +
-    '<div class="modal-actions">' + (goal ? '<button type="button" class="btn danger" id="gDel">Remove</button>' : '<span></span>') +
-    '<div class="right"><button type="button" class="btn" id="gNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>',
+  openModal(html`${[
+    html`<h3>${goal ? 'Edit goal' : 'New goal'}</h3><form class="form" id="gf" autocomplete="off">`,
+    html`<label class="field"><span>Name</span><input id="gName" autofocus placeholder="e.g. Rent fund, New laptop" value="${g.name}"></label>`,
+    html`<div class="row2"><label class="field"><span>Target (UGX)</span><input id="gT" type="text" data-money value="${g.target ? plain(g.target) : ''}"></label>`,
+    html`<label class="field"><span>Already set aside</span><input id="gS" type="text" data-money value="${g.saved ? plain(g.saved) : ''}"></label></div>`,
+    html`<label class="field"><span>Deadline</span><input id="gD" type="date" value="${g.due_date || ''}"></label>`,
+    html`<div class="modal-actions">${goal ? html`<button type="button" class="btn danger" id="gDel">Remove</button>` : html`<span></span>`}`,
+    html`<div class="right"><button type="button" class="btn" id="gNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>`,
+  ]}`,
   (card) => {
     $('#gNo', card).onclick = closeModal;
     $('#gf', card).onsubmit = (e) => {
