@@ -2,22 +2,26 @@
 'use strict';
 
 TindoI18n.add('forecast', {
-  'What your total balance will look like over the next': {
-    lg: "Ensimbi zo zonna bwe zinaaba mu nnaku ezijja",
-    sw: 'Salio lako lote litakavyokuwa katika siku zijazo',
+  'What your total balance will look like over the next {days} days': {
+    lg: 'Ensimbi zo zonna bwe zinaaba mu nnaku ezijja {days} ennaku',
+    sw: 'Salio lako lote litakavyokuwa katika siku zijazo {days} siku',
   },
-  'days': { lg: 'ennaku', sw: 'siku' },
-  'days.': { lg: 'ennaku.', sw: 'siku.' },
+  'at this pace your money runs out around {date}.': {
+    lg: "bw'ogenda bw'otyo, ensimbi zo zinaggwaawo nga {date}.",
+    sw: 'kwa mwendo huu pesa zako zitaisha karibu {date}.',
+  },
+  'on {date}': { lg: 'ku {date}', sw: 'tarehe {date}' },
+  'In {days} days': { lg: 'Mu nnaku {days}', sw: 'Baada ya siku {days}' },
+  'then {balance}': { lg: 'olwo {balance}', sw: 'kisha {balance}' },
+  'No bills or expected payments in the next {days} days.': {
+    lg: 'Tewali bisale oba nsimbi zisuubirwa mu nnaku {days} ennaku.',
+    sw: 'Hakuna bili wala malipo yanayotarajiwa katika siku {days} siku.',
+  },
   'Count money owed to me': { lg: "Bala ensimbi ze mbanja", sw: 'Hesabu pesa ninazodai' },
   'Heads up:': { lg: 'Weegendereze:', sw: 'Tahadhari:' },
-  'at this pace your money runs out around': {
-    lg: 'bw\'ogenda bw\'otyo, ensimbi zo zinaggwaawo nga',
-    sw: 'kwa mwendo huu pesa zako zitaisha karibu',
-  },
   'What if:': { lg: 'Singa:', sw: 'Je, kama:' },
   'Remove it': { lg: 'Kiggyewo', sw: 'Iondoe' },
   'Lowest point': { lg: 'Wansi ddala', sw: 'Kiwango cha chini kabisa' },
-  'on': { lg: 'ku', sw: 'tarehe' },
   'Everyday spending': { lg: 'Ensaasaanya eya bulijjo', sw: 'Matumizi ya kila siku' },
   'a day, from your last 30 days': {
     lg: "buli lunaku, okuva mu nnaku zo 30 ezisembyeyo",
@@ -29,11 +33,7 @@ TindoI18n.add('forecast', {
   'In plain words': { lg: 'Mu bigambo ebyangu', sw: 'Kwa maneno rahisi' },
   'What is counted': { lg: 'Ebibaliddwa', sw: 'Kinachohesabiwa' },
   'Late': { lg: 'Kiyise ku nnaku', sw: 'Imechelewa' },
-  'then': { lg: 'olwo', sw: 'kisha' },
-  'No bills or expected payments in the next': {
-    lg: 'Tewali bisale oba nsimbi zisuubirwa mu nnaku',
-    sw: 'Hakuna bili wala malipo yanayotarajiwa katika siku',
-  },
+
   'The forecast starts from your balance today, takes away bills on their due dates and your usual everyday spending, and adds money owed to you on its due date. It is an estimate, not a promise.': {
     lg: "Okuteebereza kutandikira ku nsimbi z'olina leero, kuggyako ebisale ku nnaku zaabyo n'ensaasaanya yo eya bulijjo, " +
       "era kwongerako ensimbi z'obanja ku lunaku lwazo. Kuteebereza buteebereza, si kisuubizo.",

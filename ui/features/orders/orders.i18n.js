@@ -31,10 +31,9 @@ TindoI18n.add('orders', {
     lg: "Yongerako ekyalagiddwa olabe amagoba ku buli kutunda.",
     sw: 'Ongeza oda uone faida ya kila mauzo.',
   },
-  'When an order is paid,': { lg: "Ekyalagiddwa bwe kisasulwa,", sw: 'Oda ikilipwa,' },
-  'saves two transactions: the sale as business income (Sales) and the supplier and delivery costs as a business expense (Stock & Supplies). An order can be posted once only, so the money is never counted twice.': {
-    lg: "eterekera entambula bbiri: okutunda ng'enyingiza ya bizinensi (Ebitundiddwa) n'ssente z'omusuubuzi n'ez'okutwala ng'ensaasaanya ya bizinensi (Ebyamaguzi n'ebikozesebwa). Ekyalagiddwa kiwandiikibwa omulundi gumu gwokka, ensimbi ziremenga kubalibwa emirundi ebiri.",
-    sw: 'huhifadhi miamala miwili: mauzo kama mapato ya biashara (Mauzo) na gharama za msambazaji na usafirishaji kama matumizi ya biashara (Mzigo na Vifaa). Oda huwekwa vitabuni mara moja tu, kwa hiyo pesa haihesabiwi mara mbili.',
+  'When an order is paid, {button} saves two transactions: the sale as business income (Sales) and the supplier and delivery costs as a business expense (Stock & Supplies). An order can be posted once only, so the money is never counted twice.': {
+    lg: "Ekyalagiddwa bwe kisasulwa, {button} eterekera entambula bbiri: okutunda ng'enyingiza ya bizinensi (Ebitundiddwa) n'ssente z'omusuubuzi n'ez'okutwala ng'ensaasaanya ya bizinensi (Ebyamaguzi n'ebikozesebwa). Ekyalagiddwa kiwandiikibwa omulundi gumu gwokka, ensimbi ziremenga kubalibwa emirundi ebiri.",
+    sw: 'Oda ikilipwa, {button} huhifadhi miamala miwili: mauzo kama mapato ya biashara (Mauzo) na gharama za msambazaji na usafirishaji kama matumizi ya biashara (Mzigo na Vifaa). Oda huwekwa vitabuni mara moja tu, kwa hiyo pesa haihesabiwi mara mbili.',
   },
   'Edit order': { lg: 'Kyusa ekyalagiddwa', sw: 'Hariri oda' },
   'New order': { lg: 'Ekyalagiddwa ekipya', sw: 'Oda mpya' },
@@ -42,7 +41,7 @@ TindoI18n.add('orders', {
   'Sale price, total (UGX)': { lg: "Omuwendo gw'okutunda gwonna (UGX)", sw: 'Bei ya mauzo, jumla (UGX)' },
   'Supplier cost (UGX)': { lg: "Ssente z'omusuubuzi (UGX)", sw: 'Gharama ya msambazaji (UGX)' },
   'Delivery and other costs (UGX)': { lg: "Okutwala n'ensaasaanya endala (UGX)", sw: 'Usafirishaji na gharama nyingine (UGX)' },
-  'Profit on this order:': { lg: 'Amagoba ku kyalagiddwa kino:', sw: 'Faida kwenye oda hii:' },
+  'Profit on this order: {profit}': { lg: 'Amagoba ku kyalagiddwa kino: {profit}', sw: 'Faida kwenye oda hii: {profit}' },
   'This order is already in your books, so its amounts can\'t change here.': {
     lg: "Ekyalagiddwa kino kiri dda mu bitabo byo, n'olwekyo ensimbi zaakyo tezisobola kukyusibwa wano.",
     sw: 'Oda hii tayari iko vitabuni mwako, kwa hiyo kiasi chake hakiwezi kubadilishwa hapa.',

@@ -16,7 +16,7 @@ function settingsHero() {
   const name = String(b.name || '').trim();
   return '<section class="set-hero"><div class="set-avatar">' + esc(name ? initials(name) : 'T') + '</div>' +
     '<div class="set-who"><b class="name">' + (name ? esc(name) : 'Your business') + '</b>' +
-    '<span class="set-kind"><span>' + bizKindLabel(b.kind) + '</span>' + (b.phone ? ' · ' + esc(b.phone) : '') + '</span>' +
+    '<span class="set-kind"><span>' + Tindo.business.bizKindLabel(b.kind) + '</span>' + (b.phone ? ' · ' + esc(b.phone) : '') + '</span>' +
     '<span class="small set-pay">' + (b.pay_to ? '<span>Customers pay:</span> ' + esc(b.pay_to) : 'Add how customers pay you') +
     '</span></div><button type="button" class="btn" id="setBiz">Edit</button></section>';
 }
@@ -82,7 +82,7 @@ async function drawSettings(screen = IN_PLACE) {
     ['backup', 'Backups', 'Backups and devices', [backupCard(lock, where), driveCard(drive), wifiCard()]],
     ['security', 'Security', 'Security', [pinCard(lock)]],
     ['features', 'Helpers', 'Helpers',
-      [askCard(advisor, hosted), remindersCard(rem, upcoming), receiptCard(rc, hosted), voiceCard(voice, hosted)]],
+      [askCard(advisor, hosted), Tindo.owed.remindersCard(rem, upcoming), receiptCard(rc, hosted), voiceCard(voice, hosted)]],
     ['app', 'App', 'App', [appearanceCard(), updatesCard(updateState(updConfigured))].concat(ANDROID ? [] : [shortcutsCard()], [aboutCard()])],
   ];
   const jump = '<nav class="set-jump">' + groups.map(([key, chip]) => '<button type="button" class="chip" data-jump="' + key + '">' +
@@ -90,7 +90,7 @@ async function drawSettings(screen = IN_PLACE) {
   $('#page').innerHTML = pageHead('Settings') + settingsHero() + jump +
     groups.map(([key, , label, cards]) => setGroup(key, label, cards)).join('');
 
-  $('#setBiz').onclick = () => openBusiness(false);
+  $('#setBiz').onclick = () => Tindo.business.openBusiness(false);
   $$('#page [data-jump]').forEach((b) => {
     b.onclick = () => {
       const target = $('#sg-' + b.dataset.jump);
@@ -117,7 +117,7 @@ async function drawSettings(screen = IN_PLACE) {
   wireWifiCard();
   wirePinCard();
   wireAskCard(advisor, hosted);
-  wireRemindersCard();
+  Tindo.owed.wireRemindersCard();
   wireHelperCards();
   $$('#themeSeg [data-theme-pick]').forEach((b) => {
     b.onclick = () => {

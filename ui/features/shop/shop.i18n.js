@@ -23,13 +23,9 @@ TindoI18n.add('shop', {
     lg: "Yongerako by'otunda ennyo, n'omuwendo gw'ekimu. Olwo buli kutunda kuba kunyiga kumu.",
     sw: 'Ongeza vitu unavyouza zaidi, na bei ya kimoja. Kisha kila mauzo ni mguso mmoja.',
   },
-  'Each tap saves business income under Sales. If you tapped by mistake, press': {
-    lg: "Buli kunyiga kuterekera enyingiza ya bizinensi wansi wa Ebitundiddwa. Bw'onyiga mu nsobi, nyiga",
-    sw: 'Kila mguso huhifadhi mapato ya biashara chini ya Mauzo. Ukigusa kwa makosa, bonyeza',
-  },
-  ', or delete the sale in Transactions and the pieces go back on the count.': {
-    lg: ", oba sangulawo okutunda mu Ntambula y'ensimbi, ebintu bidde ku muwendo.",
-    sw: ', au futa mauzo katika Miamala na vipande vinarudi kwenye hesabu.',
+  'Each tap saves business income under Sales. If you tapped by mistake, press {undo}, or delete the sale in Transactions and the pieces go back on the count.': {
+    lg: "Buli kunyiga kuterekera enyingiza ya bizinensi wansi wa Ebitundiddwa. Bw'onyiga mu nsobi, nyiga {undo}, oba sangulawo okutunda mu Ntambula y'ensimbi, ebintu bidde ku muwendo.",
+    sw: 'Kila mguso huhifadhi mapato ya biashara chini ya Mauzo. Ukigusa kwa makosa, bonyeza {undo}, au futa mauzo katika Miamala na vipande vinarudi kwenye hesabu.',
   },
   'How many?': { lg: 'Bimeka?', sw: 'Ngapi?' },
   'Number sold': { lg: 'Omuwendo ogutundiddwa', sw: 'Idadi iliyouzwa' },

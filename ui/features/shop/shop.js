@@ -1,218 +1,233 @@
 // Quick sale: one tap per sale, the list of what the shop sells, and stock coming in.
-'use strict';
+(function () {
+  'use strict';
 
-const SELL_QTYS = [1, 2, 3, 5, 10];
+  const SELL_QTYS = [1, 2, 3, 5, 10];
 
-function sellQty() {
-  return state.sellQty || 1;
-}
-
-function countPill(p) {
-  if (p.stock === null || p.stock === undefined) return '';
-  if (p.stock <= 0) return '<span class="pill bad">None left</span>';
-  return '<span class="pill' + (p.stock <= p.low_at ? ' warn' : '') + '">' + plain(p.stock) + ' left</span>';
-}
-
-function sellButton(p) {
-  return '<button type="button" class="sell-btn" data-sell="' + esc(p.id) + '"><span class="sell-name">' + esc(p.name) +
-    '</span><span class="sell-price">' + esc(fmt(p.price)) + '</span><span class="sell-meta">' + countPill(p) +
-    (p.sold_today ? '<span class="muted small">' + plain(p.sold_today) + ' sold today</span>' : '') + '</span></button>';
-}
-
-function productLine(p) {
-  const count = p.stock === null || p.stock === undefined ? 'not counted' : plain(p.stock) + ' left';
-  return '<div class="list-row"><div style="flex:1;min-width:0"><div class="title">' + esc(p.name) + '</div>' +
-    '<div class="muted small">' + esc(fmt(p.price)) + ' each · ' + count + '</div></div>' +
-    '<button type="button" class="btn small" data-restock="' + esc(p.id) + '">Stock came in</button>' +
-    '<button type="button" class="btn small quiet" data-eprod="' + esc(p.id) + '">Edit</button></div>';
-}
-
-// The note a quick sale writes on its income, so Undo can tell the sale from anything else.
-function saleNote(name, qty) {
-  return qty === 1 ? 'Sale: ' + name : 'Sale: ' + qty + ' x ' + name;
-}
-
-async function drawSell(screen = IN_PLACE) {
-  const data = await screen.api('shop');
-  const products = data.products || [];
-  const accounts = (state.boot && state.boot.accounts) || [];
-  // The owner's pick for this session, else the account of the last quick sale.
-  const chosen = accounts.some((a) => a.id === state.sellAccount) ? state.sellAccount
-    : data.account_id || (accounts.length ? accounts[0].id : '');
-  const qty = sellQty();
-  const parts = [pageHead('Quick sale', 'Tap what you sold. Tindo saves the money and counts the stock.',
-    '<button type="button" class="btn primary" id="newProduct">+ Add what you sell</button>')];
-  if (state.lastSale) {
-    parts.push('<div class="banner">' + icon('check') + '<span style="flex:1">' + esc(state.lastSale.message) +
-      '</span><button type="button" class="btn small" id="undoSale">Undo</button></div>');
+  function sellQty() {
+    return state.sellQty || 1;
   }
-  if ((data.low || []).length) {
-    parts.push('<div class="banner warn">' + icon('alert') + '<span><b>Running low:</b> ' + esc(data.low.join(', ')) + '</span></div>');
-  }
-  if (products.length) {
-    const other = SELL_QTYS.includes(qty) ? 'Other' : plain(qty);
-    parts.push('<div class="sell-qty"><span class="muted">How many:</span><div class="chips">' +
-      SELL_QTYS.map((n) => '<button type="button" class="chip' + (n === qty ? ' on' : '') + '" data-qty="' + n + '">' + n + '</button>').join('') +
-      '<button type="button" class="chip' + (SELL_QTYS.includes(qty) ? '' : ' on') + '" id="qtyOther">' + other + '</button></div></div>');
-    parts.push('<div class="sell-grid">' + products.map(sellButton).join('') + '</div>');
-    parts.push('<section class="card duo"><div><span class="muted">Sold today</span><b class="in">' + esc(fmt(data.sold_today)) + '</b>' +
-      '<span class="muted small">' + esc(counted(data.sales_today, '{n} sale', '{n} sales')) + '</span></div>' +
-      '<div><label class="field"><span>Money goes into</span>' +
-      filterSelect('sellAcc', chosen, accounts.map((a) => [a.id, esc(a.name)])) + '</label>' +
-      '<span class="muted small">Change it when a customer pays by Mobile Money</span></div></section>');
-    parts.push('<section class="card"><h2>Your list</h2>' + products.map(productLine).join('') + '</section>');
-  } else {
-    parts.push(emptyState('tag', 'Nothing to sell yet', 'Add the things you sell most, with the price of one. Then each sale is one tap.',
-      '<button type="button" class="btn primary" data-press="newProduct">+ Add what you sell</button>'));
-  }
-  parts.push(note('Each tap saves business income under Sales. If you tapped by mistake, press <b>Undo</b>, ' +
-    'or delete the sale in Transactions and the pieces go back on the count.'));
-  const page = $('#page');
-  page.innerHTML = parts.join('');
 
-  const productOf = (id) => products.find((p) => p.id === Number(id));
-  $('#newProduct', page).onclick = () => openProduct();
-  const undo = $('#undoSale', page);
-  if (undo) undo.onclick = () => undoSale(undo);
-  if (!products.length) return;
-  $('#sellAcc', page).onchange = (e) => { state.sellAccount = Number(e.target.value); };
-  $('.chips', page).onclick = async (e) => {
-    const chip = e.target.closest('.chip');
-    if (!chip) return;
-    if (chip.dataset.qty) {
-      state.sellQty = Number(chip.dataset.qty);
+  function countPill(p) {
+    if (p.stock === null || p.stock === undefined) return '';
+    if (p.stock <= 0) return html`<span class="pill bad">None left</span>`;
+    return html`<span class="pill${p.stock <= p.low_at ? ' warn' : ''}">${plain(p.stock)} left</span>`;
+  }
+
+  function sellButton(p) {
+    return html`${[
+      html`<button type="button" class="sell-btn" data-sell="${p.id}"><span class="sell-name">${p.name}</span>`,
+      html`<span class="sell-price">${fmt(p.price)}</span><span class="sell-meta">${countPill(p)}`,
+      p.sold_today ? html`<span class="muted small">${plain(p.sold_today)} sold today</span>` : '',
+      html`</span></button>`,
+    ]}`;
+  }
+
+  function productLine(p) {
+    const count = p.stock === null || p.stock === undefined ? 'not counted' : plain(p.stock) + ' left';
+    return html`${[
+      html`<div class="list-row"><div style="flex:1;min-width:0"><div class="title">${p.name}</div>`,
+      html`<div class="muted small">${fmt(p.price)} each · ${count}</div></div>`,
+      html`<button type="button" class="btn small" data-restock="${p.id}">Stock came in</button>`,
+      html`<button type="button" class="btn small quiet" data-eprod="${p.id}">Edit</button></div>`,
+    ]}`;
+  }
+
+  // The note a quick sale writes on its income, so Undo can tell the sale from anything else.
+  function saleNote(name, qty) {
+    return qty === 1 ? 'Sale: ' + name : 'Sale: ' + qty + ' x ' + name;
+  }
+
+  async function drawSell(screen = IN_PLACE) {
+    const data = await screen.api('shop');
+    const products = data.products || [];
+    const accounts = (state.boot && state.boot.accounts) || [];
+    // The owner's pick for this session, else the account of the last quick sale.
+    const chosen = accounts.some((a) => a.id === state.sellAccount) ? state.sellAccount
+      : data.account_id || (accounts.length ? accounts[0].id : '');
+    const qty = sellQty();
+    const parts = [pageHead('Quick sale', 'Tap what you sold. Tindo saves the money and counts the stock.',
+      html`<button type="button" class="btn primary" id="newProduct">+ Add what you sell</button>`)];
+    if (state.lastSale) {
+      parts.push(html`<div class="banner">${icon('check')}<span style="flex:1">${state.lastSale.message}</span>${
+        html`<button type="button" class="btn small" id="undoSale">Undo</button>`}</div>`);
+    }
+    if ((data.low || []).length) {
+      parts.push(html`<div class="banner warn">${icon('alert')}<span><b>Running low:</b> ${data.low.join(', ')}</span></div>`);
+    }
+    if (products.length) {
+      const other = SELL_QTYS.includes(qty) ? 'Other' : plain(qty);
+      parts.push(html`<div class="sell-qty"><span class="muted">How many:</span><div class="chips">${
+        SELL_QTYS.map((n) => html`<button type="button" class="chip${n === qty ? ' on' : ''}" data-qty="${n}">${n}</button>`)}${
+        html`<button type="button" class="chip${SELL_QTYS.includes(qty) ? '' : ' on'}" id="qtyOther">${other}</button>`}</div></div>`);
+      parts.push(html`<div class="sell-grid">${products.map(sellButton)}</div>`);
+      parts.push(html`${[
+        html`<section class="card duo"><div><span class="muted">Sold today</span><b class="in">${fmt(data.sold_today)}</b>`,
+        html`<span class="muted small">${counted(data.sales_today, '{n} sale', '{n} sales')}</span></div>`,
+        html`<div><label class="field"><span>Money goes into</span>`,
+        html`${raw(filterSelect('sellAcc', chosen, accounts.map((a) => [a.id, esc(a.name)])))}</label>`,
+        html`<span class="muted small">Change it when a customer pays by Mobile Money</span></div></section>`,
+      ]}`);
+      parts.push(html`<section class="card"><h2>Your list</h2>${products.map(productLine)}</section>`);
     } else {
-      const n = await promptBox('How many?', 'Number sold', true);
-      if (!(n > 0)) return;
-      state.sellQty = n;
+      parts.push(emptyState('tag', 'Nothing to sell yet', 'Add the things you sell most, with the price of one. Then each sale is one tap.',
+        html`<button type="button" class="btn primary" data-press="newProduct">+ Add what you sell</button>`));
     }
-    goShow('sell');
-  };
-  $('.sell-grid', page).onclick = (e) => {
-    const b = e.target.closest('[data-sell]');
-    if (b && !b.disabled) sell(b, productOf(b.dataset.sell));
-  };
-  $$('[data-restock], [data-eprod]', page).forEach((b) => {
-    b.onclick = () => (b.dataset.restock ? openRestock(productOf(b.dataset.restock)) : openProduct(productOf(b.dataset.eprod)));
-  });
-}
+    parts.push(note(sentence('Each tap saves business income under Sales. If you tapped by mistake, press {undo}, ' +
+      'or delete the sale in Transactions and the pieces go back on the count.', { undo: html`<b>Undo</b>` })));
+    const page = $('#page');
+    page.innerHTML = html`${parts}`;
 
-PAGES.sell = { label: 'Quick sale', icon: 'tag', draw: drawSell };
-
-async function sell(button, product) {
-  button.disabled = true; // a double tap sells once
-  const qty = sellQty();
-  const args = { productId: product.id, qty, accountId: Number($('#sellAcc').value) };
-  const date = todayText();
-  try {
-    const sale = await run(() => api('sell_product', args));
-    state.lastSale = Object.assign({}, sale, { note: saleNote(product.name, qty), date });
-    state.sellQty = 1;
-    toast(sale.message);
-    quietly('reminders_tick');
-  } catch (e) {
-    // the back end's text is shown; the last sale and the quantity stay
-  }
-  goShow('sell');
-}
-
-// Undo deletes the sale it made and nothing else: when that transaction has been deleted or
-// changed since (its number may even belong to another transaction now), nothing is deleted.
-async function undoSale(button) {
-  const sale = state.lastSale;
-  if (!sale) return;
-  button.disabled = true;
-  let same = false;
-  try {
-    const rows = await run(() => api('list_transactions', {
-      filter: { from: sale.date, kind: 'income', search: sale.note, limit: -1 },
-    }));
-    same = rows.some((t) => t.id === sale.transaction_id && t.kind === 'income' && t.amount === sale.amount && t.note === sale.note);
-  } catch (e) {
-    button.disabled = false;
-    return;
-  }
-  if (!same) {
-    state.lastSale = null;
-    toast('That sale is no longer in your books as it was, so nothing was deleted.', true);
-    goShow('sell');
-    return;
-  }
-  try {
-    await run(() => api('delete_transaction', { id: sale.transaction_id }), 'Sale removed');
-  } catch (e) {
-    button.disabled = false;
-    return;
-  }
-  state.lastSale = null;
-  goShow('sell');
-}
-
-function openProduct(product) {
-  const p = product || { id: null, name: '', price: 0, stock: null, low_at: 0 };
-  const counted = p.stock !== null && p.stock !== undefined;
-  openModal('<h3>' + (product ? 'Edit item' : 'Add what you sell') + '</h3><form class="form" id="pdf" autocomplete="off">' +
-    '<div class="row2"><label class="field"><span>Name</span><input id="pdName" autofocus placeholder="e.g. Sugar 1kg" value="' + esc(p.name) + '"></label>' +
-    '<label class="field"><span>Price of one (UGX)</span><input id="pdPrice" type="text" data-money value="' + (p.price ? esc(plain(p.price)) : '') + '"></label></div>' +
-    '<label class="check-row"><input type="checkbox" id="pdCount"' + (counted ? ' checked' : '') + '><span>Count how many are left</span></label>' +
-    '<div class="row2' + (counted ? '' : ' hidden') + '" id="pdStockRow"><label class="field"><span>How many you have now</span>' +
-    '<input id="pdStock" type="text" inputmode="numeric" placeholder="e.g. 24" value="' + (counted ? esc(p.stock) : '') + '"></label>' +
-    '<label class="field"><span>Warn me when this few are left</span><input id="pdLow" type="text" inputmode="numeric" placeholder="e.g. 5" value="' +
-    (p.low_at ? esc(p.low_at) : '') + '"></label></div>' +
-    '<div class="modal-actions">' + (product ? '<button type="button" class="btn danger" id="pdDel">Remove from list</button>' : '<span></span>') +
-    '<div class="right"><button type="button" class="btn" id="pdNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>',
-  (card) => {
-    const box = $('#pdCount', card);
-    box.onchange = () => $('#pdStockRow', card).classList.toggle('hidden', !box.checked);
-    $('#pdNo', card).onclick = closeModal;
-    if (product) {
-      $('#pdDel', card).onclick = () => saveAndRedraw(() => api('archive_product', { id: p.id }), 'Removed. Past sales stay in your books.', 'sell');
-    }
-    $('#pdf', card).onsubmit = (e) => {
-      e.preventDefault();
-      const next = {
-        id: p.id,
-        name: $('#pdName', card).value,
-        price: toInt($('#pdPrice', card).value),
-        stock: box.checked ? toInt($('#pdStock', card).value) : null,
-        low_at: box.checked ? toInt($('#pdLow', card).value) : 0,
-      };
-      saveAndRedraw(() => api('save_product', { product: next }), 'Saved', 'sell');
-    };
-  });
-}
-
-function openRestock(product) {
-  if (!product) return;
-  const accounts = (state.boot && state.boot.accounts) || [];
-  const counted = product.stock !== null && product.stock !== undefined;
-  openModal('<h3>Stock came in · ' + esc(product.name) + '</h3><form class="form" id="rsf" autocomplete="off">' +
-    '<p class="muted">' + (counted ? plain(product.stock) + ' left now.' : 'Not counted yet. Tindo starts counting from this number.') + '</p>' +
-    '<div class="row2"><label class="field"><span>How many came in</span><input id="rsQty" type="text" inputmode="numeric" autofocus></label>' +
-    '<label class="field"><span>What you paid for them (UGX)</span><input id="rsCost" type="text" data-money placeholder="Leave empty if already written down"></label></div>' +
-    '<label class="field"><span>Paid from</span>' + filterSelect('rsAcc', accounts.length ? accounts[0].id : '', accounts.map((a) => [a.id, esc(a.name)])) + '</label>' +
-    '<p class="muted small">If you type what you paid, it is saved as a business expense under Stock &amp; Supplies.</p>' +
-    '<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="rsNo">Cancel</button>' +
-    '<button type="submit" class="btn primary">Save</button></div></div></form>',
-  (card) => {
-    $('#rsNo', card).onclick = closeModal;
-    $('#rsf', card).onsubmit = async (e) => {
-      e.preventDefault();
-      const args = {
-        productId: product.id,
-        qty: toInt($('#rsQty', card).value),
-        cost: toInt($('#rsCost', card).value),
-        accountId: Number($('#rsAcc', card).value),
-      };
-      let left;
-      try {
-        left = await run(() => api('restock_product', args));
-      } catch (x) {
-        return;
+    const productOf = (id) => products.find((p) => p.id === Number(id));
+    $('#newProduct', page).onclick = () => openProduct();
+    const undo = $('#undoSale', page);
+    if (undo) undo.onclick = () => undoSale(undo);
+    if (!products.length) return;
+    $('#sellAcc', page).onchange = (e) => { state.sellAccount = Number(e.target.value); };
+    $('.chips', page).onclick = async (e) => {
+      const chip = e.target.closest('.chip');
+      if (!chip) return;
+      if (chip.dataset.qty) {
+        state.sellQty = Number(chip.dataset.qty);
+      } else {
+        const n = await promptBox('How many?', 'Number sold', true);
+        if (!(n > 0)) return;
+        state.sellQty = n;
       }
-      toast(product.name + ': ' + plain(left) + ' left now');
-      closeModal();
       goShow('sell');
     };
-  });
-}
+    $('.sell-grid', page).onclick = (e) => {
+      const b = e.target.closest('[data-sell]');
+      if (b && !b.disabled) sell(b, productOf(b.dataset.sell));
+    };
+    $$('[data-restock], [data-eprod]', page).forEach((b) => {
+      b.onclick = () => (b.dataset.restock ? openRestock(productOf(b.dataset.restock)) : openProduct(productOf(b.dataset.eprod)));
+    });
+  }
+
+  PAGES.sell = { label: 'Quick sale', icon: 'tag', draw: drawSell };
+
+  async function sell(button, product) {
+    button.disabled = true; // a double tap sells once
+    const qty = sellQty();
+    const args = { productId: product.id, qty, accountId: Number($('#sellAcc').value) };
+    const date = todayText();
+    try {
+      const sale = await run(() => api('sell_product', args));
+      state.lastSale = Object.assign({}, sale, { note: saleNote(product.name, qty), date });
+      state.sellQty = 1;
+      toast(sale.message);
+      quietly('reminders_tick');
+    } catch (e) {
+      // the back end's text is shown; the last sale and the quantity stay
+    }
+    goShow('sell');
+  }
+
+  // Undo deletes the sale it made and nothing else: when that transaction has been deleted or
+  // changed since (its number may even belong to another transaction now), nothing is deleted.
+  async function undoSale(button) {
+    const sale = state.lastSale;
+    if (!sale) return;
+    button.disabled = true;
+    let same = false;
+    try {
+      const rows = await run(() => api('list_transactions', {
+        filter: { from: sale.date, kind: 'income', search: sale.note, limit: -1 },
+      }));
+      same = rows.some((t) => t.id === sale.transaction_id && t.kind === 'income' && t.amount === sale.amount && t.note === sale.note);
+    } catch (e) {
+      button.disabled = false;
+      return;
+    }
+    if (!same) {
+      state.lastSale = null;
+      toast('That sale is no longer in your books as it was, so nothing was deleted.', true);
+      goShow('sell');
+      return;
+    }
+    try {
+      await run(() => api('delete_transaction', { id: sale.transaction_id }), 'Sale removed');
+    } catch (e) {
+      button.disabled = false;
+      return;
+    }
+    state.lastSale = null;
+    goShow('sell');
+  }
+
+  function openProduct(product) {
+    const p = product || { id: null, name: '', price: 0, stock: null, low_at: 0 };
+    const counted = p.stock !== null && p.stock !== undefined;
+    openModal(html`${[
+      html`<h3>${product ? 'Edit item' : 'Add what you sell'}</h3><form class="form" id="pdf" autocomplete="off">`,
+      html`<div class="row2"><label class="field"><span>Name</span><input id="pdName" autofocus placeholder="e.g. Sugar 1kg" value="${p.name}"></label>`,
+      html`<label class="field"><span>Price of one (UGX)</span><input id="pdPrice" type="text" data-money value="${p.price ? plain(p.price) : ''}"></label></div>`,
+      html`<label class="check-row"><input type="checkbox" id="pdCount"${counted ? html` checked` : ''}><span>Count how many are left</span></label>`,
+      html`<div class="row2${counted ? '' : ' hidden'}" id="pdStockRow"><label class="field"><span>How many you have now</span>`,
+      html`<input id="pdStock" type="text" inputmode="numeric" placeholder="e.g. 24" value="${counted ? p.stock : ''}"></label>`,
+      html`<label class="field"><span>Warn me when this few are left</span>`,
+      html`<input id="pdLow" type="text" inputmode="numeric" placeholder="e.g. 5" value="${p.low_at ? p.low_at : ''}"></label></div>`,
+      html`<div class="modal-actions">${product ? html`<button type="button" class="btn danger" id="pdDel">Remove from list</button>` : html`<span></span>`}`,
+      html`<div class="right"><button type="button" class="btn" id="pdNo">Cancel</button><button type="submit" class="btn primary">Save</button></div></div></form>`,
+    ]}`,
+    (card) => {
+      const box = $('#pdCount', card);
+      box.onchange = () => $('#pdStockRow', card).classList.toggle('hidden', !box.checked);
+      $('#pdNo', card).onclick = closeModal;
+      if (product) {
+        $('#pdDel', card).onclick = () => Tindo.plans.saveAndRedraw(() => api('archive_product', { id: p.id }), 'Removed. Past sales stay in your books.', 'sell');
+      }
+      $('#pdf', card).onsubmit = (e) => {
+        e.preventDefault();
+        const next = {
+          id: p.id,
+          name: $('#pdName', card).value,
+          price: toInt($('#pdPrice', card).value),
+          stock: box.checked ? toInt($('#pdStock', card).value) : null,
+          low_at: box.checked ? toInt($('#pdLow', card).value) : 0,
+        };
+        Tindo.plans.saveAndRedraw(() => api('save_product', { product: next }), 'Saved', 'sell');
+      };
+    });
+  }
+
+  function openRestock(product) {
+    if (!product) return;
+    const accounts = (state.boot && state.boot.accounts) || [];
+    const counted = product.stock !== null && product.stock !== undefined;
+    openModal(html`${[
+      html`<h3>Stock came in · ${product.name}</h3><form class="form" id="rsf" autocomplete="off">`,
+      html`<p class="muted">${counted ? plain(product.stock) + ' left now.' : 'Not counted yet. Tindo starts counting from this number.'}</p>`,
+      html`<div class="row2"><label class="field"><span>How many came in</span><input id="rsQty" type="text" inputmode="numeric" autofocus></label>`,
+      html`<label class="field"><span>What you paid for them (UGX)</span>`,
+      html`<input id="rsCost" type="text" data-money placeholder="Leave empty if already written down"></label></div>`,
+      html`<label class="field"><span>Paid from</span>`,
+      html`${raw(filterSelect('rsAcc', accounts.length ? accounts[0].id : '', accounts.map((a) => [a.id, esc(a.name)])))}</label>`,
+      html`<p class="muted small">If you type what you paid, it is saved as a business expense under Stock &amp; Supplies.</p>`,
+      html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="rsNo">Cancel</button>`,
+      html`<button type="submit" class="btn primary">Save</button></div></div></form>`,
+    ]}`,
+    (card) => {
+      $('#rsNo', card).onclick = closeModal;
+      $('#rsf', card).onsubmit = async (e) => {
+        e.preventDefault();
+        const args = {
+          productId: product.id,
+          qty: toInt($('#rsQty', card).value),
+          cost: toInt($('#rsCost', card).value),
+          accountId: Number($('#rsAcc', card).value),
+        };
+        let left;
+        try {
+          left = await run(() => api('restock_product', args));
+        } catch (x) {
+          return;
+        }
+        toast(product.name + ': ' + plain(left) + ' left now');
+        closeModal();
+        goShow('sell');
+      };
+    });
+  }
+})();

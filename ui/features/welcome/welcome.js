@@ -133,7 +133,7 @@ function welcomeCountry(w) {
 }
 
 function welcomeBusiness(w) {
-  const kinds = BIZ_KINDS.map((k) => '<button type="button" class="chip' + (k.key === w.kind ? ' on' : '') +
+  const kinds = Tindo.business.BIZ_KINDS.map((k) => '<button type="button" class="chip' + (k.key === w.kind ? ' on' : '') +
     '" data-kind="' + k.key + '">' + k.label + '</button>').join('');
   return welcomeTop(w) + welcomeHead('Tell us about your business',
     'This name goes on your invoices, receipts and reminders.') +
