@@ -23,7 +23,8 @@ Db& bench_books() {
 
 void BM_Bootstrap(benchmark::State& state) {
   Db& db = bench_books();
-  for (auto _ : state) benchmark::DoNotOptimize(bootstrap(db));
+  const std::string day = today();
+  for (auto _ : state) benchmark::DoNotOptimize(bootstrap(db, day));
 }
 BENCHMARK(BM_Bootstrap)->Unit(benchmark::kMillisecond);
 

@@ -31,18 +31,21 @@ int64_t history_id(const char* sql) {
 
 void BM_Summary(benchmark::State& state) {
   Db& db = money_books();
-  for (auto _ : state) benchmark::DoNotOptimize(month_summary_json(month_summary(db, "2026-12")));
+  const Date today = today_date();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(month_summary_json(month_summary(db, "2026-12", today)));
 }
 BENCHMARK(BM_Summary)->Unit(benchmark::kMillisecond);
 
 // The first summary after the books changed sums every balance again.
 void BM_SummaryAfterAChange(benchmark::State& state) {
   Db& db = money_books();
+  const Date today = today_date();
   for (auto _ : state) {
     state.PauseTiming();
     db.exec("INSERT OR REPLACE INTO meta(key, value) VALUES ('bench_tick', random())");
     state.ResumeTiming();
-    benchmark::DoNotOptimize(month_summary_json(month_summary(db, "2026-12")));
+    benchmark::DoNotOptimize(month_summary_json(month_summary(db, "2026-12", today)));
   }
 }
 BENCHMARK(BM_SummaryAfterAChange)->Unit(benchmark::kMillisecond);

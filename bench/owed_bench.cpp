@@ -105,15 +105,16 @@ BENCHMARK(BM_UpcomingReminders)->Unit(benchmark::kMillisecond);
 void BM_RemindersTick(benchmark::State& state) {
   AppState& app = owed_books();
   Clock::set_local_now("2026-12-13 20:30:00");
+  const LocalNow now = local_now();
   const bool first_of_day = state.range(0) == 1;
-  (void)reminders_tick(app, nullptr);
+  (void)reminders_tick(app, nullptr, now);
   for (auto _ : state) {
     if (first_of_day) {
       state.PauseTiming();
       app.db->exec("DELETE FROM meta WHERE key IN ('reminders_shown_on', 'day_close_shown_on')");
       state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(reminders_tick(app, nullptr));
+    benchmark::DoNotOptimize(reminders_tick(app, nullptr, now));
   }
   Clock::set_local_now(kBenchNow);
 }

@@ -5,7 +5,6 @@
 #include "advisor/advisor_settings.hpp"
 #include "advisor/hosted.hpp"
 #include "advisor/snapshot.hpp"
-#include "base/clock.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "vault/lock.hpp"
@@ -85,7 +84,7 @@ JsonValue check_advisor_attachment(const JsonValue& attachment) {
 }
 
 std::string ask_advisor(VaultState& app, const std::vector<ChatMessage>& messages,
-                        const JsonValue* attachment) {
+                        const JsonValue* attachment, const std::string& today) {
   std::optional<JsonValue> file;
   if (attachment != nullptr) file = check_advisor_attachment(*attachment);
 
@@ -95,7 +94,7 @@ std::string ask_advisor(VaultState& app, const std::vector<ChatMessage>& message
     context.status = hosted_service_status(db);
     if (context.status.on) context.identity = installation_identity();
     context.settings = load_advisor_settings(db);
-    context.snapshot = build_advisor_snapshot(db, today());
+    context.snapshot = build_advisor_snapshot(db, today);
     return Json();
   });
 

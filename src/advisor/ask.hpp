@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "advisor/chat_client.hpp"
@@ -14,10 +15,11 @@ namespace tindo {
 // or Error("Tindo can attach photos, PDFs and text files such as CSV.").
 JsonValue check_advisor_attachment(const JsonValue& attachment);
 
-// Answers the owner's last question about the books, through the hosted service or the
-// owner's own model. Checks the attachment before the lock; holds the database mutex only
-// while it reads the settings and the snapshot, never during the call. Throws Error.
+// Answers the owner's last question about the books on `today` ("YYYY-MM-DD"), through the
+// hosted service or the owner's own model. Checks the attachment before the lock; holds the
+// database mutex only while it reads the settings and the snapshot, never during the call. Throws
+// Error.
 std::string ask_advisor(VaultState& app, const std::vector<ChatMessage>& messages,
-                        const JsonValue* attachment);
+                        const JsonValue* attachment, const std::string& today);
 
 }  // namespace tindo

@@ -6,7 +6,6 @@
 #include "advisor/advisor_settings.hpp"
 #include "advisor/chat_client.hpp"
 #include "advisor/hosted.hpp"
-#include "base/clock.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
@@ -216,11 +215,12 @@ ParsedReceipt parse_receipt_reply(const std::string& answer, const std::string& 
   return parsed;
 }
 
-ReceiptDraft read_receipt_with_ai(VaultState& app, const std::string& image) {
+ReceiptDraft read_receipt_with_ai(VaultState& app, const std::string& image,
+                                  const std::string& today) {
   const std::optional<std::string> base = hosted_service_base_url();
   const std::string answer =
       base ? read_with_hosted_service(app, *base, image) : read_with_own_service(app, image);
-  ParsedReceipt parsed = parse_receipt_reply(answer, today());
+  ParsedReceipt parsed = parse_receipt_reply(answer, today);
   set_category(app, parsed);
   return parsed.draft;
 }

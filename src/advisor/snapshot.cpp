@@ -117,7 +117,7 @@ JsonValue top_categories_json(const MonthSummary& s) {
 JsonValue build_advisor_snapshot(Db& db, const std::string& today) {
   const Date day = *parse_date(today);
   const std::string month = month_text(day);
-  const MonthSummary summary = month_summary(db, month);
+  const MonthSummary summary = month_summary(db, month, day);
   const std::vector<AccountBalance> accounts = list_accounts(db);
   const Date horizon = add_days(day, kHorizonDays);
   JsonValue bills = upcoming_bills_json(db, horizon);

@@ -7,6 +7,7 @@
 #include "advisor/hosted_voice.hpp"
 #include "advisor/luganda_voice.hpp"
 #include "advisor/receipt.hpp"
+#include "base/clock.hpp"
 #include "base/error.hpp"
 #include "books/settings.hpp"
 
@@ -22,7 +23,7 @@ struct AskAdvisorArgs {
 };
 
 Json cmd_ask_advisor(Call& c, const AskAdvisorArgs& a) {
-  return ask_advisor(c.app, a.messages, a.attachment);
+  return ask_advisor(c.app, a.messages, a.attachment, today());
 }
 
 struct ChatAddArgs {
@@ -99,7 +100,7 @@ struct SaveReceiptSettingsArgs {
 };
 
 Json cmd_read_receipt(Call& c, const ReadReceiptArgs& a) {
-  return receipt_draft_json(read_receipt_with_ai(c.app, a.image));
+  return receipt_draft_json(read_receipt_with_ai(c.app, a.image, today()));
 }
 Json cmd_receipt_settings(Call& c) { return receipt_settings_json(load_receipt_settings(c.db())); }
 Json cmd_save_receipt_settings(Call& c, const SaveReceiptSettingsArgs& a) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/clock.hpp"
 #include "base/files.hpp"
 #include "books/locale.hpp"
 #include "books/profile.hpp"
@@ -11,7 +12,7 @@
 namespace tindo {
 namespace {
 
-Json cmd_bootstrap(Call& c) { return bootstrap(c.db()); }
+Json cmd_bootstrap(Call& c) { return bootstrap(c.db(), today()); }
 
 Json cmd_data_location(Call& c) { return path_text(c.app.db_path); }
 

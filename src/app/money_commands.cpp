@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/clock.hpp"
 #include "books/bills.hpp"
 #include "books/goals.hpp"
 #include "books/history.hpp"
@@ -14,7 +15,7 @@ namespace tindo {
 namespace {
 
 Json cmd_summary(Call& c, const MonthArgs& a) {
-  return month_summary_json(month_summary(c.db(), a.month));
+  return month_summary_json(month_summary(c.db(), a.month, today_date()));
 }
 
 Json cmd_home_wallets(Call& c) { return json_list(home_wallets(c.db()), wallet_json); }
@@ -66,7 +67,7 @@ struct ReconcileArgs {
 };
 
 Json cmd_reconcile(Call& c, const ReconcileArgs& a) {
-  return reconcile_result_json(reconcile(c.db(), a.account_id, a.actual, a.post));
+  return reconcile_result_json(reconcile(c.db(), a.account_id, a.actual, a.post, today()));
 }
 
 struct HistoryArgs {

@@ -98,7 +98,7 @@ Json cmd_save_reminder_settings(Call& c, const SaveReminderSettingsArgs& a) {
     store_reminder_settings(db, a.settings);
     return reminder_settings_json(load_reminder_settings(db));
   });
-  (void)reminders_tick(c.app, c.app.desktop);
+  (void)reminders_tick(c.app, c.app.desktop, local_now());
   return stored;
 }
 
@@ -106,7 +106,7 @@ Json cmd_upcoming_reminders(Call& c) {
   return json_list(upcoming_reminder_items(c.db(), today()), reminder_item_json);
 }
 
-Json cmd_reminders_tick(Call& c) { return reminders_tick(c.app, c.app.desktop); }
+Json cmd_reminders_tick(Call& c) { return reminders_tick(c.app, c.app.desktop, local_now()); }
 
 }  // namespace
 

@@ -76,27 +76,33 @@ int64_t Clock::unix_seconds() {
 
 namespace {
 
-std::tm local_now() {
+std::tm local_tm() {
   const time_t t = static_cast<time_t>(Clock::unix_seconds());
   std::tm tm{};
   localtime_r(&t, &tm);
   return tm;
 }
 
-}  // namespace
-
-std::string local_time_text(const char* format) {
-  const std::tm tm = local_now();
+std::string formatted(const std::tm& tm, const char* format) {
   char buf[64];
   const size_t n = strftime(buf, sizeof buf, format, &tm);
   return std::string(buf, n);
 }
 
+}  // namespace
+
+std::string local_time_text(const char* format) { return formatted(local_tm(), format); }
+
 std::string today() { return local_time_text("%Y-%m-%d"); }
 
 Date today_date() {
-  const std::tm tm = local_now();
+  const std::tm tm = local_tm();
   return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+LocalNow local_now() {
+  const std::tm tm = local_tm();
+  return LocalNow{formatted(tm, "%Y-%m-%d"), tm.tm_hour};
 }
 
 }  // namespace tindo

@@ -29,6 +29,14 @@ std::string today();
 // The same day as a Date, for bodies that count with it.
 Date today_date();
 
+// Today's date and the local hour, read from one moment of the clock so that the two agree
+// across midnight.
+struct LocalNow {
+  std::string today;  // "YYYY-MM-DD"
+  int hour = 0;       // 0 to 23
+};
+LocalNow local_now();
+
 // The local date and time formatted with strftime `format`.
 std::string local_time_text(const char* format);
 

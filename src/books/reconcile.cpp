@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/clock.hpp"
 #include "base/money.hpp"
 #include "books/lists.hpp"
 #include "books/transaction_writer.hpp"
@@ -22,7 +21,8 @@ std::optional<int64_t> first_id(Db& db, const char* sql) {
 
 }  // namespace
 
-ReconcileResult reconcile(Db& db, int64_t account_id, int64_t actual, bool post) {
+ReconcileResult reconcile(Db& db, int64_t account_id, int64_t actual, bool post,
+                          const std::string& today) {
   const auto balances = account_balances(db);
   const auto found = balances.find(account_id);
   ReconcileResult r;
@@ -35,7 +35,7 @@ ReconcileResult reconcile(Db& db, int64_t account_id, int64_t actual, bool post)
   const auto other_income = first_id(db, kOtherIncomeCategory);
   const bool missing = r.gap > 0;
   TxInput tx;
-  tx.date = today();
+  tx.date = today;
   tx.kind = missing ? TxKind::Expense : TxKind::Income;
   tx.amount = missing ? r.gap : checked_sub(0, r.gap);
   tx.account_id = account_id;

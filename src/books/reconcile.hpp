@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/db.hpp"
 #include "base/json.hpp"
@@ -15,10 +16,11 @@ struct ReconcileResult {
 };
 
 // Compares the account's balance with the counted one; with `post`, records a gap as an
-// expense ("Untracked / Unknown") or an income ("Other Income") dated today.
+// expense ("Untracked / Unknown") or an income ("Other Income") dated `today` ("YYYY-MM-DD").
 // An unknown account counts as balance 0. Throws Error("That amount is too large") and
 // the transaction writer's sentences.
-ReconcileResult reconcile(Db& db, int64_t account_id, int64_t actual, bool post);
+ReconcileResult reconcile(Db& db, int64_t account_id, int64_t actual, bool post,
+                          const std::string& today);
 
 Json reconcile_result_json(const ReconcileResult& r);
 

@@ -2,14 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/clock.hpp"
 #include "books/lists.hpp"
 #include "books/locale.hpp"
 #include "books/profile.hpp"
 
 namespace tindo {
 
-Json bootstrap(Db& db) {
+Json bootstrap(Db& db, const std::string& today) {
   apply_locale(db);
   // Any row answers the question; no need to count them all.
   Query q(db, "SELECT EXISTS (SELECT 1 FROM transactions)");
@@ -20,7 +19,7 @@ Json bootstrap(Db& db) {
   out["categories"] = json_list(list_categories(db), category_json);
   out["goals"] = json_list(list_goals(db), goal_json);
   out["bills"] = json_list(list_bills(db), bill_json);
-  out["today"] = today();
+  out["today"] = today;
   out["has_transactions"] = has_transactions;
   out["business"] = profile_json(load_profile(db));
   out["locale"] = locale_json(load_locale(db));

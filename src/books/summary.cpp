@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "base/clock.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
@@ -259,7 +258,7 @@ std::optional<CategoryTotal> biggest_category(const std::vector<CategoryTotal>& 
   return best;
 }
 
-MonthSummary month_summary(Db& db, const std::string& month) {
+MonthSummary month_summary(Db& db, const std::string& month, const Date& today) {
   const Date first_day = read_month(month);
   const Date last_day = month_end(first_day);
   const std::string first = date_text(first_day);
@@ -308,7 +307,6 @@ MonthSummary month_summary(Db& db, const std::string& month) {
   s.untracked = pass.untracked;
   s.top_payees = top_payees(pass.payees);
 
-  const Date today = today_date();
   if (today < first_day) {
     s.days_passed = 0;
   } else if (today > last_day) {

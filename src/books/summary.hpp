@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/dates.hpp"
 #include "base/db.hpp"
 #include "base/json.hpp"
 #include "base/sentence.hpp"
@@ -65,10 +66,10 @@ MonthTotals month_totals(Db& db, const std::string& first, const std::string& la
 // The row with the largest amount above 0; the later one when several share it.
 std::optional<CategoryTotal> biggest_category(const std::vector<CategoryTotal>& rows);
 
-// Everything the overview shows about `month` ("YYYY-MM"), with its insights; reads only.
-// Throws Error("Bad month " + month) for a text that is no month, and
+// Everything the overview shows about `month` ("YYYY-MM") on `today`, with its insights; reads
+// only. Throws Error("Bad month " + month) for a text that is no month, and
 // Error("That amount is too large") when a figure leaves 64 bits.
-MonthSummary month_summary(Db& db, const std::string& month);
+MonthSummary month_summary(Db& db, const std::string& month, const Date& today);
 
 Json month_summary_json(const MonthSummary& s);
 

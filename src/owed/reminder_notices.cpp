@@ -1,10 +1,8 @@
 #include "owed/reminder_notices.hpp"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
-#include "base/clock.hpp"
 #include "base/error.hpp"
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
@@ -171,21 +169,6 @@ std::string day_line(Db& db, const std::string& date, const NoticeWords& words) 
   });
 }
 
-// Today's date and local hour, read from one moment of the clock.
-struct LocalNow {
-  std::string today;
-  int hour = 0;
-};
-
-LocalNow local_now() {
-  const std::string text = local_time_text("%Y-%m-%d %H");
-  LocalNow now;
-  now.today = text.substr(0, 10);
-  const char* digits = text.data() + 11;
-  std::from_chars(digits, text.data() + text.size(), now.hour);
-  return now;
-}
-
 }  // namespace
 
 ReminderItem day_close_notice(Db& db, const std::string& date) {
@@ -214,9 +197,8 @@ ReminderItem day_close_notice(Db& db, const std::string& date) {
   return ReminderItem{reminder_id("close-" + date), date, words.close_title, std::move(body)};
 }
 
-int reminders_tick(VaultState& app, Desktop* desktop) {
+int reminders_tick(VaultState& app, Desktop* desktop, const LocalNow& now) {
   if (app.locked.load()) return 0;
-  const LocalNow now = local_now();
   ensure_unlocked(app);
 
   std::vector<ReminderItem> notices;

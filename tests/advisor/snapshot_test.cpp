@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/clock.hpp"
 #include "books/settings.hpp"
 #include "books/summary.hpp"
 #include "books/transaction_writer.hpp"
@@ -167,7 +168,7 @@ TEST_F(Snapshot, SeededBooks) {
   order("2026-02-28", 888, 0, 0, "paid");
 
   const JsonValue s = snapshot();
-  const MonthSummary summary = month_summary(db(), "2026-03");
+  const MonthSummary summary = month_summary(db(), "2026-03", today_date());
   EXPECT_EQ(s["accounts"],
             json::parse(R"([{"balance":223000,"name":"Cash"},{"balance":-31000,"name":"MTN MoMo"},
       {"balance":0,"name":"Airtel Money"},{"balance":0,"name":"Bank"}])"));

@@ -232,7 +232,7 @@ TEST_F(SummaryTest, TotalBalanceFollowsEveryChange) {
     // Summed inside a transaction that is then rolled back: nothing of it may stay.
     SQLite::Transaction tx(db());
     record(Tx("2025-03-02", "income", 7000, kMtn));
-    EXPECT_EQ(month_summary(db(), "2025-03").total_balance, 7100);
+    EXPECT_EQ(month_summary(db(), "2025-03", today_date()).total_balance, 7100);
   }
   EXPECT_EQ(total(), 100);
   // Another connection to the same file.
