@@ -99,7 +99,7 @@ describe('the Accounts page', () => {
     });
     // The drawing of each kind; a wallet of no known provider shows the phone.
     const icons = await page.evaluate(() => [walletBadge('Cash box', 'mobile_money'), walletBadge('Box', 'cash'), walletBadge('Box', 'savings'),
-      walletBadge('Box', 'bank'), walletBadge('Box', 'crypto')].map((b) => b.replace(/^.*?<svg/, '<svg')));
+      walletBadge('Box', 'bank'), walletBadge('Box', 'crypto')].map((b) => String(b).replace(/^.*?<svg/, '<svg')));
     assert.equal(new Set(icons.slice(0, 4)).size, 4);
     assert.equal(icons[4], icons[0]);
     assert.deepEqual(await page.evaluate(() => [shortDate('2026-11-13'), shortDate('2026-01-01'), shortDate('2025-12-31')]),

@@ -33,11 +33,12 @@ function openMore() {
   const entry = (b) => {
     const label = Array.from(b.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.nodeValue).join('').trim();
     const ic = $('.ic', b);
-    return '<button type="button" data-more="' + esc(b.dataset.page) + '"' + (b.dataset.page === state.page ? ' class="active"' : '') +
-      '><span class="ic">' + (ic ? ic.innerHTML : '') + '</span><span>' + esc(label) + '</span>' + icon('chevR', 'chev') + '</button>';
+    // The menu button's icon is the page's own drawing.
+    return html`<button type="button" data-more="${b.dataset.page}"${b.dataset.page === state.page ? raw(' class="active"') : ''}><span class="ic">${
+      raw(ic ? ic.innerHTML : '')}</span><span>${label}</span>${icon('chevR', 'chev')}</button>`;
   };
-  openModal('<h3>More</h3>' + groups.map((g) => '<div class="more-group"><span class="over">' + esc(g.title) +
-    '</span><div class="more-list">' + g.buttons.map(entry).join('') + '</div></div>').join(''),
+  const group = (g) => html`<div class="more-group"><span class="over">${g.title}</span><div class="more-list">${g.buttons.map(entry)}</div></div>`;
+  openModal(html`<h3>More</h3>${groups.map(group)}`,
   (card) => {
     $$('[data-more]', card).forEach((b) => {
       b.onclick = () => {
@@ -54,9 +55,8 @@ function typingInField(el) {
 
 // The side menu's buttons, in the menu's order, from the screens' own records.
 function drawMenu() {
-  $('#nav').innerHTML = MENU.map((name, i) => '<button type="button" data-page="' + name + '"' +
-    (i === 0 ? ' class="active"' : '') + '><span class="ic" data-icon="' + PAGES[name].icon + '"></span>' +
-    esc(PAGES[name].label) + '</button>').join('');
+  $('#nav').innerHTML = html`${MENU.map((name, i) => html`<button type="button" data-page="${name}"${i === 0 ? raw(' class="active"') : ''}><span class="ic" data-icon="${
+    PAGES[name].icon}"></span>${PAGES[name].label}</button>`)}`;
 }
 
 function wire() {

@@ -50,6 +50,14 @@ TindoI18n.add('money', {
     sw: 'Ongeza uliyemlipa unaporekodi matumizi ili uone hii.',
   },
   'Start with one transaction': { lg: "Tandika n'entambula emu", sw: 'Anza na muamala mmoja' },
+  'Your first transaction will bring this page to life. To add one, press {add}.': {
+    lg: 'Entambula yo esooka ejja kuzuukusa omuko guno. Okugyongerako, nyiga {add}.',
+    sw: 'Muamala wako wa kwanza utaupa ukurasa huu uhai. Kuuongeza, bonyeza {add}.',
+  },
+  'Your first transaction will bring this page to life. To add one, tap {add}.': {
+    lg: 'Entambula yo esooka ejja kuzuukusa omuko guno. Okugyongerako, nyiga {add}.',
+    sw: 'Muamala wako wa kwanza utaupa ukurasa huu uhai. Kuuongeza, gusa {add}.',
+  },
 });
 
 // The back end's sentences on the overview, keyed by their English text with named slots

@@ -183,7 +183,8 @@ async function drawOverview(screen = IN_PLACE) {
     trendBars(sum.trend) + '</section></div>' +
     '<div class="grid three mt">' + splitCard(sum) + comingCard(boot) + payeesCard(sum) + '</div>' + feesCard(fees) +
     (boot.has_transactions ? '' : emptyState('plus', 'Start with one transaction',
-      'Your first transaction will bring this page to life. To add one, ' + addHint() + '.', '', 'home-empty'));
+      addSentence('Your first transaction will bring this page to life. To add one, press {add}.',
+        'Your first transaction will bring this page to life. To add one, tap {add}.'), '', 'home-empty'));
 
   const page = $('#page');
   $('#qaIn', page).onclick = () => openTx(null, 'income');

@@ -22,6 +22,14 @@ TindoI18n.add('money', {
   'Uncategorised': { lg: 'Tekiri mu kika', sw: 'Bila aina' },
   'Transfer': { lg: 'Okutambuza', sw: 'Uhamisho' },
   'No transactions match': { lg: 'Tewali ntambula ekwatagana', sw: 'Hakuna muamala unaolingana' },
+  'Change the filters or press {add} to add one.': {
+    lg: 'Kyusa ebisengejja oba nyiga {add} okwongerako entambula.',
+    sw: 'Badilisha vichujio au bonyeza {add} kuongeza muamala.',
+  },
+  'Change the filters or tap {add} to add one.': {
+    lg: 'Kyusa ebisengejja oba nyiga {add} okwongerako entambula.',
+    sw: 'Badilisha vichujio au gusa {add} kuongeza muamala.',
+  },
   'Deleted': { lg: 'Kisanguddwawo', sw: 'Imefutwa' },
   'Saved': { lg: 'Kiterekeddwa', sw: 'Imehifadhiwa' },
   'Updated': { lg: 'Kikyusiddwa', sw: 'Imesasishwa' },

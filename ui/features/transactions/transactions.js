@@ -146,7 +146,8 @@ async function drawTransactions(screen = IN_PLACE) {
     ? '<div class="table-wrap cards tx-table"><table><thead><tr><th>Date</th><th>Details</th><th>Category</th><th>Account</th>' +
       '<th class="amt">Amount</th><th></th></tr></thead><tbody>' + rows.slice(0, TX_FIRST_ROWS).map(txRow).join('') +
       '</tbody></table></div>' + (rows.length > TX_FIRST_ROWS ? '<div class="tx-end" aria-hidden="true"></div>' : '')
-    : emptyState('receipt', 'No transactions match', 'Change the filters or ' + addHint() + ' to add one.');
+    : emptyState('receipt', 'No transactions match',
+      addSentence('Change the filters or press {add} to add one.', 'Change the filters or tap {add} to add one.'));
   const page = $('#page');
   page.innerHTML = pageHead('Transactions', line, '<button type="button" class="btn" id="exportCsv">' + icon('download') +
     '<span>Export CSV</span></button>') + filters + more + list;
