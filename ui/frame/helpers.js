@@ -284,6 +284,12 @@ function note(markup) {
   return html`<p class="note">${icon('info')}<span>${raw(markup)}</span></p>`;
 }
 
+// A select of `options`, [value, label] pairs with each label page-made markup, `current` chosen.
+function filterSelect(id, current, options) {
+  return html`<select id="${id}">${options.map(([v, label]) => html`<option value="${v}"${
+    String(v) === String(current) ? raw(' selected') : ''}>${raw(label)}</option>`)}</select>`;
+}
+
 function reducedMotion() {
   return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
 }

@@ -9,17 +9,15 @@ const HIST_WORD = { add: 'Added', edit: 'Changed', delete: 'Deleted' };
 
 function historyEntry(e) {
   const action = String(e.action || '');
-  const word = Object.prototype.hasOwnProperty.call(HIST_WORD, action) ? HIST_WORD[action] : esc(action);
+  const word = Object.prototype.hasOwnProperty.call(HIST_WORD, action) ? HIST_WORD[action] : action;
   // A changed date reads as the page writes dates; "(none)" and any other text stay as they came.
   const value = (c, v) => (c.date && niceDate(v)) || v;
-  const changes = (e.changes || []).length
-    ? '<ul class="hist-changes">' + e.changes.map((c) => '<li><span class="muted"><span>' + esc(c.field) + '</span>:</span> <s>' +
-      esc(value(c, c.before)) + '</s> → <b>' + esc(value(c, c.after)) + '</b></li>').join('') + '</ul>'
-    : '';
-  return '<div class="hist-row"><span class="hist-time">' + esc(String(e.at || '').slice(11, 16)) + '</span>' +
-    '<div class="hist-body"><div><span class="pill hist-' + esc(action.replace(/[^a-z]/g, '')) + '">' + word + '</span> ' +
-    '<span class="muted small">' + esc(e.what) + '</span></div><div class="hist-sum">' + esc(backSentence(e.summary_line)) + '</div>' + changes + '</div>' +
-    (e.can_restore ? '<button type="button" class="btn small" data-restore="' + esc(e.id) + '">Put back</button>' : '<span></span>') + '</div>';
+  const change = (c) => html`<li><span class="muted"><span>${c.field}</span>:</span> <s>${value(c, c.before)}</s> → <b>${value(c, c.after)}</b></li>`;
+  const changes = (e.changes || []).length ? html`<ul class="hist-changes">${e.changes.map(change)}</ul>` : '';
+  const what = html`<div><span class="pill hist-${action.replace(/[^a-z]/g, '')}">${word}</span> <span class="muted small">${e.what}</span></div>`;
+  const restore = e.can_restore ? html`<button type="button" class="btn small" data-restore="${e.id}">Put back</button>` : html`<span></span>`;
+  return html`<div class="hist-row"><span class="hist-time">${String(e.at || '').slice(11, 16)}</span><div class="hist-body">${what}${
+    html`<div class="hist-sum">${backSentence(e.summary_line)}</div>`}${changes}</div>${restore}</div>`;
 }
 
 function renderHistory() {
@@ -33,14 +31,14 @@ function renderHistory() {
     return;
   }
   let day = '';
-  list.innerHTML = entries.map((e) => {
+  list.innerHTML = html`${entries.map((e) => {
     const d = String(e.at || '').slice(0, 10);
-    const head = d !== day ? '<div class="hist-day">' + esc(niceDate(d)) + '</div>' : '';
+    const head = d !== day && html`<div class="hist-day">${niceDate(d)}</div>`;
     day = d;
-    return head + historyEntry(e);
-  }).join('');
+    return html`${head}${historyEntry(e)}`;
+  })}`;
   more.innerHTML = state.histMore !== null && state.histMore !== undefined
-    ? '<button type="button" class="btn" id="histMore">Show older</button>' : '';
+    ? html`<button type="button" class="btn" id="histMore">Show older</button>` : '';
 }
 
 async function drawHistory(screen = IN_PLACE) {
@@ -50,9 +48,9 @@ async function drawHistory(screen = IN_PLACE) {
   state.hist = r.entries || [];
   state.histMore = r.more === undefined ? null : r.more;
   const page = $('#page');
-  page.innerHTML = pageHead('History', 'Everything added, changed or deleted in Tindo on this device, newest first',
-    '<label class="field hist-show"><span>Show</span>' + filterSelect('histFilter', filter, HIST_FILTERS) + '</label>', true) +
-    '<section class="card"><div id="histList"></div><div id="histMoreWrap" class="hist-more"></div></section>';
+  const show = html`<label class="field hist-show"><span>Show</span>${filterSelect('histFilter', filter, HIST_FILTERS)}</label>`;
+  page.innerHTML = html`${pageHead('History', 'Everything added, changed or deleted in Tindo on this device, newest first', show, true)}${
+    html`<section class="card"><div id="histList"></div><div id="histMoreWrap" class="hist-more"></div></section>`}`;
   renderHistory();
   $('#histFilter', page).onchange = (e) => {
     state.histFilter = e.target.value;

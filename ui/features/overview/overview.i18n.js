@@ -13,6 +13,11 @@ TindoI18n.add('money', {
   'Cash in hand': { lg: 'Ensimbi eziri mu ngalo', sw: 'Pesa taslimu mkononi' },
   'Counted by Tindo': { lg: 'Ebaliddwa Tindo', sw: 'Imehesabiwa na Tindo' },
   'Same as your last SMS': { lg: "Kye kimu n'obubaka bwo obusembayo", sw: 'Sawa na SMS yako ya mwisho' },
+  'SMS says {amount}': { lg: 'SMS egamba {amount}', sw: 'SMS inasema {amount}' },
+  '{amount} is marked untracked this month.': {
+    lg: '{amount} ziwandiikiddwa nga tezimanyiddwa gye zaagenda omwezi guno.',
+    sw: '{amount} zimewekwa kama hazijulikani zilikokwenda mwezi huu.',
+  },
   'Where do you keep your money?': { lg: 'Ensimbi zo ozikuuma wa?', sw: 'Unaweka pesa zako wapi?' },
   'Add Cash, Mobile Money and Bank with what is in each today. Tindo then counts every shilling for you.': {
     lg: "Yongerako Cash, Mobile Money ne Bbanka n'ensimbi eziri mu buli kimu leero. Olwo Tindo ekubalira buli siringi.",
@@ -147,6 +152,10 @@ TindoI18n.addCounted({
       one: 'Umelipa ada ya {amount} mwezi huu, kwenye muamala {n}.',
       other: 'Umelipa ada ya {amount} mwezi huu, kwenye miamala {n}.',
     },
+  },
+  '{n} payment is late': {
+    lg: { one: 'Okusasula {n} kukeereye', other: 'Okusasula {n} kukeereye' },
+    sw: { one: 'Malipo {n} yamechelewa', other: 'Malipo {n} yamechelewa' },
   },
   '{n} time': {
     lg: { one: 'omulundi {n}', other: 'emirundi {n}' },

@@ -2,10 +2,12 @@
 'use strict';
 
 TindoI18n.add('money', {
-  'out': { lg: 'ezifulumye', sw: 'zilizotoka' },
-  'fee': { lg: 'ekisale', sw: 'ada' },
+  '{amount} in': { lg: '{amount} eziyingidde', sw: '{amount} zilizoingia' },
+  '{amount} out': { lg: '{amount} ezifulumye', sw: '{amount} zilizotoka' },
+  'fee {amount}': { lg: 'ekisale {amount}', sw: 'ada {amount}' },
+  '{account} to {to_account}': { lg: '{account} okudda ku {to_account}', sw: '{account} kwenda {to_account}' },
   '(fees included)': { lg: '(ebisale biriko)', sw: '(ada zimejumuishwa)' },
-  'or narrow the search.': { lg: 'oba funza okunoonya.', sw: 'au punguza utafutaji.' },
+  '{button} or narrow the search.': { lg: '{button} oba funza okunoonya.', sw: '{button} au punguza utafutaji.' },
   'Export CSV': { lg: 'Fulumya CSV', sw: 'Hamisha CSV' },
   'Search payee, note or category\u2026': { lg: "Noonya gw'osasudde, ekiwandiiko oba ekika\u2026", sw: 'Tafuta aliyelipwa, maelezo au aina\u2026' },
   'All types': { lg: 'Entambula zonna', sw: 'Miamala yote' },

@@ -21,14 +21,14 @@ let txWanted = { key: '', limit: TX_PAGE_ROWS };
 function appendTxRows(body, rows, from) {
   const end = $('.tx-end', $('#page'));
   if (!end || from >= rows.length || typeof IntersectionObserver !== 'function') {
-    if (from < rows.length) body.insertAdjacentHTML('beforeend', rows.slice(from).map(txRow).join(''));
+    if (from < rows.length) body.insertAdjacentHTML('beforeend', html`${rows.slice(from).map(txRow)}`);
     if (end) end.remove();
     return;
   }
   let next = from;
   const watch = new IntersectionObserver((seen) => {
     if (!seen.some((e) => e.isIntersecting) || !body.isConnected) return;
-    body.insertAdjacentHTML('beforeend', rows.slice(next, next + TX_MORE_ROWS).map(txRow).join(''));
+    body.insertAdjacentHTML('beforeend', html`${rows.slice(next, next + TX_MORE_ROWS).map(txRow)}`);
     next += TX_MORE_ROWS;
     if (next >= rows.length) {
       watch.disconnect();
@@ -61,36 +61,35 @@ function txTitle(t) {
   return t.category || '—';
 }
 
-// Each name its own piece, so the language layer can give a seeded account's name and "to".
+// Each name its own piece, so the language layer can give a seeded account's name.
 function txAccountText(t) {
-  return '<span>' + esc(t.account) + '</span>' + (t.kind === 'transfer' ? ' <span>to</span> <span>' + esc(t.to_account) + '</span>' : '');
+  if (t.kind !== 'transfer') return html`<span>${t.account}</span>`;
+  return sentence('{account} to {to_account}', { account: html`<span>${t.account}</span>`, to_account: html`<span>${t.to_account}</span>` });
 }
 
 function txRow(t) {
   const sign = t.kind === 'income' ? '+' : t.kind === 'expense' ? '\u2212' : '';
   const cls = t.kind === 'income' ? ' in' : t.kind === 'expense' ? ' out' : '';
-  const meta = (t.payee && t.note ? '<span>' + esc(t.note) + '</span>' : '') +
-    (t.scope === 'business' ? '<span class="pill biz">Business</span>' : '') +
-    (t.fee ? '<span class="pill"><span>fee</span> ' + esc(plain(t.fee)) + '</span>' : '');
+  const meta = [
+    t.payee && t.note && html`<span>${t.note}</span>`,
+    t.scope === 'business' && html`<span class="pill biz">Business</span>`,
+    t.fee && html`<span class="pill">${sentence('fee {amount}', { amount: plain(t.fee) })}</span>`,
+  ].filter(Boolean);
   const category = t.kind === 'transfer'
-    ? '<span class="muted">Moved money</span>'
+    ? html`<span class="muted">Moved money</span>`
     : t.category
-      ? '<span class="chip tx-cat"><i class="dot" style="background:' + safeColor(t.color) + '"></i>' + esc(t.category) + '</span>'
-      : '<span class="muted">Uncategorised</span>';
-  return '<tr data-id="' + esc(t.id) + '">' +
-    '<td class="c-hide num">' + esc(niceDate(t.date)) + '</td>' +
-    '<td class="c-main"><div class="title">' + esc(txTitle(t)) + '</div>' + (meta ? '<div class="tx-meta muted small">' + meta + '</div>' : '') + '</td>' +
-    '<td class="c-meta"><span class="only-phone-i">' + esc(niceDate(t.date)) + ' · </span>' + category +
-    '<span class="only-phone-i"> · ' + txAccountText(t) + '</span></td>' +
-    '<td class="c-hide">' + txAccountText(t) + '</td>' +
-    '<td class="amt c-amt' + cls + '">' + sign + esc(plain(t.amount)) + '</td>' +
-    '<td class="c-hide"><div class="row-actions"><button type="button" class="btn small" data-edit>Edit</button>' +
-    '<button type="button" class="btn small danger" data-del>Delete</button></div></td></tr>';
-}
-
-function filterSelect(id, current, options) {
-  return '<select id="' + id + '">' + options.map(([v, label]) => '<option value="' + esc(v) + '"' +
-    (String(v) === String(current) ? ' selected' : '') + '>' + label + '</option>').join('') + '</select>';
+      ? html`<span class="chip tx-cat"><i class="dot" style="background:${safeColor(t.color)}"></i>${t.category}</span>`
+      : html`<span class="muted">Uncategorised</span>`;
+  const actions = html`<div class="row-actions"><button type="button" class="btn small" data-edit>Edit</button>${
+    html`<button type="button" class="btn small danger" data-del>Delete</button>`}</div>`;
+  return html`<tr data-id="${t.id}">${[
+    html`<td class="c-hide num">${niceDate(t.date)}</td>`,
+    html`<td class="c-main"><div class="title">${txTitle(t)}</div>${meta.length ? html`<div class="tx-meta muted small">${meta}</div>` : ''}</td>`,
+    html`<td class="c-meta"><span class="only-phone-i">${niceDate(t.date)} · </span>${category}<span class="only-phone-i"> · ${txAccountText(t)}</span></td>`,
+    html`<td class="c-hide">${txAccountText(t)}</td>`,
+    html`<td class="amt c-amt${cls}">${sign}${plain(t.amount)}</td>`,
+    html`<td class="c-hide">${actions}</td>`,
+  ]}</tr>`;
 }
 
 async function deleteTx(t) {
@@ -127,30 +126,28 @@ async function drawTransactions(screen = IN_PLACE) {
   if (!stillOn('transactions')) return;
   const boot = state.boot;
   // Money out counts every fee of the listed movements (a withdrawal's too), as the overview does.
-  const line = '<span>' + esc(counted(totals.count, '{n} in {month}', '{n} in {month}', plain(totals.count))
-    .split('{month}').join(monthName(state.month))) + '</span> · <span class="in">' + esc(fmt(totals.income)) +
-    ' <span>in</span></span> · <span class="out">' + esc(fmt(totals.expense)) + ' <span>out</span></span> <span class="fees-note">(fees included)</span>';
-  const more = totals.count > rows.length
-    ? '<p class="callout small tx-more"><span>' + esc(newestListed(rows.length, totals.count)) + '</span> ' +
-      '<button type="button" class="btn small" id="txMore">' + esc(showNextRows(Math.min(TX_PAGE_ROWS, totals.count - rows.length))) +
-      '</button> <span>or narrow the search.</span></p>'
-    : '';
-  const filters = '<div class="filters">' +
-    '<input id="fSearch" type="search" autocomplete="off" placeholder="Search payee, note or category…" value="' + esc(f.search) + '">' +
-    filterSelect('fKind', f.kind, [['', 'All types'], ['expense', 'Expenses'], ['income', 'Income'], ['transfer', 'Transfers']]) +
-    filterSelect('fScope', f.scope, [['', 'Business + personal'], ['business', 'Business only'], ['personal', 'Personal only']]) +
-    filterSelect('fAcc', f.account_id, [['', 'All accounts']].concat((boot.accounts || []).map((a) => [a.id, esc(a.name)]))) +
-    filterSelect('fCat', f.category_id, [['', 'All categories']].concat((boot.categories || []).map((c) => [c.id, esc(c.name)]))) +
-    '</div>';
+  const count = counted(totals.count, '{n} in {month}', '{n} in {month}', plain(totals.count)).split('{month}').join(monthName(state.month));
+  const line = html`<span>${count}</span> · <span class="in">${sentence('{amount} in', { amount: fmt(totals.income) })}</span> · ${
+    html`<span class="out">${sentence('{amount} out', { amount: fmt(totals.expense) })}</span> <span class="fees-note">(fees included)</span>`}`;
+  const next = html`<button type="button" class="btn small" id="txMore">${showNextRows(Math.min(TX_PAGE_ROWS, totals.count - rows.length))}</button>`;
+  const more = totals.count > rows.length && html`<p class="callout small tx-more"><span>${newestListed(rows.length, totals.count)}</span> ${
+    sentence('{button} or narrow the search.', { button: next })}</p>`;
+  const filters = html`<div class="filters">${[
+    html`<input id="fSearch" type="search" autocomplete="off" placeholder="Search payee, note or category…" value="${f.search}">`,
+    filterSelect('fKind', f.kind, [['', 'All types'], ['expense', 'Expenses'], ['income', 'Income'], ['transfer', 'Transfers']]),
+    filterSelect('fScope', f.scope, [['', 'Business + personal'], ['business', 'Business only'], ['personal', 'Personal only']]),
+    filterSelect('fAcc', f.account_id, [['', 'All accounts']].concat((boot.accounts || []).map((a) => [a.id, html`${a.name}`]))),
+    filterSelect('fCat', f.category_id, [['', 'All categories']].concat((boot.categories || []).map((c) => [c.id, html`${c.name}`]))),
+  ]}</div>`;
+  const head = html`<thead><tr><th>Date</th><th>Details</th><th>Category</th><th>Account</th><th class="amt">Amount</th><th></th></tr></thead>`;
   const list = rows.length
-    ? '<div class="table-wrap cards tx-table"><table><thead><tr><th>Date</th><th>Details</th><th>Category</th><th>Account</th>' +
-      '<th class="amt">Amount</th><th></th></tr></thead><tbody>' + rows.slice(0, TX_FIRST_ROWS).map(txRow).join('') +
-      '</tbody></table></div>' + (rows.length > TX_FIRST_ROWS ? '<div class="tx-end" aria-hidden="true"></div>' : '')
+    ? html`<div class="table-wrap cards tx-table"><table>${head}<tbody>${rows.slice(0, TX_FIRST_ROWS).map(txRow)}</tbody></table></div>${
+      rows.length > TX_FIRST_ROWS && html`<div class="tx-end" aria-hidden="true"></div>`}`
     : emptyState('receipt', 'No transactions match',
       addSentence('Change the filters or press {add} to add one.', 'Change the filters or tap {add} to add one.'));
+  const exportButton = html`<button type="button" class="btn" id="exportCsv">${icon('download')}<span>Export CSV</span></button>`;
   const page = $('#page');
-  page.innerHTML = pageHead('Transactions', line, '<button type="button" class="btn" id="exportCsv">' + icon('download') +
-    '<span>Export CSV</span></button>') + filters + more + list;
+  page.innerHTML = html`${pageHead('Transactions', line, exportButton)}${filters}${more}${list}`;
 
   $('#exportCsv', page).onclick = () => exportCsv().catch(() => {});
   // Through `go`, so a newer filter, search or month press overtakes a redraw still reading.
