@@ -23,7 +23,8 @@ function goShowIfStill(page) {
 }
 
 function openMore() {
-  const menu = $$('#nav [data-page]').filter((b) => !['overview', 'transactions', 'owed'].includes(b.dataset.page));
+  const tabs = tabScreens();
+  const menu = $$('#nav [data-page]').filter((b) => !tabs.includes(b.dataset.page));
   const named = new Set(MORE_GROUPS.flatMap((g) => g.pages));
   const groups = MORE_GROUPS.map((g, gi) => {
     const own = g.pages.map((p) => menu.find((b) => b.dataset.page === p)).filter(Boolean);
@@ -77,7 +78,7 @@ function wire() {
   $$('#tabbar [data-tab]').forEach((b) => {
     b.addEventListener('click', () => {
       const tab = b.dataset.tab;
-      if (tab === 'add') return openTx();
+      if (tab === 'add') return Tindo.transactions.openTx();
       if (tab === 'more') return openMore();
       if (tab === 'transactions') resetFilter();
       goShow(tab);
@@ -91,9 +92,9 @@ function wire() {
     state.month = shiftMonth(state.month, 1);
     goShow(state.page);
   });
-  $('#addBtn').addEventListener('click', () => openTx());
-  $('#quickExpense').addEventListener('click', () => openTx(null, 'expense'));
-  $('#quickIncome').addEventListener('click', () => openTx(null, 'income'));
+  $('#addBtn').addEventListener('click', () => Tindo.transactions.openTx());
+  $('#quickExpense').addEventListener('click', () => Tindo.transactions.openTx(null, 'expense'));
+  $('#quickIncome').addEventListener('click', () => Tindo.transactions.openTx(null, 'income'));
   document.addEventListener('keydown', (e) => {
     if (!$('#lock').classList.contains('hidden')) return;
     if (e.key === 'Escape') {
@@ -104,7 +105,7 @@ function wire() {
     if (e.key === 'n' || e.key === 'N') {
       if (e.ctrlKey || e.metaKey || e.altKey) return;
       e.preventDefault();
-      openTx();
+      Tindo.transactions.openTx();
     } else if (e.key === 'ArrowLeft') {
       $('#prevMonth').click();
     } else if (e.key === 'ArrowRight') {
