@@ -68,6 +68,24 @@
     };
   }
 
+  // Runs `cmd`; once it is done the window closes and `page` (the screen then on show when not
+  // given) is drawn again. A refusal stays in the toast with the window open.
+  async function saveAndShow(cmd, args, okText, page) {
+    try {
+      await run(() => api(cmd, args), okText);
+    } catch (x) {
+      return;
+    }
+    closeModal();
+    goShow(page || state.page);
+  }
+
+  // The foot of an account or category window: `hide` on the left, Cancel (`noId`) and Save.
+  function formActions(hide, noId) {
+    return html`<div class="modal-actions">${hide}<div class="right"><button type="button" class="btn" id="${noId}">Cancel</button>${
+      html`<button type="submit" class="btn primary">Save</button></div></div>`}`;
+  }
+
   function openAccount(acc) {
     const kind = acc ? acc.kind : 'mobile_money';
     const fields = [
@@ -79,31 +97,16 @@
     ];
     const hide = acc ? html`<button type="button" class="btn danger" id="aHide">Hide account</button>` : html`<span></span>`;
     openModal(html`<h3>${acc ? 'Edit account' : 'New account'}</h3><form class="form" id="accForm" autocomplete="off">${fields}${
-      html`<div class="modal-actions">${hide}<div class="right"><button type="button" class="btn" id="aNo">Cancel</button>`}${
-      html`<button type="submit" class="btn primary">Save</button></div></div></form>`}`,
+      formActions(hide, 'aNo')}</form>`,
     (card) => {
       $('#aNo', card).onclick = closeModal;
       $('#accForm', card).onsubmit = async (e) => {
         e.preventDefault();
         const args = { id: acc ? acc.id : null, name: $('#aName', card).value, kind: $('#aKind', card).value, openingBalance: toInt($('#aOb', card).value) };
-        try {
-          await run(() => api('save_account', args), 'Account saved');
-        } catch (x) {
-          return;
-        }
-        closeModal();
-        goShow(state.page);
+        await saveAndShow('save_account', args, 'Account saved');
       };
       if (acc) {
-        $('#aHide', card).onclick = async () => {
-          try {
-            await run(() => api('archive_account', { id: acc.id }), 'Account hidden');
-          } catch (x) {
-            return;
-          }
-          closeModal();
-          goShow('accounts');
-        };
+        $('#aHide', card).onclick = () => saveAndShow('archive_account', { id: acc.id }, 'Account hidden', 'accounts');
       }
     });
   }
@@ -119,8 +122,7 @@
         cat && cat.monthly_budget ? plain(cat.monthly_budget) : ''}"></label></div>`}`;
     const hide = cat ? html`<button type="button" class="btn danger" id="cHide">Hide category</button>` : html`<span></span>`;
     openModal(html`<h3>${cat ? 'Edit category' : 'New category'}</h3><form class="form" id="catForm" autocomplete="off">${first}${second}${
-      html`<div class="modal-actions">${hide}<div class="right"><button type="button" class="btn" id="cNo">Cancel</button>`}${
-      html`<button type="submit" class="btn primary">Save</button></div></div></form>`}`,
+      formActions(hide, 'cNo')}</form>`,
     (card) => {
       $('#cNo', card).onclick = closeModal;
       $('#catForm', card).onsubmit = async (e) => {
@@ -132,24 +134,10 @@
           color: $('#cColor', card).value,
           monthly_budget: toInt($('#cBud', card).value),
         };
-        try {
-          await run(() => api('save_category', { category }), 'Category saved');
-        } catch (x) {
-          return;
-        }
-        closeModal();
-        goShow(state.page);
+        await saveAndShow('save_category', { category }, 'Category saved');
       };
       if (cat) {
-        $('#cHide', card).onclick = async () => {
-          try {
-            await run(() => api('archive_category', { id: cat.id }), 'Category hidden');
-          } catch (x) {
-            return;
-          }
-          closeModal();
-          goShow('settings');
-        };
+        $('#cHide', card).onclick = () => saveAndShow('archive_category', { id: cat.id }, 'Category hidden', 'settings');
       }
     });
   }
