@@ -93,8 +93,16 @@
     ]}</tr>`;
   }
 
+  // The question before a movement is deleted, one whole sentence per kind.
+  const DELETE_QUESTIONS = {
+    expense: 'Delete this expense of {amount}?',
+    income: 'Delete this income of {amount}?',
+    transfer: 'Delete this transfer of {amount}?',
+  };
+
   async function deleteTx(t) {
-    const yes = await confirmBox('Delete this ' + t.kind + ' of ' + fmt(t.amount) + '?', 'Delete');
+    const question = DELETE_QUESTIONS[t.kind] || 'Delete this ' + t.kind + ' of {amount}?';
+    const yes = await confirmBox(sentence(question, { amount: fmt(t.amount) }), 'Delete');
     if (!yes) return;
     try {
       await run(() => api('delete_transaction', { id: t.id }), 'Deleted');
