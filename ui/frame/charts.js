@@ -57,8 +57,8 @@ function icon(name, cls) {
 function donut(slices, total) {
   const svg = (inside) => html`<svg class="donut" viewBox="0 0 180 180" width="180" height="180">${inside}</svg>`;
   if (!total) {
-    return svg(html`<circle cx="90" cy="90" r="58" fill="none" stroke="var(--line)" stroke-width="24"/>${
-      html`<text x="90" y="95" text-anchor="middle" font-size="13" fill="var(--muted)">No spending</text>`}`);
+    const ring = html`<circle cx="90" cy="90" r="58" fill="none" stroke="var(--line)" stroke-width="24"/>`;
+    return svg([ring, html`<text x="90" y="95" text-anchor="middle" font-size="13" fill="var(--muted)">No spending</text>`]);
   }
   const point = (r, a) => (90 + r * Math.cos(a)).toFixed(3) + ' ' + (90 + r * Math.sin(a)).toFixed(3);
   let a0 = -Math.PI / 2;

@@ -15,9 +15,10 @@ function phoneWidth() {
   return !!(window.matchMedia && window.matchMedia('(max-width: 759px)').matches);
 }
 
-// Shows `content` (page-made markup) as the one window, replacing any other. `onReady(card)` wires its controls.
-// `held`: no close button, and only the window's own buttons close it. `dismiss`: called
-// once when the window is closed by the backdrop, its close button, Escape, Back or a pull.
+// Shows `content` (page-made markup) as the one window, replacing any other. `onReady(card)`
+// wires its controls. `held`: no close button, and only the window's own buttons close it.
+// `dismiss`: called once when the window is closed by the backdrop, its close button, Escape,
+// Back or a pull.
 function openModal(content, onReady, held, dismiss) {
   const host = $('#modal');
   const card = $('#modalCard');

@@ -2,21 +2,9 @@
 (function () {
   'use strict';
 
-  // `existing`: a row of list_transactions to change; or nothing, with the kind of a new one.
-  function openTx(existing, presetKind) {
-    const boot = state.boot || {};
-    const accounts = boot.accounts || [];
-    if (!accounts.length) {
-      const add = html`<button type="button" class="btn primary" id="txNewAcc">+ Account</button>`;
-      openModal(html`<h3>${existing ? 'Edit transaction' : 'New transaction'}</h3>${
-        emptyState('wallet', 'Add an account first', 'Tindo needs a place where the money comes from or goes to.', add, '')}`,
-      (card) => { $('#txNewAcc', card).onclick = () => Tindo.accounts.openAccount(); });
-      return;
-    }
+  // The editor's markup: a new movement when `existing` is null, else `existing` to change.
+  function editorMarkup(existing, accounts) {
     const isNew = !existing;
-    let kind = existing ? existing.kind : presetKind || 'expense';
-    let scope = existing && existing.scope === 'business' ? 'business' : 'personal';
-    let category = existing && existing.category_id !== undefined ? existing.category_id : null;
     const defaultAcc = (accounts.find((a) => a.kind === 'mobile_money') || accounts[0]).id;
     const accId = existing ? existing.account_id : defaultAcc;
     const toId = existing ? existing.to_account_id : null;
@@ -65,10 +53,26 @@
         html`<button type="button" class="btn" id="tAgain">Save &amp; add another</button>`}${save}</div>`
       : html`<button type="button" class="btn quiet danger" id="tDelete">Delete</button><div class="right">${
         html`<button type="button" class="btn" id="tCancel">Cancel</button>`}${save}</div>`;
-    const windowMarkup = html`<h3>${isNew ? 'New transaction' : 'Edit transaction'}</h3><form class="form tx-form" id="txForm" autocomplete="off">${
+    return html`<h3>${isNew ? 'New transaction' : 'Edit transaction'}</h3><form class="form tx-form" id="txForm" autocomplete="off">${
       [kinds, amount, catBlock, where, payee, scopes, noteField, feeAndRef]}<div class="modal-actions">${actions}</div></form>`;
+  }
 
-    openModal(windowMarkup, (card) => {
+  // `existing`: a row of list_transactions to change; or nothing, with the kind of a new one.
+  function openTx(existing, presetKind) {
+    const boot = state.boot || {};
+    const accounts = boot.accounts || [];
+    if (!accounts.length) {
+      const add = html`<button type="button" class="btn primary" id="txNewAcc">+ Account</button>`;
+      openModal(html`<h3>${existing ? 'Edit transaction' : 'New transaction'}</h3>${
+        emptyState('wallet', 'Add an account first', 'Tindo needs a place where the money comes from or goes to.', add, '')}`,
+      (card) => { $('#txNewAcc', card).onclick = () => Tindo.accounts.openAccount(); });
+      return;
+    }
+    const isNew = !existing;
+    let kind = existing ? existing.kind : presetKind || 'expense';
+    let scope = existing && existing.scope === 'business' ? 'business' : 'personal';
+    let category = existing && existing.category_id !== undefined ? existing.category_id : null;
+    openModal(editorMarkup(existing, accounts), (card) => {
       const form = $('#txForm', card);
       const paint = () => {
         $$('#kindSeg [data-k]', card).forEach((b) => b.classList.toggle('on', b.dataset.k === kind));
