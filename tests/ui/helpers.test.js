@@ -139,6 +139,32 @@ test('html escapes every value unless it is markup, and sentence fills whole tra
   ]);
 });
 
+// The frame's markup pieces go into a template as they are: a badge, a chart, a select or a
+// page head is never escaped a second time, while the outside text inside each still is.
+test('the frame\'s markup pieces go into html as they are', async () => {
+  const got = await view.page.evaluate(() => {
+    const pieces = {
+      badge: walletBadge('MTN MoMo', 'mobile_money', 'sm'),
+      bars: dailyBars([5], '2026-03'),
+      select: filterSelect('probe', 2, [[1, 'One'], [2, html`${'Two & <three>'}`]]),
+      head: pageHead('Probe', html`${'<i>line</i>'}`),
+    };
+    const out = {};
+    for (const [name, piece] of Object.entries(pieces)) {
+      const box = document.createElement('div');
+      box.innerHTML = html`<div>${piece}</div>`;
+      out[name] = [box.firstElementChild.firstElementChild.tagName, box.textContent];
+    }
+    return out;
+  });
+  assert.deepEqual(got, {
+    badge: ['SPAN', 'MTN'],
+    bars: ['DIV', '111'],
+    select: ['SELECT', 'OneTwo & <three>'],
+    head: ['HEADER', 'Probe<i>line</i>'],
+  });
+});
+
 test('months come from one English table', async () => {
   await table('monthName', [
     [['2026-03'], 'March 2026'],
