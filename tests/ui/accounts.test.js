@@ -99,7 +99,7 @@ describe('the Accounts page', () => {
     });
     // The drawing of each kind; a wallet of no known provider shows the phone.
     const icons = await page.evaluate(() => [walletBadge('Cash box', 'mobile_money'), walletBadge('Box', 'cash'), walletBadge('Box', 'savings'),
-      walletBadge('Box', 'bank'), walletBadge('Box', 'crypto')].map((b) => b.replace(/^.*?<svg/, '<svg')));
+      walletBadge('Box', 'bank'), walletBadge('Box', 'crypto')].map((b) => String(b).replace(/^.*?<svg/, '<svg')));
     assert.equal(new Set(icons.slice(0, 4)).size, 4);
     assert.equal(icons[4], icons[0]);
     assert.deepEqual(await page.evaluate(() => [shortDate('2026-11-13'), shortDate('2026-01-01'), shortDate('2025-12-31')]),
@@ -203,7 +203,7 @@ describe('categories and budgets', () => {
 
   test('the category window adds, changes and hides a category', async () => {
     const { page } = view;
-    await page.evaluate(() => openCategory());
+    await page.evaluate(() => Tindo.accounts.openCategory());
     assert.equal(await m.modalTitle(page), 'New category');
     assert.equal(await page.locator('#cKind').inputValue(), 'expense');
     assert.deepEqual(await m.texts(page, '#cKind option'), ['Money out', 'Money in']);
@@ -219,14 +219,14 @@ describe('categories and budgets', () => {
     const made = (await boot()).categories.find((c) => c.name === 'Chapati stall');
     assert.deepEqual([made.kind, made.color, made.monthly_budget], ['expense', '#aa3300', 50000]);
 
-    await page.evaluate((id) => openCategory(catById(id)), made.id);
+    await page.evaluate((id) => Tindo.accounts.openCategory(catById(id)), made.id);
     assert.equal(await m.modalTitle(page), 'Edit category');
     assert.equal(await page.locator('#cBud').inputValue(), '50,000');
     assert.equal(await page.locator('#cColor').inputValue(), '#aa3300');
     await page.locator('#cBud').fill('');
     await m.redrawn(page, () => page.getByRole('button', { name: 'Save', exact: true }).click(), 'Accounts');
     assert.equal((await boot()).categories.find((c) => c.id === made.id).monthly_budget, 0);
-    await page.evaluate((id) => openCategory(catById(id)), made.id);
+    await page.evaluate((id) => Tindo.accounts.openCategory(catById(id)), made.id);
     assert.equal(await page.locator('#cBud').inputValue(), '', 'no limit shows as an empty box');
     await m.redrawn(page, () => page.getByRole('button', { name: 'Hide category' }).click(), 'Settings');
     assert.equal(await m.toastIs(page, 'Category hidden'), false);

@@ -110,7 +110,7 @@ test('accounts, the category window and budgets', async () => {
   assert.equal(await page.locator('#aName').inputValue(), EVIL + ' MoMo');
   await clean(page, 'account window');
   await m.escape(page);
-  await page.evaluate((id) => openCategory(catById(id)), catId);
+  await page.evaluate((id) => Tindo.accounts.openCategory(catById(id)), catId);
   await m.modalTitle(page);
   assert.equal(await page.locator('#cName').inputValue(), EVIL + ' cat');
   assert.equal(await page.locator('#cColor').inputValue(), '#0f7a4f');

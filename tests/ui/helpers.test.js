@@ -139,6 +139,32 @@ test('html escapes every value unless it is markup, and sentence fills whole tra
   ]);
 });
 
+// The frame's markup pieces go into a template as they are: a badge, a chart, a select or a
+// page head is never escaped a second time, while the outside text inside each still is.
+test('the frame\'s markup pieces go into html as they are', async () => {
+  const got = await view.page.evaluate(() => {
+    const pieces = {
+      badge: walletBadge('MTN MoMo', 'mobile_money', 'sm'),
+      bars: dailyBars([5], '2026-03'),
+      select: filterSelect('probe', 2, [[1, 'One'], [2, html`${'Two & <three>'}`]]),
+      head: pageHead('Probe', html`${'<i>line</i>'}`),
+    };
+    const out = {};
+    for (const [name, piece] of Object.entries(pieces)) {
+      const box = document.createElement('div');
+      box.innerHTML = html`<div>${piece}</div>`;
+      out[name] = [box.firstElementChild.firstElementChild.tagName, box.textContent];
+    }
+    return out;
+  });
+  assert.deepEqual(got, {
+    badge: ['SPAN', 'MTN'],
+    bars: ['DIV', '111'],
+    select: ['SELECT', 'OneTwo & <three>'],
+    head: ['HEADER', 'Probe<i>line</i>'],
+  });
+});
+
 test('months come from one English table', async () => {
   await table('monthName', [
     [['2026-03'], 'March 2026'],
@@ -236,7 +262,7 @@ function arcFlags(d) {
 
 test('the donut shows an empty ring when nothing was spent', async () => {
   for (const total of [0, undefined]) {
-    const out = await drawn(await view.page.evaluate((t) => donut([], t), total));
+    const out = await drawn(await view.page.evaluate((t) => String(donut([], t)), total));
     assert.equal(out.paths.length, 0);
     assert.equal(out.circles, 1);
     assert.deepEqual(out.texts, ['No spending']);
@@ -244,12 +270,12 @@ test('the donut shows an empty ring when nothing was spent', async () => {
 });
 
 test('the donut draws one slice per amount, clockwise from the top', async () => {
-  const out = await drawn(await view.page.evaluate(() => donut([
+  const out = await drawn(await view.page.evaluate(() => String(donut([
     { name: 'Rent', amount: 600000, color: '#ff0000' },
     { name: 'Nothing', amount: 0, color: '#00ff00' },
     { name: 'Food & "drink"', amount: 300000, color: '#0000ff' },
     { name: 'Airtime', amount: 100000, color: '#123456' },
-  ], 1000000)));
+  ], 1000000))));
   assert.equal(out.paths.length, 3, 'the slice of 0 is skipped');
   assert.deepEqual(out.paths.map((p) => p.fill), ['#ff0000', '#0000ff', '#123456']);
   assert.deepEqual(out.paths.map((p) => p.title), ['Rent: UGX 600,000', 'Food & "drink": UGX 300,000', 'Airtime: UGX 100,000']);
@@ -264,16 +290,16 @@ test('the donut draws one slice per amount, clockwise from the top', async () =>
 });
 
 test('one category holding all spending draws a whole ring', async () => {
-  const out = await drawn(await view.page.evaluate(() => donut([{ name: 'Stock', amount: 5000, color: '#0f7a4f' }], 5000)));
+  const out = await drawn(await view.page.evaluate(() => String(donut([{ name: 'Stock', amount: 5000, color: '#0f7a4f' }], 5000))));
   assert.equal(out.paths.length, 1);
   assert.deepEqual(arcFlags(out.paths[0].d), [1, 1]);
   assert.deepEqual(out.texts, ['Spent', '5k']);
 });
 
 test('outside text in charts stays text', async () => {
-  const out = await drawn(await view.page.evaluate(() => donut([
+  const out = await drawn(await view.page.evaluate(() => String(donut([
     { name: '<img src=x onerror="window.hit=1">', amount: 10, color: '"><script>window.hit=1</script>' },
-  ], 10)));
+  ], 10))));
   assert.equal(out.injected, 0);
   assert.equal(out.paths[0].title, '<img src=x onerror="window.hit=1">: UGX 10');
   assert.equal(await view.page.evaluate(() => window.hit), undefined);
@@ -281,7 +307,7 @@ test('outside text in charts stays text', async () => {
 
 test('daily bars scale to the largest day and mark today only in this month', async () => {
   const march = Array.from({ length: 31 }, (_, i) => (i === 6 ? 12000 : i === 14 ? 24000 : 0));
-  let out = await drawn(await view.page.evaluate((d) => dailyBars(d, '2026-03'), march));
+  let out = await drawn(await view.page.evaluate((d) => String(dailyBars(d, '2026-03')), march));
   assert.equal(out.bars.length, 31);
   assert.equal(out.bars[6].height, '50%');
   assert.equal(out.bars[14].height, '100%');
@@ -290,32 +316,32 @@ test('daily bars scale to the largest day and mark today only in this month', as
   assert.deepEqual(out.bars.map((b, i) => (b.today ? i + 1 : 0)).filter(Boolean), [15]);
   assert.deepEqual(out.axis, ['1', '16', '31']);
 
-  out = await drawn(await view.page.evaluate(() => dailyBars(new Array(28).fill(0), '2026-02')));
+  out = await drawn(await view.page.evaluate(() => String(dailyBars(new Array(28).fill(0), '2026-02'))));
   assert.equal(out.bars.filter((b) => b.today).length, 0, 'a past month has no today');
   assert.ok(out.bars.every((b) => b.height === '0%'));
   assert.deepEqual(out.axis, ['1', '14', '28']);
 
-  out = await drawn(await view.page.evaluate(() => dailyBars(new Array(30).fill(5), '2026-09')));
+  out = await drawn(await view.page.evaluate(() => String(dailyBars(new Array(30).fill(5), '2026-09'))));
   assert.deepEqual(out.axis, ['1', '15', '30']);
   assert.equal(out.bars[0].title, '1 Sep: UGX 5');
 
-  out = await drawn(await view.page.evaluate(() => dailyBars([], '2026-03')));
+  out = await drawn(await view.page.evaluate(() => String(dailyBars([], '2026-03'))));
   assert.equal(out.bars.length, 0);
   assert.deepEqual(out.axis, ['1', '0', '0']);
 });
 
 test('six-month bars pair money in and out per month', async () => {
-  const out = await drawn(await view.page.evaluate(() => trendBars([
+  const out = await drawn(await view.page.evaluate(() => String(trendBars([
     { month: '2025-09', income: 500000, expense: 250000 },
     { month: '2025-10', income: 0, expense: 1000000 },
     { month: '2026-03', income: 0, expense: 0 },
-  ])));
+  ]))));
   assert.deepEqual(out.months.map((m) => m.label), ['Sep', 'Oct', 'Mar']);
   assert.deepEqual(out.months.map((m) => [m.income, m.expense]), [['50%', '25%'], ['0%', '100%'], ['0%', '0%']]);
   assert.equal(out.months[0].incomeTitle, 'In: UGX 500,000');
   assert.equal(out.months[0].expenseTitle, 'Out: UGX 250,000');
 
-  const empty = await drawn(await view.page.evaluate(() => trendBars([{ month: '2026-01', income: 0, expense: 0 }])));
+  const empty = await drawn(await view.page.evaluate(() => String(trendBars([{ month: '2026-01', income: 0, expense: 0 }]))));
   assert.deepEqual([empty.months[0].income, empty.months[0].expense], ['0%', '0%']);
 });
 

@@ -170,6 +170,38 @@ test('the back end\'s sentences are said in Luganda and Kiswahili', async () => 
   });
 });
 
+// The page's own sentences that hold a value are one text each, so every language puts the
+// value where its words need it: the month's money in and out, a fee, the two accounts of a
+// transfer and the question before a movement is deleted.
+test('the page\'s own sentences with a value are said whole in Luganda and Kiswahili', async () => {
+  const expected = {
+    lg: {
+      line: ['UGX 800,000 eziyingidde', 'UGX 41,500 ezifulumye'],
+      fees: ['ekisale 1,000', 'ekisale 500'],
+      transfer: 'MTN MoMo okudda ku Ensimbi enkalu',
+      ask: 'Osangulawo ensaasaanya eno eya UGX 30,000?',
+    },
+    sw: {
+      line: ['UGX 800,000 zilizoingia', 'UGX 41,500 zilizotoka'],
+      fees: ['ada 1,000', 'ada 500'],
+      transfer: 'MTN MoMo kwenda Taslimu',
+      ask: 'Ufute matumizi haya ya UGX 30,000?',
+    },
+  };
+  await inLugandaAndKiswahili(async (page, language) => {
+    await show(page, 'transactions');
+    const want = expected[language];
+    assert.deepEqual(await m.texts(page, '.ph-sub .in, .ph-sub .out'), want.line, language + ' head line');
+    assert.deepEqual(await m.texts(page, '.tx-table .pill:not(.biz)'), want.fees, language + ' fee pills');
+    const moved = page.locator('.tx-table tbody tr', { hasText: 'MTN MoMo' }).filter({ has: page.locator('.c-hide span + span') });
+    assert.equal((await moved.locator('td.c-hide').nth(1).innerText()).replace(/\s+/g, ' ').trim(), want.transfer, language + ' transfer');
+    await page.locator('.tx-table tbody tr', { hasText: '30,000' }).locator('[data-del]').click();
+    assert.equal(await page.locator('#modalCard p').textContent(), want.ask, language + ' delete question');
+    await page.locator('#cbNo').click();
+    await m.calm(page);
+  });
+});
+
 const EXPECTED_PLAN = {
   lg: {
     forecast: [

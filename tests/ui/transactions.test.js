@@ -303,7 +303,7 @@ describe('the transaction editor', () => {
     try {
       const p = phone.page;
       assert.equal(await p.evaluate(() => document.documentElement.classList.contains('nice-dates')), true);
-      await p.evaluate(() => openTx(null, 'expense'));
+      await p.evaluate(() => Tindo.transactions.openTx(null, 'expense'));
       await p.waitForSelector('#modal:not(.hidden) #tDate');
       const stamp = () => p.locator('#tDate').evaluate((el) => [el.dataset.show, el.classList.contains('empty')]);
       assert.deepEqual(await stamp(), ['15 Mar 2026', false], 'a field drawn with its date');

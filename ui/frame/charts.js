@@ -51,32 +51,31 @@ const ICONS = {
 
 function icon(name, cls) {
   const shapes = Object.prototype.hasOwnProperty.call(ICONS, name) ? ICONS[name] : '';
-  return raw('<svg class="i' + (cls ? ' ' + cls : '') + '" viewBox="0 0 24 24" aria-hidden="true">' + shapes + '</svg>');
+  return html`<svg class="i${cls ? ' ' + cls : ''}" viewBox="0 0 24 24" aria-hidden="true">${raw(shapes)}</svg>`;
 }
 
 function donut(slices, total) {
-  const head = '<svg class="donut" viewBox="0 0 180 180" width="180" height="180">';
+  const svg = (inside) => html`<svg class="donut" viewBox="0 0 180 180" width="180" height="180">${inside}</svg>`;
   if (!total) {
-    return head + '<circle cx="90" cy="90" r="58" fill="none" stroke="var(--line)" stroke-width="24"/>' +
-      '<text x="90" y="95" text-anchor="middle" font-size="13" fill="var(--muted)">No spending</text></svg>';
+    const ring = html`<circle cx="90" cy="90" r="58" fill="none" stroke="var(--line)" stroke-width="24"/>`;
+    return svg([ring, html`<text x="90" y="95" text-anchor="middle" font-size="13" fill="var(--muted)">No spending</text>`]);
   }
   const point = (r, a) => (90 + r * Math.cos(a)).toFixed(3) + ' ' + (90 + r * Math.sin(a)).toFixed(3);
   let a0 = -Math.PI / 2;
-  let paths = '';
+  const paths = [];
   (slices || []).forEach((s) => {
     if (!(s.amount > 0)) return;
     const a1 = a0 + (s.amount / total) * 2 * Math.PI;
     const end = a1 - 0.0001;
     const large = a1 - a0 > Math.PI ? 1 : 0;
-    paths += '<path d="M' + point(70, a0) + ' A70 70 0 ' + large + ' 1 ' + point(70, end) +
-      ' L' + point(46, end) + ' A46 46 0 ' + large + ' 0 ' + point(46, a0) + ' Z" fill="' + esc(s.color) + '">' +
-      '<title>' + esc(s.name) + ': ' + esc(fmt(s.amount)) + '</title></path>';
+    const d = 'M' + point(70, a0) + ' A70 70 0 ' + large + ' 1 ' + point(70, end) +
+      ' L' + point(46, end) + ' A46 46 0 ' + large + ' 0 ' + point(46, a0) + ' Z';
+    paths.push(html`<path d="${d}" fill="${s.color}"><title>${s.name}: ${fmt(s.amount)}</title></path>`);
     a0 = a1;
   });
-  return head + paths +
-    '<text x="90" y="86" text-anchor="middle" font-size="11" fill="var(--muted)">Spent</text>' +
-    '<text x="90" y="106" text-anchor="middle" font-size="19" font-weight="700" fill="var(--ink)">' +
-    esc(compact(total)) + '</text></svg>';
+  const label = html`<text x="90" y="86" text-anchor="middle" font-size="11" fill="var(--muted)">Spent</text>`;
+  const figure = html`<text x="90" y="106" text-anchor="middle" font-size="19" font-weight="700" fill="var(--ink)">${compact(total)}</text>`;
+  return svg([paths, label, figure]);
 }
 
 function dailyBars(daily, month) {
@@ -84,19 +83,20 @@ function dailyBars(daily, month) {
   const scale = Math.max(0, ...list) || 1;
   const today = todayText();
   const todayDay = today.slice(0, 7) === month ? Number(today.slice(8, 10)) : 0;
-  const bars = list.map((v, i) => '<div class="bar' + (i + 1 === todayDay ? ' today' : '') + '" style="height:' +
-    ((v / scale) * 100).toFixed(2) + '%" title="' + (i + 1) + ' ' + shortMonth(month) + ': ' + esc(fmt(v)) + '"></div>').join('');
+  const bars = list.map((v, i) => html`<div class="bar${i + 1 === todayDay ? ' today' : ''}" style="height:${
+    ((v / scale) * 100).toFixed(2)}%" title="${i + 1} ${shortMonth(month)}: ${fmt(v)}"></div>`);
   const n = list.length;
-  return '<div class="bars">' + bars + '</div><div class="axis"><span>1</span><span>' + Math.ceil(n / 2) +
-    '</span><span>' + n + '</span></div>';
+  return html`<div class="bars">${bars}</div><div class="axis"><span>1</span><span>${Math.ceil(n / 2)}</span><span>${n}</span></div>`;
 }
 
 function trendBars(months) {
   const list = months || [];
   const scale = Math.max(0, ...list.map((m) => Math.max(m.income || 0, m.expense || 0))) || 1;
   const pct = (v) => (((v || 0) / scale) * 100).toFixed(2) + '%';
-  return '<div class="trend">' + list.map((m) => '<div class="m"><div class="pair">' +
-    '<div class="b i" style="height:' + pct(m.income) + '" title="In: ' + esc(fmt(m.income)) + '"></div>' +
-    '<div class="b e" style="height:' + pct(m.expense) + '" title="Out: ' + esc(fmt(m.expense)) + '"></div>' +
-    '</div><div class="lbl">' + shortMonth(m.month) + '</div></div>').join('') + '</div>';
+  const month = (m) => {
+    const income = html`<div class="b i" style="height:${pct(m.income)}" title="In: ${fmt(m.income)}"></div>`;
+    const expense = html`<div class="b e" style="height:${pct(m.expense)}" title="Out: ${fmt(m.expense)}"></div>`;
+    return html`<div class="m"><div class="pair">${income}${expense}</div><div class="lbl">${shortMonth(m.month)}</div></div>`;
+  };
+  return html`<div class="trend">${list.map(month)}</div>`;
 }

@@ -1,19 +1,24 @@
 // Tindo's page script starts here. It keeps no books: every figure comes from a back-end command
 // through `api`, screens are drawn by the records of `PAGES` through `go`, and windows open in
-// the one host `#modal`. Every text from the books, the owner or the back end goes through `esc`
-// before it is put into markup.
+// the one host `#modal`. Markup is written with the `html` tag, which escapes every value that
+// is not itself markup, so no text from the books, the owner or the back end reaches the page
+// as markup.
 //
-// The page's layout. The files are classic scripts sharing one global scope, loaded by index.html
-// in a fixed order: frame/i18n.js, the frame (this file first), every feature, and frame/start.js
-// last, which starts the page once everything is defined.
+// The page's layout. The files are classic scripts loaded by index.html in a fixed order:
+// frame/i18n.js, the frame (this file first), every feature, and frame/start.js last, which
+// starts the page once everything is defined. The frame's names (`state`, `PAGES`, `api`, `go`,
+// `html`, the helpers) are global: they are the floor every feature stands on. A feature keeps
+// its own names inside one function and lets others call it only through `Tindo.<folder>`.
 //   frame/                the bridge, page state and screen registry (here), helpers, windows,
 //                         charts, `go`, wallets, the phone host's hooks, wiring and start-up;
 //                         base.css before the features' styles, phone.css and motion.css after
 //                         them. Nothing of one feature goes in here, and the frame calls a
 //                         screen only through its record in `PAGES`.
 //   features/<feature>/   everything of one feature, e.g. features/orders/:
-//     orders.js           its screens and windows. A screen registers its record by its menu
-//                         name, `PAGES.orders = { label: 'Orders', icon: 'box', draw: drawOrders }`.
+//     orders.js           its screens and windows, inside `(function () { … })();`, ending with
+//                         what others call, `Tindo.orders = { openOrder }`. A screen registers
+//                         its record by its menu name, `PAGES.orders = { label: 'Orders',
+//                         icon: 'box', draw: drawOrders }`.
 //                         A Settings card is a function defined here (e.g. `ordersCard`) that
 //                         drawSettings in features/settings places.
 //     orders.i18n.js      its texts, `TindoI18n.add('orders', { 'English text': { lg, sw } })`,

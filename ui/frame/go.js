@@ -24,6 +24,11 @@ function accById(id) {
   return ((state.boot && state.boot.accounts) || []).find((a) => a.id === id);
 }
 
+// The screens the phone's tab bar holds itself, as index.html lists them; the others are under More.
+function tabScreens() {
+  return $$('#tabbar [data-tab]').map((b) => b.dataset.tab).filter((tab) => PAGES[tab]);
+}
+
 let overtake = null; // resolves the wait of a drawing that a newer change of screen overtook
 
 async function go(page) {
@@ -36,7 +41,7 @@ async function go(page) {
   state.page = page;
   $('.topbar').classList.toggle('no-month', !MONTH_PAGES.includes(page));
   $$('#nav [data-page]').forEach((b) => b.classList.toggle('active', b.dataset.page === page));
-  const more = !['overview', 'transactions', 'owed'].includes(page);
+  const more = !tabScreens().includes(page);
   $$('#tabbar [data-tab]').forEach((b) => {
     const tab = b.dataset.tab;
     b.classList.toggle('active', tab === page || (tab === 'more' && more));

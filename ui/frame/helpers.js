@@ -17,8 +17,10 @@ function tapsToAdd() {
   return ANDROID || (typeof matchMedia === 'function' && matchMedia('(max-width: 759px)').matches);
 }
 
-function addHint() {
-  return tapsToAdd() ? 'tap <b>Add</b>' : 'press <b>N</b>';
+// A sentence that tells how to add a movement: `pressKey` where there are keys, `tapKey` on a
+// phone, each an English key whose {add} is the key or button to use.
+function addSentence(pressKey, tapKey) {
+  return tapsToAdd() ? sentence(tapKey, { add: html`<b>Add</b>` }) : sentence(pressKey, { add: html`<b>N</b>` });
 }
 
 // One fixed English table, so the page and the back end always agree ("Sep", never "Sept").
@@ -260,30 +262,32 @@ function backupNow() {
 // The markup helpers below take page-made markup (a Markup or a string the page wrote) and
 // return Markup, so templates put them in as they are.
 function pageHead(title, line, actions, many) {
-  return raw('<header class="page-head' + (many ? ' many' : '') + '"><div><h1>' + title + '</h1>' +
-    (line ? '<p class="ph-sub">' + line + '</p>' : '') + '</div>' +
-    (actions ? '<div class="ph-actions">' + actions + '</div>' : '') + '</header>');
+  return html`<header class="page-head${many ? ' many' : ''}"><div><h1>${raw(title)}</h1>${
+    line ? html`<p class="ph-sub">${raw(line)}</p>` : ''}</div>${actions ? html`<div class="ph-actions">${raw(actions)}</div>` : ''}</header>`;
 }
 
 function summary(lead, rows) {
-  const head = '<div class="summary-lead"><span class="over">' + lead.label + '</span>' +
-    '<b class="figure ' + (lead.cls || '') + '">' + lead.value + '</b>' +
-    (lead.sub ? '<span class="sub">' + lead.sub + '</span>' : '') + (lead.extra || '') + '</div>';
-  const body = (rows || []).map((r) => '<div class="summary-row"><span class="l">' +
-    (r.dot ? '<i class="dot" style="background:' + esc(r.dot) + '"></i>' : '') + r.label + '</span>' +
-    '<b class="v ' + (r.cls || '') + '">' + r.value + '</b>' +
-    (r.sub ? '<span class="sub">' + r.sub + '</span>' : '') + '</div>').join('');
-  return raw('<section class="summary">' + head + '<div class="summary-rows">' + body + '</div></section>');
+  const head = html`<div class="summary-lead"><span class="over">${raw(lead.label)}</span><b class="figure ${lead.cls || ''}">${
+    raw(lead.value)}</b>${lead.sub ? html`<span class="sub">${raw(lead.sub)}</span>` : ''}${raw(lead.extra)}</div>`;
+  const row = (r) => html`<div class="summary-row"><span class="l">${r.dot ? html`<i class="dot" style="background:${r.dot}"></i>` : ''}${
+    raw(r.label)}</span><b class="v ${r.cls || ''}">${raw(r.value)}</b>${r.sub ? html`<span class="sub">${raw(r.sub)}</span>` : ''}</div>`;
+  return html`<section class="summary">${head}<div class="summary-rows">${(rows || []).map(row)}</div></section>`;
 }
 
 function emptyState(iconName, title, text, extra, cls) {
   const klass = cls === undefined ? 'card' : cls;
-  return raw('<div class="' + (klass ? klass + ' ' : '') + 'empty"><span class="empty-ic">' + icon(iconName) +
-    '</span><b>' + title + '</b><p>' + text + '</p>' + (extra || '') + '</div>');
+  return html`<div class="${klass ? klass + ' ' : ''}empty"><span class="empty-ic">${icon(iconName)}</span><b>${raw(title)}</b><p>${
+    raw(text)}</p>${raw(extra)}</div>`;
 }
 
 function note(markup) {
-  return raw('<p class="note">' + icon('info') + '<span>' + markup + '</span></p>');
+  return html`<p class="note">${icon('info')}<span>${raw(markup)}</span></p>`;
+}
+
+// A select of `options`, [value, label] pairs with each label page-made markup, `current` chosen.
+function filterSelect(id, current, options) {
+  return html`<select id="${id}">${options.map(([v, label]) => html`<option value="${v}"${
+    String(v) === String(current) ? raw(' selected') : ''}>${raw(label)}</option>`)}</select>`;
 }
 
 function reducedMotion() {

@@ -146,7 +146,6 @@
     'Client Payments': { lg: "Okusasula kw'abakasitoma", sw: 'Malipo ya wateja' },
     'Other Income': { lg: 'Enyingiza endala', sw: 'Mapato mengine' },
     'Starting balance': { lg: "Ensimbi ez'okutandika", sw: 'Salio la kuanzia' },
-    'SMS says': { lg: 'SMS egamba', sw: 'SMS inasema' },
     'Mobile money fees': { lg: 'Ebisale bya mobile money', sw: 'Ada za mobile money' },
     'Withdrawals': { lg: 'Okuggyayo ensimbi', sw: 'Kutoa pesa' },
     'Sending and paying': { lg: "Okuweereza n'okusasula", sw: 'Kutuma na kulipa' },

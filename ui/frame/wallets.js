@@ -42,7 +42,7 @@ function providerOf(name) {
 
 function kindIcon(kind) {
   const shapes = Object.prototype.hasOwnProperty.call(KIND_ICONS, kind) ? KIND_ICONS[kind] : KIND_ICONS.mobile_money;
-  return '<svg class="i" viewBox="0 0 24 24" aria-hidden="true" stroke-width="2">' + shapes + '</svg>';
+  return html`<svg class="i" viewBox="0 0 24 24" aria-hidden="true" stroke-width="2">${raw(shapes)}</svg>`;
 }
 
 // The square badge of an account: `size` is "" (34 px), "sm" (22 px) or "lg" (44 px).
@@ -50,14 +50,13 @@ function walletBadge(name, kind, size) {
   const sz = size ? ' ' + size : '';
   const key = !kind || kind === 'mobile_money' ? providerOf(name) : '';
   const p = key ? PROVIDERS[key] : null;
-  if (p && p.logo) return '<span class="wbadge logo' + sz + '"><img src="' + esc(p.logo) + '" alt=""></span>';
+  if (p && p.logo) return html`<span class="wbadge logo${sz}"><img src="${p.logo}" alt=""></span>`;
   if (p) {
     const long = p.short.length > 4;
     const text = long && size === 'sm' ? p.short[0] : p.short;
-    return '<span class="wbadge' + sz + (long ? ' long' : '') + '" style="--wb:' + p.bg + ';--wf:' + p.fg +
-      '" data-no-translate>' + esc(text) + '</span>';
+    return html`<span class="wbadge${sz}${long ? ' long' : ''}" style="--wb:${p.bg};--wf:${p.fg}" data-no-translate>${text}</span>`;
   }
-  return '<span class="wbadge plain' + sz + '">' + kindIcon(kind) + '</span>';
+  return html`<span class="wbadge plain${sz}">${kindIcon(kind)}</span>`;
 }
 
 function shortDate(s) {

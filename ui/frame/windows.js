@@ -15,10 +15,11 @@ function phoneWidth() {
   return !!(window.matchMedia && window.matchMedia('(max-width: 759px)').matches);
 }
 
-// Shows `html` as the one window (replacing any other). `onReady(card)` wires its controls.
-// `held`: no close button, and only the window's own buttons close it. `dismiss`: called
-// once when the window is closed by the backdrop, its close button, Escape, Back or a pull.
-function openModal(html, onReady, held, dismiss) {
+// Shows `content` (page-made markup) as the one window, replacing any other. `onReady(card)`
+// wires its controls. `held`: no close button, and only the window's own buttons close it.
+// `dismiss`: called once when the window is closed by the backdrop, its close button, Escape,
+// Back or a pull.
+function openModal(content, onReady, held, dismiss) {
   const host = $('#modal');
   const card = $('#modalCard');
   const fresh = host.classList.contains('hidden');
@@ -28,19 +29,18 @@ function openModal(html, onReady, held, dismiss) {
   card.removeAttribute('style');
   // The page chooses the focus itself (none on a phone, so its keyboard stays closed): the
   // browser's own autofocus never sees the markup.
-  const markup = document.createElement('template');
-  markup.innerHTML = html;
-  markup.content.querySelectorAll('[autofocus]').forEach((el) => {
+  const holder = document.createElement('template');
+  holder.innerHTML = content;
+  holder.content.querySelectorAll('[autofocus]').forEach((el) => {
     el.removeAttribute('autofocus');
     el.setAttribute('data-autofocus', '');
   });
-  card.replaceChildren(markup.content);
+  card.replaceChildren(holder.content);
   modalHeld = !!held;
   modalDismiss = typeof dismiss === 'function' ? dismiss : null;
   const title = $('h3', card);
   if (title && !modalHeld) {
-    title.insertAdjacentHTML('beforeend',
-      '<button type="button" class="icon-btn sheet-x" aria-label="Close">' + icon('close') + '</button>');
+    title.insertAdjacentHTML('beforeend', html`<button type="button" class="icon-btn sheet-x" aria-label="Close">${icon('close')}</button>`);
   }
   host.classList.remove('hidden');
   if (fresh) {
@@ -89,38 +89,46 @@ function dismissModal() {
   if (dismiss) dismiss();
 }
 
+// The two buttons that end a box: Cancel (`noId`) and the box's own (`yes`, a button).
+function boxActions(noId, yes) {
+  return html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="${noId}">Cancel</button>${yes}</div></div>`;
+}
+
 function confirmBox(text, label) {
   const name = label || 'OK';
   const danger = /^(Delete|Remove)/.test(name) ? ' danger' : '';
+  const yes = html`<button type="button" class="btn primary${danger}" id="cbYes">${name}</button>`;
   return new Promise((resolve) => {
-    openModal('<h3>Are you sure?</h3><p class="muted">' + esc(text) + '</p>' +
-      '<div class="modal-actions"><span></span><div class="right">' +
-      '<button type="button" class="btn" id="cbNo">Cancel</button>' +
-      '<button type="button" class="btn primary' + danger + '" id="cbYes">' + esc(name) + '</button></div></div>',
+    openModal(html`<h3>Are you sure?</h3><p class="muted">${text}</p>${boxActions('cbNo', yes)}`,
+      (card) => {
+        $('#cbNo', card).onclick = () => { closeModal(); resolve(false); };
+        $('#cbYes', card).onclick = () => { closeModal(); resolve(true); };
+      });
+  });
+}
+
+// A box of one field under `title` and `label`, with Cancel and `action`; answers the field's
+// text, or null for Cancel. `input(id)` is the field's markup; ids start with `prefix`.
+function fieldBox(prefix, title, label, input, action) {
+  const save = html`<button type="submit" class="btn primary">${action}</button>`;
+  return new Promise((resolve) => {
+    openModal(html`<h3>${title}</h3><form class="form" id="${prefix}Form"><label class="field"><span>${label}</span>${
+      input(prefix + 'Value')}</label>${boxActions(prefix + 'No', save)}</form>`,
     (card) => {
-      $('#cbNo', card).onclick = () => { closeModal(); resolve(false); };
-      $('#cbYes', card).onclick = () => { closeModal(); resolve(true); };
+      $('#' + prefix + 'No', card).onclick = () => { closeModal(); resolve(null); };
+      $('#' + prefix + 'Form', card).onsubmit = (e) => {
+        e.preventDefault();
+        const value = $('#' + prefix + 'Value', card).value;
+        closeModal();
+        resolve(value);
+      };
     });
   });
 }
 
 function promptBox(title, label, money) {
-  return new Promise((resolve) => {
-    openModal('<h3>' + esc(title) + '</h3><form class="form" id="pbForm"><label class="field"><span>' + esc(label) +
-      '</span><input id="pbValue" type="text" autocomplete="off" autofocus' + (money ? ' data-money' : '') + '></label>' +
-      '<div class="modal-actions"><span></span><div class="right">' +
-      '<button type="button" class="btn" id="pbNo">Cancel</button>' +
-      '<button type="submit" class="btn primary">Save</button></div></div></form>',
-    (card) => {
-      $('#pbNo', card).onclick = () => { closeModal(); resolve(null); };
-      $('#pbForm', card).onsubmit = (e) => {
-        e.preventDefault();
-        const value = $('#pbValue', card).value;
-        closeModal();
-        resolve(money ? toInt(value) : value);
-      };
-    });
-  });
+  const input = (id) => html`<input id="${id}" type="text" autocomplete="off" autofocus${money ? raw(' data-money') : ''}>`;
+  return fieldBox('pb', title, label, input, 'Save').then((value) => (money && value !== null ? toInt(value) : value));
 }
 
 function shrinkPhoto(file) {
@@ -200,21 +208,7 @@ function springBack(card) {
 // Like `promptBox`, but what is typed stays hidden: for PINs and passwords.
 // `action` names the button by what it does ("Remove PIN"); "Save" when not given.
 function secretBox(title, label, numeric, action) {
-  return new Promise((resolve) => {
-    openModal('<h3>' + esc(title) + '</h3><form class="form" id="sbForm"><label class="field"><span>' + esc(label) +
-      '</span><input id="sbValue" type="password" autocomplete="off" autofocus' +
-      (numeric ? ' inputmode="numeric" maxlength="6"' : '') + '></label>' +
-      '<div class="modal-actions"><span></span><div class="right">' +
-      '<button type="button" class="btn" id="sbNo">Cancel</button>' +
-      '<button type="submit" class="btn primary">' + esc(action || 'Save') + '</button></div></div></form>',
-    (card) => {
-      $('#sbNo', card).onclick = () => { closeModal(); resolve(null); };
-      $('#sbForm', card).onsubmit = (e) => {
-        e.preventDefault();
-        const value = $('#sbValue', card).value;
-        closeModal();
-        resolve(value);
-      };
-    });
-  });
+  const input = (id) => html`<input id="${id}" type="password" autocomplete="off" autofocus${
+    numeric ? raw(' inputmode="numeric" maxlength="6"') : ''}>`;
+  return fieldBox('sb', title, label, input, action || 'Save');
 }

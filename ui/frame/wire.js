@@ -23,7 +23,8 @@ function goShowIfStill(page) {
 }
 
 function openMore() {
-  const menu = $$('#nav [data-page]').filter((b) => !['overview', 'transactions', 'owed'].includes(b.dataset.page));
+  const tabs = tabScreens();
+  const menu = $$('#nav [data-page]').filter((b) => !tabs.includes(b.dataset.page));
   const named = new Set(MORE_GROUPS.flatMap((g) => g.pages));
   const groups = MORE_GROUPS.map((g, gi) => {
     const own = g.pages.map((p) => menu.find((b) => b.dataset.page === p)).filter(Boolean);
@@ -33,11 +34,12 @@ function openMore() {
   const entry = (b) => {
     const label = Array.from(b.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.nodeValue).join('').trim();
     const ic = $('.ic', b);
-    return '<button type="button" data-more="' + esc(b.dataset.page) + '"' + (b.dataset.page === state.page ? ' class="active"' : '') +
-      '><span class="ic">' + (ic ? ic.innerHTML : '') + '</span><span>' + esc(label) + '</span>' + icon('chevR', 'chev') + '</button>';
+    // The menu button's icon is the page's own drawing.
+    return html`<button type="button" data-more="${b.dataset.page}"${b.dataset.page === state.page ? raw(' class="active"') : ''}><span class="ic">${
+      raw(ic ? ic.innerHTML : '')}</span><span>${label}</span>${icon('chevR', 'chev')}</button>`;
   };
-  openModal('<h3>More</h3>' + groups.map((g) => '<div class="more-group"><span class="over">' + esc(g.title) +
-    '</span><div class="more-list">' + g.buttons.map(entry).join('') + '</div></div>').join(''),
+  const group = (g) => html`<div class="more-group"><span class="over">${g.title}</span><div class="more-list">${g.buttons.map(entry)}</div></div>`;
+  openModal(html`<h3>More</h3>${groups.map(group)}`,
   (card) => {
     $$('[data-more]', card).forEach((b) => {
       b.onclick = () => {
@@ -54,9 +56,8 @@ function typingInField(el) {
 
 // The side menu's buttons, in the menu's order, from the screens' own records.
 function drawMenu() {
-  $('#nav').innerHTML = MENU.map((name, i) => '<button type="button" data-page="' + name + '"' +
-    (i === 0 ? ' class="active"' : '') + '><span class="ic" data-icon="' + PAGES[name].icon + '"></span>' +
-    esc(PAGES[name].label) + '</button>').join('');
+  $('#nav').innerHTML = html`${MENU.map((name, i) => html`<button type="button" data-page="${name}"${i === 0 ? raw(' class="active"') : ''}><span class="ic" data-icon="${
+    PAGES[name].icon}"></span>${PAGES[name].label}</button>`)}`;
 }
 
 function wire() {
@@ -77,7 +78,7 @@ function wire() {
   $$('#tabbar [data-tab]').forEach((b) => {
     b.addEventListener('click', () => {
       const tab = b.dataset.tab;
-      if (tab === 'add') return openTx();
+      if (tab === 'add') return Tindo.transactions.openTx();
       if (tab === 'more') return openMore();
       if (tab === 'transactions') resetFilter();
       goShow(tab);
@@ -91,9 +92,9 @@ function wire() {
     state.month = shiftMonth(state.month, 1);
     goShow(state.page);
   });
-  $('#addBtn').addEventListener('click', () => openTx());
-  $('#quickExpense').addEventListener('click', () => openTx(null, 'expense'));
-  $('#quickIncome').addEventListener('click', () => openTx(null, 'income'));
+  $('#addBtn').addEventListener('click', () => Tindo.transactions.openTx());
+  $('#quickExpense').addEventListener('click', () => Tindo.transactions.openTx(null, 'expense'));
+  $('#quickIncome').addEventListener('click', () => Tindo.transactions.openTx(null, 'income'));
   document.addEventListener('keydown', (e) => {
     if (!$('#lock').classList.contains('hidden')) return;
     if (e.key === 'Escape') {
@@ -104,7 +105,7 @@ function wire() {
     if (e.key === 'n' || e.key === 'N') {
       if (e.ctrlKey || e.metaKey || e.altKey) return;
       e.preventDefault();
-      openTx();
+      Tindo.transactions.openTx();
     } else if (e.key === 'ArrowLeft') {
       $('#prevMonth').click();
     } else if (e.key === 'ArrowRight') {

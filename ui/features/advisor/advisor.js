@@ -321,7 +321,7 @@ function askSetUpNote(service) {
 function askWelcome(recent, settings, service) {
   const owner = String((state.boot && state.boot.business && state.boot.business.owner) || '').trim().split(/\s+/)[0] || '';
   const hello = owner ? '<span>Hello</span> <span data-no-translate>' + esc(owner) + '</span>.' : '<span>Hello.</span>';
-  const starters = STARTERS.slice(0, 4).map((q, i) => '<button type="button" class="ask-starter" data-starter="' + i + '">' +
+  const starters = Tindo.overview.STARTERS.slice(0, 4).map((q, i) => '<button type="button" class="ask-starter" data-starter="' + i + '">' +
     '<span class="ask-starter-ic" aria-hidden="true">' + STARTER_ICONS[i] + '</span><span>' + q + '</span></button>').join('');
   const past = recent.length ? '<div class="ask-recent"><div class="ask-label">Carry on a past chat</div>' +
     recent.slice(0, 3).map((c) => '<button type="button" class="ask-recent-row" data-recent="' + esc(c.id) + '">' +
@@ -403,7 +403,7 @@ function wireAsk(settings, service) {
     e.preventDefault();
     askSend(box.value, false);
   };
-  $$('[data-starter]', page).forEach((b) => { b.onclick = () => askSend(STARTERS[Number(b.dataset.starter)], false); });
+  $$('[data-starter]', page).forEach((b) => { b.onclick = () => askSend(Tindo.overview.STARTERS[Number(b.dataset.starter)], false); });
   $$('[data-recent]', page).forEach((b) => { b.onclick = () => openChat(Number(b.dataset.recent)).catch(() => {}); });
   $('#chatPast', page).onclick = () => openPastChats().catch(() => {});
   $('#chatClear', page).onclick = () => askNewChat();

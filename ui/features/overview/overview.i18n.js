@@ -13,6 +13,11 @@ TindoI18n.add('money', {
   'Cash in hand': { lg: 'Ensimbi eziri mu ngalo', sw: 'Pesa taslimu mkononi' },
   'Counted by Tindo': { lg: 'Ebaliddwa Tindo', sw: 'Imehesabiwa na Tindo' },
   'Same as your last SMS': { lg: "Kye kimu n'obubaka bwo obusembayo", sw: 'Sawa na SMS yako ya mwisho' },
+  'SMS says {amount}': { lg: 'SMS egamba {amount}', sw: 'SMS inasema {amount}' },
+  '{amount} is marked untracked this month.': {
+    lg: '{amount} ziwandiikiddwa nga tezimanyiddwa gye zaagenda omwezi guno.',
+    sw: '{amount} zimewekwa kama hazijulikani zilikokwenda mwezi huu.',
+  },
   'Where do you keep your money?': { lg: 'Ensimbi zo ozikuuma wa?', sw: 'Unaweka pesa zako wapi?' },
   'Add Cash, Mobile Money and Bank with what is in each today. Tindo then counts every shilling for you.': {
     lg: "Yongerako Cash, Mobile Money ne Bbanka n'ensimbi eziri mu buli kimu leero. Olwo Tindo ekubalira buli siringi.",
@@ -50,6 +55,14 @@ TindoI18n.add('money', {
     sw: 'Ongeza uliyemlipa unaporekodi matumizi ili uone hii.',
   },
   'Start with one transaction': { lg: "Tandika n'entambula emu", sw: 'Anza na muamala mmoja' },
+  'Your first transaction will bring this page to life. To add one, press {add}.': {
+    lg: 'Entambula yo esooka ejja kuzuukusa omuko guno. Okugyongerako, nyiga {add}.',
+    sw: 'Muamala wako wa kwanza utaupa ukurasa huu uhai. Kuuongeza, bonyeza {add}.',
+  },
+  'Your first transaction will bring this page to life. To add one, tap {add}.': {
+    lg: 'Entambula yo esooka ejja kuzuukusa omuko guno. Okugyongerako, nyiga {add}.',
+    sw: 'Muamala wako wa kwanza utaupa ukurasa huu uhai. Kuuongeza, gusa {add}.',
+  },
 });
 
 // The back end's sentences on the overview, keyed by their English text with named slots
@@ -139,6 +152,10 @@ TindoI18n.addCounted({
       one: 'Umelipa ada ya {amount} mwezi huu, kwenye muamala {n}.',
       other: 'Umelipa ada ya {amount} mwezi huu, kwenye miamala {n}.',
     },
+  },
+  '{n} payment is late': {
+    lg: { one: 'Okusasula {n} kukeereye', other: 'Okusasula {n} kukeereye' },
+    sw: { one: 'Malipo {n} yamechelewa', other: 'Malipo {n} yamechelewa' },
   },
   '{n} time': {
     lg: { one: 'omulundi {n}', other: 'emirundi {n}' },

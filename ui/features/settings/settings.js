@@ -103,8 +103,8 @@ async function drawSettings(screen = IN_PLACE) {
   };
   $('#setLang').onchange = saveLocale;
   $('#setCur').onchange = saveLocale;
-  $('#newCat').onclick = () => openCategory();
-  $$('#page [data-ecat]').forEach((b) => { b.onclick = () => openCategory(catById(Number(b.dataset.ecat))); });
+  $('#newCat').onclick = () => Tindo.accounts.openCategory();
+  $$('#page [data-ecat]').forEach((b) => { b.onclick = () => Tindo.accounts.openCategory(catById(Number(b.dataset.ecat))); });
   const more = $('#catMore');
   if (more) {
     more.onclick = () => {

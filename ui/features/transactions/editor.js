@@ -1,197 +1,213 @@
 // The transaction editor, for a new movement or a change to one.
-'use strict';
+(function () {
+  'use strict';
 
-// `existing`: a row of list_transactions to change; or nothing, with the kind of a new one.
-function openTx(existing, presetKind) {
-  const boot = state.boot || {};
-  const accounts = boot.accounts || [];
-  if (!accounts.length) {
-    openModal('<h3>' + (existing ? 'Edit transaction' : 'New transaction') + '</h3>' +
-      emptyState('wallet', 'Add an account first', 'Tindo needs a place where the money comes from or goes to.',
-        '<button type="button" class="btn primary" id="txNewAcc">+ Account</button>', ''),
-    (card) => { $('#txNewAcc', card).onclick = () => openAccount(); });
-    return;
+  // The editor's markup: a new movement when `existing` is null, else `existing` to change.
+  function editorMarkup(existing, accounts) {
+    const isNew = !existing;
+    const defaultAcc = (accounts.find((a) => a.kind === 'mobile_money') || accounts[0]).id;
+    const accId = existing ? existing.account_id : defaultAcc;
+    const toId = existing ? existing.to_account_id : null;
+    // A movement on a hidden account keeps it: the select offers it beside the active ones.
+    const accOptions = (chosen, extraName) => {
+      const list = accounts.map((a) => [a.id, a.name]);
+      if (chosen !== null && chosen !== undefined && !accounts.some((a) => a.id === chosen)) list.push([chosen, extraName || '—']);
+      return list.map(([id, name]) => html`<option value="${id}"${id === chosen ? raw(' selected') : ''}>${name}</option>`);
+    };
+    const money = (n) => (n ? plain(n) : '');
+    const ref = existing && existing.reference ? existing.reference : '';
+    const fold = !!(existing && (existing.fee || ref));
+    const kinds = html`<div class="seg" id="kindSeg">${[
+      html`<button type="button" class="exp" data-k="expense">Money out</button>`,
+      html`<button type="button" class="inc" data-k="income">Money in</button>`,
+      html`<button type="button" data-k="transfer">Move money</button>`,
+    ]}</div>`;
+    const photo = html`<button type="button" class="btn small quiet" id="tPhoto">${icon('camera')}<span>Read a receipt photo</span></button>`;
+    const photoFile = html`<input type="file" id="tPhotoFile" class="hidden" accept="image/*" capture="environment">`;
+    const receipt = isNew && html`<div class="receipt-row">${photo}${photoFile}<span class="muted small" id="tPhotoMsg"></span></div>`;
+    const amountBox = html`<input id="tAmount" class="amount-input" type="text" data-money inputmode="numeric" placeholder="0"
+      aria-label="Amount" autofocus value="${money(existing && existing.amount)}">`;
+    const amount = html`<div class="amount-wrap" id="amtWrap"><span class="amount-cur" data-no-translate>${cur()}</span>${
+      amountBox}<span class="amount-rule"></span>${receipt}</div>`;
+    const catBlock = html`<div id="catBlock"><span class="field-label">Category</span><div class="chips" id="catChips"></div></div>`;
+    const where = html`<div class="tx-row3">${[
+      html`<label class="field"><span id="accLabel">From account</span><select id="tAcc">${accOptions(accId, existing && existing.account)}</select></label>`,
+      html`<label class="field" id="toWrap"><span>To account</span><select id="tTo">${accOptions(toId, existing && existing.to_account)}</select></label>`,
+      html`<label class="field"><span>Date</span><input type="date" id="tDate" value="${existing ? existing.date : todayText()}"></label>`,
+    ]}</div>`;
+    const payee = html`<label class="field"><span>Paid to / received from</span><input id="tPayee"
+      placeholder="e.g. Shell Ntinda, or a customer's name" value="${existing ? existing.payee : ''}"></label>`;
+    const scopes = html`<div class="field"><span class="field-label">Business or personal?</span><div class="seg two-way" id="scopeSeg">${[
+      html`<button type="button" data-s="personal">Personal</button>`,
+      html`<button type="button" data-s="business">Business</button>`,
+    ]}</div></div>`;
+    const noteField = html`<label class="field"><span>Note</span><input id="tNote" placeholder="Optional" value="${existing ? existing.note : ''}"></label>`;
+    const fee = html`<label class="field"><span>Mobile money fee</span><input id="tFee" type="text" data-money placeholder="0" value="${
+      money(existing && existing.fee)}"></label>`;
+    const refField = html`<label class="field"><span>Transaction ID</span><input id="tRef" placeholder="Optional" value="${ref}"></label>`;
+    const feeAndRef = html`<details class="more-fields"${fold ? raw(' open') : ''}><summary><span>Fee and transaction ID</span>${
+      icon('chevD')}</summary><div class="row2">${fee}${refField}</div></details>`;
+    const save = html`<button type="submit" class="btn primary">Save</button>`;
+    const actions = isNew
+      ? html`<button type="button" class="btn quiet" id="tCancel">Cancel</button><div class="right">${
+        html`<button type="button" class="btn" id="tAgain">Save &amp; add another</button>`}${save}</div>`
+      : html`<button type="button" class="btn quiet danger" id="tDelete">Delete</button><div class="right">${
+        html`<button type="button" class="btn" id="tCancel">Cancel</button>`}${save}</div>`;
+    return html`<h3>${isNew ? 'New transaction' : 'Edit transaction'}</h3><form class="form tx-form" id="txForm" autocomplete="off">${
+      [kinds, amount, catBlock, where, payee, scopes, noteField, feeAndRef]}<div class="modal-actions">${actions}</div></form>`;
   }
-  const isNew = !existing;
-  let kind = existing ? existing.kind : presetKind || 'expense';
-  let scope = existing && existing.scope === 'business' ? 'business' : 'personal';
-  let category = existing && existing.category_id !== undefined ? existing.category_id : null;
-  const defaultAcc = (accounts.find((a) => a.kind === 'mobile_money') || accounts[0]).id;
-  const accId = existing ? existing.account_id : defaultAcc;
-  const toId = existing ? existing.to_account_id : null;
-  // A movement on a hidden account keeps it: the select offers it beside the active ones.
-  const accOptions = (chosen, extraName) => {
-    const list = accounts.map((a) => [a.id, a.name]);
-    if (chosen !== null && chosen !== undefined && !accounts.some((a) => a.id === chosen)) list.push([chosen, extraName || '—']);
-    return list.map(([id, name]) => '<option value="' + esc(id) + '"' + (id === chosen ? ' selected' : '') + '>' + esc(name) + '</option>').join('');
-  };
-  const money = (n) => (n ? esc(plain(n)) : '');
-  const ref = existing && existing.reference ? existing.reference : '';
-  const fold = !!(existing && (existing.fee || ref));
-  const html = '<h3>' + (isNew ? 'New transaction' : 'Edit transaction') + '</h3>' +
-    '<form class="form tx-form" id="txForm" autocomplete="off">' +
-    '<div class="seg" id="kindSeg"><button type="button" class="exp" data-k="expense">Money out</button>' +
-    '<button type="button" class="inc" data-k="income">Money in</button><button type="button" data-k="transfer">Move money</button></div>' +
-    '<div class="amount-wrap" id="amtWrap"><span class="amount-cur" data-no-translate>' + esc(cur()) + '</span>' +
-    '<input id="tAmount" class="amount-input" type="text" data-money inputmode="numeric" placeholder="0" aria-label="Amount" autofocus value="' +
-    money(existing && existing.amount) + '"><span class="amount-rule"></span>' +
-    (isNew ? '<div class="receipt-row"><button type="button" class="btn small quiet" id="tPhoto">' + icon('camera') +
-      '<span>Read a receipt photo</span></button><input type="file" id="tPhotoFile" class="hidden" accept="image/*" capture="environment">' +
-      '<span class="muted small" id="tPhotoMsg"></span></div>' : '') + '</div>' +
-    '<div id="catBlock"><span class="field-label">Category</span><div class="chips" id="catChips"></div></div>' +
-    '<div class="tx-row3"><label class="field"><span id="accLabel">From account</span><select id="tAcc">' +
-    accOptions(accId, existing && existing.account) + '</select></label>' +
-    '<label class="field" id="toWrap"><span>To account</span><select id="tTo">' + accOptions(toId, existing && existing.to_account) + '</select></label>' +
-    '<label class="field"><span>Date</span><input type="date" id="tDate" value="' + esc(existing ? existing.date : todayText()) + '"></label></div>' +
-    '<label class="field"><span>Paid to / received from</span><input id="tPayee" placeholder="e.g. Shell Ntinda, or a customer\'s name" value="' +
-    esc(existing ? existing.payee : '') + '"></label>' +
-    '<div class="field"><span class="field-label">Business or personal?</span><div class="seg two-way" id="scopeSeg">' +
-    '<button type="button" data-s="personal">Personal</button><button type="button" data-s="business">Business</button></div></div>' +
-    '<label class="field"><span>Note</span><input id="tNote" placeholder="Optional" value="' + esc(existing ? existing.note : '') + '"></label>' +
-    '<details class="more-fields"' + (fold ? ' open' : '') + '><summary><span>Fee and transaction ID</span>' + icon('chevD') + '</summary>' +
-    '<div class="row2"><label class="field"><span>Mobile money fee</span><input id="tFee" type="text" data-money placeholder="0" value="' +
-    money(existing && existing.fee) + '"></label><label class="field"><span>Transaction ID</span><input id="tRef" placeholder="Optional" value="' +
-    esc(ref) + '"></label></div></details>' +
-    '<div class="modal-actions">' + (isNew
-      ? '<button type="button" class="btn quiet" id="tCancel">Cancel</button><div class="right">' +
-        '<button type="button" class="btn" id="tAgain">Save &amp; add another</button>'
-      : '<button type="button" class="btn quiet danger" id="tDelete">Delete</button><div class="right">' +
-        '<button type="button" class="btn" id="tCancel">Cancel</button>') +
-    '<button type="submit" class="btn primary">Save</button></div></div></form>';
 
-  openModal(html, (card) => {
-    const form = $('#txForm', card);
-    const paint = () => {
-      $$('#kindSeg [data-k]', card).forEach((b) => b.classList.toggle('on', b.dataset.k === kind));
-      $$('#scopeSeg [data-s]', card).forEach((b) => b.classList.toggle('on', b.dataset.s === scope));
-      $('#amtWrap', card).className = 'amount-wrap' + (kind === 'expense' ? ' exp' : kind === 'income' ? ' inc' : '');
-      $('#catBlock', card).classList.toggle('hidden', kind === 'transfer');
-      $('#toWrap', card).classList.toggle('hidden', kind !== 'transfer');
-      const label = kind === 'income' ? 'Into account' : 'From account';
-      if ($('#accLabel', card).textContent !== label) $('#accLabel', card).textContent = label;
-      const list = cats(kind === 'income' ? 'income' : 'expense');
-      if (!list.some((c) => c.id === category)) category = null;
-      $('#catChips', card).innerHTML = list.map((c) => '<button type="button" class="chip' + (c.id === category ? ' on' : '') +
-        '" data-c="' + esc(c.id) + '"><i class="dot" style="background:' + safeColor(c.color) + '"></i>' + esc(c.name) + '</button>').join('');
-    };
-    $('#kindSeg', card).onclick = (e) => {
-      const b = e.target.closest('[data-k]');
-      if (!b) return;
-      kind = b.dataset.k;
-      if (isNew && kind === 'income') scope = 'business';
-      paint();
-    };
-    $('#scopeSeg', card).onclick = (e) => {
-      const b = e.target.closest('[data-s]');
-      if (!b) return;
-      scope = b.dataset.s;
-      paint();
-    };
-    $('#catChips', card).onclick = (e) => {
-      const b = e.target.closest('[data-c]');
-      if (!b) return;
-      category = Number(b.dataset.c);
-      paint();
-    };
-
-    const record = () => {
-      const refText = $('#tRef', card).value;
-      return {
-        id: existing ? existing.id : null,
-        date: $('#tDate', card).value,
-        kind,
-        amount: toInt($('#tAmount', card).value),
-        fee: toInt($('#tFee', card).value),
-        account_id: Number($('#tAcc', card).value),
-        to_account_id: kind === 'transfer' ? Number($('#tTo', card).value) : null,
-        category_id: kind === 'transfer' ? null : category,
-        scope,
-        payee: $('#tPayee', card).value,
-        note: $('#tNote', card).value,
-        reference: refText ? refText : null,
-      };
-    };
-    const save = async (again) => {
-      const tx = record();
-      if (!tx.amount) {
-        toast('Enter an amount', true);
-        return;
-      }
-      if (tx.kind !== 'transfer' && tx.category_id === null) {
-        toast('Pick a category', true);
-        return;
-      }
-      try {
-        await run(() => api('save_transaction', { tx }), isNew ? 'Saved' : 'Updated');
-      } catch (e) {
-        return;
-      }
-      // A fresh window takes this one's place at once; closing first would only flash.
-      if (again) openTx(null, tx.kind);
-      else closeModal();
-      goShow(state.page);
-    };
-    form.onsubmit = (e) => {
-      e.preventDefault();
-      save(false);
-    };
-    $('#tCancel', card).onclick = closeModal;
-    if (isNew) {
-      $('#tAgain', card).onclick = () => save(true);
-      wireReceipt(card, {
-        fill: (r) => {
-          kind = 'expense';
-          $('#tAmount', card).value = r.amount ? plain(r.amount) : '';
-          if (r.date) $('#tDate', card).value = r.date;
-          if (r.payee) $('#tPayee', card).value = r.payee;
-          $('#tNote', card).value = r.note || '';
-          if (r.category_id !== null && r.category_id !== undefined) category = r.category_id;
-          const cash = r.paid_by === 'cash' ? accounts.find((a) => a.kind === 'cash') : null;
-          if (cash) $('#tAcc', card).value = String(cash.id);
-          paint();
-        },
-      });
-    } else {
-      $('#tDelete', card).onclick = () => deleteTx(existing);
-    }
-    paint();
-  });
-}
-
-// The editor's "Read a receipt photo": the back end reads the photo into a proposed movement
-// that `fill` writes into the boxes; nothing is saved until the owner presses Save.
-function wireReceipt(card, { fill }) {
-  const btn = $('#tPhoto', card);
-  const file = $('#tPhotoFile', card);
-  const msg = $('#tPhotoMsg', card);
-  btn.onclick = async () => {
-    let settings;
-    try {
-      settings = await api('receipt_settings');
-    } catch (e) {
-      return; // no reading today: nothing to open
-    }
-    if (!settings || !settings.enabled) {
-      toast('Reading receipt photos is off. Turn it on in Settings, under Receipt photos.', true);
+  // `existing`: a row of list_transactions to change; or nothing, with the kind of a new one.
+  function openTx(existing, presetKind) {
+    const boot = state.boot || {};
+    const accounts = boot.accounts || [];
+    if (!accounts.length) {
+      const add = html`<button type="button" class="btn primary" id="txNewAcc">+ Account</button>`;
+      openModal(html`<h3>${existing ? 'Edit transaction' : 'New transaction'}</h3>${
+        emptyState('wallet', 'Add an account first', 'Tindo needs a place where the money comes from or goes to.', add, '')}`,
+      (card) => { $('#txNewAcc', card).onclick = () => Tindo.accounts.openAccount(); });
       return;
     }
-    file.click();
-  };
-  file.onchange = async () => {
-    const photo = file.files && file.files[0];
-    if (!photo) return;
-    msg.textContent = 'Reading the receipt...';
-    btn.disabled = true;
-    try {
-      const image = await shrinkPhoto(photo);
-      const r = await api('read_receipt', { image });
-      fill(r || {});
-      msg.textContent = r && r.date ? 'Filled in. Check it, then Save.' : 'Filled in. The date could not be read, so check it.';
-    } catch (e) {
-      msg.textContent = '';
-      toast(String(e), true);
-    }
-    btn.disabled = false;
-    file.value = '';
-  };
-}
+    const isNew = !existing;
+    let kind = existing ? existing.kind : presetKind || 'expense';
+    let scope = existing && existing.scope === 'business' ? 'business' : 'personal';
+    let category = existing && existing.category_id !== undefined ? existing.category_id : null;
+    openModal(editorMarkup(existing, accounts), (card) => {
+      const form = $('#txForm', card);
+      const paint = () => {
+        $$('#kindSeg [data-k]', card).forEach((b) => b.classList.toggle('on', b.dataset.k === kind));
+        $$('#scopeSeg [data-s]', card).forEach((b) => b.classList.toggle('on', b.dataset.s === scope));
+        $('#amtWrap', card).className = 'amount-wrap' + (kind === 'expense' ? ' exp' : kind === 'income' ? ' inc' : '');
+        $('#catBlock', card).classList.toggle('hidden', kind === 'transfer');
+        $('#toWrap', card).classList.toggle('hidden', kind !== 'transfer');
+        const label = kind === 'income' ? 'Into account' : 'From account';
+        if ($('#accLabel', card).textContent !== label) $('#accLabel', card).textContent = label;
+        const list = cats(kind === 'income' ? 'income' : 'expense');
+        if (!list.some((c) => c.id === category)) category = null;
+        $('#catChips', card).innerHTML = html`${list.map((c) => html`<button type="button" class="chip${c.id === category ? ' on' : ''}" data-c="${
+          c.id}"><i class="dot" style="background:${safeColor(c.color)}"></i>${c.name}</button>`)}`;
+      };
+      $('#kindSeg', card).onclick = (e) => {
+        const b = e.target.closest('[data-k]');
+        if (!b) return;
+        kind = b.dataset.k;
+        if (isNew && kind === 'income') scope = 'business';
+        paint();
+      };
+      $('#scopeSeg', card).onclick = (e) => {
+        const b = e.target.closest('[data-s]');
+        if (!b) return;
+        scope = b.dataset.s;
+        paint();
+      };
+      $('#catChips', card).onclick = (e) => {
+        const b = e.target.closest('[data-c]');
+        if (!b) return;
+        category = Number(b.dataset.c);
+        paint();
+      };
+
+      const record = () => {
+        const refText = $('#tRef', card).value;
+        return {
+          id: existing ? existing.id : null,
+          date: $('#tDate', card).value,
+          kind,
+          amount: toInt($('#tAmount', card).value),
+          fee: toInt($('#tFee', card).value),
+          account_id: Number($('#tAcc', card).value),
+          to_account_id: kind === 'transfer' ? Number($('#tTo', card).value) : null,
+          category_id: kind === 'transfer' ? null : category,
+          scope,
+          payee: $('#tPayee', card).value,
+          note: $('#tNote', card).value,
+          reference: refText ? refText : null,
+        };
+      };
+      const save = async (again) => {
+        const tx = record();
+        if (!tx.amount) {
+          toast('Enter an amount', true);
+          return;
+        }
+        if (tx.kind !== 'transfer' && tx.category_id === null) {
+          toast('Pick a category', true);
+          return;
+        }
+        try {
+          await run(() => api('save_transaction', { tx }), isNew ? 'Saved' : 'Updated');
+        } catch (e) {
+          return;
+        }
+        // A fresh window takes this one's place at once; closing first would only flash.
+        if (again) openTx(null, tx.kind);
+        else closeModal();
+        goShow(state.page);
+      };
+      form.onsubmit = (e) => {
+        e.preventDefault();
+        save(false);
+      };
+      $('#tCancel', card).onclick = closeModal;
+      if (isNew) {
+        $('#tAgain', card).onclick = () => save(true);
+        wireReceipt(card, {
+          fill: (r) => {
+            kind = 'expense';
+            $('#tAmount', card).value = r.amount ? plain(r.amount) : '';
+            if (r.date) $('#tDate', card).value = r.date;
+            if (r.payee) $('#tPayee', card).value = r.payee;
+            $('#tNote', card).value = r.note || '';
+            if (r.category_id !== null && r.category_id !== undefined) category = r.category_id;
+            const cash = r.paid_by === 'cash' ? accounts.find((a) => a.kind === 'cash') : null;
+            if (cash) $('#tAcc', card).value = String(cash.id);
+            paint();
+          },
+        });
+      } else {
+        $('#tDelete', card).onclick = () => Tindo.transactions.deleteTx(existing);
+      }
+      paint();
+    });
+  }
+
+  // The editor's "Read a receipt photo": the back end reads the photo into a proposed movement
+  // that `fill` writes into the boxes; nothing is saved until the owner presses Save.
+  function wireReceipt(card, { fill }) {
+    const btn = $('#tPhoto', card);
+    const file = $('#tPhotoFile', card);
+    const msg = $('#tPhotoMsg', card);
+    btn.onclick = async () => {
+      let settings;
+      try {
+        settings = await api('receipt_settings');
+      } catch (e) {
+        return; // no reading today: nothing to open
+      }
+      if (!settings || !settings.enabled) {
+        toast('Reading receipt photos is off. Turn it on in Settings, under Receipt photos.', true);
+        return;
+      }
+      file.click();
+    };
+    file.onchange = async () => {
+      const photo = file.files && file.files[0];
+      if (!photo) return;
+      msg.textContent = 'Reading the receipt...';
+      btn.disabled = true;
+      try {
+        const image = await shrinkPhoto(photo);
+        const r = await api('read_receipt', { image });
+        fill(r || {});
+        msg.textContent = r && r.date ? 'Filled in. Check it, then Save.' : 'Filled in. The date could not be read, so check it.';
+      } catch (e) {
+        msg.textContent = '';
+        toast(String(e), true);
+      }
+      btn.disabled = false;
+      file.value = '';
+    };
+  }
+
+  Object.assign(Tindo.transactions, { openTx });
+})();

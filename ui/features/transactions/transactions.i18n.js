@@ -2,10 +2,12 @@
 'use strict';
 
 TindoI18n.add('money', {
-  'out': { lg: 'ezifulumye', sw: 'zilizotoka' },
-  'fee': { lg: 'ekisale', sw: 'ada' },
+  '{amount} in': { lg: '{amount} eziyingidde', sw: '{amount} zilizoingia' },
+  '{amount} out': { lg: '{amount} ezifulumye', sw: '{amount} zilizotoka' },
+  'fee {amount}': { lg: 'ekisale {amount}', sw: 'ada {amount}' },
+  '{account} to {to_account}': { lg: '{account} okudda ku {to_account}', sw: '{account} kwenda {to_account}' },
   '(fees included)': { lg: '(ebisale biriko)', sw: '(ada zimejumuishwa)' },
-  'or narrow the search.': { lg: 'oba funza okunoonya.', sw: 'au punguza utafutaji.' },
+  '{button} or narrow the search.': { lg: '{button} oba funza okunoonya.', sw: '{button} au punguza utafutaji.' },
   'Export CSV': { lg: 'Fulumya CSV', sw: 'Hamisha CSV' },
   'Search payee, note or category\u2026': { lg: "Noonya gw'osasudde, ekiwandiiko oba ekika\u2026", sw: 'Tafuta aliyelipwa, maelezo au aina\u2026' },
   'All types': { lg: 'Entambula zonna', sw: 'Miamala yote' },
@@ -22,7 +24,18 @@ TindoI18n.add('money', {
   'Uncategorised': { lg: 'Tekiri mu kika', sw: 'Bila aina' },
   'Transfer': { lg: 'Okutambuza', sw: 'Uhamisho' },
   'No transactions match': { lg: 'Tewali ntambula ekwatagana', sw: 'Hakuna muamala unaolingana' },
+  'Change the filters or press {add} to add one.': {
+    lg: 'Kyusa ebisengejja oba nyiga {add} okwongerako entambula.',
+    sw: 'Badilisha vichujio au bonyeza {add} kuongeza muamala.',
+  },
+  'Change the filters or tap {add} to add one.': {
+    lg: 'Kyusa ebisengejja oba nyiga {add} okwongerako entambula.',
+    sw: 'Badilisha vichujio au gusa {add} kuongeza muamala.',
+  },
   'Deleted': { lg: 'Kisanguddwawo', sw: 'Imefutwa' },
+  'Delete this expense of {amount}?': { lg: 'Osangulawo ensaasaanya eno eya {amount}?', sw: 'Ufute matumizi haya ya {amount}?' },
+  'Delete this income of {amount}?': { lg: 'Osangulawo enyingiza eno eya {amount}?', sw: 'Ufute mapato haya ya {amount}?' },
+  'Delete this transfer of {amount}?': { lg: 'Osangulawo okutambuza kuno okwa {amount}?', sw: 'Ufute uhamisho huu wa {amount}?' },
   'Saved': { lg: 'Kiterekeddwa', sw: 'Imehifadhiwa' },
   'Updated': { lg: 'Kikyusiddwa', sw: 'Imesasishwa' },
   'New transaction': { lg: 'Entambula empya', sw: 'Muamala mpya' },

@@ -357,8 +357,8 @@ function welcomeAction(w, action) {
     return drawWelcome();
   }
   closeWelcome();
-  if (action === 'sale') openTx(null, 'income');
-  else if (action === 'spend') openTx(null, 'expense');
+  if (action === 'sale') Tindo.transactions.openTx(null, 'income');
+  else if (action === 'spend') Tindo.transactions.openTx(null, 'expense');
   else if (action === 'sms') goShow('sms');
 }
 
