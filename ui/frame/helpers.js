@@ -56,8 +56,9 @@ class Markup {
 }
 
 // Markup made by the page itself (an icon, a label it wrote), put in as it is. Never outside text.
+// Nothing for null, undefined and false, as inside `html`.
 function raw(text) {
-  return new Markup(text === undefined || text === null ? '' : String(text));
+  return new Markup(text === undefined || text === null || text === false ? '' : String(text));
 }
 
 // One value inside `html`: markup as it is, a list as its items one after another, nothing for
