@@ -4,11 +4,12 @@
 
 function receiptCard(rc, hosted) {
   const reader = hosted.available ? 'Velmora\'s Ask Tindo service' : 'the same service that answers Ask Tindo';
-  return setCard('set-rc', 'receipt', 'Receipt photos', '',
-    '<p class="muted small"><span>Take a photo of a paper receipt and Tindo fills in the amount, date and shop for you to check. The photo is read by</span> ' +
-    '<span>' + reader + '</span><span>. Only the photo is sent, never your books.</span></p>' +
-    '<div class="set-row"><label class="switch"><input type="checkbox" id="rcOn"' + (rc.enabled ? ' checked' : '') + '><span></span></label>' +
-    '<span>Read receipt photos</span></div>');
+  return setCard('set-rc', 'receipt', 'Receipt photos', '', html`<p class="muted small">${sentence('Take a photo of a paper receipt and ' +
+    'Tindo fills in the amount, date and shop for you to check. The photo is read by {reader}. Only the photo is sent, never your books.',
+  { reader: html`<span>${reader}</span>` })}</p><div class="set-row">${[
+    html`<label class="switch"><input type="checkbox" id="rcOn"${rc.enabled ? html` checked` : ''}><span></span></label>`,
+    html`<span>Read receipt photos</span>`,
+  ]}</div>`);
 }
 
 // Left out when the hosted service speaks for Ask Tindo and the voice is off; shown while on,
@@ -16,14 +17,14 @@ function receiptCard(rc, hosted) {
 function voiceCard(voice, hosted) {
   if (hosted.available && !voice.enabled) return '';
   const on = !!voice.enabled;
-  return setCard('set-voice', 'mic', 'Luganda voice', '',
-    '<p class="muted small">With a Sunbird AI account, Ask Tindo can read its answers aloud in Luganda, and you can speak your question in Luganda. ' +
-    'The answer text, or your recording, is sent to Sunbird AI in Uganda.</p>' +
-    '<p class="vs-state">' + (on ? 'On. A Sunbird AI token is saved.' : 'Off. Paste your Sunbird AI access token to turn it on.') + '</p>' +
-    '<input type="password" id="vsToken" autocomplete="off" placeholder="' +
-    (on ? 'Paste a new token to replace it' : 'Sunbird AI access token') + '">' +
-    '<div class="btn-row vs-actions"><button type="button" class="btn primary" id="vsSave">Save</button>' +
-    (on ? '<button type="button" class="btn danger" id="vsOff">Turn off</button>' : '') + '</div>');
+  return setCard('set-voice', 'mic', 'Luganda voice', '', html`${[
+    html`<p class="muted small">With a Sunbird AI account, Ask Tindo can read its answers aloud in Luganda, and you can speak your question in Luganda. `,
+    html`The answer text, or your recording, is sent to Sunbird AI in Uganda.</p>`,
+    html`<p class="vs-state">${on ? 'On. A Sunbird AI token is saved.' : 'Off. Paste your Sunbird AI access token to turn it on.'}</p>`,
+    html`<input type="password" id="vsToken" autocomplete="off" placeholder="${on ? 'Paste a new token to replace it' : 'Sunbird AI access token'}">`,
+    html`<div class="btn-row vs-actions"><button type="button" class="btn primary" id="vsSave">Save</button>${
+      on && html`<button type="button" class="btn danger" id="vsOff">Turn off</button>`}</div>`,
+  ]}`);
 }
 
 // The update state: whether this copy has an update feed, overlaid by the page's last check
@@ -36,15 +37,16 @@ function updatesCard(upd) {
   if (!upd.configured) return '';
   let body;
   if (upd.version) {
-    body = '<p><b>A newer Tindo is ready.</b> <span class="upd-notes" data-no-translate>' + esc(upd.notes || '') + '</span></p>' +
-      '<div class="btn-row"><button type="button" class="btn primary" id="updNow">Update now</button></div>' +
-      '<p class="small muted set-foot">Tindo downloads the new version from Velmora, checks it really is from Velmora, installs it and opens again. Your books are not touched.</p>';
+    body = html`${[
+      html`<p><b>A newer Tindo is ready.</b> <span class="upd-notes" data-no-translate>${upd.notes || ''}</span></p>`,
+      html`<div class="btn-row"><button type="button" class="btn primary" id="updNow">Update now</button></div>`,
+      html`<p class="small muted set-foot">Tindo downloads the new version from Velmora, checks it really is from Velmora, installs it and opens again. Your books are not touched.</p>`,
+    ]}`;
   } else {
     let line = 'Tindo looks for a newer version when it opens.';
-    if (upd.error) line = esc(upd.error);
+    if (upd.error) line = upd.error;
     else if (upd.current) line = 'You have the newest Tindo.';
-    body = '<p class="muted upd-line">' + line + '</p>' +
-      '<div class="btn-row"><button type="button" class="btn" id="updCheck">Check for updates</button></div>';
+    body = html`<p class="muted upd-line">${line}</p><div class="btn-row"><button type="button" class="btn" id="updCheck">Check for updates</button></div>`;
   }
   return setCard('set-upd', 'refresh', 'Updates', '', body);
 }

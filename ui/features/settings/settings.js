@@ -1,68 +1,73 @@
 // The Settings screen: its cards and groups.
 'use strict';
 
+// A Settings card. `titleButton` and `body` are page-made markup (Markup or a string the page wrote).
 function setCard(id, iconName, title, titleButton, body) {
-  return '<div class="card set-card" id="' + id + '"><h2><span class="set-ic">' + icon(iconName) + '</span>' + title +
-    (titleButton || '') + '</h2>' + body + '</div>';
+  return html`<div class="card set-card" id="${id}"><h2><span class="set-ic">${icon(iconName)}</span>${title}${
+    raw(titleButton)}</h2>${raw(body)}</div>`;
 }
 
 function setGroup(key, label, cards) {
-  return '<section class="set-group" id="sg-' + key + '"><div class="set-label">' + label + '</div><div class="set-cards">' +
-    cards.join('') + '</div></section>';
+  return html`<section class="set-group" id="sg-${key}"><div class="set-label">${label}</div><div class="set-cards">${
+    cards.map((c) => raw(c))}</div></section>`;
 }
 
 function settingsHero() {
   const b = (state.boot && state.boot.business) || {};
   const name = String(b.name || '').trim();
-  return '<section class="set-hero"><div class="set-avatar">' + esc(name ? initials(name) : 'T') + '</div>' +
-    '<div class="set-who"><b class="name">' + (name ? esc(name) : 'Your business') + '</b>' +
-    '<span class="set-kind"><span>' + bizKindLabel(b.kind) + '</span>' + (b.phone ? ' · ' + esc(b.phone) : '') + '</span>' +
-    '<span class="small set-pay">' + (b.pay_to ? '<span>Customers pay:</span> ' + esc(b.pay_to) : 'Add how customers pay you') +
-    '</span></div><button type="button" class="btn" id="setBiz">Edit</button></section>';
+  const pay = b.pay_to ? sentence('Customers pay: {pay_to}', { pay_to: b.pay_to }) : 'Add how customers pay you';
+  return html`<section class="set-hero"><div class="set-avatar">${name ? initials(name) : 'T'}</div>${[
+    html`<div class="set-who"><b class="name">${name || 'Your business'}</b>`,
+    html`<span class="set-kind"><span>${bizKindLabel(b.kind)}</span>${b.phone ? ' · ' + b.phone : ''}</span>`,
+    html`<span class="small set-pay">${pay}</span></div><button type="button" class="btn" id="setBiz">Edit</button>`,
+  ]}</section>`;
 }
 
 function languageCard() {
   const lang = (state.boot && state.boot.locale && state.boot.locale.language) || 'en';
   const code = cur();
-  const langs = LANGUAGES.map(([c, label]) => '<option value="' + c + '"' + (c === lang ? ' selected' : '') + '>' + label + '</option>').join('');
+  const langs = LANGUAGES.map(([c, label]) => html`<option value="${c}"${c === lang && html` selected`}>${label}</option>`);
   const curs = [['UGX', 'Uganda (UGX)'], ['KES', 'Kenya (KES)'], ['TZS', 'Tanzania (TZS)'], ['RWF', 'Rwanda (RWF)']]
-    .map(([c, label]) => '<option value="' + c + '"' + (c === code ? ' selected' : '') + '>' + label + '</option>').join('');
-  return setCard('set-lang', 'globe', 'Language and money', '',
-    '<div class="row2"><label class="field"><span>Language</span><select id="setLang">' + langs + '</select></label>' +
-    '<label class="field"><span>Currency</span><select id="setCur" data-no-translate>' + curs + '</select></label></div>' +
-    '<p class="small muted set-foot"><span>Luganda and Kiswahili screens are new and have not been checked by a native speaker yet. Tell us on the Help page if a word is wrong.</span> ' +
-    '<span>Changing the currency changes the name shown only: amounts already written down stay the same numbers.</span></p>');
+    .map(([c, label]) => html`<option value="${c}"${c === code && html` selected`}>${label}</option>`);
+  return setCard('set-lang', 'globe', 'Language and money', '', html`<div class="row2">${[
+    html`<label class="field"><span>Language</span><select id="setLang">${langs}</select></label>`,
+    html`<label class="field"><span>Currency</span><select id="setCur" data-no-translate>${curs}</select></label>`,
+  ]}</div><p class="small muted set-foot">${[
+    html`<span>Luganda and Kiswahili screens are new and have not been checked by a native speaker yet. Tell us on the Help page if a word is wrong.</span> `,
+    html`<span>Changing the currency changes the name shown only: amounts already written down stay the same numbers.</span>`,
+  ]}</p>`);
 }
 
 function categoriesCard() {
   const list = (state.boot && state.boot.categories) || [];
-  const rows = list.map((c, i) => '<div class="list-row cat-row' + (i >= 6 ? ' cat-extra hidden' : '') + '">' +
-    '<span class="chip cat-chip"><i class="dot" style="background:' + esc(c.color) + '"></i>' + esc(c.name) + '</span>' +
-    '<span class="pill' + (c.kind === 'income' ? ' ok' : '') + '">' + (c.kind === 'income' ? 'Income' : 'Expense') + '</span>' +
-    '<button type="button" class="btn quiet small" data-ecat="' + esc(c.id) + '">Edit</button></div>').join('');
-  const more = list.length > 6 ? '<button type="button" class="btn quiet small" id="catMore"><span>Show all</span> ' + list.length + '</button>' : '';
-  return setCard('set-cats', 'grid', 'Categories', '<button type="button" class="btn small" id="newCat">+ Category</button>',
-    '<div class="cat-list">' + rows + '</div>' + more);
+  const rows = list.map((c, i) => html`<div class="list-row cat-row${i >= 6 ? ' cat-extra hidden' : ''}">${[
+    html`<span class="chip cat-chip"><i class="dot" style="background:${c.color}"></i>${c.name}</span>`,
+    html`<span class="pill${c.kind === 'income' ? ' ok' : ''}">${c.kind === 'income' ? 'Income' : 'Expense'}</span>`,
+    html`<button type="button" class="btn quiet small" data-ecat="${c.id}">Edit</button>`,
+  ]}</div>`);
+  const more = list.length > 6 ? html`<button type="button" class="btn quiet small" id="catMore"><span>Show all</span> ${list.length}</button>` : '';
+  return setCard('set-cats', 'grid', 'Categories', html`<button type="button" class="btn small" id="newCat">+ Category</button>`,
+    html`<div class="cat-list">${rows}</div>${more}`);
 }
 
 function appearanceCard() {
   const now = currentTheme();
   const seg = [['system', 'Same as device'], ['light', 'Light'], ['dark', 'Dark']].map(([v, label]) =>
-    '<button type="button" data-theme-pick="' + v + '"' + (v === now ? ' class="on"' : '') + '>' + label + '</button>').join('');
+    html`<button type="button" data-theme-pick="${v}"${v === now && html` class="on"`}>${label}</button>`);
   return setCard('set-look', 'sun', 'Appearance', '',
-    '<p class="muted">Dark is easier on the eyes at night and saves battery on many phones.</p>' +
-    '<div class="seg three-way" id="themeSeg">' + seg + '</div>');
+    html`<p class="muted">Dark is easier on the eyes at night and saves battery on many phones.</p><div class="seg three-way" id="themeSeg">${seg}</div>`);
 }
 
 function shortcutsCard() {
-  const rows = [['Add a transaction', '<kbd>N</kbd>'], ['Previous / next month', '<kbd>←</kbd> <kbd>→</kbd>'], ['Close a window', '<kbd>Esc</kbd>']]
-    .map(([label, keys]) => '<div class="list-row"><span>' + label + '</span><span class="set-keys">' + keys + '</span></div>').join('');
+  const rows = [['Add a transaction', html`<kbd>N</kbd>`], ['Previous / next month', html`<kbd>←</kbd> <kbd>→</kbd>`],
+    ['Close a window', html`<kbd>Esc</kbd>`]]
+    .map(([label, keys]) => html`<div class="list-row"><span>${label}</span><span class="set-keys">${keys}</span></div>`);
   return setCard('set-keys', 'keyboard', 'Shortcuts', '', rows);
 }
 
 function aboutCard() {
   return setCard('set-about', 'info', 'About', '',
-    '<p class="muted">Tindo · <span>Works offline. Your data stays on this device.</span></p>');
+    html`<p class="muted">Tindo · <span>Works offline. Your data stays on this device.</span></p>`);
 }
 
 // Each drawing reads every card's state afresh, one read after the other in a fixed order.
@@ -85,10 +90,8 @@ async function drawSettings(screen = IN_PLACE) {
       [askCard(advisor, hosted), remindersCard(rem, upcoming), receiptCard(rc, hosted), voiceCard(voice, hosted)]],
     ['app', 'App', 'App', [appearanceCard(), updatesCard(updateState(updConfigured))].concat(ANDROID ? [] : [shortcutsCard()], [aboutCard()])],
   ];
-  const jump = '<nav class="set-jump">' + groups.map(([key, chip]) => '<button type="button" class="chip" data-jump="' + key + '">' +
-    chip + '</button>').join('') + '</nav>';
-  $('#page').innerHTML = pageHead('Settings') + settingsHero() + jump +
-    groups.map(([key, , label, cards]) => setGroup(key, label, cards)).join('');
+  const jump = html`<nav class="set-jump">${groups.map(([key, chip]) => html`<button type="button" class="chip" data-jump="${key}">${chip}</button>`)}</nav>`;
+  $('#page').innerHTML = html`${pageHead('Settings')}${settingsHero()}${jump}${groups.map(([key, , label, cards]) => setGroup(key, label, cards))}`;
 
   $('#setBiz').onclick = () => openBusiness(false);
   $$('#page [data-jump]').forEach((b) => {
