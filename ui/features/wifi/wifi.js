@@ -12,15 +12,22 @@ function otherDevice() {
 
 // The send window's status line, drawn from an offer (null: none runs).
 function wifiStateText(offer) {
-  if (!offer || !offer.active) return '<span>Sharing has stopped.</span>';
+  if (!offer || !offer.active) return html`<span>Sharing has stopped.</span>`;
   const sent = Number(offer.sent) || 0;
   if (sent > 0) {
-    return '<span>Sent</span> ' + sent + ' <span>' + (sent === 1 ? 'time' : 'times') + '</span>' +
-      '<span>. Check the other device, then press Stop sharing.</span>';
+    return html`<span>${counted(sent, 'Sent {n} time. Check the other device, then press Stop sharing.',
+      'Sent {n} times. Check the other device, then press Stop sharing.')}</span>`;
   }
   const minutes = Number(offer.minutes) || 0;
-  return '<span>Waiting for your ' + otherDevice() + '.</span> <span>Sharing stops by itself in</span> ' +
-    minutes + ' <span>' + (minutes === 1 ? 'minute' : 'minutes') + '</span>.';
+  return html`<span>Waiting for your ${otherDevice()}.</span> <span>${counted(minutes, 'Sharing stops by itself in {n} minute.',
+    'Sharing stops by itself in {n} minutes.')}</span>`;
+}
+
+// "On your phone, open Tindo, go to Settings, …", with each button's name in bold.
+function onOtherDevice(phoneKey, computerKey) {
+  return sentence(ANDROID ? computerKey : phoneKey, {
+    settings: html`<b>Settings</b>`, get: html`<b>Get books from the other device</b>`, send: html`<b>Send my books</b>`,
+  });
 }
 
 async function openWifiSend() {
@@ -32,14 +39,15 @@ async function openWifiSend() {
     return;
   }
   let timer = null;
-  openModal('<h3>Send my books</h3>' +
-    '<p class="muted"><span>On your ' + otherDevice() + ', open Tindo, go to</span> <b>Settings</b><span>, press</span> ' +
-    '<b>Get books from the other device</b> <span>and type these two things:</span></p>' +
-    '<div class="wifi-show"><div><span class="small muted">Address</span><b id="wfAddr" data-no-translate>' + esc(offer.address) + '</b></div>' +
-    '<div><span class="small muted">Code</span><b id="wfCode" data-no-translate>' + esc(offer.code) + '</b></div></div>' +
-    '<p id="wfState"></p>' +
-    (ANDROID ? '' : '<p class="small muted"><span>If Windows asks whether to allow Tindo on the network, choose</span> <b>Private networks</b> <span>and press Allow.</span></p>') +
-    '<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn primary" id="wfStop">Stop sharing</button></div></div>',
+  openModal(html`<h3>Send my books</h3><p class="muted">${onOtherDevice(
+    'On your phone, open Tindo, go to {settings}, press {get} and type these two things:',
+    'On your computer, open Tindo, go to {settings}, press {get} and type these two things:')}</p>${[
+    html`<div class="wifi-show"><div><span class="small muted">Address</span><b id="wfAddr" data-no-translate>${offer.address}</b></div>`,
+    html`<div><span class="small muted">Code</span><b id="wfCode" data-no-translate>${offer.code}</b></div></div><p id="wfState"></p>`,
+    !ANDROID && html`<p class="small muted">${sentence('If Windows asks whether to allow Tindo on the network, choose {choice} and press Allow.',
+      { choice: html`<b>Private networks</b>` })}</p>`,
+    html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn primary" id="wfStop">Stop sharing</button></div></div>`,
+  ]}`,
   (card) => {
     const line = $('#wfState', card);
     // True while the offer runs, so polling goes on.
@@ -84,12 +92,17 @@ function copyPreview(copy) {
   const count = Number(copy.transactions) || 0;
   const accounts = Number(copy.accounts) || 0;
   const range = copy.first_date
-    ? '<span data-no-translate>' + esc(niceDate(copy.first_date)) + '</span> <span>to</span> <span data-no-translate>' + esc(niceDate(copy.last_date)) + '</span>'
-    : '<span>no records yet</span>';
-  return '<div class="callout">' + (copy.business ? '<b data-no-translate>' + esc(copy.business) + '</b>' : '<b>Tindo books</b>') +
-    '<div class="wg-count">' + plain(count) + ' <span>' + (count === 1 ? 'record' : 'records') + '</span> (' + range + '), ' +
-    accounts + ' <span>' + (accounts === 1 ? 'account' : 'accounts') + '</span>.</div>' +
-    '<p class="small muted">Nothing has changed on this device yet.</p></div>';
+    ? sentence('{first} to {last}', {
+      first: html`<span data-no-translate>${niceDate(copy.first_date)}</span>`,
+      last: html`<span data-no-translate>${niceDate(copy.last_date)}</span>`,
+    })
+    : html`<span>no records yet</span>`;
+  const what = sentence('{records} ({range}), {accounts}.', {
+    records: counted(count, '{n} record', '{n} records', plain(count)), range, accounts: counted(accounts, '{n} account', '{n} accounts'),
+  });
+  return html`<div class="callout">${copy.business ? html`<b data-no-translate>${copy.business}</b>` : html`<b>Tindo books</b>`}${[
+    html`<div class="wg-count">${what}</div><p class="small muted">Nothing has changed on this device yet.</p>`,
+  ]}</div>`;
 }
 
 async function openWifiGet() {
@@ -107,16 +120,14 @@ async function openWifiGet() {
     cancelled = true;
     api('wifi_fetch_cancel').catch(() => {});
   };
-  openModal('<h3>Get books from the other device</h3>' +
-    '<p class="muted"><span>On your ' + otherDevice() + ', open Tindo, go to</span> <b>Settings</b> <span>and press</span> ' +
-    '<b>Send my books</b><span>. Then type the address and code it shows.</span></p>' +
-    '<form class="form" id="wgf">' +
-    '<label class="field"><span>Address</span><input id="wgAddr" type="text" inputmode="decimal" autocomplete="off" placeholder="192.168.1.5:52011" autofocus></label>' +
-    '<label class="field"><span>Code</span><input id="wgCode" type="text" autocomplete="off" autocapitalize="characters" spellcheck="false" placeholder="XXXXX-XXXXX"></label>' +
-    '<div id="wgPreview"></div>' +
-    '<div class="modal-actions"><span></span><div class="right">' +
-    '<button type="button" class="btn" id="wgNo">Cancel</button>' +
-    '<button type="submit" class="btn primary" id="wgGo">Get the copy</button></div></div></form>',
+  openModal(html`<h3>Get books from the other device</h3><p class="muted">${onOtherDevice(
+    'On your phone, open Tindo, go to {settings} and press {send}. Then type the address and code it shows.',
+    'On your computer, open Tindo, go to {settings} and press {send}. Then type the address and code it shows.')}</p><form class="form" id="wgf">${[
+    html`<label class="field"><span>Address</span><input id="wgAddr" type="text" inputmode="decimal" autocomplete="off" placeholder="192.168.1.5:52011" autofocus></label>`,
+    html`<label class="field"><span>Code</span><input id="wgCode" type="text" autocomplete="off" autocapitalize="characters" spellcheck="false" placeholder="XXXXX-XXXXX"></label>`,
+    html`<div id="wgPreview"></div><div class="modal-actions"><span></span><div class="right">`,
+    html`<button type="button" class="btn" id="wgNo">Cancel</button><button type="submit" class="btn primary" id="wgGo">Get the copy</button></div></div>`,
+  ]}</form>`,
   (card) => {
     $('#wgAddr', card).value = addressStart(mine);
     $('#wgNo', card).onclick = () => {
@@ -158,13 +169,14 @@ async function openWifiGet() {
 }
 
 function wifiCard() {
-  return setCard('set-wifi', 'swap', 'Phone and computer', '',
-    '<p class="muted">Copy all your books between your phone and your computer over the same Wi-Fi. No internet and no cable needed. ' +
-    'The device that gets the copy has its books replaced, and a safety copy of its old books is kept.</p>' +
-    '<div class="btn-grid"><button type="button" class="btn primary" id="wifiSend">Send my books</button>' +
-    '<button type="button" class="btn" id="wifiGet">Get books from the other device</button></div>' +
-    '<p class="small muted set-foot">Both devices keep their own books after the copy. If you add records on both, copy again from the one you used last. ' +
-    'Two-way syncing is planned for later.</p>');
+  return setCard('set-wifi', 'swap', 'Phone and computer', '', html`${[
+    html`<p class="muted">Copy all your books between your phone and your computer over the same Wi-Fi. No internet and no cable needed. `,
+    html`The device that gets the copy has its books replaced, and a safety copy of its old books is kept.</p>`,
+    html`<div class="btn-grid"><button type="button" class="btn primary" id="wifiSend">Send my books</button>`,
+    html`<button type="button" class="btn" id="wifiGet">Get books from the other device</button></div>`,
+    html`<p class="small muted set-foot">Both devices keep their own books after the copy. If you add records on both, copy again from the one you used last. `,
+    html`Two-way syncing is planned for later.</p>`,
+  ]}`);
 }
 
 function wireWifiCard() {
