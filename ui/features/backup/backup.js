@@ -4,9 +4,10 @@
 // A new password typed twice, side by side, and the warning to write it down: for a locked
 // backup and for the Drive backups' password.
 function newPasswordFields(first, second, nobody) {
-  return '<div class="row2"><label class="field"><span>Password</span><input id="' + first + '" type="password" autocomplete="new-password" autofocus></label>' +
-    '<label class="field"><span>Type it again</span><input id="' + second + '" type="password" autocomplete="new-password"></label></div>' +
-    '<div class="callout warn"><b>Write this password down.</b> <span>' + nobody + '</span></div>';
+  return html`<div class="row2">${[
+    html`<label class="field"><span>Password</span><input id="${first}" type="password" autocomplete="new-password" autofocus></label>`,
+    html`<label class="field"><span>Type it again</span><input id="${second}" type="password" autocomplete="new-password"></label>`,
+  ]}</div><div class="callout warn"><b>Write this password down.</b> <span>${nobody}</span></div>`;
 }
 
 // The password typed in `first` and again in `second`, or null once a red toast said what is
@@ -27,13 +28,13 @@ function typedNewPassword(card, first, second) {
 // The locked-backup window. `pinned`: the books are locked with a PIN, so a backup of
 // them is locked too.
 function openLockedBackup(pinned) {
-  openModal('<h3>Locked backup</h3><form class="form" id="lbf">' +
-    (pinned ? '<p class="muted">Your books are locked with your PIN, so their backup is locked too, with a password you choose.</p>' : '') +
-    '<p class="muted">A locked backup can only be opened with the password you choose here, so it is safe to keep on Google Drive or send to yourself on WhatsApp.</p>' +
-    newPasswordFields('lb1', 'lb2', 'Nobody, not even Velmora, can open the backup without it.') +
-    '<div class="modal-actions"><span></span><div class="right">' +
-    '<button type="button" class="btn" id="lbNo">Cancel</button>' +
-    '<button type="submit" class="btn primary" id="lbSave">Save locked backup</button></div></div></form>',
+  openModal(html`<h3>Locked backup</h3><form class="form" id="lbf">${[
+    pinned && html`<p class="muted">Your books are locked with your PIN, so their backup is locked too, with a password you choose.</p>`,
+    html`<p class="muted">A locked backup can only be opened with the password you choose here, so it is safe to keep on Google Drive or send to yourself on WhatsApp.</p>`,
+    newPasswordFields('lb1', 'lb2', 'Nobody, not even Velmora, can open the backup without it.'),
+    html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="lbNo">Cancel</button>`,
+    html`<button type="submit" class="btn primary" id="lbSave">Save locked backup</button></div></div>`,
+  ]}</form>`,
   (card) => {
     $('#lbNo', card).onclick = closeModal;
     $('#lbf', card).onsubmit = async (e) => {
@@ -189,16 +190,17 @@ async function afterRestore() {
 }
 
 function backupCard(lock, where) {
-  const body = '<p class="muted">' + (ANDROID
+  return setCard('set-backup', 'download', 'Backup', '', html`<p class="muted">${ANDROID
     ? 'Your data stays on this phone. Make a backup every week and keep a copy on Google Drive or a flash disk.'
-    : 'Your data stays on this computer. Make a backup every week and keep a copy on Google Drive or a flash disk.') + '</p>' +
-    '<div class="btn-grid"><button type="button" class="btn primary" id="doBackup">Back up now</button>' +
-    '<button type="button" class="btn" id="doLocked">Locked backup (password)</button>' +
-    '<button type="button" class="btn" id="doRestore">Restore a backup…</button>' +
-    '<button type="button" class="btn" id="doCsv">Export to Excel (CSV)</button></div>' +
-    '<p class="small muted set-foot">Use a <b>locked backup</b> for anything you keep online: it cannot be opened without your password. ' +
-    '<span>Saved data file:</span> <span class="set-path" data-no-translate>' + esc(where) + '</span></p>';
-  return setCard('set-backup', 'download', 'Backup', '', body);
+    : 'Your data stays on this computer. Make a backup every week and keep a copy on Google Drive or a flash disk.'}</p>${[
+    html`<div class="btn-grid"><button type="button" class="btn primary" id="doBackup">Back up now</button>`,
+    html`<button type="button" class="btn" id="doLocked">Locked backup (password)</button>`,
+    html`<button type="button" class="btn" id="doRestore">Restore a backup…</button>`,
+    html`<button type="button" class="btn" id="doCsv">Export to Excel (CSV)</button></div>`,
+    html`<p class="small muted set-foot">${sentence('Use a {locked} for anything you keep online: it cannot be opened without your password.',
+      { locked: html`<b>locked backup</b>` })} ${sentence('Saved data file: {path}',
+      { path: html`<span class="set-path" data-no-translate>${where}</span>` })}</p>`,
+  ]}`);
 }
 
 function wireBackupCard(lock) {

@@ -8,27 +8,30 @@ const DRIVE_HOST_REDRAW_MS = 1500;
 function driveCard(drive) {
   if (!drive || !(drive.available || drive.connected)) return '';
   if (!drive.connected) {
-    return setCard('set-drive', 'cloud', 'Google Drive backup', '',
-      '<p class="muted"><span>Keep a locked copy of your books in your own Google Drive, made by itself every day. If this</span> <span>' +
-      deviceWord() + '</span> <span>is lost, sign in on a new one and get your books back.</span></p>' +
-      '<div class="btn-grid"><button type="button" class="btn primary" id="drOn">Connect Google Drive</button></div>' +
-      '<p class="small muted set-foot">Google opens in your browser and asks you to allow Tindo. Tindo can only see the backup files it makes itself, ' +
-      'nothing else in your Drive. Every backup is locked with a password before it leaves this device.</p>');
+    return setCard('set-drive', 'cloud', 'Google Drive backup', '', html`<p class="muted">${sentence('Keep a locked copy of your books in ' +
+      'your own Google Drive, made by itself every day. If this {device} is lost, sign in on a new one and get your books back.',
+    { device: html`<span>${deviceWord()}</span>` })}</p>${[
+      html`<div class="btn-grid"><button type="button" class="btn primary" id="drOn">Connect Google Drive</button></div>`,
+      html`<p class="small muted set-foot">Google opens in your browser and asks you to allow Tindo. Tindo can only see the backup files it makes itself, `,
+      html`nothing else in your Drive. Every backup is locked with a password before it leaves this device.</p>`,
+    ]}`);
   }
   const line = drive.has_password
-    ? '<span>Once a day while Tindo is open, a locked backup goes to the folder</span> <b>Tindo backups</b> <span>in your Google Drive. The last ten are kept.</span>'
+    ? sentence('Once a day while Tindo is open, a locked backup goes to the folder {folder} in your Google Drive. The last ten are kept.',
+      { folder: html`<b>Tindo backups</b>` })
     : 'Connected. Choose a backup password to start.';
-  return setCard('set-drive', 'cloud', 'Google Drive backup', '',
-    '<p class="muted">' + line + '</p>' +
-    '<div class="list-row"><span>Last backup</span>' +
-    (drive.last_backup ? '<b id="drLast" data-no-translate>' + esc(drive.last_backup) + '</b>' : '<b id="drLast">Not yet</b>') + '</div>' +
-    (drive.last_error ? '<div class="callout warn" id="drError"><span>The last backup did not work:</span> <span>' + esc(drive.last_error) + '</span></div>' : '') +
-    '<div class="set-row"><label class="switch"><input type="checkbox" id="drAuto"' + (drive.auto ? ' checked' : '') + '><span></span></label>' +
-    '<span>Back up by itself every day</span></div>' +
-    '<div class="btn-grid"><button type="button" class="btn primary" id="drNow">Back up to Drive now</button>' +
-    '<button type="button" class="btn" id="drRestore">Restore from Drive…</button>' +
-    '<button type="button" class="btn" id="drPass">' + (drive.has_password ? 'Change backup password' : 'Choose backup password') + '</button>' +
-    '<button type="button" class="btn danger" id="drOff">Disconnect</button></div>');
+  const last = drive.last_backup ? html`<b id="drLast" data-no-translate>${drive.last_backup}</b>` : html`<b id="drLast">Not yet</b>`;
+  const failed = drive.last_error && html`<div class="callout warn" id="drError">${sentence('The last backup did not work: {error}',
+    { error: html`<span>${drive.last_error}</span>` })}</div>`;
+  return setCard('set-drive', 'cloud', 'Google Drive backup', '', html`<p class="muted">${line}</p>${[
+    html`<div class="list-row"><span>Last backup</span>${last}</div>`, failed,
+    html`<div class="set-row"><label class="switch"><input type="checkbox" id="drAuto"${drive.auto ? html` checked` : ''}><span></span></label>`,
+    html`<span>Back up by itself every day</span></div>`,
+    html`<div class="btn-grid"><button type="button" class="btn primary" id="drNow">Back up to Drive now</button>`,
+    html`<button type="button" class="btn" id="drRestore">Restore from Drive…</button>`,
+    html`<button type="button" class="btn" id="drPass">${drive.has_password ? 'Change backup password' : 'Choose backup password'}</button>`,
+    html`<button type="button" class="btn danger" id="drOff">Disconnect</button></div>`,
+  ]}`);
 }
 
 function wireDriveCard(drive) {
@@ -121,12 +124,12 @@ async function disconnectDrive() {
 // Resolves true when a password was saved; any other way of closing counts as Cancel.
 function openDrivePassword() {
   return new Promise((resolve) => {
-    openModal('<h3>Backup password</h3><form class="form" id="dpf">' +
-      '<p class="muted">Every backup is locked with this password before it goes to Google Drive. You need it to get your books back on a new device.</p>' +
-      newPasswordFields('dp1', 'dp2', 'Nobody, not even Velmora or Google, can open your backups without it.') +
-      '<div class="modal-actions"><span></span><div class="right">' +
-      '<button type="button" class="btn" id="dpNo">Cancel</button>' +
-      '<button type="submit" class="btn primary" id="dpSave">Save password</button></div></div></form>',
+    openModal(html`<h3>Backup password</h3><form class="form" id="dpf">${[
+      html`<p class="muted">Every backup is locked with this password before it goes to Google Drive. You need it to get your books back on a new device.</p>`,
+      newPasswordFields('dp1', 'dp2', 'Nobody, not even Velmora or Google, can open your backups without it.'),
+      html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="dpNo">Cancel</button>`,
+      html`<button type="submit" class="btn primary" id="dpSave">Save password</button></div></div>`,
+    ]}</form>`,
     (card) => {
       $('#dpNo', card).onclick = () => { closeModal(); resolve(false); };
       $('#dpf', card).onsubmit = async (e) => {
@@ -152,11 +155,12 @@ function openDrivePassword() {
 // Resolves, with no value, once the owner has chosen; any other way of closing counts as Later.
 function openDriveChoice() {
   return new Promise((resolve) => {
-    openModal('<h3>Google Drive is connected</h3>' +
-      '<p class="muted"><span>What do you want to do on this</span> <span>' + deviceWord() + '</span>?</p>' +
-      '<div class="more-list"><button type="button" id="dcStart"><b>Start backing up these books</b></button>' +
-      '<button type="button" id="dcGet"><b>Get my books back from Google Drive</b></button></div>' +
-      '<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="dcNo">Later</button></div></div>',
+    openModal(html`<h3>Google Drive is connected</h3><p class="muted">${sentence('What do you want to do on this {device}?',
+      { device: html`<span>${deviceWord()}</span>` })}</p>${[
+      html`<div class="more-list"><button type="button" id="dcStart"><b>Start backing up these books</b></button>`,
+      html`<button type="button" id="dcGet"><b>Get my books back from Google Drive</b></button></div>`,
+      html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="dcNo">Later</button></div></div>`,
+    ]}`,
     (card) => {
       $('#dcNo', card).onclick = () => { closeModal(); resolve(); };
       $('#dcStart', card).onclick = async () => {
@@ -205,12 +209,12 @@ async function openDriveRestore() {
   }
   const backups = Array.isArray(list) ? list : [];
   const body = backups.length
-    ? '<p class="small muted">Pick the backup to bring back. Newest first.</p><div class="more-list">' +
-      backups.map((b) => '<button type="button" data-drb="' + esc(b.id) + '"><span data-no-translate><b>' + esc(driveBackupTime(b.made)) +
-        '</b> <span class="small muted">' + driveBackupSize(b.bytes) + '</span></span></button>').join('') + '</div>'
-    : '<p class="muted">There are no Tindo backups in this Google Drive yet.</p>';
-  openModal('<h3>Restore from Google Drive</h3>' + body +
-    '<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="drbNo">Close</button></div></div>',
+    ? html`<p class="small muted">Pick the backup to bring back. Newest first.</p><div class="more-list">${
+      backups.map((b) => html`<button type="button" data-drb="${b.id}"><span data-no-translate><b>${driveBackupTime(b.made)}</b> ${
+        html`<span class="small muted">${driveBackupSize(b.bytes)}</span>`}</span></button>`)}</div>`
+    : html`<p class="muted">There are no Tindo backups in this Google Drive yet.</p>`;
+  openModal(html`<h3>Restore from Google Drive</h3>${body}${
+    html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="drbNo">Close</button></div></div>`}`,
   (card) => {
     $('#drbNo', card).onclick = closeModal;
     $$('[data-drb]', card).forEach((b) => {
