@@ -4,8 +4,7 @@
 const PIN_RULE = /^[0-9]{4,6}$/;
 
 function pinBox(id, focus) {
-  return '<input id="' + id + '" type="password" inputmode="numeric" maxlength="6" autocomplete="off"' +
-    (focus ? ' autofocus' : '') + '>';
+  return html`<input id="${id}" type="password" inputmode="numeric" maxlength="6" autocomplete="off"${focus && html` autofocus`}>`;
 }
 
 // The phone host's fingerprint store; a computer has none.
@@ -67,7 +66,7 @@ let lockShow = null; // per showing: the support reset request and where the PIN
 
 function lockDots() {
   const n = $('#lockPin').value.length;
-  $('#pinDots').innerHTML = Array.from({ length: Math.max(4, n) }, (_, i) => (i < n ? '<i class="on"></i>' : '<i></i>')).join('');
+  $('#pinDots').innerHTML = html`${Array.from({ length: Math.max(4, n) }, (_, i) => (i < n ? html`<i class="on"></i>` : html`<i></i>`))}`;
 }
 
 function lockFocus() {

@@ -13,16 +13,15 @@ async function showRecoveryCode(code) {
     ? 'If you lose the PIN and this code, Velmora support can reset the PIN after checking that it is you.'
     : 'Without the PIN and without this code, nobody can open your books, not even Velmora.';
   return new Promise((resolve) => {
-    openModal('<h3>Write down your recovery code</h3>' +
-      '<p class="muted">Your data file is now locked with your PIN. If you forget the PIN, this code opens Tindo and lets you choose a new one.</p>' +
-      '<div id="recShow" class="rec-show" data-no-translate>' + esc(code) + '</div>' +
-      '<div class="callout warn"><b>Tindo shows this code only once.</b> <span>' +
-      (ANDROID ? 'Write it on paper and keep it away from this phone.' : 'Write it on paper and keep it away from this computer.') +
-      '</span> <span>' + closing + '</span></div>' +
-      '<label class="check-row rec-done"><input type="checkbox" id="recDone"><span>I have written it down</span></label>' +
-      '<div class="modal-actions"><span></span><div class="right">' +
-      '<button type="button" class="btn" id="recCopy">Copy</button>' +
-      '<button type="button" class="btn primary" id="recOk" disabled>Done</button></div></div>',
+    openModal(html`<h3>Write down your recovery code</h3>${[
+      html`<p class="muted">Your data file is now locked with your PIN. If you forget the PIN, this code opens Tindo and lets you choose a new one.</p>`,
+      html`<div id="recShow" class="rec-show" data-no-translate>${code}</div>`,
+      html`<div class="callout warn"><b>Tindo shows this code only once.</b> <span>${ANDROID
+        ? 'Write it on paper and keep it away from this phone.' : 'Write it on paper and keep it away from this computer.'}</span> <span>${closing}</span></div>`,
+      html`<label class="check-row rec-done"><input type="checkbox" id="recDone"><span>I have written it down</span></label>`,
+      html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="recCopy">Copy</button>`,
+      html`<button type="button" class="btn primary" id="recOk" disabled>Done</button></div></div>`,
+    ]}`,
     (card) => {
       $('#recDone', card).onchange = (e) => { $('#recOk', card).disabled = !e.target.checked; };
       $('#recCopy', card).onclick = async () => {
@@ -44,17 +43,17 @@ async function showRecoveryCode(code) {
 // The window that sets the first PIN, or changes it.
 function openPin(changing) {
   const fp = fingerReady();
-  openModal('<h3>' + (changing ? 'Change PIN' : 'Set a PIN') + '</h3><form class="form" id="pinf">' +
-    (changing ? '<label class="field"><span>Current PIN</span>' + pinBox('pinCur', true) + '</label>' : '') +
-    '<div class="row2"><label class="field"><span>New PIN (4 to 6 digits)</span>' + pinBox('pinNew', !changing) + '</label>' +
-    '<label class="field"><span>Type it again</span>' + pinBox('pinNew2') + '</label></div>' +
-    (fp ? '<label class="check-row"><input type="checkbox" id="pinFinger"' + (changing && fingerOn() ? ' checked' : '') +
-      '><span>Open with fingerprint</span></label><p class="muted small">Optional. Uses the fingerprint already saved on this phone. The PIN still works.</p>' : '') +
-    '<div class="callout">' + (changing ? 'Your recovery code stays the same.'
-    : 'The PIN also locks your data file, so your books cannot be read without it. Next, Tindo shows a recovery code to write down. It opens Tindo if you forget the PIN.') +
-    '</div><div class="modal-actions"><span></span><div class="right">' +
-    '<button type="button" class="btn" id="pinNo">Cancel</button>' +
-    '<button type="submit" class="btn primary" id="pinSave">Save PIN</button></div></div></form>',
+  openModal(html`<h3>${changing ? 'Change PIN' : 'Set a PIN'}</h3><form class="form" id="pinf">${[
+    changing && html`<label class="field"><span>Current PIN</span>${pinBox('pinCur', true)}</label>`,
+    html`<div class="row2"><label class="field"><span>New PIN (4 to 6 digits)</span>${pinBox('pinNew', !changing)}</label>`,
+    html`<label class="field"><span>Type it again</span>${pinBox('pinNew2')}</label></div>`,
+    fp && html`<label class="check-row"><input type="checkbox" id="pinFinger"${changing && fingerOn() && html` checked`}><span>Open with fingerprint</span></label>`,
+    fp && html`<p class="muted small">Optional. Uses the fingerprint already saved on this phone. The PIN still works.</p>`,
+    html`<div class="callout">${changing ? 'Your recovery code stays the same.'
+      : 'The PIN also locks your data file, so your books cannot be read without it. Next, Tindo shows a recovery code to write down. It opens Tindo if you forget the PIN.'}</div>`,
+    html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="pinNo">Cancel</button>`,
+    html`<button type="submit" class="btn primary" id="pinSave">Save PIN</button></div></div>`,
+  ]}</form>`,
   (card) => {
     $('#pinNo', card).onclick = closeModal;
     $('#pinf', card).onsubmit = async (e) => {
@@ -89,22 +88,23 @@ function openPin(changing) {
 function pinCard(lock) {
   let body;
   if (lock.has_pin) {
-    body = '<p class="muted"><span>Tindo asks for your PIN each time it opens.</span>' +
-      (lock.protected ? ' <span>Your data file is locked with it too, so your books cannot be read without the PIN or your recovery code.</span>' +
-        (lock.support ? ' <span>If you lose both, Velmora support can reset the PIN after checking that it is you.</span>' : '') : '') + '</p>' +
-      (lock.protected ? '' : '<div class="callout warn"><span>Your PIN locks the screen only. Someone who copies the data file could still read it.</span> ' +
-        '<a href="#" id="pinProtect"><b>Lock the data file too</b></a></div>') +
-      '<div class="btn-row"><button type="button" class="btn" id="pinLock">Lock now</button>' +
-      '<button type="button" class="btn" id="pinChange">Change PIN</button>' +
-      (lock.protected ? '<button type="button" class="btn" id="pinNewCode">New recovery code</button>' : '') +
-      '<button type="button" class="btn danger" id="pinRemove">Remove PIN</button></div>' +
-      (fingerReady() ? '<label class="check-row"><input type="checkbox" id="fingerSwitch"' + (fingerOn() ? ' checked' : '') +
-        '><span>Open with fingerprint</span></label><p class="muted small">Touch the fingerprint reader instead of typing the PIN. The PIN still works. Nothing leaves this phone.</p>' : '');
+    const protectedLines = lock.protected && html` <span>Your data file is locked with it too, so your books cannot be read without the PIN or your recovery code.</span>${
+      lock.support && html` <span>If you lose both, Velmora support can reset the PIN after checking that it is you.</span>`}`;
+    body = html`<p class="muted"><span>Tindo asks for your PIN each time it opens.</span>${protectedLines}</p>${[
+      !lock.protected && html`<div class="callout warn"><span>Your PIN locks the screen only. Someone who copies the data file could still read it.</span> ${
+        html`<a href="#" id="pinProtect"><b>Lock the data file too</b></a>`}</div>`,
+      html`<div class="btn-row"><button type="button" class="btn" id="pinLock">Lock now</button>`,
+      html`<button type="button" class="btn" id="pinChange">Change PIN</button>`,
+      lock.protected && html`<button type="button" class="btn" id="pinNewCode">New recovery code</button>`,
+      html`<button type="button" class="btn danger" id="pinRemove">Remove PIN</button></div>`,
+      fingerReady() && html`<label class="check-row"><input type="checkbox" id="fingerSwitch"${fingerOn() && html` checked`}><span>Open with fingerprint</span></label>`,
+      fingerReady() && html`<p class="muted small">Touch the fingerprint reader instead of typing the PIN. The PIN still works. Nothing leaves this phone.</p>`,
+    ]}`;
   } else {
-    body = '<p class="muted">' + (ANDROID
+    body = html`<p class="muted">${ANDROID
       ? 'Set a PIN of 4 to 6 digits. It keeps other people out of Tindo on this phone and locks the data file, so your books cannot be read without it.'
-      : 'Set a PIN of 4 to 6 digits. It keeps other people out of Tindo on this computer and locks the data file, so your books cannot be read without it.') +
-      '</p><div class="btn-row"><button type="button" class="btn primary" id="pinSet">Set a PIN</button></div>';
+      : 'Set a PIN of 4 to 6 digits. It keeps other people out of Tindo on this computer and locks the data file, so your books cannot be read without it.'}</p>${
+      html`<div class="btn-row"><button type="button" class="btn primary" id="pinSet">Set a PIN</button></div>`}`;
   }
   return setCard('set-pin', 'lock', 'PIN lock', '', body);
 }
