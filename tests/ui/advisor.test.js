@@ -346,11 +346,11 @@ test('on a phone three starters show, no footnote, and the question box grows up
 test('the page pieces: answers as markup, sizes, spoken parts, chat times and recorded sound', async () => {
   const { page } = view;
   const html = await page.evaluate(() => [
-    chatHtml('A **big** word\n\n1. one\n2. two\n- three'),
-    chatHtml('### Heading'),
-    chatHtml(null),
-    chatHtml('**a** and **b** but ****'),
-    chatHtml('* star\n• dot\n3) x'),
+    String(chatHtml('A **big** word\n\n1. one\n2. two\n- three')),
+    String(chatHtml('### Heading')),
+    String(chatHtml(null)),
+    String(chatHtml('**a** and **b** but ****')),
+    String(chatHtml('* star\n• dot\n3) x')),
   ]);
   assert.deepEqual(html, [
     '<p>A <b>big</b> word</p><ol><li>one</li><li>two</li></ol><ul><li>three</li></ul>',

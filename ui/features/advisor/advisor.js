@@ -20,7 +20,7 @@ const ASK_ICONS = {
 };
 
 function askIcon(name) {
-  return '<svg class="i" viewBox="0 0 24 24" aria-hidden="true"' + ASK_SVG + '>' + (ASK_ICONS[name] || '') + '</svg>';
+  return html`<svg class="i" viewBox="0 0 24 24" aria-hidden="true"${raw(ASK_SVG)}>${raw(ASK_ICONS[name] || '')}</svg>`;
 }
 
 const ASK_PHOTO_QUESTION = 'What does this show? Is anything here important for my money?';
@@ -61,7 +61,8 @@ const ASK_SET_UP_TEXT = 'Open the advisor settings and choose Ollama on this com
 
 /* Answers as safe markup */
 
-// Lists, paragraphs and **bold**; everything else of the answer shows as written.
+// Lists, paragraphs and **bold**; everything else of the answer shows as written. Each piece of
+// the answer is escaped in `inline` before the few tags go round it.
 function chatHtml(text) {
   const lines = String(text === undefined || text === null ? '' : text).split(/\r\n|\r|\n/).map((l) => l.trim());
   let out = '';
@@ -90,7 +91,7 @@ function chatHtml(text) {
     }
   }
   close();
-  return out;
+  return raw(out);
 }
 
 /* Attachments */
@@ -152,7 +153,7 @@ function chatWhen(when) {
 // chatWhen as markup, its "Today" a text of its own for the language layer.
 function chatWhenHtml(when) {
   const text = chatWhen(when);
-  return text.startsWith('Today ') ? '<span>Today</span> ' + esc(text.slice(6)) : esc(text);
+  return text.startsWith('Today ') ? html`<span>Today</span> ${text.slice(6)}` : html`${text}`;
 }
 
 async function openChat(id) {
@@ -168,16 +169,16 @@ async function openChat(id) {
 
 async function openPastChats() {
   const list = await run(() => api('chat_list'));
-  const rows = (list || []).map((c) => '<div class="chat-row' + (c.id === state.chatId ? ' on' : '') + '">' +
-    '<button type="button" class="chat-pick" data-chat="' + esc(c.id) + '"><b data-no-translate>' + esc(c.title) + '</b>' +
-    '<span class="small muted">' + chatWhenHtml(c.updated_at) + ' · ' + esc(c.messages) + ' <span>' +
-    (c.messages === 1 ? 'message' : 'messages') + '</span></span></button>' +
-    '<button type="button" class="icon-btn chat-del" data-del="' + esc(c.id) + '" title="Delete this chat" aria-label="Delete this chat">🗑</button></div>').join('');
-  const body = rows ? '<div class="chat-list">' + rows + '</div>' : '<p class="muted">No chats yet. Ask a question and it is kept here.</p>';
-  openModal('<h3>Past chats</h3><p class="muted small"><span>Your chats with Ask Tindo are kept on this</span> <span>' + deviceWord() +
-    '</span> <span>only. Open one to read it or ask more.</span></p>' + body +
-    '<div class="modal-actions">' + (rows ? '<button type="button" class="btn danger" id="chatAllOff">Delete all chats</button>' : '<span></span>') +
-    '<div class="right"><button type="button" class="btn" id="chatPastClose">Close</button></div></div>', (card) => {
+  const rows = (list || []).map((c) => html`<div class="chat-row${c.id === state.chatId ? ' on' : ''}">${[
+    html`<button type="button" class="chat-pick" data-chat="${c.id}"><b data-no-translate>${c.title}</b>`,
+    html`<span class="small muted">${chatWhenHtml(c.updated_at)} · ${counted(Number(c.messages), '{n} message', '{n} messages')}</span></button>`,
+    html`<button type="button" class="icon-btn chat-del" data-del="${c.id}" title="Delete this chat" aria-label="Delete this chat">🗑</button>`,
+  ]}</div>`);
+  const body = rows.length ? html`<div class="chat-list">${rows}</div>` : html`<p class="muted">No chats yet. Ask a question and it is kept here.</p>`;
+  openModal(html`<h3>Past chats</h3><p class="muted small">${sentence('Your chats with Ask Tindo are kept on this {device} only. Open one to read it or ask more.',
+    { device: html`<span>${deviceWord()}</span>` })}</p>${body}<div class="modal-actions">${
+    rows.length ? html`<button type="button" class="btn danger" id="chatAllOff">Delete all chats</button>` : html`<span></span>`}${
+    html`<div class="right"><button type="button" class="btn" id="chatPastClose">Close</button></div></div>`}`, (card) => {
     $$('[data-chat]', card).forEach((b) => { b.onclick = () => openChat(Number(b.dataset.chat)).catch(() => {}); });
     $$('[data-del]', card).forEach((b) => {
       b.onclick = async () => {
@@ -286,53 +287,58 @@ function askNewChat() {
 function askBubble(m, i, service) {
   if (m.role === 'user') {
     const f = m.file;
-    const chip = f ? '<div class="ask-att">' + (f.preview ? '<img src="' + esc(f.preview) + '" alt="">' : '<span class="ask-att-ic">' + askIcon('file') + '</span>') +
-      '<span class="ask-att-name" data-no-translate>' + esc(f.name) + '</span></div>' : '';
-    return '<div class="ask-msg me">' + chip + '<div class="ask-bubble" data-no-translate>' + esc(m.content).replace(/\r\n|\r|\n/g, '<br>') + '</div></div>';
+    const chip = f ? html`<div class="ask-att">${f.preview ? html`<img src="${f.preview}" alt="">` : html`<span class="ask-att-ic">${askIcon('file')}</span>`}${
+      html`<span class="ask-att-name" data-no-translate>${f.name}</span></div>`}` : '';
+    const lines = String(m.content).split(/\r\n|\r|\n/).map((line, k) => (k ? html`<br>${line}` : line));
+    return html`<div class="ask-msg me">${chip}<div class="ask-bubble" data-no-translate>${lines}</div></div>`;
   }
-  const mark = '<span class="ask-av sm" aria-hidden="true">✦</span>';
+  const mark = html`<span class="ask-av sm" aria-hidden="true">✦</span>`;
   if (m.error) {
     const act = service.available
-      ? '<button type="button" class="ask-chip" data-ask-retry>' + askIcon('retry') + '<span>Try again</span></button>'
-      : '<button type="button" class="ask-chip" data-ask-settings><span>Open advisor settings</span></button>';
-    const todo = advisorNotSetUp(askView.settings || {}, service) ? '<p>' + ASK_SET_UP_TEXT + '</p>' : '';
-    return '<div class="ask-msg bot">' + mark + '<div class="ask-body"><div class="ask-bubble err"><b>That did not work.</b>' +
-      '<p data-no-translate>' + esc(m.content) + '</p>' + todo + act + '</div></div></div>';
+      ? html`<button type="button" class="ask-chip" data-ask-retry>${askIcon('retry')}<span>Try again</span></button>`
+      : html`<button type="button" class="ask-chip" data-ask-settings><span>Open advisor settings</span></button>`;
+    const todo = advisorNotSetUp(askView.settings || {}, service) && html`<p>${ASK_SET_UP_TEXT}</p>`;
+    return html`<div class="ask-msg bot">${mark}<div class="ask-body"><div class="ask-bubble err"><b>That did not work.</b>${
+      html`<p data-no-translate>${m.content}</p>`}${todo}${act}</div></div></div>`;
   }
-  const playing = voice.msg === i ? ' playing' : '';
-  const tools = (service.available ? '<button type="button" class="ask-tool' + playing + '" data-speak="' + i + '">' +
-    '<span class="ask-speak-on">' + askIcon('speaker') + '<span>Listen</span></span>' +
-    '<span class="ask-speak-off">' + askIcon('stop') + '<span>Stop</span><span class="ask-eq"><i></i><i></i><i></i><i></i></span></span></button>' : '') +
-    (askView.voice ? '<button type="button" class="ask-tool" data-listen="' + i + '">' + askIcon('speaker') + '<span>Luganda</span></button>' : '') +
-    '<button type="button" class="ask-tool" data-copy="' + i + '">' + askIcon('copy') + '<span>Copy</span></button>';
-  return '<div class="ask-msg bot">' + mark + '<div class="ask-body"><div class="ask-bubble" data-no-translate>' + chatHtml(m.content) + '</div>' +
-    '<div class="ask-tools">' + tools + '</div></div></div>';
+  const tools = [
+    service.available && html`<button type="button" class="ask-tool${voice.msg === i ? ' playing' : ''}" data-speak="${i}">${[
+      html`<span class="ask-speak-on">${askIcon('speaker')}<span>Listen</span></span>`,
+      html`<span class="ask-speak-off">${askIcon('stop')}<span>Stop</span><span class="ask-eq"><i></i><i></i><i></i><i></i></span></span>`,
+    ]}</button>`,
+    askView.voice && html`<button type="button" class="ask-tool" data-listen="${i}">${askIcon('speaker')}<span>Luganda</span></button>`,
+    html`<button type="button" class="ask-tool" data-copy="${i}">${askIcon('copy')}<span>Copy</span></button>`,
+  ];
+  return html`<div class="ask-msg bot">${mark}<div class="ask-body"><div class="ask-bubble" data-no-translate>${chatHtml(m.content)}</div>${
+    html`<div class="ask-tools">${tools}</div>`}</div></div>`;
 }
 
 // What is set up and what is not, when nothing is: said before the first question.
 function askSetUpNote(service) {
-  const hosted = service.available ? '<span>Velmora\'s Ask Tindo service is off.</span> ' : '';
-  return '<div class="callout warn ask-setup"><b>No service is set up to answer yet.</b> ' + hosted +
-    '<span>Tindo asks Ollama on this computer, which answers only once it is installed and running.</span> ' +
-    '<span>' + ASK_SET_UP_TEXT + '</span>' +
-    '<div><button type="button" class="ask-chip" data-ask-settings><span>Open advisor settings</span></button></div></div>';
+  return html`<div class="callout warn ask-setup"><b>No service is set up to answer yet.</b> ${[
+    service.available && html`<span>Velmora's Ask Tindo service is off.</span> `,
+    html`<span>Tindo asks Ollama on this computer, which answers only once it is installed and running.</span> `,
+    html`<span>${ASK_SET_UP_TEXT}</span>`,
+    html`<div><button type="button" class="ask-chip" data-ask-settings><span>Open advisor settings</span></button></div>`,
+  ]}</div>`;
 }
 
 function askWelcome(recent, settings, service) {
   const owner = String((state.boot && state.boot.business && state.boot.business.owner) || '').trim().split(/\s+/)[0] || '';
-  const hello = owner ? '<span>Hello</span> <span data-no-translate>' + esc(owner) + '</span>.' : '<span>Hello.</span>';
-  const starters = STARTERS.slice(0, 4).map((q, i) => '<button type="button" class="ask-starter" data-starter="' + i + '">' +
-    '<span class="ask-starter-ic" aria-hidden="true">' + STARTER_ICONS[i] + '</span><span>' + q + '</span></button>').join('');
-  const past = recent.length ? '<div class="ask-recent"><div class="ask-label">Carry on a past chat</div>' +
-    recent.slice(0, 3).map((c) => '<button type="button" class="ask-recent-row" data-recent="' + esc(c.id) + '">' +
-      '<span class="ask-recent-title" data-no-translate>' + esc(c.title) + '</span><span class="small muted">' + chatWhenHtml(c.updated_at) + '</span></button>').join('') +
-    '</div>' : '';
-  return '<div class="ask-empty"><div class="ask-av xl" aria-hidden="true">✦</div><h2>' + hello + ' <span>What would you like to know?</span></h2>' +
+  const hello = owner ? sentence('Hello {name}.', { name: html`<span data-no-translate>${owner}</span>` }) : html`<span>Hello.</span>`;
+  const starters = STARTERS.slice(0, 4).map((q, i) => html`<button type="button" class="ask-starter" data-starter="${i}">${
+    html`<span class="ask-starter-ic" aria-hidden="true">${STARTER_ICONS[i]}</span><span>${q}</span></button>`}`);
+  const recentRow = (c) => html`<button type="button" class="ask-recent-row" data-recent="${c.id}">${
+    html`<span class="ask-recent-title" data-no-translate>${c.title}</span><span class="small muted">${chatWhenHtml(c.updated_at)}</span></button>`}`;
+  const past = recent.length
+    ? html`<div class="ask-recent"><div class="ask-label">Carry on a past chat</div>${recent.slice(0, 3).map(recentRow)}</div>` : '';
+  return html`<div class="ask-empty"><div class="ask-av xl" aria-hidden="true">✦</div><h2>${hello} <span>What would you like to know?</span></h2>${[
     // Attach and the microphone are there only with the hosted service.
-    (service.available ? '<p>Ask about your money, attach a receipt or statement, or tap the microphone and speak.</p>'
-      : '<p>Ask about your money in your own words.</p>') +
-    (advisorNotSetUp(settings, service) ? askSetUpNote(service) : '') +
-    '<div class="ask-starters">' + starters + '</div>' + past + '</div>';
+    service.available ? html`<p>Ask about your money, attach a receipt or statement, or tap the microphone and speak.</p>`
+      : html`<p>Ask about your money in your own words.</p>`,
+    advisorNotSetUp(settings, service) && askSetUpNote(service),
+    html`<div class="ask-starters">${starters}</div>`, past,
+  ]}</div>`;
 }
 
 function askDock(settings, service, busy) {
@@ -340,44 +346,51 @@ function askDock(settings, service, busy) {
   let card = '';
   if (f) {
     const bytes = f.kind === 'text' ? f.data.length : 0.75 * f.data.length;
-    card = '<div class="ask-file">' + (f.preview ? '<img src="' + esc(f.preview) + '" alt="">' : '<span class="ask-att-ic">' + askIcon('file') + '</span>') +
-      '<div class="ask-file-name"><b data-no-translate>' + esc(f.name) + '</b><span><span>' + FILE_KINDS[f.kind] + '</span> · ' + fileSize(bytes) + '</span></div>' +
-      '<button type="button" class="ask-icon sm" id="askFileOff" title="Remove file" aria-label="Remove file">×</button></div>';
+    card = html`<div class="ask-file">${f.preview ? html`<img src="${f.preview}" alt="">` : html`<span class="ask-att-ic">${askIcon('file')}</span>`}${[
+      html`<div class="ask-file-name"><b data-no-translate>${f.name}</b><span><span>${FILE_KINDS[f.kind]}</span> · ${fileSize(bytes)}</span></div>`,
+      html`<button type="button" class="ask-icon sm" id="askFileOff" title="Remove file" aria-label="Remove file">×</button>`,
+    ]}</div>`;
   }
   const rec = !!state.rec;
   const hint = rec ? 'Listening… tap ■ to stop' : askHearing ? 'Writing down what you said…' : 'Ask about your money…';
-  const bar = '<form id="chatForm" class="ask-bar' + (rec ? ' recording' : '') + '" autocomplete="off">' +
-    (service.available ? '<button type="button" class="ask-btn" id="askAttach" title="Attach a photo or file" aria-label="Attach a photo or file"' +
-      (busy ? ' disabled' : '') + '>' + askIcon('clip') + '</button>' : '') +
-    '<textarea id="chatInput" rows="1" placeholder="' + hint + '"' + (busy || rec || askHearing ? ' disabled' : '') + '></textarea>' +
-    (service.available ? '<button type="button" class="ask-btn mic' + (rec ? ' on' : '') + '" id="chatMic" title="' + (rec ? 'Stop' : 'Speak your question') +
-      '" aria-label="' + (rec ? 'Stop' : 'Speak your question') + '"' + (busy || askHearing ? ' disabled' : '') + '><span class="ring"></span>' +
-      askIcon(rec ? 'stop' : 'mic') + '</button>' : '') +
-    '<button type="submit" class="ask-send" title="Send" aria-label="Send"' + (busy ? ' disabled' : '') + '>' + askIcon('send') + '</button></form>';
+  const off = (yes) => yes && html` disabled`;
+  const micLabel = rec ? 'Stop' : 'Speak your question';
+  const bar = html`<form id="chatForm" class="ask-bar${rec ? ' recording' : ''}" autocomplete="off">${[
+    service.available && html`<button type="button" class="ask-btn" id="askAttach" title="Attach a photo or file" aria-label="Attach a photo or file"${
+      off(busy)}>${askIcon('clip')}</button>`,
+    html`<textarea id="chatInput" rows="1" placeholder="${hint}"${off(busy || rec || askHearing)}></textarea>`,
+    service.available && html`<button type="button" class="ask-btn mic${rec ? ' on' : ''}" id="chatMic" title="${micLabel}" aria-label="${micLabel}"${
+      off(busy || askHearing)}><span class="ring"></span>${askIcon(rec ? 'stop' : 'mic')}</button>`,
+    html`<button type="submit" class="ask-send" title="Send" aria-label="Send"${off(busy)}>${askIcon('send')}</button>`,
+  ]}</form>`;
   const foot = service.on
-    ? '<span>Answered by Velmora\'s Ask Tindo service. Your question, any file you attach and a short summary of your numbers are sent to answer it; only a count is kept.</span>'
-    : '<span>Using</span> <b data-no-translate>' + esc(settings.model) + '</b>. <span>' + (onThisComputer(settings.base_url)
-      ? 'This runs on your computer, so nothing leaves it.' : 'Your question and a short summary of your numbers are sent to this service.') + '</span>';
-  return '<div class="ask-dock">' + card + bar + '<p class="ask-foot">' + foot + ' <span>Your list of transactions is never sent.</span></p></div>';
+    ? html`<span>Answered by Velmora's Ask Tindo service. Your question, any file you attach and a short summary of your numbers are sent to answer it; only a count is kept.</span>`
+    : html`${sentence('Using {model}.', { model: html`<b data-no-translate>${settings.model}</b>` })} <span>${onThisComputer(settings.base_url)
+      ? 'This runs on your computer, so nothing leaves it.' : 'Your question and a short summary of your numbers are sent to this service.'}</span>`;
+  return html`<div class="ask-dock">${card}${bar}<p class="ask-foot">${foot} <span>Your list of transactions is never sent.</span></p></div>`;
 }
+
+const AUTO_READ = 'Read every answer aloud';
 
 function askHtml(settings, service, recent) {
   const busy = !!state.chatBusy;
   const line = service.on && Number(service.limit)
-    ? esc(service.used) + ' <span>of</span> ' + esc(service.limit) + ' <span>used this month</span>'
-    : '<span>Your money helper · English, Luganda or Swahili</span>';
+    ? sentence('{used} of {limit} used this month', { used: service.used, limit: service.limit })
+    : html`<span>Your money helper · English, Luganda or Swahili</span>`;
   const speak = askSpeaking();
-  const tools = (service.available ? '<button type="button" class="ask-icon' + (speak ? ' on' : '') + '" id="askAuto" title="Read every answer aloud" aria-label="Read every answer aloud" aria-pressed="' +
-    speak + '">' + askIcon('speaker') + '</button>' : '') +
-    '<button type="button" class="ask-icon" id="chatPast" title="Past chats" aria-label="Past chats">' + askIcon('history') + '</button>' +
-    '<button type="button" class="ask-icon" id="chatClear" title="New chat" aria-label="New chat"' + (state.chat.length ? '' : ' disabled') + '>' + askIcon('plus') + '</button>' +
-    (service.available ? '' : '<button type="button" class="btn small" id="chatSettings">Settings</button>');
-  const head = '<div class="ask-head"><div class="ask-av" aria-hidden="true">✦</div><div class="ask-title"><h1>Ask Tindo</h1><p>' + line + '</p></div>' +
-    '<div class="ask-head-tools">' + tools + '</div></div>';
-  const log = state.chat.length ? state.chat.map((m, i) => askBubble(m, i, service)).join('') : askWelcome(recent, settings, service);
-  const typing = busy ? '<div class="ask-msg bot"><span class="ask-av sm" aria-hidden="true">✦</span><div class="ask-bubble typing"><i></i><i></i><i></i></div></div>' : '';
-  return '<div class="ask">' + head + '<div class="ask-log" id="chatLog">' + log + typing + '</div>' + askDock(settings, service, busy) +
-    '<input type="file" id="askFileInput" class="hidden" accept="image/*,application/pdf,.pdf,.csv,.txt,text/csv,text/plain"></div>';
+  const tools = [
+    service.available && html`<button type="button" class="ask-icon${speak ? ' on' : ''}" id="askAuto" title="${AUTO_READ}" aria-label="${AUTO_READ}" ${
+      html`aria-pressed="${String(speak)}">${askIcon('speaker')}</button>`}`,
+    html`<button type="button" class="ask-icon" id="chatPast" title="Past chats" aria-label="Past chats">${askIcon('history')}</button>`,
+    html`<button type="button" class="ask-icon" id="chatClear" title="New chat" aria-label="New chat"${!state.chat.length && html` disabled`}>${askIcon('plus')}</button>`,
+    !service.available && html`<button type="button" class="btn small" id="chatSettings">Settings</button>`,
+  ];
+  const head = html`<div class="ask-head"><div class="ask-av" aria-hidden="true">✦</div><div class="ask-title"><h1>Ask Tindo</h1><p>${line}</p></div>${
+    html`<div class="ask-head-tools">${tools}</div></div>`}`;
+  const log = state.chat.length ? state.chat.map((m, i) => askBubble(m, i, service)) : askWelcome(recent, settings, service);
+  const typing = busy && html`<div class="ask-msg bot"><span class="ask-av sm" aria-hidden="true">✦</span><div class="ask-bubble typing"><i></i><i></i><i></i></div></div>`;
+  return html`<div class="ask">${head}<div class="ask-log" id="chatLog">${log}${typing}</div>${askDock(settings, service, busy)}${
+    html`<input type="file" id="askFileInput" class="hidden" accept="image/*,application/pdf,.pdf,.csv,.txt,text/csv,text/plain"></div>`}`;
 }
 
 function askDraftOut() {

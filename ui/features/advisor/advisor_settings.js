@@ -25,30 +25,30 @@ function advisorOrigin(text) {
 function advisorSettingsHtml(settings, service) {
   const available = !!(service && service.available);
   const on = available && !!service.on;
-  const choice = available ? '<div class="callout adv-choice"><div class="chips">' +
-    '<button type="button" class="chip' + (on ? ' on' : '') + '" id="advVelmora">Use Velmora\'s service</button>' +
-    '<button type="button" class="chip' + (on ? '' : ' on') + '" id="advOwn">Use my own settings below</button></div></div>' : '';
+  const choice = available && html`<div class="callout adv-choice"><div class="chips">${[
+    html`<button type="button" class="chip${on ? ' on' : ''}" id="advVelmora">Use Velmora's service</button>`,
+    html`<button type="button" class="chip${on ? '' : ' on'}" id="advOwn">Use my own settings below</button>`,
+  ]}</div></div>`;
   const keyHint = settings.has_api_key ? 'A key is saved. Leave empty to keep it.' : 'Not needed for Ollama';
-  return '<h3>Ask Tindo settings</h3><form id="advf" class="form" autocomplete="off">' + choice +
-    '<details class="adv-own"' + (available ? '' : ' open') + '><summary>' +
-    (available ? 'Advanced: use your own service (for technical users)' : 'Your own service') + '</summary>' +
-    '<div class="chips"><button type="button" class="chip" id="advOllama">Ollama on this computer</button>' +
-    '<button type="button" class="chip" id="advGemini">Google Gemini</button></div>' +
-    '<div class="callout hidden" id="advHow"><b>Gemini in 3 steps:</b><ol>' +
-    '<li><span>Get a free key on Google AI Studio: open</span> <b data-no-translate>' + GEMINI_KEY_PAGE + '</b> <span>and press "Get API key".</span></li>' +
-    '<li>Paste the key below.</li><li>Press Find models, pick a model, and press Test.</li></ol></div>' +
-    '<label class="field"><span>Address</span><input id="advBase" type="text" value="' + esc(settings.base_url) +
-    '" placeholder="' + LOCAL_ADVISOR + '" autofocus spellcheck="false" data-no-translate></label>' +
-    '<label class="field"><span>API key</span><input id="advKey" type="password" autocomplete="new-password" placeholder="' + keyHint + '"></label>' +
-    '<label class="field"><span>Model</span><span class="adv-model"><input id="advModel" type="text" list="advModels" value="' + esc(settings.model) +
-    '" placeholder="llama3.1" spellcheck="false"><button type="button" class="btn" id="advFind">Find models</button></span></label>' +
-    '<datalist id="advModels"></datalist><div class="chips" id="advPick"></div><div id="advMsg"></div>' +
-    '<p class="small muted">Any service that speaks the OpenAI chat format works, for example Ollama, Gemini or Sunbird AI. ' +
-    'The key is kept only in the data file on this computer. When you ask a question, Tindo sends the question and a short summary of your numbers to this address.</p>' +
-    '</details><div class="modal-actions">' +
-    (settings.has_api_key ? '<button type="button" class="btn danger" id="advNoKey">Remove key</button>' : '<span></span>') +
-    '<div class="right"><button type="button" class="btn" id="advNo">Cancel</button><button type="button" class="btn" id="advTest">Test</button>' +
-    '<button type="submit" class="btn primary">Save</button></div></div></form>';
+  return html`<h3>Ask Tindo settings</h3><form id="advf" class="form" autocomplete="off">${choice}${[
+    html`<details class="adv-own"${!available && html` open`}><summary>${available ? 'Advanced: use your own service (for technical users)' : 'Your own service'}</summary>`,
+    html`<div class="chips"><button type="button" class="chip" id="advOllama">Ollama on this computer</button>`,
+    html`<button type="button" class="chip" id="advGemini">Google Gemini</button></div>`,
+    html`<div class="callout hidden" id="advHow"><b>Gemini in 3 steps:</b><ol><li>${sentence('Get a free key on Google AI Studio: open {page} and press "Get API key".',
+      { page: html`<b data-no-translate>${GEMINI_KEY_PAGE}</b>` })}</li>`,
+    html`<li>Paste the key below.</li><li>Press Find models, pick a model, and press Test.</li></ol></div>`,
+    html`<label class="field"><span>Address</span><input id="advBase" type="text" value="${settings.base_url}" placeholder="${LOCAL_ADVISOR}" ${
+      html`autofocus spellcheck="false" data-no-translate></label>`}`,
+    html`<label class="field"><span>API key</span><input id="advKey" type="password" autocomplete="new-password" placeholder="${keyHint}"></label>`,
+    html`<label class="field"><span>Model</span><span class="adv-model"><input id="advModel" type="text" list="advModels" value="${settings.model}" ${
+      html`placeholder="llama3.1" spellcheck="false"><button type="button" class="btn" id="advFind">Find models</button></span></label>`}`,
+    html`<datalist id="advModels"></datalist><div class="chips" id="advPick"></div><div id="advMsg"></div>`,
+    html`<p class="small muted">Any service that speaks the OpenAI chat format works, for example Ollama, Gemini or Sunbird AI. `,
+    html`The key is kept only in the data file on this computer. When you ask a question, Tindo sends the question and a short summary of your numbers to this address.</p>`,
+    html`</details><div class="modal-actions">${settings.has_api_key ? html`<button type="button" class="btn danger" id="advNoKey">Remove key</button>` : html`<span></span>`}`,
+    html`<div class="right"><button type="button" class="btn" id="advNo">Cancel</button><button type="button" class="btn" id="advTest">Test</button>`,
+    html`<button type="submit" class="btn primary">Save</button></div></div>`,
+  ]}</form>`;
 }
 
 function openAdvisorSettings(settings, service) {
@@ -126,8 +126,7 @@ function openAdvisorSettings(settings, service) {
           options.appendChild(o);
         });
         $('#advModels', card).replaceChildren(options);
-        pick.innerHTML = list.slice(0, MODEL_CHIPS).map((n) => '<button type="button" class="chip" data-model="' + esc(n) +
-          '" data-no-translate>' + esc(n) + '</button>').join('');
+        pick.innerHTML = html`${list.slice(0, MODEL_CHIPS).map((n) => html`<button type="button" class="chip" data-model="${n}" data-no-translate>${n}</button>`)}`;
         $$('[data-model]', pick).forEach((c) => {
           c.onclick = () => {
             model.value = c.dataset.model;
@@ -135,8 +134,8 @@ function openAdvisorSettings(settings, service) {
           };
         });
         return {
-          markup: '<span>Found</span> ' + list.length + ' <span>' + (list.length === 1 ? 'model' : 'models') + '</span>. <span>' +
-            (list.length > MODEL_CHIPS ? 'Tap one to choose it, or type in the Model box to see the rest.' : 'Tap one to choose it.') + '</span>',
+          markup: html`<span>${counted(list.length, 'Found {n} model.', 'Found {n} models.')}</span> <span>${
+            list.length > MODEL_CHIPS ? 'Tap one to choose it, or type in the Model box to see the rest.' : 'Tap one to choose it.'}</span>`,
         };
       });
     };
@@ -168,9 +167,11 @@ function openAdvisorSettings(settings, service) {
 function askCard(settings, service) {
   let line;
   if (service.on) {
-    line = '<span>Ready, with nothing to set up. Answered by Velmora\'s Ask Tindo service</span>' +
-      (Number(service.limit) ? ': ' + esc(service.used) + ' <span>of</span> ' + esc(service.limit) + ' <span>questions used this month</span>' : '') +
-      '. <span>Receipt photos count as one question each.</span>';
+    const answered = Number(service.limit)
+      ? sentence('Ready, with nothing to set up. Answered by Velmora\'s Ask Tindo service: {used} of {limit} questions used this month.',
+        { used: service.used, limit: service.limit })
+      : sentence('Ready, with nothing to set up. Answered by Velmora\'s Ask Tindo service.');
+    line = html`${answered} <span>Receipt photos count as one question each.</span>`;
   } else if (advisorNotSetUp(settings, service)) {
     line = 'Not set up yet. Tindo would ask Ollama on this computer, which answers only once it is installed and running.';
   } else if (settings.has_api_key || onThisComputer(settings.base_url)) {
@@ -178,8 +179,8 @@ function askCard(settings, service) {
   } else {
     line = 'Not set up yet.';
   }
-  const change = service.available ? '' : '<button type="button" class="btn small" id="setAdvisor">Change</button>';
-  return setCard('set-ask', 'spark', 'Ask Tindo', change, '<p class="muted set-ask-line">' + line + '</p>');
+  const change = !service.available && html`<button type="button" class="btn small" id="setAdvisor">Change</button>`;
+  return setCard('set-ask', 'spark', 'Ask Tindo', change, html`<p class="muted set-ask-line">${line}</p>`);
 }
 
 function wireAskCard(settings, service) {

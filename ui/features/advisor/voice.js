@@ -342,8 +342,7 @@ async function lugandaPress(b) {
   if (!body) return;
   const box = document.createElement('div');
   box.className = 'ask-luganda';
-  box.innerHTML = '<p class="small muted" data-no-translate>' + esc(reply.text) + '</p>' +
-    '<audio controls autoplay src="' + esc(reply.audio) + '"></audio>';
+  box.innerHTML = html`<p class="small muted" data-no-translate>${reply.text}</p><audio controls autoplay src="${reply.audio}"></audio>`;
   body.appendChild(box);
   b.remove();
 }

@@ -1,10 +1,11 @@
 // The Settings screen: its cards and groups.
 'use strict';
 
-// A Settings card. `titleButton` and `body` are page-made markup (Markup or a string the page wrote).
+// A Settings card. `titleButton` and `body` are page-made markup (Markup or a string the page
+// wrote), or nothing.
 function setCard(id, iconName, title, titleButton, body) {
   return html`<div class="card set-card" id="${id}"><h2><span class="set-ic">${icon(iconName)}</span>${title}${
-    raw(titleButton)}</h2>${raw(body)}</div>`;
+    raw(titleButton || '')}</h2>${raw(body || '')}</div>`;
 }
 
 function setGroup(key, label, cards) {

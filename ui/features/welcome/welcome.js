@@ -150,7 +150,7 @@ function welcomeMoney(w) {
   const blocks = welcomeChoices(w).map((c, i) => {
     const p = welcomePick(w, c.name);
     return html`<div class="wl-acc${p.on ? ' on' : ''}" data-block="${i}">${[
-      html`<button type="button" class="wl-acc-row" data-acc="${i}" aria-pressed="${p.on}">${raw(walletBadge(c.name, c.kind, 'lg'))}`,
+      html`<button type="button" class="wl-acc-row" data-acc="${i}" aria-pressed="${String(p.on)}">${raw(walletBadge(c.name, c.kind, 'lg'))}`,
       html`<span class="wl-acc-name"><b>${c.name}</b><span class="muted small">${lines[c.kind]}</span></span><span class="wl-switch"><i></i></span></button>`,
       html`<label class="wl-amount"><span>How much is in it now?</span><span class="wl-amt"><em>${w.country.cur}</em>`,
       html`<input data-money data-amt="${i}" inputmode="numeric" placeholder="0" value="${p.amount ? plain(p.amount) : ''}" aria-label="${c.name}"></span></label>`,
