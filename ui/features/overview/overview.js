@@ -189,7 +189,7 @@ async function drawOverview(screen = IN_PLACE) {
   $('#qaIn', page).onclick = () => openTx(null, 'income');
   $('#qaOut', page).onclick = () => openTx(null, 'expense');
   const setup = $('#setupMoney', page);
-  if (setup) setup.onclick = () => openWelcome(3);
+  if (setup) setup.onclick = () => Tindo.welcome.openWelcome(3);
   $$('[data-ask]', page).forEach((b) => {
     b.onclick = () => {
       state.askFirst = STARTERS[Number(b.dataset.ask)];

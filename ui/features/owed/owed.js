@@ -411,7 +411,7 @@ function remindersCard(rem, upcoming) {
   const dueDay = new Set(all.map((i) => String(i.title)).filter((t) => t.endsWith(' is due today')));
   const kept = all.filter((i) => !(String(i.title).endsWith(' is due tomorrow') &&
     dueDay.has(String(i.title).slice(0, -' is due tomorrow'.length) + ' is due today'))).slice(0, 4);
-  return setCard('set-rem', 'bell', 'Reminders', '',
+  return Tindo.settings.setCard('set-rem', 'bell', 'Reminders', '',
     '<p class="muted small"><span>Tindo reminds you on this</span> <span>' + device + '</span> <span>when a bill is due and when a customer should pay.</span> ' +
     '<span>' + (ANDROID ? 'Reminders arrive even when Tindo is closed.' : 'On a computer they show while Tindo is open.') + '</span> <span>Nothing is sent anywhere.</span></p>' +
     '<div class="set-row"><label class="switch"><input type="checkbox" id="remOn"' + (rem.enabled ? ' checked' : '') + '><span></span></label>' +
