@@ -30,8 +30,8 @@
       html`<div class="guide-text"><b>${g.title}</b><span class="muted small">${g.text}</span></div>`,
       html`<button type="button" class="row-go" data-go="${g.page}" aria-label="Open">${icon('chevR')}</button>`,
     ]}</div>`);
-    const number = !info.custom ? '' : html` ${sentence('Support number on this device: {number}.',
-      { number: html`<span data-no-translate>+${info.number}</span>` })} <a href="#" id="supChange">Change</a>`;
+    const number = info.custom ? html` ${sentence('Support number on this device: {number}.',
+      { number: html`<span data-no-translate>+${info.number}</span>` })} <a href="#" id="supChange">Change</a>` : '';
     const talk = info.whatsapp
       ? html`<button type="button" class="btn primary" id="supChat">Chat with us on WhatsApp</button>${
         html`<p class="small muted"><span>WhatsApp opens with a first line already written. Nothing about your books is sent.</span>${number}</p>`}`

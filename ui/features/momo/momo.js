@@ -1,6 +1,7 @@
 // Mobile Money messages and statements: the screen that reads pasted messages, a statement or the
 // phone's own messages into one list to check and save, and the card that rises on a phone when
-// new messages have arrived. Every message and statement text is shown through `esc`.
+// new messages have arrived. Every message and statement text goes into markup through `html`,
+// which escapes it.
 (function () {
   'use strict';
 

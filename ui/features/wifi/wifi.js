@@ -101,9 +101,8 @@
     const what = sentence('{records} ({range}), {accounts}.', {
       records: counted(count, '{n} record', '{n} records', plain(count)), range, accounts: counted(accounts, '{n} account', '{n} accounts'),
     });
-    return html`<div class="callout">${copy.business ? html`<b data-no-translate>${copy.business}</b>` : html`<b>Tindo books</b>`}${[
-      html`<div class="wg-count">${what}</div><p class="small muted">Nothing has changed on this device yet.</p>`,
-    ]}</div>`;
+    const name = copy.business ? html`<b data-no-translate>${copy.business}</b>` : html`<b>Tindo books</b>`;
+    return html`<div class="callout">${name}<div class="wg-count">${what}</div><p class="small muted">Nothing has changed on this device yet.</p></div>`;
   }
 
   async function openWifiGet() {
