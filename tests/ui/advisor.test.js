@@ -292,7 +292,7 @@ test('the advisor settings window finds models, tests and saves against the serv
   await m.modalTitle(page);
   await page.locator('#advGemini').click();
   assert.deepEqual(await page.evaluate(() => [advBase.value, advModel.value, advModel.placeholder, advHow.classList.contains('hidden'),
-    document.activeElement.id]), [await page.evaluate(() => GEMINI), '', 'Press Find models', false, 'advKey']);
+    document.activeElement.id]), [await page.evaluate(() => Tindo.advisor.GEMINI), '', 'Press Find models', false, 'advKey']);
   await page.locator('#advOllama').click();
   assert.deepEqual(await page.evaluate(() => [advBase.value, advModel.value, advHow.classList.contains('hidden'), document.activeElement.id]),
     ['http://localhost:11434/v1', 'llama3.1', true, 'advModel']);
@@ -346,11 +346,11 @@ test('on a phone three starters show, no footnote, and the question box grows up
 test('the page pieces: answers as markup, sizes, spoken parts, chat times and recorded sound', async () => {
   const { page } = view;
   const html = await page.evaluate(() => [
-    chatHtml('A **big** word\n\n1. one\n2. two\n- three'),
-    chatHtml('### Heading'),
-    chatHtml(null),
-    chatHtml('**a** and **b** but ****'),
-    chatHtml('* star\n• dot\n3) x'),
+    String(Tindo.advisor.chatHtml('A **big** word\n\n1. one\n2. two\n- three')),
+    String(Tindo.advisor.chatHtml('### Heading')),
+    String(Tindo.advisor.chatHtml(null)),
+    String(Tindo.advisor.chatHtml('**a** and **b** but ****')),
+    String(Tindo.advisor.chatHtml('* star\n• dot\n3) x')),
   ]);
   assert.deepEqual(html, [
     '<p>A <b>big</b> word</p><ol><li>one</li><li>two</li></ol><ul><li>three</li></ul>',
@@ -359,7 +359,7 @@ test('the page pieces: answers as markup, sizes, spoken parts, chat times and re
     '<p><b>a</b> and <b>b</b> but ****</p>',
     '<ul><li>star</li><li>dot</li></ul><ol><li>x</li></ol>',
   ]);
-  assert.deepEqual(await page.evaluate(() => [999999, 1000001, 200, 0, 2500000].map(fileSize)),
+  assert.deepEqual(await page.evaluate(() => [999999, 1000001, 200, 0, 2500000].map(Tindo.advisor.fileSize)),
     ['1000 KB', '1.0 MB', '1 KB', '1 KB', '2.5 MB']);
 
   const parts = await page.evaluate(() => {
@@ -367,24 +367,24 @@ test('the page pieces: answers as markup, sizes, spoken parts, chat times and re
     const sentence = 'This sentence is about a hundred characters long, give or take a few, and it ends right here now.';
     const long = 'x'.repeat(699) + '.';
     return [
-      speakParts(Array(15).fill(sentence).join(' ')).map((p) => p.length),
-      speakParts(long).map((p) => p.length),
-      speakParts('**Rent** first.\n\n\n- Pay it\n2. Then stock!'),
-      speakParts('No stop here\nNext line'),
-      speakParts('...'),
+      Tindo.advisor.speakParts(Array(15).fill(sentence).join(' ')).map((p) => p.length),
+      Tindo.advisor.speakParts(long).map((p) => p.length),
+      Tindo.advisor.speakParts('**Rent** first.\n\n\n- Pay it\n2. Then stock!'),
+      Tindo.advisor.speakParts('No stop here\nNext line'),
+      Tindo.advisor.speakParts('...'),
     ];
   });
   assert.deepEqual(parts, [[587, 587, 293], [700], ['Rent first.\nPay it\nThen stock!'], ['No stop here\nNext line'], ['...']]);
 
   const when = await page.evaluate(() => ['2026-03-15 09:30:00', '2025-11-12 09:30:00', '2026-01-07 18:00:00', 'not a date']
-    .map((t) => chatWhen(t).replace(/\s/g, ' ')));
+    .map((t) => Tindo.advisor.chatWhen(t).replace(/\s/g, ' ')));
   assert.deepEqual(when, ['Today 9:30 AM', 'Wed, Nov 12, 2025', 'Wed, Jan 7', '']);
 
   // 144,000 samples at 48 kHz: 48,000 samples of 16 kHz, each the mean of three.
   const wav = await page.evaluate(() => {
     const samples = new Float32Array(144000);
     for (let i = 0; i < samples.length; i++) samples[i] = [0.5, 1.5, -0.25, -2, 0.125, 0.25, 3, 3, 3][i % 9];
-    const out = wavFromSamples(samples, 48000);
+    const out = Tindo.advisor.wavFromSamples(samples, 48000);
     const bytes = Uint8Array.from(atob(out.url.slice(out.url.indexOf(',') + 1)), (c) => c.charCodeAt(0));
     const v = new DataView(bytes.buffer);
     const text = (at) => String.fromCharCode(...bytes.slice(at, at + 4));
@@ -393,7 +393,7 @@ test('the page pieces: answers as markup, sizes, spoken parts, chat times and re
       head: [text(0), v.getUint32(4, true), text(8), text(12), v.getUint32(16, true), v.getUint16(20, true), v.getUint16(22, true),
         v.getUint32(24, true), v.getUint32(28, true), v.getUint16(32, true), v.getUint16(34, true), text(36), v.getUint32(40, true)],
       first: [v.getInt16(44, true), v.getInt16(46, true), v.getInt16(48, true)],
-      odd: wavFromSamples(new Float32Array([0.3, 0.3, 0.3, 0.9, 0.9]), 22050).seconds,
+      odd: Tindo.advisor.wavFromSamples(new Float32Array([0.3, 0.3, 0.3, 0.9, 0.9]), 22050).seconds,
     };
   });
   assert.deepEqual(wav, {
@@ -421,7 +421,7 @@ test('attachments: sizes and kinds the page takes or refuses', async () => {
     const out = [];
     for (const f of cases) {
       try {
-        const a = await readAttachment(f);
+        const a = await Tindo.advisor.readAttachment(f);
         out.push([a.name, a.kind, a.data.slice(0, 29), a.preview || null]);
       } catch (e) {
         out.push(String(e));

@@ -112,7 +112,7 @@ after(async () => {
 
 
 // Waits until no answer is being read aloud.
-const quiet = (page) => page.waitForFunction(() => voice.msg === null && !document.querySelector('[data-speak].playing'));
+const quiet = (page) => page.waitForFunction(() => Tindo.advisor.voice.msg === null && !document.querySelector('[data-speak].playing'));
 
 test('the hosted service answers, reports its count and offers the voice controls', async () => {
   const { page } = view;
@@ -402,7 +402,7 @@ test('the Settings page\'s Ask Tindo card tells the state of the advisor', async
 test('with the hosted service in this copy, the settings window offers the choice of service', async () => {
   const { page } = view;
   await m.menu(page, 'Ask Tindo');
-  await page.evaluate(async () => openAdvisorSettings(await api('advisor_settings'), await api('ask_service')));
+  await page.evaluate(async () => Tindo.advisor.openAdvisorSettings(await api('advisor_settings'), await api('ask_service')));
   assert.equal(await m.modalTitle(page), 'Ask Tindo settings');
   assert.deepEqual(await m.texts(page, '#advVelmora.on, #advOwn:not(.on)'), ['Use Velmora\'s service', 'Use my own settings below']);
   assert.deepEqual(await page.locator('.adv-own').evaluate((d) => [d.open, d.querySelector('summary').textContent]),
@@ -413,7 +413,7 @@ test('with the hosted service in this copy, the settings window offers the choic
   assert.equal(await m.modalShown(page), false);
   assert.deepEqual(await server.call('ask_service'), { available: true, on: false, used: 0, limit: 0 });
   assert.match(await page.locator('.ask-foot').textContent(), /^Using m\. Your question and a short summary/);
-  await page.evaluate(async () => openAdvisorSettings(await api('advisor_settings'), await api('ask_service')));
+  await page.evaluate(async () => Tindo.advisor.openAdvisorSettings(await api('advisor_settings'), await api('ask_service')));
   await m.modalTitle(page);
   await page.locator('#advVelmora').click();
   assert.equal(await m.toastIs(page, 'Ask Tindo now uses Velmora\'s service'), false);

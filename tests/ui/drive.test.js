@@ -398,7 +398,7 @@ test('the Drive card and windows in Luganda', async () => {
     assert.equal(await text(page, '#drOn'), 'Yunga Google Drive');
     assert.equal(await text(page, '#set-drive > p:first-of-type'),
       'Kuuma kkopi esibiddwa ey\'ebitabo byo mu Google Drive yo, ekolebwa yokka buli lunaku. Singa kompyuta eno kibula, yingira ku kipya ofune ebitabo byo.');
-    await page.evaluate(() => { openDrivePassword(); });
+    await page.evaluate(() => { Tindo.backup.openDrivePassword(); });
     await page.waitForSelector('#dpf');
     assert.equal(squash(await text(page, '#modalCard h3')), 'Ekigambo ekyekusifu eky\'okkopi');
     assert.equal(await text(page, '#dpSave'), 'Tereka ekigambo ekyekusifu');

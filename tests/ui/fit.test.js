@@ -178,7 +178,7 @@ for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a lapt
 
     test('the welcome money step shows its button without scrolling', async () => {
       const { page } = view;
-      await page.evaluate(() => openWelcome(3));
+      await page.evaluate(() => Tindo.welcome.openWelcome(3));
       await page.waitForSelector('#welcome .wl-card-wrap.step-3 .wl-go');
       await m.rendered(page);
       const inSight = await page.evaluate(() => {
@@ -187,7 +187,7 @@ for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a lapt
         return b.top >= 0 && b.bottom <= window.innerHeight && !!hit && !!hit.closest('.wl-go');
       });
       assert.equal(inSight, true);
-      await page.evaluate(() => closeWelcome());
+      await page.evaluate(() => Tindo.welcome.closeWelcome());
       await page.waitForFunction(() => !document.getElementById('welcome'));
     });
 

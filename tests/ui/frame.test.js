@@ -284,7 +284,7 @@ describe('on a computer', () => {
   test('the lock screen takes the keys', async () => {
     const { page } = desk;
     await openAdd(page);
-    await page.evaluate(() => { askPin(true); });
+    await page.evaluate(() => { Tindo.lock.askPin(true); });
     await page.waitForSelector('#lock:not(.hidden)');
     await page.keyboard.press('Escape');
     assert.equal(await modalShown(page), true, 'the window under the lock stays');

@@ -117,7 +117,7 @@ async function started(page, keepWelcome) {
     document.querySelector('#page').children.length > 0);
   if (!keepWelcome) {
     await page.evaluate(() => {
-      if (typeof closeWelcome === 'function' && document.getElementById('welcome')) closeWelcome();
+      if (typeof Tindo === 'object' && Tindo.welcome && document.getElementById('welcome')) Tindo.welcome.closeWelcome();
     });
   }
 }

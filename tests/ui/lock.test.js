@@ -344,7 +344,7 @@ test('two minutes out of sight lock the page again, over an open window', async 
   assert.equal(await text(page, '#page h1'), 'Settings');
 
   // The lock lies above the welcome flow too.
-  await page.evaluate(() => { closeModal(); openWelcome(1); });
+  await page.evaluate(() => { closeModal(); Tindo.welcome.openWelcome(1); });
   await page.waitForSelector('#welcome .step-1');
   await sight(true);
   await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 125000);

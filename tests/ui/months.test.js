@@ -136,7 +136,7 @@ test('the display helpers give each language its month names; English is the fix
       const got = await view.page.evaluate(() => ({
         long: monthName('2026-12'), short: shortMonth('2026-09'), day: niceDate('2026-12-01'),
         label: longDateLabel('12 October 2026'), other: longDateLabel('12 Octember 2026'),
-        chat: chatWhen('2026-03-10 09:05:00'),
+        chat: Tindo.advisor.chatWhen('2026-03-10 09:05:00'),
         browser: new Date(2026, 2, 10, 9, 5).toLocaleDateString(undefined, { weekday: 'short', day: 'numeric', month: 'short' }),
       }));
       assert.deepEqual([got.long, got.short, got.day, got.label, got.other], [long, short, day, label, '12 Octember 2026'], language);

@@ -110,7 +110,7 @@ describe('on books with nothing in them', () => {
     assert.deepEqual(await page.evaluate(() => [state.askFirst, state.chat[0].role, state.chat[0].content]),
       [null, 'user', 'Can I afford my next bills? What should I do first?']);
     await m.menu(page, 'Overview');
-    await page.evaluate(() => { window.openWelcome = (step) => { window.welcomeAt = step; }; });
+    await page.evaluate(() => { Tindo.welcome.openWelcome = (step) => { window.welcomeAt = step; }; });
     await page.locator('#setupMoney').click();
     assert.equal(await page.evaluate(() => window.welcomeAt), 3);
   });

@@ -183,7 +183,7 @@ test('"Later" closes the welcome until the next start; the money step alone save
   await atStep(page, 0);
 
   // "Add my money": one step, no way back, no dots.
-  await page.evaluate(() => openWelcome(3));
+  await page.evaluate(() => Tindo.welcome.openWelcome(3));
   await atStep(page, 3);
   assert.equal(await page.locator('#welcome .wl-back').count(), 0);
   assert.equal(await page.locator('#welcome .wl-dots').count(), 0);
@@ -208,13 +208,13 @@ test('"Later" closes the welcome until the next start; the money step alone save
   assert.equal(saved.business.setup_done, false, 'the money step saves nothing else');
 
   // Places that hold money start chosen, with their amounts; the others do not.
-  await page.evaluate(() => openWelcome(3));
+  await page.evaluate(() => Tindo.welcome.openWelcome(3));
   await atStep(page, 3);
   assert.deepEqual(await places(page), [
     ['MTN MoMo', false, ''], ['Airtel Money', false, ''], ['Cash', false, ''], ['Bank', true, '300,000'],
   ]);
   // With no wallet picked the payment step offers Bank first and marks no chip.
-  await page.evaluate(() => openWelcome(4));
+  await page.evaluate(() => Tindo.welcome.openWelcome(4));
   await atStep(page, 4);
   assert.deepEqual(await page.$$eval('#welcome .wl-pay .chip', (c) => c.map((b) => [b.lastElementChild.textContent, b.classList.contains('on')])),
     [['Bank', false], ['Cash only', false]]);

@@ -172,7 +172,7 @@ test('the preview reads each copy in the singular or plural, and the copy\'s nam
   for (const [copy, expected] of cases) {
     const seen = await page.evaluate((c) => {
       const box = document.createElement('div');
-      box.innerHTML = copyPreview(c);
+      box.innerHTML = Tindo.wifi.copyPreview(c);
       return Array.from(box.querySelectorAll('.callout > *')).map((e) => e.textContent);
     }, copy);
     assert.deepEqual(seen.slice(0, 2), expected, JSON.stringify(copy));

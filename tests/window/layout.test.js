@@ -78,7 +78,7 @@ async function readMessages(text) {
 
 function startedInPage() {
   const ready = typeof state === 'object' && state.shown === true && document.querySelector('#page').children.length > 0;
-  if (ready && typeof closeWelcome === 'function' && document.getElementById('welcome')) closeWelcome();
+  if (ready && typeof Tindo === 'object' && Tindo.welcome && document.getElementById('welcome')) Tindo.welcome.closeWelcome();
   return ready;
 }
 

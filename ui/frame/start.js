@@ -38,15 +38,15 @@ function takeWelcomeMark() {
 async function start() {
   try {
     const lock = await api('lock_status');
-    if (lock && lock.locked) await askPin();
+    if (lock && lock.locked) await Tindo.lock.askPin();
     state.boot = await api('bootstrap');
     state.month = String(state.boot.today || todayText()).slice(0, 7);
     await go('overview');
-    if (takeWelcomeMark() === '1') openWelcome(5);
-    else if (state.boot && state.boot.business && !state.boot.business.setup_done) openWelcome(0);
+    if (takeWelcomeMark() === '1') Tindo.welcome.openWelcome(5);
+    else if (state.boot && state.boot.business && !state.boot.business.setup_done) Tindo.welcome.openWelcome(0);
     await window.tindoDriveReturn();
     startTimers();
-    await lookForSms();
+    await Tindo.momo.lookForSms();
   } catch (e) {
     $('#page').innerHTML = emptyState('alert', 'Tindo could not start', esc(e));
   }
@@ -64,7 +64,7 @@ async function relock() {
       locked = false; // nothing to lock
     }
     if (locked) {
-      await askPin(true);
+      await Tindo.lock.askPin(true);
       if (!modalOpen()) await goShow(state.page);
     }
   } finally {
@@ -82,7 +82,7 @@ function installRelock() {
     }
     if (hiddenAt && Date.now() - hiddenAt >= RELOCK_MS) relock();
     hiddenAt = 0;
-    setTimeout(() => { lookForSms().catch(() => {}); }, 600);
+    setTimeout(() => { Tindo.momo.lookForSms().catch(() => {}); }, 600);
   });
 }
 

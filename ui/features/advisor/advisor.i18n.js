@@ -7,9 +7,8 @@ TindoI18n.add('advisor', {
     lg: "Omuyambi wo ku nsimbi · Olungereza, Oluganda oba Oluswayiri",
     sw: 'Msaidizi wako wa pesa · Kiingereza, Kiganda au Kiswahili',
   },
-  'of': { lg: 'ku', sw: 'kati ya' },
-  'used this month': { lg: 'bikozeseddwa omwezi guno', sw: 'yametumika mwezi huu' },
-  'Hello': { lg: 'Gyebale', sw: 'Habari' },
+  '{used} of {limit} used this month': { lg: '{used} ku {limit} bikozeseddwa omwezi guno', sw: '{used} kati ya {limit} yametumika mwezi huu' },
+  'Hello {name}.': { lg: 'Gyebale {name}.', sw: 'Habari {name}.' },
   'Hello.': { lg: 'Gyebale.', sw: 'Habari.' },
   'What would you like to know?': { lg: 'Oyagala kumanya ki?', sw: 'Ungependa kujua nini?' },
   'Ask about your money, attach a receipt or statement, or tap the microphone and speak.': {
@@ -38,7 +37,7 @@ TindoI18n.add('advisor', {
     lg: "Kiddibwamu empeereza ya Velmora eya Ask Tindo. Ekibuuzo kyo, fayiro yonna gy'ogattako n'akafunze k'emiwendo gyo bisindikibwa okukiddamu; omuwendo gwokka gwe gukuumibwa.",
     sw: 'Hujibiwa na huduma ya Ask Tindo ya Velmora. Swali lako, faili lolote unaloambatisha na muhtasari mfupi wa takwimu zako hutumwa ili kulijibu; ni idadi tu inayohifadhiwa.',
   },
-  'Using': { lg: 'Ekozesa', sw: 'Inatumia' },
+  'Using {model}.': { lg: 'Ekozesa {model}.', sw: 'Inatumia {model}.' },
   'This runs on your computer, so nothing leaves it.': {
     lg: "Kino kikola ku kompyuta yo, n'olwekyo tewali kiva ku yo.",
     sw: 'Hii inaendeshwa kwenye kompyuta yako, kwa hiyo hakuna kinachotoka.',
@@ -85,13 +84,10 @@ TindoI18n.add('advisor', {
   // Past chats
   'Past chats': { lg: "Emboozi ez'edda", sw: 'Mazungumzo ya zamani' },
   'New chat': { lg: 'Emboozi empya', sw: 'Mazungumzo mapya' },
-  'Your chats with Ask Tindo are kept on this': { lg: 'Emboozi zo ne Ask Tindo zikuumibwa ku', sw: 'Mazungumzo yako na Ask Tindo yanahifadhiwa kwenye' },
-  'only. Open one to read it or ask more.': {
-    lg: 'yokka. Ggulawo emu ogisome oba obuuze ebirala.',
-    sw: 'pekee. Fungua moja uisome au uulize zaidi.',
+  'Your chats with Ask Tindo are kept on this {device} only. Open one to read it or ask more.': {
+    lg: 'Emboozi zo ne Ask Tindo zikuumibwa ku {device} yokka. Ggulawo emu ogisome oba obuuze ebirala.',
+    sw: 'Mazungumzo yako na Ask Tindo yanahifadhiwa kwenye {device} pekee. Fungua moja uisome au uulize zaidi.',
   },
-  'message': { lg: 'obubaka', sw: 'ujumbe' },
-  'messages': { lg: 'obubaka', sw: 'jumbe' },
   'No chats yet. Ask a question and it is kept here.': {
     lg: 'Tewannaba mboozi. Buuza ekibuuzo era kijja kukuumibwa wano.',
     sw: 'Bado hakuna mazungumzo. Uliza swali na litahifadhiwa hapa.',
@@ -117,8 +113,10 @@ TindoI18n.add('advisor', {
   'Ollama on this computer': { lg: 'Ollama ku kompyuta eno', sw: 'Ollama kwenye kompyuta hii' },
   'Google Gemini': { lg: 'Google Gemini', sw: 'Google Gemini' },
   'Gemini in 3 steps:': { lg: 'Gemini mu mitendera 3:', sw: 'Gemini kwa hatua 3:' },
-  'Get a free key on Google AI Studio: open': { lg: 'Funa ekisumuluzo eky\'obwereere ku Google AI Studio: ggulawo', sw: 'Pata ufunguo wa bure kwenye Google AI Studio: fungua' },
-  'and press "Get API key".': { lg: 'onyige "Get API key".', sw: 'ubonyeze "Get API key".' },
+  'Get a free key on Google AI Studio: open {page} and press "Get API key".': {
+    lg: 'Funa ekisumuluzo eky\'obwereere ku Google AI Studio: ggulawo {page} onyige "Get API key".',
+    sw: 'Pata ufunguo wa bure kwenye Google AI Studio: fungua {page} ubonyeze "Get API key".',
+  },
   'Paste the key below.': { lg: 'Teeka ekisumuluzo wansi.', sw: 'Bandika ufunguo hapa chini.' },
   'Press Find models, pick a model, and press Test.': {
     lg: 'Nyiga Noonya model, londa model, onyige Gezesa.',
@@ -143,9 +141,6 @@ TindoI18n.add('advisor', {
   'Test': { lg: 'Gezesa', sw: 'Jaribu' },
   'Asking the service for its models…': { lg: "Mbuuza empeereza model zaayo…", sw: 'Ninaiuliza huduma modeli zake…' },
   'Testing…': { lg: 'Ngezesa…', sw: 'Ninajaribu…' },
-  'Found': { lg: 'Zisangiddwa', sw: 'Zimepatikana' },
-  'model': { lg: 'model', sw: 'modeli' },
-  'models': { lg: 'model', sw: 'modeli' },
   'Tap one to choose it.': { lg: 'Nyiga emu ogironde.', sw: 'Gusa moja kuichagua.' },
   'Tap one to choose it, or type in the Model box to see the rest.': {
     lg: 'Nyiga emu ogironde, oba wandiika mu kasanduuko ka Model olabe endala.',
@@ -156,11 +151,14 @@ TindoI18n.add('advisor', {
   'Ask Tindo now uses your own settings': { lg: 'Ask Tindo kati ekozesa enteekateeka zo', sw: 'Ask Tindo sasa inatumia mipangilio yako' },
 
   // The Settings card
-  'Ready, with nothing to set up. Answered by Velmora\'s Ask Tindo service': {
-    lg: 'Kyetegefu, tewali kya kuteekateeka. Kiddibwamu empeereza ya Velmora eya Ask Tindo',
-    sw: 'Tayari, hakuna cha kuweka. Hujibiwa na huduma ya Ask Tindo ya Velmora',
+  'Ready, with nothing to set up. Answered by Velmora\'s Ask Tindo service: {used} of {limit} questions used this month.': {
+    lg: 'Kyetegefu, tewali kya kuteekateeka. Kiddibwamu empeereza ya Velmora eya Ask Tindo: {used} ku {limit} ebibuuzo ebikozeseddwa omwezi guno.',
+    sw: 'Tayari, hakuna cha kuweka. Hujibiwa na huduma ya Ask Tindo ya Velmora: {used} kati ya {limit} maswali yaliyotumika mwezi huu.',
   },
-  'questions used this month': { lg: 'ebibuuzo ebikozeseddwa omwezi guno', sw: 'maswali yaliyotumika mwezi huu' },
+  'Ready, with nothing to set up. Answered by Velmora\'s Ask Tindo service.': {
+    lg: 'Kyetegefu, tewali kya kuteekateeka. Kiddibwamu empeereza ya Velmora eya Ask Tindo.',
+    sw: 'Tayari, hakuna cha kuweka. Hujibiwa na huduma ya Ask Tindo ya Velmora.',
+  },
   'Receipt photos count as one question each.': {
     lg: "Buli kifaananyi kya lisiiti kibalibwa ng'ekibuuzo kimu.",
     sw: 'Kila picha ya risiti huhesabiwa kama swali moja.',
@@ -194,5 +192,17 @@ TindoI18n.add('advisor', {
   'Open the advisor settings and choose Ollama on this computer, or Google Gemini with a free key.': {
     lg: 'Ggulawo ebiteekateeka by\'omuwabuzi olonde Ollama ku kompyuta eno, oba Google Gemini n\'ekisumuluzo eky\'obwereere.',
     sw: 'Fungua mipangilio ya mshauri uchague Ollama kwenye kompyuta hii, au Google Gemini kwa ufunguo wa bure.',
+  },
+});
+
+// The texts that hold a count, by each language's plural rules.
+TindoI18n.addCounted({
+  'Found {n} model.': {
+    lg: { one: 'Zisangiddwa {n} model.', other: 'Zisangiddwa {n} model.' },
+    sw: { one: 'Zimepatikana {n} modeli.', other: 'Zimepatikana {n} modeli.' },
+  },
+  '{n} message': {
+    lg: { one: '{n} obubaka', other: '{n} obubaka' },
+    sw: { one: '{n} ujumbe', other: '{n} jumbe' },
   },
 });

@@ -35,7 +35,7 @@ TindoI18n.add('screens', {
   'Locked backup (password)': { lg: 'Kkopi esibiddwa (ekigambo ekyekusifu)', sw: 'Nakala iliyofungwa (nenosiri)' },
   'Restore a backup\u2026': { lg: 'Zzaawo kkopi\u2026', sw: 'Rejesha nakala\u2026' },
   'Export to Excel (CSV)': { lg: 'Fulumya mu Excel (CSV)', sw: 'Hamisha kwenda Excel (CSV)' },
-  'Saved data file:': { lg: 'Fayiro y\'ebitabo eterekeddwa:', sw: 'Faili ya data iliyohifadhiwa:' },
+  'Saved data file: {path}': { lg: 'Fayiro y\'ebitabo eterekeddwa: {path}', sw: 'Faili ya data iliyohifadhiwa: {path}' },
   'Replace all current data with this backup? A safety copy of today\'s data is kept first.': {
     lg: 'Okyuse ebiwandiiko byonna ebiriwo ne kkopi eno? Kkopi y\'obukuumi ey\'ebya leero esooka kuterekebwa.',
     sw: 'Ubadilishe data yote ya sasa kwa nakala hii? Nakala ya usalama ya data ya leo inahifadhiwa kwanza.',

@@ -3,26 +3,18 @@
 
 TindoI18n.add('drive', {
   'Google Drive backup': { lg: 'Kkopi ku Google Drive', sw: 'Nakala kwenye Google Drive' },
-  'Keep a locked copy of your books in your own Google Drive, made by itself every day. If this': {
-    lg: 'Kuuma kkopi esibiddwa ey\'ebitabo byo mu Google Drive yo, ekolebwa yokka buli lunaku. Singa',
-    sw: 'Weka nakala iliyofungwa ya daftari zako kwenye Google Drive yako, inayotengenezwa yenyewe kila siku. Kama',
-  },
-  'is lost, sign in on a new one and get your books back.': {
-    lg: 'kibula, yingira ku kipya ofune ebitabo byo.',
-    sw: 'kitapotea, ingia kwenye kipya na upate daftari zako tena.',
+  'Keep a locked copy of your books in your own Google Drive, made by itself every day. If this {device} is lost, sign in on a new one and get your books back.': {
+    lg: 'Kuuma kkopi esibiddwa ey\'ebitabo byo mu Google Drive yo, ekolebwa yokka buli lunaku. Singa {device} kibula, yingira ku kipya ofune ebitabo byo.',
+    sw: 'Weka nakala iliyofungwa ya daftari zako kwenye Google Drive yako, inayotengenezwa yenyewe kila siku. Kama {device} kitapotea, ingia kwenye kipya na upate daftari zako tena.',
   },
   'Connect Google Drive': { lg: 'Yunga Google Drive', sw: 'Unganisha Google Drive' },
   'Google opens in your browser and asks you to allow Tindo. Tindo can only see the backup files it makes itself, nothing else in your Drive. Every backup is locked with a password before it leaves this device.': {
     lg: 'Google eggulwawo mu browser yo n\'ekusaba okukkiriza Tindo. Tindo esobola kulaba fayiro za kkopi z\'ekola yokka, tewali kirala mu Drive yo. Buli kkopi esibibwa n\'ekigambo ekyekusifu nga tennava ku kyuma kino.',
     sw: 'Google inafunguka kwenye kivinjari chako na kukuomba uruhusu Tindo. Tindo inaona tu faili za nakala inazotengeneza yenyewe, si kitu kingine kwenye Drive yako. Kila nakala inafungwa kwa nenosiri kabla ya kuondoka kwenye kifaa hiki.',
   },
-  'Once a day while Tindo is open, a locked backup goes to the folder': {
-    lg: 'Omulundi gumu buli lunaku nga Tindo eggule, kkopi esibiddwa egenda mu folda',
-    sw: 'Mara moja kwa siku Tindo ikiwa wazi, nakala iliyofungwa inaenda kwenye folda',
-  },
-  'in your Google Drive. The last ten are kept.': {
-    lg: 'mu Google Drive yo. Kkumi ezisembayo ze zikuumibwa.',
-    sw: 'kwenye Google Drive yako. Kumi za mwisho zinahifadhiwa.',
+  'Once a day while Tindo is open, a locked backup goes to the folder {folder} in your Google Drive. The last ten are kept.': {
+    lg: 'Omulundi gumu buli lunaku nga Tindo eggule, kkopi esibiddwa egenda mu folda {folder} mu Google Drive yo. Kkumi ezisembayo ze zikuumibwa.',
+    sw: 'Mara moja kwa siku Tindo ikiwa wazi, nakala iliyofungwa inaenda kwenye folda {folder} kwenye Google Drive yako. Kumi za mwisho zinahifadhiwa.',
   },
   'Connected. Choose a backup password to start.': {
     lg: 'Kiyungiddwa. Londa ekigambo ekyekusifu eky\'okkopi otandike.',
@@ -30,7 +22,7 @@ TindoI18n.add('drive', {
   },
   'Last backup': { lg: 'Kkopi esembayo', sw: 'Nakala ya mwisho' },
   'Not yet': { lg: 'Tennaba', sw: 'Bado' },
-  'The last backup did not work:': { lg: 'Kkopi esembayo teyakola:', sw: 'Nakala ya mwisho haikufanya kazi:' },
+  'The last backup did not work: {error}': { lg: 'Kkopi esembayo teyakola: {error}', sw: 'Nakala ya mwisho haikufanya kazi: {error}' },
   'Back up by itself every day': { lg: 'Kola kkopi yokka buli lunaku', sw: 'Hifadhi nakala yenyewe kila siku' },
   'Back up to Drive now': { lg: 'Kola kkopi ku Drive kati', sw: 'Hifadhi nakala kwenye Drive sasa' },
   'Restore from Drive\u2026': { lg: 'Zzaawo okuva ku Drive\u2026', sw: 'Rejesha kutoka Drive\u2026' },
@@ -59,7 +51,7 @@ TindoI18n.add('drive', {
   },
   'Save password': { lg: 'Tereka ekigambo ekyekusifu', sw: 'Hifadhi nenosiri' },
   'Backup password saved': { lg: 'Ekigambo ekyekusifu eky\'okkopi kiterekeddwa', sw: 'Nenosiri la nakala limehifadhiwa' },
-  'What do you want to do on this': { lg: 'Oyagala kukola ki ku', sw: 'Unataka kufanya nini kwenye' },
+  'What do you want to do on this {device}?': { lg: 'Oyagala kukola ki ku {device}?', sw: 'Unataka kufanya nini kwenye {device}?' },
   'Start backing up these books': { lg: 'Tandika okukola kkopi y\'ebitabo bino', sw: 'Anza kuhifadhi nakala ya daftari hizi' },
   'Get my books back from Google Drive': { lg: 'Funa ebitabo byange okuva ku Google Drive', sw: 'Pata daftari zangu kutoka Google Drive' },
   'First backup is in your Google Drive': { lg: 'Kkopi esooka eri mu Google Drive yo', sw: 'Nakala ya kwanza iko kwenye Google Drive yako' },

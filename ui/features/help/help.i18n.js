@@ -50,7 +50,7 @@ TindoI18n.add('screens', {
     lg: 'WhatsApp eggulawo ng\'olunyiriri olusooka lumaze okuwandiikibwa. Tewali kya ku bitabo byo kiweerezebwa.',
     sw: 'WhatsApp inafunguka na mstari wa kwanza umeshaandikwa. Hakuna chochote kuhusu daftari zako kinachotumwa.',
   },
-  'Support number on this device:': { lg: 'Ennamba y\'obuyambi ku kyuma kino:', sw: 'Namba ya msaada kwenye kifaa hiki:' },
+  'Support number on this device: {number}.': { lg: 'Ennamba y\'obuyambi ku kyuma kino: {number}.', sw: 'Namba ya msaada kwenye kifaa hiki: {number}.' },
   'The support WhatsApp number is not set yet. If Velmora gave you one, type it here.': {
     lg: 'Ennamba ya WhatsApp ey\'obuyambi tennateekebwawo. Velmora bwe yakuwa emu, giwandiike wano.',
     sw: 'Namba ya WhatsApp ya msaada bado haijawekwa. Kama Velmora ilikupa moja, iandike hapa.',

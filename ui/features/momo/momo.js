@@ -1,556 +1,566 @@
 // Mobile Money messages and statements: the screen that reads pasted messages, a statement or the
 // phone's own messages into one list to check and save, and the card that rises on a phone when
-// new messages have arrived. Every message and statement text is shown through `esc`.
-'use strict';
+// new messages have arrived. Every message and statement text goes into markup through `html`,
+// which escapes it.
+(function () {
+  'use strict';
 
-const SMS_DAY_MS = 86400000;
-const ST_ROLES = [
-  ['date', 'Date'], ['details', 'Details'], ['amount', 'Amount (+ in, - out)'], ['money_in', 'Money in'],
-  ['money_out', 'Money out'], ['direction', 'In or out (CR/DR)'], ['fee', 'Fee'], ['reference', 'Transaction ID'],
-];
-const KIND_WORD = { expense: 'Spent', income: 'Received', transfer_out: 'Withdrew to cash', transfer_in: 'Deposited from cash' };
-const ARRIVAL_WORD = { income: 'Money received', expense: 'Money sent', transfer_out: 'Cash withdrawn', transfer_in: 'Cash deposited' };
-const MONEY_WORDS_RE = /\b(sent|received|paid|payment|withdrawn|withdrew|withdrawal|deposited|deposit|credited|debited|bought|transferred|cash out|cashout)\b/i;
-const ADVERT_WORDS_RE = /\b(renew|offer|bonus|free|subscribe|promo|credit score|win|dial now|reply with)\b/i;
+  const SMS_DAY_MS = 86400000;
+  const ST_ROLES = [
+    ['date', 'Date'], ['details', 'Details'], ['amount', 'Amount (+ in, - out)'], ['money_in', 'Money in'],
+    ['money_out', 'Money out'], ['direction', 'In or out (CR/DR)'], ['fee', 'Fee'], ['reference', 'Transaction ID'],
+  ];
+  const KIND_WORD = { expense: 'Spent', income: 'Received', transfer_out: 'Withdrew to cash', transfer_in: 'Deposited from cash' };
+  const ARRIVAL_WORD = { income: 'Money received', expense: 'Money sent', transfer_out: 'Cash withdrawn', transfer_in: 'Cash deposited' };
+  const MONEY_WORDS_RE = /\b(sent|received|paid|payment|withdrawn|withdrew|withdrawal|deposited|deposit|credited|debited|bought|transferred|cash out|cashout)\b/i;
+  const ADVERT_WORDS_RE = /\b(renew|offer|bonus|free|subscribe|promo|credit score|win|dial now|reply with)\b/i;
 
-// Mobile Money accounts first, then the others, each in the start data's order.
-function momoAccountOptions() {
-  const accounts = state.boot.accounts || [];
-  const ordered = accounts.filter((a) => a.kind === 'mobile_money').concat(accounts.filter((a) => a.kind !== 'mobile_money'));
-  return ordered.map((a, i) => '<option value="' + a.id + '"' + (i === 0 ? ' selected' : '') + ' data-no-translate>' +
-    esc(a.name) + '</option>').join('');
-}
-
-// Pieces of a sentence that the language layer swaps one by one; numbers and names stay as they are.
-function momoWord(text) {
-  return '<span>' + text + '</span>';
-}
-
-// A button that shows its long read or save is under way, and cannot be pressed twice meanwhile.
-async function whileBusy(button, label, work) {
-  if (!button) return work();
-  const before = button.innerHTML;
-  button.disabled = true;
-  button.setAttribute('aria-busy', 'true');
-  button.textContent = label;
-  try {
-    return await work();
-  } finally {
-    button.disabled = false;
-    button.removeAttribute('aria-busy');
-    button.innerHTML = before;
+  // Mobile Money accounts first, then the others, each in the start data's order.
+  function momoAccountOptions() {
+    const accounts = state.boot.accounts || [];
+    const ordered = accounts.filter((a) => a.kind === 'mobile_money').concat(accounts.filter((a) => a.kind !== 'mobile_money'));
+    return ordered.map((a, i) => html`<option value="${a.id}"${i === 0 && html` selected`} data-no-translate>${a.name}</option>`);
   }
-}
 
-// Long lists are drawn a slice at a time so the page keeps answering while thousands of rows go in.
-const PARSED_SLICE = 200;
-let parsedDrawing = 0;
-
-async function drawSms() {
-  const page = $('#page');
-  const phoneCard = window.TindoPhone ? '<section class="card action-card"><span class="badge">' + icon('phone') +
-    '</span><div><b>Read from this phone</b><p class="muted">Tindo can read your MTN and Airtel Mobile Money messages itself, ' +
-    'so you don\'t have to copy them. It reads only those messages, and nothing leaves this phone.</p></div>' +
-    '<button type="button" class="btn primary" id="phoneSms">Read new messages</button></section>' : '';
-  const example = 'Paste one or many messages here. Leave an empty line between messages.\n\nExample:\n' +
-    'You have sent UGX 25,000 to JOHN OKELLO 0772123456 on 12/03/2026 14:05. Fee UGX 500. ' +
-    'Your new balance is UGX 140,300. Transaction ID: 81234567890.';
-  const messagesStep = momoWord('Messages and long-press a MoMo or Airtel message.');
-  const copyStep = '<li>' + momoWord('Tap') + ' <b>Copy</b> ' + momoWord('(or select several and copy).') + '</li>';
-  const steps = ANDROID
-    ? '<h2>How to copy your SMS</h2><ol class="steps"><li>' + momoWord('Open') + ' ' + messagesStep + '</li>' + copyStep +
-      '<li>' + momoWord('Come back to Tindo, long-press in the box and tap') + ' <b>Paste</b>.</li></ol>'
-    : '<h2>How to get your SMS onto the PC</h2><ol class="steps"><li>' + momoWord('On your phone, open') + ' ' + messagesStep + '</li>' +
-      copyStep + '<li>' + momoWord('Send it to yourself on') + ' <b>WhatsApp</b> (' + momoWord('"Message yourself"') + ')</li>' +
-      '<li>Open WhatsApp on the PC, copy the text and paste it here.</li></ol>';
-  page.innerHTML = pageHead('Mobile Money SMS',
-    'Paste your MTN MoMo or Airtel Money messages. Tindo reads the amount, fee, person, date and transaction ID.') +
-    phoneCard +
-    '<div class="grid two even"><section class="card"><h2>Paste messages</h2>' +
-    '<textarea id="smsText" class="sms-box" placeholder="' + esc(example) + '"></textarea>' +
-    '<label class="field"><span>If the message doesn\'t say MTN or Airtel, use</span><select id="smsAcc">' +
-    momoAccountOptions() + '</select></label>' +
-    '<button type="button" class="btn primary wide" id="readSms">Read messages</button></section>' +
-    '<section class="card">' + steps + note(momoWord('Tindo remembers your choices.') + ' ' +
-      momoWord('Put a payee such as "Church" under the category "Giving" once, and their next message is filed there too.') + ' ' +
-      momoWord('Messages already saved are skipped using their transaction ID.')) + '</section></div>' +
-    '<section class="card"><h2>Import a statement</h2><p class="muted">Have a Mobile Money or bank statement saved as a CSV ' +
-    'file (or open in Excel)? Choose the file, or copy the rows from the spreadsheet and paste them here. Rows already saved are skipped.</p>' +
-    '<label class="file-pick" id="stPick"><input type="file" id="stFile" accept=".csv,.txt,text/csv,text/plain">' + icon('upload') +
-    '<span class="name"><b id="stName">Choose a file</b><small class="muted">CSV or text, from Mobile Money or your bank</small></span></label>' +
-    '<label class="field"><span>This statement is for</span><select id="stAcc">' + momoAccountOptions() + '</select></label>' +
-    '<textarea id="stText" class="sms-box" placeholder="Or paste the rows here, with the header row (Date, Details, Amount ...)"></textarea>' +
-    '<div class="modal-actions"><button type="button" class="btn" id="readSt">Read statement</button></div>' +
-    '<div id="stMap"></div></section>' +
-    '<div id="smsResult"></div>';
-
-  $('#readSms', page).onclick = readPastedSms;
-  $('#readSt', page).onclick = () => readStatement(null);
-  $('#stFile', page).onchange = pickStatementFile;
-  const phone = $('#phoneSms', page);
-  if (phone) {
-    phone.onclick = async () => {
-      if (await readPhoneSms(false)) renderParsed();
-    };
+  // A sentence of its own, which the language layer swaps whole; numbers and names stay outside it.
+  function momoWord(text) {
+    return html`<span>${text}</span>`;
   }
-  if (state.parsed.length) renderParsed();
-}
 
-PAGES.sms = { label: 'Mobile Money SMS', icon: 'message', draw: drawSms };
-
-async function readPastedSms() {
-  const text = $('#smsText').value;
-  if (!text.trim()) {
-    toast('Paste at least one message first', true);
-    return;
+  // A button that shows its long read or save is under way, and cannot be pressed twice meanwhile.
+  async function whileBusy(button, label, work) {
+    if (!button) return work();
+    const before = button.innerHTML;
+    button.disabled = true;
+    button.setAttribute('aria-busy', 'true');
+    button.textContent = label;
+    try {
+      return await work();
+    } finally {
+      button.disabled = false;
+      button.removeAttribute('aria-busy');
+      button.innerHTML = before;
+    }
   }
-  let items;
-  try {
-    items = await whileBusy($('#readSms'), 'Reading…',
-      () => run(() => api('parse_sms', { text, defaultAccount: Number($('#smsAcc').value) })));
-  } catch (e) {
-    return;
+
+  // Long lists are drawn a slice at a time so the page keeps answering while thousands of rows go in.
+  const PARSED_SLICE = 200;
+  let parsedDrawing = 0;
+
+  async function drawSms() {
+    const page = $('#page');
+    const phoneCard = window.TindoPhone ? html`<section class="card action-card"><span class="badge">${icon('phone')}</span>${[
+      html`<div><b>Read from this phone</b><p class="muted">Tindo can read your MTN and Airtel Mobile Money messages itself, `,
+      html`so you don't have to copy them. It reads only those messages, and nothing leaves this phone.</p></div>`,
+      html`<button type="button" class="btn primary" id="phoneSms">Read new messages</button>`,
+    ]}</section>` : '';
+    const example = 'Paste one or many messages here. Leave an empty line between messages.\n\nExample:\n' +
+      'You have sent UGX 25,000 to JOHN OKELLO 0772123456 on 12/03/2026 14:05. Fee UGX 500. ' +
+      'Your new balance is UGX 140,300. Transaction ID: 81234567890.';
+    const copyStep = html`<li>${sentence('Tap {copy} (or select several and copy).', { copy: html`<b>Copy</b>` })}</li>`;
+    const steps = ANDROID
+      ? html`<h2>How to copy your SMS</h2><ol class="steps">${[
+        html`<li>${sentence('Open Messages and long-press a MoMo or Airtel message.')}</li>`, copyStep,
+        html`<li>${sentence('Come back to Tindo, long-press in the box and tap {paste}.', { paste: html`<b>Paste</b>` })}</li>`,
+      ]}</ol>`
+      : html`<h2>How to get your SMS onto the PC</h2><ol class="steps">${[
+        html`<li>${sentence('On your phone, open Messages and long-press a MoMo or Airtel message.')}</li>`, copyStep,
+        html`<li>${sentence('Send it to yourself on {app} ("Message yourself")', { app: html`<b>WhatsApp</b>` })}</li>`,
+        html`<li>Open WhatsApp on the PC, copy the text and paste it here.</li>`,
+      ]}</ol>`;
+    const remembers = [momoWord('Tindo remembers your choices.'),
+      momoWord('Put a payee such as "Church" under the category "Giving" once, and their next message is filed there too.'),
+      momoWord('Messages already saved are skipped using their transaction ID.')];
+    page.innerHTML = html`${pageHead('Mobile Money SMS',
+      'Paste your MTN MoMo or Airtel Money messages. Tindo reads the amount, fee, person, date and transaction ID.')}${phoneCard}${[
+      html`<div class="grid two even"><section class="card"><h2>Paste messages</h2>`,
+      html`<textarea id="smsText" class="sms-box" placeholder="${example}"></textarea>`,
+      html`<label class="field"><span>If the message doesn't say MTN or Airtel, use</span><select id="smsAcc">${momoAccountOptions()}</select></label>`,
+      html`<button type="button" class="btn primary wide" id="readSms">Read messages</button></section>`,
+      html`<section class="card">${steps}${note(html`${remembers[0]} ${remembers[1]} ${remembers[2]}`)}</section></div>`,
+      html`<section class="card"><h2>Import a statement</h2><p class="muted">Have a Mobile Money or bank statement saved as a CSV `,
+      html`file (or open in Excel)? Choose the file, or copy the rows from the spreadsheet and paste them here. Rows already saved are skipped.</p>`,
+      html`<label class="file-pick" id="stPick"><input type="file" id="stFile" accept=".csv,.txt,text/csv,text/plain">${icon('upload')}`,
+      html`<span class="name"><b id="stName">Choose a file</b><small class="muted">CSV or text, from Mobile Money or your bank</small></span></label>`,
+      html`<label class="field"><span>This statement is for</span><select id="stAcc">${momoAccountOptions()}</select></label>`,
+      html`<textarea id="stText" class="sms-box" placeholder="Or paste the rows here, with the header row (Date, Details, Amount ...)"></textarea>`,
+      html`<div class="modal-actions"><button type="button" class="btn" id="readSt">Read statement</button></div>`,
+      html`<div id="stMap"></div></section><div id="smsResult"></div>`,
+    ]}`;
+
+    $('#readSms', page).onclick = readPastedSms;
+    $('#readSt', page).onclick = () => readStatement(null);
+    $('#stFile', page).onchange = pickStatementFile;
+    const phone = $('#phoneSms', page);
+    if (phone) {
+      phone.onclick = async () => {
+        if (await readPhoneSms(false)) renderParsed();
+      };
+    }
+    if (state.parsed.length) renderParsed();
   }
-  // A pasted list is not the phone's: saving it must not move the phone's read position.
-  state.smsUpTo = 0;
-  state.parsed = items || [];
-  renderParsed();
-}
 
-async function pickStatementFile(e) {
-  const file = e.target.files && e.target.files[0];
-  if (!file) return;
-  if (/\.pdf$/i.test(file.name)) {
-    toast('PDF statements can\'t be read yet. Open it in Excel or ask for the CSV version.', true);
-    e.target.value = '';
-    return;
-  }
-  $('#stText').value = await file.text();
-  $('#stName').textContent = file.name;
-  $('#stPick').classList.add('has');
-}
+  PAGES.sms = { label: 'Mobile Money SMS', icon: 'message', draw: drawSms };
 
-async function readStatement(mapping) {
-  const text = $('#stText').value;
-  if (!text.trim()) {
-    toast('Choose a statement file or paste the rows first', true);
-    return;
-  }
-  let answer;
-  try {
-    answer = await whileBusy($(mapping ? '#reMap' : '#readSt'), 'Reading…',
-      () => run(() => api('parse_statement', { text, accountId: Number($('#stAcc').value), mapping })));
-  } catch (e) {
-    return;
-  }
-  if (!stillOn('sms')) return;
-  renderStatementMap(answer);
-  state.smsUpTo = 0;
-  state.parsed = answer.items || [];
-  if (state.parsed.length) renderParsed();
-  else $('#smsResult').innerHTML = emptyState('report', 'No rows could be read', 'Tell Tindo which column is the date and which is the amount, above.');
-}
-
-function renderStatementMap(answer) {
-  const headers = answer.headers || [];
-  const used = answer.mapping || {};
-  const skipped = Number(answer.skipped) || 0;
-  const line = momoWord('Columns Tindo found') + (skipped > 0 ? ' (' + momoWord(esc(counted(skipped,
-    '{n} row without a date or amount left out', '{n} rows without a date or amount left out'))) + ')' : '') +
-    momoWord('. Change any that are wrong.');
-  const choices = ST_ROLES.map(([role, label]) => {
-    const chosen = used[role];
-    const opts = '<option value=""' + (chosen === null || chosen === undefined ? ' selected' : '') + '>None</option>' +
-      headers.map((h, i) => '<option value="' + i + '"' + (chosen === i ? ' selected' : '') +
-        (h ? ' data-no-translate>' + esc(h) : '>Column ' + (i + 1)) + '</option>').join('');
-    return '<label class="field"><span>' + label + '</span><select data-role="' + role + '">' + opts + '</select></label>';
-  }).join('');
-  $('#stMap').innerHTML = '<p class="st-found">' + line + '</p><div class="st-grid">' + choices + '</div>' +
-    '<div class="modal-actions"><button type="button" class="btn" id="reMap">Read again with these columns</button></div>';
-  $('#reMap').onclick = () => {
-    const mapping = {};
-    $$('#stMap select[data-role]').forEach((s) => { mapping[s.dataset.role] = s.value === '' ? null : Number(s.value); });
-    readStatement(mapping);
-  };
-}
-
-// The line that proposes a link of an income to money owed or an order.
-function matchLine(item) {
-  const m = item.matched;
-  const what = m.kind === 'order' ? momoWord('order') + ' <span data-no-translate>' + esc(m.what) + '</span>'
-    : m.what ? '<span data-no-translate>' + esc(m.what) + '</span>' : momoWord('money owed');
-  const left = Number(m.due) - Number(item.amount);
-  const how = m.exact ? momoWord('pays it in full') : momoWord('part payment,') + ' ' + plain(left) + ' ' + momoWord('still owed after this');
-  return '<label class="match' + (m.by_name ? '' : ' weak') + '"><input type="checkbox" class="p-match" checked><span>' +
-    momoWord('Looks like') + ' <b><span data-no-translate>' + esc(m.name) + '</span>' + momoWord('\'s payment') + '</b> ' + momoWord('for') + ' ' + what +
-    ' (' + how + ').' + (m.by_name ? '' : ' ' + momoWord('Only the amount matches, so check the name.')) + '</span></label>';
-}
-
-function parsedRow(item, i) {
-  const accounts = state.boot.accounts || [];
-  const accOpts = accounts.map((a) => '<option value="' + a.id + '"' + (a.id === item.account_id ? ' selected' : '') +
-    ' data-no-translate>' + esc(a.name) + '</option>').join('');
-  let cat;
-  if (item.kind === 'transfer_in' || item.kind === 'transfer_out') {
-    const other = accById(item.to_account_id);
-    cat = '<span class="muted">' + momoWord('to') + ' ' + (other ? '<span data-no-translate>' + esc(other.name) + '</span>' : momoWord('Cash')) + '</span>';
-  } else {
-    const list = cats(item.kind === 'income' ? 'income' : 'expense');
-    cat = '<select class="p-cat"><option value="">— Category —</option>' + list.map((c) => '<option value="' + c.id + '"' +
-      (c.id === item.category_id ? ' selected' : '') + '>' + esc(c.name) + '</option>').join('') + '</select>';
-  }
-  const pill = item.duplicate ? ' <span class="pill warn">Already saved</span>' : !item.confident ? ' <span class="pill warn">Check</span>' : '';
-  return '<tr data-i="' + i + '"><td data-l="Save this one"><input type="checkbox" class="pick" aria-label="Save this one"' +
-    (item.duplicate ? '' : ' checked') + '></td>' +
-    '<td data-l="Date"><input type="date" class="p-date" value="' + esc(item.date) + '"></td>' +
-    '<td data-l="What">' + momoWord(KIND_WORD[item.kind] || esc(item.kind)) + pill +
-    '<div class="raw" title="' + esc(item.raw) + '" data-no-translate>' + esc(item.raw) + '</div>' +
-    (item.matched ? matchLine(item) : '') + '</td>' +
-    '<td data-l="Who"><input type="text" class="p-payee payee" value="' + esc(item.payee) + '"></td>' +
-    '<td data-l="Amount"><input type="text" class="p-amount num" data-money value="' + plain(item.amount) + '"></td>' +
-    '<td data-l="Fee"><input type="text" class="p-fee num" data-money placeholder="0" value="' + (item.fee ? plain(item.fee) : '') + '"></td>' +
-    '<td data-l="Account"><select class="p-acc">' + accOpts + '</select></td>' +
-    '<td data-l="Category">' + cat + '</td>' +
-    '<td data-l="Type"><select class="p-scope"><option value="personal"' + (item.scope === 'business' ? '' : ' selected') +
-    '>Personal</option><option value="business"' + (item.scope === 'business' ? ' selected' : '') + '>Business</option></select></td></tr>';
-}
-
-function renderParsed() {
-  parsedDrawing++;
-  const box = $('#smsResult');
-  if (!box) return;
-  const items = state.parsed;
-  if (!items.length) {
-    box.innerHTML = emptyState('message', 'No amounts found', 'Check that each message includes the amount with UGX or Ksh.');
-    return;
-  }
-  const n = items.length;
-  const matched = items.filter((it) => it.matched).length;
-  const read = items[0].source
-    ? counted(n, '{n} row read. Fix anything that looks wrong.', '{n} rows read. Fix anything that looks wrong.')
-    : counted(n, '{n} message read. Fix anything that looks wrong.', '{n} messages read. Fix anything that looks wrong.');
-  const line = momoWord(esc(read)) + (matched ? ' ' + momoWord(esc(counted(matched,
-    '{n} looks like payment you were waiting for.', '{n} look like payments you were waiting for.'))) : '');
-  const heads = ['', 'Date', 'What', 'Who', 'Amount', 'Fee', 'Account', 'Category', 'Type'];
-  const first = Math.min(n, PARSED_SLICE);
-  box.innerHTML = '<div class="sec"><div><h2>Check before saving</h2><p class="muted parsed-count">' + line + '</p>' +
-    (n > first ? '<p class="muted parsed-progress" role="status"></p>' : '') + '</div>' +
-    '<button type="button" class="btn primary" id="importSms">Save selected</button></div>' +
-    '<div class="table-wrap sms-wrap cards form-rows"><table class="sms-table"><thead><tr>' +
-    heads.map((h) => '<th>' + h + '</th>').join('') + '</tr></thead><tbody>' +
-    items.slice(0, first).map((item, i) => parsedRow(item, i)).join('') + '</tbody></table></div>';
-  $('#importSms').onclick = saveParsed;
-  if (n > first) drawRestOfParsed(items, first);
-}
-
-// The rows after the first slice, one slice per turn of the page's event loop; the save waits for the
-// last, since it reads the rows on the page.
-function drawRestOfParsed(items, from) {
-  const drawing = parsedDrawing;
-  const save = $('#importSms');
-  const progress = $('#smsResult .parsed-progress');
-  save.disabled = true;
-  let next = from;
-  const step = () => {
-    const body = $('#smsResult tbody');
-    if (drawing !== parsedDrawing || !body || state.parsed !== items) return;
-    const end = Math.min(items.length, next + PARSED_SLICE);
-    body.insertAdjacentHTML('beforeend', items.slice(next, end).map((item, k) => parsedRow(item, next + k)).join(''));
-    next = end;
-    if (next < items.length) {
-      progress.innerHTML = momoWord('Preparing the list…') + ' ' + next + ' / ' + items.length;
-      setTimeout(step, 0);
+  async function readPastedSms() {
+    const text = $('#smsText').value;
+    if (!text.trim()) {
+      toast('Paste at least one message first', true);
       return;
     }
-    progress.remove();
-    save.disabled = false;
-  };
-  progress.innerHTML = momoWord('Preparing the list…') + ' ' + next + ' / ' + items.length;
-  setTimeout(step, 0);
-}
-
-// The ticked rows as the owner corrected them; a match goes back only while its box is ticked.
-function pickedItems() {
-  return $$('#smsResult tr[data-i]').filter((tr) => $('.pick', tr).checked).map((tr) => {
-    const item = state.parsed[Number(tr.dataset.i)];
-    const catBox = $('.p-cat', tr);
-    const matchBox = $('.p-match', tr);
-    return {
-      ...item,
-      date: $('.p-date', tr).value,
-      payee: $('.p-payee', tr).value,
-      amount: toInt($('.p-amount', tr).value),
-      fee: toInt($('.p-fee', tr).value),
-      account_id: Number($('.p-acc', tr).value),
-      category_id: catBox ? (catBox.value ? Number(catBox.value) : null) : item.category_id,
-      scope: $('.p-scope', tr).value,
-      duplicate: false,
-      matched: matchBox && matchBox.checked ? item.matched : null,
-    };
-  });
-}
-
-async function saveParsed() {
-  const items = pickedItems();
-  if (!items.length) {
-    toast('Tick at least one row', true);
-    return;
-  }
-  let answer;
-  try {
-    answer = await whileBusy($('#importSms'), 'Saving…', () => run(() => api('import_parsed', { items })));
-  } catch (e) {
-    return;
-  }
-  const saved = Number(answer.saved) || 0;
-  const matched = Number(answer.matched) || 0;
-  toast(counted(saved, 'Saved {n} transaction', 'Saved {n} transactions') + (matched > 0 ? '. ' +
-    counted(matched, '{n} counted as payment you were waiting for', '{n} counted as payments you were waiting for') : ''));
-  markSmsDealt();
-  state.parsed = [];
-  await go('sms');
-}
-
-// After a save of a list read from the phone, its messages are not offered again.
-function markSmsDealt() {
-  if (state.smsUpTo) {
-    storeSmsSince(state.smsUpTo);
-    state.smsUpTo = 0;
-  }
-}
-
-function storeSmsSince(ms) {
-  try {
-    window.localStorage.setItem('smsSince', String(ms));
-  } catch (e) {
-    // Without local storage the same messages are offered again next time.
-  }
-}
-
-function smsSince() {
-  let n = NaN;
-  try {
-    n = Number(window.localStorage.getItem('smsSince'));
-  } catch (e) {
-    n = NaN;
-  }
-  return Number.isFinite(n) && n > 0 ? n : Date.now() - 30 * SMS_DAY_MS;
-}
-
-function hostCall(fn, fallback) {
-  try {
-    return fn();
-  } catch (e) {
-    return fallback;
-  }
-}
-
-async function smsPermission(phone, quiet) {
-  if (hostCall(() => phone.smsAllowed(), false)) return true;
-  if (quiet) return false;
-  hostCall(() => phone.askSms(), null);
-  for (let i = 0; i < 120; i++) {
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    if (hostCall(() => phone.smsAllowed(), false)) return true;
-  }
-  toast('Tindo is not allowed to read SMS. You can still paste messages.', true);
-  return false;
-}
-
-function localDay(ms) {
-  const d = new Date(ms);
-  return d.getFullYear() + '-' + pad(d.getMonth() + 1) + '-' + pad(d.getDate());
-}
-
-// Reads new Mobile Money messages from the phone host into the list to check.
-async function readPhoneSms(quiet) {
-  const phone = window.TindoPhone;
-  if (!phone) return false;
-  if (!(await smsPermission(phone, quiet))) return false;
-  let messages = [];
-  try {
-    messages = JSON.parse(phone.readSms(String(smsSince()))) || [];
-  } catch (e) {
-    messages = [];
-  }
-  const money = (Array.isArray(messages) ? messages : []).filter((m) => m && typeof m.body === 'string' &&
-    MONEY_WORDS_RE.test(m.body) && !ADVERT_WORDS_RE.test(m.body));
-  const text = money.map((m) => m.body.replace(/\s*[\r\n]+\s*/g, ' ') + ' (' + localDay(Number(m.date)) + ')').join('\n\n');
-  const accounts = state.boot.accounts || [];
-  const account = accounts.find((a) => a.kind === 'mobile_money') || accounts[0];
-  let items = [];
-  if (text) {
+    let items;
     try {
-      items = await run(() => api('parse_sms', { text, defaultAccount: account ? account.id : null }));
+      items = await whileBusy($('#readSms'), 'Reading…',
+        () => run(() => api('parse_sms', { text, defaultAccount: Number($('#smsAcc').value) })));
     } catch (e) {
-      return false;
+      return;
+    }
+    // A pasted list is not the phone's: saving it must not move the phone's read position.
+    state.smsUpTo = 0;
+    state.parsed = items || [];
+    renderParsed();
+  }
+
+  async function pickStatementFile(e) {
+    const file = e.target.files && e.target.files[0];
+    if (!file) return;
+    if (/\.pdf$/i.test(file.name)) {
+      toast('PDF statements can\'t be read yet. Open it in Excel or ask for the CSV version.', true);
+      e.target.value = '';
+      return;
+    }
+    $('#stText').value = await file.text();
+    $('#stName').textContent = file.name;
+    $('#stPick').classList.add('has');
+  }
+
+  async function readStatement(mapping) {
+    const text = $('#stText').value;
+    if (!text.trim()) {
+      toast('Choose a statement file or paste the rows first', true);
+      return;
+    }
+    let answer;
+    try {
+      answer = await whileBusy($(mapping ? '#reMap' : '#readSt'), 'Reading…',
+        () => run(() => api('parse_statement', { text, accountId: Number($('#stAcc').value), mapping })));
+    } catch (e) {
+      return;
+    }
+    if (!stillOn('sms')) return;
+    renderStatementMap(answer);
+    state.smsUpTo = 0;
+    state.parsed = answer.items || [];
+    if (state.parsed.length) renderParsed();
+    else $('#smsResult').innerHTML = emptyState('report', 'No rows could be read', 'Tell Tindo which column is the date and which is the amount, above.');
+  }
+
+  function renderStatementMap(answer) {
+    const headers = answer.headers || [];
+    const used = answer.mapping || {};
+    const skipped = Number(answer.skipped) || 0;
+    const line = skipped > 0
+      ? sentence('Columns Tindo found ({skipped}). Change any that are wrong.',
+        { skipped: counted(skipped, '{n} row without a date or amount left out', '{n} rows without a date or amount left out') })
+      : sentence('Columns Tindo found. Change any that are wrong.');
+    const choices = ST_ROLES.map(([role, label]) => {
+      const chosen = used[role];
+      const opts = [html`<option value=""${(chosen === null || chosen === undefined) && html` selected`}>None</option>`,
+        ...headers.map((h, i) => (h ? html`<option value="${i}"${chosen === i && html` selected`} data-no-translate>${h}</option>`
+          : html`<option value="${i}"${chosen === i && html` selected`}>Column ${i + 1}</option>`))];
+      return html`<label class="field"><span>${label}</span><select data-role="${role}">${opts}</select></label>`;
+    });
+    $('#stMap').innerHTML = html`<p class="st-found">${line}</p><div class="st-grid">${choices}</div>${
+      html`<div class="modal-actions"><button type="button" class="btn" id="reMap">Read again with these columns</button></div>`}`;
+    $('#reMap').onclick = () => {
+      const mapping = {};
+      $$('#stMap select[data-role]').forEach((s) => { mapping[s.dataset.role] = s.value === '' ? null : Number(s.value); });
+      readStatement(mapping);
+    };
+  }
+
+  // The line that proposes a link of an income to money owed or an order.
+  function matchLine(item) {
+    const m = item.matched;
+    const named = html`<span data-no-translate>${m.what}</span>`;
+    const what = m.kind === 'order' ? sentence('order {what}', { what: named }) : m.what ? named : sentence('money owed');
+    const left = Number(m.due) - Number(item.amount);
+    const how = m.exact ? sentence('pays it in full') : sentence('part payment, {left} still owed after this', { left: plain(left) });
+    const payment = html`<b>${sentence('{name}\'s payment', { name: html`<span data-no-translate>${m.name}</span>` })}</b>`;
+    return html`<label class="match${m.by_name ? '' : ' weak'}"><input type="checkbox" class="p-match" checked><span>${
+      sentence('Looks like {payment} for {what} ({how}).', { payment, what, how })}${
+      !m.by_name && html` ${momoWord('Only the amount matches, so check the name.')}`}</span></label>`;
+  }
+
+  function parsedRow(item, i) {
+    const accounts = state.boot.accounts || [];
+    const accOpts = accounts.map((a) => html`<option value="${a.id}"${a.id === item.account_id && html` selected`} data-no-translate>${a.name}</option>`);
+    let cat;
+    if (item.kind === 'transfer_in' || item.kind === 'transfer_out') {
+      const other = accById(item.to_account_id);
+      cat = html`<span class="muted">${sentence('to {account}', { account: other ? html`<span data-no-translate>${other.name}</span>` : sentence('Cash') })}</span>`;
+    } else {
+      const list = cats(item.kind === 'income' ? 'income' : 'expense');
+      cat = html`<select class="p-cat"><option value="">— Category —</option>${
+        list.map((c) => html`<option value="${c.id}"${c.id === item.category_id && html` selected`}>${c.name}</option>`)}</select>`;
+    }
+    const pill = item.duplicate ? html` <span class="pill warn">Already saved</span>` : !item.confident ? html` <span class="pill warn">Check</span>` : '';
+    const business = item.scope === 'business';
+    return html`<tr data-i="${i}">${[
+      html`<td data-l="Save this one"><input type="checkbox" class="pick" aria-label="Save this one"${!item.duplicate && html` checked`}></td>`,
+      html`<td data-l="Date"><input type="date" class="p-date" value="${item.date}"></td>`,
+      html`<td data-l="What">${momoWord(KIND_WORD[item.kind] || item.kind)}${pill}`,
+      html`<div class="raw" title="${item.raw}" data-no-translate>${item.raw}</div>${item.matched ? matchLine(item) : ''}</td>`,
+      html`<td data-l="Who"><input type="text" class="p-payee payee" value="${item.payee}"></td>`,
+      html`<td data-l="Amount"><input type="text" class="p-amount num" data-money value="${plain(item.amount)}"></td>`,
+      html`<td data-l="Fee"><input type="text" class="p-fee num" data-money placeholder="0" value="${item.fee ? plain(item.fee) : ''}"></td>`,
+      html`<td data-l="Account"><select class="p-acc">${accOpts}</select></td><td data-l="Category">${cat}</td>`,
+      html`<td data-l="Type"><select class="p-scope"><option value="personal"${!business && html` selected`}>Personal</option>`,
+      html`<option value="business"${business && html` selected`}>Business</option></select></td>`,
+    ]}</tr>`;
+  }
+
+  function renderParsed() {
+    parsedDrawing++;
+    const box = $('#smsResult');
+    if (!box) return;
+    const items = state.parsed;
+    if (!items.length) {
+      box.innerHTML = emptyState('message', 'No amounts found', 'Check that each message includes the amount with UGX or Ksh.');
+      return;
+    }
+    const n = items.length;
+    const matched = items.filter((it) => it.matched).length;
+    const read = items[0].source
+      ? counted(n, '{n} row read. Fix anything that looks wrong.', '{n} rows read. Fix anything that looks wrong.')
+      : counted(n, '{n} message read. Fix anything that looks wrong.', '{n} messages read. Fix anything that looks wrong.');
+    const line = html`${momoWord(read)}${matched ? html` ${momoWord(counted(matched,
+      '{n} looks like payment you were waiting for.', '{n} look like payments you were waiting for.'))}` : ''}`;
+    const heads = ['', 'Date', 'What', 'Who', 'Amount', 'Fee', 'Account', 'Category', 'Type'];
+    const first = Math.min(n, PARSED_SLICE);
+    box.innerHTML = html`<div class="sec"><div><h2>Check before saving</h2><p class="muted parsed-count">${line}</p>${
+      n > first && html`<p class="muted parsed-progress" role="status"></p>`}</div>${[
+      html`<button type="button" class="btn primary" id="importSms">Save selected</button></div>`,
+      html`<div class="table-wrap sms-wrap cards form-rows"><table class="sms-table"><thead><tr>${heads.map((h) => html`<th>${h}</th>`)}</tr></thead>`,
+      html`<tbody>${items.slice(0, first).map((item, i) => parsedRow(item, i))}</tbody></table></div>`,
+    ]}`;
+    $('#importSms').onclick = saveParsed;
+    if (n > first) drawRestOfParsed(items, first);
+  }
+
+  // The rows after the first slice, one slice per turn of the page's event loop; the save waits for the
+  // last, since it reads the rows on the page.
+  function drawRestOfParsed(items, from) {
+    const drawing = parsedDrawing;
+    const save = $('#importSms');
+    const progress = $('#smsResult .parsed-progress');
+    save.disabled = true;
+    let next = from;
+    const step = () => {
+      const body = $('#smsResult tbody');
+      if (drawing !== parsedDrawing || !body || state.parsed !== items) return;
+      const end = Math.min(items.length, next + PARSED_SLICE);
+      body.insertAdjacentHTML('beforeend', html`${items.slice(next, end).map((item, k) => parsedRow(item, next + k))}`);
+      next = end;
+      if (next < items.length) {
+        progress.innerHTML = html`${momoWord('Preparing the list…')} ${next} / ${items.length}`;
+        setTimeout(step, 0);
+        return;
+      }
+      progress.remove();
+      save.disabled = false;
+    };
+    progress.innerHTML = html`${momoWord('Preparing the list…')} ${next} / ${items.length}`;
+    setTimeout(step, 0);
+  }
+
+  // The ticked rows as the owner corrected them; a match goes back only while its box is ticked.
+  function pickedItems() {
+    return $$('#smsResult tr[data-i]').filter((tr) => $('.pick', tr).checked).map((tr) => {
+      const item = state.parsed[Number(tr.dataset.i)];
+      const catBox = $('.p-cat', tr);
+      const matchBox = $('.p-match', tr);
+      return {
+        ...item,
+        date: $('.p-date', tr).value,
+        payee: $('.p-payee', tr).value,
+        amount: toInt($('.p-amount', tr).value),
+        fee: toInt($('.p-fee', tr).value),
+        account_id: Number($('.p-acc', tr).value),
+        category_id: catBox ? (catBox.value ? Number(catBox.value) : null) : item.category_id,
+        scope: $('.p-scope', tr).value,
+        duplicate: false,
+        matched: matchBox && matchBox.checked ? item.matched : null,
+      };
+    });
+  }
+
+  async function saveParsed() {
+    const items = pickedItems();
+    if (!items.length) {
+      toast('Tick at least one row', true);
+      return;
+    }
+    let answer;
+    try {
+      answer = await whileBusy($('#importSms'), 'Saving…', () => run(() => api('import_parsed', { items })));
+    } catch (e) {
+      return;
+    }
+    const saved = Number(answer.saved) || 0;
+    const matched = Number(answer.matched) || 0;
+    toast(counted(saved, 'Saved {n} transaction', 'Saved {n} transactions') + (matched > 0 ? '. ' +
+      counted(matched, '{n} counted as payment you were waiting for', '{n} counted as payments you were waiting for') : ''));
+    markSmsDealt();
+    state.parsed = [];
+    await go('sms');
+  }
+
+  // After a save of a list read from the phone, its messages are not offered again.
+  function markSmsDealt() {
+    if (state.smsUpTo) {
+      storeSmsSince(state.smsUpTo);
+      state.smsUpTo = 0;
     }
   }
-  items = (items || []).filter((it) => it.reference && !it.duplicate);
-  const newest = money.length ? Number(money[money.length - 1].date) : 0;
-  if (!items.length) {
-    if (newest) storeSmsSince(newest);
-    if (!quiet) toast('No new Mobile Money messages');
+
+  function storeSmsSince(ms) {
+    try {
+      window.localStorage.setItem('smsSince', String(ms));
+    } catch (e) {
+      // Without local storage the same messages are offered again next time.
+    }
+  }
+
+  function smsSince() {
+    let n = NaN;
+    try {
+      n = Number(window.localStorage.getItem('smsSince'));
+    } catch (e) {
+      n = NaN;
+    }
+    return Number.isFinite(n) && n > 0 ? n : Date.now() - 30 * SMS_DAY_MS;
+  }
+
+  function hostCall(fn, fallback) {
+    try {
+      return fn();
+    } catch (e) {
+      return fallback;
+    }
+  }
+
+  async function smsPermission(phone, quiet) {
+    if (hostCall(() => phone.smsAllowed(), false)) return true;
+    if (quiet) return false;
+    hostCall(() => phone.askSms(), null);
+    for (let i = 0; i < 120; i++) {
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      if (hostCall(() => phone.smsAllowed(), false)) return true;
+    }
+    toast('Tindo is not allowed to read SMS. You can still paste messages.', true);
     return false;
   }
-  state.parsed = items;
-  state.smsUpTo = newest;
-  return true;
-}
 
-/* The new-message card (phone host only) */
-
-let arrivalTimer = null;
-let lastSmsLook = 0;
-
-async function lookForSms() {
-  if (!window.TindoPhone || !state.boot) return;
-  if (Date.now() - lastSmsLook < 20000) return;
-  const lock = $('#lock');
-  if (lock && !lock.classList.contains('hidden')) return;
-  if (state.page === 'sms') return;
-  lastSmsLook = Date.now();
-  let found = false;
-  try {
-    found = await readPhoneSms(true);
-  } catch (e) {
-    found = false;
+  function localDay(ms) {
+    const d = new Date(ms);
+    return d.getFullYear() + '-' + pad(d.getMonth() + 1) + '-' + pad(d.getDate());
   }
-  if (found) showArrival();
-}
 
-const isIn = (kind) => kind === 'income' || kind === 'transfer_in';
-
-function arrivalDir(item) {
-  const inward = isIn(item.kind);
-  return '<span class="arr-dir ' + (inward ? 'in' : 'out') + '">' + icon(inward ? 'download' : 'upload') + '</span>';
-}
-
-function signed(item) {
-  return (isIn(item.kind) ? '+' : '\u2212') + plain(item.amount);
-}
-
-// The match the card proposes, shown in full: who and what the payment is for.
-function arrivalMatch(item) {
-  const m = item.matched;
-  return '<p class="arr-match">' + icon('check') + '<span>' + momoWord('Looks like') + ' <b data-no-translate>' + esc(m.name) + '</b>' +
-    momoWord('\'s payment') + (m.what ? ' ' + momoWord('for') + ' <span data-no-translate>' + esc(m.what) + '</span>' : '') + '</span></p>';
-}
-
-// Only an income's match can be shown, and only a shown match may be applied.
-function shownMatch(item) {
-  return item.kind === 'income' && item.matched ? item.matched : null;
-}
-
-function showArrival() {
-  const host = $('#arrival');
-  const items = state.parsed.filter((it) => !it.duplicate);
-  if (!items.length) {
-    host.className = 'arrival hidden';
-    return;
+  // Reads new Mobile Money messages from the phone host into the list to check.
+  async function readPhoneSms(quiet) {
+    const phone = window.TindoPhone;
+    if (!phone) return false;
+    if (!(await smsPermission(phone, quiet))) return false;
+    let messages = [];
+    try {
+      messages = JSON.parse(phone.readSms(String(smsSince()))) || [];
+    } catch (e) {
+      messages = [];
+    }
+    const money = (Array.isArray(messages) ? messages : []).filter((m) => m && typeof m.body === 'string' &&
+      MONEY_WORDS_RE.test(m.body) && !ADVERT_WORDS_RE.test(m.body));
+    const text = money.map((m) => m.body.replace(/\s*[\r\n]+\s*/g, ' ') + ' (' + localDay(Number(m.date)) + ')').join('\n\n');
+    const accounts = state.boot.accounts || [];
+    const account = accounts.find((a) => a.kind === 'mobile_money') || accounts[0];
+    let items = [];
+    if (text) {
+      try {
+        items = await run(() => api('parse_sms', { text, defaultAccount: account ? account.id : null }));
+      } catch (e) {
+        return false;
+      }
+    }
+    items = (items || []).filter((it) => it.reference && !it.duplicate);
+    const newest = money.length ? Number(money[money.length - 1].date) : 0;
+    if (!items.length) {
+      if (newest) storeSmsSince(newest);
+      if (!quiet) toast('No new Mobile Money messages');
+      return false;
+    }
+    state.parsed = items;
+    state.smsUpTo = newest;
+    return true;
   }
-  clearTimeout(arrivalTimer);
-  const rows = items.slice(0, 3);
-  // Items beyond the three rows shown carry no visible match, so such a set is checked first.
-  const hiddenMatch = items.slice(3).some((it) => shownMatch(it));
-  const canSave = items.every((it) => it.confident) && !hiddenMatch;
-  const close = '<button type="button" class="arr-x" aria-label="Close">' + icon('close') + '</button>';
-  let body;
-  if (items.length === 1) {
-    const it = items[0];
-    const acc = accById(it.account_id);
-    const inward = isIn(it.kind);
-    const who = it.payee ? esc(it.payee) : acc ? esc(acc.name) : null;
-    body = '<div class="arr-head">' + arrivalDir(it) + '<div><span class="arr-kind">' + (ARRIVAL_WORD[it.kind] || 'New payment') +
-      '</span><b class="arr-who">' + (who === null ? 'Mobile Money' : '<span data-no-translate>' + who + '</span>') + '</b></div>' + close + '</div>' +
-      '<div class="arr-amount ' + (inward ? 'in' : 'out') + '">' + (inward ? '+' : '\u2212') + '<span class="arr-cur" data-no-translate>' +
-      esc(cur()) + '</span> <span class="arr-num">0</span></div>' +
-      '<p class="arr-meta">' + (acc ? walletBadge(acc.name, acc.kind, 'sm') + ' <span data-no-translate>' + esc(acc.name) + '</span> · ' : '') +
-      (it.date === state.boot.today ? momoWord('Today') : esc(shortDate(it.date))) +
-      (it.fee ? ' · ' + momoWord('Fee') + ' ' + plain(it.fee) : '') + '</p>' +
-      (shownMatch(it) ? arrivalMatch(it) : '') +
-      (it.confident ? '' : '<p class="arr-note">Tindo is not sure about this one. Check it before saving.</p>');
-  } else {
-    const inSum = items.filter((it) => isIn(it.kind)).reduce((s, it) => s + Number(it.amount), 0);
-    const outSum = items.filter((it) => !isIn(it.kind)).reduce((s, it) => s + Number(it.amount), 0);
-    body = '<div class="arr-head"><span class="arr-dir many">' + items.length + '</span><div><span class="arr-kind">New Mobile Money</span>' +
-      '<b class="arr-who">' + esc(counted(items.length, '{n} message to save', '{n} messages to save')) + '</b></div>' + close + '</div>' +
-      '<div class="arr-totals">' + (inSum ? '<div class="arr-box in"><span>In</span><b>+' + fmt(inSum) + '</b></div>' : '') +
-      (outSum ? '<div class="arr-box out"><span>Out</span><b>\u2212' + fmt(outSum) + '</b></div>' : '') + '</div>' +
-      rows.map((it, i) => '<div class="arr-row" style="--i:' + i + '">' + arrivalDir(it) + '<span class="arr-row-who">' +
-        (it.payee ? '<span data-no-translate>' + esc(it.payee) + '</span>' : ARRIVAL_WORD[it.kind] || 'Payment') + '</span>' +
-        '<b class="arr-row-amt ' + (isIn(it.kind) ? 'in' : 'out') + '">' + signed(it) + '</b>' +
-        (shownMatch(it) ? arrivalMatch(it) : '') + '</div>').join('') +
-      (items.length > 3 ? '<p class="arr-more">' + esc(counted(items.length - 3, 'and {n} more', 'and {n} more')) + '</p>' : '');
-  }
-  const actions = canSave
-    ? '<button type="button" class="btn" id="arrCheck">Check</button><button type="button" class="btn primary" id="arrSave">' +
-      (items.length === 1 ? 'Save' : 'Save all') + '</button>'
-    : '<button type="button" class="btn primary" id="arrCheck">Check and save</button>';
-  host.innerHTML = '<div class="arr-card">' + body + '<div class="arr-actions">' + actions + '</div>' +
-    '<div class="arr-done"><span class="arr-tick">' + icon('check') + '</span><b class="arr-done-word">Saved</b></div></div>';
-  host.className = 'arrival';
-  void host.offsetWidth;
-  host.classList.add('in');
-  $('.arr-x', host).onclick = () => closeArrival(false);
-  $('#arrCheck').onclick = () => {
-    closeArrival(true);
-    go('sms').catch((e) => toast(String(e), true));
-  };
-  const save = $('#arrSave');
-  if (save) save.onclick = () => saveArrival(save, items);
-  if (items.length === 1) {
-    const num = $('.arr-num', host);
-    arrivalTimer = setTimeout(() => tillUp(num, Number(items[0].amount)), 160);
-  }
-}
 
-async function saveArrival(button, items) {
-  button.disabled = true;
-  const sent = items.map((it) => ({ ...it, matched: shownMatch(it) }));
-  let answer;
-  try {
-    answer = await run(() => api('import_parsed', { items: sent }));
-  } catch (e) {
-    button.disabled = false;
-    return;
-  }
-  markSmsDealt();
-  state.parsed = [];
-  const host = $('#arrival');
-  host.classList.add('saved');
-  const matched = Number(answer.matched) || 0;
-  if (matched > 0) $('.arr-done-word', host).innerHTML = momoWord('Saved.') + ' ' + momoWord(esc(counted(matched, '{n} counted as paid', '{n} counted as paid')));
-  clearTimeout(arrivalTimer);
-  arrivalTimer = setTimeout(() => closeArrival(false), 1300);
-  if (!modalOpen()) go(state.page).catch((e) => toast(String(e), true));
-}
+  /* The new-message card (phone host only) */
 
-function closeArrival(now) {
-  const host = $('#arrival');
-  if (!host || host.classList.contains('hidden')) return;
-  clearTimeout(arrivalTimer);
-  if (now || reducedMotion()) {
-    host.className = 'arrival hidden';
-    return;
-  }
-  host.classList.add('leaving');
-  arrivalTimer = setTimeout(() => { host.className = 'arrival hidden'; }, 260);
-}
+  let arrivalTimer = null;
+  let lastSmsLook = 0;
 
-// Counts an amount up like a till; at once when the device asks for less motion.
-function tillUp(el, amount) {
-  if (!el) return;
-  if (reducedMotion()) {
-    el.textContent = plain(amount);
-    return;
+  async function lookForSms() {
+    if (!window.TindoPhone || !state.boot) return;
+    if (Date.now() - lastSmsLook < 20000) return;
+    const lock = $('#lock');
+    if (lock && !lock.classList.contains('hidden')) return;
+    if (state.page === 'sms') return;
+    lastSmsLook = Date.now();
+    let found = false;
+    try {
+      found = await readPhoneSms(true);
+    } catch (e) {
+      found = false;
+    }
+    if (found) showArrival();
   }
-  const start = performance.now();
-  const step = (now) => {
-    if (!el.isConnected) return;
-    const k = Math.min(1, (now - start) / 700);
-    el.textContent = plain(Math.round(amount * (1 - Math.pow(1 - k, 3))));
-    if (k < 1) requestAnimationFrame(step);
-  };
-  requestAnimationFrame(step);
-}
+
+  const isIn = (kind) => kind === 'income' || kind === 'transfer_in';
+
+  function arrivalDir(item) {
+    const inward = isIn(item.kind);
+    return html`<span class="arr-dir ${inward ? 'in' : 'out'}">${icon(inward ? 'download' : 'upload')}</span>`;
+  }
+
+  function signed(item) {
+    return (isIn(item.kind) ? '+' : '\u2212') + plain(item.amount);
+  }
+
+  // The match the card proposes, shown in full: who and what the payment is for.
+  function arrivalMatch(item) {
+    const m = item.matched;
+    const name = html`<b data-no-translate>${m.name}</b>`;
+    const said = m.what ? sentence('Looks like {name}\'s payment for {what}', { name, what: html`<span data-no-translate>${m.what}</span>` })
+      : sentence('Looks like {name}\'s payment', { name });
+    return html`<p class="arr-match">${icon('check')}<span>${said}</span></p>`;
+  }
+
+  // Only an income's match can be shown, and only a shown match may be applied.
+  function shownMatch(item) {
+    return item.kind === 'income' && item.matched ? item.matched : null;
+  }
+
+  function showArrival() {
+    const host = $('#arrival');
+    const items = state.parsed.filter((it) => !it.duplicate);
+    if (!items.length) {
+      host.className = 'arrival hidden';
+      return;
+    }
+    clearTimeout(arrivalTimer);
+    const rows = items.slice(0, 3);
+    // Items beyond the three rows shown carry no visible match, so such a set is checked first.
+    const hiddenMatch = items.slice(3).some((it) => shownMatch(it));
+    const canSave = items.every((it) => it.confident) && !hiddenMatch;
+    const close = html`<button type="button" class="arr-x" aria-label="Close">${icon('close')}</button>`;
+    let body;
+    if (items.length === 1) {
+      const it = items[0];
+      const acc = accById(it.account_id);
+      const inward = isIn(it.kind);
+      const who = it.payee || (acc ? acc.name : null);
+      body = html`<div class="arr-head">${arrivalDir(it)}<div><span class="arr-kind">${ARRIVAL_WORD[it.kind] || 'New payment'}</span>${
+        html`<b class="arr-who">${who === null ? 'Mobile Money' : html`<span data-no-translate>${who}</span>`}</b></div>${close}</div>`}${[
+        html`<div class="arr-amount ${inward ? 'in' : 'out'}">${inward ? '+' : '\u2212'}<span class="arr-cur" data-no-translate>${cur()}</span> `,
+        html`<span class="arr-num">0</span></div>`,
+        html`<p class="arr-meta">${acc && html`${raw(walletBadge(acc.name, acc.kind, 'sm'))} <span data-no-translate>${acc.name}</span> · `}${
+          it.date === state.boot.today ? momoWord('Today') : shortDate(it.date)}${it.fee ? html` · ${momoWord('Fee')} ${plain(it.fee)}` : ''}</p>`,
+        shownMatch(it) && arrivalMatch(it),
+        !it.confident && html`<p class="arr-note">Tindo is not sure about this one. Check it before saving.</p>`,
+      ]}`;
+    } else {
+      const inSum = items.filter((it) => isIn(it.kind)).reduce((s, it) => s + Number(it.amount), 0);
+      const outSum = items.filter((it) => !isIn(it.kind)).reduce((s, it) => s + Number(it.amount), 0);
+      body = html`<div class="arr-head"><span class="arr-dir many">${items.length}</span><div><span class="arr-kind">New Mobile Money</span>${
+        html`<b class="arr-who">${counted(items.length, '{n} message to save', '{n} messages to save')}</b></div>${close}</div>`}${[
+        html`<div class="arr-totals">${inSum ? html`<div class="arr-box in"><span>In</span><b>+${fmt(inSum)}</b></div>` : ''}${
+          outSum ? html`<div class="arr-box out"><span>Out</span><b>\u2212${fmt(outSum)}</b></div>` : ''}</div>`,
+        rows.map((it, i) => html`<div class="arr-row" style="--i:${i}">${arrivalDir(it)}<span class="arr-row-who">${
+          it.payee ? html`<span data-no-translate>${it.payee}</span>` : ARRIVAL_WORD[it.kind] || 'Payment'}</span>${
+          html`<b class="arr-row-amt ${isIn(it.kind) ? 'in' : 'out'}">${signed(it)}</b>`}${shownMatch(it) && arrivalMatch(it)}</div>`),
+        items.length > 3 && html`<p class="arr-more">${counted(items.length - 3, 'and {n} more', 'and {n} more')}</p>`,
+      ]}`;
+    }
+    const actions = canSave
+      ? html`<button type="button" class="btn" id="arrCheck">Check</button><button type="button" class="btn primary" id="arrSave">${
+        items.length === 1 ? 'Save' : 'Save all'}</button>`
+      : html`<button type="button" class="btn primary" id="arrCheck">Check and save</button>`;
+    host.innerHTML = html`<div class="arr-card">${body}<div class="arr-actions">${actions}</div>${
+      html`<div class="arr-done"><span class="arr-tick">${icon('check')}</span><b class="arr-done-word">Saved</b></div>`}</div>`;
+    host.className = 'arrival';
+    void host.offsetWidth;
+    host.classList.add('in');
+    $('.arr-x', host).onclick = () => closeArrival(false);
+    $('#arrCheck').onclick = () => {
+      closeArrival(true);
+      go('sms').catch((e) => toast(String(e), true));
+    };
+    const save = $('#arrSave');
+    if (save) save.onclick = () => saveArrival(save, items);
+    if (items.length === 1) {
+      const num = $('.arr-num', host);
+      arrivalTimer = setTimeout(() => tillUp(num, Number(items[0].amount)), 160);
+    }
+  }
+
+  async function saveArrival(button, items) {
+    button.disabled = true;
+    const sent = items.map((it) => ({ ...it, matched: shownMatch(it) }));
+    let answer;
+    try {
+      answer = await run(() => api('import_parsed', { items: sent }));
+    } catch (e) {
+      button.disabled = false;
+      return;
+    }
+    markSmsDealt();
+    state.parsed = [];
+    const host = $('#arrival');
+    host.classList.add('saved');
+    const matched = Number(answer.matched) || 0;
+    if (matched > 0) $('.arr-done-word', host).innerHTML = html`${momoWord('Saved.')} ${momoWord(counted(matched, '{n} counted as paid', '{n} counted as paid'))}`;
+    clearTimeout(arrivalTimer);
+    arrivalTimer = setTimeout(() => closeArrival(false), 1300);
+    if (!modalOpen()) go(state.page).catch((e) => toast(String(e), true));
+  }
+
+  function closeArrival(now) {
+    const host = $('#arrival');
+    if (!host || host.classList.contains('hidden')) return;
+    clearTimeout(arrivalTimer);
+    if (now || reducedMotion()) {
+      host.className = 'arrival hidden';
+      return;
+    }
+    host.classList.add('leaving');
+    arrivalTimer = setTimeout(() => { host.className = 'arrival hidden'; }, 260);
+  }
+
+  // Counts an amount up like a till; at once when the device asks for less motion.
+  function tillUp(el, amount) {
+    if (!el) return;
+    if (reducedMotion()) {
+      el.textContent = plain(amount);
+      return;
+    }
+    const start = performance.now();
+    const step = (now) => {
+      if (!el.isConnected) return;
+      const k = Math.min(1, (now - start) / 700);
+      el.textContent = plain(Math.round(amount * (1 - Math.pow(1 - k, 3))));
+      if (k < 1) requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  }
+
+  Tindo.momo = { lookForSms };
+})();

@@ -191,7 +191,7 @@
     $('#qaIn', page).onclick = () => Tindo.transactions.openTx(null, 'income');
     $('#qaOut', page).onclick = () => Tindo.transactions.openTx(null, 'expense');
     const setup = $('#setupMoney', page);
-    if (setup) setup.onclick = () => openWelcome(3);
+    if (setup) setup.onclick = () => Tindo.welcome.openWelcome(3);
     $$('[data-ask]', page).forEach((b) => {
       b.onclick = () => {
         state.askFirst = STARTERS[Number(b.dataset.ask)];

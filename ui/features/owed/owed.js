@@ -463,7 +463,7 @@
     const list = kept.length
       ? html`<div class="rem-list">${kept.map((i) => html`<div class="rem-row">${own(i.title)}<span class="muted small">${niceDate(i.date)}</span></div>`)}</div>`
       : html`<p class="muted small">Nothing due in the next 30 days.</p>`;
-    return raw(setCard('set-rem', 'bell', 'Reminders', '', html`${[
+    return raw(Tindo.settings.setCard('set-rem', 'bell', 'Reminders', '', html`${[
       html`<p class="muted small">${sentence('Tindo reminds you on this {device} when a bill is due and when a customer should pay.',
         { device: sentence(deviceWord()) })} `,
       html`<span>${ANDROID ? 'Reminders arrive even when Tindo is closed.' : 'On a computer they show while Tindo is open.'}</span> `,

@@ -3,18 +3,14 @@
 
 TindoI18n.add('helper_cards', {
   'Receipt photos': { lg: 'Ebifaananyi bya lisiiti', sw: 'Picha za risiti' },
-  'Take a photo of a paper receipt and Tindo fills in the amount, date and shop for you to check. The photo is read by': {
-    lg: 'Kuba ekifaananyi kya lisiiti ey\'olupapula, Tindo ejjuze omuwendo, olunaku n\'edduuka, ggwe okikebere. Ekifaananyi kisomebwa',
-    sw: 'Piga picha ya risiti ya karatasi na Tindo itajaza kiasi, tarehe na duka ili uyakague. Picha inasomwa na',
+  'Take a photo of a paper receipt and Tindo fills in the amount, date and shop for you to check. The photo is read by {reader}. Only the photo is sent, never your books.': {
+    lg: 'Kuba ekifaananyi kya lisiiti ey\'olupapula, Tindo ejjuze omuwendo, olunaku n\'edduuka, ggwe okikebere. Ekifaananyi kisomebwa {reader}. Ekifaananyi kyokka kye kisindikibwa, ebitabo byo tebisindikibwa.',
+    sw: 'Piga picha ya risiti ya karatasi na Tindo itajaza kiasi, tarehe na duka ili uyakague. Picha inasomwa na {reader}. Picha pekee ndiyo inatumwa, kamwe si vitabu vyako.',
   },
   'Velmora\'s Ask Tindo service': { lg: 'empeereza ya Velmora eya Buuza Tindo', sw: 'huduma ya Uliza Tindo ya Velmora' },
   'the same service that answers Ask Tindo': {
     lg: 'empeereza y\'emu eddamu mu Buuza Tindo',
     sw: 'huduma ile ile inayojibu Uliza Tindo',
-  },
-  '. Only the photo is sent, never your books.': {
-    lg: '. Ekifaananyi kyokka kye kisindikibwa, ebitabo byo tebisindikibwa.',
-    sw: '. Picha pekee ndiyo inatumwa, kamwe si vitabu vyako.',
   },
   'Read receipt photos': { lg: 'Soma ebifaananyi bya lisiiti', sw: 'Soma picha za risiti' },
   'Receipt photos on': { lg: 'Ebifaananyi bya lisiiti biri ku', sw: 'Picha za risiti zimewashwa' },

@@ -7,7 +7,7 @@ TindoI18n.add('screens', {
   'Backups': { lg: 'Kkopi', sw: 'Nakala' },
   'Security': { lg: 'Obukuumi', sw: 'Usalama' },
   'App': { lg: 'Enkola', sw: 'Programu' },
-  'Customers pay:': { lg: 'Bakasitoma basasula:', sw: 'Wateja hulipa:' },
+  'Customers pay: {pay_to}': { lg: 'Bakasitoma basasula: {pay_to}', sw: 'Wateja hulipa: {pay_to}' },
   'Add how customers pay you': { lg: 'Wandiika bakasitoma bwe bakusasula', sw: 'Ongeza jinsi wateja wanavyokulipa' },
   'Luganda and Kiswahili screens are new and have not been checked by a native speaker yet. Tell us on the Help page if a word is wrong.': {
     lg: 'Empapula mu Luganda ne Kiswahili mpya era tezinnakeberwa muntu azoogera okuva mu buto. Tubuulire ku lupapula lw\'Obuyambi ekigambo bwe kiba nga si kituufu.',

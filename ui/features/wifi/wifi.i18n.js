@@ -13,46 +13,40 @@ TindoI18n.add('wifi', {
     lg: 'Ebyuma byombi bisigaza ebitabo byabyo oluvannyuma lw\'okukoppa. Bw\'owandiika ku byombi, koppa nate okuva ku ky\'okozesezza oluvannyuma. Okukwataganya ku njuyi zombi kuteekeddwateekeddwa gy\'obudde obujja.',
     sw: 'Vifaa vyote viwili vinabaki na daftari zao baada ya kunakili. Ukiandika kwenye vyote viwili, nakili tena kutoka kile ulichotumia mwisho. Kusawazisha pande zote mbili kumepangwa baadaye.',
   },
-  'On your phone, open Tindo, go to': { lg: 'Ku ssimu yo, ggulawo Tindo, genda ku', sw: 'Kwenye simu yako, fungua Tindo, nenda kwenye' },
-  'On your computer, open Tindo, go to': { lg: 'Ku kompyuta yo, ggulawo Tindo, genda ku', sw: 'Kwenye kompyuta yako, fungua Tindo, nenda kwenye' },
-  ', press': { lg: ', nyiga', sw: ', bonyeza' },
-  'and type these two things:': { lg: 'era owandiike ebintu bino ebibiri:', sw: 'na uandike vitu hivi viwili:' },
+  'On your phone, open Tindo, go to {settings}, press {get} and type these two things:': {
+    lg: 'Ku ssimu yo, ggulawo Tindo, genda ku {settings}, nyiga {get} era owandiike ebintu bino ebibiri:',
+    sw: 'Kwenye simu yako, fungua Tindo, nenda kwenye {settings}, bonyeza {get} na uandike vitu hivi viwili:',
+  },
+  'On your computer, open Tindo, go to {settings}, press {get} and type these two things:': {
+    lg: 'Ku kompyuta yo, ggulawo Tindo, genda ku {settings}, nyiga {get} era owandiike ebintu bino ebibiri:',
+    sw: 'Kwenye kompyuta yako, fungua Tindo, nenda kwenye {settings}, bonyeza {get} na uandike vitu hivi viwili:',
+  },
+  'If Windows asks whether to allow Tindo on the network, choose {choice} and press Allow.': {
+    lg: 'Windows bw\'ebuuza oba Tindo ekkirizibwa ku mutimbagano, londa {choice} era onyige Allow.',
+    sw: 'Windows ikiuliza kama iruhusu Tindo kwenye mtandao, chagua {choice} na ubonyeze Allow.',
+  },
+  'On your phone, open Tindo, go to {settings} and press {send}. Then type the address and code it shows.': {
+    lg: 'Ku ssimu yo, ggulawo Tindo, genda ku {settings} era onyige {send}. Oluvannyuma wandiika endagiriro ne koodi by\'ekiraga.',
+    sw: 'Kwenye simu yako, fungua Tindo, nenda kwenye {settings} na ubonyeze {send}. Kisha andika anwani na msimbo unaoonyeshwa.',
+  },
+  'On your computer, open Tindo, go to {settings} and press {send}. Then type the address and code it shows.': {
+    lg: 'Ku kompyuta yo, ggulawo Tindo, genda ku {settings} era onyige {send}. Oluvannyuma wandiika endagiriro ne koodi by\'ekiraga.',
+    sw: 'Kwenye kompyuta yako, fungua Tindo, nenda kwenye {settings} na ubonyeze {send}. Kisha andika anwani na msimbo unaoonyeshwa.',
+  },
+  '{first} to {last}': { lg: '{first} okutuuka {last}', sw: '{first} hadi {last}' },
+  '{records} ({range}), {accounts}.': { lg: '{records} ({range}), {accounts}.', sw: '{records} ({range}), {accounts}.' },
   'Address': { lg: 'Endagiriro', sw: 'Anwani' },
   'Code': { lg: 'Koodi', sw: 'Msimbo' },
-  'If Windows asks whether to allow Tindo on the network, choose': {
-    lg: 'Windows bw\'ebuuza oba Tindo ekkirizibwa ku mutimbagano, londa',
-    sw: 'Windows ikiuliza kama iruhusu Tindo kwenye mtandao, chagua',
-  },
   'Private networks': { lg: 'Private networks', sw: 'Private networks' },
-  'and press Allow.': { lg: 'era onyige Allow.', sw: 'na ubonyeze Allow.' },
   'Stop sharing': { lg: 'Lekera awo okugabana', sw: 'Acha kushiriki' },
   'Sharing has stopped.': { lg: 'Okugabana kukomye.', sw: 'Kushiriki kumesimama.' },
-  'Sent': { lg: 'Kiweerezeddwa', sw: 'Imetumwa' },
-  'time': { lg: 'omulundi', sw: 'mara' },
-  'times': { lg: 'emirundi', sw: 'mara' },
-  '. Check the other device, then press Stop sharing.': {
-    lg: '. Tunuulira ekyuma ekirala, oluvannyuma onyige Lekera awo okugabana.',
-    sw: '. Angalia kifaa kingine, kisha bonyeza Acha kushiriki.',
-  },
   'Waiting for your phone.': { lg: 'Tulindirira ssimu yo.', sw: 'Tunasubiri simu yako.' },
   'Waiting for your computer.': { lg: 'Tulindirira kompyuta yo.', sw: 'Tunasubiri kompyuta yako.' },
-  'Sharing stops by itself in': { lg: 'Okugabana kukoma kwokka mu', sw: 'Kushiriki kunasimama chenyewe baada ya' },
-  'minute': { lg: 'eddakiika', sw: 'dakika' },
-  'minutes': { lg: 'eddakiika', sw: 'dakika' },
-  'and press': { lg: 'era onyige', sw: 'na ubonyeze' },
-  '. Then type the address and code it shows.': {
-    lg: '. Oluvannyuma wandiika endagiriro ne koodi by\'ekiraga.',
-    sw: '. Kisha andika anwani na msimbo unaoonyeshwa.',
-  },
   'Get the copy': { lg: 'Funa kkopi', sw: 'Pata nakala' },
   'Getting the copy\u2026': { lg: 'Kkopi ejja\u2026', sw: 'Inapata nakala\u2026' },
   'Replace my books with this copy': { lg: 'Kyusa ebitabo byange n\'ekkopi eno', sw: 'Badilisha daftari zangu kwa nakala hii' },
   'Tindo books': { lg: 'Ebitabo bya Tindo', sw: 'Daftari za Tindo' },
-  'record': { lg: 'ekiwandiiko', sw: 'rekodi' },
-  'records': { lg: 'ebiwandiiko', sw: 'rekodi' },
   'no records yet': { lg: 'tewannaba biwandiiko', sw: 'hakuna rekodi bado' },
-  'account': { lg: 'akawunti', sw: 'akaunti' },
-  'accounts': { lg: 'akawunti', sw: 'akaunti' },
   'Nothing has changed on this device yet.': { lg: 'Tewali kikyuse ku kyuma kino.', sw: 'Hakuna kilichobadilika kwenye kifaa hiki bado.' },
   'Replace all the books on this device with the copy? A safety copy of this device\'s books is kept first.': {
     lg: 'Okyuse ebitabo byonna ku kyuma kino n\'ekkopi? Kkopi y\'obukuumi ey\'ebitabo by\'ekyuma kino esooka kuterekebwa.',
@@ -60,4 +54,22 @@ TindoI18n.add('wifi', {
   },
   'Replace my books': { lg: 'Kyusa ebitabo byange', sw: 'Badilisha daftari zangu' },
   'Books copied': { lg: 'Ebitabo bikoppeddwa', sw: 'Daftari zimenakiliwa' },
+});
+
+// The texts that hold a count, by each language's plural rules.
+TindoI18n.addCounted({
+  'Sent {n} time. Check the other device, then press Stop sharing.': {
+    lg: { one: 'Kiweerezeddwa {n} omulundi. Tunuulira ekyuma ekirala, oluvannyuma onyige Lekera awo okugabana.',
+      other: 'Kiweerezeddwa {n} emirundi. Tunuulira ekyuma ekirala, oluvannyuma onyige Lekera awo okugabana.' },
+    sw: { one: 'Imetumwa {n} mara. Angalia kifaa kingine, kisha bonyeza Acha kushiriki.',
+      other: 'Imetumwa {n} mara. Angalia kifaa kingine, kisha bonyeza Acha kushiriki.' },
+  },
+  'Sharing stops by itself in {n} minute.': {
+    lg: { one: 'Okugabana kukoma kwokka mu {n} eddakiika.', other: 'Okugabana kukoma kwokka mu {n} eddakiika.' },
+    sw: { one: 'Kushiriki kunasimama chenyewe baada ya {n} dakika.', other: 'Kushiriki kunasimama chenyewe baada ya {n} dakika.' },
+  },
+  '{n} record': {
+    lg: { one: '{n} ekiwandiiko', other: '{n} ebiwandiiko' },
+    sw: { one: '{n} rekodi', other: '{n} rekodi' },
+  },
 });
