@@ -16,11 +16,11 @@
 //                         screen only through its record in `PAGES`.
 //   features/<feature>/   everything of one feature, e.g. features/orders/:
 //     orders.js           its screens and windows, inside `(function () { … })();`, ending with
-//                         what others call, `Tindo.orders = { openOrder }`. A screen registers
-//                         its record by its menu name, `PAGES.orders = { label: 'Orders',
-//                         icon: 'box', draw: drawOrders }`.
-//                         A Settings card is a function defined here (e.g. `ordersCard`) that
-//                         drawSettings in features/settings places.
+//                         what others call, if anything (owed.js: `Tindo.owed = { remindersCard,
+//                         wireRemindersCard }`). A screen registers its record by its menu name,
+//                         `PAGES.orders = { label: 'Orders', icon: 'box', draw: drawOrders }`.
+//                         A Settings card is a function a feature exports (e.g.
+//                         `Tindo.owed.remindersCard`) that drawSettings in features/settings places.
 //     orders.i18n.js      its texts, `TindoI18n.add('orders', { 'English text': { lg, sw } })`,
 //                         every key with its Luganda and Kiswahili; loaded before orders.js.
 //     orders.css          its styles, using only the tokens of frame/base.css.
@@ -52,7 +52,7 @@ const MONTH_PAGES = ['overview', 'transactions', 'orders', 'budgets'];
 const PAGES = {};
 
 // What each feature lets the others call, under its folder's name: a feature's script keeps
-// its own names inside one function and ends with `Tindo.owed = { openSend, ... }`, so no two
+// its own names inside one function and ends with `Tindo.owed = { remindersCard, ... }`, so no two
 // features can clash and the frame and other features reach one only through here.
 const Tindo = {};
 
