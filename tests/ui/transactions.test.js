@@ -693,3 +693,38 @@ describe('a month of more than a thousand movements in books of a hundred thousa
     m.noErrors(view);
   });
 });
+
+describe('an owner who flicks to the end of a long month', () => {
+  let server;
+  let view;
+  before(async () => {
+    server = await m.startBooks();
+    // 700 movements this month: the first rows and two batches after them are not all of them.
+    await m.addMany(server, Array.from({ length: 700 }, (_, i) => ({
+      date: '2026-03-' + String(1 + (i % 14)).padStart(2, '0'), amount: 1000 + i, payee: 'Stall ' + i,
+    })));
+    view = await h.openPage(browser, server);
+    await m.menu(view.page, 'Transactions');
+  });
+  after(async () => {
+    if (view) await view.context.close();
+    if (server) await server.stop();
+  });
+
+  test('reaches every row, though the end of the list never leaves the screen between batches', async () => {
+    const { page } = view;
+    assert.equal(await page.locator('.tx-table tbody tr').count(), 40);
+    // The owner is at the new end the moment a batch is in, before the list's end could be
+    // measured out of sight.
+    await page.evaluate(() => {
+      const list = document.querySelector('#page');
+      new MutationObserver(() => { list.scrollTop = list.scrollHeight; })
+        .observe(document.querySelector('.tx-table tbody'), { childList: true });
+      list.scrollTop = list.scrollHeight;
+    });
+    await page.waitForFunction(() => document.querySelectorAll('.tx-table tbody tr').length === 700);
+    assert.equal(await page.locator('.tx-end').count(), 0);
+    assert.equal(new Set(await m.texts(page, '.tx-table tbody .c-main .title')).size, 700, 'each row once');
+    m.noErrors(view);
+  });
+});
