@@ -64,37 +64,35 @@
 
   /* Answers as safe markup */
 
-  // Lists, paragraphs and **bold**; everything else of the answer shows as written. Each piece of
-  // the answer is escaped in `inline` before the few tags go round it.
+  // Lists, paragraphs and **bold**; everything else of the answer shows as written, escaped by
+  // `html` like any other value.
   function chatHtml(text) {
     const lines = String(text === undefined || text === null ? '' : text).split(/\r\n|\r|\n/).map((l) => l.trim());
-    let out = '';
-    let open = null;
+    const blocks = [];
+    let list = null;
     const close = () => {
-      if (open) out += '</' + open + '>';
-      open = null;
+      if (list) blocks.push(list.kind === 'ul' ? html`<ul>${list.items}</ul>` : html`<ol>${list.items}</ol>`);
+      list = null;
     };
-    const inline = (s) => esc(s).replace(/\*\*(.+?)\*\*/g, '<b>$1</b>');
+    // The split keeps what stood between each pair of ** at the odd places.
+    const inline = (s) => s.split(/\*\*(.+?)\*\*/).map((piece, i) => (i % 2 ? html`<b>${piece}</b>` : piece));
     for (const line of lines) {
       const bullet = /^[-*•]\s+(.*)$/.exec(line);
       const number = bullet ? null : /^\d+[.)]\s+(.*)$/.exec(line);
       if (bullet || number) {
         const kind = bullet ? 'ul' : 'ol';
-        if (open !== kind) {
+        if (!list || list.kind !== kind) {
           close();
-          out += '<' + kind + '>';
-          open = kind;
+          list = { kind, items: [] };
         }
-        out += '<li>' + inline((bullet || number)[1]) + '</li>';
-      } else if (!line) {
-        close();
+        list.items.push(html`<li>${inline((bullet || number)[1])}</li>`);
       } else {
         close();
-        out += '<p>' + inline(line.replace(/^#+\s*/, '')) + '</p>';
+        if (line) blocks.push(html`<p>${inline(line.replace(/^#+\s*/, ''))}</p>`);
       }
     }
     close();
-    return raw(out);
+    return html`${blocks}`;
   }
 
   /* Attachments */
