@@ -90,6 +90,51 @@ test('bills show their due day, repeat and pill; goals their share and what to p
   m.noErrors(view);
 });
 
+// The lines joined from a value and words are whole sentences in the owner's language, as is the
+// title of the window that adds money to a goal.
+test('bills and goals say their repeat, progress and window title whole in Luganda and Kiswahili', async () => {
+  const expected = {
+    lg: {
+      menu: "Ebisale n'ebiruubirirwa",
+      repeats: ['Buli myezi 3', 'Buli myezi 12'],
+      goals: [
+        'UGX 60,000 ku UGX 100,000 · Esigaddeyo ennaku 3 · teeka ku bbali UGX 13,334 buli lunaku',
+        'UGX 20,000 ku UGX 80,000 · kiyise ku nnaku',
+      ],
+      title: 'Yongera ensimbi ku Trip',
+    },
+    sw: {
+      menu: 'Bili na Malengo',
+      repeats: ['Kila miezi 3', 'Kila miezi 12'],
+      goals: [
+        'UGX 60,000 kati ya UGX 100,000 · Zimebaki siku 3 · weka kando UGX 13,334 kwa siku',
+        'UGX 20,000 kati ya UGX 80,000 · imepitwa na muda',
+      ],
+      title: 'Ongeza pesa kwenye Trip',
+    },
+  };
+  for (const language of ['lg', 'sw']) {
+    const want = expected[language];
+    await m.inLanguage(server, { language }, async () => {
+      const other = await h.openPage(browser, server);
+      try {
+        const { page } = other;
+        await m.menu(page, want.menu);
+        // Rent every 3 months and the licence every 12, the last two by date.
+        const repeats = (await billRows(page)).slice(3).map((b) => b[3]);
+        assert.deepEqual(repeats, want.repeats, language + ' repeats');
+        const lines = (await goalRows(page)).filter((g) => ['Rent fund', 'Old plan'].includes(g[0])).map((g) => g[3]);
+        assert.deepEqual(lines, want.goals, language + ' goal lines');
+        await goal(page, 'Trip').locator('[data-add]').click();
+        assert.equal(await m.modalTitle(page), want.title, language + ' window title');
+        m.noErrors(other);
+      } finally {
+        await other.context.close();
+      }
+    });
+  }
+});
+
 test('a new bill, its checks and an existing one in its window', async () => {
   const { page } = view;
   await page.getByRole('button', { name: '+ Bill' }).click();

@@ -88,6 +88,11 @@ function sentence(key, values) {
     (Object.prototype.hasOwnProperty.call(given, slot) ? markupOf(given[slot]) : whole)));
 }
 
+// The same whole sentence as plain text, for a toast, a window's title or an attribute.
+function sentenceText(key, values) {
+  return backSentence({ key, values });
+}
+
 function cur() {
   const locale = state.boot && state.boot.locale;
   return (locale && locale.currency) || 'UGX';
@@ -241,23 +246,24 @@ async function run(fn, okText) {
   }
 }
 
-async function saveFile(cmd, suggested, okText) {
+// `okText` is said on a phone, where the owner chose the place; `okAtText` names the place.
+async function saveFile(cmd, suggested, okText, okAtText) {
   let dest = null;
   if (ANDROID) {
     dest = await nativeSave(suggested);
     if (!dest) return null;
   }
   const path = await run(() => api(cmd, { dest }));
-  toast(ANDROID ? okText : okText + ' to ' + path);
+  toast(ANDROID ? okText : sentenceText(okAtText, { path }));
   return path;
 }
 
 function exportCsv() {
-  return saveFile('export_csv', 'Tindo-transactions-' + fileStamp() + '.csv', 'Saved');
+  return saveFile('export_csv', 'Tindo-transactions-' + fileStamp() + '.csv', 'Saved', 'Saved to {path}');
 }
 
 function backupNow() {
-  return saveFile('backup', 'Tindo-backup-' + fileStamp() + '.db', 'Backup saved');
+  return saveFile('backup', 'Tindo-backup-' + fileStamp() + '.db', 'Backup saved', 'Backup saved to {path}');
 }
 
 // The markup helpers below take page-made markup (a Markup or a string the page wrote) and

@@ -48,4 +48,5 @@ TindoI18n.add('screens', {
     lg: 'Fayiro tetuuse yonna. Gironde nate.',
     sw: 'Faili halikufika lote. Lichague tena.',
   },
+  'Locked backup saved to {path}': { lg: 'Kkopi esibiddwa eterekeddwa mu {path}', sw: 'Nakala iliyofungwa imehifadhiwa kwenye {path}' },
 });

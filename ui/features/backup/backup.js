@@ -59,7 +59,7 @@
           btn.disabled = false;
         }
         closeModal();
-        toast(ANDROID ? 'Locked backup saved' : 'Locked backup saved to ' + path);
+        toast(ANDROID ? 'Locked backup saved' : sentenceText('Locked backup saved to {path}', { path }));
       };
     });
   }

@@ -53,6 +53,7 @@ TindoI18n.add('forecast', {
   'Starting': { lg: 'Okutandika', sw: 'Kuanzia' },
   'Try it': { lg: 'Gezaako', sw: 'Jaribu' },
   'Enter what it would cost': { lg: "Wandiika ssente ezinaasaasaanyizibwa", sw: 'Andika kitakachogharimu' },
+  'Balance for the next {n} days': { lg: 'Ensimbi eziriwo mu nnaku {n} eziddako', sw: 'Salio kwa siku {n} zijazo' },
 });
 
 // The back end's sentences of the forecast and the what-if, keyed by their English text with

@@ -74,7 +74,7 @@
     for (let i = 0; i < n; i += 10) {
       dates.push(html`<text class="fc-label" x="${at1(x(i))}" y="${H - 12}" text-anchor="middle">${i === 0 ? 'Today' : niceDate(points[i].date)}</text>`);
     }
-    return html`<svg class="fc" viewBox="0 0 ${W} ${H}" role="img" aria-label="${'Balance for the next ' + f.days + ' days'}">${
+    return html`<svg class="fc" viewBox="0 0 ${W} ${H}" role="img" aria-label="${sentenceText('Balance for the next {n} days', { n: f.days })}">${
       [grid, zero, area, today, marks, drawn, low, dates]}</svg>`;
   }
 

@@ -66,6 +66,9 @@ TindoI18n.add('orders', {
     lg: "Osangulawo ekyalagiddwa kino? Entambula ebbiri eziri dda mu bitabo byo zisigalawo.",
     sw: 'Ufute oda hii? Miamala miwili iliyo tayari vitabuni mwako inabaki.',
   },
+  '{percent}% of sales': { lg: '{percent}% ku bitundiddwa', sw: '{percent}% ya mauzo' },
+  'No orders in {month}': { lg: 'Tewali byalagiddwa mu {month}', sw: 'Hakuna oda katika {month}' },
+  '{qty} × {product} for {customer}': { lg: '{qty} × {product} ku lwa {customer}', sw: '{qty} × {product} kwa {customer}' },
 });
 
 TindoI18n.add('orders', {

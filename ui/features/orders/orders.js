@@ -63,7 +63,7 @@
       label: 'Profit',
       value: esc(fmt(data.profit)),
       cls: data.profit < 0 ? 'late' : '',
-      sub: data.sale ? percentOf(data.profit, data.sale) + '% of sales' : 'No sales yet',
+      sub: data.sale ? sentenceText('{percent}% of sales', { percent: percentOf(data.profit, data.sale) }) : 'No sales yet',
     };
     const sums = summary(lead, [
       { label: 'Sales', dot: 'var(--in)', value: esc(fmt(data.sale)), sub: 'Paid and delivered orders' },
@@ -77,7 +77,7 @@
       html`<section class="card"><h2>Profit by product<span class="muted small">${when}</span></h2>`,
       byProduct.length ? byProduct.map(productRow) : html`<p class="muted">Profit appears here once an order is paid.</p>`,
       html`</section>`,
-    ]}` : emptyState('box', esc('No orders in ' + when), 'Add an order to see the profit on each sale.',
+    ]}` : emptyState('box', sentence('No orders in {month}', { month: when }), 'Add an order to see the profit on each sale.',
       html`<button type="button" class="btn primary" data-press="newOrder">+ Order</button>`);
     const page = $('#page');
     page.innerHTML = html`${head}${sums}${body}${note(sentence('When an order is paid, {button} saves two transactions: the sale as ' +
@@ -189,7 +189,8 @@
     const primary = markPaid ? 'Mark paid and post to books' : 'Post to books';
     openModal(html`${[
       html`<h3>${markPaid ? 'Order paid' : 'Post to books'}</h3><form class="form" id="opf" autocomplete="off">`,
-      html`<p class="muted">${plain(order.qty)} × ${order.product}${order.customer ? ' for ' + order.customer : ''}</p>`,
+      html`<p class="muted">${order.customer ? sentence('{qty} × {product} for {customer}', { qty: plain(order.qty), product: order.product, customer: order.customer })
+        : html`${plain(order.qty)} × ${order.product}`}</p>`,
       html`<div class="list-row"><span style="flex:1">Money in · Sales</span><b class="in">+${plain(order.sale_total)}</b></div>`,
       costs ? html`<div class="list-row"><span style="flex:1">Money out · Stock &amp; Supplies</span><b class="out">\u2212${plain(costs)}</b></div>` : '',
       html`<div class="list-row"><span style="flex:1">Profit</span><b class="${profitCls(order.profit)}">${fmt(order.profit)}</b></div>`,

@@ -131,4 +131,22 @@ TindoI18n.add('owed', {
     lg: "Tindo ekujjukiza ku {device} ekisale bwe kituuka n'ekiseera kasitoma w'alina okusasula.",
     sw: 'Tindo inakukumbusha kwenye {device} bili inapofika na mteja anapopaswa kulipa.',
   },
+  'PDF saved to {path}': { lg: 'PDF eterekeddwa mu {path}', sw: 'PDF imehifadhiwa kwenye {path}' },
+  '{client} took {amount} on credit': { lg: '{client} afunye {amount} ku bbanja', sw: '{client} amechukua {amount} kwa mkopo' },
+  'Reminders on, end-of-day summary on': {
+    lg: "Okujjukiza kuliko, n'ebifunze eby'olunaku biriko",
+    sw: 'Vikumbusho vimewashwa, muhtasari wa mwisho wa siku umewashwa',
+  },
+  'Reminders on, end-of-day summary off': {
+    lg: "Okujjukiza kuliko, ebifunze eby'olunaku tebiriiko",
+    sw: 'Vikumbusho vimewashwa, muhtasari wa mwisho wa siku umezimwa',
+  },
+  'Reminders off, end-of-day summary on': {
+    lg: "Okujjukiza tekuliiko, ebifunze eby'olunaku biriko",
+    sw: 'Vikumbusho vimezimwa, muhtasari wa mwisho wa siku umewashwa',
+  },
+  'Reminders off, end-of-day summary off': {
+    lg: "Okujjukiza tekuliiko, n'ebifunze eby'olunaku tebiriiko",
+    sw: 'Vikumbusho vimezimwa, muhtasari wa mwisho wa siku umezimwa',
+  },
 });

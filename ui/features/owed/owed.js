@@ -326,7 +326,7 @@
           }
           try {
             const path = await run(() => api('save_invoice_pdf', { id, dest }));
-            toast(ANDROID ? 'PDF saved' : 'PDF saved to ' + path);
+            toast(ANDROID ? 'PDF saved' : sentenceText('PDF saved to {path}', { path }));
           } catch (e) {
             // the error toast has said why
           }
@@ -374,7 +374,7 @@
         const client = $('#cgName', card).value.trim();
         const amount = toInt($('#cgAmt', card).value);
         const args = { client, phone: $('#cgPhone', card).value, amount, what: $('#cgWhat', card).value };
-        if (await Tindo.plans.saveAndRedraw(() => api('credit_give', args), client + ' took ' + fmt(amount) + ' on credit')) quietly('reminders_tick');
+        if (await Tindo.plans.saveAndRedraw(() => api('credit_give', args), sentenceText('{client} took {amount} on credit', { client, amount: fmt(amount) }))) quietly('reminders_tick');
       };
     });
   }
@@ -476,6 +476,12 @@
     ]}`));
   }
 
+  // What was saved, by [reminders][end-of-day summary], each a whole sentence to translate.
+  const REMINDERS_SAVED = [
+    ['Reminders off, end-of-day summary off', 'Reminders off, end-of-day summary on'],
+    ['Reminders on, end-of-day summary off', 'Reminders on, end-of-day summary on'],
+  ];
+
   function wireRemindersCard() {
     const controls = ['#remOn', '#remHour', '#closeOn', '#closeHour'].map((s) => $(s));
     if (controls.some((c) => !c)) return;
@@ -483,7 +489,7 @@
     const save = () => {
       const settings = { enabled: on.checked, hour: Number(hour.value), close_enabled: closeOn.checked, close_hour: Number(closeHour.value) };
       run(() => api('save_reminder_settings', { settings })).then((s) => {
-        toast('Reminders ' + (s.enabled ? 'on' : 'off') + ', end-of-day summary ' + (s.close_enabled ? 'on' : 'off'));
+        toast(REMINDERS_SAVED[s.enabled ? 1 : 0][s.close_enabled ? 1 : 0]);
       }, () => {});
     };
     controls.forEach((c) => { c.onchange = save; });

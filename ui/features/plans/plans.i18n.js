@@ -56,4 +56,9 @@ TindoI18n.add('money', {
   'Goal saved': { lg: 'Ekiruubirirwa kiterekeddwa', sw: 'Lengo limehifadhiwa' },
   'Goal removed': { lg: 'Ekiruubirirwa kiggiddwawo', sw: 'Lengo limeondolewa' },
   'Added to goal': { lg: 'Kyongeddwa ku kiruubirirwa', sw: 'Imeongezwa kwenye lengo' },
+  'Every {n} months': { lg: 'Buli myezi {n}', sw: 'Kila miezi {n}' },
+  '{saved} of {target}': { lg: '{saved} ku {target}', sw: '{saved} kati ya {target}' },
+  'past due': { lg: 'kiyise ku nnaku', sw: 'imepitwa na muda' },
+  'put aside {amount}/day': { lg: 'teeka ku bbali {amount} buli lunaku', sw: 'weka kando {amount} kwa siku' },
+  'Add money to {goal}': { lg: 'Yongera ensimbi ku {goal}', sw: 'Ongeza pesa kwenye {goal}' },
 });

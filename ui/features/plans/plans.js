@@ -6,7 +6,7 @@
 
   function repeatWords(n) {
     if (n === 0) return 'Once';
-    return n === 1 ? 'Every month' : 'Every ' + n + ' months';
+    return n === 1 ? 'Every month' : sentenceText('Every {n} months', { n });
   }
 
   function billRow(b) {
@@ -30,12 +30,13 @@
   function goalBlock(g) {
     const p = g.target > 0 ? Math.min(100, (g.saved / g.target) * 100) : 0;
     const left = g.target - g.saved;
-    let line = fmt(g.saved) + ' of ' + fmt(g.target);
+    const facts = [sentenceText('{saved} of {target}', { saved: fmt(g.saved), target: fmt(g.target) })];
     if (g.due_date) {
       const d = daysUntil(g.due_date);
-      line += ' · ' + (d >= 0 ? daysLeft(d) : 'past due');
-      if (left > 0 && d > 0) line += ' · put aside ' + fmt(Math.ceil(left / d)) + '/day';
+      facts.push(d >= 0 ? daysLeft(d) : inOwnersLanguage('past due'));
+      if (left > 0 && d > 0) facts.push(sentenceText('put aside {amount}/day', { amount: fmt(Math.ceil(left / d)) }));
     }
+    const line = facts.join(' · ');
     return html`${[
       html`<div class="goal"><div class="goal-top"><span class="title">${g.name}</span><span class="goal-pct">${Math.round(p)}%</span></div>`,
       html`<div class="progress"><i style="width:${p.toFixed(2)}%"></i></div>`,
@@ -81,7 +82,7 @@
 
   async function addToGoal(goal) {
     if (!goal) return;
-    const amount = await promptBox('Add money to ' + goal.name, 'Amount (UGX)', true);
+    const amount = await promptBox(sentenceText('Add money to {goal}', { goal: goal.name }), 'Amount (UGX)', true);
     if (!amount) return;
     try {
       await run(() => api('contribute_goal', { id: goal.id, amount }), 'Added to goal');

@@ -54,6 +54,8 @@ TindoI18n.add('report', {
     sw: 'Hakuna pesa za biashara zilizorekodiwa katika miezi hii sita, kwa hivyo ripoti hii bado haina cha kuonyesha. ' +
       'Weka alama ya Biashara kwenye pesa za biashara unapozirekodi.',
   },
+  'Report saved': { lg: 'Lipoota eterekeddwa', sw: 'Ripoti imehifadhiwa' },
+  'Report saved to {path}': { lg: 'Lipoota eterekeddwa mu {path}', sw: 'Ripoti imehifadhiwa kwenye {path}' },
 });
 
 // The back end's sentences of the report and the tax guide, keyed by their English text with

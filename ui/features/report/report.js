@@ -4,7 +4,7 @@
   'use strict';
 
   function saveBusinessReport() {
-    return saveFile('save_business_report', 'Tindo-business-report-' + fileStamp() + '.pdf', 'Report saved');
+    return saveFile('save_business_report', 'Tindo-business-report-' + fileStamp() + '.pdf', 'Report saved', 'Report saved to {path}');
   }
 
   // Money coloured by its sign: a loss late, a gain money-in, nothing muted.

@@ -59,6 +59,7 @@ TindoI18n.add('shop', {
     lg: "Bw'owandiika kye wasasula, kiterekebwa ng'ensaasaanya ya bizinensi wansi wa Ebyamaguzi n'ebikozesebwa.",
     sw: 'Ukiandika ulicholipa, kinahifadhiwa kama matumizi ya biashara chini ya Mzigo na Vifaa.',
   },
+  '{product}: {left} left now': { lg: '{product}: ebisigaddeyo {left}', sw: '{product}: zimebaki {left} sasa' },
 });
 
 TindoI18n.addCounted({

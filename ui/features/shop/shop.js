@@ -224,7 +224,7 @@
         } catch (x) {
           return;
         }
-        toast(product.name + ': ' + plain(left) + ' left now');
+        toast(sentenceText('{product}: {left} left now', { product: product.name, left: plain(left) }));
         closeModal();
         goShow('sell');
       };
