@@ -85,11 +85,6 @@
     'Tindo is locked': { lg: 'Tindo esibiddwa', sw: 'Tindo imefungwa' },
     'Forgot your PIN?': { lg: 'Weerabidde PIN yo?', sw: 'Umesahau PIN yako?' },
 
-    // Files saved
-    'Saved to {path}': { lg: 'Kiterekeddwa mu {path}', sw: 'Imehifadhiwa kwenye {path}' },
-    'Backup saved': { lg: 'Kkopi eterekeddwa', sw: 'Nakala imehifadhiwa' },
-    'Backup saved to {path}': { lg: 'Kkopi eterekeddwa mu {path}', sw: 'Nakala imehifadhiwa kwenye {path}' },
-
     // Quick sale and credit book
     'Gave on credit': { lg: 'Mpadde ku bbanja', sw: 'Nimekopesha' },
     '+ Gave on credit': { lg: '+ Mpadde ku bbanja', sw: '+ Nimekopesha' },

@@ -48,5 +48,7 @@ TindoI18n.add('screens', {
     lg: 'Fayiro tetuuse yonna. Gironde nate.',
     sw: 'Faili halikufika lote. Lichague tena.',
   },
+  'Backup saved': { lg: 'Kkopi eterekeddwa', sw: 'Nakala imehifadhiwa' },
+  'Backup saved to {path}': { lg: 'Kkopi eterekeddwa mu {path}', sw: 'Nakala imehifadhiwa kwenye {path}' },
   'Locked backup saved to {path}': { lg: 'Kkopi esibiddwa eterekeddwa mu {path}', sw: 'Nakala iliyofungwa imehifadhiwa kwenye {path}' },
 });

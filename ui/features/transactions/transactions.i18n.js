@@ -37,6 +37,7 @@ TindoI18n.add('money', {
   'Delete this income of {amount}?': { lg: 'Osangulawo enyingiza eno eya {amount}?', sw: 'Ufute mapato haya ya {amount}?' },
   'Delete this transfer of {amount}?': { lg: 'Osangulawo okutambuza kuno okwa {amount}?', sw: 'Ufute uhamisho huu wa {amount}?' },
   'Saved': { lg: 'Kiterekeddwa', sw: 'Imehifadhiwa' },
+  'Saved to {path}': { lg: 'Kiterekeddwa mu {path}', sw: 'Imehifadhiwa kwenye {path}' },
   'Updated': { lg: 'Kikyusiddwa', sw: 'Imesasishwa' },
   'New transaction': { lg: 'Entambula empya', sw: 'Muamala mpya' },
   'Edit transaction': { lg: 'Kyusa entambula', sw: 'Hariri muamala' },
