@@ -200,3 +200,46 @@ test('Luganda: the quick sale screen and its item window speak it', async () => 
     await lg.context.close();
   });
 });
+
+// A sale's toast and banner, the buttons' counts and the list's lines say the owner's language:
+// the back end's own line is English, so the page says it from the sale's figures.
+test('Luganda and Kiswahili: a sale, its banner and the counts speak them', async () => {
+  const expected = {
+    lg: {
+      sold: 'Otunze 1 \u00d7 Matches ku UGX 500. Tewasigaddeyo na kimu.',
+      meta: ['Bisigadde 5', 'Tewasigadde Bitundiddwa 1 leero'],
+      rows: ['UGX 5,000 buli kimu · bisigadde 5', 'UGX 500 buli kimu · bisigadde 0', 'UGX 300 buli kimu · tebibalibwa'],
+      plain: 'Otunze 1 \u00d7 Tea ku UGX 300.',
+    },
+    sw: {
+      sold: 'Umeuza 1 \u00d7 Matches kwa UGX 500. Hakuna iliyobaki kwenye hesabu.',
+      meta: ['Zimebaki 5', 'Hakuna iliyobaki Zimeuzwa 2 leo'],
+      rows: ['UGX 5,000 kila kimoja · zimebaki 5', 'UGX 500 kila kimoja · zimebaki 0', 'UGX 300 kila kimoja · havihesabiwi'],
+      plain: 'Umeuza 1 \u00d7 Tea kwa UGX 300.',
+    },
+  };
+  await server.call('save_product', { product: { id: null, name: 'Tea', price: 300, stock: null, low_at: 0 } });
+  for (const language of ['lg', 'sw']) {
+    await m.inLanguage(server, { language }, async () => {
+      const view2 = await h.openPage(browser, server);
+      const { page } = view2;
+      try {
+        await m.redrawn(page, () => page.evaluate(() => goShow('sell')), language === 'lg' ? 'Okutunda amangu' : 'Mauzo ya haraka');
+        const want = expected[language];
+        await sellBtn(page, 'Matches').click();
+        assert.equal(await m.toastIs(page, want.sold), false);
+        await page.waitForSelector('#undoSale');
+        assert.deepEqual(await m.texts(page, '.banner:not(.warn) > span'), [want.sold]);
+        const metas = (await buttons(page)).filter((b) => b[0] !== 'Tea').map((b) => b[2]);
+        assert.deepEqual(metas, want.meta);
+        assert.deepEqual(await m.texts(page, '#page .card .list-row .muted'), want.rows);
+        // An item that is not counted says nothing of a count.
+        await sellBtn(page, 'Tea').click();
+        assert.equal(await m.toastIs(page, want.plain), false);
+        m.noErrors(view2);
+      } finally {
+        await view2.context.close();
+      }
+    });
+  }
+});

@@ -59,6 +59,23 @@ TindoI18n.add('shop', {
     lg: "Bw'owandiika kye wasasula, kiterekebwa ng'ensaasaanya ya bizinensi wansi wa Ebyamaguzi n'ebikozesebwa.",
     sw: 'Ukiandika ulicholipa, kinahifadhiwa kama matumizi ya biashara chini ya Mzigo na Vifaa.',
   },
+  '{n} left': { lg: 'Bisigadde {n}', sw: 'Zimebaki {n}' },
+  '{n} sold today': { lg: 'Bitundiddwa {n} leero', sw: 'Zimeuzwa {n} leo' },
+  '{price} each · not counted': { lg: '{price} buli kimu · tebibalibwa', sw: '{price} kila kimoja · havihesabiwi' },
+  '{price} each · {n} left': { lg: '{price} buli kimu · bisigadde {n}', sw: '{price} kila kimoja · zimebaki {n}' },
+  '{n} left now.': { lg: 'Bisigadde {n} kati.', sw: 'Zimebaki {n} sasa.' },
+  'Sold {qty} \u00d7 {product} for {amount}.': {
+    lg: 'Otunze {qty} \u00d7 {product} ku {amount}.',
+    sw: 'Umeuza {qty} \u00d7 {product} kwa {amount}.',
+  },
+  'Sold {qty} \u00d7 {product} for {amount}. {n} left.': {
+    lg: 'Otunze {qty} \u00d7 {product} ku {amount}. Bisigadde {n}.',
+    sw: 'Umeuza {qty} \u00d7 {product} kwa {amount}. Zimebaki {n}.',
+  },
+  'Sold {qty} \u00d7 {product} for {amount}. None left on the count.': {
+    lg: 'Otunze {qty} \u00d7 {product} ku {amount}. Tewasigaddeyo na kimu.',
+    sw: 'Umeuza {qty} \u00d7 {product} kwa {amount}. Hakuna iliyobaki kwenye hesabu.',
+  },
   '{product}: {left} left now': { lg: '{product}: ebisigaddeyo {left}', sw: '{product}: zimebaki {left} sasa' },
 });
 

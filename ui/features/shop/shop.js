@@ -11,26 +11,36 @@
   function countPill(p) {
     if (p.stock === null || p.stock === undefined) return '';
     if (p.stock <= 0) return html`<span class="pill bad">None left</span>`;
-    return html`<span class="pill${p.stock <= p.low_at ? ' warn' : ''}">${plain(p.stock)} left</span>`;
+    return html`<span class="pill${p.stock <= p.low_at ? ' warn' : ''}">${sentence('{n} left', { n: plain(p.stock) })}</span>`;
   }
 
   function sellButton(p) {
     return html`${[
       html`<button type="button" class="sell-btn" data-sell="${p.id}"><span class="sell-name">${p.name}</span>`,
       html`<span class="sell-price">${fmt(p.price)}</span><span class="sell-meta">${countPill(p)}`,
-      p.sold_today ? html`<span class="muted small">${plain(p.sold_today)} sold today</span>` : '',
+      p.sold_today ? html`<span class="muted small">${sentence('{n} sold today', { n: plain(p.sold_today) })}</span>` : '',
       html`</span></button>`,
     ]}`;
   }
 
   function productLine(p) {
-    const count = p.stock === null || p.stock === undefined ? 'not counted' : plain(p.stock) + ' left';
+    const line = p.stock === null || p.stock === undefined ? sentence('{price} each · not counted', { price: fmt(p.price) })
+      : sentence('{price} each · {n} left', { price: fmt(p.price), n: plain(p.stock) });
     return html`${[
       html`<div class="list-row"><div style="flex:1;min-width:0"><div class="title">${p.name}</div>`,
-      html`<div class="muted small">${fmt(p.price)} each · ${count}</div></div>`,
+      html`<div class="muted small">${line}</div></div>`,
       html`<button type="button" class="btn small" data-restock="${p.id}">Stock came in</button>`,
       html`<button type="button" class="btn small quiet" data-eprod="${p.id}">Edit</button></div>`,
     ]}`;
+  }
+
+  // What a sale did, in the owner's language: the back end's own line is English, so the page
+  // says it from the sale's figures.
+  function saleLine(sale) {
+    const values = { qty: sale.qty, product: sale.name, amount: fmt(sale.amount), n: plain(sale.left) };
+    if (sale.left === null || sale.left === undefined) return sentenceText('Sold {qty} \u00d7 {product} for {amount}.', values);
+    if (sale.left <= 0) return sentenceText('Sold {qty} \u00d7 {product} for {amount}. None left on the count.', values);
+    return sentenceText('Sold {qty} \u00d7 {product} for {amount}. {n} left.', values);
   }
 
   // The note a quick sale writes on its income, so Undo can tell the sale from anything else.
@@ -49,7 +59,7 @@
     const parts = [pageHead('Quick sale', 'Tap what you sold. Tindo saves the money and counts the stock.',
       html`<button type="button" class="btn primary" id="newProduct">+ Add what you sell</button>`)];
     if (state.lastSale) {
-      parts.push(html`<div class="banner">${icon('check')}<span style="flex:1">${state.lastSale.message}</span>${
+      parts.push(html`<div class="banner">${icon('check')}<span style="flex:1">${saleLine(state.lastSale)}</span>${
         html`<button type="button" class="btn small" id="undoSale">Undo</button>`}</div>`);
     }
     if ((data.low || []).length) {
@@ -114,9 +124,9 @@
     const date = todayText();
     try {
       const sale = await run(() => api('sell_product', args));
-      state.lastSale = Object.assign({}, sale, { note: saleNote(product.name, qty), date });
+      state.lastSale = Object.assign({}, sale, { note: saleNote(product.name, qty), date, name: product.name, qty });
       state.sellQty = 1;
-      toast(sale.message);
+      toast(saleLine(state.lastSale));
       quietly('reminders_tick');
     } catch (e) {
       // the back end's text is shown; the last sale and the quantity stay
@@ -198,7 +208,7 @@
     const counted = product.stock !== null && product.stock !== undefined;
     openModal(html`${[
       html`<h3>Stock came in · ${product.name}</h3><form class="form" id="rsf" autocomplete="off">`,
-      html`<p class="muted">${counted ? plain(product.stock) + ' left now.' : 'Not counted yet. Tindo starts counting from this number.'}</p>`,
+      html`<p class="muted">${counted ? sentence('{n} left now.', { n: plain(product.stock) }) : 'Not counted yet. Tindo starts counting from this number.'}</p>`,
       html`<div class="row2"><label class="field"><span>How many came in</span><input id="rsQty" type="text" inputmode="numeric" autofocus></label>`,
       html`<label class="field"><span>What you paid for them (UGX)</span>`,
       html`<input id="rsCost" type="text" data-money placeholder="Leave empty if already written down"></label></div>`,
