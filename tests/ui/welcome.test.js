@@ -127,30 +127,51 @@ test('a first start walks through the welcome and lands on the overview with the
   assert.deepEqual(errors, []);
 });
 
-test('a new language and country reload the page and show the last step once', async () => {
+test('the language holds from the moment it is picked; a new language and country reload the page and show the last step once', async () => {
   const { server, page, errors } = await freshPage();
+  const next = () => page.locator('#welcome [data-wl="next"]').click();
+  const title = () => page.locator('#welcome .wl-title').textContent();
   await press(page, 'Get started');
   await atStep(page, 1);
   await page.locator('#welcome .wl-country', { hasText: 'Kenya' }).click();
   await page.locator('#welcome [data-lang="sw"]').click();
   assert.equal(await page.locator('#welcome .wl-lang .on').textContent(), 'Kiswahili');
-  await press(page, 'Continue');
+  // Nothing is saved yet, and every step from here on speaks Kiswahili.
+  assert.equal(await title(), 'Biashara yako iko wapi?');
+  assert.equal((await books(server)).locale.language, 'en');
+  await next();
+  await atStep(page, 2);
+  assert.equal(await title(), 'Tuambie kuhusu biashara yako');
+  assert.equal(await page.locator('#wlOwner').getAttribute('placeholder'), 'Si lazima');
+  assert.equal(await page.locator('#welcome [data-wl="next"]').textContent(), 'Endelea');
   await page.locator('#wlName').fill('Duka la Amina');
   await page.locator('#wlOwner').fill('Amina');
-  await press(page, 'Continue');
+  await next();
   await atStep(page, 3);
+  assert.equal(await title(), 'Unaweka pesa zako wapi?');
   assert.deepEqual(await places(page), [
-    ['M-PESA', true, ''], ['Airtel Money', false, ''], ['Cash', true, ''], ['Bank', false, ''],
+    ['M-PESA', true, ''], ['Airtel Money', false, ''], ['Taslimu', true, ''], ['Benki', false, ''],
   ]);
-  await press(page, 'Continue');
+  // Back to English and forth again: each pick holds at once.
+  await page.locator('#welcome [data-wl="back"]').click();
+  await page.locator('#welcome [data-wl="back"]').click();
+  await atStep(page, 1);
+  await page.locator('#welcome [data-lang="en"]').click();
+  assert.equal(await title(), 'Where is your business?');
+  await page.locator('#welcome [data-lang="sw"]').click();
+  await next();
+  await next();
+  await atStep(page, 3);
+  await next();
   await atStep(page, 4);
-  await press(page, 'Cash only');
-  assert.equal(await page.locator('#welcome .wl-pay .chip.on').textContent(), 'Cash only');
+  assert.equal(await title(), 'Wateja wanakulipa vipi?');
+  await page.locator('#welcome [data-pay="Cash only"]').click();
+  assert.equal(await page.locator('#welcome .wl-pay .chip.on').textContent(), 'Pesa taslimu tu');
   assert.equal(await page.locator('#wlPayNo').count(), 0);
-  assert.equal(await page.locator('#welcome .wl-form p').textContent(), 'Fine. You can add a Mobile Money number later in Settings.');
+  assert.equal(await page.locator('#welcome .wl-form p').textContent(), 'Sawa. Unaweza kuongeza namba ya Mobile Money baadaye kwenye Mipangilio.');
 
   const reloaded = page.waitForEvent('load');
-  await press(page, 'Finish');
+  await next();
   await reloaded;
   await atStep(page, 5);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'sw');

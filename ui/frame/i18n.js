@@ -116,6 +116,11 @@
     'Past chats': { lg: "Emboozi ez'edda", sw: 'Mazungumzo ya zamani' },
     'Advisor settings': { lg: "Enteekateeka z'omuwabuzi", sw: 'Mipangilio ya mshauri' },
     'Thinking\u2026': { lg: 'Ndowooza\u2026', sw: 'Nafikiri\u2026' },
+
+    // Names joined as people say them
+    '{list} or {last}': { lg: '{list} oba {last}', sw: '{list} au {last}' },
+    '{list} and {last}': { lg: '{list} ne {last}', sw: '{list} na {last}' },
+    'e.g. {example}': { lg: 'okug. {example}', sw: 'mf. {example}' },
   };
 
   // Names the program gave: the seeded accounts and categories, the kinds of account, and the
@@ -283,13 +288,24 @@
     return (entry && entry[language]) || null;
   }
 
-  function swap(text) {
+  function spoken(lang) {
+    return lang === 'lg' || lang === 'sw' ? lang : 'en';
+  }
+
+  // The language a part of the page is said in: a part that carries a `lang` of its own (the
+  // welcome, while the owner is still choosing) speaks it; the rest speaks the language in force.
+  function spokenAt(el) {
+    const owner = el && el.closest ? el.closest('body [lang]') : null;
+    return owner ? spoken(owner.getAttribute('lang')) : language;
+  }
+
+  function swap(text, lang) {
     const key = text.trim();
     let out = text;
     const entry = lookup(key);
-    if (key && entry && entry[language]) {
+    if (key && entry && entry[lang]) {
       const at = text.indexOf(key);
-      out = text.slice(0, at) + entry[language] + text.slice(at + key.length);
+      out = text.slice(0, at) + entry[lang] + text.slice(at + key.length);
     }
     if (currency !== 'UGX') out = out.split('(UGX)').join('(' + currency + ')');
     return out;
@@ -304,24 +320,54 @@
     return false;
   }
 
-  function walk(root) {
-    if (idle() || !root) return;
+  // The attributes people are shown or read out: input hints, tooltips and spoken labels.
+  const SHOWN_ATTRIBUTES = ['placeholder', 'title', 'aria-label'];
+
+  function walkAll(root) {
     const texts = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
     for (let node = texts.nextNode(); node; node = texts.nextNode()) {
       const value = node.nodeValue;
       if (!value || !value.trim() || skipped(node)) continue;
-      const next = swap(value);
+      const next = swap(value, spokenAt(node.parentElement));
       if (next !== value) node.nodeValue = next;
     }
-    if (root.querySelectorAll) {
-      // The root too: an input added on its own carries its hint itself.
-      const hinted = Array.from(root.querySelectorAll('[placeholder]'));
-      if (root.hasAttribute && root.hasAttribute('placeholder')) hinted.unshift(root);
-      hinted.forEach((el) => {
-        const hint = el.getAttribute('placeholder');
-        const next = swap(hint);
-        if (next !== hint) el.setAttribute('placeholder', next);
+    if (!root.querySelectorAll) return;
+    // The root too: an input added on its own carries its hint itself.
+    const selector = SHOWN_ATTRIBUTES.map((a) => '[' + a + ']').join(',');
+    const shown = Array.from(root.querySelectorAll(selector));
+    if (root.matches && root.matches(selector)) shown.unshift(root);
+    shown.forEach((el) => {
+      if (el.closest('[data-no-translate]')) return;
+      const lang = spokenAt(el);
+      SHOWN_ATTRIBUTES.forEach((name) => {
+        const value = el.getAttribute(name);
+        if (!value) return;
+        const next = swap(value, lang);
+        if (next !== value) el.setAttribute(name, next);
       });
+    });
+  }
+
+  function walk(root) {
+    if (!root) return;
+    const el = root.nodeType === Node.ELEMENT_NODE ? root : root.parentElement;
+    if (idle() && spokenAt(el) === 'en') {
+      // Only parts that speak a language of their own are rewritten.
+      if (root.querySelectorAll) root.querySelectorAll('[lang]').forEach((part) => { if (spokenAt(part) !== 'en') walkAll(part); });
+      return;
+    }
+    walkAll(root);
+  }
+
+  // Runs `draw` with `lang` as the language in force, so the sentences it builds are said in
+  // that language; the part it draws carries the same `lang`.
+  function within(lang, draw) {
+    const was = language;
+    language = spoken(lang);
+    try {
+      return draw();
+    } finally {
+      language = was;
     }
   }
 
@@ -338,7 +384,7 @@
   }
 
   function use(lang, cur) {
-    const next = lang === 'lg' || lang === 'sw' ? lang : 'en';
+    const next = spoken(lang);
     if (watching && next !== language) {
       // Screens already drawn in one language are not turned into another.
       window.location.reload();
@@ -355,5 +401,5 @@
   }
 
   window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, COUNTED, CALENDAR, tables, add, addCounted, counted, calendar, use,
-    language: () => language, word };
+    language: () => language, word, within };
 })();

@@ -136,7 +136,7 @@
     const kinds = Tindo.business.BIZ_KINDS.map((k) => html`<button type="button" class="chip${k.key === w.kind ? ' on' : ''}" data-kind="${k.key}">${k.label}</button>`);
     return html`${welcomeTop(w)}${welcomeHead('Tell us about your business', 'This name goes on your invoices, receipts and reminders.')}${[
       html`<div class="form wl-form"><label class="field"><span>Business name</span>`,
-      html`<input id="wlName" value="${w.name}" placeholder="Nakato General Store" autocomplete="organization"></label>`,
+      html`<input id="wlName" value="${w.name}" placeholder="${w.country.shop}" autocomplete="organization"></label>`,
       html`<div><span class="wl-label">What kind of business?</span><div class="chips wl-kinds">${kinds}</div></div>`,
       html`<div class="row2"><label class="field"><span>Your name</span><input id="wlOwner" value="${w.owner}" placeholder="Optional" autocomplete="name"></label>`,
       html`<label class="field"><span>Business phone</span>`,
@@ -221,7 +221,10 @@
     const w = welcome;
     const el = $('#welcome');
     if (!w || !el) return;
-    el.innerHTML = html`<div class="wl-card-wrap step-${w.step} wl-in">${WELCOME_SCREENS[w.step](w)}</div>`;
+    // The chosen language holds from the moment it is picked, before anything is saved.
+    el.setAttribute('lang', w.lang);
+    const say = (draw) => (window.TindoI18n ? window.TindoI18n.within(w.lang, draw) : draw());
+    el.innerHTML = say(() => html`<div class="wl-card-wrap step-${w.step} wl-in">${WELCOME_SCREENS[w.step](w)}</div>`);
     el.classList.remove('out');
     if (w.step === 4) welcomePreview();
     if (w.step === 2 && !phoneWidth()) $('#wlName').focus({ preventScroll: true });
@@ -331,7 +334,7 @@
       drawWelcome();
     } else if (t.dataset.lang) {
       w.lang = t.dataset.lang;
-      $$('#welcome [data-lang]').forEach((b) => b.classList.toggle('on', b === t));
+      drawWelcome();
     } else if (t.dataset.kind) {
       w.kind = t.dataset.kind;
       $$('#welcome [data-kind]').forEach((b) => b.classList.toggle('on', b === t));
