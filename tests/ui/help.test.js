@@ -166,7 +166,7 @@ test('on a phone-sized window Help and the empty screens say to tap Add, and mes
     await page.waitForSelector('.guide-row');
     assert.deepEqual(await page.locator('.guide-row .muted').evaluateAll((els) => els.slice(1, 3).map((e) => e.textContent)), [
       'For every sale or cost, tap Add and type the amount. Shops can use Quick sale: one tap for each thing sold.',
-      'Paste your Mobile Money messages and Tindo fills in the amount, the fee and the name for you to check.',
+      'Paste your MTN MoMo or Airtel Money messages and Tindo fills in the amount, the fee and the name for you to check.',
     ]);
     m.noErrors(phone);
   } finally {

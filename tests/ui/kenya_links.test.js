@@ -128,3 +128,76 @@ test('a Ugandan owner\'s links keep 256', async () => {
     await server.stop();
   }
 });
+
+// Each country's owner is shown their own providers and examples: the messages page, Help, the
+// report's note, the business name's example and the order's customer example.
+const COUNTRY_TEXTS = {
+  UGX: {
+    head: 'Paste your MTN MoMo or Airtel Money messages. Tindo reads the amount, fee, person, date and transaction ID.',
+    example: 'You have sent UGX 25,000 to JOHN OKELLO 0772123456',
+    fallback: 'If the message doesn\'t say MTN or Airtel, use',
+    step: 'On your phone, open Messages and long-press a MoMo or Airtel message.',
+    help: 'Paste your MTN MoMo or Airtel Money messages and Tindo fills in the amount, the fee and the name for you to check.',
+    report: 'your MTN or Airtel statement',
+    shop: 'Nakato General Store',
+    person: 'e.g. Nakato Grace',
+  },
+  KES: {
+    head: 'Paste your M-PESA or Airtel Money messages. Tindo reads the amount, fee, person, date and transaction ID.',
+    example: 'Ksh1,500.00 sent to JOHN OTIENO 0712345678',
+    fallback: 'If the message doesn\'t say M-PESA or Airtel, use',
+    step: 'On your phone, open Messages and long-press a M-PESA or Airtel message.',
+    help: 'Paste your M-PESA or Airtel Money messages and Tindo fills in the amount, the fee and the name for you to check.',
+    report: 'your M-PESA or Airtel statement',
+    shop: 'Wanjiku General Store',
+    person: 'e.g. Wanjiku Achieng',
+  },
+  TZS: {
+    head: 'Paste your M-Pesa, Mixx by Yas or Airtel Money messages. Tindo reads the amount, fee, person, date and transaction ID.',
+    example: 'Tsh25,000.00 sent to JOHN MWAKA 0754123456',
+    fallback: 'If the message doesn\'t say M-Pesa, Mixx or Airtel, use',
+    step: 'On your phone, open Messages and long-press a M-Pesa, Mixx or Airtel message.',
+    help: 'Paste your M-Pesa, Mixx by Yas or Airtel Money messages and Tindo fills in the amount, the fee and the name for you to check.',
+    report: 'your M-Pesa, Mixx or Airtel statement',
+    shop: 'Duka la Mama Neema',
+    person: 'e.g. Neema Mushi',
+  },
+};
+
+test('the providers and examples follow the owner\'s country', async () => {
+  const server = await m.startBooks();
+  try {
+    for (const [currency, want] of Object.entries(COUNTRY_TEXTS)) {
+      await server.call('save_locale', { currency, language: 'en' });
+      const view = await h.openPage(browser, server);
+      const { page } = view;
+      try {
+        await m.menu(page, 'Mobile Money SMS');
+        assert.equal(await page.locator('.ph-sub').textContent(), want.head, currency);
+        const hint = await page.locator('#smsText').getAttribute('placeholder');
+        assert.ok(hint.startsWith('Paste one or many messages here. Leave an empty line between messages.\n\nExample:\n'), currency);
+        assert.ok(hint.includes(want.example), currency + ' example: ' + hint);
+        assert.equal(await page.locator('label.field', { has: page.locator('#smsAcc') }).locator('span').first().textContent(), want.fallback, currency);
+        assert.equal(await page.locator('.steps li').first().textContent(), want.step, currency);
+        await m.menu(page, 'Help');
+        assert.equal(await page.locator('.guide-row').nth(2).locator('.muted').textContent(), want.help, currency);
+        await m.menu(page, 'Business report');
+        assert.match(await page.locator('#page .note').first().textContent(), new RegExp(want.report), currency);
+        await page.evaluate(() => Tindo.business.openBusiness());
+        assert.equal(await page.locator('#bizName').getAttribute('placeholder'), want.shop, currency);
+        await m.escape(page);
+        await m.menu(page, 'Orders');
+        await page.locator('#newOrder').click();
+        assert.equal(await page.locator('#oCust').getAttribute('placeholder'), want.person, currency);
+        await m.escape(page);
+        await page.evaluate(() => Tindo.welcome.openWelcome(2));
+        assert.equal(await page.locator('#wlName').getAttribute('placeholder'), want.shop, currency);
+        m.noErrors(view);
+      } finally {
+        await view.context.close();
+      }
+    }
+  } finally {
+    await server.stop();
+  }
+});

@@ -42,9 +42,9 @@ TindoI18n.add('money', {
 
 TindoI18n.add('money', {
   'Finding where money went:': { lg: 'Okuzuula ensimbi gye zaagenda:', sw: 'Kugundua pesa zilikokwenda:' },
-  '{finding} once a week, open MoMo, Airtel and your wallet and type the real balance into {check}. If it\'s less than Tindo expects, the gap is money spent but not recorded. You can save it as "Untracked" so you can see how much slips through each month.': {
-    lg: "{finding} omulundi gumu buli wiiki, ggulawo MoMo, Airtel n'ensawo yo owandiike ensimbi entuufu mu {check}. Bwe ziba ntono ku Tindo ze yeesunga, enjawulo ye nsimbi ezaasaasaanyizibwa naye tezaawandiikibwa. Osobola okuziterekera nga \"Tebimanyiddwa\" olabe ezibula buli mwezi.",
-    sw: '{finding} mara moja kwa wiki, fungua MoMo, Airtel na pochi yako na uandike salio halisi kwenye {check}. Ikiwa ni kidogo kuliko Tindo inavyotarajia, tofauti ni pesa iliyotumika bila kurekodiwa. Unaweza kuihifadhi kama "Haijulikani" ili uone kiasi kinachopotea kila mwezi.',
+  '{finding} once a week, open {apps} and your wallet and type the real balance into {check}. If it\'s less than Tindo expects, the gap is money spent but not recorded. You can save it as "Untracked" so you can see how much slips through each month.': {
+    lg: "{finding} omulundi gumu buli wiiki, ggulawo {apps} n'ensawo yo owandiike ensimbi entuufu mu {check}. Bwe ziba ntono ku Tindo ze yeesunga, enjawulo ye nsimbi ezaasaasaanyizibwa naye tezaawandiikibwa. Osobola okuziterekera nga \"Tebimanyiddwa\" olabe ezibula buli mwezi.",
+    sw: '{finding} mara moja kwa wiki, fungua {apps} na pochi yako na uandike salio halisi kwenye {check}. Ikiwa ni kidogo kuliko Tindo inavyotarajia, tofauti ni pesa iliyotumika bila kurekodiwa. Unaweza kuihifadhi kama "Haijulikani" ili uone kiasi kinachopotea kila mwezi.',
   },
   '{amount} is missing compared with your records.': {
     lg: "{amount} tezirabika bw'ogeraageranya n'ebiwandiiko byo.",

@@ -24,9 +24,9 @@
     const total = accounts.reduce((s, a) => s + (Number(a.balance) || 0), 0);
     const page = $('#page');
     const lead = { label: 'All accounts', value: html`${fmt(total)}`, cls: total < 0 ? 'neg' : '', sub: html`${counted(accounts.length, '{n} account', '{n} accounts')}` };
-    const finding = sentence('{finding} once a week, open MoMo, Airtel and your wallet and type the real balance into {check}. ' +
+    const finding = sentence('{finding} once a week, open {apps} and your wallet and type the real balance into {check}. ' +
       'If it\'s less than Tindo expects, the gap is money spent but not recorded. You can save it as "Untracked" so you can see how much slips through each month.',
-    { finding: html`<b>Finding where money went:</b>`, check: html`<b>Check</b>` });
+    { finding: html`<b>Finding where money went:</b>`, check: html`<b>Check</b>`, apps: ownerCountry().apps.join(', ') });
     page.innerHTML = html`${pageHead('Accounts', 'Where your money is kept. Check them against the real balance to find leaks.',
       html`<button type="button" class="btn primary" id="newAcc">+ Account</button>`)}${summary(lead, [])}${
       html`<div class="grid acct-grid">${accounts.map(acctCard)}</div>`}${note(finding)}`;

@@ -21,7 +21,7 @@
     const country = ownerCountry();
     openModal(html`${[
       html`<h3>Your business</h3><form class="form" id="bizf">`,
-      html`<label class="field"><span>Business name</span><input id="bizName" value="${b.name}" placeholder="Nakato General Store" autofocus></label>`,
+      html`<label class="field"><span>Business name</span><input id="bizName" value="${b.name}" placeholder="${ownerCountry().shop}" autofocus></label>`,
       html`<div class="row2"><label class="field"><span>What kind of business?</span><select id="bizKind">${kinds}</select></label>`,
       html`<label class="field"><span>Your name</span><input id="bizOwner" value="${b.owner}" placeholder="Optional"></label></div>`,
       html`<div class="row2"><label class="field"><span>Business phone</span>`,

@@ -18,14 +18,14 @@ TindoI18n.add('screens', {
     sw: 'Kwa kila mauzo au gharama, gusa Ongeza na uandike kiasi. Maduka yanaweza kutumia Mauzo ya haraka: kugusa mara moja kwa kila bidhaa iliyouzwa.',
   },
   'Let your phone do the typing': { lg: 'Leka essimu yo ekuwandiikire', sw: 'Acha simu yako ikuandikie' },
-  'Tindo can read Mobile Money messages and fill in the amount, the fee and the name for you to check.': {
-    lg: 'Tindo esobola okusoma obubaka bwa Mobile Money n\'ejjuzaamu omuwendo, ekisale n\'erinnya, ggwe n\'okakasa.',
-    sw: 'Tindo inaweza kusoma ujumbe wa Mobile Money na kujaza kiasi, ada na jina ili uhakiki.',
+  'Tindo can read {wallets} messages and fill in the amount, the fee and the name for you to check.': {
+    lg: 'Tindo esobola okusoma obubaka bwa {wallets} n\'ejjuzaamu omuwendo, ekisale n\'erinnya, ggwe n\'okakasa.',
+    sw: 'Tindo inaweza kusoma jumbe za {wallets} na kujaza kiasi, ada na jina ili uhakiki.',
   },
   'Let your messages do the typing': { lg: 'Leka obubaka bwo bukuwandiikire', sw: 'Acha ujumbe wako ukuandikie' },
-  'Paste your Mobile Money messages and Tindo fills in the amount, the fee and the name for you to check.': {
-    lg: "Teekamu obubaka bwo obwa Mobile Money, Tindo n'ejjuzaamu omuwendo, ekisale n'erinnya, ggwe n'okakasa.",
-    sw: 'Bandika ujumbe wako wa Mobile Money na Tindo inajaza kiasi, ada na jina ili uhakiki.',
+  'Paste your {wallets} messages and Tindo fills in the amount, the fee and the name for you to check.': {
+    lg: "Teekamu obubaka bwo obwa {wallets}, Tindo n'ejjuzaamu omuwendo, ekisale n'erinnya, ggwe n'okakasa.",
+    sw: 'Bandika jumbe zako za {wallets} na Tindo inajaza kiasi, ada na jina ili uhakiki.',
   },
   'Keep a credit book': { lg: 'Kuuma ekitabo ky\'ebbanja', sw: 'Weka daftari la mikopo' },
   'When a customer takes goods and pays later, press Gave on credit. Send a statement or a polite reminder by WhatsApp.': {

@@ -13,9 +13,13 @@
       } },
     // Only the phone host reads messages; elsewhere the owner pastes them.
     { title: ANDROID ? 'Let your phone do the typing' : 'Let your messages do the typing', page: 'sms',
-      text: ANDROID
-        ? 'Tindo can read Mobile Money messages and fill in the amount, the fee and the name for you to check.'
-        : 'Paste your Mobile Money messages and Tindo fills in the amount, the fee and the name for you to check.' },
+      // The owner's own providers, by the country of the books.
+      get text() {
+        const wallets = { wallets: namesJoined(ownerCountry().wallets) };
+        return ANDROID
+          ? sentence('Tindo can read {wallets} messages and fill in the amount, the fee and the name for you to check.', wallets)
+          : sentence('Paste your {wallets} messages and Tindo fills in the amount, the fee and the name for you to check.', wallets);
+      } },
     { title: 'Keep a credit book', page: 'owed',
       text: 'When a customer takes goods and pays later, press Gave on credit. Send a statement or a polite reminder by WhatsApp.' },
     { title: 'See where you stand', page: 'overview',

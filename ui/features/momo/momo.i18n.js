@@ -2,23 +2,24 @@
 'use strict';
 
 TindoI18n.add('momo', {
-  'Paste your MTN MoMo or Airtel Money messages. Tindo reads the amount, fee, person, date and transaction ID.': {
-    lg: "Teekamu obubaka bwo obwa MTN MoMo oba Airtel Money. Tindo esoma omuwendo, ekisale, omuntu, olunaku n'ennamba y'okusasula.",
-    sw: 'Bandika jumbe zako za MTN MoMo au Airtel Money. Tindo inasoma kiasi, ada, mtu, tarehe na namba ya muamala.',
+  'Paste your {wallets} messages. Tindo reads the amount, fee, person, date and transaction ID.': {
+    lg: "Teekamu obubaka bwo obwa {wallets}. Tindo esoma omuwendo, ekisale, omuntu, olunaku n'ennamba y'okusasula.",
+    sw: 'Bandika jumbe zako za {wallets}. Tindo inasoma kiasi, ada, mtu, tarehe na namba ya muamala.',
   },
   'Read from this phone': { lg: 'Soma ku ssimu eno', sw: 'Soma kutoka simu hii' },
-  'Tindo can read your MTN and Airtel Mobile Money messages itself, so you don\'t have to copy them. It reads only those messages, and nothing leaves this phone.': {
-    lg: "Tindo esobola okwesomera obubaka bwo obwa MTN ne Airtel Mobile Money, n'otobukoppa. Esoma obwo bwokka, era tewali kifuluma ku ssimu eno.",
-    sw: 'Tindo inaweza kusoma yenyewe jumbe zako za MTN na Airtel Mobile Money, hivyo huhitaji kuzinakili. Inasoma jumbe hizo tu, na hakuna kinachotoka kwenye simu hii.',
+  'Tindo can read your {brands} Mobile Money messages itself, so you don\'t have to copy them. It reads only those messages, and nothing leaves this phone.': {
+    lg: "Tindo esobola okwesomera obubaka bwo obwa {brands} Mobile Money, n'otobukoppa. Esoma obwo bwokka, era tewali kifuluma ku ssimu eno.",
+    sw: 'Tindo inaweza kusoma yenyewe jumbe zako za {brands} Mobile Money, hivyo huhitaji kuzinakili. Inasoma jumbe hizo tu, na hakuna kinachotoka kwenye simu hii.',
   },
   'Read new messages': { lg: 'Soma obubaka obupya', sw: 'Soma jumbe mpya' },
   'Paste messages': { lg: 'Teekamu obubaka', sw: 'Bandika jumbe' },
-  'Paste one or many messages here. Leave an empty line between messages.\n\nExample:\nYou have sent UGX 25,000 to JOHN OKELLO 0772123456 on 12/03/2026 14:05. Fee UGX 500. Your new balance is UGX 140,300. Transaction ID: 81234567890.': {
-    lg: 'Teeka wano obubaka bumu oba bungi. Leka olunyiriri olwereere wakati w\'obubaka.\n\nEkyokulabirako:\nYou have sent UGX 25,000 to JOHN OKELLO 0772123456 on 12/03/2026 14:05. Fee UGX 500. Your new balance is UGX 140,300. Transaction ID: 81234567890.',
-    sw: 'Bandika ujumbe mmoja au mingi hapa. Acha mstari mtupu kati ya jumbe.\n\nMfano:\nYou have sent UGX 25,000 to JOHN OKELLO 0772123456 on 12/03/2026 14:05. Fee UGX 500. Your new balance is UGX 140,300. Transaction ID: 81234567890.',
+  'Paste one or many messages here. Leave an empty line between messages.': {
+    lg: 'Teeka wano obubaka bumu oba bungi. Leka olunyiriri olwereere wakati w\'obubaka.',
+    sw: 'Bandika ujumbe mmoja au mingi hapa. Acha mstari mtupu kati ya jumbe.',
   },
-  'If the message doesn\'t say MTN or Airtel, use': {
-    lg: 'Obubaka bwe butayogera MTN oba Airtel, kozesa', sw: 'Ujumbe usipotaja MTN au Airtel, tumia',
+  'Example:': { lg: 'Ekyokulabirako:', sw: 'Mfano:' },
+  'If the message doesn\'t say {brands}, use': {
+    lg: 'Obubaka bwe butayogera {brands}, kozesa', sw: 'Ujumbe usipotaja {brands}, tumia',
   },
   'Read messages': { lg: 'Soma obubaka', sw: 'Soma jumbe' },
   'Reading…': { lg: 'Esoma…', sw: 'Inasoma…' },
@@ -26,12 +27,12 @@ TindoI18n.add('momo', {
   'Preparing the list…': { lg: 'Etegeka olukalala…', sw: 'Inaandaa orodha…' },
   'How to copy your SMS': { lg: "Engeri y'okukoppa SMS zo", sw: 'Jinsi ya kunakili SMS zako' },
   'How to get your SMS onto the PC': { lg: "Engeri y'okutuusa SMS zo ku kompyuta", sw: 'Jinsi ya kupeleka SMS zako kwenye kompyuta' },
-  'Open Messages and long-press a MoMo or Airtel message.': {
-    lg: 'Ggulawo Messages onyigire ku bubaka bwa MoMo oba Airtel okumala akaseera.', sw: 'Fungua Messages kisha bonyeza kwa muda ujumbe wa MoMo au Airtel.',
+  'Open Messages and long-press a {apps} message.': {
+    lg: 'Ggulawo Messages onyigire ku bubaka bwa {apps} okumala akaseera.', sw: 'Fungua Messages kisha bonyeza kwa muda ujumbe wa {apps}.',
   },
-  'On your phone, open Messages and long-press a MoMo or Airtel message.': {
-    lg: 'Ku ssimu yo, ggulawo Messages onyigire ku bubaka bwa MoMo oba Airtel okumala akaseera.',
-    sw: 'Kwenye simu yako, fungua Messages kisha bonyeza kwa muda ujumbe wa MoMo au Airtel.',
+  'On your phone, open Messages and long-press a {apps} message.': {
+    lg: 'Ku ssimu yo, ggulawo Messages onyigire ku bubaka bwa {apps} okumala akaseera.',
+    sw: 'Kwenye simu yako, fungua Messages kisha bonyeza kwa muda ujumbe wa {apps}.',
   },
   'Tap {copy} (or select several and copy).': { lg: 'Nyiga {copy} (oba londa obungi okoppe).', sw: 'Gusa {copy} (au chagua kadhaa kisha unakili).' },
   'Come back to Tindo, long-press in the box and tap {paste}.': {

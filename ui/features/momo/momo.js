@@ -49,33 +49,37 @@
 
   async function drawSms() {
     const page = $('#page');
+    // The owner's own providers and an example in their own currency.
+    const country = ownerCountry();
     const phoneCard = window.TindoPhone ? html`<section class="card action-card"><span class="badge">${icon('phone')}</span>${[
-      html`<div><b>Read from this phone</b><p class="muted">Tindo can read your MTN and Airtel Mobile Money messages itself, `,
-      html`so you don't have to copy them. It reads only those messages, and nothing leaves this phone.</p></div>`,
+      html`<div><b>Read from this phone</b><p class="muted">${sentence('Tindo can read your {brands} Mobile Money messages itself, ' +
+        'so you don\'t have to copy them. It reads only those messages, and nothing leaves this phone.', { brands: namesJoined(country.brands, true) })}</p></div>`,
       html`<button type="button" class="btn primary" id="phoneSms">Read new messages</button>`,
     ]}</section>` : '';
-    const example = 'Paste one or many messages here. Leave an empty line between messages.\n\nExample:\n' +
-      'You have sent UGX 25,000 to JOHN OKELLO 0772123456 on 12/03/2026 14:05. Fee UGX 500. ' +
-      'Your new balance is UGX 140,300. Transaction ID: 81234567890.';
+    // Said here as a whole: the layer swaps only a hint that is one of its texts.
+    const example = inOwnersLanguage('Paste one or many messages here. Leave an empty line between messages.') + '\n\n' +
+      inOwnersLanguage('Example:') + '\n' + country.sms;
+    const apps = { apps: namesJoined(country.apps) };
     const copyStep = html`<li>${sentence('Tap {copy} (or select several and copy).', { copy: html`<b>Copy</b>` })}</li>`;
     const steps = ANDROID
       ? html`<h2>How to copy your SMS</h2><ol class="steps">${[
-        html`<li>${sentence('Open Messages and long-press a MoMo or Airtel message.')}</li>`, copyStep,
+        html`<li>${sentence('Open Messages and long-press a {apps} message.', apps)}</li>`, copyStep,
         html`<li>${sentence('Come back to Tindo, long-press in the box and tap {paste}.', { paste: html`<b>Paste</b>` })}</li>`,
       ]}</ol>`
       : html`<h2>How to get your SMS onto the PC</h2><ol class="steps">${[
-        html`<li>${sentence('On your phone, open Messages and long-press a MoMo or Airtel message.')}</li>`, copyStep,
+        html`<li>${sentence('On your phone, open Messages and long-press a {apps} message.', apps)}</li>`, copyStep,
         html`<li>${sentence('Send it to yourself on {app} ("Message yourself")', { app: html`<b>WhatsApp</b>` })}</li>`,
         html`<li>Open WhatsApp on the PC, copy the text and paste it here.</li>`,
       ]}</ol>`;
     const remembers = [momoWord('Tindo remembers your choices.'),
       momoWord('Put a payee such as "Church" under the category "Giving" once, and their next message is filed there too.'),
       momoWord('Messages already saved are skipped using their transaction ID.')];
-    page.innerHTML = html`${pageHead('Mobile Money SMS',
-      'Paste your MTN MoMo or Airtel Money messages. Tindo reads the amount, fee, person, date and transaction ID.')}${phoneCard}${[
+    page.innerHTML = html`${pageHead('Mobile Money SMS', sentence('Paste your {wallets} messages. Tindo reads the amount, fee, person, ' +
+      'date and transaction ID.', { wallets: namesJoined(country.wallets) }))}${phoneCard}${[
       html`<div class="grid two even"><section class="card"><h2>Paste messages</h2>`,
       html`<textarea id="smsText" class="sms-box" placeholder="${example}"></textarea>`,
-      html`<label class="field"><span>If the message doesn't say MTN or Airtel, use</span><select id="smsAcc">${momoAccountOptions()}</select></label>`,
+      html`<label class="field"><span>${sentence('If the message doesn\'t say {brands}, use', { brands: namesJoined(country.brands) })}</span>${
+        html`<select id="smsAcc">${momoAccountOptions()}</select></label>`}`,
       html`<button type="button" class="btn primary wide" id="readSms">Read messages</button></section>`,
       html`<section class="card">${steps}${note(html`${remembers[0]} ${remembers[1]} ${remembers[2]}`)}</section></div>`,
       html`<section class="card"><h2>Import a statement</h2><p class="muted">Have a Mobile Money or bank statement saved as a CSV `,

@@ -122,7 +122,7 @@
     openModal(html`${[
       html`<h3>${order ? 'Edit order' : 'New order'}</h3><form class="form" id="of" autocomplete="off">`,
       html`<div class="row2"><label class="field"><span>Customer</span>`,
-      html`<input id="oCust" autofocus list="custList" placeholder="e.g. Nakato Grace" value="${o.customer}">`,
+      html`<input id="oCust" autofocus list="custList" placeholder="${sentenceText('e.g. {example}', { example: ownerCountry().person })}" value="${o.customer}">`,
       html`${orderOptions('custList', data && data.customers)}</label>`,
       html`<label class="field"><span>Date</span><input id="oDate" type="date" value="${o.date}"></label></div>`,
       html`<div class="row2"><label class="field"><span>Product</span>`,

@@ -13,10 +13,10 @@ TindoI18n.add('report', {
     lg: 'Yongerako erinnya lya bizinensi yo mu {settings} liwandiikibwe ku lipoota.',
     sw: 'Ongeza jina la biashara yako katika {settings} ili lichapishwe kwenye ripoti.',
   },
-  'The report counts money tagged {business} only. Money with a Mobile Money transaction ID can be checked against your MTN or Airtel statement, which is what makes the report believable to a lender. Saving your Mobile Money SMS in Tindo raises that share.': {
-    lg: "Lipoota ebala ensimbi ezaateekebwako {business} zokka. Ensimbi ezirina ennamba y'okusasula eya Mobile Money zisobola okukeberwa ku sitatimenti yo eya MTN oba Airtel, " +
+  'The report counts money tagged {business} only. Money with a Mobile Money transaction ID can be checked against your {brands} statement, which is what makes the report believable to a lender. Saving your Mobile Money SMS in Tindo raises that share.': {
+    lg: "Lipoota ebala ensimbi ezaateekebwako {business} zokka. Ensimbi ezirina ennamba y'okusasula eya Mobile Money zisobola okukeberwa ku sitatimenti yo eya {brands}, " +
       "ekyo kye kifuula lipoota okukkirizibwa awola ensimbi. Okutereka SMS zo eza Mobile Money mu Tindo kyongera omugabo ogwo.",
-    sw: 'Ripoti inahesabu pesa zilizowekwa alama {business} pekee. Pesa zenye namba ya muamala ya Mobile Money zinaweza kulinganishwa na taarifa yako ya MTN au Airtel, ' +
+    sw: 'Ripoti inahesabu pesa zilizowekwa alama {business} pekee. Pesa zenye namba ya muamala ya Mobile Money zinaweza kulinganishwa na taarifa yako ya {brands}, ' +
       'jambo linaloifanya ripoti iaminike kwa mkopeshaji. Kuhifadhi SMS zako za Mobile Money katika Tindo kunaongeza sehemu hiyo.',
   },
   'from {turnover} in {span}, about {projected} for the year': {

@@ -93,8 +93,8 @@
       business.setup_done ? '' : html`<p class="callout warn small">${sentence('Add your business name in {settings} so it is printed on the report.',
         { settings: html`<a href="#" data-go="settings">Settings</a>` })}</p>`,
       note(sentence('The report counts money tagged {business} only. Money with a Mobile Money transaction ID can be checked against ' +
-        'your MTN or Airtel statement, which is what makes the report believable to a lender. Saving your Mobile Money SMS in Tindo ' +
-        'raises that share.', { business: html`<b>Business</b>` })),
+        'your {brands} statement, which is what makes the report believable to a lender. Saving your Mobile Money SMS in Tindo ' +
+        'raises that share.', { business: html`<b>Business</b>`, brands: namesJoined(ownerCountry().brands) })),
       html`</section></div>`,
       html`<section class="card mt" id="taxCard"><h2><span>Tax guide</span><span class="pill">Estimate</span></h2>`,
       html`<p class="muted">Working it out...</p></section>`,
