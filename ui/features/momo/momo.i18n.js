@@ -114,6 +114,7 @@ TindoI18n.add('momo', {
   'Save selected': { lg: 'Tereka ebirondeddwa', sw: 'Hifadhi vilivyochaguliwa' },
   'Who': { lg: 'Ani', sw: 'Nani' },
   'What': { lg: 'Ki', sw: 'Nini' },
+  'Save this one': { lg: 'Tereka kino', sw: 'Hifadhi huu' },
   'Tick at least one row': { lg: 'Londa olunyiriri nga lumu', sw: 'Weka alama angalau safu moja' },
   'Tindo is not allowed to read SMS. You can still paste messages.': {
     lg: "Tindo tekkirizibwa kusoma SMS. Osobola okuteekamu obubaka wekka.", sw: 'Tindo hairuhusiwi kusoma SMS. Bado unaweza kubandika jumbe.',
@@ -139,6 +140,18 @@ TindoI18n.add('momo', {
 
 // The texts that hold a count, by each language's plural rules.
 TindoI18n.addCounted({
+  '{n} item read': {
+    lg: { one: 'Ekintu {n} kisomeddwa', other: 'Ebintu {n} bisomeddwa' },
+    sw: { one: 'Kipengele {n} kimesomwa', other: 'Vipengele {n} vimesomwa' },
+  },
+  '{n} message gave nothing': {
+    lg: { one: 'Obubaka {n} tebuvuddemu kantu', other: 'Obubaka {n} tebuvuddemu kantu' },
+    sw: { one: 'Ujumbe {n} haukutoa kitu', other: 'Jumbe {n} hazikutoa kitu' },
+  },
+  '{n} row gave nothing': {
+    lg: { one: 'Olunyiriri {n} teruvuddemu kantu', other: 'Ennyiriri {n} teziviriddemu kantu' },
+    sw: { one: 'Safu {n} haikutoa kitu', other: 'Safu {n} hazikutoa kitu' },
+  },
   '{n} row without a date or amount left out': {
     lg: { one: 'olunyiriri {n} olutaliimu lunaku oba muwendo lurekeddwa', other: 'ennyiriri {n} ezitaliimu lunaku oba muwendo zirekeddwa' },
     sw: { one: 'safu {n} isiyo na tarehe au kiasi imeachwa', other: 'safu {n} zisizo na tarehe au kiasi zimeachwa' },

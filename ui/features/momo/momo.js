@@ -80,7 +80,8 @@
       html`<textarea id="smsText" class="sms-box" placeholder="${example}"></textarea>`,
       html`<label class="field"><span>${sentence('If the message doesn\'t say {brands}, use', { brands: namesJoined(country.brands) })}</span>${
         html`<select id="smsAcc">${momoAccountOptions()}</select></label>`}`,
-      html`<button type="button" class="btn primary wide" id="readSms">Read messages</button></section>`,
+      html`<button type="button" class="btn primary wide" id="readSms">Read messages</button>`,
+      html`<p class="muted small hidden" id="smsCount" role="status"></p></section>`,
       html`<section class="card">${steps}${note(html`${remembers[0]} ${remembers[1]} ${remembers[2]}`)}</section></div>`,
       html`<section class="card"><h2>Import a statement</h2><p class="muted">Have a Mobile Money or bank statement saved as a CSV `,
       html`file (or open in Excel)? Choose the file, or copy the rows from the spreadsheet and paste them here. Rows already saved are skipped.</p>`,
@@ -88,7 +89,8 @@
       html`<span class="name"><b id="stName">Choose a file</b><small class="muted">CSV or text, from Mobile Money or your bank</small></span></label>`,
       html`<label class="field"><span>This statement is for</span><select id="stAcc">${momoAccountOptions()}</select></label>`,
       html`<textarea id="stText" class="sms-box" placeholder="Or paste the rows here, with the header row (Date, Details, Amount ...)"></textarea>`,
-      html`<div class="modal-actions"><button type="button" class="btn" id="readSt">Read statement</button></div>`,
+      html`<div class="modal-actions"><p class="muted small hidden" id="stCount" role="status"></p>`,
+      html`<button type="button" class="btn" id="readSt">Read statement</button></div>`,
       html`<div id="stMap"></div></section><div id="smsResult"></div>`,
     ]}`;
 
@@ -122,6 +124,10 @@
     // A pasted list is not the phone's: saving it must not move the phone's read position.
     state.smsUpTo = 0;
     state.parsed = items || [];
+    // What the page can see: each message is one block between empty lines, and gives one item.
+    const messages = text.split(/\n\s*\n/).filter((m) => m.trim()).length;
+    readCount('#smsCount', state.parsed.length, counted(Math.max(0, messages - state.parsed.length),
+      '{n} message gave nothing', '{n} messages gave nothing'), messages > state.parsed.length);
     renderParsed();
   }
 
@@ -155,8 +161,18 @@
     renderStatementMap(answer);
     state.smsUpTo = 0;
     state.parsed = answer.items || [];
+    const skipped = Number(answer.skipped) || 0;
+    readCount('#stCount', state.parsed.length, counted(skipped, '{n} row gave nothing', '{n} rows gave nothing'), skipped > 0);
     if (state.parsed.length) renderParsed();
     else $('#smsResult').innerHTML = emptyState('report', 'No rows could be read', 'Tell Tindo which column is the date and which is the amount, above.');
+  }
+
+  // The line by a Read button: how many items were read and, when some gave nothing, how many.
+  function readCount(where, read, nothing, anyNothing) {
+    const line = $(where);
+    if (!line) return;
+    line.textContent = counted(read, '{n} item read', '{n} items read') + (anyNothing ? ' · ' + nothing : '');
+    line.classList.remove('hidden');
   }
 
   function renderStatementMap(answer) {
