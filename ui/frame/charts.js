@@ -70,7 +70,7 @@ function donut(slices, total) {
     const large = a1 - a0 > Math.PI ? 1 : 0;
     const d = 'M' + point(70, a0) + ' A70 70 0 ' + large + ' 1 ' + point(70, end) +
       ' L' + point(46, end) + ' A46 46 0 ' + large + ' 0 ' + point(46, a0) + ' Z';
-    paths.push(html`<path d="${d}" fill="${s.color}"><title>${s.name}: ${fmt(s.amount)}</title></path>`);
+    paths.push(html`<path d="${d}" fill="${s.color}"><title>${inOwnersLanguage(s.name)}: ${fmt(s.amount)}</title></path>`);
     a0 = a1;
   });
   const label = html`<text x="90" y="86" text-anchor="middle" font-size="11" fill="var(--muted)">Spent</text>`;
@@ -94,8 +94,8 @@ function trendBars(months) {
   const scale = Math.max(0, ...list.map((m) => Math.max(m.income || 0, m.expense || 0))) || 1;
   const pct = (v) => (((v || 0) / scale) * 100).toFixed(2) + '%';
   const month = (m) => {
-    const income = html`<div class="b i" style="height:${pct(m.income)}" title="In: ${fmt(m.income)}"></div>`;
-    const expense = html`<div class="b e" style="height:${pct(m.expense)}" title="Out: ${fmt(m.expense)}"></div>`;
+    const income = html`<div class="b i" style="height:${pct(m.income)}" title="${sentenceText('In: {amount}', { amount: fmt(m.income) })}"></div>`;
+    const expense = html`<div class="b e" style="height:${pct(m.expense)}" title="${sentenceText('Out: {amount}', { amount: fmt(m.expense) })}"></div>`;
     return html`<div class="m"><div class="pair">${income}${expense}</div><div class="lbl">${shortMonth(m.month)}</div></div>`;
   };
   return html`<div class="trend">${list.map(month)}</div>`;

@@ -34,6 +34,9 @@
     '\u2212 Expense': { lg: '\u2212 Ensaasaanya', sw: '\u2212 Matumizi' },
     '+ Income': { lg: '+ Ensimbi eziyingidde', sw: '+ Mapato' },
     'Track every shilling': { lg: 'Manya buli siringi', sw: 'Fuatilia kila shilingi' },
+    'Previous month': { lg: 'Omwezi oguwedde', sw: 'Mwezi uliopita' },
+    'Next month': { lg: 'Omwezi oguddako', sw: 'Mwezi ujao' },
+    'Main': { lg: 'Ebikulu', sw: 'Kuu' },
 
     // Overview
     'Total balance': { lg: 'Ensimbi zonna eziriwo', sw: 'Salio lote' },
@@ -121,6 +124,10 @@
     '{list} or {last}': { lg: '{list} oba {last}', sw: '{list} au {last}' },
     '{list} and {last}': { lg: '{list} ne {last}', sw: '{list} na {last}' },
     'e.g. {example}': { lg: 'okug. {example}', sw: 'mf. {example}' },
+
+    // Charts' tooltips
+    'In: {amount}': { lg: 'Eziyingidde: {amount}', sw: 'Zilizoingia: {amount}' },
+    'Out: {amount}': { lg: 'Ezifulumye: {amount}', sw: 'Zilizotoka: {amount}' },
   };
 
   // Names the program gave: the seeded accounts and categories, the kinds of account, and the
@@ -149,6 +156,7 @@
     'Untracked / Unknown': { lg: 'Tebimanyiddwa', sw: 'Haijulikani' },
     'Other': { lg: 'Ebirala', sw: 'Nyingine' },
     'Client Payments': { lg: "Okusasula kw'abakasitoma", sw: 'Malipo ya wateja' },
+    'On credit': { lg: 'Ku bbanja', sw: 'Kwa mkopo' },
     'Other Income': { lg: 'Enyingiza endala', sw: 'Mapato mengine' },
     'Starting balance': { lg: "Ensimbi ez'okutandika", sw: 'Salio la kuanzia' },
     'Mobile money fees': { lg: 'Ebisale bya mobile money', sw: 'Ada za mobile money' },
@@ -282,6 +290,12 @@
     return table ? table[key] : null;
   }
 
+  // A word the program gave (a seeded name, a list's word) in the language in force, or null.
+  function given(key) {
+    const entry = language === 'en' || !Object.prototype.hasOwnProperty.call(SEEDED, key) ? null : SEEDED[key];
+    return (entry && entry[language]) || null;
+  }
+
   // The text of `key` in the language in force, or null where the tables have none.
   function word(key) {
     const entry = language === 'en' ? null : lookup(key);
@@ -320,8 +334,9 @@
     return false;
   }
 
-  // The attributes people are shown or read out: input hints, tooltips and spoken labels.
-  const SHOWN_ATTRIBUTES = ['placeholder', 'title', 'aria-label'];
+  // The attributes people are shown or read out: input hints, tooltips, spoken labels and the
+  // labels a table's rows show as cards on a phone.
+  const SHOWN_ATTRIBUTES = ['placeholder', 'title', 'aria-label', 'data-l'];
 
   function walkAll(root) {
     const texts = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
@@ -401,5 +416,5 @@
   }
 
   window.TindoI18n = { WORDS, MONEY_WORDS: tables.money, SCREEN_WORDS: tables.screens, COUNTED, CALENDAR, tables, add, addCounted, counted, calendar, use,
-    language: () => language, word, within };
+    language: () => language, word, within, given };
 })();

@@ -9,12 +9,12 @@ function inOwnersLanguage(key) {
   return (window.TindoI18n && window.TindoI18n.word(key)) || key;
 }
 
-// A value as the page shows it: a name the program gave in the owner's language, a date, a
-// month ("Jun 2026") or a long date ("31 December 2026") as the page writes them, anything else
-// as it came.
+// A value as the page shows it: a name the program gave in the owner's language (also when it
+// comes as a bare text, such as a credit's "On credit"), a date, a month ("Jun 2026") or a long
+// date ("31 December 2026") as the page writes them, anything else as it came.
 function lineValue(v) {
   if (v === null || v === undefined) return '';
-  if (typeof v !== 'object') return String(v);
+  if (typeof v !== 'object') return (window.TindoI18n && window.TindoI18n.given(String(v))) || String(v);
   if (typeof v.name === 'string') return inOwnersLanguage(v.name);
   if (typeof v.date === 'string') return niceDate(v.date) || v.date;
   if (typeof v.month === 'string') {

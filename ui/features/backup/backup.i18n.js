@@ -3,6 +3,11 @@
 
 TindoI18n.add('screens', {
   'Locked backup': { lg: 'Kkopi esibiddwa', sw: 'Nakala iliyofungwa' },
+  'locked backup': { lg: 'kkopi esibiddwa', sw: 'nakala iliyofungwa' },
+  'Use a {locked} for anything you keep online: it cannot be opened without your password.': {
+    lg: 'Kozesa {locked} ku kyonna ky\'oteeka ku yintaneeti: tekisobola kugguddwawo awatali kigambo kyo eky\'ekyama.',
+    sw: 'Tumia {locked} kwa chochote unachoweka mtandaoni: haiwezi kufunguliwa bila nenosiri lako.',
+  },
   'Your books are locked with your PIN, so their backup is locked too, with a password you choose.': {
     lg: 'Ebitabo byo bisibiddwa ne PIN yo, kale ne kkopi yaabyo esibibwa, n\'ekigambo ekyekusifu ky\'olonda.',
     sw: 'Daftari zako zimefungwa kwa PIN yako, hivyo nakala yake inafungwa pia, kwa nenosiri unalochagua.',

@@ -2,6 +2,7 @@
 'use strict';
 
 TindoI18n.add('money', {
+  'Monthly budget for {category}': { lg: 'Embalirira ya buli mwezi eya {category}', sw: 'Bajeti ya kila mwezi ya {category}' },
   'Set a monthly limit for each kind of spending. Leave 0 for no limit.': {
     lg: "Teekawo ekkomo lya buli mwezi ku buli kika ky'ensaasaanya. Leka 0 bw'oba toyagala kkomo.",
     sw: 'Weka kikomo cha kila mwezi kwa kila aina ya matumizi. Acha 0 ikiwa hutaki kikomo.',

@@ -34,7 +34,7 @@
         line = spent ? sentence('{spent} spent · no limit', { spent: fmt(spent) }) : html`No limit`;
       }
       const chip = html`<span class="chip"><i class="dot" style="background:${safeColor(c.color)}"></i>${c.name}</span>`;
-      const box = html`<input type="text" data-money data-budget="${c.id}" placeholder="0" aria-label="Monthly budget for ${c.name}" value="${
+      const box = html`<input type="text" data-money data-budget="${c.id}" placeholder="0" aria-label="${sentenceText('Monthly budget for {category}', { category: { name: c.name } })}" value="${
         budget ? plain(budget) : ''}">`;
       return html`<div class="budget-row"><div class="budget-cat">${chip}<span class="muted small">${line}</span></div>${box}${bar}</div>`;
     });

@@ -3,6 +3,8 @@
 
 TindoI18n.add('screens', {
   'What kind of business?': { lg: 'Bizinensi ya kika ki?', sw: 'Ni biashara ya aina gani?' },
+  'Business name': { lg: 'Erinnya lya bizinensi', sw: 'Jina la biashara' },
+  'Back': { lg: 'Ddayo', sw: 'Rudi' },
   'Your name': { lg: 'Erinnya lyo', sw: 'Jina lako' },
   'Business phone': { lg: 'Essimu ya bizinensi', sw: 'Simu ya biashara' },
   'How customers pay you': { lg: 'Bakasitoma bwe bakusasula', sw: 'Jinsi wateja wanavyokulipa' },

@@ -2,6 +2,7 @@
 'use strict';
 
 TindoI18n.add('orders', {
+  'e.g. Rice 25kg, Logo design': { lg: 'okug. Omuceere 25kg, Logo design', sw: 'mf. Mchele 25kg, Muundo wa nembo' },
   'Profit is the sale price less supplier and delivery costs.': {
     lg: "Amagoba gwe muwendo gw'okutunda nga oggyeeko ssente z'omusuubuzi n'ez'okutwala.",
     sw: 'Faida ni bei ya mauzo ukiondoa gharama za msambazaji na za usafirishaji.',
@@ -72,6 +73,7 @@ TindoI18n.add('orders', {
 });
 
 TindoI18n.add('orders', {
+  'e.g. Rice 25kg, Logo design': { lg: 'okug. Omuceere 25kg, Logo design', sw: 'mf. Mchele 25kg, Muundo wa nembo' },
   'sales': { lg: 'ebitundiddwa', sw: 'mauzo' },
   'costs': { lg: 'ebisaasaanyiziddwa', sw: 'gharama' },
 });

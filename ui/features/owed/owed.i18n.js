@@ -38,7 +38,7 @@ TindoI18n.add('owed', {
   'Expected payment': { lg: "Ensimbi z'olindirira", sw: 'Malipo yanayotarajiwa' },
   'Amount received': { lg: 'Omuwendo ogufunye', sw: 'Kiasi kilichopokelewa' },
   'Into account': { lg: 'Mu akawunti', sw: 'Kwenye akaunti' },
-  'This saves the money as business income (Client Payments). If the client paid only part, change the amount.': { lg: "Kino kitereka ensimbi ng'enyingiza ya bizinensi (Client Payments). Kasitoma bw'aba asasudde kitundu, kyusa omuwendo.", sw: 'Hii inahifadhi pesa kama mapato ya biashara (Client Payments). Mteja akilipa sehemu tu, badilisha kiasi.' },
+  'This saves the money as business income ({category}). If the client paid only part, change the amount.': { lg: "Kino kitereka ensimbi ng'enyingiza ya bizinensi ({category}). Kasitoma bw'aba asasudde kitundu, kyusa omuwendo.", sw: 'Hii inahifadhi pesa kama mapato ya biashara ({category}). Mteja akilipa sehemu tu, badilisha kiasi.' },
   'Payment recorded': { lg: 'Okusasula kuwandiikiddwa', sw: 'Malipo yamerekodiwa' },
   'New invoice': { lg: 'Invoyisi empya', sw: 'Ankara mpya' },
   'Client phone (for WhatsApp)': { lg: 'Essimu ya kasitoma (eya WhatsApp)', sw: 'Simu ya mteja (kwa WhatsApp)' },
@@ -97,10 +97,10 @@ TindoI18n.add('owed', {
     lg: "Kasitoma bw'atwala ekintu n'asasula oluvannyuma, nyiga {button}, londa kasitoma owandiike omuwendo. Tindo ekuuma byonna buli kasitoma by\u2019abanjibwa.",
     sw: 'Mteja akichukua kitu na kulipa baadaye, bonyeza {button}, chagua mteja na uandike kiasi. Tindo inahifadhi jumla ambayo kila mteja anadaiwa.',
   },
-  '{record} saves the money as business income under Client Payments and lowers what the client still owes. A client can pay in parts. {send} and {remind} open WhatsApp or SMS with the invoice or a polite reminder already written. Nothing is sent until you press send there.': {
-    lg: "{record} etereka ensimbi ng'enyingiza ya bizinensi wansi wa Client Payments era ekendeeza ku kasitoma by'akyabanjibwa. Kasitoma asobola okusasula mu bitundu. " +
+  '{record} saves the money as business income under {category} and lowers what the client still owes. A client can pay in parts. {send} and {remind} open WhatsApp or SMS with the invoice or a polite reminder already written. Nothing is sent until you press send there.': {
+    lg: "{record} etereka ensimbi ng'enyingiza ya bizinensi wansi wa {category} era ekendeeza ku kasitoma by'akyabanjibwa. Kasitoma asobola okusasula mu bitundu. " +
       "{send} ne {remind} biggulawo WhatsApp oba SMS nga invoyisi oba okujjukiza okw'ekitiibwa kumaze okuwandiikibwa. Tewali kisindikibwa okutuusa lw'onyiga send eyo.",
-    sw: '{record} inahifadhi pesa kama mapato ya biashara chini ya Client Payments na kupunguza anachodaiwa mteja. Mteja anaweza kulipa kwa awamu. ' +
+    sw: '{record} inahifadhi pesa kama mapato ya biashara chini ya {category} na kupunguza anachodaiwa mteja. Mteja anaweza kulipa kwa awamu. ' +
       '{send} na {remind} hufungua WhatsApp au SMS ikiwa na ankara au ukumbusho wa heshima tayari. Hakuna kinachotumwa mpaka ubonyeze tuma huko.',
   },
   '{amount} has already been received.': { lg: '{amount} bimaze okufunibwa.', sw: '{amount} imeshapokelewa.' },

@@ -103,9 +103,9 @@
     const done = paid.length > 0 && html`<section class="card paid-card"><h2>Fully paid</h2>${paid.map(paidRow)}</section>`;
     const page = $('#page');
     page.innerHTML = html`${head}${sum}${credit}${table}${done}${note(sentence('{record} saves the money as business income under ' +
-      'Client Payments and lowers what the client still owes. A client can pay in parts. {send} and {remind} open WhatsApp or SMS ' +
+      '{category} and lowers what the client still owes. A client can pay in parts. {send} and {remind} open WhatsApp or SMS ' +
       'with the invoice or a polite reminder already written. Nothing is sent until you press send there.',
-    { record: html`<b>Record payment</b>`, send: html`<b>Send</b>`, remind: html`<b>Remind</b>` }))}`;
+    { record: html`<b>Record payment</b>`, send: html`<b>Send</b>`, remind: html`<b>Remind</b>`, category: inOwnersLanguage('Client Payments') }))}`;
     const itemOf = (id) => items.find((r) => r.id === Number(id));
     const customerOf = (id) => (book.customers || []).find((c) => c.client_id === Number(id));
     $('#newOwed', page).onclick = () => openReceivable(null, owed.clients || []);
@@ -131,7 +131,7 @@
     openModal(html`${[
       html`<h3>${item ? 'Edit expected payment' : 'New expected payment'}</h3><form class="form" id="rf" autocomplete="off">`,
       html`<div class="row2"><label class="field"><span>Client</span>`,
-      html`<input id="rClient" autofocus list="clientList" placeholder="e.g. Kato Hardware" value="${r.client}"></label>`,
+      html`<input id="rClient" autofocus list="clientList" placeholder="${sentenceText('e.g. {example}', { example: ownerCountry().person })}" value="${r.client}"></label>`,
       html`<label class="field"><span>Client phone</span><input id="rPhone" type="tel" placeholder="Optional" value="${r.phone}"></label></div>`,
       clientList('clientList', clients.map((c) => c.name)),
       html`<label class="field"><span>What is it for?</span><input id="rDesc" placeholder="e.g. Website, first half" value="${r.description}"></label>`,
@@ -165,7 +165,8 @@
       html`<input id="rpAmt" type="text" data-money autofocus value="${plain(item.outstanding)}"></label>`,
       html`<label class="field"><span>Into account</span>${raw(filterSelect('rpAcc', firstAccountOf('mobile_money'), accountOptions()))}</label></div>`,
       html`<label class="field"><span>Date</span><input id="rpDate" type="date" value="${todayText()}"></label>`,
-      html`<p class="muted small">This saves the money as business income (Client Payments). If the client paid only part, change the amount.</p>`,
+      html`<p class="muted small">${sentence('This saves the money as business income ({category}). If the client paid only part, change the amount.',
+        { category: inOwnersLanguage('Client Payments') })}</p>`,
       html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn" id="rpNo">Cancel</button>`,
       html`<button type="submit" class="btn primary">Record payment</button></div></div></form>`,
     ]}`,
@@ -195,7 +196,7 @@
       : sentence('Add "How customers pay you" in Settings to print it on invoices');
     openModal(html`${[
       html`<h3>New invoice</h3><form class="form" id="invf" autocomplete="off">`,
-      html`<div class="row2"><label class="field"><span>Client</span><input id="iClient" autofocus list="clientList" placeholder="e.g. Sarah Namubiru"></label>`,
+      html`<div class="row2"><label class="field"><span>Client</span><input id="iClient" autofocus list="clientList" placeholder="${sentenceText('e.g. {example}', { example: ownerCountry().person })}"></label>`,
       html`<label class="field"><span>Client phone (for WhatsApp)</span>`,
       html`<input id="iPhone" type="tel" inputmode="tel" placeholder="e.g. ${ownerCountry().phone}"></label></div>`,
       clientList('clientList', clients.map((c) => c.name)),

@@ -2,6 +2,7 @@
 'use strict';
 
 TindoI18n.add('money', {
+  'Pay {bill}': { lg: 'Sasula {bill}', sw: 'Lipa {bill}' },
   'Never be surprised by rent or a subscription again.': {
     lg: "Ppangisa oba ssente z'okwewandiisa tezikyakwekanga nate.",
     sw: 'Usishtukizwe tena na kodi ya nyumba au usajili.',

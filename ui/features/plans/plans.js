@@ -156,7 +156,7 @@
     const chosen = accounts.some((a) => a.id === bill.account_id) ? bill.account_id : accounts.length ? accounts[0].id : '';
     const from = accounts.map((a) => [a.id, esc(a.name) + ' (' + esc(compact(a.balance)) + ')']);
     openModal(html`${[
-      html`<h3>Pay ${bill.name}</h3><form class="form" id="pf" autocomplete="off">`,
+      html`<h3>${sentence('Pay {bill}', { bill: bill.name })}</h3><form class="form" id="pf" autocomplete="off">`,
       html`<label class="field"><span>Amount paid</span><input id="pAmt" type="text" data-money autofocus value="${bill.amount ? plain(bill.amount) : ''}"></label>`,
       html`<label class="field"><span>Paid from</span>${raw(filterSelect('pAcc', chosen, from))}</label>`,
       html`<label class="field"><span>Date</span><input id="pDate" type="date" value="${todayText()}"></label>`,

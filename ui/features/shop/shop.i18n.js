@@ -59,6 +59,7 @@ TindoI18n.add('shop', {
     lg: "Bw'owandiika kye wasasula, kiterekebwa ng'ensaasaanya ya bizinensi wansi wa Ebyamaguzi n'ebikozesebwa.",
     sw: 'Ukiandika ulicholipa, kinahifadhiwa kama matumizi ya biashara chini ya Mzigo na Vifaa.',
   },
+  'Stock came in · {product}': { lg: 'Ebyamaguzi bizze · {product}', sw: 'Mzigo umefika · {product}' },
   '{n} left': { lg: 'Bisigadde {n}', sw: 'Zimebaki {n}' },
   '{n} sold today': { lg: 'Bitundiddwa {n} leero', sw: 'Zimeuzwa {n} leo' },
   '{price} each · not counted': { lg: '{price} buli kimu · tebibalibwa', sw: '{price} kila kimoja · havihesabiwi' },

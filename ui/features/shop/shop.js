@@ -207,7 +207,7 @@
     const accounts = (state.boot && state.boot.accounts) || [];
     const counted = product.stock !== null && product.stock !== undefined;
     openModal(html`${[
-      html`<h3>Stock came in · ${product.name}</h3><form class="form" id="rsf" autocomplete="off">`,
+      html`<h3>${sentence('Stock came in · {product}', { product: product.name })}</h3><form class="form" id="rsf" autocomplete="off">`,
       html`<p class="muted">${counted ? sentence('{n} left now.', { n: plain(product.stock) }) : 'Not counted yet. Tindo starts counting from this number.'}</p>`,
       html`<div class="row2"><label class="field"><span>How many came in</span><input id="rsQty" type="text" inputmode="numeric" autofocus></label>`,
       html`<label class="field"><span>What you paid for them (UGX)</span>`,
