@@ -160,14 +160,14 @@ describe('the language layer', () => {
     assert.equal(await page.locator('#nav [data-page="ask"]').getAttribute('data-page'), 'ask');
 
     await page.evaluate(() => openModal('<h3>Probe</h3><p id="spaced">  Save  </p><p id="longer">Save number</p>' +
-      '<p id="biz">Business name</p><p data-no-translate id="kept">Save</p><div class="msg"><p id="msg">Save</p></div>' +
+      '<p id="biz">Business names</p><p data-no-translate id="kept">Save</p><div class="msg"><p id="msg">Save</p></div>' +
       '<textarea id="typed">Save</textarea><input id="hint" placeholder="Optional"><textarea id="hint2" placeholder="Optional"></textarea>'));
     const probe = await page.evaluate(() => Object.fromEntries(['spaced', 'longer', 'biz', 'kept', 'msg', 'typed'].map((id) => [id, document.getElementById(id).textContent])
       .concat([['hint', document.getElementById('hint').placeholder], ['hint2', document.getElementById('hint2').placeholder],
         ['close', document.querySelector('.sheet-x').getAttribute('aria-label')]])));
     assert.deepEqual(probe, {
-      spaced: '  Tereka  ', longer: 'Save number', biz: 'Business name', kept: 'Save', msg: 'Save', typed: 'Save',
-      hint: 'Si kya tteeka', hint2: 'Si kya tteeka', close: 'Close',
+      spaced: '  Tereka  ', longer: 'Save number', biz: 'Business names', kept: 'Save', msg: 'Save', typed: 'Save',
+      hint: 'Si kya tteeka', hint2: 'Si kya tteeka', close: 'Ggalawo',
     });
     // Text set later into an element already on screen is swapped too.
     await page.evaluate(() => toast('Save'));

@@ -34,9 +34,6 @@
     '\u2212 Expense': { lg: '\u2212 Ensaasaanya', sw: '\u2212 Matumizi' },
     '+ Income': { lg: '+ Ensimbi eziyingidde', sw: '+ Mapato' },
     'Track every shilling': { lg: 'Manya buli siringi', sw: 'Fuatilia kila shilingi' },
-    'Previous month': { lg: 'Omwezi oguwedde', sw: 'Mwezi uliopita' },
-    'Next month': { lg: 'Omwezi oguddako', sw: 'Mwezi ujao' },
-    'Main': { lg: 'Ebikulu', sw: 'Kuu' },
 
     // Overview
     'Total balance': { lg: 'Ensimbi zonna eziriwo', sw: 'Salio lote' },
@@ -119,15 +116,19 @@
     'Past chats': { lg: "Emboozi ez'edda", sw: 'Mazungumzo ya zamani' },
     'Advisor settings': { lg: "Enteekateeka z'omuwabuzi", sw: 'Mipangilio ya mshauri' },
     'Thinking\u2026': { lg: 'Ndowooza\u2026', sw: 'Nafikiri\u2026' },
+  };
 
-    // Names joined as people say them
+  // The frame's other texts: the top bar's and tab bar's tooltips and spoken labels, the
+  // charts' tooltips, and the pieces that join names and examples into a sentence.
+  const FRAME = {
+    'Previous month': { lg: 'Omwezi oguwedde', sw: 'Mwezi uliopita' },
+    'Next month': { lg: 'Omwezi oguddako', sw: 'Mwezi ujao' },
+    'Main': { lg: 'Ebikulu', sw: 'Kuu' },
+    'In: {amount}': { lg: 'Eziyingidde: {amount}', sw: 'Zilizoingia: {amount}' },
+    'Out: {amount}': { lg: 'Ezifulumye: {amount}', sw: 'Zilizotoka: {amount}' },
     '{list} or {last}': { lg: '{list} oba {last}', sw: '{list} au {last}' },
     '{list} and {last}': { lg: '{list} ne {last}', sw: '{list} na {last}' },
     'e.g. {example}': { lg: 'okug. {example}', sw: 'mf. {example}' },
-
-    // Charts' tooltips
-    'In: {amount}': { lg: 'Eziyingidde: {amount}', sw: 'Zilizoingia: {amount}' },
-    'Out: {amount}': { lg: 'Ezifulumye: {amount}', sw: 'Zilizotoka: {amount}' },
   };
 
   // Names the program gave: the seeded accounts and categories, the kinds of account, and the
@@ -196,7 +197,7 @@
 
   // The features' tables by name: the money pages add to "money", the welcome, lock, backup,
   // Help and Settings screens to "screens", every later feature to its own.
-  const tables = { money: {}, screens: {}, seeded: SEEDED };
+  const tables = { money: {}, screens: {}, seeded: SEEDED, frame: FRAME };
 
   function add(name, texts) {
     const table = tables[name] || (tables[name] = {});
