@@ -115,10 +115,16 @@ async function show(page, screen) {
   await m.readsDone(page);
 }
 
+const PHONE = {
+  width: 390, height: 844, hasTouch: true,
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130 Mobile Safari/537.36',
+};
+
 // Every view of one language: the screens with the frame around them, each window a screen
-// opens, and the welcome's steps.
-async function viewsIn() {
-  const view = await h.openPage(browser, server);
+// opens, and the welcome's steps; on a phone (`phone`) the screens, the tab bar and the More
+// sheet, whose texts say "phone" and "tap".
+async function viewsIn(phone) {
+  const view = await h.openPage(browser, server, phone ? PHONE : undefined);
   try {
     const { page } = view;
     const out = {};
@@ -130,7 +136,8 @@ async function viewsIn() {
     });
     for (const screen of SCREENS) {
       await show(page, screen);
-      out[screen] = await pieces(page, '#nav, .topbar, #page');
+      out[screen] = await pieces(page, '#nav, .topbar, #tabbar, #page');
+      if (phone) continue;
       for (const opener of WINDOWS[screen] || []) {
         const control = page.locator(opener).first();
         if (!(await control.count())) {
@@ -145,6 +152,12 @@ async function viewsIn() {
         out[screen + ' ' + opener] = await pieces(page, '#modalCard');
         await m.escape(page);
       }
+    }
+    if (phone) {
+      await page.locator('#tabbar [data-tab="more"]').click();
+      await page.waitForSelector('#modal:not(.hidden) .more-list');
+      out.more = await pieces(page, '#modalCard');
+      await m.escape(page);
     }
     for (let step = 0; step <= 5; step++) {
       await page.evaluate((s) => Tindo.welcome.openWelcome(s), step);
@@ -174,10 +187,16 @@ function stripped(t, got) {
   return t.replace(new RegExp('(?<![A-Za-z])(' + words.join('|') + ')(?![A-Za-z])', 'g'), ' ');
 }
 
-test('every text of every screen, window and welcome step is said in Luganda and Kiswahili', async () => {
-  const english = await viewsIn();
+for (const phone of [false, true]) {
+  test('every text of every screen, window and welcome step is said in Luganda and Kiswahili' + (phone ? ', on a phone' : ''), async () => {
+    await allSaid(phone);
+  });
+}
+
+async function allSaid(phone) {
+  const english = await viewsIn(phone);
   for (const language of ['lg', 'sw']) {
-    const other = await m.inLanguage(server, { language }, () => viewsIn());
+    const other = await m.inLanguage(server, { language }, () => viewsIn(phone));
     const left = [];
     for (const name of Object.keys(english)) {
       if (['same', 'months', 'examples'].includes(name)) continue;
@@ -193,4 +212,4 @@ test('every text of every screen, window and welcome step is said in Luganda and
     }
     assert.deepEqual(left, [], language + ': still English:\n' + left.join('\n'));
   }
-});
+}

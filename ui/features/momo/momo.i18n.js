@@ -115,6 +115,7 @@ TindoI18n.add('momo', {
   'Who': { lg: 'Ani', sw: 'Nani' },
   'What': { lg: 'Ki', sw: 'Nini' },
   'Save this one': { lg: 'Tereka kino', sw: 'Hifadhi huu' },
+  'Paste': { lg: 'Teekamu', sw: 'Bandika' },
   'Tick at least one row': { lg: 'Londa olunyiriri nga lumu', sw: 'Weka alama angalau safu moja' },
   'Tindo is not allowed to read SMS. You can still paste messages.': {
     lg: "Tindo tekkirizibwa kusoma SMS. Osobola okuteekamu obubaka wekka.", sw: 'Tindo hairuhusiwi kusoma SMS. Bado unaweza kubandika jumbe.',

@@ -2,6 +2,7 @@
 'use strict';
 
 TindoI18n.add('orders', {
+  'sale {sale}, costs {costs}': { lg: 'ebitundiddwa {sale}, ebisaasaanyiziddwa {costs}', sw: 'mauzo {sale}, gharama {costs}' },
   'e.g. Rice 25kg, Logo design': { lg: 'okug. Omuceere 25kg, Logo design', sw: 'mf. Mchele 25kg, Muundo wa nembo' },
   'Profit is the sale price less supplier and delivery costs.': {
     lg: "Amagoba gwe muwendo gw'okutunda nga oggyeeko ssente z'omusuubuzi n'ez'okutwala.",
@@ -73,6 +74,7 @@ TindoI18n.add('orders', {
 });
 
 TindoI18n.add('orders', {
+  'sale {sale}, costs {costs}': { lg: 'ebitundiddwa {sale}, ebisaasaanyiziddwa {costs}', sw: 'mauzo {sale}, gharama {costs}' },
   'e.g. Rice 25kg, Logo design': { lg: 'okug. Omuceere 25kg, Logo design', sw: 'mf. Mchele 25kg, Muundo wa nembo' },
   'sales': { lg: 'ebitundiddwa', sw: 'mauzo' },
   'costs': { lg: 'ebisaasaanyiziddwa', sw: 'gharama' },

@@ -24,7 +24,7 @@
 
   function orderRow(o) {
     const costs = (Number(o.supplier_cost) || 0) + (Number(o.delivery_cost) || 0);
-    const phone = html`${o.customer ? ' · ' + o.customer : ''} · sale ${plain(o.sale_total)}, costs ${plain(costs)}`;
+    const phone = html`${o.customer ? ' · ' + o.customer : ''} · ${sentence('sale {sale}, costs {costs}', { sale: plain(o.sale_total), costs: plain(costs) })}`;
     return html`${[
       html`<tr><td class="c-meta">${niceDate(o.date)}<span class="only-phone-i">${phone}</span></td>`,
       html`<td class="c-hide">${o.customer || html`<span class="muted">—</span>`}</td>`,
