@@ -7,6 +7,8 @@
 #include "momo/importer.hpp"
 #include "momo/sms_paste.hpp"
 #include "momo/statement_reader.hpp"
+#include "vault/lock.hpp"
+#include "vault/saving.hpp"
 
 namespace tindo {
 namespace {
@@ -15,7 +17,6 @@ namespace {
 // month), and small enough that reading one never runs the machine out of memory.
 constexpr size_t kMaxPasteBytes = 4 << 20;
 constexpr size_t kMaxPasteMessages = 20000;
-constexpr size_t kMaxStatementBytes = 32 << 20;
 constexpr char kPasteTooLongText[] =
     "That is too much to read at once: paste up to 20,000 messages (4 MB of text) at a time.";
 
@@ -25,6 +26,17 @@ struct ParseSmsArgs {
   void map(ArgMap& m) { m("text", text)("defaultAccount", default_account); }
 };
 
+// The matcher's step of a reading task: the only part that reads the books, so the only
+// part that holds the database mutex. Books locked while the text was read answer as locked.
+template <class Step>
+void with_unlocked_books(Call& c, Step step) {
+  with_books(c.app, [&](Db& db) {
+    ensure_unlocked(c.app);
+    step(db);
+    return Json();
+  });
+}
+
 Json cmd_parse_sms(Call& c, const ParseSmsArgs& a) {
   // One date for every message of the paste.
   const Date today = today_date();
@@ -32,7 +44,10 @@ Json cmd_parse_sms(Call& c, const ParseSmsArgs& a) {
   std::vector<std::string> messages = split_sms_messages(a.text);
   if (messages.size() > kMaxPasteMessages) throw Error(kPasteTooLongText);
   std::vector<ParsedSms> parsed = parse_sms_messages(messages, today);
-  return import_items_json(match_import_items(c.db(), std::move(parsed), a.default_account));
+  std::vector<ImportItem> items;
+  with_unlocked_books(
+      c, [&](Db& db) { items = match_import_items(db, std::move(parsed), a.default_account); });
+  return import_items_json(std::move(items));
 }
 
 struct ImportParsedArgs {
@@ -58,8 +73,11 @@ struct ParseStatementArgs {
 };
 
 Json cmd_parse_statement(Call& c, const ParseStatementArgs& a) {
-  if (a.text.size() > kMaxStatementBytes) throw Error(kStatementTooLongText);
-  return statement_reply_json(parse_statement(c.db(), a.text, a.account_id, a.mapping));
+  StatementRead read = read_statement(a.text, a.mapping);
+  StatementReply reply;
+  with_unlocked_books(
+      c, [&](Db& db) { reply = propose_statement_items(db, std::move(read), a.account_id); });
+  return statement_reply_json(std::move(reply));
 }
 
 }  // namespace
@@ -70,9 +88,11 @@ std::vector<Command> momo_commands() {
   using F = Frame;
   // clang-format off
   return {
-      bind<cmd_parse_sms>("parse_sms", S::Sync, L::Check, F::Generic),
+      // Reading a long paste or statement takes seconds: off the main queue, with the books
+      // held only while the matcher reads them.
+      bind<cmd_parse_sms>("parse_sms", S::Task, L::Check, F::Own),
       bind<cmd_import_parsed>("import_parsed", S::Sync, L::Check, F::Generic),
-      bind<cmd_parse_statement>("parse_statement", S::Sync, L::Check, F::Generic),
+      bind<cmd_parse_statement>("parse_statement", S::Task, L::Check, F::Own),
   };
   // clang-format on
 }

@@ -1,5 +1,8 @@
 #include "momo/import_records.hpp"
 
+#include <type_traits>
+#include <utility>
+
 #include "base/optional_values.hpp"
 
 namespace tindo {
@@ -34,26 +37,35 @@ Json match_json(const Match& m) {
       .take();
 }
 
-Json import_item_json(const ImportItem& item) {
+// Writes the item's texts by copy, or by move when the caller gives the item up.
+template <class Item>
+Json import_item_json(Item&& item) {
+  auto text = [&](auto& field) -> decltype(auto) {
+    if constexpr (std::is_const_v<std::remove_reference_t<Item>>) {
+      return field;
+    } else {
+      return std::move(field);
+    }
+  };
   return MemberWriter(20)
-      .put("raw", item.raw)
-      .put("provider", item.provider)
-      .put("kind", item.kind)
+      .put("raw", text(item.raw))
+      .put("provider", text(item.provider))
+      .put("kind", text(item.kind))
       .put("amount", item.amount)
       .put("fee", item.fee)
       .put("balance", optional_json(item.balance))
-      .put("payee", item.payee)
-      .put("date", item.date)
+      .put("payee", text(item.payee))
+      .put("date", text(item.date))
       .put("reference", optional_json(item.reference))
       .put("category_hint", optional_json(item.category_hint))
       .put("confident", item.confident)
       .put("category_id", optional_json(item.category_id))
       .put("account_id", optional_json(item.account_id))
       .put("to_account_id", optional_json(item.to_account_id))
-      .put("scope", item.scope)
+      .put("scope", text(item.scope))
       .put("duplicate", item.duplicate)
       .put("matched", item.matched ? match_json(*item.matched) : Json(nullptr))
-      .put("source", item.source)
+      .put("source", text(item.source))
       .take();
 }
 
@@ -76,6 +88,14 @@ Json import_items_json(const std::vector<ImportItem>& items) {
   Json out = Json::array();
   out.get_ref<Json::array_t&>().reserve(items.size());
   for (const ImportItem& item : items) out.push_back(import_item_json(item));
+  return out;
+}
+
+Json import_items_json(std::vector<ImportItem>&& items) {
+  Json out = Json::array();
+  out.get_ref<Json::array_t&>().reserve(items.size());
+  for (ImportItem& item : items) out.push_back(import_item_json(std::move(item)));
+  items.clear();
   return out;
 }
 

@@ -51,6 +51,8 @@ struct ImportItem : ParsedSms {
 // The items as one JSON array, every key present (absent values as null), in the page's
 // fixed member order.
 Json import_items_json(const std::vector<ImportItem>& items);
+// The same, taking the items' texts instead of copying them; leaves `items` empty.
+Json import_items_json(std::vector<ImportItem>&& items);
 
 // One element of `import_parsed`'s `items`. Throws JsonMismatch naming the offending key
 // or type; unknown keys are ignored.

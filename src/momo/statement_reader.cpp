@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <unordered_map>
 
 #include "base/error.hpp"
+#include "base/json_reply.hpp"
 #include "base/text.hpp"
 #include "momo/category_guess.hpp"
 #include "momo/import_matching.hpp"
@@ -97,6 +98,15 @@ int64_t magnitude(std::optional<int64_t> amount) {
 
 std::vector<std::string_view> words_of(std::string_view text) { return split_at_white_space(text); }
 
+// The text's first piece between runs of white space; empty when it has none.
+std::string_view leading_word(std::string_view text) {
+  size_t start = 0;
+  while (size_t n = white_space_at(text, start)) start += n;
+  size_t end = start;
+  while (end < text.size() && white_space_at(text, end) == 0) ++end;
+  return text.substr(start, end - start);
+}
+
 // The sign a direction text gives: -1 out, 1 in, 0 when it says neither ("Transfer").
 int direction_sign(std::string_view d) {
   if (d.empty()) return 0;
@@ -123,6 +133,8 @@ int64_t apply_direction(int64_t amount, std::string_view d) {
 // charge as two rows under one receipt number.
 bool is_charge_row(std::string_view details) {
   const std::string lower = to_lower(details);
+  if (!contains_any(lower, {"charge", "fee", "commission", "levy", "transaction cost"}))
+    return false;
   for (std::string_view word : words_of(lower)) {
     if (is_any(word, {"charge", "charges", "fee", "fees", "commission", "levy"})) return true;
   }
@@ -139,6 +151,46 @@ std::optional<size_t> column_named(const std::vector<std::string>& headers,
   return std::nullopt;
 }
 
+// Whether the mapping gives the column a role.
+bool is_mapped(const Mapping& m, size_t column) {
+  return std::any_of(kRoles.begin(), kRoles.end(), [&](const auto& role) {
+    const auto& c = m.*role.second;
+    return c && static_cast<size_t>(*c) == column;
+  });
+}
+
+// A column that names the other party of each row ("Other Party", "Counterparty",
+// "Beneficiary", "Payee") and has no role of its own: its cell is the row's payee.
+std::optional<size_t> other_party_column(const std::vector<std::string>& headers,
+                                         const Mapping& m) {
+  for (size_t i = 0; i < headers.size(); ++i) {
+    const std::string h = trim(to_lower(headers[i]));
+    if (is_mapped(m, i) || contains(h, "balance")) continue;
+    if (contains_any(h, {"party", "counterpart", "beneficiary", "payee"})) return i;
+  }
+  return std::nullopt;
+}
+
+// Charges listed beside the fee column ("Fees", "Taxes"; "Charge", "Excise Duty"): each adds
+// to the fee the owner paid. Nothing when the mapping has no fee column.
+std::vector<size_t> more_fee_columns(const std::vector<std::string>& headers, const Mapping& m) {
+  std::vector<size_t> columns;
+  if (!m.fee) return columns;
+  for (size_t i = 0; i < headers.size(); ++i) {
+    const std::string h = trim(to_lower(headers[i]));
+    if (is_mapped(m, i) || contains(h, "balance")) continue;
+    if (contains_any(h, {"fee", "charge", "commission", "tax", "levy", "levies", "duty"})) {
+      columns.push_back(i);
+    }
+  }
+  return columns;
+}
+
+void append_integer(std::string& out, int64_t value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 uint32_t fnv1a(std::string_view text) {
   uint32_t hash = 0x811c9dc5u;
   for (unsigned char c : text) {
@@ -146,6 +198,14 @@ uint32_t fnv1a(std::string_view text) {
     hash *= 16777619u;
   }
   return hash;
+}
+
+// Eight lower-case hexadecimal digits, leading zeros kept.
+void append_hex8(std::string& out, uint32_t value) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  char digits[8];
+  for (int i = 7; i >= 0; --i, value >>= 4) digits[i] = kDigits[value & 0xf];
+  out.append(digits, sizeof digits);
 }
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
@@ -186,6 +246,56 @@ constexpr std::string_view kDetailPrefixes[] = {"customer payment to small busin
 
 bool is_number_mark(char c) { return (c >= '0' && c <= '9') || c == '*' || c == '+'; }
 
+// A phone, till or account number, masked or not, in brackets or before a stop or comma:
+// "0722****903", "+256772000000", "(100100)", "100105152.".
+bool is_number_word(std::string_view word) {
+  while (!word.empty() && std::string_view("(.,;:").find(word.front()) != std::string_view::npos)
+    word.remove_prefix(1);
+  while (!word.empty() && std::string_view(").,;:").find(word.back()) != std::string_view::npos)
+    word.remove_suffix(1);
+  size_t digits = 0;
+  for (const char c : word) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c != '*' && c != '+') {
+      return false;
+    }
+  }
+  return word.size() >= 5 && digits >= 3;
+}
+
+bool has_letter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80) != 0;
+  });
+}
+
+// The text without the blanks and marks that part a name from a number beside it.
+std::string_view without_joins(std::string_view text) {
+  constexpr std::string_view kJoins = " ,;:-.()";
+  const size_t start = text.find_first_not_of(kJoins);
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(kJoins) - start + 1);
+}
+
+// Where a name stands beside a number, the name: "250788214907 Jean Bosco Niyonzima",
+// "MPESA C2B 254722618304 PETER KAMAU", "Agent Olivier 250788305126". The words after the
+// first number (up to the next) when they hold letters, else those before it; a text without
+// a number, or with no name beside it, stays whole.
+std::string_view name_beside_number(std::string_view s) {
+  const std::vector<std::string_view> words = words_of(s);
+  const auto number = std::find_if(words.begin(), words.end(), is_number_word);
+  if (number == words.end()) return s;
+  const auto next = std::find_if(number + 1, words.end(), is_number_word);
+  const size_t after_start = number->data() + number->size() - s.data();
+  const size_t after_end = next == words.end() ? s.size() : next->data() - s.data();
+  const std::string_view after = without_joins(s.substr(after_start, after_end - after_start));
+  if (has_letter(after)) return after;
+  const std::string_view before = without_joins(s.substr(0, number->data() - s.data()));
+  if (has_letter(before)) return before;
+  return s;
+}
+
 // The name in a row's details: the statement's wording, a phone, paybill or till number
 // (masked or not) and the dashes or comma around it go; an account number after the name
 // goes; the name is tidied as a message's is.
@@ -219,7 +329,7 @@ std::string payee_of(std::string_view details) {
       break;
     }
   }
-  return first_chars(clean_payee_name(s), kPayeeLength);
+  return first_chars(clean_payee_name(name_beside_number(s)), kPayeeLength);
 }
 
 std::string joined(const StatementRow& row, std::string_view separator) {
@@ -229,11 +339,6 @@ std::string joined(const StatementRow& row, std::string_view separator) {
     out += row[i];
   }
   return out;
-}
-
-std::string strip_byte_order_marks(std::string_view text) {
-  while (text.starts_with(kByteOrderMark)) text.remove_prefix(3);
-  return std::string(text);
 }
 
 }  // namespace
@@ -287,48 +392,67 @@ char pick_delimiter(std::string_view sample) {
 }
 
 std::vector<StatementRow> read_statement_rows(std::string_view text, char delimiter) {
+  // The largest statement with its header row in the last place it may stand.
+  constexpr size_t kMaxTableRows = kMaxStatementRows + kHeaderSearchRows;
   std::vector<StatementRow> rows;
   StatementRow row;
   std::string cell;
   bool in_quotes = false;
+  auto append = [&](std::string_view piece) {
+    if (cell.size() + piece.size() > kMaxStatementCellBytes) {
+      throw Error(kStatementRowTooWideText);
+    }
+    cell.append(piece);
+  };
   auto end_cell = [&] {
+    if (row.size() == kMaxStatementCells) throw Error(kStatementRowTooWideText);
     row.push_back(trim(cell));
     cell.clear();
   };
   auto end_row = [&] {
     end_cell();
-    bool any = false;
-    for (const std::string& c : row) any = any || !c.empty();
-    if (any) rows.push_back(std::move(row));
+    if (std::any_of(row.begin(), row.end(), [](const std::string& c) { return !c.empty(); })) {
+      if (rows.size() == kMaxTableRows) throw Error(kStatementTooLongText);
+      rows.push_back(std::move(row));
+    }
     row.clear();
   };
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  auto plain = [delimiter](char c) { return c != '"' && c != delimiter && c != '\n' && c != '\r'; };
+  size_t i = 0;
+  while (i < text.size()) {
     if (in_quotes) {
-      if (c != '"') {
-        cell += c;
-        continue;
+      const size_t quote = text.find('"', i);
+      if (quote == std::string_view::npos) {
+        append(text.substr(i));
+        break;
       }
-      if (i + 1 < text.size() && text[i + 1] == '"') {
-        cell += '"';
-        ++i;
+      append(text.substr(i, quote - i));
+      if (quote + 1 < text.size() && text[quote + 1] == '"') {
+        append("\"");
+        i = quote + 2;
         continue;
       }
       // A closing quote; what follows is read as outside quotes and joins the same cell.
       in_quotes = false;
+      i = quote + 1;
       continue;
     }
+    size_t end = i;
+    while (end < text.size() && plain(text[end])) ++end;
+    if (end > i) {
+      append(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    const char c = text[i++];
     if (c == '"') {
       in_quotes = true;
     } else if (c == delimiter) {
       end_cell();
-    } else if (c == '\n') {
-      end_row();
-    } else if (c == '\r') {
-      end_row();
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
     } else {
-      cell += c;
+      // A carriage return ends a row as a line feed does; one right after it ends the same row.
+      end_row();
+      if (c == '\r' && i < text.size() && text[i] == '\n') ++i;
     }
   }
   end_row();
@@ -377,7 +501,10 @@ std::optional<ParsedSms> parse_statement_row(const StatementRow& row, const Mapp
   amount = apply_direction(amount, direction);
   if (amount == 0) return std::nullopt;
 
-  const std::string row_text = to_lower(details) + " " + direction;
+  const std::string lower_details = to_lower(details);
+  std::string row_text;
+  row_text.reserve(lower_details.size() + 1 + direction.size());
+  row_text.append(lower_details).append(" ").append(direction);
   ParsedSms out;
   out.raw = joined(row, " | ");
   out.date = date_text(*date);
@@ -395,111 +522,125 @@ std::optional<ParsedSms> parse_statement_row(const StatementRow& row, const Mapp
   if (!reference.empty()) {
     out.reference = std::string(reference);
   } else {
-    char hash[9];
-    std::snprintf(hash, sizeof hash, "%08x", fnv1a(details));
-    out.reference = "st-" + out.date + "-" + std::to_string(out.amount) + "-" + hash;
+    std::string generated;
+    generated.reserve(3 + out.date.size() + 1 + 20 + 1 + 8);
+    generated.append("st-").append(out.date).append("-");
+    append_integer(generated, out.amount);
+    generated.append("-");
+    append_hex8(generated, fnv1a(details));
+    out.reference = std::move(generated);
   }
 
-  const auto words = words_of(row_text);
-  if (amount < 0 && !words.empty() &&
-      is_any(words.front(), {"fee", "charge", "commission", "levy", "tax"})) {
+  if (amount < 0 &&
+      is_any(leading_word(row_text), {"fee", "charge", "commission", "levy", "tax"})) {
     out.category_hint = "Fees & Tax";
   } else {
-    out.category_hint = category_hint_from_text(details);
+    out.category_hint = category_hint_from_lower(lower_details);
   }
   out.payee = payee_of(details);
   out.confident = true;
   return out;
 }
 
-StatementReply parse_statement(Db& db, std::string_view text, int64_t account_id,
-                               const std::optional<Mapping>& owner_mapping) {
-  const std::string body = strip_byte_order_marks(text);
-  // Refused before its rows are read, which would take many times its size.
-  if (static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) >
-      kMaxStatementRows + kHeaderSearchRows) {
-    throw Error(kStatementTooLongText);
-  }
-  const char delimiter = pick_delimiter(first_lines(body, kSampleLines));
-  std::vector<StatementRow> rows = read_statement_rows(body, delimiter);
+StatementRead read_statement(std::string_view text, const std::optional<Mapping>& owner_mapping) {
+  if (text.size() > kMaxStatementBytes) throw Error(kStatementTooLongText);
+  while (text.starts_with(kByteOrderMark)) text.remove_prefix(3);
+  const char delimiter = pick_delimiter(first_lines(text, kSampleLines));
+  const std::vector<StatementRow> rows = read_statement_rows(text, delimiter);
   if (rows.empty()) throw Error("The file is empty");
-  if (rows.size() > kMaxStatementRows) throw Error(kStatementTooLongText);
 
-  StatementReply reply;
+  StatementRead read;
   size_t first_data = 0;
   if (const auto header = find_header_row(rows)) {
-    reply.headers = rows[*header];
+    read.headers = rows[*header];
     first_data = *header + 1;
   } else {
-    reply.headers = default_column_headers(rows.front().size());
+    read.headers = default_column_headers(rows.front().size());
   }
-  reply.mapping = owner_mapping ? *owner_mapping : guess_statement_columns(reply.headers);
-  const Mapping& m = reply.mapping;
+  if (rows.size() - first_data > kMaxStatementRows) throw Error(kStatementTooLongText);
+  read.mapping = owner_mapping ? *owner_mapping : guess_statement_columns(read.headers);
+  const Mapping& m = read.mapping;
   const auto data_rows = static_cast<int64_t>(rows.size() - first_data);
   if (!m.date || !(m.amount || m.money_in || m.money_out)) {
-    reply.skipped = data_rows;
-    return reply;
+    read.skipped = data_rows;
+    return read;
   }
 
   // Which way a row with no direction of its own went: the owner's own number or name is the
   // one that stands in the From or To cell of most rows.
-  const auto from_column = column_named(reply.headers, {"from", "sender", "from account", "payer"});
-  const auto to_column = column_named(reply.headers, {"to", "receiver", "recipient", "to account"});
+  const auto from_column = column_named(read.headers, {"from", "sender", "from account", "payer"});
+  const auto to_column = column_named(read.headers, {"to", "receiver", "recipient", "to account"});
+  const bool from_and_to = from_column && to_column;
   std::string owner;
   const bool unsigned_columns = !m.money_in && !m.money_out;
-  if (from_column && to_column && unsigned_columns) {
-    std::unordered_map<std::string, int> counts;
+  if (from_and_to && unsigned_columns) {
+    std::unordered_map<std::string_view, int> counts;
     int best = 0;
     for (size_t i = first_data; i < rows.size(); ++i) {
       for (const auto column : {from_column, to_column}) {
         const std::string_view cell = cell_of(rows[i], static_cast<int64_t>(*column));
         if (cell.empty()) continue;
-        const int n = ++counts[std::string(cell)];
+        const int n = ++counts[cell];
         if (n > best) best = n, owner = std::string(cell);
       }
     }
   }
+  // Without a From and To pair, one column may still name the other party of each row.
+  const auto party_column = from_and_to ? std::nullopt : other_party_column(read.headers, m);
+  const std::vector<size_t> more_fees = more_fee_columns(read.headers, m);
 
-  std::vector<ParsedSms> records;
+  std::vector<ParsedSms>& records = read.records;
+  records.reserve(rows.size() - first_data);
   // Identical rows of one day keep apart: the second and later get "-2", "-3", … so every
   // one of them is saved, and the same statement read again finds each one again.
   std::unordered_map<std::string, int> seen;
-  // Rows that name the same receipt: a charge is joined to its payment as the payment's fee.
+  // Rows that name the same receipt: a charge is joined to its payment as the payment's fee,
+  // wherever the two stand in the statement.
   struct Receipt {
     size_t index;
     bool charge;
   };
-  std::unordered_map<std::string, Receipt> by_receipt;
-  std::unordered_map<std::string, int> receipt_count;
+  std::unordered_map<std::string_view, Receipt> by_receipt;
+  std::unordered_map<std::string_view, int> receipt_count;
   for (size_t i = first_data; i < rows.size(); ++i) {
     auto record = parse_statement_row(rows[i], m);
     if (!record) {
-      ++reply.skipped;
+      ++read.skipped;
       continue;
     }
-    if (!owner.empty()) {
+    for (const size_t column : more_fees) {
+      record->fee += magnitude(parse_amount_text(cell_of(rows[i], static_cast<int64_t>(column))));
+    }
+    if (from_and_to) {
       const std::string_view from = cell_of(rows[i], static_cast<int64_t>(*from_column));
       const std::string_view to = cell_of(rows[i], static_cast<int64_t>(*to_column));
-      const bool unclear = direction_sign(to_lower(cell_of(rows[i], m.direction))) == 0 &&
-                           !cell_of(rows[i], m.amount).starts_with('-');
-      if (unclear && from == owner && to != owner) {
-        record->kind = "expense";
-      } else if (unclear && to == owner && from != owner) {
-        record->kind = "income";
+      if (!owner.empty()) {
+        const bool unclear = direction_sign(to_lower(cell_of(rows[i], m.direction))) == 0 &&
+                             !cell_of(rows[i], m.amount).starts_with('-');
+        if (unclear && from == owner && to != owner) {
+          record->kind = "expense";
+        } else if (unclear && to == owner && from != owner) {
+          record->kind = "income";
+        }
       }
       // The other party of the row is its payee.
       const bool out = record->kind == "expense" || record->kind == "transfer_out";
       const std::string_view other = out ? to : from;
       if (!other.empty() && other != owner) record->payee = payee_of(other);
+    } else if (party_column) {
+      const std::string_view party = cell_of(rows[i], static_cast<int64_t>(*party_column));
+      if (!party.empty()) record->payee = payee_of(party);
     }
     const std::string_view receipt = cell_of(rows[i], m.reference);
     if (receipt.empty()) {
       const int count = ++seen[*record->reference];
-      if (count > 1) *record->reference += "-" + std::to_string(count);
+      if (count > 1) {
+        *record->reference += "-";
+        append_integer(*record->reference, count);
+      }
     } else {
       const bool charge = is_charge_row(cell_of(rows[i], m.details));
-      auto [it, fresh] =
-          by_receipt.try_emplace(std::string(receipt), Receipt{records.size(), charge});
+      auto [it, fresh] = by_receipt.try_emplace(receipt, Receipt{records.size(), charge});
       if (!fresh) {
         ParsedSms& first = records[it->second.index];
         if (charge && !it->second.charge) {
@@ -514,23 +655,38 @@ StatementReply parse_statement(Db& db, std::string_view text, int64_t account_id
           continue;
         }
         // Two movements under one receipt: both are kept, the later apart.
-        const int count = ++receipt_count[std::string(receipt)];
-        *record->reference += "-" + std::to_string(count + 1);
+        const int count = ++receipt_count[receipt];
+        *record->reference += "-";
+        append_integer(*record->reference, count + 1);
       }
     }
     records.push_back(std::move(*record));
   }
-  reply.items = match_import_items(db, std::move(records), account_id);
+  return read;
+}
+
+StatementReply propose_statement_items(Db& db, StatementRead read, int64_t account_id) {
+  StatementReply reply;
+  reply.headers = std::move(read.headers);
+  reply.mapping = read.mapping;
+  reply.skipped = read.skipped;
+  if (read.records.empty()) return reply;
+  reply.items = match_import_items(db, std::move(read.records), account_id);
   for (ImportItem& item : reply.items) item.source = kStatementSource;
   return reply;
 }
 
-Json statement_reply_json(const StatementReply& reply) {
-  Json out = Json::object();
-  out["headers"] = reply.headers;
-  out["mapping"] = mapping_json(reply.mapping);
-  out["items"] = import_items_json(reply.items);
-  out["skipped"] = reply.skipped;
+StatementReply parse_statement(Db& db, std::string_view text, int64_t account_id,
+                               const std::optional<Mapping>& owner_mapping) {
+  return propose_statement_items(db, read_statement(text, owner_mapping), account_id);
+}
+
+Json statement_reply_json(StatementReply reply) {
+  Json out = json_object_with_room(4);
+  add_new_member(out, "headers", std::move(reply.headers));
+  add_new_member(out, "mapping", mapping_json(reply.mapping));
+  add_new_member(out, "items", import_items_json(std::move(reply.items)));
+  add_new_member(out, "skipped", reply.skipped);
   return out;
 }
 

@@ -235,6 +235,101 @@ TEST_F(ImporterTest, AChargeUnderItsPaymentsReceiptIsThePaymentsFee) {
             Json::parse(R"({"saved":4,"matched":0})"));
 }
 
+TEST_F(ImporterTest, AChargeJoinsItsOwnPaymentWhateverRowsStandBetween) {
+  const std::string statement =
+      "Receipt No.,Completion Time,Details,Paid In,Withdrawn\n"
+      "AA1,2025-03-05 10:00:00,Pay Bill to 888880 - KPLC PREPAID,,-1500.00\n"
+      "BB2,2025-03-05 10:05:00,Customer Transfer to - 2547***123 JOHN OTIENO,,-700.00\n"
+      "CC3,2025-03-05 10:07:00,Funds received from - 2547***456 MARY AKINYI,2000.00,\n"
+      "AA1,2025-03-05 10:00:00,Pay Bill Charge,,-23.00\n"
+      "DD4,2025-03-05 11:00:00,Customer Transfer of Funds Charge,,-13.00\n"
+      "EE5,2025-03-05 11:30:00,Merchant Payment to 5544 - JAVA HOUSE,,-400.00\n"
+      "BB2,2025-03-05 10:05:00,Customer Transfer of Funds Charge,,-11.00\n"
+      "DD4,2025-03-05 11:00:00,Customer Transfer to - 2547***789 PETER KAMAU,,-900.00\n";
+  const Json reply = ok("parse_statement", {{"text", statement}, {"accountId", kBank}});
+  const std::tuple<const char*, int64_t, int64_t, const char*> expected[] = {
+      {"AA1", 1500, 23, "Kplc Prepaid"}, {"BB2", 700, 11, "John Otieno"},
+      {"CC3", 2000, 0, "Mary Akinyi"},   {"DD4", 900, 13, "Peter Kamau"},
+      {"EE5", 400, 0, "Java House"},
+  };
+  ASSERT_EQ(reply["items"].size(), std::size(expected)) << reply.dump();
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    const auto& [reference, amount, fee, payee] = expected[i];
+    const Json& item = reply["items"][i];
+    EXPECT_EQ(item["reference"], reference);
+    EXPECT_EQ(item["amount"], amount);
+    EXPECT_EQ(item["fee"], fee);
+    EXPECT_EQ(item["payee"], payee);
+  }
+}
+
+// Layouts of real exports: the other party in columns of its own, the name beside a number,
+// one amount column with the charges in columns beside it.
+TEST_F(ImporterTest, StatementLayoutsGiveTheOtherPartyAndEveryCharge) {
+  struct Row {
+    const char* direction;
+    int64_t amount;
+    int64_t fee;
+    const char* payee;
+  };
+  const struct {
+    const char* layout;
+    std::string text;
+    std::vector<Row> rows;
+  } cases[] = {
+      {"receiver and sender columns, pasted",
+       "Id\tDate\tTransaction Type\tAmount (RWF)\tFee (RWF)\tReceiver\tSender\tBalance (RWF)\n"
+       "1\t2024-08-23 10:12:05\tDEPOSIT\t25000\t0\t250795963036\t\t31400\n"
+       "2\t2024-08-24 13:40:22\tTRANSFER\t5000\t100\t250788214907 Jean Bosco Niyonzima\t"
+       "250795963036\t26300\n"
+       "3\t2024-08-25 08:05:50\tPAYMENT\t3500\t0\tDiane Ingabire 43862\t250795963036\t22800\n"
+       "4\t2024-08-26 18:30:11\tTRANSFER\t12000\t0\t250795963036\t250782609341 Jeanne Uwase\t"
+       "34800\n"
+       "5\t2024-08-27 16:02:44\tWITHDRAWAL\t20000\t350\tAgent Olivier 250788305126\t"
+       "250795963036\t14450\n",
+       {{"in", 25000, 0, ""},
+        {"out", 5000, 100, "Jean Bosco Niyonzima"},
+        {"out", 3500, 0, "Diane Ingabire"},
+        {"in", 12000, 0, "Jeanne Uwase"},
+        {"out", 20000, 350, "Agent Olivier"}}},
+      {"from and to columns, fees and taxes apart",
+       "MTN Mobile Money Statement\nMobile Number,256772408153\n"
+       "Date,Transaction Type,Description,Transaction ID,From,To,Amount,Fees,Taxes,Balance\n"
+       "19-09-2026 14:07:27,Cash Out,Cash to RASHIDA,35347201958,BRIANOKELLO,RASHIDA,"
+       "\"UGX20,000\",UGX 880,UGX 100,\"UGX 99,127\"\n"
+       "17-09-2026 19:55:03,Transfer,Transfer to BRIAN,35329405718,SSEKANDI,BRIANOKELLO,"
+       "\"UGX50,000\",UGX 0,UGX 0,\"UGX 135,607\"\n"
+       "14-09-2026 17:44:09,Payment,Payment for UMEME LIMITED,35302719486,BRIANOKELLO,"
+       "UMEME LIMITED,\"UGX45,000\",\"UGX 1,000\",UGX 0,\"UGX 9,607\"\n",
+       {{"out", 20000, 980, "Rashida"},
+        {"in", 50000, 0, "Ssekandi"},
+        {"out", 45000, 1000, "Umeme Limited"}}},
+      {"a signed amount, an other-party column, charge and excise duty apart",
+       "Date,Description,Other Party,Amount,Charge,Excise Duty,Balance\n"
+       "2026-05-02,Money transfer,0772 111222 - NAKATO SARAH,-50000,500,50,10000\n"
+       "2026-05-03,Money received,KATO JOHN 0701234567,80000,0,0,90000\n"
+       "2026-05-04,Airtime,,-1000,,,89000\n",
+       {{"out", 50000, 550, "Nakato Sarah"},
+        {"in", 80000, 0, "Kato John"},
+        {"out", 1000, 0, "Airtime"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const Json reply = ok("parse_statement", {{"text", c.text}, {"accountId", kBank}});
+    ASSERT_EQ(reply["items"].size(), c.rows.size()) << reply.dump();
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Json& item = reply["items"][i];
+      const bool in = item["kind"] == "income" || item["kind"] == "transfer_in";
+      EXPECT_EQ(in ? "in" : "out", std::string(c.rows[i].direction));
+      EXPECT_EQ(item["amount"], c.rows[i].amount);
+      EXPECT_EQ(item["fee"], c.rows[i].fee);
+      EXPECT_EQ(item["payee"], c.rows[i].payee);
+    }
+  }
+}
+
 TEST_F(ImporterTest, ATransferRowTakesItsDirectionFromTheStatementsColumns) {
   const std::string statement =
       "Id,Date,Transaction Type,From,To,Amount,Fee,Balance\n"

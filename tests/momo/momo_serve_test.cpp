@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include "base/db.hpp"
 #include "books/schema.hpp"
 #include "support/serve_process.hpp"
@@ -116,6 +119,51 @@ TEST(MomoServe, StatementsWithAndWithoutAMappingImportOnce) {
   EXPECT_EQ(tindo.error("parse_statement", {{"text", "a"}, {"accountId", 4}, {"mapping", "x"}}),
             "invalid args `mapping` for command `parse_statement`: invalid type: string \"x\", "
             "expected struct Mapping");
+}
+
+// A long paste and a long statement are read off the main queue: the lock state, which the
+// page asks on the main queue, answers while both are read.
+TEST(MomoServe, TheLockStateAnswersWhileALongPasteAndStatementAreRead) {
+  TempFolder home;
+  ServeProcess tindo(home.path(), {{"TINDO_NOW", "2026-12-13 10:00:00"}});
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  // Just below the paste's bounds (4 MB, 20,000 messages) and the statement's (100,000 rows).
+  const std::string message =
+      "Your data bundle of 1GB is active until the end of the month. Dial *150# for more offers "
+      "and keep enjoying the network. Your data bundle of 1GB is active until the end of the "
+      "month. Dial *150# for more offers and keep enjoying the network.\n\n";
+  std::string paste;
+  while (paste.size() + message.size() <= (size_t{4} << 20)) paste += message;
+  std::string statement = "Date,Details,Amount\n";
+  for (int row = 0; row < 99000; ++row) {
+    statement += "2026-12-01,\"" + std::string(300, 'd') + "\",0\n";
+  }
+  const size_t statement_rows = std::count(statement.begin(), statement.end(), '\n') - 1;
+
+  auto read_paste = std::async(std::launch::async, [&] {
+    return tindo.invoke("parse_sms", {{"text", paste}});
+  });
+  auto read_statement = std::async(std::launch::async, [&] {
+    return tindo.invoke("parse_statement", {{"text", statement}, {"accountId", 4}});
+  });
+  auto in_flight = [&] {
+    return read_paste.wait_for(std::chrono::seconds(0)) != std::future_status::ready ||
+           read_statement.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  };
+  int answered_meanwhile = 0;
+  while (in_flight()) {
+    auto status = std::async(std::launch::async, [&] { return tindo.invoke("lock_status"); });
+    ASSERT_EQ(status.wait_for(std::chrono::minutes(2)), std::future_status::ready);  // hang guard
+    EXPECT_EQ(status.get().body["ok"]["locked"], false);
+    if (in_flight()) ++answered_meanwhile;
+  }
+  EXPECT_GT(answered_meanwhile, 0);
+
+  const auto pasted = read_paste.get();
+  EXPECT_TRUE(pasted.body.contains("ok")) << pasted.body.dump().substr(0, 200);
+  const auto read = read_statement.get();
+  ASSERT_TRUE(read.body.contains("ok")) << read.body.dump().substr(0, 200);
+  EXPECT_EQ(read.body["ok"]["skipped"], statement_rows);
 }
 
 }  // namespace
