@@ -71,8 +71,12 @@ void make_private_folder(const fs::path& folder) {
   ::chmod(folder.c_str(), 0700);
 }
 
+fs::path data_folder_path() {
+  return from_env("XDG_DATA_HOME", home_folder() / ".local" / "share") / kAppIdentifier;
+}
+
 fs::path data_folder() {
-  fs::path folder = from_env("XDG_DATA_HOME", home_folder() / ".local" / "share") / kAppIdentifier;
+  fs::path folder = data_folder_path();
   make_private_folder(folder);
   return folder;
 }

@@ -15,6 +15,7 @@ namespace tindo {
 // The folders the program keeps its files in (XDG folders in place of the desktop's known
 // folders). Environment variables are read when called, so tests can point them elsewhere.
 std::filesystem::path data_folder();       // $XDG_DATA_HOME/<app id>, created 0700
+std::filesystem::path data_folder_path();  // the same, not created
 std::filesystem::path cache_folder();      // $XDG_CACHE_HOME/<app id>, created 0700
 std::filesystem::path downloads_folder();  // $XDG_DOWNLOAD_DIR or ~/Downloads, created when missing
 

@@ -1,6 +1,7 @@
 #include "books/books_file.hpp"
 
 #include "base/error.hpp"
+#include "base/files.hpp"
 #include "books/schema.hpp"
 
 #include <sqlite3.h>
@@ -16,6 +17,17 @@ constexpr std::chrono::seconds kOutsideQueryBound{120};
 constexpr char kNotDataFileText[] = "That file is not a Tindo data file";
 
 }  // namespace
+
+void refuse_linked_books_file(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(path, ec)) return;
+  const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+  const std::string shown = ec ? std::string("another file") : path_text(target);
+  throw Error("Tindo's books file " + path_text(path) + " is a link to " + shown +
+              ". Tindo keeps its books only in its own folder, so that a PIN locks them "
+              "wherever they are: close Tindo, move that file in place of the link, then "
+              "start Tindo again.");
+}
 
 std::unique_ptr<Db> open_books_file(const std::filesystem::path& path) {
   auto db = open_database_file(path);

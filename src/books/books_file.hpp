@@ -12,6 +12,11 @@ namespace tindo {
 // Throws SQLite::Exception with SQLite's message.
 std::unique_ptr<Db> open_books_file(const std::filesystem::path& path);
 
+// Throws Error with the owner's sentence when the books file at `path` is a symbolic link:
+// sealing it would replace the link and leave the plain books readable where it pointed, and
+// a second data folder could link to the same books. Nothing there is no link.
+void refuse_linked_books_file(const std::filesystem::path& path);
+
 // Own: the program's own books. Outside: a copy from anywhere else (a plain file, a Wi-Fi
 // copy). OutsideSealed: a copy whose seal was just verified under the owner's own PIN or
 // password, which needs only the quick integrity check.

@@ -2,28 +2,80 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "base/error.hpp"
-#include "base/files.hpp"
 
 namespace tindo {
+namespace {
+
+constexpr char kLockFileName[] = "tindo.lock";
+constexpr char kStartAgain[] = ", then start Tindo again.";
+
+}  // namespace
 
 std::optional<BooksLock> BooksLock::take(const std::filesystem::path& folder) {
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  if (made) throw Error(data_folder_text(folder, made.value()));
+  make_private_folder(folder);
+  const std::filesystem::path path = folder / kLockFileName;
   // Close-on-exec: a program started by this one (the update's restart) takes its own lock.
-  UniqueFd file(
-      ::open((folder / "tindo.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-  if (!file.valid()) throw Error(system_message(errno));
+  UniqueFd file(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (!file.valid()) throw Error(data_folder_text(folder, errno));
   int result;
   do {
     result = ::flock(file.get(), LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
-  if (result == 0) return BooksLock(std::move(file));
-  const int error = errno;
-  if (error == EWOULDBLOCK) return std::nullopt;
-  throw Error(system_message(error));
+  if (result != 0) {
+    const int error = errno;
+    if (error == EWOULDBLOCK) return std::nullopt;
+    throw Error(data_folder_text(folder, error));
+  }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) throw Error(data_folder_text(folder, errno));
+  return BooksLock(std::move(file), path, info.st_dev, info.st_ino);
+}
+
+bool BooksLock::held() const {
+  struct stat now {};
+  return ::lstat(path_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_;
+}
+
+std::string data_folder_text(const std::filesystem::path& folder, int error) {
+  const std::string where = path_text(folder);
+  switch (error) {
+    case EROFS:
+      return "Tindo cannot save in its data folder " + where +
+             ": the disk it is on can only be read. Make that disk writable again (check it "
+             "for errors if it changed by itself)" +
+             kStartAgain;
+    case EACCES:
+    case EPERM:
+      return "Tindo is not allowed to write in its data folder " + where +
+             ". Make your user the owner of that folder and of the files in it, with the right "
+             "to write" +
+             kStartAgain;
+    case ENOSPC:
+    case EDQUOT:
+      return "The disk that holds Tindo's data folder " + where +
+             " is full. Free some space on it" + kStartAgain;
+    case ENOTDIR:
+    case EEXIST:
+      return "A file stands where Tindo's data folder " + where +
+             " (or a folder above it) should be. Move that file away" + kStartAgain;
+    case EISDIR:
+    case ELOOP:
+      return "Tindo's lock file " + path_text(folder / kLockFileName) +
+             " is a folder or a link. Remove it" + kStartAgain;
+    default:
+      return "Tindo cannot save in its data folder " + where + " (" + std::strerror(error) +
+             "). Check that the folder and the disk it is on can be written" + kStartAgain;
+  }
 }
 
 }  // namespace tindo

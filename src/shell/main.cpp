@@ -9,6 +9,7 @@
 #include "app/app_state.hpp"
 #include "base/clock.hpp"
 #include "base/files.hpp"
+#include "books/books_file.hpp"
 #include "shell/books_lock.hpp"
 #include "shell/bridge.hpp"
 #include "shell/desktop_lines.hpp"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<tindo::AppState> app;
   try {
     tindo::Clock::init_from_environment();
-    const auto folder = tindo::data_folder();
+    const auto folder = tindo::data_folder_path();
     // Held until the process ends: two programs saving the same books lose each other's work.
     books_lock = tindo::BooksLock::take(folder);
     if (!books_lock) {
@@ -73,11 +74,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", tindo::kAlreadyOpenText);
       return 1;
     }
-    app = tindo::open_app_state(folder / "tindo.db");
+    const auto db_path = folder / "tindo.db";
+    tindo::refuse_linked_books_file(db_path);
+    app = tindo::open_app_state(db_path);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
     return 1;
   }
+  // A lock whose file was removed or replaced no longer keeps a second program out: from
+  // then on nothing is written to the books.
+  app->books_lock_held = [&lock = *books_lock] { return lock.held(); };
   // The one set of worker threads and the one bridge, whichever face the program shows.
   tindo::WorkerPools pools;
   tindo::Bridge bridge(*app, pools);

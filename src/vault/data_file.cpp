@@ -354,12 +354,16 @@ void write_sealed(FileSink& sink, const Key32& key, const Nonce12& nonce,
   sink.write(tag);
 }
 
-void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  write_through_temporary(path, writing_path(path), 0600,
-                          [&](FileSink& sink) { sink.write(bytes); });
+void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                     const std::function<void()>& before_replace) {
+  write_through_temporary(path, writing_path(path), 0600, [&](FileSink& sink) {
+    sink.write(bytes);
+    if (before_replace) before_replace();
+  });
 }
 
-void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path) {
+void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path,
+                    const std::function<void()>& before_replace) {
   const std::vector<uint8_t> header = data_file_header(vault);
   const Nonce12 nonce = random_nonce();
   const BooksImage image = serialize_books(db);
@@ -367,6 +371,7 @@ void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& pat
     sink.write(header);
     sink.write(nonce);
     write_sealed(sink, vault.data_key, nonce, header, image.bytes(), kCouldNotLockBooksText);
+    if (before_replace) before_replace();
   });
 }
 

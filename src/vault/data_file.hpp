@@ -140,12 +140,16 @@ void write_sealed(FileSink& sink, const Key32& key, const Nonce12& nonce,
                   std::span<const uint8_t> aad, std::span<const uint8_t> plaintext,
                   const char* seal_failure);
 
-// write_through_temporary through the "writing" sibling, mode 0600.
-void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// write_through_temporary through the "writing" sibling, mode 0600. `before_replace` runs
+// once every byte is written, just before the file takes its name, and may throw to stop it.
+void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                     const std::function<void()>& before_replace = nullptr);
 
 // Seals the books and writes them over the data file, the header first and the image
-// sealed piece by piece into the file. Throws the seal's, SQLite's or the system's text.
-void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path);
+// sealed piece by piece into the file. Throws the seal's, SQLite's or the system's text, or
+// what `before_replace` (as in write_data_file) throws.
+void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path,
+                    const std::function<void()>& before_replace = nullptr);
 
 // Reads a whole regular file. Throws Error with the system's text.
 std::vector<uint8_t> read_whole_file(const std::filesystem::path& path);

@@ -13,6 +13,10 @@ void ensure_unlocked(const VaultState& state) {
   if (state.locked.load()) throw Error(kLockedText);
 }
 
+void ensure_books_lock_held(const VaultState& state) {
+  if (state.books_lock_held && !state.books_lock_held()) throw Error(kBooksTakenText);
+}
+
 std::unique_lock<std::mutex> lock_vault(VaultState& state) {
   return std::unique_lock<std::mutex>(state.vault_mutex);
 }
@@ -37,7 +41,7 @@ bool lock_now(VaultState& state) {
     // Plain books keep their connection; the flag alone keeps data commands out.
     const bool has_pin = pin_is_set(*state.db);
     if (has_pin) {
-      ++state.books_generation;
+      state.db.lock_changed();
       state.locked.exchange(true);
     }
     return has_pin;
@@ -49,7 +53,6 @@ bool lock_now(VaultState& state) {
   state.db = std::move(empty);
   if (state.vault) secure_erase(state.vault->data_key.data(), state.vault->data_key.size());
   state.vault.reset();
-  ++state.books_generation;
   state.locked.exchange(true);
   return true;
 }

@@ -12,6 +12,15 @@ constexpr char kLockedText[] = "Tindo is locked. Enter your PIN first.";
 // Throws Error(kLockedText) while the books are locked. Reads the flag only.
 void ensure_unlocked(const VaultState& state);
 
+constexpr char kBooksTakenText[] =
+    "These books may be open in another Tindo: the lock file in their folder was removed or "
+    "replaced while this Tindo ran. So that neither undoes the other's changes, this one saves "
+    "nothing more. Close it, then start Tindo again.";
+
+// Throws Error(kBooksTakenText) once this program no longer holds its data folder's lock.
+// Called before every write of the books.
+void ensure_books_lock_held(const VaultState& state);
+
 // The held vault mutex. Callers that also need the database take db_mutex first.
 [[nodiscard]] std::unique_lock<std::mutex> lock_vault(VaultState& state);
 

@@ -128,6 +128,8 @@ void remove_stale_journals(const std::filesystem::path& data_file) {
 }
 
 std::string lock_data_file(VaultState& app, const std::string& pin) {
+  // Sealed through a link, the plain books would stay readable where it points.
+  refuse_linked_books_file(app.db_path);
   auto [vault, code] = new_vault(app, pin);
   EraseOnExit erase(vault.data_key);
   std::vector<uint8_t> image;
@@ -143,7 +145,7 @@ std::string lock_data_file(VaultState& app, const std::string& pin) {
   }
   auto books = open_own_books(std::move(check->image));
   try {
-    write_data_file(app.db_path, sealed);
+    write_books_file(app, sealed);
   } catch (const Error& e) {
     throw Error(std::string(kNothingChangedText) + " (" + e.what() + ")");
   }
@@ -171,6 +173,7 @@ std::optional<std::string> set_pin(VaultState& app, const std::optional<std::str
   std::lock_guard db_lock(app.db_mutex);
   // Protected by another call since the check: its PIN is the one to ask for now.
   if (app.is_protected.load()) throw Error(kCurrentPinWrongText);
+  ensure_books_lock_held(app);
   const PinRows before = read_pin_rows(*app.db);
   store_pin(*app.db, current, pin);
   std::string code;
@@ -225,6 +228,7 @@ void remove_pin(VaultState& app, const std::string& current) {
   std::lock_guard db_lock(app.db_mutex);
   Db& db = *app.db;
   check_current_pin(db, current);
+  ensure_books_lock_held(app);
   if (!app.is_protected.load()) {
     delete_pin_rows(db);
     return;
@@ -236,7 +240,7 @@ void remove_pin(VaultState& app, const std::string& current) {
   delete_pin_rows(db);
   try {
     const BooksImage image = serialize_books(db);
-    write_data_file(app.db_path, image.bytes());
+    write_books_file(app, image.bytes());
   } catch (...) {
     try {
       put_back_pin_rows(db, before);

@@ -230,6 +230,7 @@ void replace_books_with_image(VaultState& app, std::vector<uint8_t> image, Image
 
 void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books) {
   std::lock_guard db_lock(app.db_mutex);
+  ensure_books_lock_held(app);
   // A second restore within the same second takes the next free name.
   const std::filesystem::path snapshot = claim_free_file(safety_copy_path(app.db_path));
   try {
@@ -257,6 +258,7 @@ void replace_books(VaultState& app, const std::filesystem::path& copy) {
 void relock_after_replace(VaultState& app) {
   if (app.is_protected.load()) return;
   std::lock_guard db_lock(app.db_mutex);
+  app.db.lock_changed();
   try {
     app.locked.exchange(pin_is_set(*app.db));
   } catch (const std::exception&) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 
 #include "base/json.hpp"
 #include "vault/vault_state.hpp"
@@ -17,6 +19,11 @@ void save_after_change(VaultState& state, Db& db);
 // escrow with the current profile and writes the file; marks the vault when it fails.
 void save_open_books(VaultState& state, Vault& vault, Db& db);
 
+// save_data_file and write_data_file for the books' own file: the data folder's lock is
+// checked just before the written file replaces it (ensure_books_lock_held).
+void save_books_file(VaultState& state, const Vault& vault, Db& db);
+void write_books_file(VaultState& state, std::span<const uint8_t> bytes);
+
 // What the owner reads when a step left the connection inside a transaction.
 constexpr char kUnfinishedChangeText[] =
     "The change could not be finished and was undone. Check that the disk has free space, "
@@ -24,7 +31,8 @@ constexpr char kUnfinishedChangeText[] =
 
 // The frame of one database step: takes the database mutex, runs `step`, and seals protected
 // books when the step changed them (also when it failed). Used by the command frame and by
-// every body that runs several database steps itself. Rethrows the step's error.
+// every body that runs several database steps itself. Rethrows the step's error; once the
+// data folder's lock is lost, the step's changes are refused with kBooksTakenText.
 Json with_books(VaultState& state, const std::function<Json(Db&)>& step);
 
 }  // namespace tindo

@@ -20,6 +20,8 @@ constexpr char kNoRecoveryCodeText[] = "This data file has no recovery code";
 constexpr char kNotLockedWithPinText[] = "This data file is not locked with a PIN";
 constexpr char kOpenedMeanwhileText[] =
     "Tindo was opened or locked while your code was checked. Enter it again.";
+constexpr char kPinOpenedMeanwhileText[] =
+    "Tindo was opened or locked while your PIN was checked. Enter it again.";
 constexpr size_t kCodeSymbols = 20;
 constexpr size_t kAlphabetSize = sizeof(kRecoveryAlphabet) - 1;
 
@@ -53,24 +55,31 @@ void install_open_books(VaultState& app, std::unique_ptr<Db> books, Vault vault)
     auto vault_lock = lock_vault(app);
     app.vault = std::move(vault);
   }
-  ++app.books_generation;
   app.locked.exchange(false);
 }
 
-uint64_t books_generation(VaultState& app) {
+// The lock as one moment saw it: the flags and the generation read under one hold of the
+// database mutex, so that no change falls between them.
+struct BooksSeen {
+  uint64_t generation;
+  bool is_protected;
+  bool locked;
+};
+
+BooksSeen see_books(VaultState& app) {
   std::lock_guard db_lock(app.db_mutex);
-  return app.books_generation;
+  return {app.db.books_generation(), app.is_protected.load(), app.locked.load()};
 }
 
 // The sealed file as the unlock commands read it. `generation` is taken before the read:
 // opened books are installed only while it still holds, so an unlock overlapped by another
-// unlock, a save and a lock never brings back the older books it read.
+// unlock, a lock, a PIN removed or a restore never brings back the older books it read.
 struct SealedRead {
   uint64_t generation;
   MappedFile mapped;
   DataFileHeader header;
-  explicit SealedRead(VaultState& app)
-      : generation(books_generation(app)), mapped(app.db_path), header(read_header(app)) {}
+  explicit SealedRead(VaultState& app, uint64_t seen_generation)
+      : generation(seen_generation), mapped(app.db_path), header(read_header(app)) {}
 
  private:
   DataFileHeader read_header(VaultState& app) {
@@ -92,7 +101,7 @@ std::optional<Key32> limited_unwrap(VaultState& app, const SealedRead& read, con
 
 void write_open_books(VaultState& app, Vault& vault, Db& db) {
   try {
-    save_data_file(vault, db, app.db_path);
+    save_books_file(app, vault, db);
     vault.save_pending = false;
   } catch (...) {
     vault.save_pending = true;
@@ -144,31 +153,39 @@ std::pair<Vault, std::string> new_vault(const VaultState& app, const std::string
 }
 
 bool unlock(VaultState& app, const std::string& pin) {
-  if (app.is_protected.load() && app.locked.load()) {
-    const SealedRead read(app);
+  const BooksSeen seen = see_books(app);
+  if (seen.is_protected && seen.locked) {
+    const SealedRead read(app, seen.generation);
     auto key = limited_unwrap(app, read, read.header.pin_slot, pin);
     if (!key) return false;
     EraseOnExit erase_key(*key);
     OpenedDataFile opened = decrypt_books_body(read.mapped.bytes(), read.header, *key);
     EraseOnExit erase(opened.vault.data_key);
     std::lock_guard db_lock(app.db_mutex);
-    // Another unlock may have opened the books meanwhile; they may already hold changes,
-    // or have been saved and locked again. The PIN was right either way.
-    if (!app.locked.load() || app.books_generation != read.generation) return true;
+    if (app.db.books_generation() != read.generation) {
+      // The books changed since the file was read: what it holds may be older than them.
+      // Open books stay as they are; locked ones wait for the PIN again.
+      if (!app.locked.load()) return true;
+      throw Error(kPinOpenedMeanwhileText);
+    }
     install_open_books(app, open_own_books(std::move(opened.image)), opened.vault);
     return true;
   }
-  const bool right = limited_check(app, [&] {
-    return with_books(app, [&](Db& db) -> Json { return check_pin(db, pin); }).get<bool>();
-  });
-  if (right) app.locked.exchange(false);
-  return right;
+  // The PIN rows decide. They are checked and the books opened under one hold of the
+  // database mutex, so the books opened are the books whose PIN was checked.
+  const auto check_and_open = [&](Db& db) -> Json {
+    if (app.is_protected.load() && app.locked.load()) throw Error(kPinOpenedMeanwhileText);
+    if (!check_pin(db, pin)) return false;
+    if (app.locked.exchange(false)) app.db.lock_changed();
+    return true;
+  };
+  return limited_check(app, [&] { return with_books(app, check_and_open).get<bool>(); });
 }
 
 bool unlock_with_recovery(VaultState& app, const std::string& code, const std::string& new_pin) {
   if (!app.is_protected.load()) throw Error(kNoRecoveryCodeText);
   check_pin_rule(new_pin);
-  const SealedRead read(app);
+  const SealedRead read(app, see_books(app).generation);
   auto key = limited_unwrap(app, read, read.header.recovery_slot, normalize_code(code));
   if (!key) return false;
   EraseOnExit erase_key(*key);
@@ -179,6 +196,7 @@ bool unlock_with_recovery(VaultState& app, const std::string& code, const std::s
 
   std::lock_guard db_lock(app.db_mutex);
   if (!app.is_protected.load()) throw Error(kNoRecoveryCodeText);
+  ensure_books_lock_held(app);
   if (!app.locked.load()) {
     // Open books may hold changes the file lacks: keep them and give their keys the PIN.
     auto vault_lock = lock_vault(app);
@@ -193,10 +211,10 @@ bool unlock_with_recovery(VaultState& app, const std::string& code, const std::s
     return true;
   }
   // The file read may be older than the file now: it must not be written back.
-  if (app.books_generation != read.generation) throw Error(kOpenedMeanwhileText);
+  if (app.db.books_generation() != read.generation) throw Error(kOpenedMeanwhileText);
   auto books = open_own_books(std::move(opened.image));
   reset_pin_meta(*books, new_pin);
-  save_data_file(opened.vault, *books, app.db_path);
+  save_books_file(app, opened.vault, *books);
   install_open_books(app, std::move(books), opened.vault);
   return true;
 }
@@ -205,7 +223,7 @@ std::optional<std::string> unlock_with_support(VaultState& app, const std::strin
                                                const std::string& new_pin) {
   if (!app.is_protected.load()) throw Error(kNotLockedWithPinText);
   check_pin_rule(new_pin);
-  const SealedRead read(app);
+  const SealedRead read(app, see_books(app).generation);
   const auto file = read.mapped.bytes();
   std::optional<OpenedDataFile> opened;
   limited_check(app, [&] {
@@ -220,8 +238,9 @@ std::optional<std::string> unlock_with_support(VaultState& app, const std::strin
 
   std::lock_guard db_lock(app.db_mutex);
   if (!app.is_protected.load()) throw Error(kNotLockedWithPinText);
+  ensure_books_lock_held(app);
   const bool already_open = !app.locked.load();
-  if (!already_open && app.books_generation != read.generation) {
+  if (!already_open && app.db.books_generation() != read.generation) {
     throw Error(kOpenedMeanwhileText);
   }
   std::unique_ptr<Db> books;
@@ -239,7 +258,7 @@ std::optional<std::string> unlock_with_support(VaultState& app, const std::strin
     write_open_books(app, *app.vault, target);
     return recovery_code;
   }
-  save_data_file(vault, target, app.db_path);
+  save_books_file(app, vault, target);
   install_open_books(app, std::move(books), vault);
   return recovery_code;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "base/db.hpp"
 
@@ -56,6 +57,30 @@ struct PinAttempts {
   std::optional<std::chrono::steady_clock::time_point> wait_until;
 };
 
+// The open connection of the books, and their generation: a count that moves with every
+// connection put in place (an unlock, a lock, a PIN set or removed, a restore) and with every
+// change of the lock that keeps the connection. An unlock that read the data file compares
+// it before it installs anything, so books replaced meanwhile are never brought back.
+class BooksConnection {
+ public:
+  BooksConnection& operator=(std::unique_ptr<Db> db) {
+    db_ = std::move(db);
+    ++generation_;
+    return *this;
+  }
+  Db& operator*() const { return *db_; }
+  Db* operator->() const { return db_.get(); }
+  Db* get() const { return db_.get(); }
+
+  uint64_t books_generation() const { return generation_; }
+  // The lock changed while the connection stays (plain books locked or unlocked).
+  void lock_changed() { ++generation_; }
+
+ private:
+  std::unique_ptr<Db> db_;
+  uint64_t generation_ = 0;
+};
+
 // The books and their lock: the open connection, the key while unlocked, and the flags every
 // command checks. Lock order: db_mutex, then vault_mutex. pin_attempts_mutex is never held
 // with either.
@@ -63,14 +88,15 @@ struct VaultState {
   std::filesystem::path db_path;
 
   std::mutex db_mutex;
-  std::unique_ptr<Db> db;  // Guarded by db_mutex; replaced, never the mutex.
+  BooksConnection db;  // Guarded by db_mutex; replaced, never the mutex.
 
   std::mutex pin_attempts_mutex;
   PinAttempts pin_attempts;  // Guarded by pin_attempts_mutex.
 
-  // Moves each time unlocked books are put in place or the books are locked, so an unlock
-  // can tell that the file it read may be older than the books. Guarded by db_mutex.
-  uint64_t books_generation = 0;
+  // Whether this program still holds its data folder's lock: false once the lock file there
+  // was removed or replaced, when another program may have opened the books since. Empty
+  // where no lock is taken (tests of the core). Set before the state is shared.
+  std::function<bool()> books_lock_held;
 
   std::mutex vault_mutex;
   std::optional<Vault> vault;  // Guarded by vault_mutex; empty while locked.

@@ -209,6 +209,45 @@ TEST_F(ReplyTextTest, EachReplyKeepsItsBytes) {
   }
 }
 
+// Each byte the fast writers must escape or replace, alone in a stored text: every control
+// byte, DEL, and 0x80 (no UTF-8 on its own). The reply holds the text exactly as the JSON
+// library's own writer, set up as the bridge sets it, writes it, and the whole reply reads
+// back and writes again to the same bytes.
+TEST_F(ReplyTextTest, EveryByteToEscapeIsWrittenAsTheLibraryWritesIt) {
+  const struct {
+    const char* command;
+    nlohmann::json args;
+    const char* store;  // puts ?1 into one text the reply shows
+  } fields[] = {
+      {"owed", nlohmann::json::object(), "UPDATE receivables SET description = ?1 WHERE id = 1"},
+      {"credit_book", nlohmann::json::object(), "UPDATE clients SET name = ?1 WHERE id = 1"},
+      {"orders_page", {{"month", "2025-03"}}, "UPDATE orders SET note = ?1 WHERE id = 1"},
+      {"list_transactions",
+       {{"filter", {{"from", "2025-03-01"}, {"to", "2025-03-31"}}}},
+       "UPDATE transactions SET note = ?1 WHERE id = 2"},
+  };
+  std::vector<std::string> bytes;
+  for (int b = 0x00; b <= 0x1f; ++b) bytes.emplace_back(1, static_cast<char>(b));
+  bytes.emplace_back("\x7f");
+  bytes.emplace_back("\x80");
+  for (const auto& field : fields) {
+    for (const std::string& stored : bytes) {
+      SCOPED_TRACE(std::string(field.command) + " with byte " +
+                   std::to_string(static_cast<unsigned char>(stored[0])));
+      SQLite::Statement q(db(), field.store);
+      q.bind(1, stored);
+      ASSERT_EQ(q.exec(), 1);
+      const std::string text = reply_text(field.command, field.args);
+      const std::string written =
+          nlohmann::json(stored).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      EXPECT_NE(text.find(written), std::string::npos) << text;
+      const auto read = nlohmann::ordered_json::parse(text, nullptr, false);
+      ASSERT_FALSE(read.is_discarded()) << text;
+      EXPECT_EQ(read.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), text);
+    }
+  }
+}
+
 // Texts the page cannot take as they are: quotes, a backslash, control characters, letters
 // beyond ASCII and bytes that are no UTF-8 (books written by other programs hold them).
 class EscapedReplyTextTest : public OwedFixture {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "books/locale.hpp"
+#include "books/schema.hpp"
 #include "books/share_links.hpp"
 
 namespace tindo {
@@ -51,16 +53,31 @@ TEST(NormalisePhone, FollowsTheOwnersCountry) {
   }
 }
 
-TEST(PhoneCountry, EachCurrencyHasItsCodeAndExample) {
-  const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"UGX", "256", "0772 123456"}, {"KES", "254", "0712 345678"}, {"TZS", "255", "0754 123456"},
-      {"RWF", "250", "0788 123456"}, {"", "256", "0772 123456"},
+// The owner's currency, as the welcome stores it, gives a local number its country's code;
+// books that never chose one are Ugandan. The example the page shows is such a number.
+TEST(ShareLinks, TheOwnersCurrencyGivesANumberItsCode) {
+  struct Case {
+    std::optional<std::string> currency;
+    const char* typed;
+    const char* whatsapp;
+    const char* example_number;
   };
-  for (const auto& [currency, code, example] : cases) {
-    SCOPED_TRACE(currency);
-    EXPECT_STREQ(phone_country(currency).calling_code, code);
-    EXPECT_STREQ(phone_country(currency).example, example);
-    EXPECT_TRUE(normalise_phone(example, code).has_value()) << "the example is a number";
+  const Case cases[] = {
+      {"UGX", "0772 123456", "https://wa.me/256772123456?text=Hi", "256772123456"},
+      {"KES", "0712 345678", "https://wa.me/254712345678?text=Hi", "254712345678"},
+      {"TZS", "0754 123456", "https://wa.me/255754123456?text=Hi", "255754123456"},
+      {"RWF", "0788 123456", "https://wa.me/250788123456?text=Hi", "250788123456"},
+      {std::nullopt, "0772 123456", "https://wa.me/256772123456?text=Hi", "256772123456"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.currency.value_or("none chosen"));
+    auto db = open_memory_database();
+    init_books(*db);
+    if (c.currency) save_locale(*db, *c.currency, "en");
+    const PhoneCountry& country = owner_phone_country(*db);
+    EXPECT_EQ(share_links(c.typed, "Hi", country.calling_code).whatsapp, c.whatsapp);
+    EXPECT_EQ(normalise_phone(country.example, country.calling_code),
+              std::optional<std::string>(c.example_number));
   }
 }
 
@@ -69,12 +86,6 @@ TEST(ShareLinks, BuildsBothLinksWithTheNumber) {
   EXPECT_EQ(m.text, "Pay 5,000 & thanks\n\u00e9");
   EXPECT_EQ(m.whatsapp, "https://wa.me/256772123456?text=Pay%205%2C000%20%26%20thanks%0A%C3%A9");
   EXPECT_EQ(m.sms, "sms:+256772123456?body=Pay%205%2C000%20%26%20thanks%0A%C3%A9");
-}
-
-TEST(ShareLinks, AKenyanNumberGetsKenyasCode) {
-  const ShareMessage m = share_links("0712 345678", "Hi", "254");
-  EXPECT_EQ(m.whatsapp, "https://wa.me/254712345678?text=Hi");
-  EXPECT_EQ(m.sms, "sms:+254712345678?body=Hi");
 }
 
 TEST(ShareLinks, LeavesTheNumberOutWhenItDoesNotNormalise) {

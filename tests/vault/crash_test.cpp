@@ -28,15 +28,20 @@ class CrashDuringSaves : public ::testing::Test {
     return home_.path() / "data" / kAppIdentifier / "tindo.db";
   }
 
-  // One run of the program: unlock when protected, save from `first` upwards, killed after
-  // `life`. Answers the amounts it acknowledged.
-  std::set<int64_t> run_and_kill(int64_t first, std::chrono::milliseconds life, bool locked) {
+  // One run of the program: unlock when locked, save from `first` upwards, killed after
+  // `life`. With `pin_changes`, each save is followed by setting the PIN on plain books or
+  // removing it from protected ones, so the kill also falls inside those rewrites of the
+  // file. Answers the amounts it acknowledged.
+  std::set<int64_t> run_and_kill(int64_t first, std::chrono::milliseconds life,
+                                 bool pin_changes = false) {
     ServeProcess tindo(home_.path());
     EXPECT_TRUE(tindo.running()) << tindo.error_output();
     if (!tindo.running()) return {};
-    if (locked) {
+    const json status = tindo.ok("lock_status");
+    if (status["locked"] == true) {
       EXPECT_EQ(tindo.ok("unlock", {{"pin", kPin}}), true);
     }
+    bool is_protected = status["protected"] == true;
     // The moment is counted from the first acknowledged save, so every round has some.
     std::atomic<bool> first_saved{false};
     std::thread killer([&] {
@@ -53,6 +58,13 @@ class CrashDuringSaves : public ::testing::Test {
       if (answer.status != 200 || !answer.body.contains("ok")) break;
       acknowledged.insert(amount);
       first_saved = true;
+      if (pin_changes) {
+        const auto changed = is_protected
+                                 ? tindo.invoke("remove_pin", {{"current", kPin}})
+                                 : tindo.invoke("set_pin", {{"current", nullptr}, {"pin", kPin}});
+        if (changed.status != 200 || !changed.body.contains("ok")) break;
+        is_protected = !is_protected;
+      }
     }
     first_saved = true;
     killer.join();
@@ -61,9 +73,9 @@ class CrashDuringSaves : public ::testing::Test {
   }
 
   // The books as the next start opens them: integrity checked, amounts read.
-  std::set<int64_t> amounts_after_restart(bool locked) {
+  std::set<int64_t> amounts_after_restart() {
     auto app = open_app_state(data_file());
-    if (locked) {
+    if (app->locked.load()) {
       const Reply unlocked = run_command(*find_command("unlock"), *app, {{"pin", kPin}});
       EXPECT_TRUE(unlocked.ok && unlocked.value == true) << unlocked.error;
     }
@@ -76,17 +88,17 @@ class CrashDuringSaves : public ::testing::Test {
     return out;
   }
 
-  void kill_and_check(int rounds, bool locked) {
+  void kill_and_check(int rounds, bool pin_changes = false) {
     // A fixed seed: the moments vary with the machine's speed, the checks hold at any moment.
     std::mt19937 random(12345);
     std::set<int64_t> acknowledged;
     for (int round = 0; round < rounds; ++round) {
       SCOPED_TRACE("round " + std::to_string(round));
       const auto life = std::chrono::milliseconds(random() % 200);
-      const auto more = run_and_kill(1000000 * (round + 1), life, locked);
+      const auto more = run_and_kill(1000000 * (round + 1), life, pin_changes);
       EXPECT_FALSE(more.empty());
       acknowledged.insert(more.begin(), more.end());
-      const auto stored = amounts_after_restart(locked);
+      const auto stored = amounts_after_restart();
       for (int64_t amount : acknowledged) {
         ASSERT_TRUE(stored.contains(amount)) << "acknowledged save " << amount << " was lost";
       }
@@ -96,7 +108,7 @@ class CrashDuringSaves : public ::testing::Test {
   testing::TempFolder home_;
 };
 
-TEST_F(CrashDuringSaves, PlainBooksKeepEveryAcknowledgedSave) { kill_and_check(3, false); }
+TEST_F(CrashDuringSaves, PlainBooksKeepEveryAcknowledgedSave) { kill_and_check(3); }
 
 TEST_F(CrashDuringSaves, ProtectedBooksKeepEveryAcknowledgedSave) {
   {
@@ -104,7 +116,13 @@ TEST_F(CrashDuringSaves, ProtectedBooksKeepEveryAcknowledgedSave) {
     ASSERT_TRUE(tindo.running()) << tindo.error_output();
     ASSERT_TRUE(tindo.ok("set_pin", {{"current", nullptr}, {"pin", kPin}}).is_string());
   }
-  kill_and_check(2, true);
+  kill_and_check(2);
+}
+
+// Sealing the books and writing them back plain replace the whole file: a kill at any moment
+// of either leaves books that open (with the PIN when they have one) and hold every save.
+TEST_F(CrashDuringSaves, SettingAndRemovingThePinKeepEveryAcknowledgedSave) {
+  kill_and_check(4, true);
 }
 
 }  // namespace

@@ -171,6 +171,31 @@ TEST_F(LockCommands, ASetPinThatCannotSealChangesNothing) {
   EXPECT_EQ(business_name(), "Still Plain");
 }
 
+// A books file that is a link to a file elsewhere is never sealed: the sealed file would take
+// the link's place and leave the plain books readable where it points. The owner is told
+// what to do, and nothing changes.
+TEST_F(LockCommands, BooksBehindALinkAreNotSealed) {
+  name_business("Linked");
+  const auto elsewhere = home_.root() / "elsewhere.db";
+  std::filesystem::rename(db_path(), elsewhere);
+  std::filesystem::create_symlink(elsewhere, db_path());
+  const std::string refusal = "Tindo's books file " + db_path().string() + " is a link to " +
+                              elsewhere.string() +
+                              ". Tindo keeps its books only in its own folder, so that a PIN "
+                              "locks them wherever they are: close Tindo, move that file in "
+                              "place of the link, then start Tindo again.";
+  EXPECT_EQ(error("set_pin", {{"current", nullptr}, {"pin", "2468"}}), refusal);
+  EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
+  store_pin(db(), std::nullopt, "1357");
+  EXPECT_EQ(error("set_pin", {{"current", "1357"}, {"pin", "2468"}}), refusal);
+  EXPECT_EQ(error("protect_file", {{"pin", "1357"}}), refusal);
+  EXPECT_TRUE(check_pin(db(), "1357"));
+  EXPECT_EQ(status().dump(), expected_status(true, false, false).dump());
+  EXPECT_TRUE(std::filesystem::is_symlink(db_path()));
+  EXPECT_EQ(read_file_head(elsewhere, 8), "SQLite f");
+  EXPECT_EQ(business_name(), "Linked");
+}
+
 TEST_F(LockCommands, ProtectFileSealsBooksThatAlreadyHaveAPin) {
   EXPECT_EQ(error("protect_file", {{"pin", "1234"}}), "That PIN is not right");
   store_pin(db(), std::nullopt, "7777");

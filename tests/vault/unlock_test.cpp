@@ -120,20 +120,41 @@ TEST_F(Unlock, RacingUnlocksOpenTheBooksOnce) {
   EXPECT_EQ(business_name(), "After The Race");
 }
 
+// An unlock still stretching its secret while the books change under it must not bring back
+// the books it read: they may be older than the file, or no longer the books at all (after a
+// restore they would open without the restored books' PIN and outside the data file, so the
+// next change would be lost at the next start). It says so; the books stay as they are.
 TEST_F(Unlock, AnUnlockOverlappedByAnotherNeverBringsBackOlderBooks) {
+  enum class Meanwhile {
+    OpenedChangedLocked,  // another unlock, a saved change, lock_now
+    Replaced,             // another unlock, remove_pin, a restore of a copy with a PIN
+  };
   struct Row {
     const char* slow_unlock;
     bool by_recovery_code;
-    const char* answer;  // "true", or the error text
+    Meanwhile meanwhile;
+    const char* answer;
+    bool books_protected;       // after it all
+    const char* business_name;  // once opened again
   };
   const Row rows[] = {
-      {"PIN", false, "true"},
-      {"recovery code", true,
-       "Tindo was opened or locked while your code was checked. Enter it again."},
+      {"PIN, books changed", false, Meanwhile::OpenedChangedLocked,
+       "Tindo was opened or locked while your PIN was checked. Enter it again.", true, "After"},
+      {"recovery code, books changed", true, Meanwhile::OpenedChangedLocked,
+       "Tindo was opened or locked while your code was checked. Enter it again.", true, "After"},
+      {"PIN, books replaced", false, Meanwhile::Replaced,
+       "Tindo was opened or locked while your PIN was checked. Enter it again.", false,
+       "Backed Up"},
+      {"recovery code, books replaced", true, Meanwhile::Replaced,
+       "This data file has no recovery code", false, "Backed Up"},
   };
+  const auto backup = home_.root() / "backup.db";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.slow_unlock);
     const std::string code = protect_with_pin("2580");
+    ok("save_business_profile", {{"profile", {{"name", "Backed Up"}}}});
+    std::filesystem::copy_file(db_path(), backup,
+                               std::filesystem::copy_options::overwrite_existing);
     ok("save_business_profile", {{"profile", {{"name", "Before"}}}});
     ok("lock_now");
     Gate gate;
@@ -148,22 +169,29 @@ TEST_F(Unlock, AnUnlockOverlappedByAnotherNeverBringsBackOlderBooks) {
                  : call("unlock", {{"pin", "2580"}});
     });
     gate.wait_for(1);
-    // Meanwhile the owner opens the books, saves a change and locks them again.
     EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
-    ok("save_business_profile", {{"profile", {{"name", "After"}}}});
-    ok("lock_now");
+    if (row.meanwhile == Meanwhile::OpenedChangedLocked) {
+      ok("save_business_profile", {{"profile", {{"name", "After"}}}});
+      ok("lock_now");
+    } else {
+      ok("remove_pin", {{"current", "2580"}});
+      // A copy of the protected file: plain books that come back locked with its PIN.
+      ok("restore", {{"file", backup.string()}, {"password", "2580"}});
+    }
     gate.open();
     first.join();
     app().vault_tuning.after_file_read = nullptr;
-    if (row.by_recovery_code) {
-      EXPECT_EQ(slow.error, row.answer);
-    } else {
-      EXPECT_EQ(slow.value.dump(), row.answer);
-    }
-    EXPECT_EQ(ok("lock_status")["locked"], true);
+    EXPECT_EQ(slow.error, row.answer);
+    const Json status = ok("lock_status");
+    EXPECT_EQ(status["locked"], true);
+    EXPECT_EQ(status["protected"], row.books_protected);
+
+    EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+    EXPECT_EQ(business_name(), row.business_name);
+    ok("save_business_profile", {{"profile", {{"name", "Kept"}}}});
     restart();
     EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
-    EXPECT_EQ(business_name(), "After");
+    EXPECT_EQ(business_name(), "Kept");
     ok("remove_pin", {{"current", "2580"}});
   }
 }
