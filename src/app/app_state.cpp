@@ -8,6 +8,7 @@
 #include "books/settings.hpp"
 #include "sync/wifi_fetch.hpp"
 #include "vault/data_file.hpp"
+#include "vault/restore_upload.hpp"
 
 namespace tindo {
 
@@ -15,6 +16,7 @@ std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path) {
   auto state = std::make_unique<AppState>();
   state->db_path = db_path;
   remove_left_over_copy();
+  remove_left_restore_uploads();
   state->sync.updater_configured = updater_configured();
   const std::string head = read_file_head(db_path, 8);
   if (has_protected_magic(head)) {

@@ -1,8 +1,11 @@
 #include "base/files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <algorithm>
 #include <cerrno>
@@ -136,48 +139,127 @@ void FileSink::write(std::span<const uint8_t> bytes) {
   }
 }
 
+const fs::path& FileSink::name() {
+  if (!name_) name_ = give_name_();
+  return *name_;
+}
+
 void sync_folder(const fs::path& folder) {
   const UniqueFd file(
       ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (file.valid()) ::fsync(file.get());
 }
 
+namespace {
+
+constexpr char kTemporaryPrefix[] = ".tindo-";
+constexpr char kTemporarySuffix[] = ".writing";
+// A named temporary younger than this may belong to a writer about to take its lock.
+constexpr time_t kEndedTemporaryAge = 60;
+
+// An unpredictable name: nobody can place a link or a file there beforehand.
+fs::path fresh_temporary_name(const fs::path& folder) {
+  return folder / (kTemporaryPrefix + hex_encode(random_bytes(8)) + kTemporarySuffix);
+}
+
+// Removes the temporaries in `folder` whose writers ended (a kill, a power cut): a writer
+// holds its temporary's lock until it is renamed, and the lock ends with the process.
+void remove_ended_temporaries(const fs::path& folder) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) continue;
+    const UniqueFd file(
+        ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::time(nullptr) - info.st_mtim.tv_sec < kEndedTemporaryAge ||
+        ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+      continue;
+    }
+    ::unlink(entry.path().c_str());
+  }
+}
+
+// Whether a descriptor's file can be given a name through /proc.
+bool can_link_descriptors() {
+  static const bool available = ::access("/proc/self/fd", X_OK) == 0;
+  return available;
+}
+
+// A new file in `folder` without a name, or nothing where the file system has none.
+UniqueFd open_unnamed_file(const fs::path& folder, mode_t permissions) {
+  if (!can_link_descriptors()) return {};
+  UniqueFd file(
+      ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions));
+  if (file.valid()) return file;
+  // Kernels and file systems without unnamed files answer one of these.
+  if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return {};
+  throw Error(system_message(errno));
+}
+
+// Gives the unnamed file `fd` a fresh hidden name in `folder`.
+fs::path name_unnamed_file(int fd, const fs::path& folder) {
+  const std::string from = "/proc/self/fd/" + std::to_string(fd);
+  for (int tries = 0; tries < 16; ++tries) {
+    fs::path name = fresh_temporary_name(folder);
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return name;
+    }
+    if (errno != EEXIST) throw Error(system_message(errno));
+  }
+  throw Error(system_message(EEXIST));
+}
+
+}  // namespace
+
 void write_through_temporary(const fs::path& path, const std::optional<fs::path>& sibling,
                              unsigned mode, const std::function<void(FileSink&)>& fill) {
   constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   const auto permissions = static_cast<mode_t>(mode);
+  const fs::path folder = path.parent_path();
   UniqueFd file;
-  fs::path temporary;
+  std::optional<fs::path> temporary;  // the temporary's name, once it has one
   if (sibling) {
-    temporary = *sibling;
     // Whatever a crash or anyone else left there goes: a link is removed, not followed.
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) throw Error(system_message(errno));
-    file = UniqueFd(::open(temporary.c_str(), kCreate, permissions));
+    if (::unlink(sibling->c_str()) != 0 && errno != ENOENT) throw Error(system_message(errno));
+    file = UniqueFd(::open(sibling->c_str(), kCreate, permissions));
+    if (!file.valid()) throw Error(system_message(errno));
+    temporary = *sibling;
   } else {
-    // An unpredictable name: nobody can place a link or a file there beforehand.
+    remove_ended_temporaries(folder);
+    file = open_unnamed_file(folder, permissions);
     for (int tries = 0; !file.valid() && tries < 16; ++tries) {
-      temporary = path.parent_path() / (".tindo-" + hex_encode(random_bytes(8)) + ".writing");
-      file = UniqueFd(::open(temporary.c_str(), kCreate, permissions));
+      fs::path name = fresh_temporary_name(folder);
+      file = UniqueFd(::open(name.c_str(), kCreate, permissions));
+      if (file.valid()) temporary = std::move(name);
       if (!file.valid() && errno != EEXIST) break;
     }
+    if (!file.valid()) throw Error(system_message(errno));
+    // Held until the file is closed: the temporary is in use, whatever name it gets.
+    ::flock(file.get(), LOCK_EX);
   }
-  if (!file.valid()) throw Error(system_message(errno));
+  const auto give_name = [&]() -> fs::path {
+    if (!temporary) temporary = name_unnamed_file(file.get(), folder);
+    return *temporary;
+  };
   try {
     // The mode the open asked for (private, or a program that must run), whatever the umask
     // did to it. A place the owner chose keeps what the umask gave the new file.
     if (mode != creation_mode(FileMode::OwnerChosen) && ::fchmod(file.get(), permissions) != 0) {
       throw Error(system_message(errno));
     }
-    FileSink sink(file.get(), temporary);
+    FileSink sink(file.get(), give_name);
     fill(sink);
     if (::fsync(file.get()) != 0) throw Error(system_message(errno));
-    if (::rename(temporary.c_str(), path.c_str()) != 0) throw Error(system_message(errno));
+    // Named only now, after its bytes are on the disk, and renamed at once.
+    if (::rename(give_name().c_str(), path.c_str()) != 0) throw Error(system_message(errno));
   } catch (...) {
-    ::unlink(temporary.c_str());
+    if (temporary) ::unlink(temporary->c_str());
     throw;
   }
   // Makes the rename itself durable.
-  sync_folder(path.parent_path());
+  sync_folder(folder);
 }
 
 void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode mode) {

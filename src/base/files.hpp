@@ -62,24 +62,32 @@ unsigned creation_mode(FileMode mode);
 // start on what it has every 16 MiB, so the closing flush has little left to wait for.
 class FileSink {
  public:
-  FileSink(int fd, std::filesystem::path name) : fd_(fd), name_(std::move(name)) {}
+  FileSink(int fd, std::function<std::filesystem::path()> give_name)
+      : fd_(fd), give_name_(std::move(give_name)) {}
   int fd() const { return fd_; }
-  // The temporary's name, for a library that fills a file by its name.
-  const std::filesystem::path& name() const { return name_; }
+  // A name for the temporary, for a library that fills a file by its name. The temporary
+  // has none until asked: from then on a crash can leave it, hidden, for the next write in
+  // that folder to remove.
+  const std::filesystem::path& name();
   // Throws Error with the system's message.
   void write(std::span<const uint8_t> bytes);
 
  private:
   int fd_;
-  std::filesystem::path name_;
+  std::function<std::filesystem::path()> give_name_;
+  std::optional<std::filesystem::path> name_;
   uint64_t since_write_behind_ = 0;
 };
 
-// The one way a file is written whole: a temporary in `path`'s folder is created new (never
-// through a link, never over another file), filled by `fill`, given `mode` on the open file,
-// flushed, renamed over `path`, and the folder flushed. The temporary has a fresh
-// unpredictable name, or `sibling` when one is given (a stale file or link left there is
-// removed, never followed). A failure never harms what `path` held and leaves no temporary.
+// The one way a file is written whole: a temporary in `path`'s folder is filled by `fill`,
+// given `mode` on the open file, flushed, renamed over `path`, and the folder flushed.
+// The temporary has no name while it is filled (the file system's unnamed files), so a kill
+// at any moment leaves nothing to see; it takes a fresh hidden name only for the rename.
+// Where the file system has no unnamed files, it is created new under a fresh unpredictable
+// name (never through a link, never over another file), and temporaries that an ended
+// process left in that folder are removed before each write. With `sibling` the temporary is
+// that name instead (a stale file or link left there is removed, never followed). A failure
+// never harms what `path` held and leaves no temporary.
 // Throws Error with the system's message, or what `fill` throws.
 void write_through_temporary(const std::filesystem::path& path,
                              const std::optional<std::filesystem::path>& sibling, unsigned mode,

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "advisor/chat_client.hpp"
+#include "sync/updates.hpp"
 
 namespace tindo {
 namespace {
@@ -29,10 +30,10 @@ void WorkerPools::wait() {
 }
 
 void Bridge::invoke(const std::string& name, const std::string& args_json,
-                    std::function<void(const Reply&)> done) {
+                    std::function<void(Answered)> done) {
   const Command* command = find_command(name);
   if (command == nullptr) {
-    done(Reply{false, nullptr, command_not_found_text(name)});
+    done(Answered{Reply{false, nullptr, command_not_found_text(name)}});
     return;
   }
   // A NUL byte would end the text early for some readers: such a body is not JSON at all.
@@ -40,10 +41,16 @@ void Bridge::invoke(const std::string& name, const std::string& args_json,
   JsonValue args = has_nul ? JsonValue(JsonValue::value_t::discarded)
                            : parse_arguments(args_json.empty() ? "{}" : args_json);
   if (args.is_discarded()) {
-    done(Reply{false, nullptr, "The page sent arguments that are not JSON"});
+    done(Answered{Reply{false, nullptr, "The page sent arguments that are not JSON"}});
     return;
   }
-  auto run = [this, command, args = std::move(args)] { return run_command(*command, app_, args); };
+  // A restart the body left is taken on the thread that ran it, right after it, so it goes
+  // with this call's answer and never with another call's.
+  auto run = [this, command, args = std::move(args)] {
+    Answered answer{run_command(*command, app_, args)};
+    answer.restart = take_pending_restart();
+    return answer;
+  };
   auto job = [run, done] { done(run()); };
   switch (command->run_as) {
     case RunAs::Sync:
@@ -62,7 +69,7 @@ void Bridge::invoke(const std::string& name, const std::string& args_json,
       // then and never sent; whichever comes first, the limit or a free thread, answers it.
       auto answered = std::make_shared<std::atomic<bool>>(false);
       auto cancel_limit = pools_.timers.post_after(advisor_time_limit(), [answered, done] {
-        if (!answered->exchange(true)) done(Reply{false, nullptr, kWaitedTooLongText});
+        if (!answered->exchange(true)) done(Answered{Reply{false, nullptr, kWaitedTooLongText}});
       });
       pool.post([answered, cancel_limit, run = std::move(run), done = std::move(done)] {
         if (answered->exchange(true)) return;

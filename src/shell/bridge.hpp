@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/app_state.hpp"
@@ -24,9 +25,17 @@ struct WorkerPools {
   void wait();
 };
 
+// What one call answers: its reply and, only for the call that installed an update, the
+// program file to start in place of this one once that reply has reached the page.
+struct Answered {
+  Reply reply;
+  std::optional<std::string> restart = {};
+};
+
 // Carries page calls to the command table: synchronous commands one at a time on the main
 // thread, tasks on the pool, network tasks on their service's pool. `done` runs exactly
-// once, on the thread that finished the call. Built once by main(); the window or serve mode
+// once, on the thread that finished the call; a restart travels with the answer of the call
+// that asked for it and with no other. Built once by main(); the window or serve mode
 // then says where its main thread is.
 class Bridge {
  public:
@@ -43,7 +52,7 @@ class Bridge {
 
   // `args_json` is the arguments object as JSON text.
   void invoke(const std::string& name, const std::string& args_json,
-              std::function<void(const Reply&)> done);
+              std::function<void(Answered)> done);
 
   // {"ok": value} or {"error": text}, as the page's bridge expects.
   static std::string reply_envelope(const Reply& reply);

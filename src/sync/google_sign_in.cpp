@@ -1,6 +1,5 @@
 #include "sync/google_sign_in.hpp"
 
-#include <httplib.h>
 #include <openssl/crypto.h>
 
 #include <atomic>
@@ -12,6 +11,7 @@
 #include "base/crypto.hpp"
 #include "base/error.hpp"
 #include "base/files.hpp"
+#include "base/loopback_server.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
 #include "sync/google_http.hpp"
@@ -31,10 +31,9 @@ constexpr char kCouldNotReachGoogle[] = "Could not reach Google";
 constexpr auto kSignInLimit = std::chrono::seconds(300);
 constexpr auto kExchangeWindow = std::chrono::seconds(120);
 constexpr auto kExchangeRetryPause = std::chrono::seconds(3);
-constexpr time_t kRequestSeconds = 5;
 constexpr size_t kRequestBodyMax = 8192;
-// The browser's redirect and its side requests (an icon, a connection opened in advance).
-constexpr size_t kListenerThreads = 4;
+constexpr char kNotFoundReply[] =
+    "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr char kAlmostDonePage[] =
     "<!doctype html><meta charset=utf-8><meta name=viewport "
     "content='width=device-width,initial-scale=1'><title>Tindo</title><body "
@@ -102,12 +101,8 @@ class RedirectListener {
  public:
   RedirectListener(SyncState& sync, std::string expected_state)
       : sync_(sync), expected_state_(std::move(expected_state)) {
-    // One request per connection, and no port shared with another program.
-    server_.new_task_queue = [] { return new httplib::ThreadPool(kListenerThreads); };
+    // No port shared with another program.
     server_.set_socket_options([](socket_t) {});
-    server_.set_keep_alive_max_count(1);
-    server_.set_read_timeout(kRequestSeconds);
-    server_.set_write_timeout(kRequestSeconds);
     server_.set_payload_max_length(kRequestBodyMax);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
       answer(req, res);
@@ -167,9 +162,22 @@ class RedirectListener {
     res.set_content(connected ? kAlmostDonePage : kNotConnectedPage, "text/html; charset=utf-8");
   }
 
+  // The browser's redirect and its side requests (an icon, a connection opened in advance),
+  // one request per connection; a connection that sends nothing in 5 s is an empty request,
+  // answered 404. Slow or silent connections wait outside the threads, so they never keep
+  // the redirect waiting.
+  static LoopbackServer::Limits limits() {
+    LoopbackServer::Limits limits;
+    limits.head_deadline = std::chrono::seconds(5);
+    limits.workers = 4;
+    limits.requests_per_connection = 1;
+    limits.late_head_reply = kNotFoundReply;
+    return limits;
+  }
+
   SyncState& sync_;
   const std::string expected_state_;
-  httplib::Server server_;
+  LoopbackServer server_{limits()};
   int port_ = 0;
   std::atomic<bool> over_{false};
   std::thread thread_;

@@ -8,7 +8,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -166,8 +165,8 @@ void close_inherited_descriptors() {
   }
 }
 
-std::mutex restart_mutex;
-std::optional<std::string> pending_restart;  // Guarded by restart_mutex.
+// Per thread: a restart never crosses from the call that set it to another call's reply.
+thread_local std::optional<std::string> pending_restart;
 
 }  // namespace
 
@@ -178,7 +177,6 @@ std::string update_manifest(const std::string& version, const std::vector<uint8_
 }
 
 std::optional<std::string> take_pending_restart() {
-  std::lock_guard lock(restart_mutex);
   auto program = std::move(pending_restart);
   pending_restart.reset();
   return program;
@@ -280,7 +278,6 @@ void update_install(const SyncState& sync) {
   } catch (const std::exception& e) {
     throw Error(install_error_message(e.what()));
   }
-  std::lock_guard lock(restart_mutex);
   pending_restart = program;
 }
 

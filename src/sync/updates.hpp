@@ -46,13 +46,15 @@ Json update_info_json(const UpdateInfo& info);
 std::string update_manifest(const std::string& version, const std::vector<uint8_t>& bytes);
 
 // The body of `update_install`: downloads the newer release, checks its signature, puts it
-// in place of the program file and leaves the restart for the shell to run once the reply
-// has gone out (take_pending_restart). Throws "This copy of Tindo is updated by the store",
-// the check's text, "Tindo is already up to date" or "The update could not be installed.
-// Nothing was changed. (…)".
+// in place of the program file and leaves the restart, on the calling thread, for the shell
+// to run once this call's reply has gone out (take_pending_restart). Throws "This copy of Tindo is
+// updated by the store", the check's text, "Tindo is already up to date" or "The update could not
+// be installed. Nothing was changed. (…)".
 void update_install(const SyncState& sync);
 
-// The program file to start once the reply of a successful `update_install` was sent, once.
+// The program file a successful `update_install` on this thread left to start once its reply
+// was sent; taken once. Whoever runs a command takes it on the same thread right after the
+// body, so the restart belongs to that command's reply alone.
 std::optional<std::string> take_pending_restart();
 
 // Starts `program` in place of this process with the arguments this one got, closing every

@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <mutex>
+#include <string_view>
 
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
+#include "vault/lock.hpp"
 #include "vault/restore.hpp"
 
 namespace tindo {
@@ -37,8 +39,15 @@ void drop_locked() {
   upload.reset();
 }
 
-// Files of uploads a run of the program that ended early left behind.
-void remove_left_uploads() {
+// Whether a restore's answer asks the owner for the copy's password or PIN: the upload is
+// kept for the call that brings it. The books' own lock asks for nothing of the copy.
+bool asks_for_password(std::string_view text) {
+  return text.find(" is locked") != std::string_view::npos && text != kLockedText;
+}
+
+}  // namespace
+
+void remove_left_restore_uploads() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(cache_folder(), ec)) {
     const std::string name = entry.path().filename().string();
@@ -48,6 +57,8 @@ void remove_left_uploads() {
     }
   }
 }
+
+namespace {
 
 // A private file of a name no one could guess, created here and nowhere else.
 std::filesystem::path fresh_upload_file(const std::string& id) {
@@ -76,7 +87,7 @@ std::string restore_upload_start(int64_t size) {
   if (size <= 0 || static_cast<uint64_t>(size) > kMaxRestoreBytes) throw Error(kNotBackupText);
   std::lock_guard lock(upload_mutex);
   drop_locked();
-  remove_left_uploads();
+  remove_left_restore_uploads();
   Upload fresh;
   fresh.id = hex_encode(random_bytes(16));
   fresh.file = fresh_upload_file(fresh.id);
@@ -121,7 +132,14 @@ void restore_upload_finish(VaultState& app, const std::string& id,
     }
     file = open.file;
   }
-  restore_backup(app, file.string(), password);
+  try {
+    restore_backup(app, file.string(), password);
+  } catch (const std::exception& e) {
+    // A refused copy goes at once (for a plain backup it is the books in the clear); only
+    // one waiting for its password stays.
+    if (!asks_for_password(e.what())) restore_upload_cancel(id);
+    throw;
+  }
   restore_upload_cancel(id);
 }
 

@@ -26,12 +26,16 @@ std::string restore_upload_start(int64_t size);
 void restore_upload_piece(const std::string& id, int64_t offset, const std::string& data);
 
 // Restores the complete upload `id` as a picked file (same checks, safety copy and texts as
-// restore_backup). A failure keeps the upload, so the owner can give the backup's password
-// and finish it again; a restore that went through drops it.
+// restore_backup), then drops it. A refused copy is dropped too; only an answer that asks
+// for the copy's password or PIN keeps the upload, so the owner can finish it with that.
 void restore_upload_finish(VaultState& app, const std::string& id,
                            const std::optional<std::string>& password);
 
 // Drops upload `id` and its file; an id that is not the open upload is ignored.
 void restore_upload_cancel(const std::string& id);
+
+// Removes the files of uploads that an earlier run left (it ended before they finished);
+// called at start.
+void remove_left_restore_uploads();
 
 }  // namespace tindo

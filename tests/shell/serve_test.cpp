@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -213,20 +214,16 @@ class RawConnection {
   // What arrives within `wait`, up to the peer closing.
   std::string receive(std::chrono::milliseconds wait) {
     std::string out;
-    const auto end = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          end - std::chrono::steady_clock::now());
-      if (left.count() <= 0) break;
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-      char buffer[4096];
-      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-      if (n <= 0) {
-        closed_ = true;
-        break;
-      }
-      out.append(buffer, static_cast<size_t>(n));
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (!closed_ && std::chrono::steady_clock::now() < deadline) out += receive_some(deadline);
+    return out;
+  }
+  // What arrives until it ends with `end`, the peer closes, or `limit` passed.
+  std::string receive_until(const std::string& end, std::chrono::milliseconds limit) {
+    std::string out;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!out.ends_with(end) && !closed_ && std::chrono::steady_clock::now() < deadline) {
+      out += receive_some(deadline);
     }
     return out;
   }
@@ -239,6 +236,21 @@ class RawConnection {
   }
 
  private:
+  // What one read brings before `deadline`; nothing when it passed.
+  std::string receive_some(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd p{fd_, POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return {};
+    char buffer[65536];
+    const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+    if (n <= 0) {
+      closed_ = true;
+      return {};
+    }
+    return std::string(buffer, static_cast<size_t>(n));
+  }
+
   int fd_ = -1;
   bool connected_ = false;
   bool closed_ = false;
@@ -306,31 +318,65 @@ TEST(ServeMode, SlowSendersNeitherHoldThePageNorTheirConnection) {
   EXPECT_TRUE(trickle.closed());
 }
 
+// Connections that send nothing, or only part of a head, cost the program a descriptor and no
+// thread: the page's calls are answered while hundreds of them are open.
+TEST(ServeMode, IdleConnectionsLeaveThePageAnswered) {
+  TempFolder home;
+  ServeProcess tindo(home.path());
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  rlimit files{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+  const size_t count = std::min<size_t>(1100, files.rlim_cur - 128);
+  ASSERT_GE(count, 200u);
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  for (size_t i = 0; i < count; ++i) {
+    idle.push_back(std::make_unique<RawConnection>(tindo.port()));
+    ASSERT_TRUE(idle.back()->connected());
+    if (i % 2 == 1) ASSERT_TRUE(idle.back()->send_text("POST /invoke/lock_status HTTP/1.1\r\n"));
+  }
+  // Far less than one head deadline per thread's worth of idle connections, which is what
+  // a call waits when idle connections hold the threads.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    auto call = std::async(std::launch::async, [&] { return tindo.invoke("lock_status"); });
+    ASSERT_EQ(call.wait_for(std::chrono::minutes(5)), std::future_status::ready);  // hang guard
+    EXPECT_TRUE(call.get().body.contains("ok"));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+// The answer is read while the body is still being sent, so how fast this machine writes
+// changes nothing: a declared length over the limit is answered on the head alone, a chunked
+// body as soon as the limit is passed.
 TEST(ServeMode, ABodyOverTheLimitIsAnswered413) {
   TempFolder home;
   ServeProcess tindo(home.path());
   ASSERT_TRUE(tindo.running()) << tindo.error_output();
-  httplib::Client client("127.0.0.1", tindo.port());
-  client.set_write_timeout(120, 0);
-  client.set_read_timeout(120, 0);
-  const std::string body(size_t{65} << 20, ' ');
-  for (const bool declared : {true, false}) {
-    SCOPED_TRACE(declared ? "with its length" : "in chunks");
-    const auto res = declared ? client.Post("/invoke/bootstrap", {{"X-Tindo-Key", tindo.key()}},
-                                            body, "application/json")
-                              : client.Post(
-                                    "/invoke/bootstrap", {{"X-Tindo-Key", tindo.key()}},
-                                    [&](size_t offset, httplib::DataSink& sink) {
-                                      const size_t size =
-                                          std::min<size_t>(1 << 20, body.size() - offset);
-                                      sink.write(body.data() + offset, size);
-                                      if (offset + size == body.size()) sink.done();
-                                      return true;
-                                    },
-                                    "application/json");
-    ASSERT_TRUE(res) << httplib::to_string(res.error());
-    EXPECT_EQ(res->status, 413);
-    EXPECT_EQ(res->body, "Request body too large");
+  const size_t over = (size_t{64} << 20) + 1;
+  char size_hex[32];
+  std::snprintf(size_hex, sizeof size_hex, "%zx", over);
+  struct Case {
+    const char* name;
+    std::string head;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"declared, nothing sent", "Content-Length: " + std::to_string(over) + "\r\n", ""},
+      {"in chunks", "Transfer-Encoding: chunked\r\n",
+       std::string(size_hex) + "\r\n" + std::string(over, ' ') + "\r\n0\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawConnection raw(tindo.port());
+    ASSERT_TRUE(raw.connected());
+    ASSERT_TRUE(raw.send_text(head_of(tindo, "X-Tindo-Key: " + tindo.key() + "\r\n" + c.head)));
+    // The body goes out beside the read; once the answer came, the program may stop reading.
+    std::thread sender([&] { (void)raw.send_text(c.body); });
+    const std::string answer = raw.receive_until("Request body too large", std::chrono::minutes(2));
+    sender.join();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 413")) << answer.substr(0, 200);
+    EXPECT_TRUE(answer.ends_with("\r\n\r\nRequest body too large")) << answer.substr(0, 200);
   }
   EXPECT_TRUE(tindo.ok("data_location").is_string());
 }

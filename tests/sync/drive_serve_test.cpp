@@ -1,6 +1,11 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -196,13 +201,22 @@ TEST_F(DriveServeTest, ForgedRedirectsAreIgnored) {
   const std::string query = url.substr(url.find('?') + 1);
   const std::string state = *split_query(query, "state");
   httplib::Client browser(*split_query(query, "redirect_uri"));
-  const char* forged[] = {
+  std::string last_changed = state;
+  last_changed.back() = last_changed.back() == 'A' ? 'B' : 'A';
+  const std::string forged[] = {
       "/?error=Your+Drive+is+blocked.+Call+0700000000",
       "/?error=access_denied&state=wrong",
       "/?code=4%2Fforged",
       "/?code=4%2Fforged&state=wrong",
+      "/?code=4%2Fforged&state=",
+      "/?error=access_denied&state=",
+      "/?code=4%2Fforged&state=" + state.substr(0, 1),
+      "/?code=4%2Fforged&state=" + state.substr(0, state.size() - 1),
+      "/?error=access_denied&state=" + state.substr(0, state.size() - 1),
+      "/?code=4%2Fforged&state=" + state + "A",
+      "/?code=4%2Fforged&state=" + last_changed,
   };
-  for (const char* target : forged) {
+  for (const std::string& target : forged) {
     SCOPED_TRACE(target);
     const auto refused = browser.Get(target);
     ASSERT_TRUE(refused);
@@ -216,6 +230,48 @@ TEST_F(DriveServeTest, ForgedRedirectsAreIgnored) {
   ASSERT_EQ(exchange.size(), 1u);
   EXPECT_EQ(*split_query(exchange[0].body, "code"), "4/code-1");
   EXPECT_EQ(app().ok("drive_status")["connected"], true);
+}
+
+// Connections to the sign-in's port from other programs that send their heads a byte at a
+// time, or nothing, never keep Google's redirect waiting.
+TEST_F(DriveServeTest, SlowConnectionsNeverHoldBackTheRedirect) {
+  auto answer = std::async(std::launch::async, [this] { return app().invoke("drive_connect"); });
+  const std::string url = opened_url(0);
+  const std::string query = url.substr(url.find('?') + 1);
+  const std::string redirect = *split_query(query, "redirect_uri");
+  const int port = std::stoi(redirect.substr(redirect.rfind(':') + 1));
+  std::vector<int> slow;
+  for (int i = 0; i < 40; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    slow.push_back(fd);
+  }
+  // Half of them trickle a head, a byte every half second, until the redirect was answered.
+  std::atomic<bool> answered{false};
+  std::thread trickle([&] {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+    while (!answered.load() && std::chrono::steady_clock::now() < give_up) {
+      for (size_t i = 0; i < slow.size(); i += 2) (void)::send(slow[i], "G", 1, MSG_NOSIGNAL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the trickle's own pace
+    }
+  });
+  const auto start = std::chrono::steady_clock::now();
+  httplib::Client browser(redirect);
+  browser.set_read_timeout(60, 0);
+  const auto page =
+      browser.Get("/?state=" + percent_encode(*split_query(query, "state")) + "&code=4%2Fcode-1");
+  const auto waited = std::chrono::steady_clock::now() - start;
+  answered = true;
+  trickle.join();
+  for (int fd : slow) ::close(fd);
+  ASSERT_TRUE(page);
+  EXPECT_NE(page->body.find("<h2>Almost done</h2>"), std::string::npos);
+  EXPECT_LT(waited, std::chrono::seconds(20));
+  EXPECT_TRUE(answer.get().body.contains("ok"));
 }
 
 // The owner ends a sign-in still waiting for the browser: the listener closes at once.

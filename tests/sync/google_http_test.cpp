@@ -87,6 +87,38 @@ TEST(GoogleHttp, RedirectRequests) {
   EXPECT_EQ(parse_redirect_request("/?state=S&code=4%2Fabc", "S"), "4/abc");
 }
 
+// Only the sign-in's own state, byte for byte and whole, lets a redirect through: a forger
+// may guess its length, a beginning of it, or all of it but one byte.
+TEST(GoogleHttp, RedirectsWithAnyOtherStateAreForged) {
+  const std::string state = "q3Vt9_-xLmA0bC1dE2fG3hI4jK5lM6nO7pQ8rS9tU0v";
+  ASSERT_EQ(state.size(), 43u);
+  std::string last_changed = state;
+  last_changed.back() = 'w';
+  std::string first_changed = state;
+  first_changed.front() = 'Q';
+  const std::pair<const char*, std::string> forged[] = {
+      {"empty", ""},
+      {"one byte", state.substr(0, 1)},
+      {"all but the last byte", state.substr(0, 42)},
+      {"one byte longer", state + "A"},
+      {"twice", state + state},
+      {"last byte differs", last_changed},
+      {"first byte differs", first_changed},
+      {"a NUL after it", state + "%00"},
+  };
+  for (const auto& [name, forgery] : forged) {
+    SCOPED_TRACE(name);
+    for (const std::string query : {"code=4%2Fabc", "error=access_denied"}) {
+      SCOPED_TRACE(query);
+      EXPECT_EQ(error_of([&] {
+                  (void)parse_redirect_request("/?state=" + forgery + "&" + query, state);
+                }),
+                "Google sign-in did not work. Try again.");
+    }
+  }
+  EXPECT_EQ(parse_redirect_request("/?state=" + state + "&code=4%2Fabc", state), "4/abc");
+}
+
 TEST(GoogleHttp, UnreachableGoogleSaysSoWithoutRetrying) {
   const int closed = testing::FakeServer::closed_port();
   const std::string text = error_of(

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -127,6 +129,45 @@ TEST_F(UpdateServeTest, SignedNewerReleaseIsInstalledAndStarted) {
   EXPECT_EQ(file_text(mark), "--serve --port 0\n0\n");
   EXPECT_EQ(file_text(program), kNewProgram);
   EXPECT_TRUE((fs::status(program).permissions() & fs::perms::owner_exec) != fs::perms::none);
+}
+
+// Other calls keep being answered while an update installs; none of their replies may start
+// the new release: the program starts again only once `update_install` itself has answered.
+TEST_F(UpdateServeTest, OnlyTheInstallsOwnReplyStartsTheNewRelease) {
+  offer("2.5.0", update_manifest("2.5.0", bytes_of(kNewProgram)));
+  const fs::path mark = home_.path() / "restarted";
+  // The moment another reply could take the restart is short; several rounds of busy callers
+  // each give it many chances.
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    fs::remove_all(home_.path() / "bin");
+    fs::remove(mark);
+    const fs::path program = program_copy();
+    ServeProcess app(home_.path(), feed_env(), program.string());
+    ASSERT_TRUE(app.running()) << app.error_output();
+    std::atomic<bool> installed{false};
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 6; ++i) {
+      callers.emplace_back([&] {
+        httplib::Client client("127.0.0.1", app.port());
+        while (!installed.load()) {
+          if (!client.Post("/invoke/lock_status", {{"X-Tindo-Key", app.key()}}, "{}",
+                           "application/json")) {
+            break;  // the program has gone
+          }
+        }
+      });
+    }
+    const auto install = app.invoke("update_install");
+    installed = true;
+    for (auto& caller : callers) caller.join();
+    EXPECT_EQ(install.status, 200);
+    EXPECT_EQ(install.body, nlohmann::json({{"ok", nullptr}}));
+    for (int i = 0; i < 2400 && std::ranges::count(file_text(mark), '\n') < 2; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));  // waits for the file
+    }
+    EXPECT_EQ(file_text(mark), "--serve --port 0\n0\n");
+  }
 }
 
 TEST_F(UpdateServeTest, ReleaseWhoseSignatureDoesNotHoldInstallsNothing) {

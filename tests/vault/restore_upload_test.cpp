@@ -4,6 +4,8 @@
 
 #include "base/files.hpp"
 #include "base/text.hpp"
+#include "support/serve_process.hpp"
+#include "support/temp_folder.hpp"
 #include "vault/restore.hpp"
 #include "vault/restore_upload.hpp"
 #include "vault/vault_fixture.hpp"
@@ -73,18 +75,43 @@ TEST_F(RestoreUpload, ALockedBackupKeepsItsUploadUntilThePasswordOpensIt) {
   const std::string id = send(bytes, 4096);
   EXPECT_EQ(error("restore_upload_finish", {{"id", id}}),
             "This backup is locked. Enter its password.");
-  EXPECT_EQ(error("restore_upload_finish", {{"id", id}, {"password", "open-sesam"}}),
-            "That password does not open this backup");
-  EXPECT_EQ(business_name(), "Later");
+  EXPECT_EQ(uploads().size(), 1u);
   EXPECT_EQ(ok("restore_upload_finish", {{"id", id}, {"password", "open-sesame"}}), nullptr);
   EXPECT_EQ(business_name(), "In The Backup");
   EXPECT_TRUE(uploads().empty());
 }
 
+// A copy the restore refuses leaves nothing in the cache folder: for a plain backup that file
+// would be the books in the clear.
+TEST_F(RestoreUpload, ARefusedUploadGoesAtOnce) {
+  name_business("In The Backup");
+  const auto locked = backup_bytes("open-sesame");
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    std::optional<std::string> password;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"no backup", {'n', 'o', 't', 'e', 's'}, std::nullopt, "That file is not a Tindo backup"},
+      {"a wrong password", locked, "open-sesam", "That password does not open this backup"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = send(c.bytes, 4096);
+    nlohmann::json args = {{"id", id}};
+    if (c.password) args["password"] = *c.password;
+    EXPECT_EQ(error("restore_upload_finish", args), c.refusal);
+    EXPECT_TRUE(uploads().empty());
+    EXPECT_EQ(error("restore_upload_finish", {{"id", id}, {"password", "open-sesame"}}), kStopped);
+  }
+  EXPECT_EQ(business_name(), "In The Backup");
+}
+
 TEST_F(RestoreUpload, WhatIsNoBackupIsRefusedLikeAPickedFile) {
   const std::string id = send({'n', 'o', 't', 'e', 's'}, 2);
   EXPECT_EQ(error("restore_upload_finish", {{"id", id}}), "That file is not a Tindo backup");
-  EXPECT_EQ(ok("restore_upload_cancel", {{"id", id}}), nullptr);
+  EXPECT_EQ(ok("restore_upload_cancel", {{"id", id}}), nullptr);  // the page lets go after it
   EXPECT_TRUE(uploads().empty());
 }
 
@@ -131,6 +158,36 @@ TEST_F(RestoreUpload, SizesAndIdsAreChecked) {
   EXPECT_EQ(
       error("restore_upload_piece", {{"id", first}, {"offset", 0}, {"data", base64_encode({'a'})}}),
       kStopped);
+}
+
+// An upload the program could not finish (killed while the page sent it) is not left in the
+// cache folder past the next start.
+TEST(RestoreUploadAcrossRuns, AnUploadLeftByAKilledProgramIsGoneAtTheNextStart) {
+  testing::TempFolder home;
+  const auto cache = home.path() / "cache" / kAppIdentifier;
+  const auto left = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(cache)) {
+      if (entry.path().filename().string().starts_with("restore-")) {
+        names.push_back(entry.path().filename().string());
+      }
+    }
+    return names;
+  };
+  {
+    testing::ServeProcess tindo(home.path());
+    ASSERT_TRUE(tindo.running()) << tindo.error_output();
+    const std::string id = tindo.ok("restore_upload_start", {{"size", 10}}).get<std::string>();
+    EXPECT_EQ(tindo.ok("restore_upload_piece",
+                       {{"id", id}, {"offset", 0}, {"data", base64_encode({'S', 'Q', 'L'})}}),
+              nullptr);
+    EXPECT_EQ(left().size(), 1u);
+    tindo.kill_now();
+  }
+  EXPECT_EQ(left().size(), 1u);
+  testing::ServeProcess again(home.path());
+  ASSERT_TRUE(again.running()) << again.error_output();
+  EXPECT_TRUE(left().empty());
 }
 
 }  // namespace

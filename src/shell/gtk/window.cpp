@@ -445,11 +445,11 @@ class Window {
     if (kind == "invoke" && message.contains("cmd") && message["cmd"].is_string()) {
       const std::string args = message.contains("args") ? message["args"].dump() : "{}";
       auto shared = std::make_shared<Answer>(std::move(answer));
-      bridge_.invoke(message["cmd"].get<std::string>(), args, [shared](const Reply& result) {
+      bridge_.invoke(message["cmd"].get<std::string>(), args, [shared](Answered result) {
         // Tasks finish on the pool; the reply goes back on the main thread.
-        post_to_main_thread([shared, result] {
-          (*shared)(result);
-          if (auto program = take_pending_restart()) restart_program(*program);
+        post_to_main_thread([shared, result = std::move(result)] {
+          (*shared)(result.reply);
+          if (result.restart) restart_program(*result.restart);
         });
       });
     } else if (kind == "open" || kind == "save") {
