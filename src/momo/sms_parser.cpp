@@ -22,12 +22,12 @@ namespace {
 
 // The number after a currency word.
 constexpr char kCurrencyAmount[] =
-    R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|Shs|UGS|Sh)\.?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))";
+    R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|USD|Shs|UGS|Sh)\s?\.?\s*-?([0-9][0-9,]*(?:\.[0-9]{1,2})?))";
 
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full
 // stop, or the next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*\(|\s+\+?\d{3,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+mnamo\b|\s+saa\b|\s*$))";
+    R"((?:\s*\(|\s+\+?\d{3,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+charges?\b|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'\-]+?))";
@@ -166,7 +166,11 @@ class Pattern {
     }
     for (size_t at = next_label(text, from); at != std::string_view::npos;
          at = next_label(text, at + 1)) {
-      if (anchored_at(whole, at, groups, count)) return true;
+      // A match that begins with a label is a few words long; looking no further than a window
+      // keeps a long text without a match from being read again from every label in it.
+      if (anchored_at(whole, at, std::min(text.size(), at + kLabelledMatchBytes), groups, count)) {
+        return true;
+      }
     }
     return false;
   }
@@ -175,6 +179,8 @@ class Pattern {
   // The payee patterns' counted repeats make large automata; with RE2's default budget their
   // cached states run out and every search falls back to the slow engine.
   static constexpr int64_t kPatternMemory = 64 << 20;
+  // Far beyond the longest label, name and amount together (a name has at most 61 characters).
+  static constexpr size_t kLabelledMatchBytes = 256;
 
   static RE2::Options quiet(RE2::Options::Encoding encoding) {
     RE2::Options options;
@@ -188,10 +194,10 @@ class Pattern {
   // slow where a label word leads to no match; so the automaton first finds whether and where
   // the match ends, and the groups are read within that span only, as RE2 itself does for an
   // unanchored search.
-  bool anchored_at(const re2::StringPiece& whole, size_t at, re2::StringPiece* groups,
+  bool anchored_at(const re2::StringPiece& whole, size_t at, size_t limit, re2::StringPiece* groups,
                    int count) const {
     re2::StringPiece match;
-    if (!ascii_.Match(whole, at, whole.size(), RE2::ANCHOR_START, &match, 1)) return false;
+    if (!ascii_.Match(whole, at, limit, RE2::ANCHOR_START, &match, 1)) return false;
     if (count <= 1) {
       if (count == 1) groups[0] = match;
       return true;
@@ -231,7 +237,7 @@ class Pattern {
       const size_t name_begin = static_cast<size_t>(head.data() - whole.data()) + head.size();
       re2::StringPiece tail;
       if (name_begin + 2 > match_end ||
-          !end.Match(whole, name_begin + 2, whole.size(), RE2::UNANCHORED, &tail, 1)) {
+          !end.Match(whole, name_begin + 2, match_end, RE2::UNANCHORED, &tail, 1)) {
         return false;
       }
       const size_t name_end = static_cast<size_t>(tail.data() - whole.data());
@@ -339,14 +345,20 @@ struct Patterns {
       {"limit", "outstanding", "can"}};
   Pattern amount_currency_number{
       NumberLast{"(?i)", kCurrencyAmount},
-      {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "sh"}};
+      {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "usd", "sh"}};
   // Three digits and commas at least, or a short number with decimals ("50.00Ksh").
   Pattern amount_number_currency{
       R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=))"};
   Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from)\s+)"}, {"to", "from"}};
   // A phone, paybill or till number before the name: "to 256771234567, MARY AKELLO".
-  Pattern payee_number_name{NameAfter{R"((?i)\b(?:to|from)\s+\+?\d{3,}\s*[,\-]\s*)"},
-                            {"to", "from"}};
+  Pattern payee_number_name{NameAfter{R"((?i)\b(?:to|from|kutoka)\s+\+?\d{3,}(?:\s*[,\-]\s*|\s+))"},
+                            {"to", "from", "kutoka"}};
+  // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
+  Pattern payee_after_amount{
+      NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
+      {"umepokea"}};
+  // The sender's own name in the note of a transfer from another service: "Reason: NAME ,".
+  Pattern payee_reason{NameAfter{R"((?i)\breason:\s+)"}, {"reason"}};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000".
   Pattern payee_before_verb{
       R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)\s+has\s+(?:deducted|debited|charged)\b)"};
@@ -356,7 +368,7 @@ struct Patterns {
       "",
       {"paid"}};
   // Kiswahili: "imetumwa kwa NAME", "kutoka kwa NAME".
-  Pattern payee_kwa{NameAfter{R"((?i)\bkwa\s+)"}, {"kwa"}};
+  Pattern payee_kwa{NameAfter{R"((?i)\b(?:kwa|kwenda)\s+)"}, {"kwa", "kwenda"}};
   Pattern payee_mpesa_from{
       R"((?i)\b(?:from|cash to)\s+(?:\d{3,}\s*-\s*)?([A-Za-z][A-Za-z0-9 .&'\-]+?)\s+New M-PESA)",
       "",
@@ -365,8 +377,10 @@ struct Patterns {
       R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'\-]+?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))",
       "",
       {"sent", "paid"}};
-  // Older M-PESA codes have 9 characters, Tanzanian ones 8.
-  Pattern mpesa_code{R"((?i)^\s*([A-Z0-9]{8,10})\s+(?:confirmed|imethibitishwa)\b)"};
+  // The code a confirmation opens with, after a greeting at most: older M-PESA codes have 9
+  // characters, Tanzanian ones 8 or 11, other wallets' 8 to 12.
+  Pattern opening_code{
+      R"((?i)^(?:[A-Za-z ]{1,30}!\s*)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted)\b)"};
   Pattern txn_id{
       GroupLast{
           R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*)",
@@ -454,7 +468,13 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
 
 // The first amount above 0 that starts outside the fee and balance labels: every
 // currency-first match before any number-first one.
-std::optional<int64_t> find_amount(const SearchText& text, const std::vector<Span>& reserved) {
+struct MovedAmount {
+  int64_t value = 0;
+  // Written with a minus sign ("TZS -150000.00"): money taken from the account.
+  bool negative = false;
+};
+
+std::optional<MovedAmount> find_amount(const SearchText& text, const std::vector<Span>& reserved) {
   for (const Pattern* p :
        {&patterns().amount_currency_number, &patterns().amount_number_currency}) {
     re2::StringPiece groups[2];
@@ -465,7 +485,10 @@ std::optional<int64_t> find_amount(const SearchText& text, const std::vector<Spa
       bool skip = false;
       for (const Span& s : reserved) skip = skip || s.holds(begin);
       if (skip) continue;
-      if (auto n = parse_sms_number(view(groups[1])); n && *n > 0) return n;
+      if (auto n = parse_sms_number(view(groups[1])); n && *n > 0) {
+        const size_t number = static_cast<size_t>(groups[1].data() - text.data());
+        return MovedAmount{*n, number > 0 && text[number - 1] == '-'};
+      }
     }
   }
   return std::nullopt;
@@ -474,7 +497,7 @@ std::optional<int64_t> find_amount(const SearchText& text, const std::vector<Spa
 struct Amounts {
   LabelledNumber fee;
   LabelledNumber balance;
-  std::optional<int64_t> amount;
+  std::optional<MovedAmount> amount;
 };
 
 // The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
@@ -499,10 +522,96 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   return out;
 }
 
-std::string provider_of_text(const KeywordText& lower) {
-  if (contains_any(lower, {"m-pesa", "mpesa"})) return "M-PESA";
-  if (contains(lower, "airtel")) return "Airtel Money";
-  if (contains_any(lower, {"mtn", "momo", "y'ello", "yello"})) return "MTN MoMo";
+// The services the books know, each with the words that name it and, for messages that name
+// none, the marks of its own form of message. A word counts only where the message speaks of
+// itself: a name in a counterparty's slot ("from Airtel Money", "to M-PESA 2547…", "- Mixx by
+// Yas") or another service's reference label ("M-Pesa Ref") is someone else's.
+struct ProviderForm {
+  const char* provider;
+  std::initializer_list<std::string_view> words;
+  // Lower-case marks anywhere in the message; "a|b" needs both.
+  std::initializer_list<std::string_view> marks;
+  // Marks the message begins with, as written (the capitals are part of the form).
+  std::initializer_list<std::string_view> openings;
+};
+
+const ProviderForm kProviderForms[] = {
+    {"M-PESA", {"m-pesa", "mpesa"}, {}, {}},
+    {"Airtel Money",
+     {"airtel"},
+     {"with agent id", "your balance is ugx|trans id:", "salio jipya ni|muamala no."},
+     {"Trans. ID:", "SENT UGX", "SENT.TID", "RECEIVED.", "PAID.", "WITHDRAWN.", "CASH DEPOSIT",
+      "Cash deposit of", "Cash withdrawal of"}},
+    {"MTN MoMo",
+     {"mtn", "momo", "y'ello", "yello"},
+     {"financial transaction id", "reason:", "mobile money account", "has been completed at",
+      "new balance: ugx", "new balance is ugx", "at a fee of ugx"},
+     {"*1"}},
+};
+
+constexpr std::string_view kSlotWords[] = {"from ", "to ",   "kwa ", "kutoka ", "kwenda ",
+                                           "- ",    "tips-", "via ", "(",       "with "};
+
+bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
+  const std::string_view before = lower.substr(0, at);
+  for (std::string_view slot : kSlotWords) {
+    if (before.ends_with(slot)) return true;
+  }
+  return lower.substr(at + length).starts_with(" ref");
+}
+
+bool names_itself(std::string_view lower, std::string_view word) {
+  for (size_t at = lower.find(word); at != std::string_view::npos; at = lower.find(word, at + 1)) {
+    if (!in_counterparty_slot(lower, at, word.size())) return true;
+  }
+  return false;
+}
+
+// An M-PESA confirmation opens with its code: a letter, then letters and digits, 8 to 12 in
+// all, then "Confirmed" (after a greeting at most).
+bool has_mpesa_opening(std::string_view norm) {
+  size_t at = 0;
+  if (const size_t bang = norm.find("! "); bang != std::string_view::npos && bang < 40) {
+    at = bang + 2;
+  }
+  size_t end = at;
+  bool digit = false;
+  while (end < norm.size() && (ascii_digit(norm[end]) || (norm[end] >= 'A' && norm[end] <= 'Z'))) {
+    digit = digit || ascii_digit(norm[end]);
+    ++end;
+  }
+  const size_t length = end - at;
+  if (length < 8 || length > 12 || !digit || ascii_digit(norm[at])) return false;
+  const std::string_view rest = norm.substr(end);
+  const std::string next = ascii_lower(rest.substr(0, 16));
+  return next.starts_with(" confirmed") || next.starts_with(" imethibitishwa");
+}
+
+// Whether every "|"-separated part of `mark` stands in the text.
+bool has_all_parts(const KeywordText& lower, std::string_view mark) {
+  for (size_t start = 0;;) {
+    const size_t bar = mark.find('|', start);
+    if (!lower.has(mark.substr(start, bar - start))) return false;
+    if (bar == std::string_view::npos) return true;
+    start = bar + 1;
+  }
+}
+
+std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
+  for (const ProviderForm& form : kProviderForms) {
+    for (std::string_view word : form.words) {
+      if (lower.has(word) && names_itself(lower, word)) return form.provider;
+    }
+  }
+  if (has_mpesa_opening(norm)) return "M-PESA";
+  for (const ProviderForm& form : kProviderForms) {
+    for (std::string_view mark : form.marks) {
+      if (has_all_parts(lower, mark)) return form.provider;
+    }
+    for (std::string_view opening : form.openings) {
+      if (norm.starts_with(opening)) return form.provider;
+    }
+  }
   return "";
 }
 
@@ -544,8 +653,9 @@ bool savings_to_wallet(const KeywordText& lower) {
                               "from your lock savings", "from your kcb m-pesa"});
 }
 bool wallet_to_savings(const KeywordText& lower) {
-  return contains_any(lower, {"to your m-shwari", "to m-shwari", "to your savings",
-                              "to your lock savings", "to your kcb m-pesa"});
+  return contains_any(lower,
+                      {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
+                       "to your kcb m-pesa", "kwa akaunti ya m-shwari"});
 }
 
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
@@ -557,9 +667,17 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     without_fees_words.emplace(*without_fees);
   }
   const KeywordText& lower = without_fees_words ? *without_fees_words : lower_text;
+  // A reversal gives the money back.
+  if (contains_any(lower, {"has been reversed", "was reversed", "imerejeshwa"})) {
+    return {"transfer_in", true};
+  }
   if (savings_to_wallet(lower)) return {"transfer_in", true};
   if (wallet_to_savings(lower)) return {"transfer_out", true};
-  if (contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa"})) {
+  if (contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa "})) {
+    return {"transfer_out", true};
+  }
+  // Paying back an overdraft or a loan moves money to the owner's own loan account.
+  if (contains_any(lower, {"partially pay", "pay your outstanding", "repay", "rejesha"})) {
     return {"transfer_out", true};
   }
   if (mpesa && contains(lower, "cash to")) return {"transfer_in", true};
@@ -567,10 +685,19 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
       contains_any(lower, {"cash-in", "cash in", "umeweka"})) {
     return {"transfer_in", true};
   }
-  if (contains_any(
-          lower, {"received", "credited", "you got", "has sent you", "umepokea", "imepokelewa"})) {
+  // A bank's "credited to" another account, said of money debited from the owner's, is money
+  // out; "credited" said of the owner's own account is money in.
+  if (contains(lower, "debited") && contains_any(lower, {"credited to", "credited in"}) &&
+      !contains_any(lower, {"credited to your", "credited in your"})) {
+    return {"expense", true};
+  }
+  // Kiswahili: money put into ("imewekwa", "kimewekwa", "umewekewa") or taken from
+  // ("imetolewa", "kimetolewa") the owner's account.
+  if (contains_any(lower, {"received", "credited", "you got", "has sent you", "pokea",
+                           "imepokelewa", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa"})) {
     return {"income", true};
   }
+  if (contains_any(lower, {"imetolewa", "kimetolewa"})) return {"expense", true};
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {"income", true};
   if (has_mark(lower, "dr")) return {"expense", true};
@@ -582,41 +709,109 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   return {"expense", false};
 }
 
+// Notices that move no money, each class recognised by its own marks. They are read on the
+// confirmation text (appended adverts cut); only the invitation to dial or reply that makes an
+// offer an offer may stand in an appended sentence.
+struct NoticeClass {
+  const char* name;
+  bool (*test)(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
+               bool coded);
+};
+
+// A failed, refused, cancelled or reversed-before-done attempt.
+bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
+  return lower.text().starts_with("failed") || contains_any(lower, {"transaction failed",
+                                                                    "has failed",
+                                                                    " failed at",
+                                                                    "was not successful",
+                                                                    "unsuccessful",
+                                                                    "cannot complete",
+                                                                    "could not complete",
+                                                                    "could not be completed",
+                                                                    "insufficient",
+                                                                    "not enough money",
+                                                                    "not enough funds",
+                                                                    "declined",
+                                                                    "was rejected",
+                                                                    "has been rejected",
+                                                                    "has been cancelled",
+                                                                    "was cancelled",
+                                                                    "is less than the minimum",
+                                                                    "less than the",
+                                                                    "hakuna pesa za kutosha",
+                                                                    "haitoshi",
+                                                                    "imeshindikana",
+                                                                    "haikufanikiwa",
+                                                                    "haijakamilika",
+                                                                    "imesitishwa"});
+}
+
+// A request that waits for the owner's approval or PIN.
+bool is_pending(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
+  return contains_any(
+      lower, {"to approve", "approve this", "pending approval", "to authorise", "you are about to",
+              "to authorize", "you have requested", "has requested", "is requesting",
+              "waiting for your approval", "enter your pin to"});
+}
+
+// A balance answer: no movement word and no transaction code.
+bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
+                       bool coded) {
+  // An answer to a balance request may carry its own code.
+  if (!kind.from_keyword && contains_any(lower, {"account balance was", "balance enquiry",
+                                                 "balance inquiry", "salio la akaunti yako ni"})) {
+    return true;
+  }
+  return !kind.from_keyword && !coded &&
+         contains_any(lower, {"balance is", "balance was", "balance:", "bal is", "your balance",
+                              "available balance", "account balance", "baki yako", "salio lako",
+                              "salio ni", "salio la", "amechangia"});
+}
+
+// A loan, overdraft or savings notice (a limit, a sum due, an access fee) whose spend has its
+// own message.
+bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
+  return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo"}) &&
+         contains_any(lower, {"outstanding", "due on", "access fee", "you qualify", "limit is",
+                              "is due", "remind"}) &&
+         !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
+                               "pay your"});
+}
+
+// A PIN or security warning.
+bool is_security_notice(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
+                        bool coded) {
+  return !coded && !kind.from_keyword &&
+         contains_any(lower, {"pin", "fraud", "scam", "namba ya siri", "usitoe"});
+}
+
+// An operator's promotion, bundle or airtime offer: an offer in the message's own words that
+// invites a dial or reply and confirms nothing.
+bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
+                  bool) {
+  const bool invites = contains_any(whole_lower, {"dial *", "dial*", "reply with", "sms "});
+  const bool offers = contains_any(lower, {"buy ", "get ", "at only", "for only", "offer", "promo",
+                                           "win ", "subscribe", "enjoy", "bonus"});
+  const bool confirms = contains_any(
+      lower, {"confirmed", "you have bought", "you bought", "you have sent", "you have received",
+              "you have paid", "successful", "transaction id", "txnid", "imethibitishwa"});
+  return invites && offers && !confirms;
+}
+
+const NoticeClass kNoticeClasses[] = {
+    {"failed", is_failed},    {"pending", is_pending},          {"balance", is_balance_answer},
+    {"loan", is_loan_notice}, {"security", is_security_notice}, {"promotion", is_promotion},
+};
+
 // Messages that move no money: a failed or refused attempt, a request waiting for the
 // owner's approval, a balance answer, a loan or overdraft notice whose spend has its own
 // message, and an operator's offer.
-bool moves_no_money(const KeywordText& lower, const KindGuess& kind) {
-  if (lower.text().starts_with("failed") ||
-      contains_any(lower, {"transaction failed", "has failed", "was not successful", "unsuccessful",
-                           "cannot complete", "could not complete", "could not be completed",
-                           "insufficient", "not enough money", "not enough funds", "declined",
-                           "was rejected", "has been rejected", "hakuna pesa za kutosha",
-                           "haitoshi", "imeshindikana", "haikufanikiwa", "haijakamilika"})) {
-    return true;
+bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
+                    bool coded) {
+  for (const NoticeClass& notice : kNoticeClasses) {
+    if (notice.test(lower, whole_lower, kind, coded)) return true;
   }
-  if (contains_any(lower, {"to approve", "approve this", "pending approval", "to authorise",
-                           "you are about to", "to authorize", "you have requested",
-                           "has requested", "is requesting", "waiting for your approval"})) {
-    return true;
-  }
-  if (!kind.from_keyword &&
-      contains_any(lower, {"balance is", "balance was", "balance:", "bal is", "your balance",
-                           "available balance", "account balance", "baki yako", "salio lako",
-                           "salio ni", "salio la"})) {
-    return true;
-  }
-  if (contains_any(lower, {"fuliza", "overdraft", "loan", "okoa"}) &&
-      contains_any(lower, {"outstanding", "due on", "access fee"}) &&
-      !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment"})) {
-    return true;
-  }
-  const bool invites = contains_any(lower, {"dial *", "dial*", "reply with", "sms "});
-  const bool offers = contains_any(
-      lower, {"buy ", "get ", "at only", "offer", "promo", "win ", "subscribe", "enjoy"});
-  const bool confirms =
-      contains_any(lower, {"confirmed", "you have bought", "you bought", "you have sent",
-                           "you have received", "you have paid", "successful", "transaction id"});
-  return invites && offers && !confirms;
+  return false;
 }
 
 std::optional<std::string> first_group(const Pattern& p, const SearchText& text, int group = 1) {
@@ -630,7 +825,13 @@ std::optional<std::string> first_group(const Pattern& p, const SearchText& text,
 bool is_own_account(std::string_view name) {
   const std::string lower = to_lower(name);
   return lower.starts_with("your ") || lower == "your" || lower.starts_with("you ") ||
-         lower == "agent";
+         lower == "agent" || lower.starts_with("own account") || lower.starts_with("kadi ");
+}
+
+// A wallet service named as the other side, behind which stands the real sender.
+bool is_service_name(std::string_view name) {
+  const std::string lower = ascii_lower(name);
+  return contains_any(lower, {"airtel money", "mtn mobile money", "m-pesa", "tigo pesa"});
 }
 
 // The first name the pattern finds (group `group`) that is at most kNameLength characters
@@ -664,8 +865,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name = merchant;
     }
   }
-  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa"})) {
+  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa",
+                           "kwenda"})) {
     if (auto kwa = name_of(p.payee_kwa, norm)) name = kwa;
+  }
+  if (!name && contains(lower, "kutoka")) name = name_of(p.payee_number_name, norm);
+  if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
+  // Money from another service names the sender in its note.
+  if (name && is_service_name(*name) && contains(lower, "reason:")) {
+    if (auto sender = name_of(p.payee_reason, norm)) name = sender;
   }
   if (mpesa) {
     auto special = name_of(p.payee_mpesa_from, norm);
@@ -674,9 +882,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (name && is_own_account(*name)) name.reset();
   if (!name) return {};
-  // "AGENT MOSES SHOP", "wakala JUMA SHOP": the agent's name.
-  for (std::string_view agent : {"agent ", "wakala "}) {
-    if (to_lower(name->substr(0, agent.size())) == agent) name->erase(0, agent.size());
+  // "AGENT MOSES SHOP", "wakala JUMA SHOP", "business J4U", "Agent - AMINA": the name itself.
+  for (bool again = true; again;) {
+    again = false;
+    for (std::string_view lead : {"agent ", "wakala ", "business ", "- ", "vodacom receiver "}) {
+      if (ascii_lower(name->substr(0, lead.size())) == lead) {
+        name->erase(0, lead.size());
+        again = true;
+      }
+    }
   }
   return clean_payee_name(*name);
 }
@@ -707,13 +921,20 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
   return found;
 }
 
-std::optional<std::string> mpesa_code(const SearchText& text) {
-  auto code = first_group(patterns().mpesa_code, text);
-  if (!code ||
-      std::none_of(code->begin(), code->end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
+// A code holds a digit: "Transfer Confirmed" opens with no code.
+std::optional<std::string> opening_code(const SearchText& text) {
+  auto code = first_group(patterns().opening_code, text);
+  if (!code || std::none_of(code->begin(), code->end(), ascii_digit)) return std::nullopt;
   return code;
+}
+
+std::string to_upper(std::string_view text);
+
+// The movement's code: the one a confirmation opens with ("QAB1CD2EF3 Confirmed", "0426KMRW
+// Accepted"), else the first labelled transaction ID.
+std::optional<std::string> reference_of(const SearchText& text, const KeywordText& lower) {
+  if (auto code = opening_code(text)) return to_upper(*code);
+  return labelled_reference(text, lower);
 }
 
 // Decimal digits only; anything else reads as nothing.
@@ -906,6 +1127,100 @@ std::string normalise(std::string_view text) {
   return out;
 }
 
+// Words of a sentence that a provider appends to a confirmation to sell, invite or warn:
+// an advert, a dial code, a link, a loan or savings offer, a help line, a PIN warning.
+constexpr std::string_view kAppendedMarks[] = {
+    "dial",
+    "download",
+    "click",
+    "http",
+    "www.",
+    "get a loan",
+    "save &",
+    "separate personal",
+    "pochi la biashara",
+    "to buy airtime",
+    "pin yako",
+    " app",
+    "every transaction",
+    "winning",
+    "ikiingia",
+    "furahia",
+    "ni rahisi",
+    "kumbuka",
+    "help 0800",
+    "call 0800",
+    "piga",
+    "tumia namba",
+    "karibu",
+    "no levy",
+    "enjoy",
+    "offer",
+    "promo",
+    "win ",
+    "congratulations",
+    "hongera",
+    "kwa msaada",
+    "never share",
+    "do not share",
+    "usitoe",
+    "reply with",
+    "to get ",
+    "app.",
+};
+
+bool is_appended_sentence(std::string_view lower_sentence) {
+  for (std::string_view mark : kAppendedMarks) {
+    if (contains(lower_sentence, mark)) return true;
+  }
+  return false;
+}
+
+// Where the sentences of a normalised text end: a full stop, "!" or "?" followed by a blank,
+// or a full stop glued to the next sentence's capital after a digit or small letter
+// ("Ksh5,844.00.Save & get a loan").
+std::vector<Span> sentences_of(std::string_view norm) {
+  std::vector<Span> out;
+  size_t begin = 0;
+  for (size_t i = 0; i < norm.size(); ++i) {
+    const char c = norm[i];
+    if (c != '.' && c != '!' && c != '?') continue;
+    const bool blank_after = i + 1 < norm.size() && norm[i + 1] == ' ';
+    const bool glued = c == '.' && i > 0 && i + 1 < norm.size() && norm[i + 1] >= 'A' &&
+                       norm[i + 1] <= 'Z' &&
+                       (ascii_digit(norm[i - 1]) || (norm[i - 1] >= 'a' && norm[i - 1] <= 'z'));
+    if (!blank_after && !glued) continue;
+    out.push_back({begin, i + 1});
+    begin = i + 1;
+  }
+  if (begin < norm.size()) out.push_back({begin, norm.size()});
+  return out;
+}
+
+bool has_currency_amount(std::string_view sentence) {
+  const std::string text(sentence);
+  const SearchText search(text);
+  re2::StringPiece whole;
+  return patterns().amount_currency_number.find(search, 0, &whole, 1) ||
+         patterns().amount_number_currency.find(search, 0, &whole, 1);
+}
+
+// The message without the sentences appended after its confirmation (the first sentence that
+// names an amount): what a provider adds to sell or warn never changes what the confirmation
+// says. A message that is all offer keeps its first sentence with an amount.
+std::string confirmation_text(const std::string& norm) {
+  const std::vector<Span> sentences = sentences_of(norm);
+  std::string out;
+  bool confirmed = false;
+  for (const Span& s : sentences) {
+    const std::string_view sentence(norm.data() + s.begin, s.end - s.begin);
+    if (confirmed && is_appended_sentence(ascii_lower(sentence))) continue;
+    if (!confirmed && has_currency_amount(sentence)) confirmed = true;
+    out.append(sentence);
+  }
+  return trim(out);
+}
+
 }  // namespace
 
 std::optional<int64_t> parse_sms_number(std::string_view text) {
@@ -964,8 +1279,12 @@ bool has_sms_amount(std::string_view text) {
 }
 
 std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text) {
-  const std::string norm_text = normalise(text);
-  if (norm_text.empty()) return std::nullopt;
+  const std::string whole_text = normalise(text);
+  if (whole_text.empty()) return std::nullopt;
+  const std::string whole_lower = to_lower(whole_text);
+  // Everything is read from the confirmation; only whether the message invites a reply or a
+  // dial code is read from all of it.
+  const std::string norm_text = confirmation_text(whole_text);
   const SearchText norm(norm_text);
   const std::string lower_text = to_lower(norm);
   const KeywordText lower(lower_text);
@@ -974,13 +1293,19 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
   if (!amounts.amount) return std::nullopt;
 
   ParsedSms out;
-  out.provider = provider_of_text(lower);
+  out.provider = provider_of_text(norm, lower);
   const bool mpesa = out.provider == "M-PESA";
-  const KindGuess kind = kind_of_text(lower, mpesa);
-  if (moves_no_money(lower, kind)) return std::nullopt;
+  KindGuess kind = kind_of_text(lower, mpesa);
+  if (amounts.amount->negative && std::string_view(kind.kind) != "transfer_out") {
+    kind = {"expense", true};
+  }
+  const std::optional<std::string> reference = reference_of(norm, lower);
+  if (moves_no_money(lower, KeywordText(whole_lower), kind, reference.has_value())) {
+    return std::nullopt;
+  }
   out.raw = trim(text);
   out.kind = kind.kind;
-  out.amount = *amounts.amount;
+  out.amount = amounts.amount->value;
   out.fee = amounts.fee.value.value_or(0);
   out.balance = amounts.balance.value;
 
@@ -993,10 +1318,7 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
   }
   if (out.payee.empty() && out.kind == "transfer_out") out.payee = "Cash withdrawal";
 
-  if (mpesa) {
-    if (auto code = mpesa_code(norm)) out.reference = to_upper(*code);
-  }
-  if (!out.reference) out.reference = labelled_reference(norm, lower);
+  out.reference = reference;
 
   const auto found_date = find_date(norm);
   out.date = date_text(found_date.value_or(today));

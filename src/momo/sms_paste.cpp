@@ -76,13 +76,21 @@ std::vector<std::string> split_sms_messages(std::string_view text) {
 
 std::vector<ParsedSms> parse_sms_messages(const std::vector<std::string>& messages,
                                           const Date& today) {
-  std::vector<ParsedSms> parsed;
+  return read_sms_paste(messages, today).items;
+}
+
+SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const Date& today) {
+  SmsPasteReading reading;
+  std::vector<ParsedSms>& parsed = reading.items;
   // The same transaction reported twice (a bank's notice and the wallet's own message, or one
   // message pasted twice) is one item; the later report fills what the first left out.
   std::unordered_map<std::string, size_t> by_reference;
   for (const std::string& message : messages) {
     auto sms = parse_momo_sms(today, message);
-    if (!sms) continue;
+    if (!sms) {
+      reading.skipped.push_back(message);
+      continue;
+    }
     if (sms->reference) {
       auto [it, fresh] = by_reference.try_emplace(*sms->reference, parsed.size());
       if (!fresh) {
@@ -95,7 +103,7 @@ std::vector<ParsedSms> parse_sms_messages(const std::vector<std::string>& messag
     }
     parsed.push_back(std::move(*sms));
   }
-  return parsed;
+  return reading;
 }
 
 }  // namespace tindo

@@ -18,4 +18,13 @@ std::vector<std::string> split_sms_messages(std::string_view text);
 std::vector<ParsedSms> parse_sms_messages(const std::vector<std::string>& messages,
                                           const Date& today);
 
+// What a paste gave: the items of the messages that read as money moved, in order, and the
+// messages that gave nothing (notices, texts without an amount), in order, so the owner can
+// see them. A second report of a movement already read is folded into its item, not skipped.
+struct SmsPasteReading {
+  std::vector<ParsedSms> items;
+  std::vector<std::string> skipped;
+};
+SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const Date& today);
+
 }  // namespace tindo

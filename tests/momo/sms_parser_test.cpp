@@ -183,8 +183,10 @@ TEST(SmsParser, References) {
       {"Sent UGX 5,000 Ref: AB12", std::nullopt},
       {"Sent UGX 5,000 Ref: ab12cd34", "ab12cd34"},
       {"qab1cd2ef3 confirmed. mpesa Ksh 500 sent", "QAB1CD2EF3"},
-      {"QAB1CD2EF3 Confirmed. Sent UGX 500. TID 99887766", "99887766"},
-      {"QAB1CD2EF3 Confirmed. Sent UGX 500.", std::nullopt},
+      // A code that opens a confirmation is the movement's own, whoever sends it.
+      {"QAB1CD2EF3 Confirmed. Sent UGX 500. TID 99887766", "QAB1CD2EF3"},
+      {"0426KMRW Accepted. Sent UGX 500.", "0426KMRW"},
+      {"Transfer Confirmed. Sent UGX 500.", std::nullopt},
   };
   for (const auto& [text, reference] : cases) {
     SCOPED_TRACE(text);

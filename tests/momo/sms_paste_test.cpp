@@ -46,5 +46,15 @@ TEST(SmsPaste, KeepsTheOrderAndDropsWhatDoesNotRead) {
   EXPECT_EQ(parsed[1].kind, "income");
 }
 
+TEST(SmsPaste, TellsWhichMessagesGaveNothing) {
+  const auto reading = read_sms_paste(
+      {"Sent UGX 1,000 to A. TID 11223344556", "hello there", "Your balance is UGX 5,000.",
+       "Sent UGX 1,000 to A. TID 11223344556", "Get 1GB for only UGX 2,000! Dial *150#"},
+      Date{2026, 12, 13});
+  ASSERT_EQ(reading.items.size(), 1u);
+  EXPECT_EQ(reading.skipped, (Messages{"hello there", "Your balance is UGX 5,000.",
+                                       "Get 1GB for only UGX 2,000! Dial *150#"}));
+}
+
 }  // namespace
 }  // namespace tindo

@@ -64,9 +64,10 @@ TEST(SmsRealMessages, MpesaKenyaInEnglish) {
        "M-PESA balance is Ksh3,100.00. New M-Shwari saving account balance is Ksh3,000.00. "
        "Transaction cost Ksh.0.00.",
        "M-PESA", "transfer_out", 1000, 0, 3100, "M-Shwari", "2025-03-06", "UJK7LM8NOP"},
+      // The bank's message about money sent to a wallet is the bank's.
       {"Dear JOHN, KES 2,000.00 has been debited from your account ...1234 to M-PESA "
        "254712345678 on 12/03/2025. Ref: S1234567. Available balance KES 8,000.00",
-       "M-PESA", "expense", 2000, 0, 8000, "M-pesa", "2025-03-12", "S1234567"},
+       "", "expense", 2000, 0, 8000, "M-pesa", "2025-03-12", "S1234567"},
   });
 }
 
@@ -108,10 +109,10 @@ TEST(SmsRealMessages, MtnMomoUgandaAndRwanda) {
       {"Your payment of 20,000 RWF to Jane Mukamana 12845 has been completed at 2025-04-01 "
        "10:20:11. Your new balance: 45,000 RWF. Fee was 0 RWF. Financial Transaction Id: "
        "10293847561. External Transaction Id: -.",
-       "", "expense", 20000, 0, 45000, "Jane Mukamana", "2025-04-01", "10293847561"},
+       "MTN MoMo", "expense", 20000, 0, 45000, "Jane Mukamana", "2025-04-01", "10293847561"},
       {"You have received 35,000 RWF from Eric Habimana (*********123) at 2025-04-02 08:00:00. "
        "New balance: 80,000 RWF. Financial Transaction Id: 10293847999.",
-       "", "income", 35000, 0, 80000, "Eric Habimana", "2025-04-02", "10293847999"},
+       "MTN MoMo", "income", 35000, 0, 80000, "Eric Habimana", "2025-04-02", "10293847999"},
       {"Y'ello, your payment of 5,000 RWF to CANAL PLUS 4567 has been completed at 2025-04-03 "
        "12:00:00. Fee paid: 350 RWF. Your new balance: 39,650 RWF. Financial Transaction Id: "
        "10293848000.",

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "momo/sms_parser.hpp"
+
+namespace tindo {
+namespace {
+
+const Date kToday{2026, 12, 13};
+
+// Each class of message below is stated by several messages of different shapes (names, codes
+// and numbers invented).
+
+TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"XK12AB34CD Confirmed. Ksh700.00 sent to TOMAS OWINO 0711000222 on 2/2/25 at 1:00 PM. "
+       "New M-PESA balance is Ksh90.00. Get a loan today from M-Shwari click https://x.y/z",
+       "expense", "Tomas Owino"},
+      {"You have paid UGX 12,000 to ROSA CAFE. Fee UGX 0. New balance: UGX 3,000. Transaction "
+       "ID: 50505050505. To buy airtime dial *185# and get bonus",
+       "expense", "Rosa Cafe"},
+      {"You have withdrawn UGX 40,000 on 2026-01-02 10:00:00. Fee: UGX 900. New balance: UGX "
+       "5,000. Download MoMo App http://a.b/c to get 100MBs",
+       "transfer_out", "Cash withdrawal"},
+      {"KL90MN12PQ Confirmed. You have received Ksh300.00 from LUCY ATIENO 0722000333 on 3/3/25 "
+       "at 9:00 AM New M-PESA balance is Ksh400.00.Save & get a loan on Mshwari",
+       "income", "Lucy Atieno"},
+  };
+  for (const auto& [text, kind, payee] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, kind);
+    EXPECT_EQ(got->payee, payee);
+  }
+}
+
+TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
+  const std::pair<const char*, const char*> cases[] = {
+      // Kiswahili: money put into the owner's account.
+      {"Kiasi cha TZS 40000 kimewekwa kwenye akaunti yako inayoishia na 1234 tarehe 01-02-2025.",
+       "income"},
+      {"Mpendwa Mteja, Tshs . 5,500 imewekwa kwenye akaunti yako XX9876 tarehe 3-MAR-2025.",
+       "income"},
+      // Money taken out of it.
+      {"Kiasi cha TZS 7,000 kimetolewa kwenye akaunti yako inayoishia na 4321. Ref 88AA77BB66",
+       "expense"},
+      // A bank's "credited to" another account, said of money debited from the owner's.
+      {"Your account 0099 has been debited KES 3,000.00 and credited to 254700111222 on "
+       "01/02/2025. Ref: ZZ12345678",
+       "expense"},
+      {"Your account 0099 has been credited with KES 3,000.00 on 01/02/2025. Ref: ZZ12345679",
+       "income"},
+      // A minus sign after the currency.
+      {"Bank: A transaction for TZS -25000.00, AccNr: XXX99 completed via POS SHOP on 1/2/25.",
+       "expense"},
+      // A reversal gives the money back; repaying an overdraft moves it to the owner's loan.
+      {"*143*S*Your transaction to PAUL K (250788000111) with 3000 RWF has been reversed at "
+       "2025-01-02 10:00:00.",
+       "transfer_in"},
+      {"Confirmed. Ksh 120.00 from your M-PESA has been used to partially pay your outstanding "
+       "Fuliza M-PESA. Your M-PESA balance is 0.00.",
+       "transfer_out"},
+  };
+  for (const auto& [text, kind] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, kind);
+  }
+}
+
+TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
+  const std::pair<const char*, const char*> cases[] = {
+      // A service named in a counterparty's slot is not the sender.
+      {"You have received UGX 9,000 from Airtel Money on 2026-01-02 10:00:00. fee:0. Reason: "
+       "JANE ALOBO , 0700111222. New balance: UGX 10,000.",
+       "MTN MoMo"},
+      {"CASH DEPOSIT of UGX 3,000 from MTN MOBILE MONEY UGANDA LTD. Bal UGX 9,000. TID "
+       "140000000001.",
+       "Airtel Money"},
+      {"You have sent TZS 8,000.00 to ALI SEIF - Airtel Money (255600000000) on 2025-01-02 "
+       "10:00. Updated balance is TZS 100.00.",
+       ""},
+      {"You have sent KES 400.00 to 0700000000 - Ruth W. Fee:KES.5.00. LOOP Ref NHAB12CD34EF, "
+       "M-Pesa Ref, UH1AB2CD3E on 02/08/2026 17:25:08.",
+       ""},
+      // No name, but one provider's unmistakable form.
+      {"AB12CD34EF Confirmed. Tsh2,000.00 sent to JUMA ALI on 1/2/25 at 3:00 PM.", "M-PESA"},
+      {"Trans. ID: 1234567890123 You have sent 50.00Ksh to KAMAU.", "Airtel Money"},
+      {"TxId: 12345678901. Your payment of 1,000 RWF to Eric K 12903 has been completed at "
+       "2025-01-02 10:00:00. Your new balance: 500 RWF.",
+       "MTN MoMo"},
+      {"Umepokea Tsh1,000.00, 700000000 Saidi Ali. Salio jipya ni Tsh2,000.00. Muamala No. "
+       "MI250101.1010.A12345",
+       "Airtel Money"},
+      {"Bank: sent UGX 1,000 to JOHN. Ref FT12345678", ""},
+  };
+  for (const auto& [text, provider] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->provider, provider);
+  }
+}
+
+TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
+  for (const char* text : {
+           // failed and cancelled
+           "*143*R*Y'ello, the transaction with amount 9000 RWF for ACME LTD failed at "
+           "2025-01-02 10:00:00 .",
+           "The amount you are trying to transfer is less than the minimum amount of 50.00Ksh "
+           "allowed.",
+           // balance answers, with or without a code
+           "QW12ER34TY Confirmed. Your account balance was: M-PESA Account : Ksh1,000.00 on "
+           "1/2/25 at 9:00 AM. Transaction cost, Ksh0.00.",
+           "Salio lako ni TSh 4,000. Asante.",
+           // loan and overdraft notices
+           "Your MoKash loan of UGX 50,000 is due on 01/02/2026. Outstanding amount UGX 52,000.",
+           // promotions
+           "Get 1GB for only UGX 2,000! Dial *150# now.",
+           // requests waiting for approval
+           "You are about to pay UGX 5,000 to WATER CO. Enter your PIN to confirm.",
+       }) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
+  }
+}
+
+TEST(SmsClasses, CodesOfEveryProvidersShape) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"AB12CD34EFG Confirmed.You have received Tsh5,000.00 from 200000 - SHOP on 1/2/25",
+       "AB12CD34EFG"},
+      {"Congratulations! XY12ZW34QP confirmed.You have received Ksh400.00 from LOOP B2C.",
+       "XY12ZW34QP"},
+      {"0101ABCD Accepted. You have sent TZS 1,000.00 to A B on 2025-01-02 10:00.", "0101ABCD"},
+      {"Cash-In of TSh 5,000 from Agent - ANNA M is successful. TxnId: 13400000001.",
+       "13400000001"},
+      {"Umetuma Tsh 5,000 kwa ASHA 0754000000. Kumbukumbu: 7700000001", "7700000001"},
+  };
+  for (const auto& [text, reference] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->reference, reference);
+  }
+}
+
+TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Umepokea Tsh1,500.00, ZAWADI JUMA, 255700000000. Salio jipya ni Tsh2,000.00.",
+       "Zawadi Juma"},
+      {"Umepokea kiasi cha TZS 90000 kwenye akaunti yako kutoka 0150000000000 HAMISI ALI Tar "
+       "06.05.2023 11:59:08.",
+       "Hamisi Ali"},
+      {"Umetuma TZS 9,000.0 kutoka AC:0152***3814 kwenda PETRO JOHN AC: 11400000 REF: "
+       "19ab6b2e5f8a0d34",
+       "Petro John"},
+      {"You have received UGX 9,000 from Airtel Money on 2026-01-02 10:00:00. fee:0. Reason: "
+       "JANE ALOBO , 0700111222. New balance: UGX 10,000.",
+       "Jane Alobo"},
+      {"Cash Out of TSh 30,000 from Agent - MUSA ALLY is successful. TxnID: 26100000000.",
+       "Musa Ally"},
+      {"Tsh3,000.00 sent to business J4U SHOP on 24/7/23 at 5:15 PM.", "J4u Shop"},
+      {"Transfer to Own Account of KES 1,000.00 to A/c 0170000000 on 01/08/2026.", ""},
+  };
+  for (const auto& [text, payee] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
+  }
+}
+
+// A long paste without a name end costs time in proportion to its length, not its square.
+TEST(SmsClasses, ALongTextIsReadInOnePass) {
+  std::string text = "Sent UGX 5,000";
+  while (text.size() < (512u << 10)) text += " to aaa";
+  const auto got = parse_momo_sms(kToday, text);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->amount, 5000);
+}
+
+}  // namespace
+}  // namespace tindo
