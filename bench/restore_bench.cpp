@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/commands.hpp"
 #include "bench_books.hpp"
+#include "vault/backup.hpp"
 #include "vault/pin_change.hpp"
 #include "vault/restore.hpp"
 
@@ -14,24 +17,30 @@ namespace tindo {
 namespace {
 
 constexpr char kPin[] = "2580";
+constexpr char kBackupPassword[] = "bench-backup";
 
-// Protected books of 1,000,000 transactions, and a copy of their sealed file to restore, made
-// once for the benchmarks of this file.
+// Protected books of `transactions` transactions, a copy of their sealed file and a locked
+// backup of them to restore, made once for the benchmarks of this file.
 struct BigProtectedBooks : BooksInFolder {
-  BigProtectedBooks() : BooksInFolder(1000000) {
+  explicit BigProtectedBooks(int transactions) : BooksInFolder(transactions) {
     set_pin(*app, std::nullopt, kPin);
     copy = folder / "copy.tindo-db";
     std::filesystem::copy_file(app->db_path, copy);
+    backup = folder / "backup.tindo";
+    make_backup(*app, backup.string(), std::string(kBackupPassword));
     // An owner's copy has long been on disk: the writing of these files is not charged to the
     // first restore's sync.
     ::sync();
   }
   std::filesystem::path copy;
+  std::filesystem::path backup;
 };
 
-BigProtectedBooks& big_books() {
-  static BigProtectedBooks books;
-  return books;
+BigProtectedBooks& big_books(int transactions = 1000000) {
+  static std::map<int, std::unique_ptr<BigProtectedBooks>> made;
+  auto& books = made[transactions];
+  if (!books) books = std::make_unique<BigProtectedBooks>(transactions);
+  return *books;
 }
 
 void restore_copy(BigProtectedBooks& books) {
@@ -64,6 +73,22 @@ void BM_Restore1M(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Restore1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Restore of a locked backup into protected books: the backup's password opens it.
+void BM_RestoreLockedBackup(benchmark::State& state) {
+  BigProtectedBooks& books = big_books(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    restore_backup(*books.app, books.backup.string(), std::string(kBackupPassword));
+    state.PauseTiming();
+    remove_safety_copies(books);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RestoreLockedBackup)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The screen after a restore: the first bootstrap on the restored books.
 void BM_BootstrapAfterRestore1M(benchmark::State& state) {

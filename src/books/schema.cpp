@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "base/error.hpp"
@@ -367,12 +370,15 @@ constexpr char kNotDataFileText[] = "That file is not a Tindo data file";
 constexpr char kListSchema[] =
     "SELECT type, name, tbl_name, sql FROM sqlite_schema WHERE type IN ('table', 'index') AND "
     "sql IS NOT NULL AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name";
+// Where a table being taken over waits while the program's own shape of it is made.
+constexpr char kTakeoverPrefix[] = "tindo_takeover_";
 
 struct SchemaObject {
   std::string type;
   std::string name;
   std::string table;
-  std::string sql;
+  std::string sql;  // white space folded
+  std::string raw;  // as written
 };
 
 // White space folded, so a definition compares by what it says.
@@ -392,22 +398,23 @@ std::string folded(const std::string& sql) {
   return out;
 }
 
-std::vector<SchemaObject> schema_objects(Db& db) {
-  std::vector<SchemaObject> out;
-  Query q(db, kListSchema);
-  while (q.executeStep()) {
-    out.push_back({q.getColumn(0).getString(), q.getColumn(1).getString(),
-                   q.getColumn(2).getString(), folded(q.getColumn(3).getString())});
+// SQLite's names are the same whatever the case of their ASCII letters.
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return out;
 }
 
-// The tables and indexes of fresh books, by name.
-std::map<std::string, SchemaObject> own_schema() {
-  auto fresh = open_memory_database();
-  init_books(*fresh);
-  std::map<std::string, SchemaObject> out;
-  for (auto& object : schema_objects(*fresh)) out.emplace(object.name, std::move(object));
+std::vector<SchemaObject> schema_objects(Db& db) {
+  std::vector<SchemaObject> out;
+  Query q(db, kListSchema);
+  while (q.executeStep()) {
+    std::string raw = q.getColumn(3).getString();
+    out.push_back({q.getColumn(0).getString(), q.getColumn(1).getString(),
+                   q.getColumn(2).getString(), folded(raw), raw});
+  }
   return out;
 }
 
@@ -417,10 +424,217 @@ std::string quoted_name(const std::string& name) {
   return out + "\"";
 }
 
+// How SQLite stores the values of a column of this declared type (its rules of type affinity).
+char type_affinity(std::string_view declared) {
+  const std::string type = lower(declared);
+  const auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
+  if (has("int")) return 'i';
+  if (has("char") || has("clob") || has("text")) return 't';
+  if (type.empty() || has("blob")) return 'b';
+  if (has("real") || has("floa") || has("doub")) return 'r';
+  return 'n';
+}
+
+// A table as SQLite itself reads it: the columns, the keys that make rows unique and the
+// references to other tables, with every name in lower case.
+struct TableShape {
+  struct Column {
+    char affinity;
+    int primary_key;  // the column's place in the primary key, 0 when not in it
+    int hidden;       // generated columns are hidden
+  };
+  std::map<std::string, Column> columns;
+  std::set<std::vector<std::string>> unique_keys;
+  // Child column, parent table, parent column (empty: the parent's primary key), the actions.
+  std::set<std::vector<std::string>> references;
+};
+
+TableShape table_shape(Db& db, const std::string& table) {
+  TableShape shape;
+  std::vector<std::string> primary_key;
+  {
+    Query q(db, "SELECT name, type, pk, hidden FROM pragma_table_xinfo(?1) ORDER BY pk");
+    q.bind(1, table);
+    while (q.executeStep()) {
+      const std::string name = lower(text_view(q, 0));
+      const int pk = q.getColumn(2).getInt();
+      shape.columns[name] = {type_affinity(text_view(q, 1)), pk, q.getColumn(3).getInt()};
+      if (pk > 0) primary_key.push_back(name);
+    }
+  }
+  if (!primary_key.empty()) shape.unique_keys.insert(primary_key);
+  std::vector<std::string> unique_indexes;
+  {
+    Query q(db, "SELECT name FROM pragma_index_list(?1) WHERE \"unique\" AND origin = 'u'");
+    q.bind(1, table);
+    while (q.executeStep()) unique_indexes.push_back(q.getColumn(0).getString());
+  }
+  for (const std::string& index : unique_indexes) {
+    std::vector<std::string> key;
+    Query q(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
+    q.bind(1, index);
+    while (q.executeStep()) key.push_back(lower(text_view(q, 0)));
+    shape.unique_keys.insert(key);
+  }
+  {
+    Query q(db,
+            "SELECT \"from\", \"table\", IFNULL(\"to\", ''), on_update, on_delete, match FROM "
+            "pragma_foreign_key_list(?1)");
+    q.bind(1, table);
+    while (q.executeStep()) {
+      std::vector<std::string> reference;
+      for (int i = 0; i < 6; ++i) reference.push_back(lower(text_view(q, i)));
+      shape.references.insert(reference);
+    }
+  }
+  return shape;
+}
+
+// Whether a table's definition holds a CHECK constraint: the text read as SQL does, with its
+// strings, quoted names and comments passed over.
+bool has_check_constraint(std::string_view sql) {
+  size_t i = 0;
+  const auto skip_past = [&](std::string_view end) {
+    const size_t at = sql.find(end, i);
+    i = at == std::string_view::npos ? sql.size() : at + end.size();
+  };
+  while (i < sql.size()) {
+    const char c = sql[i];
+    const char next = i + 1 < sql.size() ? sql[i + 1] : '\0';
+    if (c == '\'' || c == '"' || c == '`') {
+      // A doubled quote stands for the quote itself.
+      for (++i; i < sql.size(); ++i) {
+        if (sql[i] != c) continue;
+        if (i + 1 < sql.size() && sql[i + 1] == c) {
+          ++i;
+        } else {
+          break;
+        }
+      }
+      ++i;
+    } else if (c == '[') {
+      skip_past("]");
+    } else if (c == '-' && next == '-') {
+      skip_past("\n");
+    } else if (c == '/' && next == '*') {
+      i += 2;
+      skip_past("*/");
+    } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') {
+      const size_t start = i;
+      while (i < sql.size() &&
+             ((sql[i] >= 'A' && sql[i] <= 'Z') || (sql[i] >= 'a' && sql[i] <= 'z') ||
+              (sql[i] >= '0' && sql[i] <= '9') || sql[i] == '_' || sql[i] == '$')) {
+        ++i;
+      }
+      if (lower(sql.substr(start, i - start)) == "check") return true;
+    } else {
+      ++i;
+    }
+  }
+  return false;
+}
+
+// Whether a table written another way holds the rows of the program's own table: exactly its
+// columns, each storing values as the program's does, the same primary key, and no constraint
+// the program's table lacks. What it lacks of the program's (NOT NULL, UNIQUE, REFERENCES,
+// AUTOINCREMENT) the rows are held to when they are taken over.
+bool takes_over_into(Db& copy, const std::string& table, const std::string& sql, Db& own,
+                     const std::string& own_table) {
+  if (has_check_constraint(sql)) return false;
+  const TableShape theirs = table_shape(copy, table);
+  const TableShape ours = table_shape(own, own_table);
+  if (theirs.columns.size() != ours.columns.size()) return false;
+  for (const auto& [name, column] : theirs.columns) {
+    const auto it = ours.columns.find(name);
+    if (it == ours.columns.end() || column.hidden != 0 || column.affinity != it->second.affinity ||
+        column.primary_key != it->second.primary_key) {
+      return false;
+    }
+  }
+  if (!std::includes(ours.unique_keys.begin(), ours.unique_keys.end(), theirs.unique_keys.begin(),
+                     theirs.unique_keys.end())) {
+    return false;
+  }
+  for (std::vector<std::string> reference : theirs.references) {
+    // A reference without a parent column names the parent's primary key: here always `id`.
+    if (reference[2].empty()) reference[2] = "id";
+    const bool known = std::ranges::any_of(ours.references, [&](const auto& own_reference) {
+      // The same child, parent and match; an action only where the program's has it too.
+      for (size_t i : {size_t{0}, size_t{1}, size_t{2}, size_t{5}}) {
+        if (reference[i] != own_reference[i]) return false;
+      }
+      for (size_t i : {size_t{3}, size_t{4}}) {
+        if (reference[i] != own_reference[i] && reference[i] != "no action") return false;
+      }
+      return true;
+    });
+    if (!known) return false;
+  }
+  return true;
+}
+
+// Whether any table of the books ever had AUTOINCREMENT, which keeps its counters in a table.
+bool has_sequences(Db& db) {
+  Query q(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'sqlite_sequence'");
+  return q.executeStep();
+}
+
+// Rebuilds each table in the program's own shape, its rows copied by column name, all in one
+// transaction: the rows must fit every constraint of the program's table.
+void take_over(Db& db, const std::vector<std::pair<std::string, std::string>>& tables,
+               const std::map<std::string, SchemaObject>& own) {
+  // A table is rebuilt under its own name; nothing that points at it by name may follow it
+  // to the side while the rows move.
+  db.exec("PRAGMA foreign_keys = OFF");
+  db.exec("PRAGMA legacy_alter_table = ON");
+  try {
+    Savepoint savepoint(db, "take_over");
+    for (const auto& [table, own_name] : tables) {
+      const std::string aside = quoted_name(kTakeoverPrefix + own_name);
+      std::optional<int64_t> sequence;
+      if (has_sequences(db)) {
+        Query q(db, "SELECT seq FROM sqlite_sequence WHERE name = ?1");
+        q.bind(1, table);
+        if (q.executeStep()) sequence = q.getColumn(0).getInt64();
+      }
+      db.exec("ALTER TABLE " + quoted_name(table) + " RENAME TO " + aside);
+      db.exec(own.at(own_name).raw);
+      std::string columns;
+      {
+        Query q(db, "SELECT name FROM pragma_table_xinfo(?1) ORDER BY cid");
+        q.bind(1, own_name);
+        while (q.executeStep()) {
+          columns += (columns.empty() ? "" : ", ") + quoted_name(q.getColumn(0).getString());
+        }
+      }
+      db.exec("INSERT INTO " + quoted_name(own_name) + "(" + columns + ") SELECT " + columns +
+              " FROM " + aside);
+      db.exec("DROP TABLE " + aside);
+      if (sequence) {
+        // Ids the copy had already handed out stay spent.
+        Query q(db, "UPDATE sqlite_sequence SET seq = MAX(seq, ?2) WHERE name = ?1");
+        q.bind(1, own_name);
+        q.bind(2, *sequence);
+        q.exec();
+      }
+    }
+    savepoint.release();
+  } catch (...) {
+    db.exec("PRAGMA legacy_alter_table = OFF");
+    throw;
+  }
+  db.exec("PRAGMA legacy_alter_table = OFF");
+  db.exec("PRAGMA foreign_keys = ON");
+}
+
 }  // namespace
 
 bool check_outside_books(Db& db, bool full_check) {
-  const auto own = own_schema();
+  // The program's own tables and indexes, by name in lower case, from fresh books.
+  auto fresh = open_memory_database();
+  init_books(*fresh);
+  std::map<std::string, SchemaObject> own;
+  for (auto& object : schema_objects(*fresh)) own.emplace(lower(object.name), std::move(object));
   {
     // A view or a virtual table in the place of one of the program's tables would be dropped
     // or bypassed, and the rows that point at it would no longer point anywhere.
@@ -428,7 +642,7 @@ bool check_outside_books(Db& db, bool full_check) {
                         "SELECT name FROM sqlite_schema WHERE type = 'view' OR (type = 'table' "
                         "AND sql LIKE 'CREATE VIRTUAL%')");
     while (q.executeStep()) {
-      const auto it = own.find(q.getColumn(0).getString());
+      const auto it = own.find(lower(q.getColumn(0).getString()));
       if (it != own.end() && it->second.type == "table") throw Error(kNotDataFileText);
     }
   }
@@ -441,25 +655,34 @@ bool check_outside_books(Db& db, bool full_check) {
     if (!q.executeStep() || q.getColumn(0).getString() != "ok") throw Error(kNotDataFileText);
   }
   std::vector<std::string> foreign_indexes;
+  // Tables of the program's written another way (older books), with the program's name.
+  std::vector<std::pair<std::string, std::string>> to_take_over;
   size_t own_tables_present = 0;
   for (const SchemaObject& object : schema_objects(db)) {
-    const auto it = own.find(object.name);
-    const bool ours =
-        it != own.end() && it->second.type == object.type && it->second.sql == object.sql;
+    const auto it = own.find(lower(object.name));
+    const bool known = it != own.end() && it->second.type == object.type;
+    const bool ours = known && it->second.name == object.name && it->second.sql == object.sql;
     if (object.type == "table") {
-      // Tables the program does not know stay inert; its own must be exactly its own.
-      if (it != own.end() && !ours) throw Error(kNotDataFileText);
-      if (ours) ++own_tables_present;
+      // Tables the program does not know stay inert; its own must hold its own rows.
+      if (ours) {
+        ++own_tables_present;
+      } else if (known && takes_over_into(db, object.name, object.raw, *fresh, it->second.name)) {
+        to_take_over.emplace_back(object.name, it->second.name);
+        ++own_tables_present;
+      } else if (it != own.end()) {
+        throw Error(kNotDataFileText);
+      }
     } else if (!ours) {
       foreign_indexes.push_back(object.name);
     }
   }
   // An index can refuse the program's writes (UNIQUE) or run an expression on each one.
   for (const std::string& name : foreign_indexes) db.exec("DROP INDEX " + quoted_name(name));
+  if (!to_take_over.empty()) take_over(db, to_take_over, own);
   trust_schema(db, true);
   const size_t own_tables = static_cast<size_t>(std::count_if(
       own.begin(), own.end(), [](const auto& o) { return o.second.type == "table"; }));
-  return own_tables_present < own_tables;
+  return own_tables_present < own_tables || !to_take_over.empty();
 }
 
 void check_outside_references(Db& db) {

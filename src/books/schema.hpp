@@ -14,10 +14,15 @@ void init_books(Db& db);
 
 // Makes books that came from outside (a restore, a received copy) safe to open, before
 // init_books runs on them: drops foreign triggers and views before any query runs, checks
-// the file's integrity, refuses a table of the program's whose definition is not the
-// program's own (a hostile CHECK, missing columns), and drops indexes the program did not
-// define. A view or virtual table in the place of one of the program's tables is refused.
-// Answers whether any of the program's tables is missing (init_books makes it).
+// the file's integrity and drops indexes the program did not define. A table of the
+// program's is compared by what SQLite reads of it, not by its text: one written another way
+// (older books) with exactly the program's columns, the same primary key and no constraint the
+// program's lacks (no CHECK, no other UNIQUE, REFERENCES or action) is rebuilt in the program's
+// shape, its rows copied by column name in one transaction; a table that lacks columns, has
+// others or carries a foreign constraint is refused, and so is a view or virtual table in the
+// place of one of the program's tables.
+// Answers whether the rows' references must be checked once init_books ran: some of the
+// program's tables were missing (init_books makes them) or were rebuilt.
 // `full_check`: the whole integrity check; otherwise the quick one, for books whose seal was
 // just verified under the owner's own PIN or password.
 // Throws Error("That file is not a Tindo data file") or SQLite's message.

@@ -27,14 +27,24 @@ bool is_drive_id(const std::string& id) {
   return true;
 }
 
-std::vector<uint8_t> download(const GoogleEndpoints& endpoints, const std::string& access_token,
-                              const std::string& id) {
+std::string download(const GoogleEndpoints& endpoints, const std::string& access_token,
+                     const std::string& id) {
   HttpRequest request;
   request.url = endpoints.api + "/files/" + id + "?alt=media";
   request.headers = {{"Authorization", "Bearer " + access_token}};
-  const HttpResponse response = google_send(google_agent(kMaxDownload), request, kHalfWayText);
+  HttpResponse response = google_send(google_agent(kMaxDownload), request, kHalfWayText);
   if (response.status != 200) throw Error(google_error_message(response.status, response.body));
-  return std::vector<uint8_t>(response.body.begin(), response.body.end());
+  return std::move(response.body);
+}
+
+// The downloaded backup opened by the one path of copies from outside. The download is held
+// once and decrypted once, straight into the buffer the books then live in; it is gone before
+// the books are checked.
+std::unique_ptr<Db> open_downloaded_backup(std::string file, const std::string& password) {
+  SqliteImage image = read_locked_backup(password, as_bytes(file));
+  std::string().swap(file);
+  // A backup that opened under its password was sealed by this program.
+  return open_outside_copy(std::move(image), ImageOrigin::OutsideSealed);
 }
 
 void keep_drive_keys(VaultState& app, const std::string& refresh_token,
@@ -87,10 +97,10 @@ void restore_from_drive(VaultState& app, SyncState& sync, const std::string& id,
   if (!is_drive_id(id)) throw Error(kNotFoundText);
   std::lock_guard one_at_a_time(sync.drive_restore_mutex);
   const std::string access_token = google_access_token(endpoints.token, refresh_token);
-  const std::vector<uint8_t> file = download(endpoints, access_token, id);
   // Opened in memory and swapped in from there: the decrypted books are never written
   // anywhere but into the books themselves.
-  replace_books_with_image(app, read_locked_backup(password, file), ImageOrigin::OutsideSealed);
+  replace_books_with_copy(app,
+                          open_downloaded_backup(download(endpoints, access_token, id), password));
   std::exception_ptr failure;
   try {
     keep_drive_keys(app, refresh_token, password);

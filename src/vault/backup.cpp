@@ -8,6 +8,7 @@
 #include "base/random.hpp"
 #include "base/text.hpp"
 #include "vault/data_file.hpp"
+#include "vault/sealed_read.hpp"
 
 namespace tindo {
 namespace {
@@ -44,6 +45,28 @@ void vacuum_into(VaultState& app, const std::filesystem::path& target) {
 uint32_t read_be32(std::span<const uint8_t> bytes, size_t at) {
   return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
          (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+}
+
+struct LockedBackupHeader {
+  std::array<uint8_t, 16> salt{};
+  Nonce12 nonce{};
+  uint32_t iterations = 0;
+};
+
+// The header of a locked backup of `file_size` bytes, from its first 40 bytes (or more). A body
+// too short to hold a tag cannot open under any password.
+LockedBackupHeader check_locked_backup_header(std::span<const uint8_t> head, uint64_t file_size) {
+  if (head.size() < kLockedBackupHeaderSize ||
+      std::memcmp(head.data(), kLockedBackupMagic, 8) != 0 ||
+      read_be32(head, 8) > kMaxBackupIterations) {
+    throw Error(kNotLockedBackupText);
+  }
+  if (file_size < kLockedBackupHeaderSize + kAeadTagSize) throw Error(kWrongBackupPasswordText);
+  LockedBackupHeader out;
+  out.iterations = read_be32(head, 8);
+  std::memcpy(out.salt.data(), head.data() + 12, out.salt.size());
+  std::memcpy(out.nonce.data(), head.data() + 28, out.nonce.size());
+  return out;
 }
 
 }  // namespace
@@ -110,22 +133,32 @@ std::vector<uint8_t> write_locked_backup(const std::string& password,
   return out;
 }
 
-std::vector<uint8_t> read_locked_backup(const std::string& password,
-                                        std::span<const uint8_t> file) {
-  if (file.size() < kLockedBackupHeaderSize ||
-      std::memcmp(file.data(), kLockedBackupMagic, 8) != 0 ||
-      read_be32(file, 8) > kMaxBackupIterations) {
+SqliteImage read_locked_backup(const std::string& password, std::span<const uint8_t> file) {
+  const LockedBackupHeader header = check_locked_backup_header(file, file.size());
+  Key32 key = derive_backup_key(password, header.salt, header.iterations);
+  EraseOnExit erase(key);
+  const auto sealed = file.subspan(kLockedBackupHeaderSize);
+  SqliteImage image(sealed.size() - kAeadTagSize);
+  if (!aead_open(key, header.nonce, {}, sealed, image.data())) {
+    throw Error(kWrongBackupPasswordText);
+  }
+  return image;
+}
+
+SqliteImage read_locked_backup_file(int fd, uint64_t file_size, const std::string& password) {
+  std::array<uint8_t, kLockedBackupHeaderSize> head{};
+  if (file_size < head.size() || !read_exactly_at(fd, head, 0)) {
     throw Error(kNotLockedBackupText);
   }
-  Key32 key = derive_backup_key(password, file.subspan<12, 16>(), read_be32(file, 8));
+  const LockedBackupHeader header = check_locked_backup_header(head, file_size);
+  const uint64_t body_size = file_size - kLockedBackupHeaderSize - kAeadTagSize;
+  read_ahead(fd, kLockedBackupHeaderSize, body_size);
+  Key32 key = derive_backup_key(password, header.salt, header.iterations);
   EraseOnExit erase(key);
-  Nonce12 nonce{};
-  std::memcpy(nonce.data(), file.data() + 28, nonce.size());
-  const auto sealed = file.subspan(kLockedBackupHeaderSize);
-  if (sealed.size() < kAeadTagSize) throw Error(kWrongBackupPasswordText);
-  std::vector<uint8_t> image(sealed.size() - kAeadTagSize);
-  if (!aead_open(key, nonce, {}, sealed, image.data())) throw Error(kWrongBackupPasswordText);
-  return image;
+  auto image = read_sealed_image(fd, kLockedBackupHeaderSize, static_cast<size_t>(body_size), key,
+                                 header.nonce, {});
+  if (!image) throw Error(kWrongBackupPasswordText);
+  return std::move(*image);
 }
 
 std::string make_backup(VaultState& app, const std::optional<std::string>& dest,

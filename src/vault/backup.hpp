@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/crypto.hpp"
+#include "base/db.hpp"
 #include "vault/vault_state.hpp"
 
 namespace tindo {
@@ -35,9 +36,16 @@ Key32 derive_backup_key(std::string_view password, std::span<const uint8_t, 16> 
 std::vector<uint8_t> write_locked_backup(const std::string& password,
                                          std::span<const uint8_t> image);
 
-// The database image inside a locked backup. Throws Error("That file is not a locked Tindo
-// backup") or Error("That password does not open this backup").
-std::vector<uint8_t> read_locked_backup(const std::string& password, std::span<const uint8_t> file);
+// The database image inside a locked backup, decrypted straight into a buffer SQLite can take
+// over. Throws Error("That file is not a locked Tindo backup") or Error("That password does not
+// open this backup").
+SqliteImage read_locked_backup(const std::string& password, std::span<const uint8_t> file);
+
+// read_locked_backup for a file of `file_size` bytes open at `fd`: the header is checked and the
+// key stretched before the body is touched; the body is then read in pieces straight into the
+// image's buffer and decrypted close behind the reader. Throws the same texts, or the system's
+// text when reading fails.
+SqliteImage read_locked_backup_file(int fd, uint64_t file_size, const std::string& password);
 
 // The stretched key, salt and nonce of one locked backup; the key is erased with it.
 struct LockedBackupKey {

@@ -7,16 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <future>
 #include <limits>
-#include <mutex>
 #include <utility>
 
 #include "base/error.hpp"
 #include "base/files.hpp"
 #include "books/schema.hpp"
+#include "vault/sealed_read.hpp"
 #include "vault/vault_state.hpp"
 
 namespace tindo {
@@ -77,19 +75,6 @@ Vault vault_of(const DataFileHeader& header, const Key32& data_key) {
   vault.recovery_slot = header.recovery_slot;
   vault.support_escrow = header.support_escrow;
   return vault;
-}
-
-// Reads exactly `out.size()` bytes at `offset`; a file that ended early is damaged.
-void read_exactly(int fd, std::span<uint8_t> out, uint64_t offset) {
-  size_t got = 0;
-  while (got < out.size()) {
-    const ssize_t n =
-        ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Error(system_message(errno));
-    if (n == 0) throw Error(kDamagedFileText);
-    got += static_cast<size_t>(n);
-  }
 }
 
 }  // namespace
@@ -155,131 +140,27 @@ std::optional<OpenedDataFile> open_data_file(std::span<const uint8_t> file,
   return decrypt_books_body(file, header, *key);
 }
 
-namespace {
-
-// The body as it is read, shared between the reader and the thread that decrypts behind it.
-class BodyProgress {
- public:
-  // The reader: `bytes` more are in place; `last` once the tag is read too.
-  void add(size_t bytes, bool last) {
-    std::lock_guard lock(mutex_);
-    read_ += bytes;
-    ended_ = last;
-    changed_.notify_one();
-  }
-  // The reader failed: whatever the other side does ends.
-  void abandon() {
-    std::lock_guard lock(mutex_);
-    abandoned_ = true;
-    changed_.notify_one();
-  }
-  // The other side: how far the body is read once it is further than `done` or has ended;
-  // nothing when the reader gave up.
-  std::optional<std::pair<size_t, bool>> wait_beyond(size_t done) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return abandoned_ || read_ > done || ended_; });
-    if (abandoned_) return std::nullopt;
-    return std::pair{read_, ended_};
-  }
-  // The other side has nothing more to do (a wrong PIN): the reader may stop early.
-  void stop() {
-    std::lock_guard lock(mutex_);
-    stopped_ = true;
-  }
-  bool stopped() {
-    std::lock_guard lock(mutex_);
-    return stopped_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  size_t read_ = 0;
-  bool ended_ = false;
-  bool abandoned_ = false;
-  bool stopped_ = false;
-};
-
-enum class BodyOutcome { Opened, WrongSecret, Damaged, Abandoned };
-
-// Large reads go in pieces, so decryption follows close behind while the bytes are still in
-// the processor's cache.
-constexpr size_t kReadPiece = size_t{4} << 20;
-
-}  // namespace
-
 std::optional<OpenedDataFile> read_data_file(
     int fd, uint64_t file_size, const std::string& pin,
     const std::function<void(const DataFileHeader&)>& check_header) {
   std::vector<uint8_t> head(static_cast<size_t>(std::min<uint64_t>(file_size, kHeaderSizeV2)));
-  read_exactly(fd, head, 0);
+  if (!read_exactly_at(fd, head, 0)) throw Error(kDamagedFileText);
   const DataFileHeader header = parse_data_file_header(head, file_size);
   head.resize(header.size);
   check_header(header);
   Nonce12 nonce{};
-  read_exactly(fd, nonce, header.size);
+  if (!read_exactly_at(fd, nonce, header.size)) throw Error(kDamagedFileText);
   const uint64_t body_at = header.size + kNonceSize;
-  OpenedDataFile opened;
-  opened.image = SqliteImage(static_cast<size_t>(file_size - body_at - kAeadTagSize));
-  const std::span<uint8_t> body(opened.image.data(), opened.image.size());
-  std::array<uint8_t, kAeadTagSize> tag{};
-  Key32 data_key{};
-  EraseOnExit erase(data_key);
-  BodyProgress progress;
-  // A second thread stretches the PIN's key while the body is read, then decrypts the body
-  // where it lies, close behind the reader.
-  auto outcome = std::async([&]() {
-    auto key = unwrap_key_slot(header.pin_slot, pin, header.memory_cost_kib, header.passes);
-    if (!key) {
-      progress.stop();
-      return BodyOutcome::WrongSecret;
-    }
-    data_key = *key;
-    secure_erase(key->data(), key->size());
-    AeadOpenStream open;
-    if (!open.begin(data_key, nonce, head)) return BodyOutcome::Damaged;
-    size_t done = 0;
-    for (;;) {
-      const auto read = progress.wait_beyond(done);
-      if (!read) return BodyOutcome::Abandoned;
-      const auto [upto, ended] = *read;
-      if (!open.update(body.subspan(done, upto - done), body.data() + done)) {
-        return BodyOutcome::Damaged;
-      }
-      done = upto;
-      if (ended) return open.check(tag) ? BodyOutcome::Opened : BodyOutcome::Damaged;
-    }
-  });
-  // The system clears every new page before a read may fill it; a third thread has them
-  // cleared ahead of the reader, so the clearing and the copying run side by side.
-  auto cleared = std::async([&opened] { opened.image.clear_pages(); });
-  try {
-    for (size_t at = 0; at < body.size() && !progress.stopped();) {
-      const size_t piece = std::min(kReadPiece, body.size() - at);
-      read_exactly(fd, body.subspan(at, piece), body_at + at);
-      at += piece;
-      progress.add(piece, false);
-    }
-    if (!progress.stopped()) read_exactly(fd, tag, body_at + body.size());
-    progress.add(0, true);
-  } catch (...) {
-    progress.abandon();
-    throw;
-  }
-  cleared.wait();
-  switch (outcome.get()) {
-    case BodyOutcome::Opened:
-      break;
-    case BodyOutcome::WrongSecret:
-      return std::nullopt;
-    case BodyOutcome::Damaged:
-    case BodyOutcome::Abandoned:
-      // Text that failed its tag must not be used by mistake.
-      secure_erase(body.data(), body.size());
-      throw Error(kDamagedFileText);
-  }
-  opened.vault = vault_of(header, data_key);
-  return opened;
+  const auto body_size = static_cast<size_t>(file_size - body_at - kAeadTagSize);
+  // The PIN is checked on the header before the body takes any memory: a huge file behind a
+  // wrong PIN costs one key stretch, not its size.
+  read_ahead(fd, body_at, body_size);
+  auto key = unwrap_key_slot(header.pin_slot, pin, header.memory_cost_kib, header.passes);
+  if (!key) return std::nullopt;
+  EraseOnExit erase(*key);
+  auto image = read_sealed_image(fd, body_at, body_size, *key, nonce, head);
+  if (!image) throw Error(kDamagedFileText);
+  return OpenedDataFile{vault_of(header, *key), std::move(*image)};
 }
 
 void BooksImage::Free::operator()(unsigned char* p) const { sqlite3_free(p); }

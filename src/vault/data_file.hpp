@@ -97,11 +97,11 @@ OpenedDataFile decrypt_books_body(std::span<const uint8_t> file, const DataFileH
 // for a damaged header, or a damaged body behind a right PIN.
 std::optional<OpenedDataFile> open_data_file(std::span<const uint8_t> file, const std::string& pin);
 
-// open_data_file for a file of `file_size` bytes open at `fd`, read in one pass: the body goes
-// straight into the image's buffer and is decrypted where it lies, while the PIN's key is
-// stretched on a second thread. `check_header` sees the header before any key is stretched
-// and may throw. Throws Error(kDamagedFileText) also for a file that ends early, or the
-// system's text when reading fails.
+// open_data_file for a file of `file_size` bytes open at `fd`: the PIN is tried on the header
+// first, and only a PIN that opens its slot has the body read, in one pass straight into the
+// image's buffer and decrypted where it lies (read_sealed_image). `check_header` sees the
+// header before any key is stretched and may throw. Throws Error(kDamagedFileText) also for a
+// file that ends early, or the system's text when reading fails.
 std::optional<OpenedDataFile> read_data_file(
     int fd, uint64_t file_size, const std::string& pin,
     const std::function<void(const DataFileHeader&)>& check_header);

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstring>
 
 #include "base/clock.hpp"
@@ -17,6 +20,7 @@
 #include "vault/lock.hpp"
 #include "vault/pin.hpp"
 #include "vault/pin_change.hpp"
+#include "vault/sealed_read.hpp"
 #include "vault/unlock.hpp"
 
 namespace tindo {
@@ -140,16 +144,12 @@ void replace_plain_books(VaultState& app, std::unique_ptr<Db> books,
                          const std::filesystem::path& snapshot) {
   vacuum_plain_safety_copy(*app.db, snapshot);
   carry_device_settings(*books, read_device_settings(*app.db));
-  std::vector<uint8_t> fresh;
-  {
-    const BooksImage image = serialize_books(*books);
-    fresh.assign(image.bytes().begin(), image.bytes().end());
-  }
-  books.reset();
   // No connection may stay on the file while it is replaced.
   app.db = open_memory_database();
   try {
-    write_data_file(app.db_path, fresh);
+    // The new books' own buffer is written out, not a copy of it.
+    const BooksImage image = serialize_books(*books);
+    write_data_file(app.db_path, image.bytes());
   } catch (...) {
     try {
       reopen_plain_books(app);
@@ -157,6 +157,7 @@ void replace_plain_books(VaultState& app, std::unique_ptr<Db> books,
     }
     throw;
   }
+  books.reset();
   try {
     reopen_plain_books(app);
   } catch (...) {
@@ -175,29 +176,46 @@ void replace_plain_books(VaultState& app, std::unique_ptr<Db> books,
   }
 }
 
-// The decrypted image when the picked file is a copy of a protected data file; nothing when it
-// is another kind of file. Only a regular file of a sane size is read: a FIFO or a device
-// never holds the task. The copy is read once, straight into the buffer its books will live in.
-std::optional<SqliteImage> read_protected_copy(const std::filesystem::path& path,
-                                               const std::optional<std::string>& password) {
-  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (!file.valid()) throw Error(system_message(errno));
+// The file the owner picked, open. Only a regular file of a sane size is read: a FIFO or a
+// device never holds the task, and a huge file is refused by its size before a byte is read.
+struct PickedFile {
+  UniqueFd fd;
+  uint64_t size = 0;
+  std::string head;  // the first 8 bytes, or fewer in a shorter file
+};
+
+PickedFile open_picked_file(const std::filesystem::path& path) {
+  PickedFile out;
+  out.fd = UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!out.fd.valid()) throw Error(system_message(errno));
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) throw Error(system_message(errno));
+  if (::fstat(out.fd.get(), &info) != 0) throw Error(system_message(errno));
   if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > kMaxRestoreBytes) {
     throw Error(kNotBackupText);
   }
-  char head[8];
-  ssize_t got = -1;
-  do {
-    got = ::pread(file.get(), head, sizeof head, 0);
-  } while (got < 0 && errno == EINTR);
-  if (got < 0) throw Error(system_message(errno));
-  if (!has_protected_magic({head, static_cast<size_t>(got)})) return std::nullopt;
+  out.size = static_cast<uint64_t>(info.st_size);
+  std::array<uint8_t, 8> head{};
+  const auto got = static_cast<size_t>(std::min<uint64_t>(out.size, head.size()));
+  if (!read_exactly_at(out.fd.get(), std::span(head).first(got), 0)) throw Error(kNotBackupText);
+  out.head.assign(reinterpret_cast<const char*>(head.data()), got);
+  return out;
+}
+
+// A plain copy, read once, straight into the buffer its books will live in.
+SqliteImage read_plain_copy(const PickedFile& file) {
+  SqliteImage image(static_cast<size_t>(file.size));
+  if (!read_exactly_at(file.fd.get(), {image.data(), image.size()}, 0)) {
+    throw Error(kNotBackupText);
+  }
+  return image;
+}
+
+// The decrypted image of a copy of a protected data file. Tries are not counted by the
+// limiter: this is a copy, not the books.
+SqliteImage read_protected_copy(const PickedFile& file,
+                                const std::optional<std::string>& password) {
   if (!password) throw Error("This copy is locked with a PIN. Enter the PIN it had.");
-  // Not counted by the limiter: this is a copy, not the books.
-  auto opened = read_data_file(file.get(), static_cast<uint64_t>(info.st_size), *password,
-                               check_outside_costs);
+  auto opened = read_data_file(file.fd.get(), file.size, *password, check_outside_costs);
   if (!opened) throw Error("That PIN does not open this copy");
   // The copy's keys are dropped.
   secure_erase(opened->vault.data_key.data(), opened->vault.data_key.size());
@@ -224,13 +242,11 @@ std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin) {
   return open_outside_books(std::move(image), origin);
 }
 
-void replace_books_with_image(VaultState& app, std::vector<uint8_t> image, ImageOrigin origin) {
-  replace_books_with_copy(app, open_outside_copy(std::move(image), origin));
-}
-
 void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books) {
   std::lock_guard db_lock(app.db_mutex);
   ensure_books_lock_held(app);
+  // An unlock that read the data file before this replace must not put its books back.
+  app.db.lock_changed();
   // A second restore within the same second takes the next free name.
   const std::filesystem::path snapshot = claim_free_file(safety_copy_path(app.db_path));
   try {
@@ -250,9 +266,8 @@ void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books) {
 }
 
 void replace_books(VaultState& app, const std::filesystem::path& copy) {
-  auto bytes = read_regular_file(copy, kMaxRestoreBytes);
-  if (!bytes) throw Error(kNotBackupText);
-  replace_books_with_image(app, std::move(*bytes), ImageOrigin::Outside);
+  replace_books_with_copy(
+      app, open_outside_copy(read_plain_copy(open_picked_file(copy)), ImageOrigin::Outside));
 }
 
 void relock_after_replace(VaultState& app) {
@@ -268,26 +283,21 @@ void relock_after_replace(VaultState& app) {
 
 void restore_backup(VaultState& app, const std::string& file,
                     const std::optional<std::string>& password) {
-  const std::filesystem::path path = user_file_path(file);
   const auto given = password && !password->empty() ? password : std::nullopt;
-  if (auto sealed = read_protected_copy(path, given)) {
+  const PickedFile picked = open_picked_file(user_file_path(file));
+  std::unique_ptr<Db> books;
+  if (has_protected_magic(picked.head)) {
     // A copy that opened under the owner's PIN was sealed by this program.
-    replace_books_with_copy(app, open_outside_copy(std::move(*sealed), ImageOrigin::OutsideSealed));
-    relock_after_replace(app);
-    return;
-  }
-  auto read = read_regular_file(path, kMaxRestoreBytes);
-  if (!read) throw Error(kNotBackupText);
-  std::vector<uint8_t> bytes = std::move(*read);
-  const std::string_view head(reinterpret_cast<const char*>(bytes.data()),
-                              std::min<size_t>(bytes.size(), 8));
-  if (head == kLockedBackupMagic) {
+    books = open_outside_copy(read_protected_copy(picked, given), ImageOrigin::OutsideSealed);
+  } else if (picked.head == kLockedBackupMagic) {
     if (!given) throw Error("This backup is locked. Enter its password.");
     // A backup that opened under its password was sealed by this program.
-    replace_books_with_image(app, read_locked_backup(*given, bytes), ImageOrigin::OutsideSealed);
+    books = open_outside_copy(read_locked_backup_file(picked.fd.get(), picked.size, *given),
+                              ImageOrigin::OutsideSealed);
   } else {
-    replace_books_with_image(app, std::move(bytes), ImageOrigin::Outside);
+    books = open_outside_copy(read_plain_copy(picked), ImageOrigin::Outside);
   }
+  replace_books_with_copy(app, std::move(books));
   relock_after_replace(app);
 }
 

@@ -24,28 +24,23 @@ constexpr uint64_t kMaxRestoreBytes = uint64_t{2} << 30;
 void restore_backup(VaultState& app, const std::string& file,
                     const std::optional<std::string>& password);
 
-// Swaps a plain database image in as the books, after a safety copy of the current books
-// beside the data file (under the next free name when one of that second exists). The image
-// is checked first (see check_outside_books): "That file is not a Tindo backup". Protected books
-// keep their keys and PIN; plain books get their data file replaced atomically (on failure the old
-// books are opened again).
-void replace_books_with_image(VaultState& app, std::vector<uint8_t> image,
-                              ImageOrigin origin = ImageOrigin::Outside);
-
 // An outside database image (a restore, a Drive backup, a Wi-Fi copy) opened in memory by the
 // one path every outside copy takes: nothing its schema brings may run, every query is time
 // bound, views and triggers are dropped, its integrity and its tables are checked, missing
 // tables are made. Throws "That file is not a Tindo backup".
 std::unique_ptr<Db> open_outside_copy(std::vector<uint8_t> image,
                                       ImageOrigin origin = ImageOrigin::Outside);
-// The same for an image already in SQLite's memory (a protected copy just opened).
+// The same for an image already in SQLite's memory (a picked file or a backup just read).
 std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin);
 
-// replace_books_with_image for a copy open_outside_copy opened. This device's own settings
-// (sign-ins, keys, tokens, Drive backup password) stay; the copy's are not taken.
+// Swaps a copy open_outside_copy opened in as the books, after a safety copy of the current
+// books beside the data file (under the next free name when one of that second exists).
+// Protected books keep their keys and PIN; plain books get their data file replaced atomically
+// (on failure the old books are opened again). This device's own settings (sign-ins, keys,
+// tokens, Drive backup password) stay; the copy's are not taken.
 void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books);
 
-// The same for a plain database file.
+// The same for a plain database file: "That file is not a Tindo backup" when it is no books.
 void replace_books(VaultState& app, const std::filesystem::path& copy);
 
 // Plain books: locked exactly when the new books hold a PIN. Protected books: nothing.

@@ -137,7 +137,8 @@ class DriveServeTest : public ::testing::Test {
     const std::string file =
         body.substr(head.size(), body.size() - head.size() - std::strlen(kMultipartTail));
     EXPECT_TRUE(file.starts_with("TINDOBK1"));
-    return read_locked_backup(kPassword, as_bytes(file));
+    const SqliteImage image = read_locked_backup(kPassword, as_bytes(file));
+    return {image.bytes().begin(), image.bytes().end()};
   }
 
   TempFolder home_;

@@ -16,6 +16,12 @@ namespace {
 
 constexpr char kShortPassword[] = "Use a password of at least 6 letters or numbers";
 
+// The image a locked backup holds, as bytes to compare.
+std::vector<uint8_t> opened_backup(const std::string& password, std::span<const uint8_t> file) {
+  const SqliteImage image = read_locked_backup(password, file);
+  return {image.bytes().begin(), image.bytes().end()};
+}
+
 class Backup : public testing::VaultTest {
  protected:
   void SetUp() override {
@@ -52,7 +58,7 @@ TEST_F(Backup, PlainAndLockedCopiesGoToDownloadsWithTheMinuteStamp) {
   ASSERT_GE(file.size(), 56u);
   EXPECT_EQ(std::string(file.begin(), file.begin() + 8), "TINDOBK1");
   EXPECT_EQ(hex_encode(std::vector<uint8_t>(file.begin() + 8, file.begin() + 12)), "000493e0");
-  EXPECT_EQ(name_in(read_locked_backup("sesame-42", file)), "Backed Up");
+  EXPECT_EQ(name_in(opened_backup("sesame-42", file)), "Backed Up");
   EXPECT_TRUE(cache_files().empty());
 }
 
@@ -78,8 +84,8 @@ TEST_F(Backup, BackupsInTheSameMinuteTakeFreeNamesAndStayPrivate) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
   }
   // Neither replaced the other.
-  EXPECT_EQ(name_in(read_locked_backup(
-                "sesame-42", read_whole_file(downloads / "Tindo-backup-20240531-0930.tindo"))),
+  EXPECT_EQ(name_in(opened_backup("sesame-42",
+                                  read_whole_file(downloads / "Tindo-backup-20240531-0930.tindo"))),
             "Backed Up");
   EXPECT_EQ(name_in_file(downloads / "Tindo-backup-20240531-0930.db"), "Backed Up");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(downloads),
@@ -147,7 +153,7 @@ TEST_F(Backup, ChosenPlacesTakePathsAndFileUrls) {
 
   const std::string url = "file://" + (folder / "url%20copy.tindo").string();
   EXPECT_EQ(ok("backup", {{"dest", url}, {"password", "123456"}}), url);
-  EXPECT_EQ(name_in(read_locked_backup("123456", read_whole_file(folder / "url copy.tindo"))),
+  EXPECT_EQ(name_in(opened_backup("123456", read_whole_file(folder / "url copy.tindo"))),
             "Backed Up");
 
   EXPECT_EQ(error("backup", {{"dest", "https://example.com/x.db"}}),
@@ -186,7 +192,7 @@ TEST_F(Backup, APlantedWritingLinkBesideTheChosenPlaceIsNeverFollowed) {
     EXPECT_EQ(read_file(victim), "untouched");
     EXPECT_TRUE(std::filesystem::is_symlink(planted));
     const auto image =
-        password ? read_locked_backup(*password, read_whole_file(target)) : read_whole_file(target);
+        password ? opened_backup(*password, read_whole_file(target)) : read_whole_file(target);
     EXPECT_EQ(name_in(image), "Backed Up");
   }
 }
@@ -200,7 +206,7 @@ TEST_F(Backup, ProtectedBooksBackUpLikePlainOnes) {
   EXPECT_EQ(name_in(plain_file), "Protected Copy");
   const std::string locked =
       ok("backup", {{"dest", (home_.root() / "p.tindo").string()}, {"password", "secret"}});
-  const auto image = read_locked_backup("secret", read_whole_file(locked));
+  const auto image = opened_backup("secret", read_whole_file(locked));
   EXPECT_EQ(name_in(image), "Protected Copy");
   // The copy carries the books' own PIN rows, never the key slots.
   auto books = open_books_from_image(image);
@@ -213,8 +219,8 @@ TEST(LockedBackupFile, RefusesWhatItCannotOpen) {
   for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i);
   const auto file = write_locked_backup("password1", image);
   ASSERT_EQ(file.size(), 40 + 300 + 16u);
-  EXPECT_EQ(read_locked_backup("password1", file), image);
-  EXPECT_EQ(read_locked_backup("password1", write_locked_backup("password1", {})),
+  EXPECT_EQ(opened_backup("password1", file), image);
+  EXPECT_EQ(opened_backup("password1", write_locked_backup("password1", {})),
             std::vector<uint8_t>{});
 
   auto with_count = [&](uint32_t count) {

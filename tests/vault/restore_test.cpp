@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 #include "base/error.hpp"
 #include "base/files.hpp"
@@ -24,6 +26,33 @@ namespace {
 using nlohmann::json;
 
 constexpr char kNotBackup[] = "That file is not a Tindo backup";
+
+// The most memory the process has held since it was made or reset, beyond what it held then.
+class PeakMemory {
+ public:
+  PeakMemory() { reset(); }
+  void reset() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    start_ = high_water_mark();
+  }
+  uint64_t growth() const { return high_water_mark() - start_; }
+
+ private:
+  static uint64_t high_water_mark() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) {
+        uint64_t kib = 0;
+        std::istringstream(line.substr(6)) >> kib;
+        return kib << 10;
+      }
+    }
+    ADD_FAILURE() << "no VmHWM in /proc/self/status";
+    return 0;
+  }
+  uint64_t start_ = 0;
+};
+constexpr uint64_t kMiB = uint64_t{1} << 20;
 
 class Restore : public testing::VaultTest {
  protected:
@@ -195,6 +224,33 @@ TEST_F(Restore, ALockedBackupAsksForItsPassword) {
   expect_only_the_books_beside_the_data_file();
 }
 
+// A locked backup is read in pieces straight into the buffer its books then live in: the
+// restore holds the books about twice at its peak (SQLite's own working copies included), not
+// as the file, the decrypted image and a copy of that besides.
+TEST_F(Restore, ALockedBackupIsHeldOnceWhileItIsRestored) {
+  constexpr uint64_t kFiller = 48 * kMiB;
+  for (const bool locked_file : {false, true}) {
+    SCOPED_TRACE(locked_file ? "into protected books" : "into plain books");
+    if (locked_file) protect_with_pin("1111");
+    const auto backup = place(locked_file ? "b.tindo" : "a.tindo");
+    {
+      const auto copy = other_books(locked_file ? "b.db" : "a.db", "Large");
+      open_database_file(copy)->exec(
+          "CREATE TABLE attachments(data BLOB); INSERT INTO "
+          "attachments VALUES (randomblob(" +
+          std::to_string(kFiller) + "))");
+      const auto file = write_locked_backup("open-sesame", read_whole_file(copy));
+      write(backup, std::string(file.begin(), file.end()));
+    }
+    PeakMemory peak;
+    EXPECT_EQ(ok("restore", {{"file", backup.string()}, {"password", "open-sesame"}}), nullptr);
+    EXPECT_LT(peak.growth(), kFiller * 5 / 2);
+    EXPECT_EQ(business_name(), "Large");
+    EXPECT_EQ(db().execAndGet("SELECT length(data) FROM attachments").getInt64(),
+              static_cast<int64_t>(kFiller));
+  }
+}
+
 TEST_F(Restore, AProtectedCopyIntoPlainBooksComesBackLocked) {
   name_business("Protected Copy");
   protect_with_pin("2468");
@@ -337,6 +393,19 @@ class HostileRestore : public Restore {
     EXPECT_TRUE(safety_copies().empty());
     name_business("Untouched");
   }
+  // A copy of the protected data file whose header asks for these key costs, so the PIN no
+  // longer opens it.
+  std::filesystem::path copy_asking_for(const std::string& file, uint32_t memory_kib,
+                                        uint32_t passes) {
+    const auto copy = place(file);
+    std::vector<uint8_t> bytes = read_whole_file(db_path());
+    for (int i = 0; i < 4; ++i) {
+      bytes[8 + i] = static_cast<uint8_t>(memory_kib >> (24 - 8 * i));
+      bytes[12 + i] = static_cast<uint8_t>(passes >> (24 - 8 * i));
+    }
+    write(copy, std::string(bytes.begin(), bytes.end()));
+    return copy;
+  }
   // Books elsewhere whose `transactions` table is made by `create` instead of the program.
   std::filesystem::path books_with_transactions(const std::string& file, const char* create) {
     const auto path = other_books(file, "Hostile");
@@ -366,6 +435,19 @@ TEST_F(HostileRestore, OnlyRegularFilesOfASaneSizeAreRead) {
   write(huge, "");
   ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxRestoreBytes + 1)), 0);
   expect_refused(huge, kNotBackup);
+}
+
+// The PIN is tried on a protected copy's header before its body is read: a huge file behind a
+// wrong PIN takes no memory for its size, whatever key costs it asks for.
+TEST_F(HostileRestore, AWrongPinIsFoundBeforeTheCopyTakesMemory) {
+  protect_with_pin("2468");
+  // 64 MiB and 8 passes: a stretch long enough to read the whole file meanwhile.
+  const auto copy = copy_asking_for("huge.tindo-db", 64 * 1024, 8);
+  ASSERT_EQ(::truncate(copy.c_str(), static_cast<off_t>(1024 * kMiB)), 0);
+  PeakMemory peak;
+  expect_refused(copy, "That PIN does not open this copy", "1357");
+  // The key stretch itself takes its 64 MiB.
+  EXPECT_LT(peak.growth(), 64 * kMiB + 64 * kMiB);
 }
 
 TEST_F(HostileRestore, AHostileTableDefinitionIsRefused) {
@@ -480,15 +562,8 @@ TEST_F(HostileRestore, MissingTablesAreMadeAndTablesOfOtherShapesRefused) {
 
 TEST_F(HostileRestore, AProtectedCopyMayNotAskForHugeKeyCosts) {
   protect_with_pin("2468");
-  const auto copy = place("costly.tindo-db");
-  std::filesystem::copy_file(db_path(), copy);
-  std::vector<uint8_t> bytes = read_whole_file(copy);
   // The largest memory cost the file format allows: 1 GiB for every try.
-  bytes[8] = 0x00;
-  bytes[9] = 0x10;
-  bytes[10] = 0x00;
-  bytes[11] = 0x00;
-  write(copy, std::string(bytes.begin(), bytes.end()));
+  const auto copy = copy_asking_for("costly.tindo-db", 1024 * 1024, 1);
   expect_refused(copy, kDamagedFileText, "2468");
 }
 
