@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +14,18 @@
 #include "base/db.hpp"
 
 namespace tindo {
+
+// How long sending or receiving a Wi-Fi copy may take: `base_limit`, and one second more for
+// each `floor_rate` bytes moved, so a slow but real copy of large books gets through while a
+// peer that stalls or trickles is ended.
+struct CopyPace {
+  std::chrono::milliseconds base_limit{std::chrono::seconds(60)};
+  uint64_t floor_rate = 16 * 1024;
+
+  std::chrono::milliseconds allowed(uint64_t moved) const {
+    return base_limit + std::chrono::milliseconds(moved * 1000 / std::max<uint64_t>(floor_rate, 1));
+  }
+};
 
 // The thread and event loop that serve Wi-Fi offers (wifi_offer.cpp); stopped and joined when
 // the last share of it goes.
@@ -53,11 +66,9 @@ struct SyncState {
   // Each cancel ends every fetch that started before it.
   std::atomic<uint64_t> fetch_cancels{0};
 
-  // How long a fetch may take: `fetch_base_limit`, and one more second for each
-  // `fetch_floor_rate` bytes received, so a slow but real copy of large books still gets
-  // through. Tests shorten them; set before the state is shared.
-  std::chrono::milliseconds fetch_base_limit{std::chrono::seconds(60)};
-  uint64_t fetch_floor_rate = 16 * 1024;
+  // Bounds every fetch and every send of an offer, both measured on `now()`. Tests change it;
+  // set before the state is shared.
+  CopyPace copy_pace;
 
   void forget_incoming() {
     std::unique_ptr<Db> gone;
@@ -71,8 +82,8 @@ struct SyncState {
   std::condition_variable sign_in_woken;
   uint64_t sign_in_cancels = 0;  // Guarded by sign_in_mutex.
 
-  // The monotonic clock of offers; empty means std::chrono::steady_clock. Set before the
-  // state is shared.
+  // The monotonic clock of offers and fetches; empty means std::chrono::steady_clock. Set
+  // before the state is shared.
   std::function<std::chrono::steady_clock::time_point()> monotonic_now;
 
   std::chrono::steady_clock::time_point now() const {

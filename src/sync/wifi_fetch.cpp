@@ -51,16 +51,14 @@ std::vector<uint8_t> receive_copy(const std::string& address, const std::string&
   const auto socket = connect_within(*target, kConnectLimit);
   if (!socket) throw Error(kUnreachableText);
   // The whole fetch has one deadline, which grows only with what actually arrived.
-  const auto started = std::chrono::steady_clock::now();
+  const auto now = [&watch] { return watch.now ? watch.now() : std::chrono::steady_clock::now(); };
+  const auto started = now();
   uint64_t before = 0;
   bool too_slow = false;
   bool cancelled = false;
   const auto keep_going = [&](uint64_t received) {
     cancelled = watch.cancelled && watch.cancelled();
-    const auto allowed =
-        watch.base_limit + std::chrono::milliseconds((before + received) * 1000 /
-                                                     std::max<uint64_t>(watch.floor_rate, 1));
-    too_slow = std::chrono::steady_clock::now() - started > allowed;
+    too_slow = now() - started > watch.pace.allowed(before + received);
     return !cancelled && !too_slow;
   };
   const auto ended = [&](ReadEnd end, const char* broken_text) {
@@ -122,8 +120,8 @@ CopySummary wifi_fetch(VaultState& app, SyncState& sync, const std::string& addr
   ensure_unlocked(app);
   const uint64_t cancels = sync.fetch_cancels.load();
   FetchWatch watch;
-  watch.base_limit = sync.fetch_base_limit;
-  watch.floor_rate = sync.fetch_floor_rate;
+  watch.pace = sync.copy_pace;
+  watch.now = [&sync] { return sync.now(); };
   watch.cancelled = [&sync, cancels] { return sync.fetch_cancels.load() != cancels; };
   std::vector<uint8_t> image = receive_copy(address, code, watch);
   // The same path as every copy from outside: checked, cleaned and time bound, in memory.

@@ -26,11 +26,11 @@ struct CopySummary {
 // The name under which earlier versions left a received copy in the cache folder.
 constexpr char kIncomingCopyName[] = "wifi-incoming.db";
 
-// What bounds a fetch: the whole fetch may take `base_limit` and one second more for each
-// `floor_rate` bytes received; `cancelled` is asked as the bytes come.
+// What bounds a fetch: the whole fetch may take what `pace` allows for the bytes received,
+// measured on `now` (empty: the steady clock); `cancelled` is asked as the bytes come.
 struct FetchWatch {
-  std::chrono::milliseconds base_limit{std::chrono::seconds(60)};
-  uint64_t floor_rate = 16 * 1024;
+  CopyPace pace;
+  std::function<std::chrono::steady_clock::time_point()> now;
   std::function<bool()> cancelled;
 };
 

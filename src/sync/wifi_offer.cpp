@@ -9,7 +9,9 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -54,17 +56,35 @@ constexpr char kNoNetworkText[] =
     "This device is not on a Wi-Fi network. Join the same Wi-Fi as the other device first.";
 constexpr char kCouldNotShareText[] = "Could not open Wi-Fi sharing: ";
 constexpr auto kAcceptRetry = std::chrono::milliseconds(150);
-constexpr auto kSendLimit = std::chrono::seconds(60);
+// How often the sends are looked over: their deadlines, and a waiting device to let in.
+constexpr auto kLookOver = std::chrono::milliseconds(250);
+// A send that moved nothing for this long gives its place to a device that waits.
+constexpr auto kStalledFor = std::chrono::seconds(5);
+// Devices let wait for a place once every place is taken; more are closed at once.
+constexpr size_t kMaxWaiting = 56;
+// One write of a send: each moves the send's deadline on by what it moved.
+constexpr size_t kWritePiece = 64 * 1024;
 // Nothing is sent there: connecting a UDP socket only makes the system pick the route.
 constexpr char kRouteProbeAddress[] = "8.8.8.8";
 
 using asio::ip::tcp;
 using Clock = std::function<std::chrono::steady_clock::time_point()>;
+using TimePoint = std::chrono::steady_clock::time_point;
 
-int64_t whole_seconds_since(std::chrono::steady_clock::time_point started,
-                            std::chrono::steady_clock::time_point now) {
+int64_t whole_seconds_since(TimePoint started, TimePoint now) {
   return std::chrono::duration_cast<std::chrono::seconds>(now - started).count();
 }
+
+// One connection being sent the payload. Its deadline grows with what it moved, as the
+// fetching side's does, so a slow link gets the whole copy and a stalled peer is ended.
+struct OfferSend {
+  explicit OfferSend(tcp::socket connection) : socket(std::move(connection)) {}
+  tcp::socket socket;
+  uint64_t written = 0;
+  TimePoint started;
+  TimePoint last_moved;
+  bool over = false;
+};
 
 // One offer's listener and what its sends share. Touched only on the network thread once
 // started; `stop` and `sent` are read by the commands too.
@@ -73,25 +93,21 @@ struct OfferServer {
       : acceptor(context),
         ends(context),
         retry(context),
+        look_over(context),
         payload(std::make_shared<const std::vector<uint8_t>>(std::move(bytes))) {}
 
   tcp::acceptor acceptor;
-  asio::steady_timer ends;   // the offer's 900 s, on the real clock
-  asio::steady_timer retry;  // a pause after a failed accept
+  asio::steady_timer ends;       // the offer's 900 s, on the real clock
+  asio::steady_timer retry;      // a pause after a failed accept
+  asio::steady_timer look_over;  // every kLookOver while the offer runs
   std::shared_ptr<const std::vector<uint8_t>> payload;
   std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
   std::shared_ptr<std::atomic<uint32_t>> sent = std::make_shared<std::atomic<uint32_t>>(0);
-  unsigned connections = 0;
-  std::chrono::steady_clock::time_point started;
+  std::vector<std::shared_ptr<OfferSend>> sends;  // at most kMaxOfferConnections
+  std::deque<tcp::socket> waiting;                // at most kMaxWaiting, first come first in
+  TimePoint started;
   Clock now;
-};
-
-// One connection being sent the payload, within one deadline for the whole send.
-struct OfferSend {
-  explicit OfferSend(tcp::socket connection)
-      : socket(std::move(connection)), limit(socket.get_executor()) {}
-  tcp::socket socket;
-  asio::steady_timer limit;
+  CopyPace pace;
 };
 
 void end_offer(OfferServer& server) {
@@ -100,29 +116,126 @@ void end_offer(OfferServer& server) {
   server.acceptor.close(ignored);
   server.ends.cancel();
   server.retry.cancel();
+  server.waiting.clear();
 }
 
-void send_offer(const std::shared_ptr<OfferServer>& server, tcp::socket connection) {
-  // A flood of connections gets closed at once rather than a send each.
-  if (server->connections >= kMaxOfferConnections) return;
-  ++server->connections;
+void close_send(OfferSend& send) {
+  send.over = true;
+  std::error_code ignored;
+  send.socket.close(ignored);
+}
+
+void start_send(const std::shared_ptr<OfferServer>& server, tcp::socket connection);
+
+// A place came free: the device that waited longest takes it.
+void let_in_waiting(const std::shared_ptr<OfferServer>& server) {
+  while (server->sends.size() < kMaxOfferConnections && !server->waiting.empty()) {
+    tcp::socket next = std::move(server->waiting.front());
+    server->waiting.pop_front();
+    start_send(server, std::move(next));
+  }
+}
+
+void finish_send(const std::shared_ptr<OfferServer>& server,
+                 const std::shared_ptr<OfferSend>& send) {
+  std::erase(server->sends, send);
+  let_in_waiting(server);
+}
+
+// Checked at every write and every look-over, so a send past its deadline ends even while
+// its peer reads.
+bool past_deadline(const OfferServer& server, const OfferSend& send, TimePoint now) {
+  return !send.over && now - send.started > server.pace.allowed(send.written);
+}
+
+void write_next(const std::shared_ptr<OfferServer>& server, const std::shared_ptr<OfferSend>& send);
+
+void on_written(const std::shared_ptr<OfferServer>& server, const std::shared_ptr<OfferSend>& send,
+                const std::error_code& error, size_t moved) {
+  if (error || send->over) {
+    close_send(*send);
+    finish_send(server, send);
+    return;
+  }
+  send->written += moved;
+  if (moved > 0) send->last_moved = server->now();
+  if (past_deadline(*server, *send, send->last_moved)) {
+    close_send(*send);
+    finish_send(server, send);
+    return;
+  }
+  if (send->written < server->payload->size()) {
+    write_next(server, send);
+    return;
+  }
+  server->sent->fetch_add(1);
+  std::error_code ignored;
+  send->socket.shutdown(tcp::socket::shutdown_send, ignored);
+  send->over = true;
+  finish_send(server, send);
+}
+
+void write_next(const std::shared_ptr<OfferServer>& server,
+                const std::shared_ptr<OfferSend>& send) {
+  const std::vector<uint8_t>& bytes = *server->payload;
+  const size_t piece = std::min<uint64_t>(kWritePiece, bytes.size() - send->written);
+  send->socket.async_write_some(asio::buffer(bytes.data() + send->written, piece),
+                                [server, send](const std::error_code& error, size_t moved) {
+                                  on_written(server, send, error, moved);
+                                });
+}
+
+// Nothing is read: the payload goes out at once.
+void start_send(const std::shared_ptr<OfferServer>& server, tcp::socket connection) {
   auto send = std::make_shared<OfferSend>(std::move(connection));
-  send->limit.expires_after(kSendLimit);
-  send->limit.async_wait([send](const std::error_code& error) {
-    std::error_code ignored;
-    if (!error) send->socket.close(ignored);
+  send->started = server->now();
+  send->last_moved = send->started;
+  server->sends.push_back(send);
+  write_next(server, send);
+}
+
+bool stalled(const OfferSend& send, TimePoint now) {
+  return !send.over && now - send.last_moved >= kStalledFor;
+}
+
+// Ends the sends past their deadline, and makes room for each waiting device by ending a send
+// that stalled, longest stalled first: peers that read nothing never keep the owner's device out.
+void look_over_sends(const std::shared_ptr<OfferServer>& server) {
+  const TimePoint now = server->now();
+  for (const auto& send : server->sends) {
+    if (past_deadline(*server, *send, now)) close_send(*send);
+  }
+  std::vector<std::shared_ptr<OfferSend>> given_way;
+  for (const auto& send : server->sends) {
+    if (stalled(*send, now)) given_way.push_back(send);
+  }
+  std::ranges::sort(given_way, {}, &OfferSend::last_moved);
+  const size_t free_places =
+      kMaxOfferConnections - std::min<size_t>(server->sends.size(), kMaxOfferConnections);
+  const size_t wanted = server->waiting.size() - std::min(server->waiting.size(), free_places);
+  for (size_t i = 0; i < std::min(wanted, given_way.size()); ++i) close_send(*given_way[i]);
+}
+
+// Runs while the offer does and while any of its sends is under way.
+void keep_looking_over(const std::shared_ptr<OfferServer>& server) {
+  server->look_over.expires_after(kLookOver);
+  server->look_over.async_wait([server](const std::error_code& error) {
+    if (error) return;
+    look_over_sends(server);
+    if (server->stop->load() && server->sends.empty()) return;
+    keep_looking_over(server);
   });
-  // Nothing is read: the payload goes out at once.
-  asio::async_write(send->socket, asio::buffer(*server->payload),
-                    [server, send](const std::error_code& error, size_t) {
-                      send->limit.cancel();
-                      if (!error) {
-                        server->sent->fetch_add(1);
-                        std::error_code ignored;
-                        send->socket.shutdown(tcp::socket::shutdown_send, ignored);
-                      }
-                      --server->connections;
-                    });
+}
+
+void take_connection(const std::shared_ptr<OfferServer>& server, tcp::socket connection) {
+  if (server->sends.size() < kMaxOfferConnections) {
+    start_send(server, std::move(connection));
+    return;
+  }
+  // A flood beyond the waiting room is closed at once rather than kept.
+  if (server->waiting.size() >= kMaxWaiting) return;
+  server->waiting.push_back(std::move(connection));
+  look_over_sends(server);
 }
 
 void accept_next(const std::shared_ptr<OfferServer>& server) {
@@ -141,7 +254,7 @@ void accept_next(const std::shared_ptr<OfferServer>& server) {
       });
       return;
     }
-    send_offer(server, std::move(connection));
+    take_connection(server, std::move(connection));
     accept_next(server);
   });
 }
@@ -151,6 +264,7 @@ void start_serving(const std::shared_ptr<OfferServer>& server) {
   server->ends.async_wait([server](const std::error_code& error) {
     if (!error) end_offer(*server);
   });
+  keep_looking_over(server);
   accept_next(server);
 }
 
@@ -245,6 +359,7 @@ WifiOffer start_offer_server(SyncState& sync, std::vector<uint8_t> payload,
   server->started = sync.now();
   server->now = sync.monotonic_now;
   if (!server->now) server->now = [] { return std::chrono::steady_clock::now(); };
+  server->pace = sync.copy_pace;
   RunningOffer record;
   record.address = *local + ":" + std::to_string(port);
   record.code = code;

@@ -136,6 +136,30 @@ std::vector<uint8_t> hand_sealed(std::span<const uint8_t> image, const char* cod
   return out;
 }
 
+// Waits until `reached` holds, unless `answer` comes first (a fetch that failed early) or a
+// hang guard passes; true once it holds.
+template <typename T>
+bool reached_before_answer(const std::function<bool()>& reached, std::future<T>& answer) {
+  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!reached()) {
+    if (answer.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready) return false;
+    if (std::chrono::steady_clock::now() > guard) return false;
+  }
+  return true;
+}
+
+// A socket to `address` that never reads, with a small receive window so that what it takes
+// in stays small.
+asio::ip::tcp::socket non_reader(asio::io_context& context, const std::string& address) {
+  asio::ip::tcp::socket socket(context);
+  socket.open(asio::ip::tcp::v4());
+  socket.set_option(asio::socket_base::receive_buffer_size(4096));
+  const auto colon = address.rfind(':');
+  socket.connect({asio::ip::make_address(address.substr(0, colon)),
+                  static_cast<uint16_t>(std::stoi(address.substr(colon + 1)))});
+  return socket;
+}
+
 class WifiTest : public VaultTest {
  protected:
   void SetUp() override {
@@ -180,6 +204,24 @@ class WifiTest : public VaultTest {
 
   std::string fetch_error(const std::string& address, const std::string& code) {
     return error("wifi_fetch", {{"address", address}, {"code", code}});
+  }
+
+  // The fetch on a thread of its own; the future joins it whatever the test does.
+  std::future<Reply> fetch_later(const std::string& address, const std::string& code) {
+    return std::async(std::launch::async, [this, address, code] {
+      return call("wifi_fetch", {{"address", address}, {"code", code}});
+    });
+  }
+
+  // Books whose copy is far larger than what sockets hold in their buffers.
+  std::vector<uint8_t> large_books_image() {
+    auto db = open_memory_database();
+    init_books(*db);
+    db->exec(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 24000) "
+        "INSERT INTO transactions (date, kind, amount, account_id, note) "
+        "SELECT '2026-01-01', 'expense', x, 1, hex(randomblob(200)) FROM n");
+    return serialize_database(*db);
   }
 };
 
@@ -367,13 +409,9 @@ TEST_F(WifiTest, AnEndlessViewInACopyIsAnsweredAndTheBooksStillAnswer) {
       image = serialize_database(*db);
     }
     PacedSender sender(hand_sealed(image, "ABCDE-FGHJK"), 4096, std::chrono::milliseconds(0));
-    auto answer = std::make_shared<std::promise<Reply>>();
-    auto answered = answer->get_future();
-    std::thread([this, answer, address = sender.address()] {
-      answer->set_value(call("wifi_fetch", {{"address", address}, {"code", "ABCDE-FGHJK"}}));
-    }).detach();
+    std::future<Reply> answered = fetch_later(sender.address(), "ABCDE-FGHJK");
     // While the copy arrives.
-    while (sender.sent() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(reached_before_answer([&] { return sender.sent() > 0; }, answered));
     EXPECT_EQ(ok("lock_status")["locked"], false);
     add_expense("2026-03-01", 10);
     sender.release();
@@ -392,40 +430,125 @@ TEST_F(WifiTest, AnEndlessViewInACopyIsAnsweredAndTheBooksStillAnswer) {
 // A sender that trickles is ended by the fetch's deadline, or by the owner's cancel; a copy
 // that keeps coming is not, however long it takes, since the deadline grows with it.
 TEST_F(WifiTest, ATricklingSenderIsEndedByTheDeadlineOrACancel) {
-  app_->sync.fetch_base_limit = std::chrono::milliseconds(300);
-  app_->sync.fetch_floor_rate = 16 * 1024;
+  app_->sync.copy_pace.base_limit = std::chrono::milliseconds(300);
+  app_->sync.copy_pace.floor_rate = 16 * 1024;
   const auto payload = hand_sealed(books_image(), "ABCDE-FGHJK");
   {
     PacedSender trickle(payload, 1, std::chrono::milliseconds(20));
-    EXPECT_EQ(fetch_error(trickle.address(), "ABCDE-FGHJK"),
+    std::future<Reply> answered = fetch_later(trickle.address(), "ABCDE-FGHJK");
+    ASSERT_TRUE(reached_before_answer([&] { return trickle.sent() >= 10; }, answered));
+    // Ten bytes bought well under a second more; an hour later the fetch is over.
+    advance(std::chrono::hours(1));
+    EXPECT_EQ(answered.get().error,
               "The other device is sending too slowly. Bring both devices closer to the Wi-Fi "
               "and try again.");
     EXPECT_LT(trickle.sent(), payload.size() / 2);
   }
   {
-    app_->sync.fetch_base_limit = std::chrono::hours(1);
+    app_->sync.copy_pace.base_limit = std::chrono::hours(1);
     PacedSender trickle(payload, 1, std::chrono::milliseconds(20));
-    auto answer = std::make_shared<std::promise<Reply>>();
-    auto answered = answer->get_future();
-    std::thread([this, answer, address = trickle.address()] {
-      answer->set_value(call("wifi_fetch", {{"address", address}, {"code", "ABCDE-FGHJK"}}));
-    }).detach();
-    while (trickle.sent() < 100) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::future<Reply> answered = fetch_later(trickle.address(), "ABCDE-FGHJK");
+    ASSERT_TRUE(reached_before_answer([&] { return trickle.sent() >= 100; }, answered));
     EXPECT_EQ(ok("wifi_fetch_cancel"), nullptr);
-    ASSERT_EQ(answered.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     EXPECT_EQ(answered.get().error, "Getting the copy was cancelled");
   }
   {
-    // Pieces of 4 KiB every 100 ms: the whole copy takes longer than the bare limit, while
-    // each piece adds 250 ms to it, so a busy machine's late piece still fits.
-    app_->sync.fetch_base_limit = std::chrono::milliseconds(500);
-    ASSERT_GT(payload.size(), 10u * 4096);
-    PacedSender steady(payload, 4096, std::chrono::milliseconds(100));
+    // Far past the bare limit on the wall clock, yet not on the fetch's own: the deadline is
+    // measured on the state's clock, which stands still here.
+    app_->sync.copy_pace.base_limit = std::chrono::milliseconds(1);
+    PacedSender steady(payload, 4096, std::chrono::milliseconds(20));
     steady.release();
     EXPECT_EQ(
         ok("wifi_fetch", {{"address", steady.address()}, {"code", "ABCDE-FGHJK"}})["transactions"],
         0);
   }
+}
+
+// The time a copy may take grows by a second for every `floor_rate` bytes that moved.
+TEST(CopyPace, TheAllowanceGrowsWithWhatMoved) {
+  const CopyPace pace{std::chrono::seconds(60), 16 * 1024};
+  const std::pair<uint64_t, int64_t> table[] = {
+      {0, 60000},
+      {16 * 1024, 61000},
+      {16 * 1024 - 1, 60999},
+      // A 52 MB copy over a link of 512 KiB/s takes about 102 s: well inside.
+      {52'000'000, 60000 + 3'173'828},
+      {314'572'800, 60000 + 19'200'000},
+  };
+  for (const auto& [moved, allowed_ms] : table) {
+    SCOPED_TRACE(moved);
+    EXPECT_EQ(pace.allowed(moved).count(), allowed_ms);
+  }
+}
+
+// Peers that connect and read nothing never keep the owner's device from its copy: it waits
+// for a place and takes that of a send that stalled.
+TEST_F(WifiTest, PeersThatReadNothingDoNotKeepTheOwnerOut) {
+  app_->sync.copy_pace.base_limit = std::chrono::hours(1);
+  const std::vector<uint8_t> image = large_books_image();
+  start_offer_server(app_->sync, hand_sealed(image, "ABCDE-FGHJK"), "ABCDE-FGHJK");
+  const std::string address = offer_status(app_->sync)->address;
+  asio::io_context context;
+  std::vector<asio::ip::tcp::socket> idle;
+  for (unsigned i = 0; i < kMaxOfferConnections + 2; ++i)
+    idle.push_back(non_reader(context, address));
+
+  std::future<Reply> answered = fetch_later(address, "ABCDE-FGHJK");
+  // The idle peers stall at once; the owner's fetch gets in as the offer's clock runs on.
+  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (answered.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+    ASSERT_LT(std::chrono::steady_clock::now(), guard);
+    advance(std::chrono::seconds(2));
+  }
+  const Reply reply = answered.get();
+  ASSERT_TRUE(reply.ok) << reply.error;
+  EXPECT_EQ(reply.value["transactions"], 24000);
+}
+
+// A send's deadline grows with what it moved: a slow reader whose copy takes minutes gets all
+// of it, while a peer that stops reading is ended once its allowance is spent.
+TEST_F(WifiTest, AnOffersSendLastsAsLongAsItMoves) {
+  const CopyPace pace = app_->sync.copy_pace;
+  const std::vector<uint8_t> payload = hand_sealed(large_books_image(), "ABCDE-FGHJK");
+  const auto started = std::chrono::steady_clock::time_point(std::chrono::hours(1));
+  clock_.set(started);
+  start_offer_server(app_->sync, payload, "ABCDE-FGHJK");
+  const std::string address = offer_status(app_->sync)->address;
+  asio::io_context context;
+
+  // Read at twice the floor rate, by the offer's clock: minutes in all, never past the deadline.
+  {
+    asio::ip::tcp::socket slow = non_reader(context, address);
+    std::vector<uint8_t> piece(64 * 1024);
+    uint64_t read = 0;
+    std::error_code error;
+    while (!error) {
+      read += slow.read_some(asio::buffer(piece), error);
+      clock_.set(started + pace.base_limit / 2 +
+                 std::chrono::milliseconds(read * 1000 / (2 * pace.floor_rate)));
+    }
+    EXPECT_EQ(error, asio::error::eof);
+    EXPECT_EQ(read, payload.size());
+    EXPECT_GT(clock_.reader()() - started, std::chrono::minutes(5));
+  }
+  EXPECT_EQ(offer_status(app_->sync)->sent, 1u);
+  // A peer that stops reading is closed once the clock passes what it moved allows, even
+  // after the offer itself has ended.
+  {
+    start_offer_server(app_->sync, payload, "ABCDE-FGHJK");
+    asio::ip::tcp::socket stuck = non_reader(context, offer_status(app_->sync)->address);
+    std::vector<uint8_t> piece(4096);
+    uint64_t read = 0;
+    std::error_code error;
+    read += stuck.read_some(asio::buffer(piece), error);
+    ASSERT_FALSE(error);
+    advance(std::chrono::hours(2));
+    while (!error) read += stuck.read_some(asio::buffer(piece), error);
+    EXPECT_TRUE(error == asio::error::eof || error == asio::error::connection_reset)
+        << error.message();
+    EXPECT_LT(read, payload.size());
+  }
+  EXPECT_EQ(offer_status(app_->sync)->sent, 0u);
 }
 
 // The receiving device keeps its own sign-ins, keys, tokens and Drive backup password; the
