@@ -64,6 +64,36 @@ function misfits(page) {
       const tops = new Set(Array.from(range.getClientRects()).filter((r) => r.width > 0).map((r) => Math.round(r.top)));
       if (tops.size > 1) out.push(name(el) + ' wraps');
     }
+    // Every figure, wherever it stands: on one line, and whole inside its box and every box that
+    // clips it (never cut, never spilling over its neighbour).
+    const FIGURE = /^[\u2212-]?(?:(?:UGX|KES|TZS|RWF|Ksh|TSh) )?\d{1,3}(?:,\d{3})+$/;
+    for (const el of root.querySelectorAll('*')) {
+      if (!shown(el) || el.children.length || !FIGURE.test(el.textContent.trim()) || el.closest('svg, select, .raw')) continue;
+      const range = document.createRange();
+      range.selectNodeContents(el);
+      const rects = Array.from(range.getClientRects()).filter((r) => r.width > 0);
+      if (new Set(rects.map((r) => Math.round(r.top))).size > 1) { out.push(name(el) + ' breaks across lines'); continue; }
+      const text = range.getBoundingClientRect();
+      for (let p = el.parentElement; p && p !== root; p = p.parentElement) {
+        // A row that scrolls sideways on purpose (the phone's wallet cards) holds what it scrolls to.
+        const overflow = getComputedStyle(p).overflowX;
+        if (/auto|scroll/.test(overflow)) continue;
+        const clips = p === el.parentElement || overflow !== 'visible' || p.matches('td, th');
+        if (!clips) continue;
+        const box = p.getBoundingClientRect();
+        if (text.right > box.right + 1 || text.left < box.left - 1) { out.push(name(el) + ' is cut or spills out of ' + name(p)); break; }
+      }
+      if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).display !== 'inline') out.push(name(el) + ' is cut');
+    }
+    // The screen's blocks one under the other never touch.
+    const blocks = Array.from(root.children).filter((el) => shown(el) && getComputedStyle(el).position !== 'absolute' &&
+      getComputedStyle(el).position !== 'fixed');
+    for (let i = 1; i < blocks.length; i++) {
+      const gap = blocks[i].getBoundingClientRect().top - blocks[i - 1].getBoundingClientRect().bottom;
+      if (gap < 8 && blocks[i].getBoundingClientRect().top >= blocks[i - 1].getBoundingClientRect().bottom - 1) {
+        out.push(name(blocks[i - 1]) + ' and ' + name(blocks[i]) + ' are ' + Math.round(gap) + ' px apart');
+      }
+    }
     // Cards side by side or one under the other, and buttons in a row, keep a gap.
     const apart = (a, b) => {
       const ra = a.getBoundingClientRect();
@@ -112,6 +142,8 @@ async function seed(server) {
     await m.addTx(server, { date: '2026-02-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat });
     await m.addTx(server, { date: '2026-03-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat, scope: 'business' });
   }
+  // Ten digits: a month's figure in the report, and the forecast's lowest point below zero.
+  await m.addTx(server, { date: '2026-02-15', amount: 1234567890, category_id: CAT.stock, scope: 'business', payee: 'Big stock' });
   await server.call('credit_give', { client: 'Okello Wholesale', phone: null, amount: 123456789, what: null });
   await server.call('save_product', { product: { id: null, name: 'Sugar 1kg', price: 5000, stock: 12 } });
   await server.call('save_order', { order: { id: null, date: '2026-03-10', customer: 'Nakato', product: 'Rice 25kg', qty: 1,
@@ -123,13 +155,16 @@ async function seed(server) {
   });
 }
 
-for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a laptop']]) {
-  describe('every screen fits ' + label + ' (' + width + '×' + height + ')', () => {
+const SIZES = [[390, 844, 'a phone'], [1366, 768, 'a laptop']];
+const LANGUAGES = [['en', 'English'], ['lg', 'Luganda'], ['sw', 'Kiswahili']];
+for (const [language, tongue] of LANGUAGES) for (const [width, height, label] of SIZES) {
+  describe('every screen fits ' + label + ' (' + width + '×' + height + ') in ' + tongue, () => {
     let server;
     let view;
     before(async () => {
       server = await m.startBooks();
       await seed(server);
+      await server.call('save_locale', { currency: 'UGX', language });
       view = await h.openPage(browser, server, { width, height, hasTouch: width < 760 });
     });
     after(async () => {
@@ -144,9 +179,18 @@ for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a lapt
       await page.fill('#smsText', "Y'ello. You have received UGX 150,000 from KATO FURNITURE (256772111222) on 2026-03-10. " +
         'Your new balance is UGX 195,000. Financial Transaction Id: 1000000001.\n\n' +
         'You have paid UGX 120,000 to SHELL KAMPALA on 2026-03-11. Fee UGX 1,000. Balance UGX 74,000. MTN Transaction ID: 1000000002');
+      // Read from the top of the screen, where the button sits far above the check table.
+      await page.evaluate(() => { document.querySelector('#page').scrollTop = 0; window.scrollTo(0, 0); });
       await page.click('#readSms');
       await page.waitForSelector('.sms-table tbody tr');
       await m.rendered(page);
+      // The first proposed item is brought into the window at once, not left a screen or two below.
+      const first = await page.locator('.sms-table tbody tr').first().evaluate((tr) => {
+        const r = tr.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + 12, Math.min(r.top + 12, r.bottom - 1));
+        return { top: Math.round(r.top), inside: r.top >= 0 && r.top + 12 < window.innerHeight && !!hit && !!hit.closest('tr') };
+      });
+      assert.equal(first.inside, true, 'the first item is at ' + first.top + ' px');
       assert.deepEqual(await misfits(page), []);
       // The statement card's button row stays in the card, never over the file picker.
       await page.locator('#stPick').evaluate((el) => el.scrollIntoView({ block: 'end' }));
@@ -221,13 +265,13 @@ describe('in Luganda and Kiswahili the side menu and the filters fit a laptop', 
       view = await h.openPage(browser, server, { width: 1366, height: 768 });
       try {
         const { page } = view;
-        // Every menu entry can be reached: it is in sight above the balance, or the menu scrolls to it.
+        // Every menu entry is in sight above the balance, the last (Settings) too, without scrolling.
         const menu = await page.evaluate(() => {
           const nav = document.querySelector('#nav');
           const last = nav.lastElementChild.getBoundingClientRect();
           const box = nav.getBoundingClientRect();
           const balance = document.querySelector('.side-balance').getBoundingClientRect();
-          return { inSight: last.bottom <= box.bottom + 1 || nav.scrollHeight > nav.clientHeight, aboveBalance: box.bottom <= balance.top + 1,
+          return { inSight: last.bottom <= box.bottom + 1, aboveBalance: box.bottom <= balance.top + 1,
             inWindow: balance.bottom <= window.innerHeight + 1,
             amountCut: document.querySelector('.side-amount').scrollWidth > document.querySelector('.side-amount').clientWidth + 1 };
         });
