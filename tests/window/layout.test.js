@@ -29,14 +29,6 @@ const COMPARED = {
   sms: ['.sms-table thead tr', '.sms-table tbody', '.sms-table tbody tr'],
 };
 
-// Faults the window shares with Chromium that belong to the screens' own styles, kept as
-// expected failures until those styles are mended; any other fault fails the suite.
-const KNOWN = {
-  'phone report': 'on a phone the report\'s two cards ("Each month" with its month table, and the ' +
-    'insights) are wider than the window in both engines: the one-column grid (1fr) takes the month ' +
-    'table\'s full width, so the page scrolls sideways',
-};
-
 const MESSAGES = "Y'ello. You have received UGX 40,000 from AKELLO GRACE (256772333444) on 2026-03-12. " +
   'Your new balance is UGX 140,000. Financial Transaction Id: 2000000001.\n\n' +
   'You have paid UGX 15,500 to TOTAL KAMPALA on 2026-03-13. Fee UGX 500. Balance UGX 124,000. ' +
@@ -113,7 +105,7 @@ for (const [label, width, height] of [['desktop', 1366, 768], ['phone', 390, 844
     await view.page.evaluate(readMessages, MESSAGES);
     try {
       for (const screen of SCREENS) {
-        await t.test(screen, { todo: KNOWN[label + ' ' + screen] }, async () => {
+        await t.test(screen, async () => {
           const selectors = COMPARED[screen] || [];
           const title = await win.run(probe.showScreen, screen);
           await win.screenshot(path.join(SHOTS, label + '-' + screen + '.png'));
