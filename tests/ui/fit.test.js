@@ -201,7 +201,46 @@ for (const [language, tongue] of LANGUAGES) for (const [width, height, label] of
         return a.top < b.bottom && b.top < a.bottom;
       });
       assert.equal(over, false, 'the Read statement bar covers the file picker');
+      // The picker's hint stands whole under the file name, never run into it or past the edge.
+      const hint = await page.evaluate(() => {
+        const name = document.querySelector('#stName').getBoundingClientRect();
+        const small = document.querySelector('#stPick small');
+        const r = small.getBoundingClientRect();
+        return { under: r.top >= name.bottom - 1, whole: small.scrollWidth <= small.clientWidth + 1 && r.right <= window.innerWidth };
+      });
+      assert.deepEqual(hint, { under: true, whole: true });
       m.noErrors(view);
+    });
+
+    test('Quick sale after a sale: the banner, the How many row and the tiles keep their gaps', async () => {
+      const { page } = view;
+      await page.evaluate(() => goShow('sell'));
+      await page.locator('.sell-btn').first().click();
+      await page.waitForSelector('#undoSale');
+      await m.rendered(page);
+      assert.deepEqual(await misfits(page), []);
+      await page.locator('#undoSale').click();
+      await page.waitForSelector('#undoSale', { state: 'detached' });
+      m.noErrors(view);
+    });
+
+    test('an invoice line gives its description the room for an ordinary one', async () => {
+      const { page } = view;
+      await page.evaluate(() => goShow('owed'));
+      await page.locator('#newInvoice').click();
+      await page.waitForSelector('#modal:not(.hidden) .inv-line .l-desc');
+      await m.rendered(page);
+      // Each text's width in its box's own font against the room inside the box's padding.
+      const fits = (sel, text) => page.locator(sel).first().evaluate((el, t) => {
+        const cs = getComputedStyle(el);
+        const pen = document.createElement('canvas').getContext('2d');
+        pen.font = cs.font;
+        const inside = el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+        return pen.measureText(t).width <= inside ? 'fits' : 'cut in ' + Math.round(el.clientWidth) + ' px';
+      }, text);
+      assert.equal(await fits('.inv-line .l-desc', 'School uniforms for Primary Three, term 1'), 'fits');
+      assert.equal(await fits('.inv-line .l-price', '1,234,567,890'), 'fits');
+      await m.escape(page);
     });
 
     test('the Send window keeps its buttons apart', async () => {
