@@ -40,8 +40,8 @@ let firstRect;
 let server;
 let browser;
 
-// The same books in the window and behind Chromium: a business with six months of money,
-// a bill, a debt owed to it and a customer on credit.
+// The same books in the window and behind Chromium: a business with six months of money
+// (one month with a ten-digit spend), a bill, a debt owed to it and a customer on credit.
 async function seed(call) {
   await call('save_business_profile', { profile: { name: 'Mama Rose Shop', kind: 'shop', owner: 'Rose', phone: '', pay_to: '' } });
   await call('save_account', { id: ACC.cash, name: 'Cash', kind: 'cash', openingBalance: 2500000 });
@@ -53,6 +53,9 @@ async function seed(call) {
       scope: 'business', category_id: CAT.stock, payee: 'Owino wholesalers' }) });
     await call('save_transaction', { tx: m.tx({ date: month + '-11', kind: 'expense', amount: 85000, category_id: CAT.food, payee: 'Market' }) });
   }
+  // Ten digits: a month of the report's table and the forecast's lowest point.
+  await call('save_transaction', { tx: m.tx({ date: '2026-02-15', kind: 'expense', amount: 1234567890, scope: 'business',
+    category_id: CAT.stock, payee: 'Owino wholesalers' }) });
   await call('save_bill', { bill: m.bill({ name: 'Shop rent', amount: 300000, next_due: '2026-03-25' }) });
   await call('save_receivable', {
     receivable: { id: null, client: 'Akello Grace', phone: '0772 333 444', description: 'School uniforms', amount: 120000, due_date: '2026-03-28' },
@@ -79,6 +82,9 @@ before(async () => {
   firstRect = await win.rect();
   await win.when(startedInPage);
   await seed((cmd, args) => win.run((c, a) => window.__TINDO__.invoke(c, a), cmd, args));
+  // The welcome opens once the first screen is drawn, which may be after the start was seen:
+  // put it away now, so the screenshots show the screens and not the welcome over them.
+  await win.run(() => { if (document.getElementById('welcome')) Tindo.welcome.closeWelcome(); });
   await win.run(readMessages, MESSAGES);
 
   server = await m.startBooks();
