@@ -18,7 +18,7 @@ after(async () => {
 });
 
 const SCREENS = ['overview', 'transactions', 'sell', 'sms', 'owed', 'forecast', 'report', 'orders', 'ask', 'budgets', 'plans',
-  'accounts', 'history', 'help'];
+  'accounts', 'history', 'help', 'settings'];
 
 // What does not fit on the screen on show, as sentences naming the element.
 function misfits(page) {
@@ -85,6 +85,22 @@ function misfits(page) {
       }
       if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).display !== 'inline') out.push(name(el) + ' is cut');
     }
+    // A box's chosen entry or hint shows whole: the text in the box's font against its room.
+    const pen = document.createElement('canvas').getContext('2d');
+    for (const el of root.querySelectorAll('select, input:not([type]), input[type="text"], input[type="search"]')) {
+      if (!shown(el)) continue;
+      const text = el.tagName === 'SELECT' ? (el.options[el.selectedIndex] || {}).text : el.value ? '' : el.placeholder;
+      if (!text) continue;
+      const cs = getComputedStyle(el);
+      pen.font = cs.font;
+      // A select keeps room for its arrow.
+      const room = el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+      if (pen.measureText(text).width > room + 1) out.push(name(el) + ' cuts "' + text + '"');
+    }
+    // A name in a header shows whole.
+    for (const el of root.querySelectorAll('.set-hero .name')) {
+      if (shown(el) && el.scrollWidth > el.clientWidth + 1) out.push(name(el) + ' is cut');
+    }
     // The screen's blocks one under the other never touch.
     const blocks = Array.from(root.children).filter((el) => shown(el) && getComputedStyle(el).position !== 'absolute' &&
       getComputedStyle(el).position !== 'fixed');
@@ -118,7 +134,8 @@ function misfits(page) {
     for (const el of root.querySelectorAll('*')) {
       // The phone's wallet cards are a row swiped sideways on purpose, and Ask Tindo's
       // conversation is a log that scrolls by design.
-      if (!shown(el) || el.matches('textarea, select, input, .wallets, .ask-log')) continue;
+      // Settings' jump chips are a row swiped sideways on a phone on purpose too.
+      if (!shown(el) || el.matches('textarea, select, input, .wallets, .ask-log, .set-jump')) continue;
       const cs = getComputedStyle(el);
       if (/auto|scroll/.test(cs.overflowX) && el.scrollWidth > el.clientWidth + 1) {
         out.push(name(el) + ' scrolls sideways by ' + (el.scrollWidth - el.clientWidth) + ' px');
@@ -221,6 +238,7 @@ for (const [language, tongue] of LANGUAGES) for (const [width, height, label] of
       assert.deepEqual(await misfits(page), []);
       await page.locator('#undoSale').click();
       await page.waitForSelector('#undoSale', { state: 'detached' });
+      await page.waitForSelector('#toast.hidden', { state: 'attached' }); // its toast covers nothing after
       m.noErrors(view);
     });
 
