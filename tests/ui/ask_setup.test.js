@@ -42,6 +42,8 @@ test('the first screen with no service says what is set up and offers no attach 
   assert.equal(await page.locator('.ask-setup').textContent(), 'No service is set up to answer yet. ' +
     'Tindo asks Ollama on this computer, which answers only once it is installed and running. ' + SET_UP + 'Open advisor settings');
   assert.equal(await page.locator('#askAttach, #chatMic, #askAuto, [data-speak]').count(), 0, 'no button that cannot work here');
+  assert.equal(await page.locator('.ask-foot').textContent(), 'No service is set up to answer yet. Your list of transactions is never sent.',
+    'the footnote says what the note says, never that a model is in use');
   await page.locator('.ask-setup [data-ask-settings]').click();
   assert.equal(await m.modalTitle(page), 'Ask Tindo settings');
   assert.deepEqual(await m.texts(page, '#advOllama, #advGemini'), ['Ollama on this computer', 'Google Gemini']);

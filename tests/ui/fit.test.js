@@ -18,7 +18,7 @@ after(async () => {
 });
 
 const SCREENS = ['overview', 'transactions', 'sell', 'sms', 'owed', 'forecast', 'report', 'orders', 'ask', 'budgets', 'plans',
-  'accounts', 'history', 'help'];
+  'accounts', 'history', 'help', 'settings'];
 
 // What does not fit on the screen on show, as sentences naming the element.
 function misfits(page) {
@@ -64,6 +64,52 @@ function misfits(page) {
       const tops = new Set(Array.from(range.getClientRects()).filter((r) => r.width > 0).map((r) => Math.round(r.top)));
       if (tops.size > 1) out.push(name(el) + ' wraps');
     }
+    // Every figure, wherever it stands: on one line, and whole inside its box and every box that
+    // clips it (never cut, never spilling over its neighbour).
+    const FIGURE = /^[\u2212-]?(?:(?:UGX|KES|TZS|RWF|Ksh|TSh) )?\d{1,3}(?:,\d{3})+$/;
+    for (const el of root.querySelectorAll('*')) {
+      if (!shown(el) || el.children.length || !FIGURE.test(el.textContent.trim()) || el.closest('svg, select, .raw')) continue;
+      const range = document.createRange();
+      range.selectNodeContents(el);
+      const rects = Array.from(range.getClientRects()).filter((r) => r.width > 0);
+      if (new Set(rects.map((r) => Math.round(r.top))).size > 1) { out.push(name(el) + ' breaks across lines'); continue; }
+      const text = range.getBoundingClientRect();
+      for (let p = el.parentElement; p && p !== root; p = p.parentElement) {
+        // A row that scrolls sideways on purpose (the phone's wallet cards) holds what it scrolls to.
+        const overflow = getComputedStyle(p).overflowX;
+        if (/auto|scroll/.test(overflow)) continue;
+        const clips = p === el.parentElement || overflow !== 'visible' || p.matches('td, th');
+        if (!clips) continue;
+        const box = p.getBoundingClientRect();
+        if (text.right > box.right + 1 || text.left < box.left - 1) { out.push(name(el) + ' is cut or spills out of ' + name(p)); break; }
+      }
+      if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).display !== 'inline') out.push(name(el) + ' is cut');
+    }
+    // A box's chosen entry or hint shows whole: the text in the box's font against its room.
+    const pen = document.createElement('canvas').getContext('2d');
+    for (const el of root.querySelectorAll('select, input:not([type]), input[type="text"], input[type="search"]')) {
+      if (!shown(el)) continue;
+      const text = el.tagName === 'SELECT' ? (el.options[el.selectedIndex] || {}).text : el.value ? '' : el.placeholder;
+      if (!text) continue;
+      const cs = getComputedStyle(el);
+      pen.font = cs.font;
+      // A select keeps room for its arrow.
+      const room = el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+      if (pen.measureText(text).width > room + 1) out.push(name(el) + ' cuts "' + text + '"');
+    }
+    // A name in a header shows whole.
+    for (const el of root.querySelectorAll('.set-hero .name')) {
+      if (shown(el) && el.scrollWidth > el.clientWidth + 1) out.push(name(el) + ' is cut');
+    }
+    // The screen's blocks one under the other never touch.
+    const blocks = Array.from(root.children).filter((el) => shown(el) && getComputedStyle(el).position !== 'absolute' &&
+      getComputedStyle(el).position !== 'fixed');
+    for (let i = 1; i < blocks.length; i++) {
+      const gap = blocks[i].getBoundingClientRect().top - blocks[i - 1].getBoundingClientRect().bottom;
+      if (gap < 8 && blocks[i].getBoundingClientRect().top >= blocks[i - 1].getBoundingClientRect().bottom - 1) {
+        out.push(name(blocks[i - 1]) + ' and ' + name(blocks[i]) + ' are ' + Math.round(gap) + ' px apart');
+      }
+    }
     // Cards side by side or one under the other, and buttons in a row, keep a gap.
     const apart = (a, b) => {
       const ra = a.getBoundingClientRect();
@@ -88,7 +134,8 @@ function misfits(page) {
     for (const el of root.querySelectorAll('*')) {
       // The phone's wallet cards are a row swiped sideways on purpose, and Ask Tindo's
       // conversation is a log that scrolls by design.
-      if (!shown(el) || el.matches('textarea, select, input, .wallets, .ask-log')) continue;
+      // Settings' jump chips are a row swiped sideways on a phone on purpose too.
+      if (!shown(el) || el.matches('textarea, select, input, .wallets, .ask-log, .set-jump')) continue;
       const cs = getComputedStyle(el);
       if (/auto|scroll/.test(cs.overflowX) && el.scrollWidth > el.clientWidth + 1) {
         out.push(name(el) + ' scrolls sideways by ' + (el.scrollWidth - el.clientWidth) + ' px');
@@ -112,6 +159,8 @@ async function seed(server) {
     await m.addTx(server, { date: '2026-02-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat });
     await m.addTx(server, { date: '2026-03-0' + (1 + (i % 9)), amount: 1000 * (i + 1), category_id: cat, scope: 'business' });
   }
+  // Ten digits: a month's figure in the report, and the forecast's lowest point below zero.
+  await m.addTx(server, { date: '2026-02-15', amount: 1234567890, category_id: CAT.stock, scope: 'business', payee: 'Big stock' });
   await server.call('credit_give', { client: 'Okello Wholesale', phone: null, amount: 123456789, what: null });
   await server.call('save_product', { product: { id: null, name: 'Sugar 1kg', price: 5000, stock: 12 } });
   await server.call('save_order', { order: { id: null, date: '2026-03-10', customer: 'Nakato', product: 'Rice 25kg', qty: 1,
@@ -123,13 +172,16 @@ async function seed(server) {
   });
 }
 
-for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a laptop']]) {
-  describe('every screen fits ' + label + ' (' + width + '×' + height + ')', () => {
+const SIZES = [[390, 844, 'a phone'], [1366, 768, 'a laptop']];
+const LANGUAGES = [['en', 'English'], ['lg', 'Luganda'], ['sw', 'Kiswahili']];
+for (const [language, tongue] of LANGUAGES) for (const [width, height, label] of SIZES) {
+  describe('every screen fits ' + label + ' (' + width + '×' + height + ') in ' + tongue, () => {
     let server;
     let view;
     before(async () => {
       server = await m.startBooks();
       await seed(server);
+      await server.call('save_locale', { currency: 'UGX', language });
       view = await h.openPage(browser, server, { width, height, hasTouch: width < 760 });
     });
     after(async () => {
@@ -144,9 +196,18 @@ for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a lapt
       await page.fill('#smsText', "Y'ello. You have received UGX 150,000 from KATO FURNITURE (256772111222) on 2026-03-10. " +
         'Your new balance is UGX 195,000. Financial Transaction Id: 1000000001.\n\n' +
         'You have paid UGX 120,000 to SHELL KAMPALA on 2026-03-11. Fee UGX 1,000. Balance UGX 74,000. MTN Transaction ID: 1000000002');
+      // Read from the top of the screen, where the button sits far above the check table.
+      await page.evaluate(() => { document.querySelector('#page').scrollTop = 0; window.scrollTo(0, 0); });
       await page.click('#readSms');
       await page.waitForSelector('.sms-table tbody tr');
       await m.rendered(page);
+      // The first proposed item is brought into the window at once, not left a screen or two below.
+      const first = await page.locator('.sms-table tbody tr').first().evaluate((tr) => {
+        const r = tr.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + 12, Math.min(r.top + 12, r.bottom - 1));
+        return { top: Math.round(r.top), inside: r.top >= 0 && r.top + 12 < window.innerHeight && !!hit && !!hit.closest('tr') };
+      });
+      assert.equal(first.inside, true, 'the first item is at ' + first.top + ' px');
       assert.deepEqual(await misfits(page), []);
       // The statement card's button row stays in the card, never over the file picker.
       await page.locator('#stPick').evaluate((el) => el.scrollIntoView({ block: 'end' }));
@@ -157,7 +218,47 @@ for (const [width, height, label] of [[390, 844, 'a phone'], [1366, 768, 'a lapt
         return a.top < b.bottom && b.top < a.bottom;
       });
       assert.equal(over, false, 'the Read statement bar covers the file picker');
+      // The picker's hint stands whole under the file name, never run into it or past the edge.
+      const hint = await page.evaluate(() => {
+        const name = document.querySelector('#stName').getBoundingClientRect();
+        const small = document.querySelector('#stPick small');
+        const r = small.getBoundingClientRect();
+        return { under: r.top >= name.bottom - 1, whole: small.scrollWidth <= small.clientWidth + 1 && r.right <= window.innerWidth };
+      });
+      assert.deepEqual(hint, { under: true, whole: true });
       m.noErrors(view);
+    });
+
+    test('Quick sale after a sale: the banner, the How many row and the tiles keep their gaps', async () => {
+      const { page } = view;
+      await page.evaluate(() => goShow('sell'));
+      await page.locator('.sell-btn').first().click();
+      await page.waitForSelector('#undoSale');
+      await m.rendered(page);
+      assert.deepEqual(await misfits(page), []);
+      await page.locator('#undoSale').click();
+      await page.waitForSelector('#undoSale', { state: 'detached' });
+      await page.waitForSelector('#toast.hidden', { state: 'attached' }); // its toast covers nothing after
+      m.noErrors(view);
+    });
+
+    test('an invoice line gives its description the room for an ordinary one', async () => {
+      const { page } = view;
+      await page.evaluate(() => goShow('owed'));
+      await page.locator('#newInvoice').click();
+      await page.waitForSelector('#modal:not(.hidden) .inv-line .l-desc');
+      await m.rendered(page);
+      // Each text's width in its box's own font against the room inside the box's padding.
+      const fits = (sel, text) => page.locator(sel).first().evaluate((el, t) => {
+        const cs = getComputedStyle(el);
+        const pen = document.createElement('canvas').getContext('2d');
+        pen.font = cs.font;
+        const inside = el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+        return pen.measureText(t).width <= inside ? 'fits' : 'cut in ' + Math.round(el.clientWidth) + ' px';
+      }, text);
+      assert.equal(await fits('.inv-line .l-desc', 'School uniforms for Primary Three, term 1'), 'fits');
+      assert.equal(await fits('.inv-line .l-price', '1,234,567,890'), 'fits');
+      await m.escape(page);
     });
 
     test('the Send window keeps its buttons apart', async () => {
@@ -221,13 +322,13 @@ describe('in Luganda and Kiswahili the side menu and the filters fit a laptop', 
       view = await h.openPage(browser, server, { width: 1366, height: 768 });
       try {
         const { page } = view;
-        // Every menu entry can be reached: it is in sight above the balance, or the menu scrolls to it.
+        // Every menu entry is in sight above the balance, the last (Settings) too, without scrolling.
         const menu = await page.evaluate(() => {
           const nav = document.querySelector('#nav');
           const last = nav.lastElementChild.getBoundingClientRect();
           const box = nav.getBoundingClientRect();
           const balance = document.querySelector('.side-balance').getBoundingClientRect();
-          return { inSight: last.bottom <= box.bottom + 1 || nav.scrollHeight > nav.clientHeight, aboveBalance: box.bottom <= balance.top + 1,
+          return { inSight: last.bottom <= box.bottom + 1, aboveBalance: box.bottom <= balance.top + 1,
             inWindow: balance.bottom <= window.innerHeight + 1,
             amountCut: document.querySelector('.side-amount').scrollWidth > document.querySelector('.side-amount').clientWidth + 1 };
         });

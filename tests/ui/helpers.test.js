@@ -113,6 +113,7 @@ test('html escapes every value unless it is markup, and sentence fills whole tra
       String(html`<ul>${['a<', 'b'].map((x) => html`<li>${x}</li>`)}</ul>`),
       String(html`<p>${raw('<i>icon</i>')}${null}${undefined}${false}${0}</p>`),
       String(html`${html`<b>${'<'}</b>`}`),
+      String(raw([html`<p>a</p>`, html`<p>b</p>`])),
       String(sentence('Paid {amount} to {name}', { amount: raw('<b>UGX 5</b>'), name: '<Tom>' })),
       String(sentence('Hello {name}, {missing}', { name: '{missing}' })),
     ];
@@ -133,6 +134,7 @@ test('html escapes every value unless it is markup, and sentence fills whole tra
     '<ul><li>a&lt;</li><li>b</li></ul>',
     '<p><i>icon</i>0</p>',
     '<b>&lt;</b>',
+    '<p>a</p><p>b</p>',
     'Paid <b>UGX 5</b> to &lt;Tom&gt;',
     'Hello {missing}, {missing}',
     'Ali &amp; Co yasasulwa UGX 5',

@@ -362,6 +362,64 @@ test('two minutes out of sight lock the page again, over an open window', async 
   await context.close();
 });
 
+test('two tabs: locking in one shows the PIN screen in the other; a locked reply shows it too, never a toast', async () => {
+  const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });
+  const one = await context.newPage();
+  const two = await context.newPage();
+  const errors = [];
+  for (const p of [one, two]) {
+    p.on('pageerror', (e) => errors.push(String(e)));
+    await p.goto(server.url);
+    await h.started(p);
+  }
+  const redToast = (p) => p.evaluate(() => {
+    const t = document.querySelector('#toast');
+    return t.classList.contains('err') && !t.classList.contains('hidden') ? t.textContent : '';
+  });
+  const sight = (p, hidden) => p.evaluate((v) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => v });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+
+  // "Lock now" in one tab: the other, with the editor open, shows the PIN screen over it.
+  await two.locator('#addBtn').click();
+  await two.waitForSelector('#txForm');
+  await lockNow(one);
+  await two.waitForSelector('#lock:not(.hidden)');
+  await typePin(two, '8642');
+  await two.waitForSelector('#lock.hidden', { state: 'attached' });
+  assert.ok(await two.locator('#txForm').isVisible(), 'the editor waits under the lock');
+  await typePin(one, '8642');
+  await one.waitForSelector('#lock.hidden', { state: 'attached' });
+
+  // Locked where no tab heard it (the window, another browser): a save answers with the PIN
+  // screen, and the save goes through once the PIN is in.
+  assert.equal((await server.invoke('lock_now')).ok, true);
+  await two.locator('#tAmount').fill('4321');
+  await two.locator('#tPayee').fill('Tab two shop');
+  await two.locator('#catChips [data-c]').first().click();
+  await two.locator('#txForm button[type="submit"]').click();
+  await two.waitForSelector('#lock:not(.hidden)');
+  assert.equal(await redToast(two), '', 'no red toast for a locked reply');
+  await typePin(two, '8642');
+  await two.waitForSelector('#lock.hidden', { state: 'attached' });
+  await two.locator('#txForm button[type="submit"]').click();
+  await two.waitForSelector('#txForm', { state: 'detached' });
+
+  // The tab that comes back into view asks: it shows the PIN screen, and once open it shows the
+  // change saved in the other tab.
+  await sight(one, true);
+  assert.equal((await server.invoke('lock_now')).ok, true);
+  await sight(one, false);
+  await one.waitForSelector('#lock:not(.hidden)');
+  await typePin(one, '8642');
+  await one.waitForSelector('#lock.hidden', { state: 'attached' });
+  await one.waitForFunction(() => document.querySelector('#page').textContent.includes('Tab two shop'));
+  assert.equal(await redToast(one), '');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('changing the PIN keeps the recovery code; a new code and removing the PIN', async () => {
   const { page } = view;
   await openSettings(page);

@@ -46,8 +46,10 @@ test('with no business money the report says so and cannot be saved', async () =
     'Money out UGX 0 Business, fees included Average a month UGX 0 profit, from 0 in']);
   assert.deepEqual(await page.locator('.trend .b').evaluateAll((bs) => bs.map((b) => b.style.height)), Array(12).fill('0%'));
   assert.deepEqual(await m.texts(page, '.trend .lbl'), ['Sep', 'Oct', 'Nov', 'Dec', 'Jan', 'Feb']);
-  assert.deepEqual(await m.texts(page, '.grid .insights li'), ['No business money was recorded in these six months, so this report has ' +
-    'nothing to show yet. Tag business money as Business when you record it.']);
+  // A new owner's first month: the report says when it starts, not to tag money they did tag.
+  assert.deepEqual(await m.texts(page, '.grid .insights li'), ['The report covers the six full months before this one, so it begins once ' +
+    'your first full month is over: business money you record this month shows here from 1 Apr .']);
+  assert.doesNotMatch(await page.locator('#page').textContent(), /Tag business money/);
   assert.deepEqual(await m.texts(page, '.callout'), ['Add your business name in Settings so it is printed on the report.']);
   assert.equal(await page.locator('.callout a[data-go="settings"]').count(), 1);
   assert.deepEqual(downloads(), []);

@@ -29,14 +29,6 @@ const COMPARED = {
   sms: ['.sms-table thead tr', '.sms-table tbody', '.sms-table tbody tr'],
 };
 
-// Faults the window shares with Chromium that belong to the screens' own styles, kept as
-// expected failures until those styles are mended; any other fault fails the suite.
-const KNOWN = {
-  'phone report': 'on a phone the report\'s two cards ("Each month" with its month table, and the ' +
-    'insights) are wider than the window in both engines: the one-column grid (1fr) takes the month ' +
-    'table\'s full width, so the page scrolls sideways',
-};
-
 const MESSAGES = "Y'ello. You have received UGX 40,000 from AKELLO GRACE (256772333444) on 2026-03-12. " +
   'Your new balance is UGX 140,000. Financial Transaction Id: 2000000001.\n\n' +
   'You have paid UGX 15,500 to TOTAL KAMPALA on 2026-03-13. Fee UGX 500. Balance UGX 124,000. ' +
@@ -48,8 +40,8 @@ let firstRect;
 let server;
 let browser;
 
-// The same books in the window and behind Chromium: a business with six months of money,
-// a bill, a debt owed to it and a customer on credit.
+// The same books in the window and behind Chromium: a business with six months of money
+// (one month with a ten-digit spend), a bill, a debt owed to it and a customer on credit.
 async function seed(call) {
   await call('save_business_profile', { profile: { name: 'Mama Rose Shop', kind: 'shop', owner: 'Rose', phone: '', pay_to: '' } });
   await call('save_account', { id: ACC.cash, name: 'Cash', kind: 'cash', openingBalance: 2500000 });
@@ -61,6 +53,9 @@ async function seed(call) {
       scope: 'business', category_id: CAT.stock, payee: 'Owino wholesalers' }) });
     await call('save_transaction', { tx: m.tx({ date: month + '-11', kind: 'expense', amount: 85000, category_id: CAT.food, payee: 'Market' }) });
   }
+  // Ten digits: a month of the report's table and the forecast's lowest point.
+  await call('save_transaction', { tx: m.tx({ date: '2026-02-15', kind: 'expense', amount: 1234567890, scope: 'business',
+    category_id: CAT.stock, payee: 'Owino wholesalers' }) });
   await call('save_bill', { bill: m.bill({ name: 'Shop rent', amount: 300000, next_due: '2026-03-25' }) });
   await call('save_receivable', {
     receivable: { id: null, client: 'Akello Grace', phone: '0772 333 444', description: 'School uniforms', amount: 120000, due_date: '2026-03-28' },
@@ -87,6 +82,9 @@ before(async () => {
   firstRect = await win.rect();
   await win.when(startedInPage);
   await seed((cmd, args) => win.run((c, a) => window.__TINDO__.invoke(c, a), cmd, args));
+  // The welcome opens once the first screen is drawn, which may be after the start was seen:
+  // put it away now, so the screenshots show the screens and not the welcome over them.
+  await win.run(() => { if (document.getElementById('welcome')) Tindo.welcome.closeWelcome(); });
   await win.run(readMessages, MESSAGES);
 
   server = await m.startBooks();
@@ -113,7 +111,7 @@ for (const [label, width, height] of [['desktop', 1366, 768], ['phone', 390, 844
     await view.page.evaluate(readMessages, MESSAGES);
     try {
       for (const screen of SCREENS) {
-        await t.test(screen, { todo: KNOWN[label + ' ' + screen] }, async () => {
+        await t.test(screen, async () => {
           const selectors = COMPARED[screen] || [];
           const title = await win.run(probe.showScreen, screen);
           await win.screenshot(path.join(SHOTS, label + '-' + screen + '.png'));

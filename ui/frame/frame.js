@@ -110,12 +110,16 @@ async function httpInvoke(cmd, args) {
 function api(cmd, args) {
   const a = args || {};
   const bridge = window.__TINDO__;
-  if (bridge && typeof bridge.invoke === 'function') {
-    return Promise.resolve(bridge.invoke(cmd, a)).catch((e) => {
+  const sent = bridge && typeof bridge.invoke === 'function'
+    ? Promise.resolve(bridge.invoke(cmd, a)).catch((e) => {
       throw String(e && e.message !== undefined ? e.message : e);
-    });
-  }
-  return httpInvoke(cmd, a);
+    })
+    : httpInvoke(cmd, a);
+  // Locked in another tab or window since this page last looked: show the PIN screen.
+  return sent.catch((e) => {
+    if (e === LOCKED_TEXT) lockedElsewhere();
+    throw e;
+  });
 }
 
 // Which change of screen is the newest; `go` counts them.

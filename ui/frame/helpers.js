@@ -56,8 +56,10 @@ class Markup {
 }
 
 // Markup made by the page itself (an icon, a label it wrote), put in as it is. Never outside text.
-// Nothing for null, undefined and false, as inside `html`.
+// Nothing for null, undefined and false, as inside `html`; a list is its items one after another
+// (never the list written as text, with commas between).
 function raw(text) {
+  if (Array.isArray(text)) return new Markup(text.map((t) => raw(t).text).join(''));
   return new Markup(text === undefined || text === null || text === false ? '' : String(text));
 }
 
@@ -226,7 +228,12 @@ function fileStamp() {
 
 let toastTimer = null;
 
+// The back end's answer to any command while the books are locked.
+const LOCKED_TEXT = 'Tindo is locked. Enter your PIN first.';
+
 function toast(text, err) {
+  // The PIN screen answers a locked reply (see `api`), never a red toast.
+  if (err && String(text) === LOCKED_TEXT) return;
   const el = $('#toast');
   el.textContent = String(text);
   el.className = 'toast' + (err ? ' err' : '');

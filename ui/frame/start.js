@@ -53,23 +53,58 @@ async function start() {
   uiReady();
 }
 
-async function relock() {
-  if (relocking || !state.boot || !$('#lock').classList.contains('hidden')) return;
+// The other tabs and windows of this browser: each hears when one of them locks the books.
+const otherTabs = typeof BroadcastChannel === 'function' ? new BroadcastChannel('tindo') : null;
+
+function tellTabsLocked() {
+  if (otherTabs) otherTabs.postMessage('locked');
+}
+
+function lockShown() {
+  return !$('#lock').classList.contains('hidden');
+}
+
+// Shows the PIN screen over whatever is open, then redraws the screen once the books are open.
+async function showPinOver() {
+  if (relocking || !state.boot || lockShown()) return;
   relocking = true;
   try {
-    let locked = false;
-    try {
-      locked = (await api('lock_now')) === true;
-    } catch (e) {
-      locked = false; // nothing to lock
-    }
-    if (locked) {
-      await Tindo.lock.askPin(true);
-      if (!modalOpen()) await goShow(state.page);
-    }
+    await Tindo.lock.askPin(true);
+    if (!modalOpen()) await goShow(state.page);
   } finally {
     relocking = false;
   }
+}
+
+function lockedElsewhere() {
+  showPinOver();
+}
+
+async function relock() {
+  if (relocking || !state.boot || lockShown()) return;
+  let locked = false;
+  try {
+    locked = (await api('lock_now')) === true;
+  } catch (e) {
+    locked = false; // nothing to lock
+  }
+  if (!locked) return;
+  tellTabsLocked();
+  await showPinOver();
+}
+
+// Back in view, or told by another tab: the books may have been locked, or changed, meanwhile.
+// `redraw` draws the screen afresh so a change saved in another tab shows here.
+async function lookAgain(redraw) {
+  if (relocking || !state.boot || lockShown()) return;
+  let status;
+  try {
+    status = await api('lock_status');
+  } catch (e) {
+    return;
+  }
+  if (status && status.locked) await showPinOver();
+  else if (redraw && !modalOpen()) await goShow(state.page);
 }
 
 function installRelock() {
@@ -81,9 +116,13 @@ function installRelock() {
       return;
     }
     if (hiddenAt && Date.now() - hiddenAt >= RELOCK_MS) relock();
+    else lookAgain(true);
     hiddenAt = 0;
     setTimeout(() => { Tindo.momo.lookForSms().catch(() => {}); }, 600);
   });
+  // Two windows side by side never hide each other: the one the owner turns to checks the lock.
+  window.addEventListener('focus', () => lookAgain(false));
+  if (otherTabs) otherTabs.onmessage = (e) => { if (e.data === 'locked') lookAgain(false); };
 }
 
 wire();

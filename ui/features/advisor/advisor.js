@@ -364,8 +364,10 @@
         off(busy || voice.hearing)}><span class="ring"></span>${askIcon(rec ? 'stop' : 'mic')}</button>`,
       html`<button type="submit" class="ask-send" title="Send" aria-label="Send"${off(busy)}>${askIcon('send')}</button>`,
     ]}</form>`;
+    // With nothing set up the footnote says what the note above says, never that a model is in use.
     const foot = service.on
       ? html`<span>Answered by Velmora's Ask Tindo service. Your question, any file you attach and a short summary of your numbers are sent to answer it; only a count is kept.</span>`
+      : advisorNotSetUp(settings, service) ? html`<span>No service is set up to answer yet.</span>`
       : html`${sentence('Using {model}.', { model: html`<b data-no-translate>${settings.model}</b>` })} <span>${onThisComputer(settings.base_url)
         ? 'This runs on your computer, so nothing leaves it.' : 'Your question and a short summary of your numbers are sent to this service.'}</span>`;
     return html`<div class="ask-dock">${card}${bar}<p class="ask-foot">${foot} <span>Your list of transactions is never sent.</span></p></div>`;

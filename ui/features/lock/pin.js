@@ -142,7 +142,10 @@
       } catch (e) {
         return;
       }
-      if (locked) await askPin();
+      if (locked) {
+        tellTabsLocked();
+        await askPin();
+      }
       goShow('overview');
     });
     on('pinProtect', (e) => {

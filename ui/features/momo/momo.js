@@ -129,6 +129,14 @@
     readCount('#smsCount', state.parsed.length, counted(Math.max(0, messages - state.parsed.length),
       '{n} message gave nothing', '{n} messages gave nothing'), messages > state.parsed.length);
     renderParsed();
+    showResult();
+  }
+
+  // The check table is drawn far below the Read buttons (a screen or two down): bring it into view
+  // at once, or the owner sees nothing happen.
+  function showResult() {
+    const box = $('#smsResult');
+    if (box && box.firstElementChild) box.scrollIntoView({ block: 'start', behavior: 'auto' });
   }
 
   async function pickStatementFile(e) {
@@ -165,6 +173,7 @@
     readCount('#stCount', state.parsed.length, counted(skipped, '{n} row gave nothing', '{n} rows gave nothing'), skipped > 0);
     if (state.parsed.length) renderParsed();
     else $('#smsResult').innerHTML = emptyState('report', 'No rows could be read', 'Tell Tindo which column is the date and which is the amount, above.');
+    showResult();
   }
 
   // The line by a Read button: how many items were read and, when some gave nothing, how many.

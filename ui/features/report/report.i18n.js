@@ -54,6 +54,12 @@ TindoI18n.add('report', {
     sw: 'Hakuna pesa za biashara zilizorekodiwa katika miezi hii sita, kwa hivyo ripoti hii bado haina cha kuonyesha. ' +
       'Weka alama ya Biashara kwenye pesa za biashara unapozirekodi.',
   },
+  'The report covers the six full months before this one, so it begins once your first full month is over: business money you record this month shows here from {date}.': {
+    lg: 'Lipoota ebala emyezi mukaaga emiramba egiri emabega w\'omwezi guno, n\'olwekyo etandika ng\'omwezi gwo ogusooka omulamba guwedde: ' +
+      'ensimbi za bizinensi z\'owandiika omwezi guno zirabika wano okuva {date}.',
+    sw: 'Ripoti inahesabu miezi sita kamili kabla ya huu, kwa hivyo inaanza mwezi wako wa kwanza kamili ukiisha: ' +
+      'pesa za biashara unazorekodi mwezi huu zitaonekana hapa kuanzia {date}.',
+  },
   'Report saved': { lg: 'Lipoota eterekeddwa', sw: 'Ripoti imehifadhiwa' },
   'Report saved to {path}': { lg: 'Lipoota eterekeddwa mu {path}', sw: 'Ripoti imehifadhiwa kwenye {path}' },
 });

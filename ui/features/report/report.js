@@ -15,7 +15,7 @@
   function reportMonthRow(m) {
     const p = splitMonth(m.month);
     return html`${[
-      html`<tr><td class="num">${shortMonth(m.month) + (p ? ' ' + p[0] : '')}</td>`,
+      html`<tr><td class="month">${shortMonth(m.month) + (p ? ' ' + p[0] : '')}</td>`,
       html`<td class="amt">${plain(m.business_in)}</td><td class="amt">${plain(m.business_out)}</td>`,
       html`<td class="amt ${signClass(m.profit)}">${plain(m.profit)}</td></tr>`,
     ]}`;
@@ -65,6 +65,15 @@
     ]}`;
   }
 
+  // An empty report is most often a new owner's first month, whose business money the six full
+  // months before this one cannot hold yet: say when it will show rather than ask them to tag it.
+  function notYet(to) {
+    const month = String(to || '').slice(0, 7);
+    const ready = splitMonth(month) ? shiftMonth(month, 2) + '-01' : '';
+    return sentence('The report covers the six full months before this one, so it begins once your first full month is over: ' +
+      'business money you record this month shows here from {date}.', { date: html`<span>${niceDate(ready)}</span>` });
+  }
+
   async function drawReport(screen = IN_PLACE) {
     const r = await screen.api('business_report');
     const months = r.months || [];
@@ -89,7 +98,8 @@
       html`<span><i class="dot" style="background:var(--in)"></i>In</span><span><i class="dot" style="background:var(--out)"></i>Out</span>`,
       html`</span></h2>${raw(bars)}<div class="table-wrap flat"><table class="report-months"><thead><tr><th>Month</th><th class="amt">In</th>`,
       html`<th class="amt">Out</th><th class="amt">Profit</th></tr></thead><tbody>${months.map(reportMonthRow)}</tbody></table></div></section>`,
-      html`<section class="card"><h2>In plain words</h2><ul class="insights">${(r.sentence_lines || []).map((l) => html`<li>${backSentence(l)}</li>`)}</ul>`,
+      html`<section class="card"><h2>In plain words</h2><ul class="insights">${empty ? html`<li>${notYet(r.to)}</li>`
+        : (r.sentence_lines || []).map((l) => html`<li>${backSentence(l)}</li>`)}</ul>`,
       business.setup_done ? '' : html`<p class="callout warn small">${sentence('Add your business name in {settings} so it is printed on the report.',
         { settings: html`<a href="#" data-go="settings">Settings</a>` })}</p>`,
       note(sentence('The report counts money tagged {business} only. Money with a Mobile Money transaction ID can be checked against ' +
