@@ -1,5 +1,6 @@
 #include "base/loopback_server.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -343,6 +344,8 @@ LoopbackServer::LoopbackServer(Limits limits) : limits_(std::move(limits)) {
 LoopbackServer::~LoopbackServer() = default;
 
 bool LoopbackServer::process_and_close_socket(socket_t sock) {
+  // A restart must not hand a client's connection to the new program.
+  ::fcntl(sock, F_SETFD, FD_CLOEXEC);
   connections_->wait_for_head(sock, {}, 0);
   return true;
 }

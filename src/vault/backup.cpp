@@ -152,7 +152,6 @@ SqliteImage read_locked_backup_file(int fd, uint64_t file_size, const std::strin
   }
   const LockedBackupHeader header = check_locked_backup_header(head, file_size);
   const uint64_t body_size = file_size - kLockedBackupHeaderSize - kAeadTagSize;
-  read_ahead(fd, kLockedBackupHeaderSize, body_size);
   Key32 key = derive_backup_key(password, header.salt, header.iterations);
   EraseOnExit erase(key);
   auto image = read_sealed_image(fd, kLockedBackupHeaderSize, static_cast<size_t>(body_size), key,

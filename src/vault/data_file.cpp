@@ -154,7 +154,6 @@ std::optional<OpenedDataFile> read_data_file(
   const auto body_size = static_cast<size_t>(file_size - body_at - kAeadTagSize);
   // The PIN is checked on the header before the body takes any memory: a huge file behind a
   // wrong PIN costs one key stretch, not its size.
-  read_ahead(fd, body_at, body_size);
   auto key = unwrap_key_slot(header.pin_slot, pin, header.memory_cost_kib, header.passes);
   if (!key) return std::nullopt;
   EraseOnExit erase(*key);

@@ -20,10 +20,6 @@ namespace {
 // Large reads go in pieces, so decryption follows close behind while the bytes are still in
 // the processor's cache.
 constexpr size_t kReadPiece = size_t{4} << 20;
-// What is asked ahead of a key being stretched: enough to keep the disk busy meanwhile, little
-// enough that a huge file behind a wrong secret costs nothing.
-constexpr uint64_t kReadAheadLimit = uint64_t{64} << 20;
-
 // The body as it is read, shared between the reader and the thread that decrypts behind it.
 class BodyProgress {
  public:
@@ -80,12 +76,6 @@ bool read_exactly_at(int fd, std::span<uint8_t> out, uint64_t offset) {
     got += static_cast<size_t>(n);
   }
   return true;
-}
-
-void read_ahead(int fd, uint64_t offset, uint64_t size) {
-  // Only a hint: a system that ignores it reads the body when asked.
-  (void)::posix_fadvise(fd, static_cast<off_t>(offset),
-                        static_cast<off_t>(std::min(size, kReadAheadLimit)), POSIX_FADV_WILLNEED);
 }
 
 std::optional<SqliteImage> read_sealed_image(int fd, uint64_t offset, size_t size, const Key32& key,

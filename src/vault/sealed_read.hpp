@@ -16,10 +16,6 @@ namespace tindo {
 // Throws Error with the system's text when reading fails.
 [[nodiscard]] bool read_exactly_at(int fd, std::span<uint8_t> out, uint64_t offset);
 
-// Asks the system to start reading `size` bytes at `offset` into its cache, so the body is on
-// its way while a key is stretched. Reserves none of the program's memory.
-void read_ahead(int fd, uint64_t offset, uint64_t size);
-
 // The ciphertext of `size` bytes at `offset` in `fd`, followed by its 16-byte tag, opened
 // under `key` and `nonce` with `aad` as associated data. A second thread decrypts each piece
 // where it lies right after the reader put it there. Nothing when the tag does not match or

@@ -102,7 +102,9 @@ TEST(BooksLock, AProgramThatLostItsLockFileSavesNothingMore) {
 
         ServeProcess second(home.path());
         ASSERT_TRUE(second.running()) << second.error_output();
-        if (with_pin) EXPECT_EQ(second.ok("unlock", {{"pin", "2468"}}), true);
+        if (with_pin) {
+          EXPECT_EQ(second.ok("unlock", {{"pin", "2468"}}), true);
+        }
         for (int64_t i = 0; i < 5; ++i) {
           SCOPED_TRACE(i);
           EXPECT_EQ(save(first, 100 + i), json({{"error", kTaken}}));
@@ -121,7 +123,9 @@ TEST(BooksLock, AProgramThatLostItsLockFileSavesNothingMore) {
       }
       ServeProcess again(home.path());
       ASSERT_TRUE(again.running()) << again.error_output();
-      if (with_pin) EXPECT_EQ(again.ok("unlock", {{"pin", "2468"}}), true);
+      if (with_pin) {
+        EXPECT_EQ(again.ok("unlock", {{"pin", "2468"}}), true);
+      }
       std::set<int64_t> stored;
       for (const json& tx : again.ok("list_transactions", filter))
         stored.insert(tx["amount"].get<int64_t>());

@@ -332,7 +332,9 @@ TEST(ServeMode, IdleConnectionsLeaveThePageAnswered) {
   for (size_t i = 0; i < count; ++i) {
     idle.push_back(std::make_unique<RawConnection>(tindo.port()));
     ASSERT_TRUE(idle.back()->connected());
-    if (i % 2 == 1) ASSERT_TRUE(idle.back()->send_text("POST /invoke/lock_status HTTP/1.1\r\n"));
+    if (i % 2 == 1) {
+      ASSERT_TRUE(idle.back()->send_text("POST /invoke/lock_status HTTP/1.1\r\n"));
+    }
   }
   // Far less than one head deadline per thread's worth of idle connections, which is what
   // a call waits when idle connections hold the threads.
