@@ -154,12 +154,15 @@ namespace {
 
 constexpr char kTemporaryPrefix[] = ".tindo-";
 constexpr char kTemporarySuffix[] = ".writing";
+// The name an unnamed temporary takes for its last moment before the rename. It is locked from
+// before it has a name, so one found unlocked is always a kill's leftover.
+constexpr char kNamedAtEndSuffix[] = ".whole";
 // A named temporary younger than this may belong to a writer about to take its lock.
 constexpr time_t kEndedTemporaryAge = 60;
 
 // An unpredictable name: nobody can place a link or a file there beforehand.
-fs::path fresh_temporary_name(const fs::path& folder) {
-  return folder / (kTemporaryPrefix + hex_encode(random_bytes(8)) + kTemporarySuffix);
+fs::path fresh_temporary_name(const fs::path& folder, const char* suffix = kTemporarySuffix) {
+  return folder / (kTemporaryPrefix + hex_encode(random_bytes(8)) + suffix);
 }
 
 // Removes the temporaries in `folder` whose writers ended (a kill, a power cut): a writer
@@ -168,12 +171,16 @@ void remove_ended_temporaries(const fs::path& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) continue;
+    const bool named_at_end = name.ends_with(kNamedAtEndSuffix);
+    if (!name.starts_with(kTemporaryPrefix) ||
+        !(named_at_end || name.ends_with(kTemporarySuffix))) {
+      continue;
+    }
     const UniqueFd file(
         ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat info {};
     if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        ::time(nullptr) - info.st_mtim.tv_sec < kEndedTemporaryAge ||
+        (!named_at_end && ::time(nullptr) - info.st_mtim.tv_sec < kEndedTemporaryAge) ||
         ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
       continue;
     }
@@ -202,7 +209,7 @@ UniqueFd open_unnamed_file(const fs::path& folder, mode_t permissions) {
 fs::path name_unnamed_file(int fd, const fs::path& folder) {
   const std::string from = "/proc/self/fd/" + std::to_string(fd);
   for (int tries = 0; tries < 16; ++tries) {
-    fs::path name = fresh_temporary_name(folder);
+    fs::path name = fresh_temporary_name(folder, kNamedAtEndSuffix);
     if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       return name;
     }
