@@ -141,8 +141,12 @@ int run_serve_mode(Bridge& bridge, int port) {
     res.set_content(Bridge::reply_envelope(done.reply), "application/json");
     if (done.restart) {
       // The program is started again once this reply has gone out.
-      LoopbackServer::after_reply(
-          [program = std::move(*done.restart)] { restart_program(program); });
+      // The listener closes first: a connection accepted while the program replaces itself
+      // would be handed to the new program.
+      LoopbackServer::after_reply([&server, program = std::move(*done.restart)] {
+        server.stop();
+        restart_program(program);
+      });
       close_after_reply(res);
     }
   });
