@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/files.hpp"
 
 namespace tindo {
 
@@ -41,8 +44,10 @@ std::filesystem::path checked_destination(const std::filesystem::path& path);
 // a folder, or a link to one) with "Choose a file to save to: … is not a file."
 std::filesystem::path chosen_destination(const std::string& destination);
 
-// A new empty file in the Downloads folder under `name`, or the first free name after it
-// (see claim_free_file), checked as above. Throws the system's message.
-std::filesystem::path claim_downloads_file(const std::string& name);
+// A new private file (0600) in the Downloads folder under `name`, or the first free name after
+// it, filled by `fill` and named only once whole (see write_new_file), checked as above.
+// Answers the path written. Throws the system's message, or what `fill` throws.
+std::filesystem::path write_downloads_file(const std::string& name,
+                                           const std::function<void(FileSink&)>& fill);
 
 }  // namespace tindo

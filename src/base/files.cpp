@@ -102,7 +102,11 @@ unsigned creation_mode(FileMode mode) {
   return mode == FileMode::Private ? 0600 : mode == FileMode::Program ? 0755 : 0666;
 }
 
-fs::path claim_free_file(const fs::path& wanted) {
+namespace {
+
+// Tries `wanted`, then "-2", "-3", … before its extension, until `take` takes one; `take`
+// answers false only when that name is in use (and leaves errno as the system set it).
+fs::path first_free_name(const fs::path& wanted, const std::function<bool(const fs::path&)>& take) {
   constexpr int kMaxTries = 1000;
   for (int n = 1; n <= kMaxTries; ++n) {
     fs::path path = wanted;
@@ -110,11 +114,18 @@ fs::path claim_free_file(const fs::path& wanted) {
       path.replace_filename(wanted.stem().string() + "-" + std::to_string(n) +
                             wanted.extension().string());
     }
-    const UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (file.valid()) return path;
+    if (take(path)) return path;
     if (errno != EEXIST) throw Error(system_message(errno));
   }
   throw Error(system_message(EEXIST));
+}
+
+}  // namespace
+
+fs::path claim_free_file(const fs::path& wanted) {
+  return first_free_name(wanted, [](const fs::path& path) {
+    return UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)).valid();
+  });
 }
 
 void write_all(int fd, std::span<const uint8_t> bytes) {
@@ -218,13 +229,14 @@ fs::path name_unnamed_file(int fd, const fs::path& folder) {
   throw Error(system_message(EEXIST));
 }
 
-}  // namespace
-
-void write_through_temporary(const fs::path& path, const std::optional<fs::path>& sibling,
-                             unsigned mode, const std::function<void(FileSink&)>& fill) {
+// Fills a new temporary in `folder` as write_through_temporary describes, flushes it, and
+// hands its name to `publish`, which gives the file its final name. A failure, in `fill` or
+// in `publish`, leaves no temporary.
+void fill_temporary(const fs::path& folder, const std::optional<fs::path>& sibling, unsigned mode,
+                    const std::function<void(FileSink&)>& fill,
+                    const std::function<void(const fs::path&)>& publish) {
   constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   const auto permissions = static_cast<mode_t>(mode);
-  const fs::path folder = path.parent_path();
   UniqueFd file;
   std::optional<fs::path> temporary;  // the temporary's name, once it has one
   if (sibling) {
@@ -259,14 +271,35 @@ void write_through_temporary(const fs::path& path, const std::optional<fs::path>
     FileSink sink(file.get(), give_name);
     fill(sink);
     if (::fsync(file.get()) != 0) throw Error(system_message(errno));
-    // Named only now, after its bytes are on the disk, and renamed at once.
-    if (::rename(give_name().c_str(), path.c_str()) != 0) throw Error(system_message(errno));
+    // Named only now, after its bytes are on the disk, and given its final name at once.
+    publish(give_name());
   } catch (...) {
     if (temporary) ::unlink(temporary->c_str());
     throw;
   }
-  // Makes the rename itself durable.
+  // Makes the new name itself durable.
   sync_folder(folder);
+}
+
+}  // namespace
+
+void write_through_temporary(const fs::path& path, const std::optional<fs::path>& sibling,
+                             unsigned mode, const std::function<void(FileSink&)>& fill) {
+  fill_temporary(path.parent_path(), sibling, mode, fill, [&](const fs::path& temporary) {
+    if (::rename(temporary.c_str(), path.c_str()) != 0) throw Error(system_message(errno));
+  });
+}
+
+fs::path write_new_file(const fs::path& wanted, unsigned mode,
+                        const std::function<void(FileSink&)>& fill) {
+  fs::path written;
+  fill_temporary(wanted.parent_path(), std::nullopt, mode, fill, [&](const fs::path& temporary) {
+    // A link never replaces: a name taken meanwhile, even by a link, is passed over.
+    written = first_free_name(
+        wanted, [&](const fs::path& path) { return ::link(temporary.c_str(), path.c_str()) == 0; });
+    ::unlink(temporary.c_str());
+  });
+  return written;
 }
 
 void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode mode) {

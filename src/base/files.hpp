@@ -93,6 +93,13 @@ void write_through_temporary(const std::filesystem::path& path,
                              const std::optional<std::filesystem::path>& sibling, unsigned mode,
                              const std::function<void(FileSink&)>& fill);
 
+// A new file at `wanted` or, when that name is taken, at the first free name with "-2", "-3",
+// … before its extension, filled by `fill` through a temporary as write_through_temporary
+// fills one: the name appears only once the file is whole, so an interrupted write leaves
+// nothing under it. Answers the path written. Throws as write_through_temporary does.
+std::filesystem::path write_new_file(const std::filesystem::path& wanted, unsigned mode,
+                                     const std::function<void(FileSink&)>& fill);
+
 // Makes the names in `folder` (a rename, a new link) durable. A failure is not reported:
 // it changes nothing the caller could act on.
 void sync_folder(const std::filesystem::path& folder);

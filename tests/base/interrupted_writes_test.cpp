@@ -85,6 +85,63 @@ TEST(InterruptedWrites, AKillLeavesNoTemporaryAndTheTargetWhole) {
   }
 }
 
+// The same for a copy written under a new free name (a backup into Downloads): every copy the
+// kill leaves visible is whole, and nothing is left under a copy's name half written.
+TEST(InterruptedWrites, AKillLeavesEveryNewCopyWhole) {
+  TempFolder home;
+  const fs::path folder = home.path();
+  constexpr size_t kSize = size_t{1} << 20;
+  std::mt19937 random(2025);
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(started[0]);
+      try {
+        for (int n = 0;; ++n) {
+          // Written in pieces, as a copy is, so that a kill can fall between two of them.
+          const std::vector<uint8_t> piece(kSize / 256, static_cast<uint8_t>('a' + n % 20));
+          write_new_file(folder / ("copy-" + std::to_string(n) + ".db"), 0600, [&](FileSink& sink) {
+            for (int i = 0; i < 256; ++i) sink.write(piece);
+          });
+          if (n == 0) (void)!::write(started[1], "x", 1);
+        }
+      } catch (const std::exception&) {
+        ::_exit(1);
+      }
+    }
+    ::close(started[1]);
+    char mark = 0;
+    ASSERT_EQ(::read(started[0], &mark, 1), 1);
+    ::close(started[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+
+    for (const std::string& name : names_in(folder)) {
+      if (name.starts_with(".")) {
+        EXPECT_TRUE(name.ends_with(".whole")) << name;
+        continue;
+      }
+      const auto bytes = read_file(folder / name);
+      ASSERT_TRUE(bytes) << name;
+      ASSERT_EQ(bytes->size(), kSize) << name;
+      EXPECT_EQ(bytes->find_first_not_of(bytes->front()), std::string::npos) << name;
+    }
+    // The next copy clears what the kill left, and takes a name of its own.
+    const fs::path next = write_new_file(
+        folder / "copy.db", 0600, [](FileSink& sink) { sink.write(std::vector<uint8_t>{'z'}); });
+    EXPECT_EQ(read_file(next), "z");
+    for (const std::string& name : names_in(folder)) EXPECT_FALSE(name.starts_with(".")) << name;
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+  }
+}
+
 // Where a temporary kept a name (a writer that hands its file to a library by name, or a file
 // system without unnamed files), the next write in that folder removes the ones whose writer
 // has ended, and only those.
