@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -30,6 +31,35 @@ std::set<std::string> names_in(const fs::path& folder) {
   return out;
 }
 
+// Runs `write(n)` for n = 0, 1, 2, … in a child process and kills it with SIGKILL at a random
+// moment after the first write went through. Answers whether the child died of the kill.
+bool kill_while_writing(std::mt19937& random, const std::function<void(int)>& write) {
+  int started[2];
+  if (::pipe(started) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(started[0]);
+    try {
+      for (int n = 0;; ++n) {
+        write(n);
+        if (n == 0) (void)!::write(started[1], "x", 1);
+      }
+    } catch (const std::exception&) {
+      ::_exit(1);
+    }
+  }
+  ::close(started[1]);
+  char mark = 0;
+  const bool wrote = ::read(started[0], &mark, 1) == 1;  // one write went through
+  ::close(started[0]);
+  // The moment of the kill: anywhere inside the writes that follow.
+  if (wrote) std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child && wrote && WIFSIGNALED(status);
+}
+
 // A child process writes `target` whole again and again, each time all of one letter, through
 // the chosen-place writer, and is killed with SIGKILL at a random moment: afterwards nothing
 // but the target is in its folder, and the target is one whole write.
@@ -43,31 +73,9 @@ TEST(InterruptedWrites, AKillLeavesNoTemporaryAndTheTargetWhole) {
   std::mt19937 random(2024);
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int started[2];
-    ASSERT_EQ(::pipe(started), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(started[0]);
-      try {
-        for (int n = 0;; ++n) {
-          write_to_user_path(target.string(), std::string(kSize, static_cast<char>('b' + n % 20)));
-          if (n == 0) (void)!::write(started[1], "x", 1);
-        }
-      } catch (const std::exception&) {
-        ::_exit(1);
-      }
-    }
-    ::close(started[1]);
-    char mark = 0;
-    ASSERT_EQ(::read(started[0], &mark, 1), 1);  // one write went through; more are under way
-    ::close(started[0]);
-    // The moment of the kill: anywhere inside the writes that follow.
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(kill_while_writing(random, [&](int n) {
+      write_to_user_path(target.string(), std::string(kSize, static_cast<char>('b' + n % 20)));
+    }));
 
     // The target is one whole write. A kill in the moment between a finished temporary taking
     // its name and its rename can leave it, whole, and the next write takes it away.
@@ -94,34 +102,13 @@ TEST(InterruptedWrites, AKillLeavesEveryNewCopyWhole) {
   std::mt19937 random(2025);
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int started[2];
-    ASSERT_EQ(::pipe(started), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(started[0]);
-      try {
-        for (int n = 0;; ++n) {
-          // Written in pieces, as a copy is, so that a kill can fall between two of them.
-          const std::vector<uint8_t> piece(kSize / 256, static_cast<uint8_t>('a' + n % 20));
-          write_new_file(folder / ("copy-" + std::to_string(n) + ".db"), 0600, [&](FileSink& sink) {
-            for (int i = 0; i < 256; ++i) sink.write(piece);
-          });
-          if (n == 0) (void)!::write(started[1], "x", 1);
-        }
-      } catch (const std::exception&) {
-        ::_exit(1);
-      }
-    }
-    ::close(started[1]);
-    char mark = 0;
-    ASSERT_EQ(::read(started[0], &mark, 1), 1);
-    ::close(started[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(kill_while_writing(random, [&](int n) {
+      // Written in pieces, as a copy is, so that a kill can fall between two of them.
+      const std::vector<uint8_t> piece(kSize / 256, static_cast<uint8_t>('a' + n % 20));
+      write_new_file(folder / ("copy-" + std::to_string(n) + ".db"), 0600, [&](FileSink& sink) {
+        for (int i = 0; i < 256; ++i) sink.write(piece);
+      });
+    }));
 
     for (const std::string& name : names_in(folder)) {
       if (name.starts_with(".")) {
@@ -135,7 +122,8 @@ TEST(InterruptedWrites, AKillLeavesEveryNewCopyWhole) {
     }
     // The next copy clears what the kill left, and takes a name of its own.
     const fs::path next = write_new_file(
-        folder / "copy.db", 0600, [](FileSink& sink) { sink.write(std::vector<uint8_t>{'z'}); });
+        folder / "copy-0.db", 0600, [](FileSink& sink) { sink.write(std::vector<uint8_t>{'z'}); });
+    EXPECT_EQ(next, folder / "copy-0-2.db");
     EXPECT_EQ(read_file(next), "z");
     for (const std::string& name : names_in(folder)) EXPECT_FALSE(name.starts_with(".")) << name;
     for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
