@@ -334,3 +334,46 @@ test('the paste and statement texts are whole in Luganda and Kiswahili', async (
     assert.deepEqual(other.columns.slice(1), language === 'lg' ? ['Empagi 1', 'Empagi 2', 'Empagi 3'] : ['Safu 1', 'Safu 2', 'Safu 3']);
   }
 });
+
+test('an unsure item\'s choice and the messages that gave nothing fit a phone and a laptop in Luganda and Kiswahili', async () => {
+  const misfits = [];
+  for (const language of ['lg', 'sw']) {
+    await m.inLanguage(server, { language }, async () => {
+      for (const [width, height] of [[390, 844], [1366, 768]]) {
+        const view = await h.openPage(browser, server, { width, height, hasTouch: width < 760 });
+        const { page } = view;
+        try {
+          await stubParse(page, (items) => items.map((it) => ({ ...it, confident: false })));
+          await openSms(page);
+          await read(page, PAID.replace('5000000002', '8000000002') + '\n\n' + NOTICE.repeat(6) + 'x'.repeat(120));
+          await page.locator('#smsResult .sms-nothing summary').click();
+          for (const kind of ['', 'income', 'expense']) {
+            if (kind) await page.locator('.p-kind').selectOption(kind);
+            const found = await page.evaluate(() => {
+              const out = [];
+              const el = document.querySelector('.p-kind');
+              const cs = getComputedStyle(el);
+              const pen = document.createElement('canvas').getContext('2d');
+              pen.font = cs.fontWeight + ' ' + cs.fontSize + ' ' + cs.fontFamily;
+              const room = el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+              const text = el.options[el.selectedIndex].text;
+              if (pen.measureText(text).width > room) out.push('"' + text + '" is cut');
+              const wrap = document.querySelector('.sms-wrap');
+              if (wrap.scrollWidth > wrap.clientWidth + 1) out.push('the table is ' + (wrap.scrollWidth - wrap.clientWidth) + ' px too wide');
+              if (document.documentElement.scrollWidth > window.innerWidth) out.push('the page scrolls sideways');
+              for (const li of document.querySelectorAll('.sms-nothing li')) {
+                if (li.getBoundingClientRect().right > window.innerWidth) out.push('a message runs past the window');
+              }
+              return out;
+            });
+            misfits.push(...found.map((f) => language + ' ' + width + ' ' + (kind || 'unchosen') + ': ' + f));
+          }
+          m.noErrors(view);
+        } finally {
+          await view.context.close();
+        }
+      }
+    });
+  }
+  assert.deepEqual(misfits, []);
+});

@@ -297,15 +297,18 @@
     const cat = isTransfer(item.kind) ? transferTo(item.to_account_id) : categoryChoice(item.kind, item.category_id);
     const pill = item.duplicate ? html` <span class="pill warn">Already saved</span>` : !item.confident ? html` <span class="pill warn">Check</span>` : '';
     const business = item.scope === 'business';
+    // On a phone an unsure item's choice takes the card's whole width, so its words show whole;
+    // Who does too, so the boxes below keep their columns.
+    const full = !item.confident && html` class="c-full"`;
     return html`<tr data-i="${i}" data-kind="${item.kind}"${isTransfer(item.kind) && html` data-to="${item.to_account_id}"`}>${[
       html`<td data-l="Save this one"><input type="checkbox" class="pick" aria-label="Save this one"${!item.duplicate && html` checked`}></td>`,
       html`<td data-l="Date"><input type="date" class="p-date" value="${item.date}"></td>`,
-      html`<td data-l="What">${item.confident ? momoWord(KIND_WORD[item.kind] || item.kind) : directionChoice(item)}${pill}`,
+      html`<td data-l="What"${full}>${item.confident ? momoWord(KIND_WORD[item.kind] || item.kind) : directionChoice(item)}${pill}`,
       html`<div class="raw" title="${item.raw}" data-no-translate>${item.raw}</div>${item.matched ? matchLine(item) : ''}</td>`,
-      html`<td data-l="Who"><input type="text" class="p-payee payee" value="${item.payee}"></td>`,
+      html`<td data-l="Who"${full}><input type="text" class="p-payee payee" value="${item.payee}"></td>`,
       html`<td data-l="Amount"><input type="text" class="p-amount num" data-money value="${plain(item.amount)}"></td>`,
       html`<td data-l="Fee"><input type="text" class="p-fee num" data-money placeholder="0" value="${item.fee ? plain(item.fee) : ''}"></td>`,
-      html`<td data-l="Account"><select class="p-acc">${accOpts}</select></td><td data-l="Category">${cat}</td>`,
+      html`<td data-l="Account"><select class="p-acc">${accOpts}</select></td><td data-l="Category" class="cat-cell">${cat}</td>`,
       html`<td data-l="Type"><select class="p-scope"><option value="personal"${!business && html` selected`}>Personal</option>`,
       html`<option value="business"${business && html` selected`}>Business</option></select></td>`,
     ]}</tr>`;
@@ -368,12 +371,12 @@
         const from = tr.dataset.to;
         tr.dataset.to = acc.value;
         acc.value = from;
-        $('td[data-l="Category"]', tr).innerHTML = transferTo(Number(tr.dataset.to));
+        $('.cat-cell', tr).innerHTML = transferTo(Number(tr.dataset.to));
       }
     } else {
       const was = $('.p-cat', tr);
       const chosen = was && was.value ? Number(was.value) : null;
-      $('td[data-l="Category"]', tr).innerHTML = categoryChoice(kind, cats(kind).some((c) => c.id === chosen) ? chosen : null);
+      $('.cat-cell', tr).innerHTML = categoryChoice(kind, cats(kind).some((c) => c.id === chosen) ? chosen : null);
     }
     tr.dataset.kind = kind;
   }
