@@ -34,6 +34,14 @@ TindoI18n.add('momo', {
     lg: 'Ku ssimu yo, ggulawo Messages onyigire ku bubaka bwa {apps} okumala akaseera.',
     sw: 'Kwenye simu yako, fungua Messages kisha bonyeza kwa muda ujumbe wa {apps}.',
   },
+  // English says "an" before a name heard with a vowel first (an M-PESA, an Airtel); the others say it alike.
+  'Open Messages and long-press an {apps} message.': {
+    lg: 'Ggulawo Messages onyigire ku bubaka bwa {apps} okumala akaseera.', sw: 'Fungua Messages kisha bonyeza kwa muda ujumbe wa {apps}.',
+  },
+  'On your phone, open Messages and long-press an {apps} message.': {
+    lg: 'Ku ssimu yo, ggulawo Messages onyigire ku bubaka bwa {apps} okumala akaseera.',
+    sw: 'Kwenye simu yako, fungua Messages kisha bonyeza kwa muda ujumbe wa {apps}.',
+  },
   'Tap {copy} (or select several and copy).': { lg: 'Nyiga {copy} (oba londa obungi okoppe).', sw: 'Gusa {copy} (au chagua kadhaa kisha unakili).' },
   'Come back to Tindo, long-press in the box and tap {paste}.': {
     lg: 'Komawo ku Tindo, nyigira mu kasanduuko okumala akaseera onyige {paste}.', sw: 'Rudi kwenye Tindo, bonyeza kwa muda ndani ya kisanduku kisha gusa {paste}.',
@@ -81,6 +89,7 @@ TindoI18n.add('momo', {
     lg: 'Empagi Tindo ze yazudde ({skipped}). Kyusa ezitali ntuufu.', sw: 'Safu ambazo Tindo imepata ({skipped}). Badilisha zilizo na kosa.',
   },
   'None': { lg: 'Tewali', sw: 'Hakuna' },
+  'Column {n}': { lg: 'Empagi {n}', sw: 'Safu {n}' },
   'Amount (+ in, - out)': { lg: 'Omuwendo (+ ziyingidde, - zifulumye)', sw: 'Kiasi (+ imeingia, - imetoka)' },
   'In or out (CR/DR)': { lg: 'Ziyingidde oba zifulumye (CR/DR)', sw: 'Imeingia au imetoka (CR/DR)' },
   'Fee': { lg: 'Ekisale', sw: 'Ada' },
@@ -105,8 +114,17 @@ TindoI18n.add('momo', {
   'Withdrew to cash': { lg: 'Wagyeeyo enkalu', sw: 'Umetoa taslimu' },
   'Deposited from cash': { lg: 'Wateekako okuva mu nkalu', sw: 'Umeweka kutoka taslimu' },
   'No amounts found': { lg: 'Tewali muwendo gusangiddwa', sw: 'Hakuna kiasi kilichopatikana' },
-  'Check that each message includes the amount with UGX or Ksh.': {
-    lg: 'Kakasa nti buli bubaka bulimu omuwendo ne UGX oba Ksh.', sw: 'Hakikisha kila ujumbe una kiasi pamoja na UGX au Ksh.',
+  'Check that each message includes the amount with {currency}.': {
+    lg: 'Kakasa nti buli bubaka bulimu omuwendo ne {currency}.', sw: 'Hakikisha kila ujumbe una kiasi pamoja na {currency}.',
+  },
+  'Tindo found no money moved in these. If one did move money, add it by hand.': {
+    lg: 'Tindo teyazuddemu nsimbi zitambudde mu bino. Bwe wabaawo obwatambuza ensimbi, bwongereko ggwe kennyini.',
+    sw: 'Tindo haikupata pesa iliyohamishwa katika hizi. Kama mojawapo ilihamisha pesa, uiongeze mwenyewe.',
+  },
+  'In or out?': { lg: 'Ziyingidde oba zifulumye?', sw: 'Imeingia au imetoka?' },
+  'Choose money in or money out on each ticked row marked "Check"': {
+    lg: 'Londa oba ensimbi ziyingidde oba zifulumye ku buli lunyiriri olulondeddwa oluliko "Kebera"',
+    sw: 'Chagua pesa imeingia au imetoka kwenye kila safu iliyowekwa alama na "Kagua"',
   },
   'Check before saving': { lg: 'Kebera nga tonnatereka', sw: 'Kagua kabla ya kuhifadhi' },
   'message': { lg: 'obubaka', sw: 'ujumbe' },

@@ -14,12 +14,24 @@
   const ARRIVAL_WORD = { income: 'Money received', expense: 'Money sent', transfer_out: 'Cash withdrawn', transfer_in: 'Cash deposited' };
   const MONEY_WORDS_RE = /\b(sent|received|paid|payment|withdrawn|withdrew|withdrawal|deposited|deposit|credited|debited|bought|transferred|cash out|cashout)\b/i;
   const ADVERT_WORDS_RE = /\b(renew|offer|bonus|free|subscribe|promo|credit score|win|dial now|reply with)\b/i;
+  // How each country's messages write its currency, the most usual first.
+  const MESSAGE_CURRENCY = { UGX: ['UGX'], KES: ['Ksh', 'KES'], TZS: ['Tsh', 'TZS'], RWF: ['RWF'] };
+  // An unsure item's two directions within the kinds it could be: money in first.
+  const PLAIN_DIRECTIONS = [['income', 'Money in'], ['expense', 'Money out']];
+  const CASH_DIRECTIONS = [['transfer_in', 'Deposited from cash'], ['transfer_out', 'Withdrew to cash']];
 
   // Mobile Money accounts first, then the others, each in the start data's order.
   function momoAccountOptions() {
     const accounts = state.boot.accounts || [];
     const ordered = accounts.filter((a) => a.kind === 'mobile_money').concat(accounts.filter((a) => a.kind !== 'mobile_money'));
     return ordered.map((a, i) => html`<option value="${a.id}"${i === 0 && html` selected`} data-no-translate>${a.name}</option>`);
+  }
+
+  // English says "an" before a name heard with a vowel first: "an Airtel", "an M-PESA" and "an
+  // MTN" (said letter by letter), but "a MoMo" and "a Mixx".
+  function saidWithVowel(name) {
+    const first = String(name).split(/[\s-]/)[0];
+    return /^[A-Z]{1,4}$/.test(first) ? /^[AEFHILMNORSX]/.test(first) : /^[aeiou]/i.test(first);
   }
 
   // A sentence of its own, which the language layer swaps whole; numbers and names stay outside it.
@@ -46,6 +58,9 @@
   // Long lists are drawn a slice at a time so the page keeps answering while thousands of rows go in.
   const PARSED_SLICE = 200;
   let parsedDrawing = 0;
+  // The pasted messages that gave no item, shown only with the list they were read with: any
+  // other read or a save replaces that list.
+  let gaveNothing = { list: null, texts: [] };
 
   async function drawSms() {
     const page = $('#page');
@@ -60,14 +75,17 @@
     const example = inOwnersLanguage('Paste one or many messages here. Leave an empty line between messages.') + '\n\n' +
       inOwnersLanguage('Example:') + '\n' + country.sms;
     const apps = { apps: namesJoined(country.apps) };
+    const an = saidWithVowel(country.apps[0]);
     const copyStep = html`<li>${sentence('Tap {copy} (or select several and copy).', { copy: html`<b>Copy</b>` })}</li>`;
     const steps = ANDROID
       ? html`<h2>How to copy your SMS</h2><ol class="steps">${[
-        html`<li>${sentence('Open Messages and long-press a {apps} message.', apps)}</li>`, copyStep,
+        html`<li>${sentence(an ? 'Open Messages and long-press an {apps} message.' : 'Open Messages and long-press a {apps} message.', apps)}</li>`,
+        copyStep,
         html`<li>${sentence('Come back to Tindo, long-press in the box and tap {paste}.', { paste: html`<b>Paste</b>` })}</li>`,
       ]}</ol>`
       : html`<h2>How to get your SMS onto the PC</h2><ol class="steps">${[
-        html`<li>${sentence('On your phone, open Messages and long-press a {apps} message.', apps)}</li>`, copyStep,
+        html`<li>${sentence(an ? 'On your phone, open Messages and long-press an {apps} message.'
+          : 'On your phone, open Messages and long-press a {apps} message.', apps)}</li>`, copyStep,
         html`<li>${sentence('Send it to yourself on {app} ("Message yourself")', { app: html`<b>WhatsApp</b>` })}</li>`,
         html`<li>Open WhatsApp on the PC, copy the text and paste it here.</li>`,
       ]}</ol>`;
@@ -124,12 +142,40 @@
     // A pasted list is not the phone's: saving it must not move the phone's read position.
     state.smsUpTo = 0;
     state.parsed = items || [];
-    // What the page can see: each message is one block between empty lines, and gives one item.
-    const messages = text.split(/\n\s*\n/).filter((m) => m.trim()).length;
-    readCount('#smsCount', state.parsed.length, counted(Math.max(0, messages - state.parsed.length),
-      '{n} message gave nothing', '{n} messages gave nothing'), messages > state.parsed.length);
+    const nothing = pastedGivingNothing(text, state.parsed);
+    gaveNothing = { list: state.parsed, texts: nothing };
+    readCount('#smsCount', state.parsed.length, counted(nothing.length, '{n} message gave nothing', '{n} messages gave nothing'),
+      nothing.length > 0);
     renderParsed();
     showResult();
+  }
+
+  // The pasted messages that gave no item, in the order pasted. The reader cuts the text as this
+  // does (at empty lines), and may cut a block further into its lines; a block is read when an
+  // item's message, or a copy folded into an item, lies within it. White space is compared loosely,
+  // since the reader trims each line.
+  function pastedGivingNothing(text, items) {
+    const loose = (t) => String(t).replace(/\s+/g, ' ').trim();
+    const blocks = text.replace(/\r\n/g, '\n').split('\n\n').map((b) => b.trim()).filter((b) => b);
+    const whole = new Set();
+    const byFirstLine = new Map();
+    for (const item of items) {
+      for (const said of [item.raw].concat(Array.isArray(item.copies) ? item.copies : [])) {
+        const t = loose(said || '');
+        if (!t) continue;
+        whole.add(t);
+        // Every message cut out of a block begins at one of its lines: look a block's texts up by it.
+        const first = loose(String(said).split('\n')[0]);
+        if (!byFirstLine.has(first)) byFirstLine.set(first, []);
+        byFirstLine.get(first).push(t);
+      }
+    }
+    const read = (block) => {
+      const b = loose(block);
+      if (whole.has(b)) return true;
+      return block.split('\n').some((line) => (byFirstLine.get(loose(line)) || []).some((t) => b.includes(t)));
+    };
+    return blocks.filter((block) => !read(block));
   }
 
   // The check table is drawn far below the Read buttons (a screen or two down): bring it into view
@@ -194,9 +240,12 @@
       : sentence('Columns Tindo found. Change any that are wrong.');
     const choices = ST_ROLES.map(([role, label]) => {
       const chosen = used[role];
+      // A column without a name, or named by its number because the file has no header row, is
+      // said in the owner's language; a header the file has stays as written.
       const opts = [html`<option value=""${(chosen === null || chosen === undefined) && html` selected`}>None</option>`,
-        ...headers.map((h, i) => (h ? html`<option value="${i}"${chosen === i && html` selected`} data-no-translate>${h}</option>`
-          : html`<option value="${i}"${chosen === i && html` selected`}>Column ${i + 1}</option>`))];
+        ...headers.map((h, i) => (h && h !== 'Column ' + (i + 1)
+          ? html`<option value="${i}"${chosen === i && html` selected`} data-no-translate>${h}</option>`
+          : html`<option value="${i}"${chosen === i && html` selected`}>${sentence('Column {n}', { n: i + 1 })}</option>`))];
       return html`<label class="field"><span>${label}</span><select data-role="${role}">${opts}</select></label>`;
     });
     $('#stMap').innerHTML = html`<p class="st-found">${line}</p><div class="st-grid">${choices}</div>${
@@ -221,29 +270,45 @@
       !m.by_name && html` ${momoWord('Only the amount matches, so check the name.')}`}</span></label>`;
   }
 
+  const isTransfer = (kind) => kind === 'transfer_in' || kind === 'transfer_out';
+
+  // The other side of a transfer, as its row says it.
+  function transferTo(id) {
+    const other = accById(id);
+    return html`<span class="muted">${sentence('to {account}', { account: other ? html`<span data-no-translate>${other.name}</span>` : sentence('Cash') })}</span>`;
+  }
+
+  function categoryChoice(kind, chosen) {
+    const list = cats(kind === 'income' ? 'income' : 'expense');
+    return html`<select class="p-cat"><option value="">— Category —</option>${
+      list.map((c) => html`<option value="${c.id}"${c.id === chosen && html` selected`}>${c.name}</option>`)}</select>`;
+  }
+
+  // An item the reader is unsure of says neither way until the owner chooses, so it is never saved unseen.
+  function directionChoice(item) {
+    const pairs = isTransfer(item.kind) ? CASH_DIRECTIONS : PLAIN_DIRECTIONS;
+    return html`<select class="p-kind" aria-label="In or out?"><option value="" selected>In or out?</option>${
+      pairs.map(([kind, label]) => html`<option value="${kind}">${label}</option>`)}</select>`;
+  }
+
   function parsedRow(item, i) {
     const accounts = state.boot.accounts || [];
     const accOpts = accounts.map((a) => html`<option value="${a.id}"${a.id === item.account_id && html` selected`} data-no-translate>${a.name}</option>`);
-    let cat;
-    if (item.kind === 'transfer_in' || item.kind === 'transfer_out') {
-      const other = accById(item.to_account_id);
-      cat = html`<span class="muted">${sentence('to {account}', { account: other ? html`<span data-no-translate>${other.name}</span>` : sentence('Cash') })}</span>`;
-    } else {
-      const list = cats(item.kind === 'income' ? 'income' : 'expense');
-      cat = html`<select class="p-cat"><option value="">— Category —</option>${
-        list.map((c) => html`<option value="${c.id}"${c.id === item.category_id && html` selected`}>${c.name}</option>`)}</select>`;
-    }
+    const cat = isTransfer(item.kind) ? transferTo(item.to_account_id) : categoryChoice(item.kind, item.category_id);
     const pill = item.duplicate ? html` <span class="pill warn">Already saved</span>` : !item.confident ? html` <span class="pill warn">Check</span>` : '';
     const business = item.scope === 'business';
-    return html`<tr data-i="${i}">${[
+    // On a phone an unsure item's choice takes the card's whole width, so its words show whole;
+    // Who does too, so the boxes below keep their columns.
+    const full = !item.confident && html` class="c-full"`;
+    return html`<tr data-i="${i}" data-kind="${item.kind}"${isTransfer(item.kind) && html` data-to="${item.to_account_id}"`}>${[
       html`<td data-l="Save this one"><input type="checkbox" class="pick" aria-label="Save this one"${!item.duplicate && html` checked`}></td>`,
       html`<td data-l="Date"><input type="date" class="p-date" value="${item.date}"></td>`,
-      html`<td data-l="What">${momoWord(KIND_WORD[item.kind] || item.kind)}${pill}`,
+      html`<td data-l="What"${full}>${item.confident ? momoWord(KIND_WORD[item.kind] || item.kind) : directionChoice(item)}${pill}`,
       html`<div class="raw" title="${item.raw}" data-no-translate>${item.raw}</div>${item.matched ? matchLine(item) : ''}</td>`,
-      html`<td data-l="Who"><input type="text" class="p-payee payee" value="${item.payee}"></td>`,
+      html`<td data-l="Who"${full}><input type="text" class="p-payee payee" value="${item.payee}"></td>`,
       html`<td data-l="Amount"><input type="text" class="p-amount num" data-money value="${plain(item.amount)}"></td>`,
       html`<td data-l="Fee"><input type="text" class="p-fee num" data-money placeholder="0" value="${item.fee ? plain(item.fee) : ''}"></td>`,
-      html`<td data-l="Account"><select class="p-acc">${accOpts}</select></td><td data-l="Category">${cat}</td>`,
+      html`<td data-l="Account"><select class="p-acc">${accOpts}</select></td><td data-l="Category" class="cat-cell">${cat}</td>`,
       html`<td data-l="Type"><select class="p-scope"><option value="personal"${!business && html` selected`}>Personal</option>`,
       html`<option value="business"${business && html` selected`}>Business</option></select></td>`,
     ]}</tr>`;
@@ -254,8 +319,11 @@
     const box = $('#smsResult');
     if (!box) return;
     const items = state.parsed;
+    const nothing = gaveNothing.list === items ? gaveNothing.texts : [];
     if (!items.length) {
-      box.innerHTML = emptyState('message', 'No amounts found', 'Check that each message includes the amount with UGX or Ksh.');
+      const marks = MESSAGE_CURRENCY[cur()] || [cur()];
+      box.innerHTML = html`${emptyState('message', 'No amounts found', sentence('Check that each message includes the amount with {currency}.',
+        { currency: namesJoined(marks) }))}${nothingShown(nothing)}`;
       return;
     }
     const n = items.length;
@@ -269,12 +337,48 @@
     const first = Math.min(n, PARSED_SLICE);
     box.innerHTML = html`<div class="sec"><div><h2>Check before saving</h2><p class="muted parsed-count">${line}</p>${
       n > first && html`<p class="muted parsed-progress" role="status"></p>`}</div>${[
-      html`<button type="button" class="btn primary" id="importSms">Save selected</button></div>`,
+      html`<button type="button" class="btn primary" id="importSms">Save selected</button></div>`, nothingShown(nothing),
       html`<div class="table-wrap sms-wrap cards form-rows"><table class="sms-table"><thead><tr>${heads.map((h) => html`<th>${h}</th>`)}</tr></thead>`,
       html`<tbody>${items.slice(0, first).map((item, i) => parsedRow(item, i))}</tbody></table></div>`,
     ]}`;
     $('#importSms').onclick = saveParsed;
+    box.onchange = (e) => {
+      if (e.target.matches('.p-kind')) chooseDirection(e.target);
+    };
     if (n > first) drawRestOfParsed(items, first);
+  }
+
+  // The pasted messages that gave nothing, folded away under their count; each shown as pasted.
+  function nothingShown(texts) {
+    if (!texts.length) return '';
+    return html`<details class="sms-nothing"><summary>${counted(texts.length, '{n} message gave nothing', '{n} messages gave nothing')}</summary>${[
+      html`<p class="muted small">${momoWord('Tindo found no money moved in these. If one did move money, add it by hand.')}</p>`,
+      html`<ol>${texts.map((t) => html`<li data-no-translate>${t}</li>`)}</ol></details>`,
+    ]}`;
+  }
+
+  // The owner said which way an unsure item went: its category list follows, and a cash
+  // transfer turned the other way swaps its two accounts.
+  function chooseDirection(choice) {
+    const tr = choice.closest('tr');
+    const kind = choice.value;
+    choice.classList.remove('wrong');
+    if (!kind) return;
+    if (isTransfer(kind)) {
+      // Books without the other account keep the one they have.
+      if (kind !== tr.dataset.kind && tr.dataset.to) {
+        const acc = $('.p-acc', tr);
+        const from = tr.dataset.to;
+        tr.dataset.to = acc.value;
+        acc.value = from;
+        $('.cat-cell', tr).innerHTML = transferTo(Number(tr.dataset.to));
+      }
+    } else {
+      const was = $('.p-cat', tr);
+      const chosen = was && was.value ? Number(was.value) : null;
+      $('.cat-cell', tr).innerHTML = categoryChoice(kind, cats(kind).some((c) => c.id === chosen) ? chosen : null);
+    }
+    tr.dataset.kind = kind;
   }
 
   // The rows after the first slice, one slice per turn of the page's event loop; the save waits for the
@@ -309,8 +413,11 @@
       const item = state.parsed[Number(tr.dataset.i)];
       const catBox = $('.p-cat', tr);
       const matchBox = $('.p-match', tr);
+      const direction = $('.p-kind', tr);
       return {
         ...item,
+        kind: direction ? direction.value : item.kind,
+        to_account_id: direction && tr.dataset.to ? Number(tr.dataset.to) : item.to_account_id,
         date: $('.p-date', tr).value,
         payee: $('.p-payee', tr).value,
         amount: toInt($('.p-amount', tr).value),
@@ -328,6 +435,15 @@
     const items = pickedItems();
     if (!items.length) {
       toast('Tick at least one row', true);
+      return;
+    }
+    const unsaid = $$('#smsResult tr[data-i]').filter((tr) => $('.pick', tr).checked && $('.p-kind', tr) && !$('.p-kind', tr).value)
+      .map((tr) => $('.p-kind', tr));
+    if (unsaid.length) {
+      unsaid.forEach((choice) => choice.classList.add('wrong'));
+      unsaid[0].scrollIntoView({ block: 'center', behavior: 'auto' });
+      unsaid[0].focus();
+      toast('Choose money in or money out on each ticked row marked "Check"', true);
       return;
     }
     let answer;
