@@ -1,14 +1,88 @@
-# Writes a C++ file that holds every file of UI_DIR as bytes, for the embedded pages.
+# Writes a C++ file that holds the page as bytes, for the embedded pages.
 # Usage: cmake -DUI_DIR=... -DOUT=... -P embed_pages.cmake
-file(GLOB_RECURSE files RELATIVE "${UI_DIR}" "${UI_DIR}/*")
+#
+# ui/index.html lists the page's files one by one, and they stay the source. A browser fetches
+# a few files at a time, so the page as built asks for three: the body's classic scripts are
+# joined into one script and every style sheet into one sheet, each in index.html's order and
+# named by a hash of its content, so it can be kept for good; the head's scripts (the theme,
+# which must run before the first paint) stay as they are. The index itself is always asked
+# again, and answered "not modified" while it is unchanged.
+#
+# The joined script opens with 'use strict': every script of the page is strict, either at
+# its top or inside the one function that is its whole body (tests/ui/page_files.test.js keeps
+# it so), and a directive counts only at the start of a script.
+# The joined sheet sits at the root: a relative url() in a sheet would resolve from there.
+
+get_filename_component(out_dir "${OUT}" DIRECTORY)
+set(page_dir "${out_dir}/embedded_page")
+file(REMOVE_RECURSE "${page_dir}")
+file(READ "${UI_DIR}/index.html" index)
+
+string(FIND "${index}" "<body" body_at)
+string(SUBSTRING "${index}" ${body_at} -1 body)
+string(REGEX MATCHALL "\n[ \t]*<script src=\"[^\"]+\"></script>" script_tags "${body}")
+string(REGEX MATCHALL "\n[ \t]*<link rel=\"stylesheet\" href=\"[^\"]+\">" sheet_tags "${index}")
+if(NOT script_tags OR NOT sheet_tags)
+  message(FATAL_ERROR "ui/index.html names no scripts in its body or no style sheets")
+endif()
+
+# Joins the files `tags` name into `page_dir`/page-<hash>.<ext>, replaces the first tag with
+# `tag_format` (with @NAME@ for the joined file's name) and drops the others; answers in
+# `joined_sources` the files joined.
+function(join_files tags pattern head separator tag_format ext)
+  set(text "${head}")
+  set(sources "")
+  list(GET tags 0 first_tag)
+  foreach(tag IN LISTS tags)
+    string(REGEX MATCH "${pattern}" source "${tag}")
+    set(source "${CMAKE_MATCH_1}")
+    file(READ "${UI_DIR}/${source}" content)
+    string(APPEND text "/* ${source} */\n${content}${separator}")
+    list(APPEND sources "${source}")
+    if(NOT tag STREQUAL first_tag)
+      string(REPLACE "${tag}" "" index "${index}")
+    endif()
+  endforeach()
+  string(SHA256 hash "${text}")
+  string(SUBSTRING "${hash}" 0 16 hash)
+  set(NAME "page-${hash}.${ext}")
+  file(WRITE "${page_dir}/${NAME}" "${text}")
+  string(CONFIGURE "${tag_format}" tag @ONLY)
+  string(REGEX REPLACE "<.*" "${tag}" joined_tag "${first_tag}")
+  string(REPLACE "${first_tag}" "${joined_tag}" index "${index}")
+  set(index "${index}" PARENT_SCOPE)
+  list(APPEND joined_sources ${sources})
+  set(joined_sources "${joined_sources}" PARENT_SCOPE)
+endfunction()
+
+set(joined_sources "")
+# The semicolon keeps a script that ends without one from running into the next.
+join_files("${script_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
+           "<script src=\"@NAME@\"></script>" js)
+join_files("${sheet_tags}" "<link rel=\"stylesheet\" href=\"([^\"]+)\"" "" "\n"
+           "<link rel=\"stylesheet\" href=\"@NAME@\">" css)
+file(WRITE "${page_dir}/index.html" "${index}")
+
+# Every other file of ui/ goes in as it is.
+file(GLOB_RECURSE ui_files RELATIVE "${UI_DIR}" "${UI_DIR}/*")
+foreach(f IN LISTS ui_files)
+  list(FIND joined_sources "${f}" at)
+  if(at EQUAL -1 AND NOT f STREQUAL "index.html")
+    configure_file("${UI_DIR}/${f}" "${page_dir}/${f}" COPYONLY)
+  endif()
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${page_dir}" "${page_dir}/*")
 list(SORT files)
 set(body "#include \"shell/embedded_pages.hpp\"\n\nnamespace tindo {\nnamespace {\n")
 set(table "")
 set(index 0)
 foreach(f IN LISTS files)
-  file(READ "${UI_DIR}/${f}" hex HEX)
+  file(READ "${page_dir}/${f}" hex HEX)
   string(LENGTH "${hex}" hex_length)
   math(EXPR size "${hex_length} / 2")
+  file(SHA256 "${page_dir}/${f}" etag)
+  string(SUBSTRING "${etag}" 0 32 etag)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(APPEND body "const unsigned char kPage${index}[] = {${bytes}0x00};\n")
   get_filename_component(ext "${f}" LAST_EXT)
@@ -26,10 +100,18 @@ foreach(f IN LISTS files)
   elseif(ext STREQUAL ".json")
     set(mime "application/json")
   endif()
-  string(APPEND table "    {\"/${f}\", \"${mime}\", kPage${index}, ${size}},\n")
+  # A name that carries its content's hash never changes meaning; anything else is asked
+  # again each time and answered "not modified" while it is the same.
+  if(f MATCHES "^page-[0-9a-f]+\\.")
+    set(cache "max-age=31536000, immutable")
+  else()
+    set(cache "no-cache")
+  endif()
+  string(APPEND table
+         "    {\"/${f}\", \"${mime}\", kPage${index}, ${size}, \"${cache}\", \"\\\"${etag}\\\"\"},\n")
   math(EXPR index "${index} + 1")
 endforeach()
-string(APPEND body "const EmbeddedPage kPages[] = {\n${table}    {nullptr, nullptr, nullptr, 0},\n};\n\n}  // namespace\n\n")
+string(APPEND body "const EmbeddedPage kPages[] = {\n${table}    {nullptr, nullptr, nullptr, 0, nullptr, nullptr},\n};\n\n}  // namespace\n\n")
 string(APPEND body "std::span<const EmbeddedPage> embedded_pages() {\n  return std::span<const EmbeddedPage>(kPages, ${index});\n}\n\n")
 string(APPEND body "const EmbeddedPage* find_embedded_page(std::string_view path) {\n  if (path == \"/\") path = \"/index.html\";\n  for (const EmbeddedPage& page : embedded_pages()) {\n    if (path == page.path) return &page;\n  }\n  return nullptr;\n}\n\n}  // namespace tindo\n")
 file(WRITE "${OUT}.tmp" "${body}")

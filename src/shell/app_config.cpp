@@ -20,13 +20,13 @@ const AppConfig& app_config() {
   return kConfig;
 }
 
-std::span<const PageHeader> page_headers() {
-  static const PageHeader kHeaders[] = {
+std::array<PageHeader, 4> page_headers(const EmbeddedPage& page) {
+  return {{
       {"Content-Security-Policy", app_config().content_security_policy},
       {"X-Content-Type-Options", "nosniff"},
-      {"Cache-Control", "no-store"},
-  };
-  return kHeaders;
+      {"Cache-Control", page.cache_control},
+      {"ETag", page.etag},
+  }};
 }
 
 }  // namespace tindo

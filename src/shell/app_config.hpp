@@ -1,6 +1,8 @@
 #pragma once
 
-#include <span>
+#include <array>
+
+#include "shell/embedded_pages.hpp"
 
 namespace tindo {
 
@@ -22,8 +24,8 @@ struct PageHeader {
   const char* value;
 };
 
-// The headers every page file is sent with, by the window and by serve mode alike: the
-// policy, no guessing of types, no caching.
-std::span<const PageHeader> page_headers();
+// The headers a page file is sent with, by the window and by serve mode alike: the policy,
+// no guessing of types, how long it may be kept and its validator.
+std::array<PageHeader, 4> page_headers(const EmbeddedPage& page);
 
 }  // namespace tindo

@@ -12,6 +12,8 @@ struct EmbeddedPage {
   const char* mime;
   const unsigned char* data;
   size_t size;
+  const char* cache_control;  // kept for good when its name carries its content's hash
+  const char* etag;           // a quoted hash of the content
 };
 
 std::span<const EmbeddedPage> embedded_pages();

@@ -162,7 +162,16 @@ int run_serve_mode(Bridge& bridge, int port) {
       res.set_content("Not found", "text/plain; charset=utf-8");
       return;
     }
-    for (const PageHeader& header : page_headers()) res.set_header(header.name, header.value);
+    for (const PageHeader& header : page_headers(*page)) {
+      res.set_header(header.name, header.value);
+    }
+    // The browser names the copy it holds by the validator it was given with it.
+    if (req.get_header_value("If-None-Match") == page->etag) {
+      res.status = 304;
+      // The size the copy has, as a 304 may only state that.
+      res.set_header("Content-Length", std::to_string(page->size));
+      return;
+    }
     res.set_content(reinterpret_cast<const char*>(page->data), page->size, page->mime);
   });
 

@@ -254,7 +254,7 @@ class Window {
     webkit_uri_scheme_response_set_content_type(response.get(), mime.c_str());
     webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-    for (const PageHeader& header : page_headers()) {
+    for (const PageHeader& header : page_headers(*page)) {
       soup_message_headers_append(headers, header.name, header.value);
     }
     // Headers given here replace the response's own, the content type among them.

@@ -1,0 +1,171 @@
+// The page as built: ui/index.html names each script and style sheet, and the build joins
+// them so a browser asks for three files, not eighty; what it keeps it does not ask again.
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
+const { startServer, launchBrowser, openPage, started } = require('./harness');
+
+const UI = path.join(__dirname, '..', '..', 'ui');
+
+function tags(html, re) {
+  return Array.from(html.matchAll(re), (m) => m[1]);
+}
+const scriptsOf = (html) => tags(html, /<script\s+src="([^"]+)"><\/script>/g);
+const sheetsOf = (html) => tags(html, /<link rel="stylesheet" href="([^"]+)">/g);
+
+function compiles(source) {
+  try {
+    new vm.Script(source);
+    return null;
+  } catch (e) {
+    return e;
+  }
+}
+
+// Strict code refuses `with`: V8 itself says whether `body` (a script, or a function body
+// given as `function f() {…}`) is strict.
+function strict(wrap, body) {
+  const plain = compiles(wrap(body + '\n'));
+  if (plain) throw plain;
+  const e = compiles(wrap(body + '\n;with ({}) {}\n'));
+  return e !== null && /strict mode/i.test(e.message);
+}
+const asScript = (body) => body;
+const asFunction = (body) => 'function f() {' + body + '}';
+
+// A file that is strict at its top, or whose whole top is one strict function called at once,
+// keeps its meaning inside a script that opens with 'use strict'.
+function strictOnItsOwn(source) {
+  if (strict(asScript, source)) return true;
+  const code = source.replace(/^(?:\s*(?:\/\/[^\n]*|\/\*[\s\S]*?\*\/))*\s*/, '');
+  const m = /^\(function\s*\(\)\s*\{([\s\S]*)\}\)\(\);\s*$/.exec(code);
+  // The middle must be one function body: were the top two functions, `function f() {…}`
+  // would not compile.
+  return m !== null && compiles(asFunction(m[1])) === null && strict(asFunction, m[1]);
+}
+
+test('the strictness reader tells strict files from the others', () => {
+  const cases = [
+    ["// note\n'use strict';\nconst a = 1;\n", true],
+    ['(function () {\n  \'use strict\';\n  const a = 1;\n})();\n', true],
+    ['// note\n(function () {\n  // why\n  "use strict";\n  var a = 1;\n})();', true],
+    ['const a = 1;\n', false],
+    ['(function () {\n  const a = 1;\n})();\n', false],
+    ["(function () {\n  'use strict';\n})();\nvar loose = 1;\n(function () {\n  'use strict';\n})();\n", false],
+    ["(function () {\n  'use strict';\n})(), (function () {\n  'use strict';\n})();\n", false],
+  ];
+  for (const [source, expected] of cases) assert.equal(strictOnItsOwn(source), expected, source);
+});
+
+test('every joined script is strict on its own, so the joined script opening strict keeps each as it was', () => {
+  const html = fs.readFileSync(path.join(UI, 'index.html'), 'utf8');
+  const body = html.slice(html.indexOf('<body'));
+  const loose = scriptsOf(body).filter((file) => !strictOnItsOwn(fs.readFileSync(path.join(UI, file), 'utf8')));
+  assert.deepEqual(loose, [], 'scripts that are not strict, at their top or in the one function that is their body');
+});
+
+async function get(server, file, headers) {
+  const res = await fetch(server.origin + '/' + file, { headers: headers || {} });
+  return { status: res.status, headers: res.headers, text: await res.text() };
+}
+
+// `joined` holds each of `files` whole, in order, with only comments, semicolons and blanks
+// between them.
+function assertJoined(joined, files) {
+  let at = 0;
+  for (const file of files) {
+    const content = fs.readFileSync(path.join(UI, file), 'utf8');
+    const found = joined.indexOf(content, at);
+    assert.ok(found >= 0, file + ' is in the joined file, after the one before it');
+    assert.match(joined.slice(at, found), /^(?:\s|;|\/\*[^*]*\*\/|'use strict';)*$/, 'nothing but a separator before ' + file);
+    at = found + content.length;
+  }
+  assert.match(joined.slice(at), /^[\s;]*$/, 'nothing after the last file');
+}
+
+test('the page as served asks for the theme, then one style sheet and one script, which carry every source in order', async () => {
+  const server = await startServer();
+  try {
+    const source = fs.readFileSync(path.join(UI, 'index.html'), 'utf8');
+    const bodyAt = source.indexOf('<body');
+    const index = await get(server, '');
+    assert.equal(index.status, 200);
+    const html = index.text;
+    const [theme, script, ...others] = scriptsOf(html);
+    assert.equal(theme, 'frame/theme.js');
+    assert.deepEqual(others, []);
+    assert.match(script, /^page-[0-9a-f]{16}\.js$/);
+    const sheets = sheetsOf(html);
+    assert.equal(sheets.length, 1);
+    assert.match(sheets[0], /^page-[0-9a-f]{16}\.css$/);
+    // The theme runs before any style applies, and the script after every element.
+    assert.ok(html.indexOf('frame/theme.js') < html.indexOf(sheets[0]) && html.indexOf(sheets[0]) < html.indexOf('<body'));
+    assert.ok(html.indexOf(script) > html.lastIndexOf('</div>'));
+    // Apart from those tags, the page is the source as it is.
+    const rest = (page) => page.replace(/\n[ \t]*<link rel="stylesheet" href="[^"]+">/g, '')
+      .replace(/\n[ \t]*<script src="(?!frame\/theme\.js)[^"]+"><\/script>/g, '');
+    assert.equal(rest(html), rest(source));
+
+    const js = await get(server, script);
+    assert.equal(js.status, 200);
+    assert.match(js.headers.get('content-type'), /^text\/javascript/);
+    assert.ok(strict(asScript, js.text), 'the joined script opens strict');
+    assertJoined(js.text, scriptsOf(source.slice(bodyAt)));
+
+    const css = await get(server, sheets[0]);
+    assert.equal(css.status, 200);
+    assert.match(css.headers.get('content-type'), /^text\/css/);
+    assertJoined(css.text, sheetsOf(source));
+
+    // Joined files are named by their content and kept; the index and the theme are asked
+    // again each time, answered "not modified" while unchanged, and never kept stale.
+    for (const [file, reply, kept] of [['', index, false], ['frame/theme.js', null, false], [script, js, true], [sheets[0], css, true]]) {
+      const first = reply || await get(server, file);
+      const cache = first.headers.get('cache-control');
+      if (kept) assert.match(cache, /max-age=31536000.*immutable/, file);
+      else assert.equal(cache, 'no-cache', file || 'index');
+      assert.match(first.headers.get('content-security-policy'), /script-src 'self'/, file);
+      assert.equal(first.headers.get('x-content-type-options'), 'nosniff', file);
+      const etag = first.headers.get('etag');
+      assert.match(etag, /^"[0-9a-f]+"$/, file);
+      const again = await get(server, file, { 'If-None-Match': etag });
+      assert.equal(again.status, 304, file || 'index');
+      assert.equal(again.text, '');
+      const other = await get(server, file, { 'If-None-Match': '"0"' });
+      assert.equal(other.status, 200, file || 'index');
+      assert.equal(other.text, first.text);
+    }
+  } finally {
+    await server.stop();
+  }
+});
+
+test('a second load takes every page file from the browser\'s copy, asking at most whether it changed', async () => {
+  const server = await startServer();
+  const browser = await launchBrowser();
+  try {
+    const { page, errors } = await openPage(browser, server);
+    await page.reload();
+    await started(page);
+    const files = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .filter((e) => !e.name.includes('/invoke/'))
+      .map((e) => ({ name: e.name, sent: e.transferSize })));
+    assert.equal(files.length, 4, JSON.stringify(files));
+    // A copy used as it is crosses nothing; a "not modified" only its headers, fewer bytes
+    // than the file itself.
+    const fetchedAgain = [];
+    for (const file of files) {
+      const bytes = Buffer.byteLength(await (await fetch(file.name)).text());
+      if (file.sent >= bytes) fetchedAgain.push(file);
+    }
+    assert.deepEqual(fetchedAgain, []);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+});
