@@ -5,6 +5,7 @@
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
 #include "books/lists.hpp"
+#include "books/locale.hpp"
 #include "owed/owed_view.hpp"
 
 namespace tindo {
@@ -58,6 +59,21 @@ ReportMonth read_month(SQLite::Statement& q, const Date& first) {
   return m;
 }
 
+// The statements a lender checks against are those of the wallets the owner's country uses,
+// told by the currency of the books; each is its own sentence, so every language says it whole.
+const char* checkable_sentence(const std::string& currency) {
+  if (currency == "KES") {
+    return "{percent}% of the money received carries a Mobile Money transaction ID, so it can be "
+           "checked against the M-PESA or Airtel statement.";
+  }
+  if (currency == "TZS") {
+    return "{percent}% of the money received carries a Mobile Money transaction ID, so it can be "
+           "checked against the M-Pesa, Mixx or Airtel statement.";
+  }
+  return "{percent}% of the money received carries a Mobile Money transaction ID, so it can be "
+         "checked against the MTN or Airtel statement.";
+}
+
 bool active(const ReportMonth& m) { return m.business_in > 0 || m.business_out > 0; }
 
 // Ties: the latest month is best, the earliest weakest.
@@ -96,10 +112,8 @@ std::vector<Sentence> report_sentences(const BusinessReport& r) {
                   {"worst_profit", format_money(r.worst->profit)}}));
   }
   if (r.total_in >= 1) {
-    out.push_back(sentence(
-        "{percent}% of the money received carries a Mobile Money transaction ID, so it can be "
-        "checked against the MTN or Airtel statement.",
-        {{"percent", std::to_string(r.checkable_pct)}}));
+    out.push_back(
+        sentence(checkable_sentence(r.currency), {{"percent", std::to_string(r.checkable_pct)}}));
   }
   out.push_back(sentence(
       "Records were kept on {recorded} of the {days} days in the period.",
@@ -164,6 +178,7 @@ BusinessReport build_business_report(Db& db, const Date& today) {
     r.balance_now = checked_add(r.balance_now, a.balance);
   }
   r.business = load_profile(db);
+  r.currency = load_locale(db).currency;
 
   for (const ReportMonth& m : r.months) {
     if (m.profit > 0) ++r.profit_months;

@@ -26,6 +26,7 @@ struct ReportMonth {
 // The business side of the six whole calendar months before today's month.
 struct BusinessReport {
   Profile business;
+  std::string currency;  // of the books: tells the owner's country and its wallets
   Date made_on;
   Date from;
   Date to;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "base/date_labels.hpp"
+#include "books/meta_keys.hpp"
+#include "books/settings.hpp"
 #include "plan/business_report.hpp"
 #include "plan/plan_fixture.hpp"
 
@@ -154,6 +157,37 @@ TEST_F(BusinessReportTest, BusyBooksWithLossesAndTies) {
        "values": {"amount": "UGX 80,000", "overdue": "UGX 50,000"}}
     ]})json")
                              .dump());
+}
+
+// The statement a lender checks against names the wallets of the owner's country, told by the
+// currency of the books; any currency outside the table counts as Uganda's.
+TEST_F(BusinessReportTest, TheCheckableLineNamesTheOwnersWallets) {
+  business("2025-01-15", "income", 1000, kMtn, 0, "ABC123XYZ0");
+  struct Case {
+    const char* currency;
+    const char* statement;
+  };
+  const Case cases[] = {
+      {"UGX", "the MTN or Airtel statement."},    {"RWF", "the MTN or Airtel statement."},
+      {"KES", "the M-PESA or Airtel statement."}, {"TZS", "the M-Pesa, Mixx or Airtel statement."},
+      {"EUR", "the MTN or Airtel statement."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.currency);
+    set_meta(db(), meta::kCurrency, c.currency);
+    const BusinessReport r = report();
+    const std::string want =
+        std::string(
+            "100% of the money received carries a Mobile Money transaction ID, so it can "
+            "be checked against ") +
+        c.statement;
+    EXPECT_NE(std::find(r.sentences.begin(), r.sentences.end(), want), r.sentences.end());
+    const auto line =
+        std::find_if(r.sentence_lines.begin(), r.sentence_lines.end(),
+                     [](const Sentence& l) { return l.key.starts_with("{percent}%"); });
+    ASSERT_NE(line, r.sentence_lines.end());
+    EXPECT_TRUE(line->key.ends_with(c.statement)) << line->key;
+  }
 }
 
 TEST_F(BusinessReportTest, OneActiveMonthWithExpensesOnly) {

@@ -172,7 +172,7 @@ async function viewsIn(phone) {
       return all.flatMap((t) => Object.keys(t).filter((k) => t[k][l] === k));
     });
     out.months = await page.evaluate(() => (window.TindoI18n.calendar() || { monthsShort: [] }).monthsShort);
-    out.examples = await page.evaluate(() => COUNTRIES.flatMap((c) => [c.sms, c.shop, c.person]));
+    out.examples = await page.evaluate(() => COUNTRIES.flatMap((c) => [c.sms, c.shop, c.person, c.payee, c.bank]));
     m.noErrors(view);
     return out;
   } finally {

@@ -20,8 +20,30 @@ after(async () => {
 const SCREENS = ['overview', 'transactions', 'sell', 'sms', 'owed', 'forecast', 'report', 'orders', 'ask', 'budgets', 'plans',
   'accounts', 'history', 'help', 'settings'];
 
+// Gives the page `fitTextWidth(el, text)`: the width of `text` set in the font of box `el`.
+// The page's numbers are tabular, which leaves the computed `font` shorthand empty (a canvas
+// told that font measures in its own 10 px default), so a probe takes the font piece by piece.
+function textWidthProbe(page) {
+  return page.evaluate(() => {
+    window.fitTextWidth = (el, text) => {
+      const cs = getComputedStyle(el);
+      const probe = document.createElement('span');
+      probe.setAttribute('data-no-translate', '');
+      probe.style.cssText = 'position:fixed;left:0;top:0;visibility:hidden;white-space:pre;padding:0;border:0';
+      for (const p of ['fontFamily', 'fontSize', 'fontWeight', 'fontStyle', 'fontStretch', 'letterSpacing', 'wordSpacing',
+        'fontVariantNumeric', 'fontFeatureSettings', 'textTransform']) probe.style[p] = cs[p];
+      probe.textContent = text;
+      document.body.append(probe);
+      const wide = probe.getBoundingClientRect().width;
+      probe.remove();
+      return wide;
+    };
+  });
+}
+
 // What does not fit on the screen on show, as sentences naming the element.
-function misfits(page) {
+async function misfits(page) {
+  await textWidthProbe(page);
   return page.evaluate(() => {
     const out = [];
     const name = (el) => el.tagName.toLowerCase() + (el.id ? '#' + el.id : '') +
@@ -85,17 +107,18 @@ function misfits(page) {
       }
       if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).display !== 'inline') out.push(name(el) + ' is cut');
     }
-    // A box's chosen entry or hint shows whole: the text in the box's font against its room.
-    const pen = document.createElement('canvas').getContext('2d');
+    // A box's chosen entry or hint shows whole: the text in the box's own font against its room
+    // (a select keeps room for its arrow in its padding). The page's numbers are tabular, which
+    // leaves the computed `font` shorthand empty, so the text is set in a probe that takes the
+    // box's font piece by piece.
     for (const el of root.querySelectorAll('select, input:not([type]), input[type="text"], input[type="search"]')) {
       if (!shown(el)) continue;
       const text = el.tagName === 'SELECT' ? (el.options[el.selectedIndex] || {}).text : el.value ? '' : el.placeholder;
       if (!text) continue;
       const cs = getComputedStyle(el);
-      pen.font = cs.font;
-      // A select keeps room for its arrow.
       const room = el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
-      if (pen.measureText(text).width > room + 1) out.push(name(el) + ' cuts "' + text + '"');
+      const wide = window.fitTextWidth(el, text);
+      if (wide > room + 1) out.push(name(el) + ' cuts "' + text + '" (' + Math.round(wide) + ' px in ' + Math.round(room) + ')');
     }
     // A name in a header shows whole.
     for (const el of root.querySelectorAll('.set-hero .name')) {
@@ -236,6 +259,13 @@ for (const [language, tongue] of LANGUAGES) for (const [width, height, label] of
       await page.waitForSelector('#undoSale');
       await m.rendered(page);
       assert.deepEqual(await misfits(page), []);
+      // Whichever place the money goes into shows whole in its box, in the owner's language.
+      const places = await page.locator('#sellAcc option').allTextContents();
+      assert.ok(places.length >= 4, 'the seeded accounts: ' + places.join(', '));
+      for (const [i, place] of places.entries()) {
+        await page.locator('#sellAcc').selectOption({ index: i });
+        assert.deepEqual(await misfits(page), [], place);
+      }
       await page.locator('#undoSale').click();
       await page.waitForSelector('#undoSale', { state: 'detached' });
       await page.waitForSelector('#toast.hidden', { state: 'attached' }); // its toast covers nothing after
@@ -249,12 +279,11 @@ for (const [language, tongue] of LANGUAGES) for (const [width, height, label] of
       await page.waitForSelector('#modal:not(.hidden) .inv-line .l-desc');
       await m.rendered(page);
       // Each text's width in its box's own font against the room inside the box's padding.
+      await textWidthProbe(page);
       const fits = (sel, text) => page.locator(sel).first().evaluate((el, t) => {
         const cs = getComputedStyle(el);
-        const pen = document.createElement('canvas').getContext('2d');
-        pen.font = cs.font;
         const inside = el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
-        return pen.measureText(t).width <= inside ? 'fits' : 'cut in ' + Math.round(el.clientWidth) + ' px';
+        return window.fitTextWidth(el, t) <= inside ? 'fits' : 'cut in ' + Math.round(el.clientWidth) + ' px';
       }, text);
       assert.equal(await fits('.inv-line .l-desc', 'School uniforms for Primary Three, term 1'), 'fits');
       assert.equal(await fits('.inv-line .l-price', '1,234,567,890'), 'fits');
@@ -334,16 +363,12 @@ describe('in Luganda and Kiswahili the side menu and the filters fit a laptop', 
         });
         assert.deepEqual(menu, { inSight: true, aboveBalance: true, inWindow: true, amountCut: false });
         await m.menu(page, language === 'lg' ? "Entambula y'ensimbi" : 'Miamala', language === 'lg' ? "Entambula y'ensimbi" : 'Miamala');
+        await textWidthProbe(page);
         const cut = await page.locator('.filters select').evaluateAll((els) => els.filter((el) => {
           // The chosen entry's text against the select's room for it (arrow and padding kept).
-          const probe = document.createElement('span');
-          probe.style.cssText = 'position:absolute;visibility:hidden;white-space:nowrap;font:' + getComputedStyle(el).font;
-          probe.textContent = el.options[el.selectedIndex].text;
-          document.body.append(probe);
-          const wide = probe.getBoundingClientRect().width;
-          probe.remove();
           const cs = getComputedStyle(el);
-          return wide > el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight) + 1;
+          return window.fitTextWidth(el, el.options[el.selectedIndex].text) >
+            el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight) + 1;
         }).map((el) => el.id));
         assert.deepEqual(cut, []);
         m.noErrors(view);

@@ -143,6 +143,30 @@ test('html escapes every value unless it is markup, and sentence fills whole tra
 
 // The frame's markup pieces go into a template as they are: a badge, a chart, a select or a
 // page head is never escaped a second time, while the outside text inside each still is.
+test('English says "an" before a name said with a vowel sound first, in every sentence the page fills', async () => {
+  await table('articleFor', [
+    [['M-PESA'], 'an'], [['M-Pesa'], 'an'], [['MTN MoMo'], 'an'], [['Airtel Money'], 'an'], [['SMS'], 'an'],
+    [['MoMo'], 'a'], [['Mixx by Yas'], 'a'], [['Tindo'], 'a'], [['USSD'], 'a'], [['bank'], 'a'], [[''], 'a'],
+  ]);
+  // The page's sentence, the back end's line and a plain-text sentence each fill the article.
+  const said = await view.page.evaluate(() => [
+    sentence('Open Messages and long-press a {apps} message.', { apps: 'M-PESA or Airtel' }).text,
+    sentence('Open Messages and long-press a {apps} message.', { apps: 'MoMo or Airtel' }).text,
+    sentence('A {name} wallet and a {other} one.', { name: html`<b>Airtel Money</b>`, other: 'Mixx' }).text,
+    backSentence({ key: 'Checked against a {provider} statement.', values: { provider: 'MTN' } }),
+    sentenceText('Paid from a {wallet}.', { wallet: 'M-Pesa' }),
+    sentence('Keep a {n} in a {missing} box.', { n: 'copy' }).text,
+  ]);
+  assert.deepEqual(said, [
+    'Open Messages and long-press an M-PESA or Airtel message.',
+    'Open Messages and long-press a MoMo or Airtel message.',
+    'An <b>Airtel Money</b> wallet and a Mixx one.',
+    'Checked against an MTN statement.',
+    'Paid from an M-Pesa.',
+    'Keep a copy in a {missing} box.',
+  ]);
+});
+
 test('the frame\'s markup pieces go into html as they are', async () => {
   const got = await view.page.evaluate(() => {
     const pieces = {

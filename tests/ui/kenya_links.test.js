@@ -89,7 +89,7 @@ test('a Kenyan owner\'s statement opens WhatsApp from the page with 254, and the
     await page.locator('#setBiz').click();
     await page.waitForSelector('#bizPhone');
     assert.equal(await page.locator('#bizPhone').getAttribute('placeholder'), '0712 345678');
-    assert.equal(await page.locator('#bizPay').getAttribute('placeholder'), 'M-PESA 0712 345678 (Sarah N.)');
+    assert.equal(await page.locator('#bizPay').getAttribute('placeholder'), 'M-PESA 0712 345678 (Wanjiku Achieng)');
     await m.escape(page);
 
     await m.menu(page, 'Help');
@@ -139,6 +139,10 @@ const COUNTRY_TEXTS = {
     step: 'On your phone, open Messages and long-press a MoMo or Airtel message.',
     help: 'Paste your MTN MoMo or Airtel Money messages and Tindo fills in the amount, the fee and the name for you to check.',
     report: 'your MTN or Airtel statement',
+    checked: 'so it can be checked against the MTN or Airtel statement.',
+    payee: "e.g. Shell Ntinda, or a customer's name",
+    bank: 'e.g. Stanbic Bank, Savings box',
+    wage: 'e.g. 400,000',
     shop: 'Nakato General Store',
     person: 'e.g. Nakato Grace',
   },
@@ -149,6 +153,10 @@ const COUNTRY_TEXTS = {
     step: 'On your phone, open Messages and long-press an M-PESA or Airtel message.',
     help: 'Paste your M-PESA or Airtel Money messages and Tindo fills in the amount, the fee and the name for you to check.',
     report: 'your M-PESA or Airtel statement',
+    checked: 'so it can be checked against the M-PESA or Airtel statement.',
+    payee: "e.g. Naivas Westlands, or a customer's name",
+    bank: 'e.g. Equity Bank, Savings box',
+    wage: 'e.g. 15,000',
     shop: 'Wanjiku General Store',
     person: 'e.g. Wanjiku Achieng',
   },
@@ -159,6 +167,10 @@ const COUNTRY_TEXTS = {
     step: 'On your phone, open Messages and long-press an M-Pesa, Mixx or Airtel message.',
     help: 'Paste your M-Pesa, Mixx by Yas or Airtel Money messages and Tindo fills in the amount, the fee and the name for you to check.',
     report: 'your M-Pesa, Mixx or Airtel statement',
+    checked: 'so it can be checked against the M-Pesa, Mixx or Airtel statement.',
+    payee: "e.g. Puma Kariakoo, or a customer's name",
+    bank: 'e.g. CRDB Bank, Savings box',
+    wage: 'e.g. 300,000',
     shop: 'Duka la Mama Neema',
     person: 'e.g. Neema Mushi',
   },
@@ -166,6 +178,10 @@ const COUNTRY_TEXTS = {
 
 test('the providers and examples follow the owner\'s country', async () => {
   const server = await m.startBooks();
+  // Business money with a Mobile Money ID last month, so the report says which statement it
+  // can be checked against.
+  await m.addTx(server, { date: '2026-02-10', kind: 'income', amount: 50000, category_id: m.CAT.sales, scope: 'business',
+    reference: 'QX12AB34CD' });
   try {
     for (const [currency, want] of Object.entries(COUNTRY_TEXTS)) {
       await server.call('save_locale', { currency, language: 'en' });
@@ -181,8 +197,13 @@ test('the providers and examples follow the owner\'s country', async () => {
         assert.equal(await page.locator('.steps li').first().textContent(), want.step, currency);
         await m.menu(page, 'Help');
         assert.equal(await page.locator('.guide-row').nth(2).locator('.muted').textContent(), want.help, currency);
+        // Help's example is a message of the owner's own provider, in the owner's own currency.
+        const helpExample = await page.locator('.guide-row').nth(2).locator('.guide-eg').textContent();
+        assert.ok(helpExample.startsWith('For example: ') && helpExample.includes(want.example), currency + ': ' + helpExample);
         await m.menu(page, 'Business report');
         assert.match(await page.locator('#page .note').first().textContent(), new RegExp(want.report), currency);
+        const lines = await page.locator('#page .insights li').allTextContents();
+        assert.equal(lines.filter((l) => l.endsWith(want.checked)).length, 1, currency + ': ' + lines.join(' | '));
         await page.evaluate(() => Tindo.business.openBusiness());
         assert.equal(await page.locator('#bizName').getAttribute('placeholder'), want.shop, currency);
         await m.escape(page);
@@ -190,6 +211,15 @@ test('the providers and examples follow the owner\'s country', async () => {
         await page.locator('#newOrder').click();
         assert.equal(await page.locator('#oCust').getAttribute('placeholder'), want.person, currency);
         await m.escape(page);
+        // The places, the bank and the pay in the examples are the country's own.
+        await page.evaluate(() => Tindo.transactions.openTx(null, 'expense'));
+        assert.equal(await page.locator('#tPayee').getAttribute('placeholder'), want.payee, currency);
+        await m.escape(page);
+        await page.evaluate(() => Tindo.accounts.openAccount());
+        assert.equal(await page.locator('#aName').getAttribute('placeholder'), want.bank, currency);
+        await m.escape(page);
+        await m.menu(page, 'Forecast');
+        assert.equal(await page.locator('#wiAmt').getAttribute('placeholder'), want.wage, currency);
         await page.evaluate(() => Tindo.welcome.openWelcome(2));
         assert.equal(await page.locator('#wlName').getAttribute('placeholder'), want.shop, currency);
         m.noErrors(view);

@@ -85,8 +85,11 @@ function html(strings, ...values) {
 // a key missing from the word tables stays English.
 function sentence(key, values) {
   const given = values || {};
+  const said = inOwnersLanguage(key);
+  // Only English puts an article before a name; another language's text is as written.
+  const text = said === key ? englishArticles(said, given, (v) => (v instanceof Markup ? v.text.replace(/<[^>]*>/g, '') : String(v))) : said;
   // One pass, so that a value holding "{…}" is never read as a slot.
-  return raw(esc(inOwnersLanguage(key)).replace(/\{([a-z_]+)\}/g, (whole, slot) =>
+  return raw(esc(text).replace(/\{([a-z_]+)\}/g, (whole, slot) =>
     (Object.prototype.hasOwnProperty.call(given, slot) ? markupOf(given[slot]) : whole)));
 }
 

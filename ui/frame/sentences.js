@@ -28,13 +28,33 @@ function lineValue(v) {
   return '';
 }
 
+// "an" before a name said with a vowel sound first, "a" before any other: "an Airtel Money",
+// "an M-PESA" and "an MTN" (a short form's letters are said by name, and M is said "em"), but
+// "a MoMo" and "a Mixx".
+function articleFor(name) {
+  const s = String(name || '').trim();
+  if (/^[AEIO]/i.test(s)) return 'an';
+  return /^[FHLMNRSX](?:[A-Z]|-)/.test(s) ? 'an' : 'a';
+}
+
+// An English text whose "a" before a slot takes the form that slot's value asks for; `textOf`
+// gives a value's text as it will show.
+function englishArticles(text, values, textOf) {
+  return text.replace(/\b([Aa]) \{([a-z_]+)\}/g, (whole, a, slot) => {
+    if (!Object.prototype.hasOwnProperty.call(values, slot) || articleFor(textOf(values[slot])) === 'a') return whole;
+    return a + 'n {' + slot + '}';
+  });
+}
+
 // {key, values, and for a counted line count and other} as one text, not yet escaped.
 function backSentence(line) {
   if (!line || typeof line.key !== 'string') return '';
-  const text = typeof line.other === 'string'
+  const values = line.values || {};
+  const said = typeof line.other === 'string'
     ? counted(Number(line.count), line.key, line.other)
     : inOwnersLanguage(line.key);
-  const values = line.values || {};
+  // Only English puts an article before a name; another language's text is as written.
+  const text = said === line.key || said === line.other ? englishArticles(said, values, lineValue) : said;
   // One pass, so that a value holding "{…}" is never read as a slot.
   return text.replace(/\{([a-z_]+)\}/g, (whole, slot) =>
     (Object.prototype.hasOwnProperty.call(values, slot) ? lineValue(values[slot]) : whole));

@@ -21,7 +21,7 @@ TindoI18n.add('money', {
   'Name': { lg: 'Erinnya', sw: 'Jina' },
   'Type': { lg: 'Ekika', sw: 'Aina' },
   'Mobile money': { lg: 'Ensimbi ku ssimu', sw: 'Pesa ya simu' },
-  'e.g. Stanbic Bank, Savings box': { lg: "okug. Stanbic Bank, Akasanduuko k'okutereka", sw: 'mf. Stanbic Bank, Kisanduku cha akiba' },
+  'e.g. {bank}, Savings box': { lg: "okug. {bank}, Akasanduuko k'okutereka", sw: 'mf. {bank}, Kisanduku cha akiba' },
   'The starting balance is what the account held before you started using Tindo.': {
     lg: "Ensimbi z'otandise nazo ze zaali mu akawunti nga tonnatandika kukozesa Tindo.",
     sw: 'Salio la mwanzo ni kiasi kilichokuwa kwenye akaunti kabla hujaanza kutumia Tindo.',

@@ -89,7 +89,7 @@
   function openAccount(acc) {
     const kind = acc ? acc.kind : 'mobile_money';
     const fields = [
-      html`<label class="field"><span>Name</span><input id="aName" autofocus placeholder="e.g. Stanbic Bank, Savings box" value="${acc ? acc.name : ''}"></label>`,
+      html`<label class="field"><span>Name</span><input id="aName" autofocus placeholder="${sentenceText('e.g. {bank}, Savings box', { bank: ownerCountry().bank })}" value="${acc ? acc.name : ''}"></label>`,
       html`<label class="field"><span>Type</span>${filterSelect('aKind', kind, ACCOUNT_KINDS)}</label>`,
       html`<label class="field"><span>Starting balance</span><input id="aOb" type="text" data-money placeholder="0" value="${
         acc && acc.opening_balance ? plain(acc.opening_balance) : ''}"></label>`,

@@ -27,7 +27,7 @@
       html`<div class="row2"><label class="field"><span>Business phone</span>`,
       html`<input id="bizPhone" type="tel" inputmode="tel" value="${b.phone}" placeholder="${country.phone}"></label>`,
       html`<label class="field"><span>How customers pay you</span>`,
-      html`<input id="bizPay" value="${b.pay_to}" placeholder="${country.wallets[0] + ' ' + country.phone} (Sarah N.)"></label></div>`,
+      html`<input id="bizPay" value="${b.pay_to}" placeholder="${country.wallets[0] + ' ' + country.phone + ' (' + country.person + ')'}"></label></div>`,
       html`<p class="muted small">“How customers pay you” is printed on invoices and payment reminders. Everything here stays on this device.</p>`,
       html`<div class="modal-actions"><span></span><div class="right">`,
       html`<button type="button" class="btn" id="bizNo">Cancel</button>`,

@@ -48,7 +48,6 @@ TindoI18n.add('forecast', {
   'What': { lg: 'Ki', sw: 'Nini' },
   'Cost (UGX)': { lg: 'Omuwendo (UGX)', sw: 'Gharama (UGX)' },
   'e.g. a shop helper': { lg: "okug. omuyambi mu dduuka", sw: 'mf. msaidizi wa dukani' },
-  'e.g. 400,000': { lg: 'okug. 400,000', sw: 'mf. 400,000' },
   'How often': { lg: 'Emirundi emeka', sw: 'Mara ngapi' },
   'Starting': { lg: 'Okutandika', sw: 'Kuanzia' },
   'Try it': { lg: 'Gezaako', sw: 'Jaribu' },

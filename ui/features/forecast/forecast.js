@@ -152,7 +152,7 @@
       html`<section class="card mt"><h2>What if\u2026</h2><p class="muted">Try a cost before you commit to it, for example hiring someone or `,
       html`buying a machine. Nothing is saved.</p><form id="wiForm" class="whatif" autocomplete="off">`,
       html`<label class="field"><span>What</span><input id="wiName" placeholder="e.g. a shop helper" value="${wi ? wi.name : ''}"></label>`,
-      html`<label class="field"><span>Cost (UGX)</span><input id="wiAmt" type="text" data-money placeholder="e.g. 400,000" value="${
+      html`<label class="field"><span>Cost (UGX)</span><input id="wiAmt" type="text" data-money placeholder="${sentenceText('e.g. {example}', { example: plain(ownerCountry().wage) })}" value="${
         wi ? plain(wi.amount) : ''}"></label>`,
       html`<label class="field"><span>How often</span><select id="wiOften"><option value="1"${often ? '' : html` selected`}>Every month</option>`,
       html`<option value="0"${often ? html` selected` : ''}>Once</option></select></label>`,

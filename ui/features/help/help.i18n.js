@@ -22,6 +22,7 @@ TindoI18n.add('screens', {
     lg: 'Tindo esobola okusoma obubaka bwa {wallets} n\'ejjuzaamu omuwendo, ekisale n\'erinnya, ggwe n\'okakasa.',
     sw: 'Tindo inaweza kusoma jumbe za {wallets} na kujaza kiasi, ada na jina ili uhakiki.',
   },
+  'For example:': { lg: 'Okugeza:', sw: 'Kwa mfano:' },
   'Let your messages do the typing': { lg: 'Leka obubaka bwo bukuwandiikire', sw: 'Acha ujumbe wako ukuandikie' },
   'Paste your {wallets} messages and Tindo fills in the amount, the fee and the name for you to check.': {
     lg: "Teekamu obubaka bwo obwa {wallets}, Tindo n'ejjuzaamu omuwendo, ekisale n'erinnya, ggwe n'okakasa.",

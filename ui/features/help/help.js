@@ -19,6 +19,10 @@
         return ANDROID
           ? sentence('Tindo can read {wallets} messages and fill in the amount, the fee and the name for you to check.', wallets)
           : sentence('Paste your {wallets} messages and Tindo fills in the amount, the fee and the name for you to check.', wallets);
+      },
+      // A message as the owner's own provider writes it, in the owner's own currency.
+      get example() {
+        return ownerCountry().sms;
       } },
     { title: 'Keep a credit book', page: 'owed',
       text: 'When a customer takes goods and pays later, press Gave on credit. Send a statement or a polite reminder by WhatsApp.' },
@@ -31,7 +35,8 @@
   async function drawHelp(screen = IN_PLACE) {
     const info = await screen.api('support_info');
     const guide = GUIDE.map((g, i) => html`<div class="list-row guide-row"><span class="guide-n">${i + 1}</span>${[
-      html`<div class="guide-text"><b>${g.title}</b><span class="muted small">${g.text}</span></div>`,
+      html`<div class="guide-text"><b>${g.title}</b><span class="muted small">${g.text}</span>${g.example ? html`<span class="small guide-eg">${
+        html`<span>For example:</span> <q data-no-translate>${g.example}</q></span>`}` : ''}</div>`,
       html`<button type="button" class="row-go" data-go="${g.page}" aria-label="Open">${icon('chevR')}</button>`,
     ]}</div>`);
     const number = info.custom ? html` ${sentence('Support number on this device: {number}.',

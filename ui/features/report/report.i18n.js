@@ -91,6 +91,14 @@ TindoI18n.add('report', {
     lg: "{percent}% ku nsimbi ezaafunibwa zirina ennamba y'okusasula eya Mobile Money, n'olwekyo zisobola okukeberwa ku sitatimenti ya MTN oba Airtel.",
     sw: '{percent}% ya pesa zilizopokelewa zina namba ya muamala ya Mobile Money, kwa hivyo zinaweza kulinganishwa na taarifa ya MTN au Airtel.',
   },
+  '{percent}% of the money received carries a Mobile Money transaction ID, so it can be checked against the M-PESA or Airtel statement.': {
+    lg: "{percent}% ku nsimbi ezaafunibwa zirina ennamba y'okusasula eya Mobile Money, n'olwekyo zisobola okukeberwa ku sitatimenti ya M-PESA oba Airtel.",
+    sw: '{percent}% ya pesa zilizopokelewa zina namba ya muamala ya Mobile Money, kwa hivyo zinaweza kulinganishwa na taarifa ya M-PESA au Airtel.',
+  },
+  '{percent}% of the money received carries a Mobile Money transaction ID, so it can be checked against the M-Pesa, Mixx or Airtel statement.': {
+    lg: "{percent}% ku nsimbi ezaafunibwa zirina ennamba y'okusasula eya Mobile Money, n'olwekyo zisobola okukeberwa ku sitatimenti ya M-Pesa, Mixx oba Airtel.",
+    sw: '{percent}% ya pesa zilizopokelewa zina namba ya muamala ya Mobile Money, kwa hivyo zinaweza kulinganishwa na taarifa ya M-Pesa, Mixx au Airtel.',
+  },
   'Records were kept on {recorded} of the {days} days in the period.': {
     lg: "Ebiwandiiko byakuumibwa ku nnaku {recorded} ku nnaku {days} ez'ekiseera kino.",
     sw: 'Kumbukumbu ziliwekwa siku {recorded} kati ya siku {days} za kipindi hiki.',

@@ -36,7 +36,7 @@
       html`<label class="field"><span>Date</span><input type="date" id="tDate" value="${existing ? existing.date : todayText()}"></label>`,
     ]}</div>`;
     const payee = html`<label class="field"><span>Paid to / received from</span><input id="tPayee"
-      placeholder="e.g. Shell Ntinda, or a customer's name" value="${existing ? existing.payee : ''}"></label>`;
+      placeholder="${sentenceText('e.g. {place}, or a customer\'s name', { place: ownerCountry().payee })}" value="${existing ? existing.payee : ''}"></label>`;
     const scopes = html`<div class="field"><span class="field-label">Business or personal?</span><div class="seg two-way" id="scopeSeg">${[
       html`<button type="button" data-s="personal">Personal</button>`,
       html`<button type="button" data-s="business">Business</button>`,

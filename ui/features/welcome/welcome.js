@@ -185,7 +185,7 @@
         : html`<input id="wlPayNo" value="${number}" type="tel" inputmode="tel" placeholder="${w.country.phone}">`;
       detail = html`<div class="row2">${[
         html`<label class="field"><span>${bank ? 'Account number' : 'Number customers send to'}</span>${box}</label>`,
-        html`<label class="field"><span>Name on the account</span><input id="wlPayName" value="${w.payName}" placeholder="Sarah N."></label>`,
+        html`<label class="field"><span>Name on the account</span><input id="wlPayName" value="${w.payName}" placeholder="${w.country.person}"></label>`,
       ]}</div><div class="wl-preview">${sentence('Customers will see: {preview}', { preview: html`<b id="wlPayPreview"></b>` })}</div>`;
     }
     return html`${welcomeTop(w)}${welcomeHead('How do customers pay you?',
