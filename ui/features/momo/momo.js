@@ -27,13 +27,6 @@
     return ordered.map((a, i) => html`<option value="${a.id}"${i === 0 && html` selected`} data-no-translate>${a.name}</option>`);
   }
 
-  // English says "an" before a name heard with a vowel first: "an Airtel", "an M-PESA" and "an
-  // MTN" (said letter by letter), but "a MoMo" and "a Mixx".
-  function saidWithVowel(name) {
-    const first = String(name).split(/[\s-]/)[0];
-    return /^[A-Z]{1,4}$/.test(first) ? /^[AEFHILMNORSX]/.test(first) : /^[aeiou]/i.test(first);
-  }
-
   // A sentence of its own, which the language layer swaps whole; numbers and names stay outside it.
   function momoWord(text) {
     return html`<span>${text}</span>`;
@@ -75,7 +68,7 @@
     const example = inOwnersLanguage('Paste one or many messages here. Leave an empty line between messages.') + '\n\n' +
       inOwnersLanguage('Example:') + '\n' + country.sms;
     const apps = { apps: namesJoined(country.apps) };
-    const an = saidWithVowel(country.apps[0]);
+    const an = articleFor(country.apps[0]) === 'an';
     const copyStep = html`<li>${sentence('Tap {copy} (or select several and copy).', { copy: html`<b>Copy</b>` })}</li>`;
     const steps = ANDROID
       ? html`<h2>How to copy your SMS</h2><ol class="steps">${[
