@@ -252,6 +252,7 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
   const auto rules = read_payee_rules(db, patterns);
   const auto saved = read_saved_references(db, references);
 
+  std::set<std::string, std::less<>> codes_read;
   std::vector<ImportItem> items;
   items.reserve(messages.size());
   for (size_t i = 0; i < messages.size(); ++i) {
@@ -287,7 +288,12 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
       item.scope = item.kind == "income" ? "business" : "personal";
     }
 
-    if (item.reference) item.duplicate = saved.contains(*item.reference);
+    // A code already saved, or already on an earlier item of this reading: another movement
+    // under a code the books can hold once.
+    if (item.reference) {
+      item.duplicate =
+          saved.contains(*item.reference) || !codes_read.insert(*item.reference).second;
+    }
     items.push_back(std::move(item));
   }
 

@@ -138,6 +138,22 @@ TEST_F(ImportMatchingTest, APastesRulesAndReferencesAreEachMessagesOwn) {
   }
 }
 
+// Two movements under one code: both are proposed, the later marked, as the books hold a
+// code once.
+TEST_F(ImportMatchingTest, ALaterMovementUnderAnEarlierCodeIsMarked) {
+  ParsedSms first = sms("income", 700, "Kato");
+  first.reference = "AB12CD34EF";
+  ParsedSms second = sms("income", 900, "Kato");
+  second.reference = "AB12CD34EF";
+  ParsedSms other = sms("income", 900, "Kato");
+  other.reference = "AB12CD34EG";
+  const auto items = match({first, second, other});
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[0].duplicate);
+  EXPECT_TRUE(items[1].duplicate);
+  EXPECT_FALSE(items[2].duplicate);
+}
+
 TEST_F(ImportMatchingTest, MatchesByPhoneNameOrTheOnlyEqualAmount) {
   owes("Kato Furniture Ltd", "0772 123 456", 80000);
   owes("Acme Shop Ltd", "", 15000);
