@@ -749,10 +749,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
 // Notices that move no money, each class recognised by its own marks. They are read on the
 // confirmation text (appended adverts cut); only the invitation to dial or reply that makes an
 // offer an offer may stand in an appended sentence.
+// `evidenced`: the message carries a transaction code or a new balance.
 struct NoticeClass {
   const char* name;
   bool (*test)(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
-               bool coded);
+               bool evidenced);
 };
 
 // A failed, refused, cancelled or reversed-before-done attempt.
@@ -791,15 +792,22 @@ bool is_pending(const KeywordText& lower, const KeywordText&, const KindGuess&, 
               "waiting for your approval", "enter your pin to"});
 }
 
-// A balance answer: no movement word and no transaction code.
+// Whether the message reports the balance left after a movement, which a balance answer
+// never does.
+bool reports_new_balance(const KeywordText& lower) {
+  return contains_any(lower, {"new balance", "new bal", "new m-pesa balance", "balance after",
+                              "bal after", "updated balance", "salio jipya", "salio jpya"});
+}
+
+// A balance answer: no movement word, and neither a transaction code nor a new balance.
 bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
-                       bool coded) {
+                       bool evidenced) {
   // An answer to a balance request may carry its own code.
   if (!kind.from_keyword && contains_any(lower, {"account balance was", "balance enquiry",
                                                  "balance inquiry", "salio la akaunti yako ni"})) {
     return true;
   }
-  return !kind.from_keyword && !coded &&
+  return !kind.from_keyword && !evidenced &&
          contains_any(lower, {"balance is", "balance was", "balance:", "bal is", "your balance",
                               "available balance", "account balance", "baki yako", "salio lako",
                               "salio ni", "salio la", "amechangia"});
@@ -817,8 +825,8 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
 
 // A PIN or security warning.
 bool is_security_notice(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
-                        bool coded) {
-  return !coded && !kind.from_keyword &&
+                        bool evidenced) {
+  return !evidenced && !kind.from_keyword &&
          contains_any(lower, {"pin", "fraud", "scam", "namba ya siri", "usitoe"});
 }
 
@@ -844,9 +852,9 @@ const NoticeClass kNoticeClasses[] = {
 // owner's approval, a balance answer, a loan or overdraft notice whose spend has its own
 // message, and an operator's offer.
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
-                    bool coded) {
+                    bool evidenced) {
   for (const NoticeClass& notice : kNoticeClasses) {
-    if (notice.test(lower, whole_lower, kind, coded)) return true;
+    if (notice.test(lower, whole_lower, kind, evidenced)) return true;
   }
   return false;
 }
@@ -1401,7 +1409,11 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
     kind = {"expense", true};
   }
   const std::optional<std::string> reference = reference_of(norm, lower);
-  const bool notice = moves_no_money(lower, whole_lower, kind, reference.has_value());
+  // A code or a new balance beside the amount marks a movement: then only a notice of its own
+  // class gives nothing.
+  const bool evidenced =
+      reference.has_value() || (amounts.balance.value && reports_new_balance(lower));
+  const bool notice = moves_no_money(lower, whole_lower, kind, evidenced);
   if (notice) return std::nullopt;
   out.raw = trim(text);
   out.kind = kind.kind;
