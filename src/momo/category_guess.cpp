@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <vector>
+
 #include "base/text.hpp"
 
 namespace tindo {

@@ -85,7 +85,6 @@ constexpr int kSameMovementSeconds = 120;
 // What the folding of second copies keeps of each item read so far.
 struct Reported {
   std::optional<int> time;
-  std::string text;  // the message with its white space made single blanks
 };
 
 // Whether `later` is another report of the movement `first` already read, with no shared
@@ -99,18 +98,10 @@ bool same_movement(const ParsedSms& first, const Reported& first_seen, const Par
   }
   if (first.reference && later.reference && *first.reference != *later.reference) return false;
   if (to_lower(first.payee) != to_lower(later.payee)) return false;
-  if (first_seen.text == later_seen.text) return true;
-  return first_seen.time && later_seen.time &&
-         std::abs(*first_seen.time - *later_seen.time) <= kSameMovementSeconds;
-}
-
-std::string single_blanks(std::string_view text) {
-  std::string out;
-  for (std::string_view word : split_at_white_space(text)) {
-    if (!out.empty()) out += ' ';
-    out += word;
+  if (first_seen.time && later_seen.time) {
+    return std::abs(*first_seen.time - *later_seen.time) <= kSameMovementSeconds;
   }
-  return out;
+  return split_at_white_space(first.raw) == split_at_white_space(later.raw);
 }
 
 // The items a later report may be a copy of: those of the same direction, amount, day and
@@ -197,7 +188,7 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
         continue;
       }
     }
-    Reported report{time_of_day(sms->raw), single_blanks(sms->raw)};
+    Reported report{time_of_day(sms->raw)};
     std::vector<size_t>& alike = by_movement[movement_key(*sms)];
     std::optional<size_t> copy_of;
     for (size_t k = alike.size(); k > 0 && alike.size() - k < kCopiesLookedAt; --k) {
