@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -191,11 +192,16 @@ TEST(MomoServe, APasteOfFourMegabytesOfMovementsIsAnsweredWhileTheLockStateAnswe
     auto reply = tindo.invoke("parse_sms", {{"text", paste}});
     return std::pair{std::move(reply), std::chrono::steady_clock::now() - started};
   });
+  // The paste's own time includes sending four megabytes each way; a lock state asked while
+  // the paste is read waits behind it only when both share one queue.
   int answered_meanwhile = 0;
+  std::chrono::steady_clock::duration longest_wait{};
   while (read_paste.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    const auto asked = std::chrono::steady_clock::now();
     auto status = std::async(std::launch::async, [&] { return tindo.invoke("lock_status"); });
     ASSERT_EQ(status.wait_for(std::chrono::minutes(2)), std::future_status::ready);  // hang guard
     EXPECT_EQ(status.get().body["ok"]["locked"], false);
+    longest_wait = std::max(longest_wait, std::chrono::steady_clock::now() - asked);
     if (read_paste.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++answered_meanwhile;
     }
@@ -204,6 +210,7 @@ TEST(MomoServe, APasteOfFourMegabytesOfMovementsIsAnsweredWhileTheLockStateAnswe
 
   const auto [pasted, took] = read_paste.get();
   EXPECT_LT(took, std::chrono::seconds(60));
+  EXPECT_LT(longest_wait, took / 8);
   ASSERT_TRUE(pasted.body.contains("ok")) << pasted.body.dump().substr(0, 200);
   const json& items = pasted.body["ok"];
   ASSERT_TRUE(items.is_array());
