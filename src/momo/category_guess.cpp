@@ -1,7 +1,10 @@
 #include "momo/category_guess.hpp"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "base/text.hpp"
-#include "momo/keywords.hpp"
 
 namespace tindo {
 namespace {
@@ -33,6 +36,16 @@ const CategoryRule kRules[] = {
     {"Fees & Tax", {"ura", "tax", "tin "}},
 };
 
+// Written out: most candidates fail on their second byte, before a call to compare would
+// even begin.
+bool starts_with_at(std::string_view text, size_t at, std::string_view word) {
+  if (text.size() - at < word.size()) return false;
+  for (size_t k = 1; k < word.size(); ++k) {
+    if (text[at + k] != word[k]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> category_hint_from_text(std::string_view text) {
@@ -40,19 +53,46 @@ std::optional<std::string> category_hint_from_text(std::string_view text) {
 }
 
 std::optional<std::string> category_hint_from_lower(std::string_view lower) {
-  // The blanks let " data" match at the very start and "tin " at the very end.
-  std::string padded;
-  padded.reserve(lower.size() + 2);
-  padded += ' ';
-  padded += lower;
-  padded += ' ';
-  const KeywordText words(padded);
-  for (const CategoryRule& rule : kRules) {
-    for (const char* keyword : rule.keywords) {
-      if (words.has(keyword)) return std::string(rule.category);
+  return category_hint_from_words({}, lower);
+}
+
+std::optional<std::string> category_hint_from_words(std::string_view payee_lower,
+                                                    std::string_view lower) {
+  // The keywords of each first byte with their rule's place, built once: one pass over the
+  // text finds every keyword, where a search per keyword would read it fifty times.
+  struct Keyword {
+    std::string_view text;
+    size_t rule;
+  };
+  static const auto kByFirstByte = [] {
+    std::array<std::vector<Keyword>, 256> by_byte;
+    for (size_t r = 0; r < std::size(kRules); ++r) {
+      for (const char* keyword : kRules[r].keywords) {
+        by_byte[static_cast<unsigned char>(keyword[0])].push_back({keyword, r});
+      }
     }
+    return by_byte;
+  }();
+  size_t best = std::size(kRules);
+  // The text read is the payee, the message, each padded with a blank at both ends, so that
+  // " data" matches at the very start and "tin " at the very end.
+  auto scan = [&](std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+      for (const Keyword& k : kByFirstByte[static_cast<unsigned char>(text[i])]) {
+        if (k.rule < best && starts_with_at(text, i, k.text)) best = k.rule;
+      }
+    }
+  };
+  std::string padded;
+  padded.reserve(std::max(payee_lower.size(), lower.size()) + 2);
+  for (std::string_view part : {payee_lower, lower}) {
+    padded.assign(1, ' ');
+    padded += part;
+    padded += ' ';
+    scan(padded);
   }
-  return std::nullopt;
+  if (best == std::size(kRules)) return std::nullopt;
+  return std::string(kRules[best].category);
 }
 
 }  // namespace tindo

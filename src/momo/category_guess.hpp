@@ -15,4 +15,9 @@ std::optional<std::string> category_hint_from_text(std::string_view text);
 // lower case the work of doing it again.
 std::optional<std::string> category_hint_from_lower(std::string_view lower);
 
+// The same for a payee and a message text, both lower-cased, read as the payee, a blank and
+// the message (a keyword is looked for in each of the two, not across them).
+std::optional<std::string> category_hint_from_words(std::string_view payee_lower,
+                                                    std::string_view lower);
+
 }  // namespace tindo

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "base/json.hpp"
 #include "base/money.hpp"
 #include "base/text.hpp"
 #include "books/categories.hpp"
@@ -17,9 +19,14 @@ constexpr char kAccountByName[] =
     "SELECT id FROM accounts WHERE name=?1 AND archived=0 ORDER BY id LIMIT 1";
 constexpr char kFirstAccountOfKind[] =
     "SELECT id FROM accounts WHERE kind=?1 AND archived=0 ORDER BY id LIMIT 1";
-constexpr char kPayeeRule[] = "SELECT category_id, scope FROM payee_rules WHERE pattern=?1";
-// `ref <> ''` lets SQLite use the partial index on references.
-constexpr char kReferenceSaved[] = "SELECT 1 FROM transactions WHERE ref=?1 AND ref <> '' LIMIT 1";
+// The rules and saved references of a whole paste, each read in one query: ?1 is a JSON array
+// of the paste's texts. `ref <> ''` lets SQLite use the partial index on references.
+constexpr char kPayeeRules[] =
+    "SELECT r.pattern, r.category_id, r.scope FROM payee_rules r "
+    "WHERE r.pattern IN (SELECT value FROM json_each(?1)) ORDER BY r.pattern";
+constexpr char kReferencesSaved[] =
+    "SELECT DISTINCT t.ref FROM transactions t "
+    "WHERE t.ref IN (SELECT value FROM json_each(?1)) AND t.ref <> '' ORDER BY t.ref";
 constexpr char kOpenReceivables[] =
     "SELECT r.id, c.name, c.phone, r.description, r.amount, r.received FROM receivables r "
     "JOIN clients c ON c.id = r.client_id WHERE r.status='open' ORDER BY r.due_date, r.id";
@@ -62,6 +69,42 @@ std::optional<int64_t> lookup_id(Db& db, const char* sql, const std::string& val
     // A failed account lookup counts as no account.
   }
   return std::nullopt;
+}
+
+// The distinct texts as one JSON array, for a query's json_each.
+std::string json_array_of(const std::set<std::string>& texts) {
+  Json array = Json::array();
+  for (const std::string& text : texts) array.push_back(text);
+  return array.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+struct PayeeRule {
+  int64_t category_id = 0;
+  std::string scope;
+};
+
+// The payee rules whose pattern is one of `patterns`, by pattern.
+std::map<std::string, PayeeRule, std::less<>> read_payee_rules(
+    Db& db, const std::set<std::string>& patterns) {
+  std::map<std::string, PayeeRule, std::less<>> rules;
+  if (patterns.empty()) return rules;
+  Query q(db, kPayeeRules);
+  q.bind(1, json_array_of(patterns));
+  while (q.executeStep()) {
+    rules[q.getColumn(0).getString()] = {q.getColumn(1).getInt64(), q.getColumn(2).getString()};
+  }
+  return rules;
+}
+
+// Which of `references` a saved transaction already carries.
+std::set<std::string, std::less<>> read_saved_references(Db& db,
+                                                         const std::set<std::string>& references) {
+  std::set<std::string, std::less<>> saved;
+  if (references.empty()) return saved;
+  Query q(db, kReferencesSaved);
+  q.bind(1, json_array_of(references));
+  while (q.executeStep()) saved.insert(q.getColumn(0).getString());
+  return saved;
 }
 
 // A candidate with what the name test needs worked out once per call.
@@ -194,14 +237,27 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
       default_account ? default_account : first_account_of_kind(db, "mobile_money");
   std::map<std::string, std::optional<int64_t>> account_of_provider;
   std::map<std::string, std::optional<int64_t>> category_of_hint;
-  SQLite::Statement rule(db, kPayeeRule);
-  SQLite::Statement saved(db, kReferenceSaved);
+  // A payee is looked up in lower case, nothing trimmed.
+  std::vector<std::string> payee_keys(messages.size());
+  std::set<std::string> patterns;
+  std::set<std::string> references;
+  for (size_t i = 0; i < messages.size(); ++i) {
+    const ParsedSms& sms = messages[i];
+    if (!sms.payee.empty()) {
+      payee_keys[i] = to_lower(sms.payee);
+      patterns.insert(payee_keys[i]);
+    }
+    if (sms.reference) references.insert(*sms.reference);
+  }
+  const auto rules = read_payee_rules(db, patterns);
+  const auto saved = read_saved_references(db, references);
 
+  std::set<std::string, std::less<>> codes_read;
   std::vector<ImportItem> items;
   items.reserve(messages.size());
-  for (ParsedSms& sms : messages) {
+  for (size_t i = 0; i < messages.size(); ++i) {
     ImportItem item;
-    static_cast<ParsedSms&>(item) = std::move(sms);
+    static_cast<ParsedSms&>(item) = std::move(messages[i]);
 
     std::optional<int64_t> main = wallet;
     if (!item.provider.empty()) {
@@ -219,17 +275,11 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
       item.account_id = main;
     }
 
-    bool ruled = false;
-    if (!item.payee.empty()) {
-      rule.reset();
-      rule.bind(1, to_lower(item.payee));
-      if (rule.executeStep()) {
-        item.category_id = rule.getColumn(0).getInt64();
-        item.scope = rule.getColumn(1).getString();
-        ruled = true;
-      }
-    }
-    if (!ruled) {
+    const auto rule = item.payee.empty() ? rules.end() : rules.find(payee_keys[i]);
+    if (rule != rules.end()) {
+      item.category_id = rule->second.category_id;
+      item.scope = rule->second.scope;
+    } else {
       if (item.category_hint) {
         auto [it, fresh] = category_of_hint.try_emplace(*item.category_hint);
         if (fresh) it->second = category_id_by_name(db, *item.category_hint);
@@ -238,10 +288,11 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
       item.scope = item.kind == "income" ? "business" : "personal";
     }
 
+    // A code already saved, or already on an earlier item of this reading: another movement
+    // under a code the books can hold once.
     if (item.reference) {
-      saved.reset();
-      saved.bind(1, *item.reference);
-      item.duplicate = saved.executeStep();
+      item.duplicate =
+          saved.contains(*item.reference) || !codes_read.insert(*item.reference).second;
     }
     items.push_back(std::move(item));
   }

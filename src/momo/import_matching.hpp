@@ -22,10 +22,10 @@ struct MatchCandidate {
 };
 
 // Proposes, for each message in order, its accounts, category and scope (a payee rule before
-// the reader's hint), whether its reference is already saved, and for incomes the money owed
-// or pending order it most likely pays. `default_account` serves messages whose provider
-// names no account. Only reads. Throws SQLite::Exception when the payee-rule, duplicate or
-// candidate reads fail, Error("That amount is too large") for dues beyond 64 bits.
+// the reader's hint), whether its reference is already saved or on an earlier message, and for
+// incomes the money owed or pending order it most likely pays. `default_account` serves messages
+// whose provider names no account. Only reads. Throws SQLite::Exception when the payee-rule,
+// duplicate or candidate reads fail, Error("That amount is too large") for dues beyond 64 bits.
 std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messages,
                                            std::optional<int64_t> default_account);
 

@@ -47,7 +47,7 @@ Json import_item_json(Item&& item) {
       return std::move(field);
     }
   };
-  return MemberWriter(20)
+  return MemberWriter(21)
       .put("raw", text(item.raw))
       .put("provider", text(item.provider))
       .put("kind", text(item.kind))
@@ -66,6 +66,7 @@ Json import_item_json(Item&& item) {
       .put("duplicate", item.duplicate)
       .put("matched", item.matched ? match_json(*item.matched) : Json(nullptr))
       .put("source", text(item.source))
+      .put("copies", text(item.copies))
       .take();
 }
 

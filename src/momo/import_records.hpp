@@ -23,6 +23,8 @@ struct ParsedSms {
   std::optional<std::string> reference;
   std::optional<std::string> category_hint;
   bool confident = false;
+  // The texts of other pasted messages read as this same movement (a second copy), in order.
+  std::vector<std::string> copies;
 };
 
 // A proposed link of an income to money owed or to a pending order.
@@ -49,13 +51,13 @@ struct ImportItem : ParsedSms {
 };
 
 // The items as one JSON array, every key present (absent values as null), in the page's
-// fixed member order.
+// fixed member order, `copies` last.
 Json import_items_json(const std::vector<ImportItem>& items);
 // The same, taking the items' texts instead of copying them; leaves `items` empty.
 Json import_items_json(std::vector<ImportItem>&& items);
 
 // One element of `import_parsed`'s `items`. Throws JsonMismatch naming the offending key
-// or type; unknown keys are ignored.
+// or type; unknown keys, and `copies`, are ignored.
 ImportItem read_import_item(const JsonValue& value);
 
 }  // namespace tindo

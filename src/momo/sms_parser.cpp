@@ -6,11 +6,14 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "base/text.hpp"
 #include "momo/category_guess.hpp"
@@ -90,15 +93,33 @@ bool is_ascii(std::string_view text) {
 
 // The normalised text that the searches read, with whether it is all ASCII: that decides how
 // every search runs, and is asked once per message rather than once per search.
-struct SearchText : std::string_view {
-  explicit SearchText(std::string_view text) : std::string_view(text), ascii(is_ascii(text)) {}
-  bool ascii;
-};
-
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 // A byte of a word as the patterns' \b reads ASCII text.
 bool ascii_word_byte(char c) { return ascii_digit(c) || ascii_letter(c) || c == '_'; }
+
+struct SearchText : std::string_view {
+  explicit SearchText(std::string_view text) : std::string_view(text), ascii(is_ascii(text)) {}
+  bool ascii;
+
+  // Where the words that begin with a letter begin, in order: the only places where a pattern
+  // that opens with a word's beginning and a label can match. Read once, on first asking, for
+  // all the patterns of one text.
+  const std::vector<uint32_t>& word_starts() const {
+    if (!word_starts_) {
+      word_starts_.emplace();
+      for (size_t i = 0; i < size(); ++i) {
+        if (ascii_letter((*this)[i]) && (i == 0 || !ascii_word_byte((*this)[i - 1]))) {
+          word_starts_->push_back(static_cast<uint32_t>(i));
+        }
+      }
+    }
+    return *word_starts_;
+  }
+
+ private:
+  mutable std::optional<std::vector<uint32_t>> word_starts_;
+};
 
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -163,6 +184,18 @@ class Pattern {
     if (!text.ascii) return re_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
     if (labels_.empty()) {
       return ascii_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
+    }
+    if (starts_word_) {
+      const std::vector<uint32_t>& starts = text.word_starts();
+      for (auto it = std::lower_bound(starts.begin(), starts.end(), from); it != starts.end();
+           ++it) {
+        if (!label_at(text, *it)) continue;
+        if (anchored_at(whole, *it, std::min(text.size(), *it + kLabelledMatchBytes), groups,
+                        count)) {
+          return true;
+        }
+      }
+      return false;
     }
     for (size_t at = next_label(text, from); at != std::string_view::npos;
          at = next_label(text, at + 1)) {
@@ -283,18 +316,22 @@ class Pattern {
     groups[1] = re2::StringPiece(match.data() + begin, match.size() - begin);
     return true;
   }
-  // The first place at or after `from` where one of the labels stands, in any case.
+  // Whether one of the labels stands at `i`, in any case.
+  bool label_at(std::string_view text, size_t i) const {
+    if (!starts_label_[static_cast<unsigned char>(text[i])]) return false;
+    const char c = lower_ascii(text[i]);
+    for (std::string_view label : labels_) {
+      if (label[0] != c || text.size() - i < label.size()) continue;
+      size_t k = 1;
+      while (k < label.size() && lower_ascii(text[i + k]) == label[k]) ++k;
+      if (k == label.size()) return true;
+    }
+    return false;
+  }
+  // The first place at or after `from` where one of the labels stands.
   size_t next_label(std::string_view text, size_t from) const {
     for (size_t i = from; i < text.size(); ++i) {
-      if (!starts_label_[static_cast<unsigned char>(text[i])]) continue;
-      if (starts_word_ && i > 0 && ascii_word_byte(text[i - 1])) continue;
-      const char c = lower_ascii(text[i]);
-      for (std::string_view label : labels_) {
-        if (label[0] != c || text.size() - i < label.size()) continue;
-        size_t k = 1;
-        while (k < label.size() && lower_ascii(text[i + k]) == label[k]) ++k;
-        if (k == label.size()) return i;
-      }
+      if (label_at(text, i)) return i;
     }
     return std::string_view::npos;
   }
@@ -712,10 +749,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
 // Notices that move no money, each class recognised by its own marks. They are read on the
 // confirmation text (appended adverts cut); only the invitation to dial or reply that makes an
 // offer an offer may stand in an appended sentence.
+// `evidenced`: the message carries a transaction code or a new balance.
 struct NoticeClass {
   const char* name;
   bool (*test)(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
-               bool coded);
+               bool evidenced);
 };
 
 // A failed, refused, cancelled or reversed-before-done attempt.
@@ -754,15 +792,22 @@ bool is_pending(const KeywordText& lower, const KeywordText&, const KindGuess&, 
               "waiting for your approval", "enter your pin to"});
 }
 
-// A balance answer: no movement word and no transaction code.
+// Whether the message reports the balance left after a movement, which a balance answer
+// never does.
+bool reports_new_balance(const KeywordText& lower) {
+  return contains_any(lower, {"new balance", "new bal", "new m-pesa balance", "balance after",
+                              "bal after", "updated balance", "salio jipya", "salio jpya"});
+}
+
+// A balance answer: no movement word, and neither a transaction code nor a new balance.
 bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
-                       bool coded) {
+                       bool evidenced) {
   // An answer to a balance request may carry its own code.
   if (!kind.from_keyword && contains_any(lower, {"account balance was", "balance enquiry",
                                                  "balance inquiry", "salio la akaunti yako ni"})) {
     return true;
   }
-  return !kind.from_keyword && !coded &&
+  return !kind.from_keyword && !evidenced &&
          contains_any(lower, {"balance is", "balance was", "balance:", "bal is", "your balance",
                               "available balance", "account balance", "baki yako", "salio lako",
                               "salio ni", "salio la", "amechangia"});
@@ -780,8 +825,8 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
 
 // A PIN or security warning.
 bool is_security_notice(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
-                        bool coded) {
-  return !coded && !kind.from_keyword &&
+                        bool evidenced) {
+  return !evidenced && !kind.from_keyword &&
          contains_any(lower, {"pin", "fraud", "scam", "namba ya siri", "usitoe"});
 }
 
@@ -807,9 +852,9 @@ const NoticeClass kNoticeClasses[] = {
 // owner's approval, a balance answer, a loan or overdraft notice whose spend has its own
 // message, and an operator's offer.
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
-                    bool coded) {
+                    bool evidenced) {
   for (const NoticeClass& notice : kNoticeClasses) {
-    if (notice.test(lower, whole_lower, kind, coded)) return true;
+    if (notice.test(lower, whole_lower, kind, evidenced)) return true;
   }
   return false;
 }
@@ -921,9 +966,44 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
   return found;
 }
 
+// The code of the opening pattern when it stands at `at` of ASCII text: a whole run of 8 to
+// 12 letters and digits, blanks, then one of the opening's words as a whole word.
+std::optional<std::string> opening_code_at(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && (ascii_digit(text[end]) || ascii_letter(text[end]))) ++end;
+  if (end - at < 8 || end - at > 12) return std::nullopt;
+  size_t word = end;
+  while (word < text.size() && text[word] == ' ') ++word;
+  if (word == end) return std::nullopt;
+  for (std::string_view w : {"confirmed", "imethibitishwa", "accepted"}) {
+    const size_t after = word + w.size();
+    if (after <= text.size() && ascii_iequals(text.substr(word, w.size()), w) &&
+        (after == text.size() || !ascii_word_byte(text[after]))) {
+      return std::string(text.substr(at, end - at));
+    }
+  }
+  return std::nullopt;
+}
+
+// The opening pattern read by hand in ASCII text, where RE2 reads its group with the
+// backtracker over the whole message: first after a greeting ("Dear Customer! "), then at the
+// very start.
+std::optional<std::string> opening_code_ascii(std::string_view text) {
+  size_t greeting = 0;
+  while (greeting < text.size() && (ascii_letter(text[greeting]) || text[greeting] == ' ')) {
+    ++greeting;
+  }
+  if (greeting >= 1 && greeting <= 30 && greeting < text.size() && text[greeting] == '!') {
+    size_t code = greeting + 1;
+    while (code < text.size() && text[code] == ' ') ++code;
+    if (auto found = opening_code_at(text, code)) return found;
+  }
+  return opening_code_at(text, 0);
+}
+
 // A code holds a digit: "Transfer Confirmed" opens with no code.
 std::optional<std::string> opening_code(const SearchText& text) {
-  auto code = first_group(patterns().opening_code, text);
+  auto code = text.ascii ? opening_code_ascii(text) : first_group(patterns().opening_code, text);
   if (!code || std::none_of(code->begin(), code->end(), ascii_digit)) return std::nullopt;
   return code;
 }
@@ -1169,18 +1249,32 @@ constexpr std::string_view kAppendedMarks[] = {
     "app.",
 };
 
-bool is_appended_sentence(std::string_view lower_sentence) {
-  for (std::string_view mark : kAppendedMarks) {
-    if (contains(lower_sentence, mark)) return true;
+// Whether a sentence after the confirmation is appended: only the marks that stand somewhere
+// in the message are looked for, and in most messages none does.
+class AppendedMarks {
+ public:
+  explicit AppendedMarks(const KeywordText& whole_lower) {
+    for (std::string_view mark : kAppendedMarks) {
+      if (whole_lower.has(mark)) present_.push_back(mark);
+    }
   }
-  return false;
-}
+  bool any() const { return !present_.empty(); }
+  bool in(std::string_view lower_sentence) const {
+    for (std::string_view mark : present_) {
+      if (contains(lower_sentence, mark)) return true;
+    }
+    return false;
+  }
 
-// Where the sentences of a normalised text end: a full stop, "!" or "?" followed by a blank,
-// or a full stop glued to the next sentence's capital after a digit or small letter
-// ("Ksh5,844.00.Save & get a loan").
-std::vector<Span> sentences_of(std::string_view norm) {
-  std::vector<Span> out;
+ private:
+  std::vector<std::string_view> present_;
+};
+
+// Calls `visit` with each sentence of a normalised text, in order. A sentence ends at a full
+// stop, "!" or "?" followed by a blank, or at a full stop glued to the next sentence's capital
+// after a digit or small letter ("Ksh5,844.00.Save & get a loan").
+template <typename Visit>
+void each_sentence(std::string_view norm, Visit visit) {
   size_t begin = 0;
   for (size_t i = 0; i < norm.size(); ++i) {
     const char c = norm[i];
@@ -1190,16 +1284,14 @@ std::vector<Span> sentences_of(std::string_view norm) {
                        norm[i + 1] <= 'Z' &&
                        (ascii_digit(norm[i - 1]) || (norm[i - 1] >= 'a' && norm[i - 1] <= 'z'));
     if (!blank_after && !glued) continue;
-    out.push_back({begin, i + 1});
+    visit(Span{begin, i + 1});
     begin = i + 1;
   }
-  if (begin < norm.size()) out.push_back({begin, norm.size()});
-  return out;
+  if (begin < norm.size()) visit(Span{begin, norm.size()});
 }
 
 bool has_currency_amount(std::string_view sentence) {
-  const std::string text(sentence);
-  const SearchText search(text);
+  const SearchText search(sentence);
   re2::StringPiece whole;
   return patterns().amount_currency_number.find(search, 0, &whole, 1) ||
          patterns().amount_number_currency.find(search, 0, &whole, 1);
@@ -1207,17 +1299,31 @@ bool has_currency_amount(std::string_view sentence) {
 
 // The message without the sentences appended after its confirmation (the first sentence that
 // names an amount): what a provider adds to sell or warn never changes what the confirmation
-// says. A message that is all offer keeps its first sentence with an amount.
-std::string confirmation_text(const std::string& norm) {
-  const std::vector<Span> sentences = sentences_of(norm);
+// says. A message that is all offer keeps its first sentence with an amount. Nothing when no
+// sentence is cut, which is most messages. `whole_lower` is the message lower-cased.
+std::optional<std::string> confirmation_text(const std::string& norm,
+                                             const KeywordText& whole_lower) {
+  const AppendedMarks marks(whole_lower);
+  if (!marks.any()) return std::nullopt;
+  // The marks are ASCII: where lower-casing kept every byte's place, the sentence is read in
+  // the lower-cased message, else lower-cased alone.
+  const bool same_places = whole_lower.text().size() == norm.size();
   std::string out;
   bool confirmed = false;
-  for (const Span& s : sentences) {
+  bool cut = false;
+  each_sentence(norm, [&](const Span& s) {
     const std::string_view sentence(norm.data() + s.begin, s.end - s.begin);
-    if (confirmed && is_appended_sentence(ascii_lower(sentence))) continue;
-    if (!confirmed && has_currency_amount(sentence)) confirmed = true;
-    out.append(sentence);
-  }
+    if (!confirmed) {
+      confirmed = has_currency_amount(sentence);
+    } else if (marks.in(same_places ? whole_lower.text().substr(s.begin, s.end - s.begin)
+                                    : std::string_view(ascii_lower(sentence)))) {
+      if (!cut) out.assign(norm, 0, s.begin);
+      cut = true;
+      return;
+    }
+    if (cut) out.append(sentence);
+  });
+  if (!cut) return std::nullopt;
   return trim(out);
 }
 
@@ -1281,13 +1387,16 @@ bool has_sms_amount(std::string_view text) {
 std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text) {
   const std::string whole_text = normalise(text);
   if (whole_text.empty()) return std::nullopt;
-  const std::string whole_lower = to_lower(whole_text);
+  const std::string whole_lower_text = to_lower(whole_text);
+  const KeywordText whole_lower(whole_lower_text);
   // Everything is read from the confirmation; only whether the message invites a reply or a
   // dial code is read from all of it.
-  const std::string norm_text = confirmation_text(whole_text);
-  const SearchText norm(norm_text);
-  const std::string lower_text = to_lower(norm);
-  const KeywordText lower(lower_text);
+  const std::optional<std::string> confirmation = confirmation_text(whole_text, whole_lower);
+  const SearchText norm(confirmation ? *confirmation : whole_text);
+  const std::string lower_text = confirmation ? to_lower(norm) : std::string();
+  std::optional<KeywordText> confirmation_lower;
+  if (confirmation) confirmation_lower.emplace(lower_text);
+  const KeywordText& lower = confirmation ? *confirmation_lower : whole_lower;
 
   const Amounts amounts = read_amounts(norm, lower);
   if (!amounts.amount) return std::nullopt;
@@ -1300,9 +1409,12 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
     kind = {"expense", true};
   }
   const std::optional<std::string> reference = reference_of(norm, lower);
-  if (moves_no_money(lower, KeywordText(whole_lower), kind, reference.has_value())) {
-    return std::nullopt;
-  }
+  // A code or a new balance beside the amount marks a movement: then only a notice of its own
+  // class gives nothing.
+  const bool evidenced =
+      reference.has_value() || (amounts.balance.value && reports_new_balance(lower));
+  const bool notice = moves_no_money(lower, whole_lower, kind, evidenced);
+  if (notice) return std::nullopt;
   out.raw = trim(text);
   out.kind = kind.kind;
   out.amount = amounts.amount->value;
@@ -1328,7 +1440,7 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
   } else if (out.kind == "expense") {
     // Lower-casing works word by word (a blank ends every context that a letter's lower case
     // depends on), so the text's lower case already at hand serves.
-    out.category_hint = category_hint_from_lower(to_lower(out.payee) + " " + lower_text);
+    out.category_hint = category_hint_from_words(to_lower(out.payee), lower.text());
   }
   out.confident = kind.from_keyword && (found_date || out.reference);
   return out;

@@ -1,10 +1,13 @@
 #include "momo/sms_paste.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <unordered_map>
 
 #include "base/text.hpp"
 #include "momo/sms_parser.hpp"
+#include "momo/white_space.hpp"
 
 namespace tindo {
 namespace {
@@ -37,6 +40,87 @@ void fill_missing(ParsedSms& first, const ParsedSms& again) {
   if (!first.balance) first.balance = again.balance;
   if (first.fee == 0) first.fee = again.fee;
   if (!first.category_hint) first.category_hint = again.category_hint;
+  if (!first.reference) first.reference = again.reference;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The clock time a message names ("at 10:15 AM", "14:32:05", "saa 9:05 pm"), in seconds from
+// midnight: the first hour and minutes joined by ":" that stand as a number of their own.
+std::optional<int> time_of_day(std::string_view text) {
+  for (size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
+    size_t begin = at;
+    while (begin > 0 && at - begin < 2 && is_digit(text[begin - 1])) --begin;
+    if (begin == at || (begin > 0 && (is_digit(text[begin - 1]) || text[begin - 1] == ':'))) {
+      continue;
+    }
+    if (at + 3 > text.size() || !is_digit(text[at + 1]) || !is_digit(text[at + 2])) continue;
+    size_t end = at + 3;
+    int seconds = 0;
+    if (end + 3 <= text.size() && text[end] == ':' && is_digit(text[end + 1]) &&
+        is_digit(text[end + 2])) {
+      seconds = (text[end + 1] - '0') * 10 + (text[end + 2] - '0');
+      end += 3;
+    }
+    if (end < text.size() && (is_digit(text[end]) || text[end] == ':')) continue;
+    int hour = 0;
+    for (size_t i = begin; i < at; ++i) hour = hour * 10 + (text[i] - '0');
+    const int minute = (text[at + 1] - '0') * 10 + (text[at + 2] - '0');
+    // "AM"/"PM" after a blank at most; "12:05 AM" is just after midnight.
+    std::string_view rest = text.substr(end);
+    if (rest.starts_with(' ')) rest.remove_prefix(1);
+    const std::string mark = ascii_lower(rest.substr(0, 2));
+    if ((mark == "am" || mark == "pm") && hour >= 1 && hour <= 12) {
+      hour = hour % 12 + (mark == "pm" ? 12 : 0);
+    }
+    if (hour > 23 || minute > 59 || seconds > 59) continue;
+    return (hour * 60 + minute) * 60 + seconds;
+  }
+  return std::nullopt;
+}
+
+// Two reports of one movement are at most this far apart.
+constexpr int kSameMovementSeconds = 120;
+
+// What the folding of second copies keeps of each item read so far.
+struct Reported {
+  std::optional<int> time;
+};
+
+// Whether `later` is another report of the movement `first` already read, with no shared
+// code: the same direction, amount, day and counterparty, no code that tells them apart, and
+// times at most two minutes apart. A message without a time is another report only when its
+// text is the same.
+bool same_movement(const ParsedSms& first, const Reported& first_seen, const ParsedSms& later,
+                   const Reported& later_seen) {
+  if (first.kind != later.kind || first.amount != later.amount || first.date != later.date) {
+    return false;
+  }
+  if (first.reference && later.reference && *first.reference != *later.reference) return false;
+  if (to_lower(first.payee) != to_lower(later.payee)) return false;
+  if (first_seen.time && later_seen.time) {
+    return std::abs(*first_seen.time - *later_seen.time) <= kSameMovementSeconds;
+  }
+  return split_at_white_space(first.raw) == split_at_white_space(later.raw);
+}
+
+// The items a later report may be a copy of: those of the same direction, amount, day and
+// counterparty. Looking through at most the last few of them keeps a paste of thousands of
+// like movements linear; copies stand close together.
+constexpr size_t kCopiesLookedAt = 32;
+
+std::string movement_key(const ParsedSms& sms) {
+  return sms.kind + '|' + std::to_string(sms.amount) + '|' + sms.date + '|' + to_lower(sms.payee);
+}
+
+// Folds a second report into the item it repeats: the wallet's own message (it names its
+// provider) reads the movement best; the other's text becomes a copy.
+void fold_copy(ParsedSms& first, ParsedSms&& again) {
+  std::vector<std::string> copies = std::move(first.copies);
+  if (first.provider.empty() && !again.provider.empty()) std::swap(first, again);
+  fill_missing(first, again);
+  copies.push_back(std::move(again.raw));
+  first.copies = std::move(copies);
 }
 
 }  // namespace
@@ -82,9 +166,15 @@ std::vector<ParsedSms> parse_sms_messages(const std::vector<std::string>& messag
 SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const Date& today) {
   SmsPasteReading reading;
   std::vector<ParsedSms>& parsed = reading.items;
-  // The same transaction reported twice (a bank's notice and the wallet's own message, or one
-  // message pasted twice) is one item; the later report fills what the first left out.
+  std::vector<Reported> seen;
+  // One movement reported twice (a bank's notice and the wallet's own message, or one message
+  // pasted twice) is one item. Two movements that share a code are both kept: the matcher
+  // marks the later one.
   std::unordered_map<std::string, size_t> by_reference;
+  std::unordered_map<std::string, std::vector<size_t>> by_movement;
+  auto remember_reference = [&](size_t item) {
+    if (parsed[item].reference) by_reference.try_emplace(*parsed[item].reference, item);
+  };
   for (const std::string& message : messages) {
     auto sms = parse_momo_sms(today, message);
     if (!sms) {
@@ -92,16 +182,30 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
       continue;
     }
     if (sms->reference) {
-      auto [it, fresh] = by_reference.try_emplace(*sms->reference, parsed.size());
-      if (!fresh) {
-        ParsedSms& first = parsed[it->second];
-        // The wallet's own message (it names its provider) reads the movement best.
-        if (first.provider.empty() && !sms->provider.empty()) std::swap(first, *sms);
-        fill_missing(first, *sms);
+      if (auto it = by_reference.find(*sms->reference);
+          it != by_reference.end() && parsed[it->second].amount == sms->amount) {
+        fold_copy(parsed[it->second], std::move(*sms));
         continue;
       }
     }
+    Reported report{time_of_day(sms->raw)};
+    std::vector<size_t>& alike = by_movement[movement_key(*sms)];
+    std::optional<size_t> copy_of;
+    for (size_t k = alike.size(); k > 0 && alike.size() - k < kCopiesLookedAt; --k) {
+      if (same_movement(parsed[alike[k - 1]], seen[alike[k - 1]], *sms, report)) {
+        copy_of = alike[k - 1];
+        break;
+      }
+    }
+    if (copy_of) {
+      fold_copy(parsed[*copy_of], std::move(*sms));
+      remember_reference(*copy_of);
+      continue;
+    }
+    alike.push_back(parsed.size());
     parsed.push_back(std::move(*sms));
+    seen.push_back(std::move(report));
+    remember_reference(parsed.size() - 1);
   }
   return reading;
 }

@@ -20,7 +20,10 @@ std::vector<ParsedSms> parse_sms_messages(const std::vector<std::string>& messag
 
 // What a paste gave: the items of the messages that read as money moved, in order, and the
 // messages that gave nothing (notices, texts without an amount), in order, so the owner can
-// see them. A second report of a movement already read is folded into its item, not skipped.
+// see them. A second report of a movement already read (the same code and amount; or the same
+// direction, amount, day and counterparty, no code telling them apart, and times at most two
+// minutes apart, or the same text where a time is missing) is folded into its item, its text
+// kept among the item's copies.
 struct SmsPasteReading {
   std::vector<ParsedSms> items;
   std::vector<std::string> skipped;

@@ -95,6 +95,65 @@ TEST_F(ImportMatchingTest, PayeeRulesComeBeforeHintsAndFlagSavedReferences) {
   EXPECT_EQ(items[2].scope, "business");
 }
 
+// A whole paste's rules and references are read together: each message still gets its own
+// payee's rule and its own reference's mark, whatever the texts hold and however often they
+// come.
+TEST_F(ImportMatchingTest, APastesRulesAndReferencesAreEachMessagesOwn) {
+  record(Tx("2025-03-01", "expense", 500, kCash)
+             .payee("O\"Brien \\ Sons")
+             .category(kRent)
+             .reference("12345678901"));
+  record(Tx("2025-03-02", "income", 800, kCash)
+             .payee("Ökonomie Wasswa")
+             .category(kClientPayments)
+             .reference("QAB1CD2EF3"));
+  struct Row {
+    const char* payee;
+    const char* reference;
+    std::optional<int64_t> category;
+    const char* scope;
+    bool duplicate;
+  };
+  const Row rows[] = {
+      {"O\"BRIEN \\ SONS", "12345678901", kRent, "personal", true},
+      {"ökonomie wasswa", "QAB1CD2EF3", kClientPayments, "personal", true},
+      {"O\"Brien \\ Sons", "12345678902", kRent, "personal", false},
+      {"Nobody", "12345678901", std::nullopt, "personal", true},
+      {"", "", std::nullopt, "personal", false},
+      {"O\"Brien", "QAB1CD2EF", std::nullopt, "personal", false},
+  };
+  std::vector<ParsedSms> paste;
+  for (const Row& row : rows) {
+    ParsedSms s = sms("expense", 100, row.payee);
+    if (*row.reference) s.reference = row.reference;
+    paste.push_back(s);
+  }
+  const auto items = match(paste);
+  ASSERT_EQ(items.size(), std::size(rows));
+  for (size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(rows[i].payee);
+    EXPECT_EQ(items[i].category_id, rows[i].category);
+    EXPECT_EQ(items[i].scope, rows[i].scope);
+    EXPECT_EQ(items[i].duplicate, rows[i].duplicate);
+  }
+}
+
+// Two movements under one code: both are proposed, the later marked, as the books hold a
+// code once.
+TEST_F(ImportMatchingTest, ALaterMovementUnderAnEarlierCodeIsMarked) {
+  ParsedSms first = sms("income", 700, "Kato");
+  first.reference = "AB12CD34EF";
+  ParsedSms second = sms("income", 900, "Kato");
+  second.reference = "AB12CD34EF";
+  ParsedSms other = sms("income", 900, "Kato");
+  other.reference = "AB12CD34EG";
+  const auto items = match({first, second, other});
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[0].duplicate);
+  EXPECT_TRUE(items[1].duplicate);
+  EXPECT_FALSE(items[2].duplicate);
+}
+
 TEST_F(ImportMatchingTest, MatchesByPhoneNameOrTheOnlyEqualAmount) {
   owes("Kato Furniture Ltd", "0772 123 456", 80000);
   owes("Acme Shop Ltd", "", 15000);

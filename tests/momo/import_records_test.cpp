@@ -35,23 +35,37 @@ TEST(ImportRecords, WritesEveryKeyInTheFixedOrder) {
   bare.amount = 1;
   bare.date = "2026-12-01";
   bare.scope = "personal";
+  bare.copies = {"x", "x \"again\""};
   EXPECT_EQ(import_items_json({sample_item(), bare}).dump(),
             R"([{"raw":"Received UGX 5,000 from Kato","provider":"MTN MoMo","kind":"income",)"
             R"("amount":5000,"fee":0,"balance":12000,"payee":"Kato","date":"2026-12-01",)"
             R"("reference":"ABC123456","category_hint":"Client Payments","confident":true,)"
             R"("category_id":17,"account_id":2,"to_account_id":null,"scope":"business",)"
             R"("duplicate":false,"matched":{"kind":"owed","id":4,"name":"Kato","what":"Chairs",)"
-            R"("due":8000,"exact":false,"by_name":true},"source":""},)"
+            R"("due":8000,"exact":false,"by_name":true},"source":"","copies":[]},)"
             R"({"raw":"x","provider":"","kind":"expense","amount":1,"fee":0,"balance":null,)"
             R"("payee":"","date":"2026-12-01","reference":null,"category_hint":null,)"
             R"("confident":false,"category_id":null,"account_id":null,"to_account_id":null,)"
-            R"("scope":"personal","duplicate":false,"matched":null,"source":""}])");
+            R"("scope":"personal","duplicate":false,"matched":null,"source":"",)"
+            R"("copies":["x","x \"again\""]}])");
 }
 
 TEST(ImportRecords, ReadsBackWhatItWrites) {
   const Json written = import_items_json({sample_item()});
   const ImportItem read = read_import_item(JsonValue::parse(written.dump())[0]);
   EXPECT_EQ(import_items_json({read}), written);
+}
+
+// The copies are for the page to show; an item coming back to be saved carries none, whatever
+// the page sends under that key.
+TEST(ImportRecords, ReadingIgnoresCopies) {
+  JsonValue item = JsonValue::parse(import_items_json({sample_item()}).dump())[0];
+  for (JsonValue copies :
+       {JsonValue::array({"Received UGX 5,000 from Kato"}), JsonValue(7), JsonValue(nullptr)}) {
+    SCOPED_TRACE(copies.dump());
+    item["copies"] = copies;
+    EXPECT_TRUE(read_import_item(item).copies.empty());
+  }
 }
 
 TEST(ImportRecords, OptionalKeysMayBeMissingOrNull) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -164,6 +165,60 @@ TEST(MomoServe, TheLockStateAnswersWhileALongPasteAndStatementAreRead) {
   const auto read = read_statement.get();
   ASSERT_TRUE(read.body.contains("ok")) << read.body.dump().substr(0, 200);
   EXPECT_EQ(read.body["ok"]["skipped"], statement_rows);
+}
+
+// A paste of real movements as large as the bounds allow is answered within seconds, item by
+// item, and the lock state answers while it is read.
+TEST(MomoServe, APasteOfFourMegabytesOfMovementsIsAnsweredWhileTheLockStateAnswers) {
+  TempFolder home;
+  ServeProcess tindo(home.path(), {{"TINDO_NOW", "2026-12-13 10:00:00"}});
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  std::string paste;
+  int messages = 0;
+  for (;; ++messages) {
+    const std::string n = std::to_string(100000 + messages);
+    const std::string message =
+        "Y'ello. You have received UGX " + std::to_string(1000 + messages % 90000) +
+        " from CLIENT NUMBER " + n + " (256772" + n + ") on 2026-12-" +
+        std::to_string(10 + messages % 18) + " at 10:" + std::to_string(10 + messages % 50) +
+        ". Your new balance is UGX 900,000. Financial Transaction Id: 7" + n + "123.\n\n";
+    if (messages == 20000 || paste.size() + message.size() > (size_t{4} << 20)) break;
+    paste += message;
+  }
+  ASSERT_GT(paste.size(), size_t{3} << 20);
+
+  const auto started = std::chrono::steady_clock::now();
+  auto read_paste = std::async(std::launch::async, [&] {
+    auto reply = tindo.invoke("parse_sms", {{"text", paste}});
+    return std::pair{std::move(reply), std::chrono::steady_clock::now() - started};
+  });
+  // The paste's own time includes sending four megabytes each way; a lock state asked while
+  // the paste is read waits behind it only when both share one queue.
+  int answered_meanwhile = 0;
+  std::chrono::steady_clock::duration longest_wait{};
+  while (read_paste.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    const auto asked = std::chrono::steady_clock::now();
+    auto status = std::async(std::launch::async, [&] { return tindo.invoke("lock_status"); });
+    ASSERT_EQ(status.wait_for(std::chrono::minutes(2)), std::future_status::ready);  // hang guard
+    EXPECT_EQ(status.get().body["ok"]["locked"], false);
+    longest_wait = std::max(longest_wait, std::chrono::steady_clock::now() - asked);
+    if (read_paste.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++answered_meanwhile;
+    }
+  }
+  EXPECT_GT(answered_meanwhile, 0);
+
+  const auto [pasted, took] = read_paste.get();
+  EXPECT_LT(took, std::chrono::seconds(60));
+  EXPECT_LT(longest_wait, took / 8);
+  ASSERT_TRUE(pasted.body.contains("ok")) << pasted.body.dump().substr(0, 200);
+  const json& items = pasted.body["ok"];
+  ASSERT_TRUE(items.is_array());
+  ASSERT_EQ(items.size(), static_cast<size_t>(messages));
+  EXPECT_EQ(items[0]["kind"], "income");
+  EXPECT_EQ(items[0]["payee"], "Client Number");
+  EXPECT_EQ(items[0]["copies"], json::array());
+  EXPECT_EQ(items[messages - 1]["reference"], "7" + std::to_string(100000 + messages - 1) + "123");
 }
 
 }  // namespace

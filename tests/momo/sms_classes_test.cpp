@@ -129,6 +129,47 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
   }
 }
 
+// An amount with its currency and a code or a new balance is money moved unless the message is
+// positively a notice: it gives an item, and one whose direction no word tells is not
+// confident, so the owner chooses it.
+TEST(SmsClasses, AnAmountWithACodeOrANewBalanceIsNeverDropped) {
+  struct Case {
+    const char* text;
+    bool confident;
+  };
+  const Case cases[] = {
+      // no verb the reader knows, a code
+      {"UGX 5,000 JOHN DOE 256772123456. ID: 12345678901", false},
+      {"AB12CD34EF. Tsh 25,000.00 SHABANI ALLY 0655123456 tarehe 3/3/25", false},
+      // no verb, a new balance
+      {"TZS 10,000 SHABANI ALLY. New balance TZS 50,000", false},
+      {"Ksh1,200.00 JOHN KAMAU 0711222333. Salio jipya Ksh3,000.00", false},
+      {"KES 700.00 own account 0123. Your new balance is KES 1,500.00", false},
+      // no verb, both
+      {"RWF 8,000 MARIE UWASE. Ref AB12345678. New balance RWF 20,000", false},
+      // a minus sign after the currency, a code
+      {"TZS -150,000.00 CRDB 0150000000. Ref FT26123ABCDE. New balance TZS 10,000.00", true},
+      // a balance answer's words and a movement with its code
+      {"Your balance is UGX 9,000 after UGX 3,000 to KATO STORES. TID 99887766554", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->confident, c.confident);
+  }
+  // Without a code or a new balance, a balance answer gives nothing; with them, a notice of
+  // its own class still does.
+  for (const char* text : {
+           "Your balance is UGX 9,000. Minimum UGX 500 kept.",
+           "Transaction failed: UGX 5,000 to JOHN DOE. ID 12345678901. New balance UGX 9,000",
+           "You are about to send UGX 5,000 to JOHN DOE. Ref AB12345678. Enter your PIN to confirm",
+       }) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
+  }
+}
+
 TEST(SmsClasses, CodesOfEveryProvidersShape) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"AB12CD34EFG Confirmed.You have received Tsh5,000.00 from 200000 - SHOP on 1/2/25",

@@ -56,5 +56,104 @@ TEST(SmsPaste, TellsWhichMessagesGaveNothing) {
                                        "Get 1GB for only UGX 2,000! Dial *150#"}));
 }
 
+// One movement reported twice is one item, the other report kept among its copies; two
+// movements stay two.
+TEST(SmsPaste, FoldsSecondCopiesOfOneMovementOnly) {
+  constexpr char kSent[] = "You have sent UGX 20,000 to JOHN DOE on 09/11/2026 at 10:15. ";
+  struct Case {
+    const char* why;
+    Messages pasted;
+    size_t items;
+    Messages copies;  // of the first item
+  };
+  const Case cases[] = {
+      {"the same message pasted twice",
+       {std::string(kSent) + "Ref AB12CD34EF", std::string(kSent) + "Ref AB12CD34EF"},
+       1,
+       {std::string(kSent) + "Ref AB12CD34EF"}},
+      {"one code, two amounts: two movements",
+       {std::string(kSent) + "Ref AB12CD34EF",
+        "You have sent UGX 21,000 to JOHN DOE on 09/11/2026 at 10:15. Ref AB12CD34EF"},
+       2,
+       {}},
+      {"no code, a minute apart",
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026 10:15",
+        "You have sent UGX 20,000 to John Doe on 09/11/2026 at 10:16:40"},
+       1,
+       {"You have sent UGX 20,000 to John Doe on 09/11/2026 at 10:16:40"}},
+      {"no code, three minutes apart",
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026 10:15",
+        "Sent UGX 20,000 to JOHN DOE on 09/11/2026 10:18"},
+       2,
+       {}},
+      {"a.m. and p.m. against the 24-hour clock",
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026 at 1:15 PM",
+        "Sent UGX 20,000 to JOHN DOE on 09/11/2026 13:16"},
+       1,
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026 13:16"}},
+      {"midnight and noon",
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026 at 12:05 AM",
+        "Sent UGX 20,000 to JOHN DOE on 09/11/2026 at 12:05 PM"},
+       2,
+       {}},
+      {"two codes tell them apart",
+       {std::string(kSent) + "Ref AB12CD34EF", std::string(kSent) + "Ref AB12CD34EG"},
+       2,
+       {}},
+      {"a code on one copy only",
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026 10:15", std::string(kSent) + "Ref AB12CD34EF"},
+       1,
+       {std::string(kSent) + "Ref AB12CD34EF"}},
+      {"no time: the same text only",
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026", "Sent UGX 20,000 to JOHN DOE on 09/11/2026"},
+       1,
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026"}},
+      {"no time: another text",
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026", "Paid UGX 20,000 to JOHN DOE on 09/11/2026"},
+       2,
+       {}},
+      {"another counterparty",
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026 10:15",
+        "Sent UGX 20,000 to MARY ROE on 09/11/2026 10:15"},
+       2,
+       {}},
+      {"the other direction",
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026 10:15",
+        "Received UGX 20,000 from JOHN DOE on 09/11/2026 10:15"},
+       2,
+       {}},
+      {"another day",
+       {"Sent UGX 20,000 to JOHN DOE on 09/11/2026 10:15",
+        "Sent UGX 20,000 to JOHN DOE on 10/11/2026 10:15"},
+       2,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const auto reading = read_sms_paste(c.pasted, Date{2026, 12, 13});
+    ASSERT_EQ(reading.items.size(), c.items);
+    EXPECT_EQ(reading.items[0].raw, c.pasted[0]);
+    EXPECT_EQ(reading.items[0].copies, c.copies);
+    EXPECT_TRUE(reading.skipped.empty());
+  }
+}
+
+// The wallet's own message reads the movement best: it becomes the item, whichever came first,
+// and the bank's text a copy; a time far beyond any real one is no time.
+TEST(SmsPaste, TheWalletsOwnReportLeadsItsCopies) {
+  const Messages pasted = {
+      "Your account was debited UGX 50,000 to JOHN DOE on 09/11/2026 at 10:15:00. Ref FT12345678",
+      "MTN MoMo: You have sent UGX 50,000 to JOHN DOE on 09/11/2026 at 10:15:30. Fee UGX 500",
+      "MTN MoMo: You have sent UGX 50,000 to JOHN DOE on 09/11/2026 at 25:15:30",
+  };
+  const auto reading = read_sms_paste(pasted, Date{2026, 12, 13});
+  ASSERT_EQ(reading.items.size(), 2u);
+  EXPECT_EQ(reading.items[0].raw, pasted[1]);
+  EXPECT_EQ(reading.items[0].provider, "MTN MoMo");
+  EXPECT_EQ(reading.items[0].reference, "FT12345678");
+  EXPECT_EQ(reading.items[0].copies, Messages{pasted[0]});
+  EXPECT_TRUE(reading.items[1].copies.empty());
+}
+
 }  // namespace
 }  // namespace tindo
