@@ -62,7 +62,7 @@ void BM_HistoryPage(benchmark::State& state) {
   std::optional<std::string> filter;
   if (const char* table = kFilters[state.range(1)]) filter = table;
   for (auto _ : state)
-    benchmark::DoNotOptimize(history_page_json(history_page(db, before, filter)));
+    benchmark::DoNotOptimize(history_page_text(history_page(db, before, filter)));
 }
 BENCHMARK(BM_HistoryPage)
     ->ArgsProduct({{0, 50, 99}, {0, 1, 2, 3}})

@@ -33,9 +33,8 @@ struct FilterArgs {
 };
 
 Json cmd_list_transactions(Call& c, const FilterArgs& a) {
-  Json rows = Json::array();
-  visit_transactions(c.db(), a.filter, [&](const TxRow& row) { rows.push_back(tx_row_json(row)); });
-  return rows;
+  c.reply_text = transactions_text(c.db(), a.filter);
+  return nullptr;
 }
 
 // The count and totals of every matching row, for the head line of a list that stops at its

@@ -77,7 +77,8 @@ struct HistoryArgs {
 };
 
 Json cmd_history(Call& c, const HistoryArgs& a) {
-  return history_page_json(history_page(c.db(), a.before, a.filter));
+  c.reply_text = history_page_text(history_page(c.db(), a.before, a.filter));
+  return nullptr;
 }
 
 Json cmd_restore_from_history(Call& c, const IdArgs& a) {

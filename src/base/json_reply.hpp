@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/json.hpp"
+#include "base/sentence.hpp"
 
 namespace tindo {
 
@@ -49,6 +50,9 @@ class JsonText {
   JsonText& optional_integer(const std::optional<int64_t>& value) {
     return value ? integer(*value) : raw("null");
   }
+  JsonText& optional_text(const std::optional<std::string>& value) {
+    return value ? text(*value) : raw("null");
+  }
   JsonText& boolean(bool value) { return raw(value ? "true" : "false"); }
   JsonText& text(std::string_view value) {
     if (needs_escapes(value)) {
@@ -61,6 +65,8 @@ class JsonText {
     out_ += '"';
     return *this;
   }
+  // The sentence as the bridge's dump of `sentence_json` writes it.
+  JsonText& sentence(const Sentence& s);
   // Closes a list or object whose members were each written with a `,` after them.
   JsonText& close(char bracket) {
     if (!out_.empty() && out_.back() == ',') out_.pop_back();

@@ -29,6 +29,8 @@ std::string slot_text(const SlotValue& v) {
   return v.text;
 }
 
+}  // namespace
+
 const char* slot_json_name(SlotKind kind) {
   switch (kind) {
     case SlotKind::Name:
@@ -44,8 +46,6 @@ const char* slot_json_name(SlotKind kind) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 Sentence sentence(std::string key, std::vector<SlotValue> values) {
   return Sentence{std::move(key), "", 0, std::move(values)};

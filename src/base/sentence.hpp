@@ -42,6 +42,10 @@ Sentence counted_sentence(std::string one, std::string other, int64_t count,
 std::string sentence_text(const Sentence& s);
 std::vector<std::string> sentence_texts(const std::vector<Sentence>& sentences);
 
+// The member a marked value is wrapped in ("name", "date", "month", "long_date"); none for
+// plain text.
+const char* slot_json_name(SlotKind kind);
+
 // {"key", "values": {slot: text, or {"name": text}, {"date": text}, {"month": text} or
 // {"long_date": text}}}, with "count" and
 // "other" for a counted sentence.

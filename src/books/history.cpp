@@ -2,12 +2,14 @@
 
 #include <SQLiteCpp/Exception.h>
 
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 
+#include "base/json_members.hpp"
 #include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "books/lists.hpp"
@@ -103,102 +105,6 @@ constexpr FieldLabel kFieldLabels[] = {
     {"receivable_id", "Money owed", Shown::Text},
 };
 
-// Whether the page shows a snapshot's member: every summary and every listed change reads
-// only labelled columns.
-bool shown_column(std::string_view column) {
-  static const std::unordered_set<std::string_view> kShown = [] {
-    std::unordered_set<std::string_view> names;
-    for (const FieldLabel& field : kFieldLabels) names.insert(field.column);
-    return names;
-  }();
-  return kShown.count(column) != 0;
-}
-
-// Reads a snapshot keeping only the members the page shows. The whole text is still checked
-// by the parser, so a text that is not one JSON object still reads as an empty snapshot.
-class ShownMembers : public nlohmann::json_sax<JsonValue> {
- public:
-  // Members nested deeper than the top, under a shown column, are not kept here; the text is
-  // then read in full instead.
-  bool needs_full_read() const { return nested_shown_; }
-  JsonValue take() { return is_object_ ? std::move(out_) : JsonValue::object(); }
-
-  bool null() override { return value(JsonValue()); }
-  bool boolean(bool v) override { return value(JsonValue(v)); }
-  bool number_integer(number_integer_t v) override { return value(JsonValue(v)); }
-  bool number_unsigned(number_unsigned_t v) override { return value(JsonValue(v)); }
-  bool number_float(number_float_t v, const string_t&) override { return value(JsonValue(v)); }
-  bool string(string_t& v) override { return value(JsonValue(std::move(v))); }
-  bool binary(binary_t&) override { return value(JsonValue()); }
-  bool start_object(std::size_t) override { return open(true); }
-  bool end_object() override { return close(); }
-  bool start_array(std::size_t) override { return open(false); }
-  bool end_array() override { return close(); }
-  bool key(string_t& k) override {
-    if (depth_ == 1) {
-      keep_ = shown_column(k);
-      if (keep_) key_ = std::move(k);
-    }
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return false;
-  }
-
- private:
-  bool value(JsonValue v) {
-    if (depth_ == 1 && keep_) out_[key_] = std::move(v);
-    return true;
-  }
-  bool open(bool object) {
-    if (depth_ == 0) is_object_ = object;
-    if (depth_ == 1 && keep_) nested_shown_ = true;
-    ++depth_;
-    return true;
-  }
-  bool close() {
-    --depth_;
-    return true;
-  }
-
-  JsonValue out_ = JsonValue::object();
-  std::string key_;
-  int depth_ = 0;
-  bool keep_ = false;
-  bool is_object_ = false;
-  bool nested_shown_ = false;
-};
-
-JsonValue parse_shown_snapshot(const std::optional<std::string>& text) {
-  if (!text) return JsonValue::object();
-  ShownMembers members;
-  if (!JsonValue::sax_parse(*text, &members)) return JsonValue::object();
-  if (members.needs_full_read()) return parse_snapshot(text);
-  return members.take();
-}
-
-struct HistoryRow {
-  int64_t id = 0;
-  std::string at;
-  std::string action;
-  std::string tbl;
-  int64_t row_id = 0;
-  std::optional<std::string> before;
-  std::optional<std::string> after;
-};
-
-HistoryRow read_history_row(SQLite::Statement& q) {
-  HistoryRow r;
-  r.id = q.getColumn(0).getInt64();
-  r.at = q.getColumn(1).getString();
-  r.action = q.getColumn(2).getString();
-  r.tbl = q.getColumn(3).getString();
-  r.row_id = q.getColumn(4).getInt64();
-  r.before = optional_text(q, 5);
-  r.after = optional_text(q, 6);
-  return r;
-}
-
 // Same type and value: an integer never equals a real, texts compare byte for byte.
 bool same_json(const JsonValue& a, const JsonValue& b) {
   if (a.is_number() && b.is_number()) {
@@ -224,6 +130,93 @@ bool same_json(const JsonValue& a, const JsonValue& b) {
   return a == b;
 }
 
+constexpr size_t kColumns = std::size(kFieldLabels);
+static_assert(kColumns <= 64, "a snapshot keeps its members in one 64-bit mask");
+
+// The place of a labelled column, found when the program is built.
+consteval size_t column(std::string_view name) {
+  for (size_t i = 0; i < kColumns; ++i) {
+    if (name == kFieldLabels[i].column) return i;
+  }
+  throw "not a labelled column";
+}
+
+std::optional<size_t> find_column(std::string_view name) {
+  static const std::unordered_map<std::string_view, size_t> kIndex = [] {
+    std::unordered_map<std::string_view, size_t> index;
+    for (size_t i = 0; i < kColumns; ++i) index.emplace(kFieldLabels[i].column, i);
+    return index;
+  }();
+  auto it = kIndex.find(name);
+  if (it == kIndex.end()) return std::nullopt;
+  return it->second;
+}
+
+// The members of a snapshot the page shows (every summary and every listed change reads only
+// labelled columns), kept as their JSON texts and read into values only when asked for. A text
+// the quick walk leaves to the full parser is read by it, as every snapshot once was.
+class ShownSnapshot {
+ public:
+  explicit ShownSnapshot(const std::optional<std::string>& text) {
+    if (!text) return;
+    const bool walked =
+        scan_object_members(*text, [this](std::string_view key, std::string_view value) {
+          if (auto i = find_column(key)) {
+            texts_[*i] = value;
+            present_ |= uint64_t{1} << *i;
+          }
+        });
+    if (walked) return;
+    present_ = 0;
+    tree_ = parse_snapshot(text);
+    for (size_t i = 0; i < kColumns; ++i) {
+      if (tree_->contains(kFieldLabels[i].column)) present_ |= uint64_t{1} << i;
+    }
+  }
+
+  bool has(size_t i) const { return (present_ >> i) & 1; }
+
+  // Null when the snapshot lacks the column.
+  JsonValue value(size_t i) const {
+    if (!has(i)) return nullptr;
+    if (tree_) return (*tree_)[kFieldLabels[i].column];
+    return member_value(texts_[i]);
+  }
+
+  // Whether both hold the column with the same value; the same text is the same value.
+  bool same(size_t i, const ShownSnapshot& other) const {
+    if (!tree_ && !other.tree_ && texts_[i] == other.texts_[i]) return true;
+    return same_json(value(i), other.value(i));
+  }
+
+ private:
+  std::string_view texts_[kColumns];
+  uint64_t present_ = 0;
+  std::optional<JsonValue> tree_;
+};
+
+struct HistoryRow {
+  int64_t id = 0;
+  std::string at;
+  std::string action;
+  std::string tbl;
+  int64_t row_id = 0;
+  std::optional<std::string> before;
+  std::optional<std::string> after;
+};
+
+HistoryRow read_history_row(SQLite::Statement& q) {
+  HistoryRow r;
+  r.id = q.getColumn(0).getInt64();
+  r.at = q.getColumn(1).getString();
+  r.action = q.getColumn(2).getString();
+  r.tbl = q.getColumn(3).getString();
+  r.row_id = q.getColumn(4).getInt64();
+  r.before = optional_text(q, 5);
+  r.after = optional_text(q, 6);
+  return r;
+}
+
 // Everything one page needs beyond its rows; statements are prepared once per page.
 class PageBuilder {
  public:
@@ -233,9 +226,8 @@ class PageBuilder {
 
  private:
   std::string row_name(NameOf table, const JsonValue& value);
-  std::string money(const JsonValue& snapshot, const char* column);
-  Sentence transaction_summary(const JsonValue& s);
-  Sentence summary(const std::string& tbl, const JsonValue& s);
+  Sentence transaction_summary(const ShownSnapshot& s);
+  Sentence summary(const std::string& tbl, const ShownSnapshot& s);
   std::string value_text(const FieldLabel& field, const JsonValue& value);
   bool id_is_free(int64_t transaction_id);
 
@@ -264,9 +256,11 @@ std::string PageBuilder::row_name(NameOf table, const JsonValue& value) {
   }
 }
 
-std::string PageBuilder::money(const JsonValue& snapshot, const char* column) {
-  return format_money(snapshot_integer(snapshot_value(snapshot, column)).value_or(0));
+std::string money(const ShownSnapshot& s, size_t i) {
+  return format_money(snapshot_integer(s.value(i)).value_or(0));
 }
+
+std::string text(const ShownSnapshot& s, size_t i) { return json_text(s.value(i)); }
 
 // The transaction line for one kind and whether the payee and the category are known.
 struct TransactionLine {
@@ -290,13 +284,13 @@ constexpr TransactionLine kOtherLine{
     "{kind} {amount} ({category}), {date}", "{kind} {amount} to {payee} ({category}), {date}"};
 constexpr char kTransferLine[] = "Moved {amount} from {account} to {to_account}, {date}";
 
-Sentence PageBuilder::transaction_summary(const JsonValue& s) {
-  const std::string kind = json_text(snapshot_value(s, "kind"));
-  std::vector<SlotValue> values{{"amount", money(s, "amount")},
-                                {"date", json_text(snapshot_value(s, "date")), SlotKind::Date}};
+Sentence PageBuilder::transaction_summary(const ShownSnapshot& s) {
+  const std::string kind = text(s, column("kind"));
+  std::vector<SlotValue> values{{"amount", money(s, column("amount"))},
+                                {"date", text(s, column("date")), SlotKind::Date}};
   if (kind == "transfer") {
-    std::string from = row_name(NameOf::Accounts, snapshot_value(s, "account_id"));
-    std::string to = row_name(NameOf::Accounts, snapshot_value(s, "to_account_id"));
+    std::string from = row_name(NameOf::Accounts, s.value(column("account_id")));
+    std::string to = row_name(NameOf::Accounts, s.value(column("to_account_id")));
     if (!from.empty() && !to.empty()) {
       values.push_back({"account", std::move(from), SlotKind::Name});
       values.push_back({"to_account", std::move(to), SlotKind::Name});
@@ -306,8 +300,8 @@ Sentence PageBuilder::transaction_summary(const JsonValue& s) {
   const TransactionLine& line =
       kind == "income" ? kIncomeLine : (kind == "expense" ? kExpenseLine : kOtherLine);
   if (&line == &kOtherLine) values.push_back({"kind", kind_word(kind), SlotKind::Name});
-  std::string payee = json_text(snapshot_value(s, "payee"));
-  std::string category = row_name(NameOf::Categories, snapshot_value(s, "category_id"));
+  std::string payee = text(s, column("payee"));
+  std::string category = row_name(NameOf::Categories, s.value(column("category_id")));
   const bool has_payee = !payee.empty();
   const bool has_category = !category.empty();
   if (has_payee) values.push_back({"payee", std::move(payee)});
@@ -317,46 +311,47 @@ Sentence PageBuilder::transaction_summary(const JsonValue& s) {
   return sentence(key, std::move(values));
 }
 
-Sentence PageBuilder::summary(const std::string& tbl, const JsonValue& s) {
-  auto text = [&](const char* column) { return json_text(snapshot_value(s, column)); };
+Sentence PageBuilder::summary(const std::string& tbl, const ShownSnapshot& s) {
   if (tbl == "transactions") return transaction_summary(s);
   if (tbl == "receivables") {
-    const std::string client = row_name(NameOf::Clients, snapshot_value(s, "client_id"));
-    std::vector<SlotValue> values{{"amount", money(s, "amount")},
-                                  {"description", text("description")},
-                                  {"due", text("due_date"), SlotKind::Date}};
+    const std::string client = row_name(NameOf::Clients, s.value(column("client_id")));
+    std::vector<SlotValue> values{{"amount", money(s, column("amount"))},
+                                  {"description", text(s, column("description"))},
+                                  {"due", text(s, column("due_date")), SlotKind::Date}};
     if (client.empty()) {
       return sentence("A client owes {amount} for {description}, due {due}", std::move(values));
     }
     values.push_back({"client", client});
     return sentence("{client} owes {amount} for {description}, due {due}", std::move(values));
   }
-  if (tbl == "clients") return sentence("{name}", {{"name", text("name")}});
+  if (tbl == "clients") return sentence("{name}", {{"name", text(s, column("name"))}});
   if (tbl == "orders") {
     return sentence("{product} x{qty} for {customer}, {amount}",
-                    {{"product", text("product")},
-                     {"qty", text("qty")},
-                     {"customer", text("customer")},
-                     {"amount", money(s, "sale_total")}});
+                    {{"product", text(s, column("product"))},
+                     {"qty", text(s, column("qty"))},
+                     {"customer", text(s, column("customer"))},
+                     {"amount", money(s, column("sale_total"))}});
   }
   if (tbl == "accounts") {
-    return sentence(
-        "{name} (starting balance {amount})",
-        {{"name", text("name"), SlotKind::Name}, {"amount", money(s, "opening_balance")}});
+    return sentence("{name} (starting balance {amount})",
+                    {{"name", text(s, column("name")), SlotKind::Name},
+                     {"amount", money(s, column("opening_balance"))}});
   }
   if (tbl == "bills") {
-    return sentence("{name} {amount}, next due {due}", {{"name", text("name")},
-                                                        {"amount", money(s, "amount")},
-                                                        {"due", text("next_due"), SlotKind::Date}});
+    return sentence("{name} {amount}, next due {due}",
+                    {{"name", text(s, column("name"))},
+                     {"amount", money(s, column("amount"))},
+                     {"due", text(s, column("next_due")), SlotKind::Date}});
   }
   if (tbl == "goals") {
-    return sentence(
-        "{name}: {saved} saved of {target}",
-        {{"name", text("name")}, {"saved", money(s, "saved")}, {"target", money(s, "target")}});
+    return sentence("{name}: {saved} saved of {target}", {{"name", text(s, column("name"))},
+                                                          {"saved", money(s, column("saved"))},
+                                                          {"target", money(s, column("target"))}});
   }
   if (tbl == "invoices") {
     return sentence("{number} issued {date}",
-                    {{"number", text("number")}, {"date", text("issued"), SlotKind::Date}});
+                    {{"number", text(s, column("number"))},
+                     {"date", text(s, column("issued")), SlotKind::Date}});
   }
   return sentence("");
 }
@@ -394,8 +389,13 @@ bool PageBuilder::id_is_free(int64_t transaction_id) {
 }
 
 HistoryEntry PageBuilder::entry(const HistoryRow& row) {
-  const JsonValue before = parse_shown_snapshot(row.before);
-  const JsonValue after = parse_shown_snapshot(row.after);
+  const bool deleted = row.action == "delete";
+  const bool edited = row.action == "edit";
+  // Only an edit compares the two sides; otherwise one side describes the row. The snapshots
+  // view the row's texts, so neither side may be a copy.
+  static const std::optional<std::string> kUnread;
+  const ShownSnapshot before(deleted || edited ? row.before : kUnread);
+  const ShownSnapshot after(deleted ? kUnread : row.after);
   HistoryEntry e;
   e.id = row.id;
   e.at = row.at;
@@ -406,15 +406,14 @@ HistoryEntry PageBuilder::entry(const HistoryRow& row) {
     if (row.tbl == label.tbl) e.what = label.what;
   }
   e.row_id = row.row_id;
-  const bool deleted = row.action == "delete";
   e.summary = summary(row.tbl, deleted ? before : after);
-  if (row.action == "edit") {
-    for (const FieldLabel& field : kFieldLabels) {
-      auto was = before.find(field.column);
-      auto now = after.find(field.column);
+  if (edited) {
+    for (size_t i = 0; i < kColumns; ++i) {
       // A column only one side has belongs to another table's rows.
-      if (was == before.end() || now == after.end() || same_json(*was, *now)) continue;
-      e.changes.push_back(FieldChange{field.label, value_text(field, *was), value_text(field, *now),
+      if (!before.has(i) || !after.has(i) || before.same(i, after)) continue;
+      const FieldLabel& field = kFieldLabels[i];
+      e.changes.push_back(FieldChange{field.label, value_text(field, before.value(i)),
+                                      value_text(field, after.value(i)),
                                       field.shown == Shown::Date});
     }
   }
@@ -422,28 +421,24 @@ HistoryEntry PageBuilder::entry(const HistoryRow& row) {
   return e;
 }
 
-Json field_change_json(const FieldChange& c) {
-  Json out = json_object_with_room(4);
-  out["field"] = c.field;
-  out["before"] = c.before;
-  out["after"] = c.after;
-  if (c.date) out["date"] = true;
-  return out;
-}
-
-Json history_entry_json(const HistoryEntry& e) {
-  Json out = json_object_with_room(10);
-  out["id"] = e.id;
-  out["at"] = e.at;
-  out["action"] = e.action;
-  out["tbl"] = e.tbl;
-  out["what"] = e.what;
-  out["row_id"] = e.row_id;
-  out["summary"] = sentence_text(e.summary);
-  out["summary_line"] = sentence_json(e.summary);
-  out["changes"] = json_list(e.changes, field_change_json);
-  out["can_restore"] = e.can_restore;
-  return out;
+void write_entry(JsonText& out, const HistoryEntry& e) {
+  out.raw("{\"id\":").integer(e.id);
+  out.raw(",\"at\":").text(e.at);
+  out.raw(",\"action\":").text(e.action);
+  out.raw(",\"tbl\":").text(e.tbl);
+  out.raw(",\"what\":").text(e.what);
+  out.raw(",\"row_id\":").integer(e.row_id);
+  out.raw(",\"summary\":").text(sentence_text(e.summary));
+  out.raw(",\"summary_line\":").sentence(e.summary);
+  out.raw(",\"changes\":[");
+  for (const FieldChange& c : e.changes) {
+    out.raw("{\"field\":").text(c.field);
+    out.raw(",\"before\":").text(c.before);
+    out.raw(",\"after\":").text(c.after);
+    if (c.date) out.raw(",\"date\":true");
+    out.raw("},");
+  }
+  out.close(']').raw(",\"can_restore\":").boolean(e.can_restore).raw("}");
 }
 
 }  // namespace
@@ -507,11 +502,15 @@ HistoryPage history_page(Db& db, std::optional<int64_t> before,
   return page;
 }
 
-Json history_page_json(const HistoryPage& page) {
-  Json out = json_object_with_room(2);
-  out["entries"] = json_list(page.entries, history_entry_json);
-  out["more"] = page.more ? Json(*page.more) : Json(nullptr);
-  return out;
+std::string history_page_text(const HistoryPage& page) {
+  JsonText out(page.entries.size() * 600 + 64);
+  out.raw("{\"entries\":[");
+  for (const HistoryEntry& e : page.entries) {
+    write_entry(out, e);
+    out.raw(",");
+  }
+  out.close(']').raw(",\"more\":").optional_integer(page.more).raw("}");
+  return out.take();
 }
 
 }  // namespace tindo

@@ -43,7 +43,8 @@ struct HistoryPage {
 HistoryPage history_page(Db& db, std::optional<int64_t> before,
                          const std::optional<std::string>& filter);
 
-Json history_page_json(const HistoryPage& page);
+// The page as the reply's JSON text.
+std::string history_page_text(const HistoryPage& page);
 
 // A history snapshot as a JSON object; a missing or unreadable text gives an empty one.
 JsonValue parse_snapshot(const std::optional<std::string>& text);

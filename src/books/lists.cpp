@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/error.hpp"
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
 #include "base/optional_values.hpp"
@@ -224,7 +225,7 @@ std::vector<Bill> list_bills(Db& db) {
 }
 
 Json account_balance_json(const AccountBalance& a) {
-  Json out = Json::object();
+  Json out = json_object_with_room(5);
   out["id"] = a.id;
   out["name"] = a.name;
   out["kind"] = a.kind;
@@ -234,7 +235,7 @@ Json account_balance_json(const AccountBalance& a) {
 }
 
 Json category_json(const Category& c) {
-  Json out = Json::object();
+  Json out = json_object_with_room(5);
   out["id"] = c.id;
   out["name"] = c.name;
   out["kind"] = c.kind;
@@ -244,7 +245,7 @@ Json category_json(const Category& c) {
 }
 
 Json goal_json(const Goal& g) {
-  Json out = Json::object();
+  Json out = json_object_with_room(5);
   out["id"] = g.id;
   out["name"] = g.name;
   out["target"] = g.target;
@@ -254,7 +255,7 @@ Json goal_json(const Goal& g) {
 }
 
 Json bill_json(const Bill& b) {
-  Json out = Json::object();
+  Json out = json_object_with_room(9);
   out["id"] = b.id;
   out["name"] = b.name;
   out["amount"] = b.amount;

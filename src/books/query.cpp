@@ -203,6 +203,31 @@ void read_tx_row(SQLite::Statement& q, TxRow& row) {
   read_text(q, 15, row.reference);
 }
 
+std::string transactions_text(Db& db, const TxFilter& filter) {
+  JsonText out(64 * 1024);
+  out.raw("[");
+  visit_transactions(db, filter, [&](const TxRow& row) {
+    out.raw("{\"id\":").integer(row.id);
+    out.raw(",\"date\":").text(row.date);
+    out.raw(",\"kind\":").text(row.kind);
+    out.raw(",\"amount\":").integer(row.amount);
+    out.raw(",\"fee\":").integer(row.fee);
+    out.raw(",\"account_id\":").integer(row.account_id);
+    out.raw(",\"account\":").text(row.account);
+    out.raw(",\"to_account_id\":").optional_integer(row.to_account_id);
+    out.raw(",\"to_account\":").optional_text(row.to_account);
+    out.raw(",\"category_id\":").optional_integer(row.category_id);
+    out.raw(",\"category\":").optional_text(row.category);
+    out.raw(",\"color\":").optional_text(row.color);
+    out.raw(",\"scope\":").text(row.scope);
+    out.raw(",\"payee\":").text(row.payee);
+    out.raw(",\"note\":").text(row.note);
+    out.raw(",\"reference\":").optional_text(row.reference);
+    out.raw("},");
+  });
+  return out.close(']').take();
+}
+
 Json tx_row_json(const TxRow& row) {
   Json out = json_object_with_room(16);
   out["id"] = row.id;

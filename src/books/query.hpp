@@ -80,4 +80,7 @@ void read_tx_row(SQLite::Statement& q, TxRow& row);
 
 Json tx_row_json(const TxRow& row);
 
+// The rows of `visit_transactions` as the reply's JSON text: a list of `tx_row_json` records.
+std::string transactions_text(Db& db, const TxFilter& filter);
+
 }  // namespace tindo

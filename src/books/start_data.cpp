@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/json_reply.hpp"
 #include "books/lists.hpp"
 #include "books/locale.hpp"
 #include "books/profile.hpp"
@@ -9,12 +10,13 @@
 namespace tindo {
 
 Json bootstrap(Db& db, const std::string& today) {
-  apply_locale(db);
+  const Locale locale = apply_locale(db);
   // Any row answers the question; no need to count them all.
   Query q(db, "SELECT EXISTS (SELECT 1 FROM transactions)");
   q.executeStep();
   const bool has_transactions = q.getColumn(0).getInt64() != 0;
-  Json out = Json::object();
+  // Room for every member, so that no list is copied as the object grows.
+  Json out = json_object_with_room(8);
   out["accounts"] = json_list(list_accounts(db), account_balance_json);
   out["categories"] = json_list(list_categories(db), category_json);
   out["goals"] = json_list(list_goals(db), goal_json);
@@ -22,7 +24,7 @@ Json bootstrap(Db& db, const std::string& today) {
   out["today"] = today;
   out["has_transactions"] = has_transactions;
   out["business"] = profile_json(load_profile(db));
-  out["locale"] = locale_json(load_locale(db));
+  out["locale"] = locale_json(locale);
   return out;
 }
 

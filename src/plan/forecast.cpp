@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/error.hpp"
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
 #include "base/text.hpp"
@@ -34,21 +35,6 @@ constexpr int64_t kMaxRepeats = 600;
 constexpr size_t kEventSentences = 8;
 // The widest year a date text of the books can carry.
 constexpr int64_t kMaxYear = 999999;
-
-// A bill as the engine counts it.
-struct PlannedBill {
-  std::string name;
-  int64_t amount = 0;
-  int64_t repeat_months = 0;
-  Date next_due;
-  std::string what_if_label;  // the owner's name for a cost tried out
-};
-
-struct OwedDue {
-  std::string client;
-  int64_t outstanding = 0;
-  Date due;
-};
 
 int64_t sum_spending(Db& db, const Date& first, const Date& last) {
   Query q(db, kEverydaySpending);
@@ -176,14 +162,14 @@ std::vector<Sentence> forecast_sentences(const Forecast& f) {
 }
 
 Json point_json(const ForecastPoint& p) {
-  Json out = Json::object();
+  Json out = json_object_with_room(2);
   out["date"] = date_text(p.date);
   out["balance"] = p.balance;
   return out;
 }
 
 Json event_json(const ForecastEvent& e) {
-  Json out = Json::object();
+  Json out = json_object_with_room(6);
   out["date"] = date_text(e.date);
   out["kind"] = e.kind == ForecastEventKind::Owed ? "owed" : "bill";
   out["name"] = e.name;
@@ -224,26 +210,33 @@ std::optional<Date> add_months_checked(const Date& first, int64_t months) {
   return Date{y, month, std::min(first.day, days_in_month(y, month))};
 }
 
-Forecast build_forecast(Db& db, const Date& today, int64_t days, bool include_owed,
-                        const std::optional<WhatIf>& what_if) {
+ForecastBooks read_forecast_books(Db& db, const Date& today) {
+  ForecastBooks books;
+  for (const AccountBalance& a : list_accounts(db)) {
+    books.start_balance = checked_add(books.start_balance, a.balance);
+  }
+  books.bills = planned_bills(db);
+  books.owed = owed_dues(db, today);
+  books.spent = sum_spending(db, add_days(today, -(kSpendingWindowDays - 1)), today);
+  return books;
+}
+
+Forecast walk_forecast(const ForecastBooks& books, const Date& today, int64_t days,
+                       bool include_owed, const std::optional<WhatIf>& what_if) {
   Forecast f;
   f.today = today;
   f.include_owed = include_owed;
-  for (const AccountBalance& a : list_accounts(db)) {
-    f.start_balance = checked_add(f.start_balance, a.balance);
-  }
-  std::vector<PlannedBill> bills = planned_bills(db);
-  const std::vector<OwedDue> owed = owed_dues(db, today);
-  if (what_if) bills.push_back(what_if_bill(*what_if, today));
+  f.start_balance = books.start_balance;
+  std::optional<PlannedBill> tried;
+  if (what_if) tried = what_if_bill(*what_if, today);
 
-  const int64_t spent = sum_spending(db, add_days(today, -(kSpendingWindowDays - 1)), today);
-  f.daily_spend = spent / kSpendingWindowDays;
+  f.daily_spend = books.spent / kSpendingWindowDays;
   const int64_t each_day = std::max<int64_t>(f.daily_spend, 0);
 
   f.days = std::clamp(days, kMinDays, kMaxDays);
   const Date last = add_days(today, f.days);
 
-  for (const OwedDue& o : owed) {
+  for (const OwedDue& o : books.owed) {
     if (o.due < today) {
       f.late_owed_not_counted = checked_add(f.late_owed_not_counted, o.outstanding);
     } else if (include_owed && o.due <= last) {
@@ -251,7 +244,8 @@ Forecast build_forecast(Db& db, const Date& today, int64_t days, bool include_ow
           ForecastEvent{o.due, ForecastEventKind::Owed, o.client, o.outstanding, 0, false, ""});
     }
   }
-  for (const PlannedBill& b : bills) add_bill_events(b, today, last, f.events);
+  for (const PlannedBill& b : books.bills) add_bill_events(b, today, last, f.events);
+  if (tried) add_bill_events(*tried, today, last, f.events);
   std::stable_sort(f.events.begin(), f.events.end(), event_before);
 
   int64_t balance = f.start_balance;
@@ -280,8 +274,13 @@ Forecast build_forecast(Db& db, const Date& today, int64_t days, bool include_ow
   return f;
 }
 
+Forecast build_forecast(Db& db, const Date& today, int64_t days, bool include_owed,
+                        const std::optional<WhatIf>& what_if) {
+  return walk_forecast(read_forecast_books(db, today), today, days, include_owed, what_if);
+}
+
 Json forecast_json(const Forecast& f) {
-  Json out = Json::object();
+  Json out = json_object_with_room(13);
   out["today"] = date_text(f.today);
   out["days"] = f.days;
   out["include_owed"] = f.include_owed;

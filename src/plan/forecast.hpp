@@ -57,6 +57,38 @@ struct Forecast {
   std::vector<std::string> sentences;    // the same in English
 };
 
+// A bill as the engine counts it.
+struct PlannedBill {
+  std::string name;
+  int64_t amount = 0;
+  int64_t repeat_months = 0;
+  Date next_due;
+  std::string what_if_label;  // the owner's name for a cost tried out
+};
+
+struct OwedDue {
+  std::string client;
+  int64_t outstanding = 0;
+  Date due;
+};
+
+// What a forecast reads from the books; read once, it can be walked several ways.
+struct ForecastBooks {
+  int64_t start_balance = 0;  // every active account today
+  std::vector<PlannedBill> bills;
+  std::vector<OwedDue> owed;  // outstanding, with a readable due date
+  int64_t spent = 0;          // everyday spending over the last 30 days
+};
+
+// Reads only; the caller holds the database mutex. Throws Error("That amount is too large")
+// for sums past 64 bits, and SQLite's message for a failed read.
+ForecastBooks read_forecast_books(Db& db, const Date& today);
+
+// The forecast of `books` as `build_forecast` describes it; reads nothing. Throws its what-if
+// and sum sentences.
+Forecast walk_forecast(const ForecastBooks& books, const Date& today, int64_t days,
+                       bool include_owed, const std::optional<WhatIf>& what_if);
+
 // The balance over the `days` after `today` (clamped to 1..366): accounts now, less everyday
 // spending, less active bills and their repeats, plus money owed when `include_owed`, with
 // `what_if` counted as one more bill. Reads only; the caller holds the database mutex.

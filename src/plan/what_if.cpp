@@ -14,9 +14,11 @@ constexpr int64_t kWhatIfDays = 60;
 
 WhatIfForecast forecast_what_if(Db& db, const Date& today, bool include_owed,
                                 const WhatIf& what_if) {
-  const Forecast plain = build_forecast(db, today, kWhatIfDays, include_owed, std::nullopt);
+  // Both forecasts walk the same books.
+  const ForecastBooks books = read_forecast_books(db, today);
+  const Forecast plain = walk_forecast(books, today, kWhatIfDays, include_owed, std::nullopt);
   WhatIfForecast out;
-  out.forecast = build_forecast(db, today, kWhatIfDays, include_owed, what_if);
+  out.forecast = walk_forecast(books, today, kWhatIfDays, include_owed, what_if);
   out.sentence_lines = what_if_sentences(plain, out.forecast, what_if);
   for (const std::string& text : sentence_texts(out.sentence_lines)) {
     out.sentence += (out.sentence.empty() ? "" : " ") + text;

@@ -94,7 +94,14 @@ std::string error_envelope(const std::string& error) {
 std::string Bridge::reply_envelope(const Reply& reply) {
   if (!reply.ok) return error_envelope(reply.error);
   try {
-    if (!reply.text.empty()) return "{\"ok\":" + reply.text + "}";
+    if (!reply.text.empty()) {
+      // Room for the whole envelope at once: a large text copied into a string that has to
+      // grow again for its last byte costs more than writing the text did.
+      std::string out;
+      out.reserve(reply.text.size() + 7);
+      out.append("{\"ok\":").append(reply.text).append("}");
+      return out;
+    }
     // The value is written straight into the envelope's text: a copy of a large reply into an
     // envelope object would cost as much as building it.
     return "{\"ok\":" + reply.value.dump(-1, ' ', false, Json::error_handler_t::replace) + "}";

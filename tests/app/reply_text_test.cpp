@@ -217,7 +217,8 @@ TEST_F(ReplyTextTest, EveryByteToEscapeIsWrittenAsTheLibraryWritesIt) {
   const struct {
     const char* command;
     nlohmann::json args;
-    const char* store;  // puts ?1 into one text the reply shows
+    const char* store;       // puts ?1 into one text the reply shows
+    bool only_utf8 = false;  // the text reaches the reply through JSON, which must be UTF-8
   } fields[] = {
       {"owed", nlohmann::json::object(), "UPDATE receivables SET description = ?1 WHERE id = 1"},
       {"credit_book", nlohmann::json::object(), "UPDATE clients SET name = ?1 WHERE id = 1"},
@@ -225,6 +226,9 @@ TEST_F(ReplyTextTest, EveryByteToEscapeIsWrittenAsTheLibraryWritesIt) {
       {"list_transactions",
        {{"filter", {{"from", "2025-03-01"}, {"to", "2025-03-31"}}}},
        "UPDATE transactions SET note = ?1 WHERE id = 2"},
+      // The edit's snapshots carry the byte into the newest entry's summary and changes; a
+      // snapshot that is no UTF-8 is no JSON and shows nothing.
+      {"history", nlohmann::json::object(), "UPDATE clients SET name = ?1 WHERE id = 1", true},
   };
   std::vector<std::string> bytes;
   for (int b = 0x00; b <= 0x1f; ++b) bytes.emplace_back(1, static_cast<char>(b));
@@ -232,6 +236,7 @@ TEST_F(ReplyTextTest, EveryByteToEscapeIsWrittenAsTheLibraryWritesIt) {
   bytes.emplace_back("\x80");
   for (const auto& field : fields) {
     for (const std::string& stored : bytes) {
+      if (field.only_utf8 && stored == "\x80") continue;
       SCOPED_TRACE(std::string(field.command) + " with byte " +
                    std::to_string(static_cast<unsigned char>(stored[0])));
       SQLite::Statement q(db(), field.store);

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/json_reply.hpp"
+
 namespace tindo {
 namespace {
 
@@ -56,6 +58,41 @@ TEST(Sentence, JsonMarksNamesDatesAndCounts) {
                 "values": {"m": {"month": "2026-06"}, "d": {"long_date": "2026-12-31"}}})"));
   EXPECT_EQ(sentence_json(counted_sentence("{n} time", "{n} times", 2)),
             Json::parse(R"({"key": "{n} time", "values": {}, "count": 2, "other": "{n} times"})"));
+}
+
+// The sentence written as text has the bytes of its tree's dump, as the bridge writes it.
+TEST(Sentence, TextIsWhatTheTreeDumps) {
+  struct Case {
+    const char* name;
+    Sentence s;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"no values", sentence("Saved."), R"({"key":"Saved.","values":{}})"},
+      {"every kind",
+       sentence("{a}{b}{c}{d}{e}", {{"a", "x"},
+                                    {"b", "Cash", SlotKind::Name},
+                                    {"c", "2026-03-07", SlotKind::Date},
+                                    {"d", "2026-06", SlotKind::Month},
+                                    {"e", "2026-12-31", SlotKind::LongDate}}),
+       R"({"key":"{a}{b}{c}{d}{e}","values":{"a":"x","b":{"name":"Cash"},)"
+       R"("c":{"date":"2026-03-07"},"d":{"month":"2026-06"},"e":{"long_date":"2026-12-31"}}})"},
+      {"counted", counted_sentence("{n} day", "{n} days", -3, {{"x", ""}}),
+       R"({"key":"{n} day","values":{"x":""},"count":-3,"other":"{n} days"})"},
+      {"a repeated slot keeps its first place and takes its last value",
+       sentence("{a}{b}", {{"a", "1"}, {"b", "2"}, {"a", "3", SlotKind::Name}}),
+       R"({"key":"{a}{b}","values":{"a":{"name":"3"},"b":"2"}})"},
+      {"escapes and bytes that are no UTF-8",
+       sentence("\"{q}\"\t", {{"q\n", "\xC3\xA9\x01\xFF", SlotKind::Name}}),
+       "{\"key\":\"\\\"{q}\\\"\\t\",\"values\":{\"q\\n\":{\"name\":\"\xC3\xA9\\u0001\xEF\xBF\xBD\"}"
+       "}}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JsonText out(16);
+    EXPECT_EQ(out.sentence(c.s).take(), c.text);
+    EXPECT_EQ(sentence_json(c.s).dump(-1, ' ', false, Json::error_handler_t::replace), c.text);
+  }
 }
 
 }  // namespace

@@ -260,6 +260,19 @@ TEST_F(HistoryTest, SnapshotsReadAsTheyAlwaysDid) {
       {R"({"name":"A","target":18446744073709551615})", R"({"name":"A","target":-5})", "A",
        R"([{"field":"Target","before":"UGX 0","after":"-UGX 5"}])"},
       {"7", "null", "", "[]"},
+      // The same value written two ways is no change; an integer and a real always differ.
+      {R"({"name":"A","note":"\u0041","phone":{"a":1,"b":[2]}})",
+       R"({ "name" : "\u0041" , "note":"A","phone":{"b":[2],"a":1}})", "A", "[]"},
+      {R"({"name":"A","target":-0,"saved":5})", R"({"name":"A","target":0,"saved":5.0})", "A",
+       R"([{"field":"Saved","before":"UGX 5","after":"UGX 0"}])"},
+      {R"({"name":"Mama \"K\"\n\u00e9","note":[1,{"x":"}"}]})",
+       R"({"name":"Nakato \u2013 \ud83d\ude00","note":null})",
+       "Nakato \xE2\x80\x93 \xF0\x9F\x98\x80",
+       R"j([{"field":"Note","before":"[1,{\"x\":\"}\"}]","after":"(none)"},)j"
+       R"j({"field":"Name","before":"Mama \"K\"\n\u00e9","after":"Nakato \u2013 \ud83d\ude00"}])j"},
+      {"{\"name\":\"\xC3\xA9\",\"archived\":0}", "{\"name\":\"\xC3\xA9\",\"archived\":true}",
+       "\xC3\xA9", R"([{"field":"Hidden","before":"No","after":"No"}])"},
+      {"{\"name\":\"\xFF\"}", R"({"name":"B"})", "B", "[]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
@@ -286,6 +299,60 @@ TEST_F(HistoryTest, OnlyADeletedTransactionWithAFreeIdCanBePutBack) {
 
   add_row("delete", "goals", 1, R"({"name":"x"})", nullptr);
   EXPECT_EQ(newest()["can_restore"], false);
+}
+
+// The page as the tree of JSON values wrote it, before it was written as text.
+Json tree_page(const HistoryPage& page) {
+  Json entries = Json::array();
+  for (const HistoryEntry& e : page.entries) {
+    Json changes = Json::array();
+    for (const FieldChange& c : e.changes) {
+      Json change = {{"field", c.field}, {"before", c.before}, {"after", c.after}};
+      if (c.date) change["date"] = true;
+      changes.push_back(change);
+    }
+    Json entry = Json::object();
+    entry["id"] = e.id;
+    entry["at"] = e.at;
+    entry["action"] = e.action;
+    entry["tbl"] = e.tbl;
+    entry["what"] = e.what;
+    entry["row_id"] = e.row_id;
+    entry["summary"] = sentence_text(e.summary);
+    entry["summary_line"] = sentence_json(e.summary);
+    entry["changes"] = changes;
+    entry["can_restore"] = e.can_restore;
+    entries.push_back(entry);
+  }
+  Json out = Json::object();
+  out["entries"] = entries;
+  out["more"] = page.more ? Json(*page.more) : Json(nullptr);
+  return out;
+}
+
+TEST_F(HistoryTest, PageTextIsWhatTheTreeWrote) {
+  db().exec("INSERT INTO clients(name) VALUES ('Kato \"the\" \\ one\t')");
+  const int64_t tx = record(Tx("2025-03-01", "expense", 10, kCash));
+  ok("delete_transaction", {{"id", tx}});
+  add_row("edit", "transactions", 3,
+          R"({"date":"2025-01-05","kind":"income","amount":5,"payee":"a\u0000b","account_id":1})",
+          "{\"date\":\"2025-01-06\",\"kind\":\"x\",\"amount\":-5,\"payee\":\"\xC5\x8B\","
+          "\"account_id\":2}");
+  add_row("add", "receivables", 4, nullptr,
+          R"({"client_id":1,"description":"</script>","amount":9,"due_date":"2025-04-01"})");
+  add_row("edit", "goals", 5, R"({"name":"G","archived":0,"due_date":null})",
+          R"({"name":"G","archived":1,"due_date":"2025-06-30"})");
+  add_row("add", "\xFF\"odd", 6, nullptr, "not json");
+  for (int i = 0; i < 70; ++i) add_goal(i);
+  for (const auto& filter : {std::optional<std::string>(), std::optional<std::string>("goals")}) {
+    const HistoryPage first = history_page(db(), std::nullopt, filter);
+    const HistoryPage older = history_page(db(), first.more, filter);
+    for (const HistoryPage* page : {&first, &older}) {
+      SCOPED_TRACE(page->entries.size());
+      EXPECT_EQ(history_page_text(*page),
+                tree_page(*page).dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+  }
 }
 
 TEST(HistoryValues, JsonTextAndKindWord) {

@@ -162,6 +162,29 @@ TEST_F(ListTransactionsTest, RowsCarryNamesAndNulls) {
   EXPECT_EQ(food[0]["color"], "#f59e0b");
 }
 
+// The list written as text has the bytes the tree of its rows dumps to, tricky texts included.
+TEST_F(ListTransactionsTest, ListTextIsWhatTheTreeWrote) {
+  db().exec("UPDATE accounts SET name = 'Cash \"box\" \\ \xC5\x8B' WHERE id = 1");
+  db().exec("UPDATE categories SET name = 'Tab\there' WHERE id = 2");
+  // Written past the transaction writer's checks, as books from elsewhere may hold them.
+  db().exec(
+      "UPDATE transactions SET payee = '\x01\x1F\x7F</x>', note = 'line\nbreak "
+      "\xF0\x9F\x98\x80', ref = 'r\"1' WHERE id = 3");
+  db().exec("UPDATE transactions SET payee = '\xFF\xFE bad' WHERE id = 4");
+  const json filters[] = {json::object(),
+                          {{"from", "2026-11-01"}, {"to", "2026-11-30"}},
+                          {{"kind", "transfer"}},
+                          {{"search", "no such payee"}}};
+  for (const json& filter : filters) {
+    SCOPED_TRACE(filter.dump());
+    const TxFilter f = read_tx_filter(filter);
+    Json tree = Json::array();
+    for (const TxRow& row : query_transactions(db(), f)) tree.push_back(tx_row_json(row));
+    EXPECT_EQ(transactions_text(db(), f),
+              tree.dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
+}
+
 TEST_F(ListTransactionsTest, DefaultLimitIsAThousand) {
   db().exec("BEGIN");
   for (int i = 0; i < 1100; ++i) add("2025-01-01", "expense", 1, kCash, {}, {}, "personal", "", "");
