@@ -131,8 +131,9 @@ std::filesystem::path chosen_destination(const std::string& destination) {
   return path;
 }
 
-std::filesystem::path claim_downloads_file(const std::string& name) {
-  return claim_free_file(checked_destination(downloads_folder() / name));
+std::filesystem::path write_downloads_file(const std::string& name,
+                                           const std::function<void(FileSink&)>& fill) {
+  return write_new_file(checked_destination(downloads_folder() / name), 0600, fill);
 }
 
 void write_to_user_path(const std::string& destination, std::string_view bytes) {

@@ -20,6 +20,17 @@ namespace tindo {
 namespace fs = std::filesystem;
 namespace {
 
+// `wanted`, or its `n`th free-name variant: "-2", "-3", … before the extension.
+fs::path numbered_name(const fs::path& wanted, int n) {
+  if (n == 1) return wanted;
+  fs::path path = wanted;
+  path.replace_filename(wanted.stem().string() + "-" + std::to_string(n) +
+                        wanted.extension().string());
+  return path;
+}
+
+constexpr int kMaxFreeNameTries = 1000;
+
 fs::path home_folder() {
   const char* home = std::getenv("HOME");
   return home != nullptr && *home != '\0' ? fs::path(home) : fs::path("/tmp");
@@ -103,13 +114,8 @@ unsigned creation_mode(FileMode mode) {
 }
 
 fs::path claim_free_file(const fs::path& wanted) {
-  constexpr int kMaxTries = 1000;
-  for (int n = 1; n <= kMaxTries; ++n) {
-    fs::path path = wanted;
-    if (n > 1) {
-      path.replace_filename(wanted.stem().string() + "-" + std::to_string(n) +
-                            wanted.extension().string());
-    }
+  for (int n = 1; n <= kMaxFreeNameTries; ++n) {
+    const fs::path path = numbered_name(wanted, n);
     const UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (file.valid()) return path;
     if (errno != EEXIST) throw Error(system_message(errno));
@@ -157,6 +163,9 @@ constexpr char kTemporarySuffix[] = ".writing";
 // The name an unnamed temporary takes for its last moment before the rename. It is locked from
 // before it has a name, so one found unlocked is always a kill's leftover.
 constexpr char kNamedAtEndSuffix[] = ".whole";
+// The rollback journal SQLite keeps beside a file it fills by name (VACUUM INTO), for as long
+// as it writes.
+constexpr char kJournalSuffix[] = "-journal";
 // A named temporary younger than this may belong to a writer about to take its lock.
 constexpr time_t kEndedTemporaryAge = 60;
 
@@ -171,11 +180,17 @@ void remove_ended_temporaries(const fs::path& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
     const std::string name = entry.path().filename().string();
-    const bool named_at_end = name.ends_with(kNamedAtEndSuffix);
-    if (!name.starts_with(kTemporaryPrefix) ||
-        !(named_at_end || name.ends_with(kTemporarySuffix))) {
+    if (!name.starts_with(kTemporaryPrefix)) continue;
+    if (name.ends_with(kJournalSuffix)) {
+      // A journal outlives its temporary only when a kill ended the library's write.
+      const std::string of = entry.path().string();
+      const std::string temporary = of.substr(0, of.size() - std::strlen(kJournalSuffix));
+      struct stat info {};
+      if (::lstat(temporary.c_str(), &info) != 0 && errno == ENOENT) ::unlink(of.c_str());
       continue;
     }
+    const bool named_at_end = name.ends_with(kNamedAtEndSuffix);
+    if (!(named_at_end || name.ends_with(kTemporarySuffix))) continue;
     const UniqueFd file(
         ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat info {};
@@ -185,6 +200,7 @@ void remove_ended_temporaries(const fs::path& folder) {
       continue;
     }
     ::unlink(entry.path().c_str());
+    ::unlink((entry.path().string() + kJournalSuffix).c_str());
   }
 }
 
@@ -218,10 +234,15 @@ fs::path name_unnamed_file(int fd, const fs::path& folder) {
   throw Error(system_message(EEXIST));
 }
 
-}  // namespace
+// How a filled temporary takes its place: given the open file, its name when it has one, and
+// the function that gives it one.
+using Settle = std::function<void(int fd, const std::optional<fs::path>& name,
+                                  const std::function<fs::path()>& give_name)>;
 
-void write_through_temporary(const fs::path& path, const std::optional<fs::path>& sibling,
-                             unsigned mode, const std::function<void(FileSink&)>& fill) {
+// Fills a new temporary beside `path` (or at `sibling`) through `fill`, gives it `mode` and
+// flushes it; `settle` then puts it in place. Any failure removes the temporary.
+void fill_temporary(const fs::path& path, const std::optional<fs::path>& sibling, unsigned mode,
+                    const std::function<void(FileSink&)>& fill, const Settle& settle) {
   constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   const auto permissions = static_cast<mode_t>(mode);
   const fs::path folder = path.parent_path();
@@ -246,7 +267,7 @@ void write_through_temporary(const fs::path& path, const std::optional<fs::path>
     // Held until the file is closed: the temporary is in use, whatever name it gets.
     ::flock(file.get(), LOCK_EX);
   }
-  const auto give_name = [&]() -> fs::path {
+  const std::function<fs::path()> give_name = [&]() -> fs::path {
     if (!temporary) temporary = name_unnamed_file(file.get(), folder);
     return *temporary;
   };
@@ -259,14 +280,50 @@ void write_through_temporary(const fs::path& path, const std::optional<fs::path>
     FileSink sink(file.get(), give_name);
     fill(sink);
     if (::fsync(file.get()) != 0) throw Error(system_message(errno));
-    // Named only now, after its bytes are on the disk, and renamed at once.
-    if (::rename(give_name().c_str(), path.c_str()) != 0) throw Error(system_message(errno));
+    settle(file.get(), temporary, give_name);
   } catch (...) {
     if (temporary) ::unlink(temporary->c_str());
     throw;
   }
-  // Makes the rename itself durable.
+  // Makes the new name durable.
   sync_folder(folder);
+}
+
+}  // namespace
+
+void write_through_temporary(const fs::path& path, const std::optional<fs::path>& sibling,
+                             unsigned mode, const std::function<void(FileSink&)>& fill) {
+  fill_temporary(path, sibling, mode, fill,
+                 [&](int, const std::optional<fs::path>&, const std::function<fs::path()>& name) {
+                   // Named only now, after its bytes are on the disk, and renamed at once.
+                   if (::rename(name().c_str(), path.c_str()) != 0) {
+                     throw Error(system_message(errno));
+                   }
+                 });
+}
+
+fs::path write_new_file(const fs::path& wanted, unsigned mode,
+                        const std::function<void(FileSink&)>& fill) {
+  fs::path placed;
+  const auto link_free_name = [&](int fd, const std::optional<fs::path>& name,
+                                  const std::function<fs::path()>&) {
+    // A link never replaces what is there: a taken name answers EEXIST and the next is tried.
+    // An unnamed file is linked through its descriptor.
+    const std::string from = name ? name->string() : "/proc/self/fd/" + std::to_string(fd);
+    for (int n = 1; n <= kMaxFreeNameTries; ++n) {
+      const fs::path path = numbered_name(wanted, n);
+      if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), name ? 0 : AT_SYMLINK_FOLLOW) ==
+          0) {
+        placed = path;
+        if (name) ::unlink(name->c_str());
+        return;
+      }
+      if (errno != EEXIST) throw Error(system_message(errno));
+    }
+    throw Error(system_message(EEXIST));
+  };
+  fill_temporary(wanted, std::nullopt, mode, fill, link_free_name);
+  return placed;
 }
 
 void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode mode) {

@@ -93,6 +93,14 @@ void write_through_temporary(const std::filesystem::path& path,
                              const std::optional<std::filesystem::path>& sibling, unsigned mode,
                              const std::function<void(FileSink&)>& fill);
 
+// Writes a new file at `wanted` or, when that name is taken, at the first free name with
+// "-2", "-3", … before its extension, as write_through_temporary writes (without `sibling`),
+// except that the file takes its name only once it is whole and never over another file: an
+// interrupted write leaves no file under any of those names. Answers the path written.
+// Throws Error with the system's message, or what `fill` throws.
+std::filesystem::path write_new_file(const std::filesystem::path& wanted, unsigned mode,
+                                     const std::function<void(FileSink&)>& fill);
+
 // Makes the names in `folder` (a rename, a new link) durable. A failure is not reported:
 // it changes nothing the caller could act on.
 void sync_folder(const std::filesystem::path& folder);
