@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/files.hpp"
-
 namespace tindo {
+
+class FileSink;
 
 // The local minute stamp for default file names, "%Y%m%d-%H%M".
 std::string file_stamp();
@@ -44,9 +44,9 @@ std::filesystem::path checked_destination(const std::filesystem::path& path);
 // a folder, or a link to one) with "Choose a file to save to: … is not a file."
 std::filesystem::path chosen_destination(const std::string& destination);
 
-// A new private file (0600) in the Downloads folder under `name`, or the first free name after
-// it, filled by `fill` and named only once whole (see write_new_file), checked as above.
-// Answers the path written. Throws the system's message, or what `fill` throws.
+// A new file in the Downloads folder under `name`, or the first free name after it, checked
+// as above and written by write_new_file (mode 0600), so an interrupted write leaves nothing
+// there. Answers the path written. Throws the system's message or what `fill` throws.
 std::filesystem::path write_downloads_file(const std::string& name,
                                            const std::function<void(FileSink&)>& fill);
 

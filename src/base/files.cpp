@@ -20,6 +20,17 @@ namespace tindo {
 namespace fs = std::filesystem;
 namespace {
 
+// `wanted`, or its `n`th free-name variant: "-2", "-3", … before the extension.
+fs::path numbered_name(const fs::path& wanted, int n) {
+  if (n == 1) return wanted;
+  fs::path path = wanted;
+  path.replace_filename(wanted.stem().string() + "-" + std::to_string(n) +
+                        wanted.extension().string());
+  return path;
+}
+
+constexpr int kMaxFreeNameTries = 1000;
+
 fs::path home_folder() {
   const char* home = std::getenv("HOME");
   return home != nullptr && *home != '\0' ? fs::path(home) : fs::path("/tmp");
@@ -102,30 +113,14 @@ unsigned creation_mode(FileMode mode) {
   return mode == FileMode::Private ? 0600 : mode == FileMode::Program ? 0755 : 0666;
 }
 
-namespace {
-
-// Tries `wanted`, then "-2", "-3", … before its extension, until `take` takes one; `take`
-// answers false only when that name is in use (and leaves errno as the system set it).
-fs::path first_free_name(const fs::path& wanted, const std::function<bool(const fs::path&)>& take) {
-  constexpr int kMaxTries = 1000;
-  for (int n = 1; n <= kMaxTries; ++n) {
-    fs::path path = wanted;
-    if (n > 1) {
-      path.replace_filename(wanted.stem().string() + "-" + std::to_string(n) +
-                            wanted.extension().string());
-    }
-    if (take(path)) return path;
+fs::path claim_free_file(const fs::path& wanted) {
+  for (int n = 1; n <= kMaxFreeNameTries; ++n) {
+    const fs::path path = numbered_name(wanted, n);
+    const UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (file.valid()) return path;
     if (errno != EEXIST) throw Error(system_message(errno));
   }
   throw Error(system_message(EEXIST));
-}
-
-}  // namespace
-
-fs::path claim_free_file(const fs::path& wanted) {
-  return first_free_name(wanted, [](const fs::path& path) {
-    return UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)).valid();
-  });
 }
 
 void write_all(int fd, std::span<const uint8_t> bytes) {
@@ -168,6 +163,9 @@ constexpr char kTemporarySuffix[] = ".writing";
 // The name an unnamed temporary takes for its last moment before the rename. It is locked from
 // before it has a name, so one found unlocked is always a kill's leftover.
 constexpr char kNamedAtEndSuffix[] = ".whole";
+// The rollback journal SQLite keeps beside a file it fills by name (VACUUM INTO), for as long
+// as it writes.
+constexpr char kJournalSuffix[] = "-journal";
 // A named temporary younger than this may belong to a writer about to take its lock.
 constexpr time_t kEndedTemporaryAge = 60;
 
@@ -182,11 +180,17 @@ void remove_ended_temporaries(const fs::path& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
     const std::string name = entry.path().filename().string();
-    const bool named_at_end = name.ends_with(kNamedAtEndSuffix);
-    if (!name.starts_with(kTemporaryPrefix) ||
-        !(named_at_end || name.ends_with(kTemporarySuffix))) {
+    if (!name.starts_with(kTemporaryPrefix)) continue;
+    if (name.ends_with(kJournalSuffix)) {
+      // A journal outlives its temporary only when a kill ended the library's write.
+      const std::string of = entry.path().string();
+      const std::string temporary = of.substr(0, of.size() - std::strlen(kJournalSuffix));
+      struct stat info {};
+      if (::lstat(temporary.c_str(), &info) != 0 && errno == ENOENT) ::unlink(of.c_str());
       continue;
     }
+    const bool named_at_end = name.ends_with(kNamedAtEndSuffix);
+    if (!(named_at_end || name.ends_with(kTemporarySuffix))) continue;
     const UniqueFd file(
         ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat info {};
@@ -196,6 +200,7 @@ void remove_ended_temporaries(const fs::path& folder) {
       continue;
     }
     ::unlink(entry.path().c_str());
+    ::unlink((entry.path().string() + kJournalSuffix).c_str());
   }
 }
 
@@ -229,14 +234,18 @@ fs::path name_unnamed_file(int fd, const fs::path& folder) {
   throw Error(system_message(EEXIST));
 }
 
-// Fills a new temporary in `folder` as write_through_temporary describes, flushes it, and
-// hands its name to `publish`, which gives the file its final name. A failure, in `fill` or
-// in `publish`, leaves no temporary.
-void fill_temporary(const fs::path& folder, const std::optional<fs::path>& sibling, unsigned mode,
-                    const std::function<void(FileSink&)>& fill,
-                    const std::function<void(const fs::path&)>& publish) {
+// How a filled temporary takes its place: given the open file, its name when it has one, and
+// the function that gives it one.
+using Settle = std::function<void(int fd, const std::optional<fs::path>& name,
+                                  const std::function<fs::path()>& give_name)>;
+
+// Fills a new temporary beside `path` (or at `sibling`) through `fill`, gives it `mode` and
+// flushes it; `settle` then puts it in place. Any failure removes the temporary.
+void fill_temporary(const fs::path& path, const std::optional<fs::path>& sibling, unsigned mode,
+                    const std::function<void(FileSink&)>& fill, const Settle& settle) {
   constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   const auto permissions = static_cast<mode_t>(mode);
+  const fs::path folder = path.parent_path();
   UniqueFd file;
   std::optional<fs::path> temporary;  // the temporary's name, once it has one
   if (sibling) {
@@ -258,7 +267,7 @@ void fill_temporary(const fs::path& folder, const std::optional<fs::path>& sibli
     // Held until the file is closed: the temporary is in use, whatever name it gets.
     ::flock(file.get(), LOCK_EX);
   }
-  const auto give_name = [&]() -> fs::path {
+  const std::function<fs::path()> give_name = [&]() -> fs::path {
     if (!temporary) temporary = name_unnamed_file(file.get(), folder);
     return *temporary;
   };
@@ -271,13 +280,12 @@ void fill_temporary(const fs::path& folder, const std::optional<fs::path>& sibli
     FileSink sink(file.get(), give_name);
     fill(sink);
     if (::fsync(file.get()) != 0) throw Error(system_message(errno));
-    // Named only now, after its bytes are on the disk, and given its final name at once.
-    publish(give_name());
+    settle(file.get(), temporary, give_name);
   } catch (...) {
     if (temporary) ::unlink(temporary->c_str());
     throw;
   }
-  // Makes the new name itself durable.
+  // Makes the new name durable.
   sync_folder(folder);
 }
 
@@ -285,21 +293,37 @@ void fill_temporary(const fs::path& folder, const std::optional<fs::path>& sibli
 
 void write_through_temporary(const fs::path& path, const std::optional<fs::path>& sibling,
                              unsigned mode, const std::function<void(FileSink&)>& fill) {
-  fill_temporary(path.parent_path(), sibling, mode, fill, [&](const fs::path& temporary) {
-    if (::rename(temporary.c_str(), path.c_str()) != 0) throw Error(system_message(errno));
-  });
+  fill_temporary(path, sibling, mode, fill,
+                 [&](int, const std::optional<fs::path>&, const std::function<fs::path()>& name) {
+                   // Named only now, after its bytes are on the disk, and renamed at once.
+                   if (::rename(name().c_str(), path.c_str()) != 0) {
+                     throw Error(system_message(errno));
+                   }
+                 });
 }
 
 fs::path write_new_file(const fs::path& wanted, unsigned mode,
                         const std::function<void(FileSink&)>& fill) {
-  fs::path written;
-  fill_temporary(wanted.parent_path(), std::nullopt, mode, fill, [&](const fs::path& temporary) {
-    // A link never replaces: a name taken meanwhile, even by a link, is passed over.
-    written = first_free_name(
-        wanted, [&](const fs::path& path) { return ::link(temporary.c_str(), path.c_str()) == 0; });
-    ::unlink(temporary.c_str());
-  });
-  return written;
+  fs::path placed;
+  const auto link_free_name = [&](int fd, const std::optional<fs::path>& name,
+                                  const std::function<fs::path()>&) {
+    // A link never replaces what is there: a taken name answers EEXIST and the next is tried.
+    // An unnamed file is linked through its descriptor.
+    const std::string from = name ? name->string() : "/proc/self/fd/" + std::to_string(fd);
+    for (int n = 1; n <= kMaxFreeNameTries; ++n) {
+      const fs::path path = numbered_name(wanted, n);
+      if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), name ? 0 : AT_SYMLINK_FOLLOW) ==
+          0) {
+        placed = path;
+        if (name) ::unlink(name->c_str());
+        return;
+      }
+      if (errno != EEXIST) throw Error(system_message(errno));
+    }
+    throw Error(system_message(EEXIST));
+  };
+  fill_temporary(wanted, std::nullopt, mode, fill, link_free_name);
+  return placed;
 }
 
 void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode mode) {

@@ -93,10 +93,11 @@ void write_through_temporary(const std::filesystem::path& path,
                              const std::optional<std::filesystem::path>& sibling, unsigned mode,
                              const std::function<void(FileSink&)>& fill);
 
-// A new file at `wanted` or, when that name is taken, at the first free name with "-2", "-3",
-// … before its extension, filled by `fill` through a temporary as write_through_temporary
-// fills one: the name appears only once the file is whole, so an interrupted write leaves
-// nothing under it. Answers the path written. Throws as write_through_temporary does.
+// Writes a new file at `wanted` or, when that name is taken, at the first free name with
+// "-2", "-3", … before its extension, as write_through_temporary writes (without `sibling`),
+// except that the file takes its name only once it is whole and never over another file: an
+// interrupted write leaves no file under any of those names. Answers the path written.
+// Throws Error with the system's message, or what `fill` throws.
 std::filesystem::path write_new_file(const std::filesystem::path& wanted, unsigned mode,
                                      const std::function<void(FileSink&)>& fill);
 

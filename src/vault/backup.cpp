@@ -146,33 +146,31 @@ SqliteImage read_locked_backup_file(int fd, uint64_t file_size, const std::strin
 std::string make_backup(VaultState& app, const std::optional<std::string>& dest,
                         const std::optional<std::string>& password) {
   const std::string name = "Tindo-backup-" + file_stamp();
+  // The copy is made beside the place it goes and takes its name only once it is whole: no
+  // copy of the books passes through the cache folder, a failure leaves what was there, and
+  // an interrupted one leaves nothing to see.
   if (password && !password->empty()) {
     // The key is stretched before the books are touched; the books are then sealed
     // straight from memory into the file, so no decrypted copy of them is ever made.
     const LockedBackupKey key = new_locked_backup_key(*password);
     const auto header = locked_backup_header(key);
+    const std::optional<std::filesystem::path> target =
+        dest ? std::optional(chosen_destination(*dest)) : std::nullopt;
     std::lock_guard db_lock(app.db_mutex);
     const BooksImage image = serialize_books(*app.db);
     const auto seal = [&](FileSink& sink) {
       sink.write(header);
       write_sealed(sink, key.key, key.nonce, {}, image.bytes(), kCouldNotLockBackupText);
     };
-    if (!dest) return path_text(write_downloads_file(name + ".tindo", seal));
-    write_through_temporary(chosen_destination(*dest), std::nullopt,
-                            creation_mode(FileMode::OwnerChosen), seal);
+    if (!target) return path_text(write_downloads_file(name + ".tindo", seal));
+    write_through_temporary(*target, std::nullopt, creation_mode(FileMode::OwnerChosen), seal);
     return *dest;
   }
-  if (!dest) {
-    // VACUUM INTO fills the temporary by its name; the copy takes its own name once whole.
-    return path_text(
-        write_downloads_file(name + ".db", [&](FileSink& sink) { vacuum_into(app, sink.name()); }));
-  }
-  // The copy is made beside the chosen place and renamed over it: no copy of the books
-  // passes through the cache folder, and a failure leaves what was there.
-  // VACUUM INTO fills the empty temporary, created new under a fresh name.
+  // VACUUM INTO fills the empty temporary and keeps its mode.
+  const auto copy = [&](FileSink& sink) { vacuum_into(app, sink.name()); };
+  if (!dest) return path_text(write_downloads_file(name + ".db", copy));
   write_through_temporary(chosen_destination(*dest), std::nullopt,
-                          creation_mode(FileMode::OwnerChosen),
-                          [&](FileSink& sink) { vacuum_into(app, sink.name()); });
+                          creation_mode(FileMode::OwnerChosen), copy);
   return *dest;
 }
 

@@ -147,14 +147,19 @@ TEST(InterruptedWrites, TemporariesOfEndedWritersAreRemovedNextTime) {
   const fs::path fresh = make(".tindo-0011223344556677.writing", 0);
   const fs::path in_use = make(".tindo-8899aabbccddeeff.writing", 5);
   const fs::path other = make("notes.writing", 5);
+  // The journals SQLite kept beside temporaries it filled by name go with their temporaries.
+  make(ended.filename().string() + "-journal", 5);
+  make(".tindo-0123456789abcdef.whole-journal", 5);  // its temporary is already gone
+  const fs::path in_use_journal = make(in_use.filename().string() + "-journal", 5);
   // A live writer holds its temporary's lock.
   const UniqueFd holder(::open(in_use.c_str(), O_RDONLY | O_CLOEXEC));
   ASSERT_EQ(::flock(holder.get(), LOCK_EX), 0);
 
   write_file_replacing(folder / "report.csv", "new");
 
-  EXPECT_EQ(names_in(folder), (std::set<std::string>{"report.csv", fresh.filename(),
-                                                     in_use.filename(), other.filename()}));
+  EXPECT_EQ(names_in(folder),
+            (std::set<std::string>{"report.csv", fresh.filename(), in_use.filename(),
+                                   in_use_journal.filename(), other.filename()}));
 
   // A file a library fills by its name keeps the write whole too.
   write_through_temporary(folder / "copy.db", std::nullopt, 0600, [](FileSink& sink) {
@@ -163,7 +168,7 @@ TEST(InterruptedWrites, TemporariesOfEndedWritersAreRemovedNextTime) {
     write_all(named.get(), std::vector<uint8_t>{'d', 'b'});
   });
   EXPECT_EQ(read_file(folder / "copy.db"), "db");
-  EXPECT_EQ(names_in(folder).size(), 5u);
+  EXPECT_EQ(names_in(folder).size(), 6u);
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <set>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/app_state.hpp"
 #include "app/commands.hpp"
@@ -123,6 +127,120 @@ TEST_F(CrashDuringSaves, ProtectedBooksKeepEveryAcknowledgedSave) {
 // of either leaves books that open (with the PIN when they have one) and hold every save.
 TEST_F(CrashDuringSaves, SettingAndRemovingThePinKeepEveryAcknowledgedSave) {
   kill_and_check(4, true);
+}
+
+// The real program writes CSV exports and plain backups, to places the owner chose and to
+// Downloads, again and again, and is killed with SIGKILL at a random moment of them: each file
+// then in those folders is whole, as one finished write made it, and nothing else is there but
+// a temporary the kill ended (with its journal), which the next write in that folder clears.
+class CrashDuringChosenPlaceWrites : public ::testing::Test {
+ protected:
+  static constexpr int kRows = 20000;
+
+  void SetUp() override {
+    std::filesystem::create_directories(chosen_);
+    {
+      ServeProcess tindo(home_.path());
+      ASSERT_TRUE(tindo.running()) << tindo.error_output();
+    }
+    // Books large enough that each write takes a while.
+    auto app = open_app_state(home_.path() / "data" / kAppIdentifier / "tindo.db");
+    app->db->exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO transactions(date, kind, amount, account_id, note) SELECT '2026-01-01', "
+        "'expense', i, 1, hex(randomblob(100)) FROM n");
+  }
+
+  // Each write once; fails the test unless each answers.
+  void write_each(ServeProcess& tindo) {
+    for (const auto& [command, args] : writes_) tindo.ok(command, args);
+  }
+
+  // Every file in `folder` is a whole export or backup or, where `leftovers` allows, a
+  // finished temporary.
+  void expect_only_whole_files(const std::filesystem::path& folder, bool leftovers) const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename();
+      SCOPED_TRACE(name);
+      // A finished temporary, or the journal SQLite kept while it filled one by name.
+      if (name.starts_with(".tindo-") &&
+          (name.ends_with(".whole") || name.ends_with(".whole-journal"))) {
+        EXPECT_TRUE(leftovers) << "a temporary the last write left";
+      } else if (name.ends_with(".csv")) {
+        EXPECT_EQ(read_file(entry.path()), export_text_) << "a mixed or partial export";
+      } else if (name.ends_with(".db")) {
+        expect_whole_backup(entry.path());
+      } else {
+        ADD_FAILURE() << "a file no write makes";
+      }
+    }
+  }
+
+  // The backup opens whole and holds every row.
+  static void expect_whole_backup(const std::filesystem::path& file) {
+    SQLite::Database copy(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement check(copy, "PRAGMA integrity_check");
+    ASSERT_TRUE(check.executeStep());
+    EXPECT_EQ(check.getColumn(0).getString(), "ok");
+    SQLite::Statement count(copy, "SELECT COUNT(*) FROM transactions");
+    ASSERT_TRUE(count.executeStep());
+    EXPECT_EQ(count.getColumn(0).getInt64(), kRows);
+  }
+
+  testing::TempFolder home_;
+  const std::filesystem::path chosen_ = home_.path() / "chosen";
+  const std::filesystem::path downloads_ = home_.path() / "Downloads";
+  const std::filesystem::path csv_ = chosen_ / "books.csv";
+  const std::filesystem::path backup_ = chosen_ / "books.db";
+  const std::vector<std::pair<std::string, json>> writes_ = {
+      {"export_csv", {{"dest", csv_.string()}}},
+      {"backup", {{"dest", backup_.string()}, {"password", nullptr}}},
+      {"export_csv", json::object()},
+      {"backup", {{"password", nullptr}}},
+  };
+  std::string export_text_;
+};
+
+TEST_F(CrashDuringChosenPlaceWrites, AKillLeavesEachFileWholeAndTheNextWriteClearsTheRest) {
+  {
+    ServeProcess tindo(home_.path());
+    ASSERT_TRUE(tindo.running()) << tindo.error_output();
+    write_each(tindo);
+    export_text_ = read_file(csv_).value_or("");
+  }
+  ASSERT_GT(export_text_.size(), size_t{kRows});
+  // A fixed seed: the moments vary with the machine's speed, the checks hold at any moment.
+  std::mt19937 random(777);
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    {
+      ServeProcess tindo(home_.path());
+      ASSERT_TRUE(tindo.running()) << tindo.error_output();
+      std::atomic<bool> first_written{false};
+      const auto life = std::chrono::milliseconds(random() % 400);
+      std::thread killer([&] {
+        while (!first_written.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(life);
+        tindo.kill_now();
+      });
+      for (size_t n = static_cast<size_t>(round);; ++n) {
+        const auto& [command, args] = writes_[n % writes_.size()];
+        const auto answer = tindo.invoke(command, args);
+        if (answer.status != 200 || !answer.body.contains("ok")) break;
+        first_written = true;
+      }
+      first_written = true;
+      killer.join();
+      EXPECT_EQ(tindo.stop(), 128 + SIGKILL);
+    }
+    expect_only_whole_files(chosen_, true);
+    expect_only_whole_files(downloads_, true);
+  }
+  ServeProcess tindo(home_.path());
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  write_each(tindo);
+  expect_only_whole_files(chosen_, false);
+  expect_only_whole_files(downloads_, false);
 }
 
 }  // namespace
