@@ -10,6 +10,8 @@
 
 namespace tindo {
 
+// The owner's own advisor service: its stored address, model and key, its model list, a test.
+
 constexpr char kDefaultAdvisorBaseUrl[] = "http://127.0.0.1:11434/v1";
 constexpr char kDefaultAdvisorModel[] = "llama3.1";
 constexpr char kGeminiHost[] = "generativelanguage.googleapis.com";

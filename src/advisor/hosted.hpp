@@ -13,6 +13,8 @@
 
 namespace tindo {
 
+// The maker's hosted service: its address, this installation's identity, usage and requests.
+
 struct AskServiceStatus {
   bool available = false;  // the hosted base address is valid
   bool on = false;         // available, and the owner has not chosen the own model

@@ -9,6 +9,8 @@
 
 namespace tindo {
 
+// The crypto wrappers: SHA-256, HMAC, ChaCha20-Poly1305, X25519, Ed25519 (OpenSSL), Argon2id.
+
 using Key32 = std::array<uint8_t, 32>;
 using Nonce12 = std::array<uint8_t, 12>;
 using Digest = std::array<uint8_t, 32>;

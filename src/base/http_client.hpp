@@ -12,6 +12,8 @@
 
 namespace tindo {
 
+// The program's one HTTP client (libcurl): requests, responses and the kinds of failure.
+
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {

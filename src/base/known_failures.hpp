@@ -5,6 +5,8 @@
 
 namespace tindo {
 
+// Library and system messages that are no sentence, and the owner's sentences in their place.
+
 constexpr char kDatabaseBusyText[] = "Database is busy, try again";
 constexpr char kDamagedFileText[] = "The data file is damaged. Restore your latest backup.";
 

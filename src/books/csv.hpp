@@ -10,6 +10,8 @@
 
 namespace tindo {
 
+// The transactions as CSV text for the export, and the export's file name.
+
 constexpr char kCsvHeader[] =
     "Date,Type,Amount (UGX),Fee (UGX),Account,To account,Category,Business/Personal,Payee,Note,"
     "Transaction ID";

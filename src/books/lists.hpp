@@ -11,6 +11,8 @@
 
 namespace tindo {
 
+// The books' lists (accounts with balances, categories, goals, bills) and their JSON.
+
 struct AccountBalance {
   int64_t id = 0;
   std::string name;

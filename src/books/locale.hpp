@@ -7,6 +7,8 @@
 
 namespace tindo {
 
+// The owner's currency and language: stored, checked, and published for money texts.
+
 struct Locale {
   std::string currency;
   std::string currency_name;

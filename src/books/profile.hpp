@@ -8,6 +8,8 @@
 
 namespace tindo {
 
+// The business profile: the business's name and kind, its owner, phone and how to pay.
+
 struct Profile {
   std::string name;
   std::string kind;

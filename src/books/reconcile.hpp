@@ -8,6 +8,8 @@
 
 namespace tindo {
 
+// Reconciling an account: its balance against the money counted, and the gap posted.
+
 struct ReconcileResult {
   int64_t expected = 0;  // the books' balance before any post
   int64_t actual = 0;

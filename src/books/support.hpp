@@ -7,6 +7,8 @@
 
 namespace tindo {
 
+// The support contact: the maker's line or the owner's own number, with its WhatsApp link.
+
 constexpr char kAppVersion[] = "2.4.6";
 
 // The maker's support line.

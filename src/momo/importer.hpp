@@ -8,6 +8,8 @@
 
 namespace tindo {
 
+// Saving the checked Mobile Money items as transactions, with their balances and matches.
+
 struct ImportResult {
   int64_t saved = 0;    // items whose transaction was written
   int64_t matched = 0;  // matches carried out

@@ -13,6 +13,8 @@
 
 namespace tindo {
 
+// The business report of the last six whole months: figures, totals and sentences.
+
 struct ReportMonth {
   std::string month;  // "YYYY-MM"
   int64_t business_in = 0;

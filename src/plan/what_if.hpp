@@ -9,6 +9,8 @@
 
 namespace tindo {
 
+// The forecast's "What if": the books as they stand against one cost more, never saved.
+
 struct WhatIfForecast {
   Forecast forecast;                     // 60 days with the cost
   std::vector<Sentence> sentence_lines;  // how it compares with the books as they stand

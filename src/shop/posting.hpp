@@ -9,6 +9,8 @@
 
 namespace tindo {
 
+// Posting a paid order to the books: its sale as business income, its costs as an expense.
+
 struct PostedOrder {
   int64_t income_tx_id = 0;
   std::optional<int64_t> expense_tx_id;  // none when the order had no costs

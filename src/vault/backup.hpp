@@ -14,6 +14,8 @@
 
 namespace tindo {
 
+// Backups: the locked backup file, the key its password makes, and making a backup.
+
 constexpr char kLockedBackupMagic[] = "TINDOBK1";
 constexpr uint32_t kBackupIterations = 300000;
 constexpr uint32_t kMaxBackupIterations = 5000000;

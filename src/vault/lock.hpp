@@ -7,6 +7,8 @@
 
 namespace tindo {
 
+// The books' lock: the checks every command makes, the lock status and locking.
+
 constexpr char kLockedText[] = "Tindo is locked. Enter your PIN first.";
 
 // Throws Error(kLockedText) while the books are locked. Reads the flag only.

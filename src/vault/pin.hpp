@@ -11,6 +11,8 @@
 
 namespace tindo {
 
+// The PIN: its rule, its stored hash, and the wrong-PIN limiter every secret goes through.
+
 constexpr char kPinRuleText[] = "A PIN is 4 to 6 digits";
 constexpr char kCurrentPinWrongText[] = "The current PIN is not right";
 

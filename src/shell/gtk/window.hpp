@@ -5,6 +5,8 @@
 
 namespace tindo {
 
+// The program's window: GTK with one WebKitGTK view over the embedded pages.
+
 enum class WindowMode {
   Normal,
   // Test hook: once the page has loaded, runs a fixed check script in it, prints its JSON
