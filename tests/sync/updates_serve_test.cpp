@@ -183,11 +183,12 @@ TEST_F(UpdateServeTest, ReleaseWhoseSignatureDoesNotHoldInstallsNothing) {
       {"an older release relabelled", update_manifest("2.4.0", bytes_of(kNewProgram))},
       {"only the bytes signed", kNewProgram},
   };
+  // One program serves every row: a refused release leaves it running as it was.
+  ServeProcess app(home_.path(), feed_env(), program.string());
+  ASSERT_TRUE(app.running()) << app.error_output();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     offer("99.0.0", c.signed_message);
-    ServeProcess app(home_.path(), feed_env(), program.string());
-    ASSERT_TRUE(app.running());
     EXPECT_EQ(app.error("update_install"),
               "The update could not be installed. Nothing was changed. (The update's signature "
               "does not match)");
