@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -335,7 +336,19 @@ class LoopbackServer::Connections : public httplib::TaskQueue {
 };
 
 LoopbackServer::LoopbackServer(Limits limits) : limits_(std::move(limits)) {
+  // Tests that hold hundreds of idle connections open set a head deadline longer than they
+  // run, so what they check never depends on how fast the machine is.
+  if (const char* text = std::getenv("TINDO_HEAD_DEADLINE_MS"); text != nullptr) {
+    if (const long long ms = std::strtoll(text, nullptr, 10); ms > 0) {
+      limits_.head_deadline = std::chrono::milliseconds(ms);
+    }
+  }
+  set_socket_options(httplib::default_socket_options);
   new_task_queue = [this] {
+    // cpp-httplib listens with a queue of 5: a burst of connections would have handshakes
+    // dropped and retried a second or more later. The accept loop starts here, on a bound
+    // socket, which may listen again with the system's largest queue.
+    if (listener_ >= 0) ::listen(listener_, SOMAXCONN);
     connections_ = new Connections(*this, limits_);
     return connections_;
   };
@@ -348,6 +361,14 @@ bool LoopbackServer::process_and_close_socket(socket_t sock) {
   ::fcntl(sock, F_SETFD, FD_CLOEXEC);
   connections_->wait_for_head(sock, {}, 0);
   return true;
+}
+
+LoopbackServer& LoopbackServer::set_socket_options(httplib::SocketOptions options) {
+  httplib::Server::set_socket_options([this, options = std::move(options)](socket_t sock) {
+    options(sock);
+    listener_ = sock;
+  });
+  return *this;
 }
 
 void LoopbackServer::close_after_reply() {

@@ -33,6 +33,9 @@ class LoopbackServer : public httplib::Server {
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
+  // As httplib::Server's: `options` are set on the listening socket before it is bound.
+  LoopbackServer& set_socket_options(httplib::SocketOptions options);
+
   // What a handler may ask of the connection its request came on; handlers run on that
   // connection's worker thread. Outside a handler these do nothing.
   static void close_after_reply();
@@ -49,6 +52,7 @@ class LoopbackServer : public httplib::Server {
 
   Limits limits_;
   Connections* connections_ = nullptr;  // owned by the task queue of the running listen
+  socket_t listener_ = INVALID_SOCKET;
 };
 
 }  // namespace tindo

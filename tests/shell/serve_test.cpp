@@ -319,10 +319,12 @@ TEST(ServeMode, SlowSendersNeitherHoldThePageNorTheirConnection) {
 }
 
 // Connections that send nothing, or only part of a head, cost the program a descriptor and no
-// thread: the page's calls are answered while hundreds of them are open.
+// thread: the page's calls are answered while hundreds of them are open. Their head deadline is
+// set longer than the test runs, so a program that answered only once idle connections were
+// cut off would leave some closed here, however fast or slow this machine is.
 TEST(ServeMode, IdleConnectionsLeaveThePageAnswered) {
   TempFolder home;
-  ServeProcess tindo(home.path());
+  ServeProcess tindo(home.path(), {{"TINDO_HEAD_DEADLINE_MS", "3600000"}});
   ASSERT_TRUE(tindo.running()) << tindo.error_output();
   rlimit files{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
@@ -336,16 +338,15 @@ TEST(ServeMode, IdleConnectionsLeaveThePageAnswered) {
       ASSERT_TRUE(idle.back()->send_text("POST /invoke/lock_status HTTP/1.1\r\n"));
     }
   }
-  // Far less than one head deadline per thread's worth of idle connections, which is what
-  // a call waits when idle connections hold the threads.
-  const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     auto call = std::async(std::launch::async, [&] { return tindo.invoke("lock_status"); });
-    ASSERT_EQ(call.wait_for(std::chrono::minutes(5)), std::future_status::ready);  // hang guard
+    ASSERT_EQ(call.wait_for(std::chrono::minutes(2)), std::future_status::ready);  // hang guard
     EXPECT_TRUE(call.get().body.contains("ok"));
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  size_t still_open = 0;
+  for (const auto& connection : idle) still_open += connection->still_open() ? 1 : 0;
+  EXPECT_EQ(still_open, idle.size());
 }
 
 // The answer is read while the body is still being sent, so how fast this machine writes

@@ -66,17 +66,20 @@ class DriveServeTest : public ::testing::Test {
     start();
   }
 
-  void start() {
-    serve_ = std::make_unique<ServeProcess>(
-        home_.path(), std::map<std::string, std::string>{
-                          {"TINDO_NOW", "2026-12-11 20:14:00"},
-                          {"TINDO_GOOGLE_CLIENT_ID", kClientId},
-                          {"TINDO_GOOGLE_CLIENT_SECRET", kClientSecret},
-                          {"TINDO_GOOGLE_AUTH_URL", google_.url("/auth")},
-                          {"TINDO_GOOGLE_TOKEN_URL", google_.url("/token")},
-                          {"TINDO_GOOGLE_API_URL", google_.url("/drive/v3")},
-                          {"TINDO_GOOGLE_UPLOAD_URL", google_.url("/upload/drive/v3")},
-                      });
+  // `extra` adds to the program's environment.
+  void start(const std::map<std::string, std::string>& extra = {}) {
+    serve_.reset();
+    std::map<std::string, std::string> env{
+        {"TINDO_NOW", "2026-12-11 20:14:00"},
+        {"TINDO_GOOGLE_CLIENT_ID", kClientId},
+        {"TINDO_GOOGLE_CLIENT_SECRET", kClientSecret},
+        {"TINDO_GOOGLE_AUTH_URL", google_.url("/auth")},
+        {"TINDO_GOOGLE_TOKEN_URL", google_.url("/token")},
+        {"TINDO_GOOGLE_API_URL", google_.url("/drive/v3")},
+        {"TINDO_GOOGLE_UPLOAD_URL", google_.url("/upload/drive/v3")},
+    };
+    env.insert(extra.begin(), extra.end());
+    serve_ = std::make_unique<ServeProcess>(home_.path(), env);
     ASSERT_TRUE(serve_->running()) << serve_->error_output();
   }
 
@@ -84,7 +87,7 @@ class DriveServeTest : public ::testing::Test {
 
   // The address the program asked to open, once it has been written.
   std::string opened_url(size_t nth) {
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 4800; ++i) {  // two minutes: a hang guard, not a time limit
       const std::string out = serve_->error_output();
       size_t at = 0;
       std::vector<std::string> urls;
@@ -234,8 +237,11 @@ TEST_F(DriveServeTest, ForgedRedirectsAreIgnored) {
 }
 
 // Connections to the sign-in's port from other programs that send their heads a byte at a
-// time, or nothing, never keep Google's redirect waiting.
+// time, or nothing, never keep Google's redirect waiting. Their head deadline is set longer
+// than the test runs, and a trickle outlasts any wait for each single byte: a listener whose
+// threads they could hold would not answer the redirect at all.
 TEST_F(DriveServeTest, SlowConnectionsNeverHoldBackTheRedirect) {
+  start({{"TINDO_HEAD_DEADLINE_MS", "3600000"}});
   auto answer = std::async(std::launch::async, [this] { return app().invoke("drive_connect"); });
   const std::string url = opened_url(0);
   const std::string query = url.substr(url.find('?') + 1);
@@ -254,24 +260,20 @@ TEST_F(DriveServeTest, SlowConnectionsNeverHoldBackTheRedirect) {
   // Half of them trickle a head, a byte every half second, until the redirect was answered.
   std::atomic<bool> answered{false};
   std::thread trickle([&] {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(45);
-    while (!answered.load() && std::chrono::steady_clock::now() < give_up) {
+    while (!answered.load()) {
       for (size_t i = 0; i < slow.size(); i += 2) (void)::send(slow[i], "G", 1, MSG_NOSIGNAL);
       std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the trickle's own pace
     }
   });
-  const auto start = std::chrono::steady_clock::now();
   httplib::Client browser(redirect);
-  browser.set_read_timeout(60, 0);
+  browser.set_read_timeout(120, 0);  // a hang guard, not a time limit
   const auto page =
       browser.Get("/?state=" + percent_encode(*split_query(query, "state")) + "&code=4%2Fcode-1");
-  const auto waited = std::chrono::steady_clock::now() - start;
   answered = true;
   trickle.join();
   for (int fd : slow) ::close(fd);
   ASSERT_TRUE(page);
   EXPECT_NE(page->body.find("<h2>Almost done</h2>"), std::string::npos);
-  EXPECT_LT(waited, std::chrono::seconds(20));
   EXPECT_TRUE(answer.get().body.contains("ok"));
 }
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
+#include "base/files.hpp"
 #include "base/text.hpp"
 #include "support/fake_server.hpp"
 #include "support/serve_process.hpp"
@@ -54,10 +54,9 @@ class SigningKey {
   EVP_PKEY* key_ = nullptr;
 };
 
-std::string file_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+// The whole file at once: the program copies are about a hundred megabytes, which a read
+// a character at a time takes seconds over.
+std::string file_text(const fs::path& path) { return read_file(path).value_or(""); }
 
 // What the new release does when started: writes the arguments it got and how many sockets
 // it inherited, and ends.
@@ -183,11 +182,12 @@ TEST_F(UpdateServeTest, ReleaseWhoseSignatureDoesNotHoldInstallsNothing) {
       {"an older release relabelled", update_manifest("2.4.0", bytes_of(kNewProgram))},
       {"only the bytes signed", kNewProgram},
   };
+  // One program serves every row: a refused release leaves it running as it was.
+  ServeProcess app(home_.path(), feed_env(), program.string());
+  ASSERT_TRUE(app.running()) << app.error_output();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     offer("99.0.0", c.signed_message);
-    ServeProcess app(home_.path(), feed_env(), program.string());
-    ASSERT_TRUE(app.running());
     EXPECT_EQ(app.error("update_install"),
               "The update could not be installed. Nothing was changed. (The update's signature "
               "does not match)");

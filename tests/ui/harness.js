@@ -78,15 +78,26 @@ async function startServer(extraEnv) {
   return { url: first.trim(), origin, key, invoke, stop, stderr, dirs };
 }
 
+const LAUNCH = {
+  executablePath: CHROMIUM,
+  headless: true,
+  args: [
+    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  ],
+};
+
+// The browser of a test file: the suite's shared Chromium when the runner started one
+// (tests/ui/suite.js), else one of the file's own. Each test makes its own contexts in it;
+// close() ends the file's contexts and, for the file's own browser, the browser.
 async function launchBrowser() {
-  return chromium.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    args: [
-      '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    ],
-  });
+  const shared = process.env.TINDO_BROWSER_WS;
+  return shared ? chromium.connect(shared) : chromium.launch(LAUNCH);
+}
+
+// A Chromium that test files in other processes reach through its address (wsEndpoint()).
+function launchBrowserServer() {
+  return chromium.launchServer(LAUNCH);
 }
 
 // A fresh context and page on the program's address; every page error is kept in `errors`.
@@ -122,4 +133,4 @@ async function started(page, keepWelcome) {
   }
 }
 
-module.exports = { startServer, launchBrowser, openPage, started, NOW, BINARY, ROOT, tempFolders, programEnv };
+module.exports = { startServer, launchBrowser, launchBrowserServer, openPage, started, NOW, BINARY, ROOT, tempFolders, programEnv };

@@ -488,9 +488,15 @@ test('wrong PINs in a row start waits, told by the back end', async () => {
     await expectLockError(page, '#lockErr', 'That PIN is not right. Try again.');
     await page.evaluate(() => { document.querySelector('#lockErr').textContent = ''; });
   }
+  // The seconds left are counted on the back end's clock from the fifth wrong try (its own
+  // tests hold that clock still and read exactly 30); the page shows the reply it got, word
+  // for word, however long this machine took between the two tries.
+  const refused = page.waitForResponse((r) => r.url().endsWith('/invoke/unlock'));
   await typePin(page, '2468');
-  await page.waitForFunction(() => /^Too many wrong tries/.test(document.querySelector('#lockErr').textContent));
-  assert.match(await text(page, '#lockErr'), /^Too many wrong tries\. Wait (30|29) seconds, then try again\.$/);
+  const said = (await (await refused).json()).error;
+  const wait = /^Too many wrong tries\. Wait (\d+) seconds, then try again\.$/.exec(said);
+  assert.ok(wait && Number(wait[1]) >= 1 && Number(wait[1]) <= 30, said);
+  await expectLockError(page, '#lockErr', said);
   assert.equal(await page.locator('#lockPin').inputValue(), '');
   assert.match(await page.locator('#pinDots').getAttribute('class'), /wrong/);
   assert.ok(await lockShown(page));

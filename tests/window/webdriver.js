@@ -22,15 +22,35 @@ function freePort() {
   });
 }
 
-// Resolves once the driver answers on `port`. The driver gives no sign of its own when it
-// starts to listen, so its port is tried again after each refusal; this is the one state
-// here that has no event to wait on, and the driver's end stops the wait.
-async function driverListening(ready, exited) {
-  for (;;) {
-    if (exited()) throw new Error('WebKitWebDriver ended before it answered');
-    if (await ready()) return;
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
+// Resolves once the driver answers on `port`. The driver says nothing when it starts to
+// listen, so it runs under strace, which reports its listen calls on standard error: each
+// successful one is the moment to ask; the driver's end stops the wait.
+function driverListening(child, ready) {
+  return new Promise((resolve, reject) => {
+    let seen = '';
+    let asking = Promise.resolve();
+    function onData(d) {
+      seen += String(d);
+      const lines = seen.split('\n');
+      seen = lines.pop();
+      for (const line of lines) {
+        if (!/^listen\(\d+, \d+\)\s+= 0$/.test(line.trim())) continue;
+        asking = asking.then(async () => {
+          if (await ready()) finish(resolve);
+        });
+      }
+    }
+    function onExit() {
+      finish(() => reject(new Error('WebKitWebDriver ended before it answered')));
+    }
+    function finish(settle) {
+      child.stderr.off('data', onData);
+      child.off('exit', onExit);
+      settle();
+    }
+    child.stderr.on('data', onData);
+    child.once('exit', onExit);
+  });
 }
 
 // Runs in the page: resolves once `probe(...args)` holds, looking again whenever the page
@@ -61,7 +81,8 @@ async function openWindow(screen, dirs) {
   const port = await freePort();
   const output = [];
   // Its own process group, so the display, the driver and the program end together.
-  const child = spawn('xvfb-run', ['-a', '-s', '-screen 0 ' + screen + 'x24', DRIVER, '--port=' + port], {
+  const child = spawn('xvfb-run', ['-a', '-s', '-screen 0 ' + screen + 'x24',
+    'strace', '-qq', '-e', 'trace=listen', '-e', 'signal=none', DRIVER, '--port=' + port], {
     env: h.programEnv(dirs), stdio: ['ignore', 'pipe', 'pipe'], detached: true,
   });
   child.stdout.on('data', (d) => output.push(String(d)));
@@ -81,13 +102,13 @@ async function openWindow(screen, dirs) {
     return reply.value;
   }
 
-  await driverListening(async () => {
+  await driverListening(child, async () => {
     try {
       return (await call('GET', '/status')).ready === true;
     } catch {
       return false;
     }
-  }, () => child.exitCode !== null);
+  });
 
   // Scripts may wait on the page for as long as a busy machine needs; the suite's own time
   // limit stops a hung run.
