@@ -55,113 +55,150 @@
     ]}</form>`;
   }
 
+  // The window's message line: one text at a time, neutral, good or bad.
+  function messageLine(msg) {
+    return (text, look, markup) => {
+      msg.className = look === 'good' ? 'callout' : look === 'bad' ? 'callout warn' : 'small muted';
+      if (markup) msg.innerHTML = markup;
+      else msg.textContent = text;
+    };
+  }
+
+  // The owner's own service as the boxes hold it; an empty key box sends no key.
+  function typedService(card) {
+    const key = $('#advKey', card);
+    return { baseUrl: $('#advBase', card).value, model: $('#advModel', card).value, apiKey: key.value ? key.value : null };
+  }
+
+  // Another address drops the saved key unless a key is typed: say so before the owner saves.
+  // Answers the check, for the presets to run too.
+  function watchSavedKey(card, s, say) {
+    const base = $('#advBase', card);
+    const key = $('#advKey', card);
+    let askedForKey = false;
+    const checkKey = () => {
+      const again = s.has_api_key && !key.value && advisorOrigin(base.value) !== advisorOrigin(s.base_url);
+      if (again) say(KEY_AGAIN, 'bad');
+      else if (askedForKey) say('', 'neutral');
+      askedForKey = again;
+    };
+    base.addEventListener('input', checkKey);
+    key.addEventListener('input', checkKey);
+    return checkKey;
+  }
+
+  // Sends `call` ([command, arguments]) with the window's buttons held, saying `first` until
+  // it answers, then what `good` makes of the answer ({text} or {markup}), or the error.
+  async function askService(card, say, first, call, good) {
+    const buttons = [$('#advFind', card), $('#advTest', card), $('button[type=submit]', card)];
+    say(first, 'neutral');
+    buttons.forEach((b) => { b.disabled = true; });
+    try {
+      const shown = good(await api(call[0], call[1]));
+      say(shown.text, 'good', shown.markup);
+    } catch (e) {
+      say(String(e), 'bad');
+    } finally {
+      buttons.forEach((b) => { b.disabled = false; });
+    }
+  }
+
+  // Velmora's service or the owner's own: the choice is saved at once and the window closes.
+  function wireServiceChoice(card) {
+    const choose = (on) => async () => {
+      try {
+        await run(() => api('set_ask_service', { on }), on ? 'Ask Tindo now uses Velmora\'s service' : 'Ask Tindo now uses your own settings');
+      } catch (e) {
+        return;
+      }
+      closeModal();
+      if (stillOn('ask')) await redrawAsk();
+    };
+    const velmora = $('#advVelmora', card);
+    if (velmora) velmora.onclick = choose(true);
+    const own = $('#advOwn', card);
+    if (own) own.onclick = choose(false);
+  }
+
+  // A preset fills the address and model, shows the Gemini steps or not, and clears the chips.
+  function wirePresets(card, say, checkKey) {
+    const base = $('#advBase', card);
+    const key = $('#advKey', card);
+    const model = $('#advModel', card);
+    const preset = (address, name, hint, gemini, focus) => () => {
+      base.value = address;
+      model.value = name;
+      model.placeholder = hint;
+      $('#advHow', card).classList.toggle('hidden', !gemini);
+      $('#advPick', card).replaceChildren();
+      say('', 'neutral');
+      checkKey();
+      focus.focus();
+    };
+    $('#advGemini', card).onclick = preset(GEMINI, '', 'Press Find models', true, key);
+    $('#advOllama', card).onclick = preset(LOCAL_ADVISOR, 'llama3.1', 'llama3.1', false, model);
+  }
+
+  // The models the service named: every one in the Model box's list, the first few as chips
+  // that choose one. Answers the line that says how many.
+  function showModels(card, names) {
+    const model = $('#advModel', card);
+    const pick = $('#advPick', card);
+    const list = Array.isArray(names) ? names : [];
+    const options = document.createDocumentFragment();
+    list.forEach((n) => {
+      const o = document.createElement('option');
+      o.value = String(n);
+      options.appendChild(o);
+    });
+    $('#advModels', card).replaceChildren(options);
+    pick.innerHTML = html`${list.slice(0, MODEL_CHIPS).map((n) => html`<button type="button" class="chip" data-model="${n}" data-no-translate>${n}</button>`)}`;
+    $$('[data-model]', pick).forEach((c) => {
+      c.onclick = () => {
+        model.value = c.dataset.model;
+        $$('[data-model]', pick).forEach((x) => x.classList.toggle('on', x === c));
+      };
+    });
+    return {
+      markup: html`<span>${counted(list.length, 'Found {n} model.', 'Found {n} models.')}</span> <span>${
+        list.length > MODEL_CHIPS ? 'Tap one to choose it, or type in the Model box to see the rest.' : 'Tap one to choose it.'}</span>`,
+    };
+  }
+
+  // Saves the typed service with `apiKey` (null keeps the saved key, '' removes it), then
+  // closes the window and redraws the screen.
+  async function saveOwnService(card, say, apiKey) {
+    const t = typedService(card);
+    try {
+      await api('save_advisor_settings', { baseUrl: t.baseUrl, model: t.model, apiKey });
+    } catch (e) {
+      say(String(e), 'bad');
+      return;
+    }
+    toast('Advisor settings saved');
+    closeModal();
+    await goShow(state.page);
+  }
+
   function openAdvisorSettings(settings, service) {
     const s = settings || { base_url: '', model: '', has_api_key: false };
     openModal(advisorSettingsHtml(s, service || {}), (card) => {
-      const base = $('#advBase', card);
-      const key = $('#advKey', card);
-      const model = $('#advModel', card);
-      const msg = $('#advMsg', card);
-      const pick = $('#advPick', card);
-      const buttons = [$('#advFind', card), $('#advTest', card), $('button[type=submit]', card)];
-      const typed = () => ({ baseUrl: base.value, model: model.value, apiKey: key.value ? key.value : null });
-      // Another address drops the saved key unless a key is typed: say so before the owner saves.
-      let askedForKey = false;
-      const checkKey = () => {
-        const again = s.has_api_key && !key.value && advisorOrigin(base.value) !== advisorOrigin(s.base_url);
-        if (again) say(KEY_AGAIN, 'bad');
-        else if (askedForKey) say('', 'neutral');
-        askedForKey = again;
-      };
-      base.addEventListener('input', checkKey);
-      key.addEventListener('input', checkKey);
-      // One text at a time: neutral, good or bad.
-      const say = (text, look, markup) => {
-        msg.className = look === 'good' ? 'callout' : look === 'bad' ? 'callout warn' : 'small muted';
-        if (markup) msg.innerHTML = markup;
-        else msg.textContent = text;
-      };
-      const waiting = async (first, call, good) => {
-        say(first, 'neutral');
-        buttons.forEach((b) => { b.disabled = true; });
-        try {
-          const shown = good(await api(call[0], call[1]));
-          say(shown.text, 'good', shown.markup);
-        } catch (e) {
-          say(String(e), 'bad');
-        } finally {
-          buttons.forEach((b) => { b.disabled = false; });
-        }
-      };
-      const choose = (on) => async () => {
-        try {
-          await run(() => api('set_ask_service', { on }), on ? 'Ask Tindo now uses Velmora\'s service' : 'Ask Tindo now uses your own settings');
-        } catch (e) {
-          return;
-        }
-        closeModal();
-        if (stillOn('ask')) await redrawAsk();
-      };
-      const velmora = $('#advVelmora', card);
-      if (velmora) velmora.onclick = choose(true);
-      const own = $('#advOwn', card);
-      if (own) own.onclick = choose(false);
-      // A preset fills the address and model, shows the Gemini steps or not, and clears the chips.
-      const preset = (address, name, hint, gemini, focus) => () => {
-        base.value = address;
-        model.value = name;
-        model.placeholder = hint;
-        $('#advHow', card).classList.toggle('hidden', !gemini);
-        pick.replaceChildren();
-        say('', 'neutral');
-        checkKey();
-        focus.focus();
-      };
-      $('#advGemini', card).onclick = preset(GEMINI, '', 'Press Find models', true, key);
-      $('#advOllama', card).onclick = preset(LOCAL_ADVISOR, 'llama3.1', 'llama3.1', false, model);
+      const say = messageLine($('#advMsg', card));
+      const checkKey = watchSavedKey(card, s, say);
+      wireServiceChoice(card);
+      wirePresets(card, say, checkKey);
       $('#advFind', card).onclick = () => {
-        const t = typed();
-        return waiting('Asking the service for its models…', ['list_advisor_models', { baseUrl: t.baseUrl, apiKey: t.apiKey }], (names) => {
-          const list = Array.isArray(names) ? names : [];
-          const options = document.createDocumentFragment();
-          list.forEach((n) => {
-            const o = document.createElement('option');
-            o.value = String(n);
-            options.appendChild(o);
-          });
-          $('#advModels', card).replaceChildren(options);
-          pick.innerHTML = html`${list.slice(0, MODEL_CHIPS).map((n) => html`<button type="button" class="chip" data-model="${n}" data-no-translate>${n}</button>`)}`;
-          $$('[data-model]', pick).forEach((c) => {
-            c.onclick = () => {
-              model.value = c.dataset.model;
-              $$('[data-model]', pick).forEach((x) => x.classList.toggle('on', x === c));
-            };
-          });
-          return {
-            markup: html`<span>${counted(list.length, 'Found {n} model.', 'Found {n} models.')}</span> <span>${
-              list.length > MODEL_CHIPS ? 'Tap one to choose it, or type in the Model box to see the rest.' : 'Tap one to choose it.'}</span>`,
-          };
-        });
+        const t = typedService(card);
+        return askService(card, say, 'Asking the service for its models…', ['list_advisor_models', { baseUrl: t.baseUrl, apiKey: t.apiKey }],
+          (names) => showModels(card, names));
       };
-      $('#advTest', card).onclick = () => waiting('Testing…', ['test_advisor', typed()], (answer) => ({ text: String(answer) }));
-      const save = async (apiKey) => {
-        const t = typed();
-        try {
-          await api('save_advisor_settings', { baseUrl: t.baseUrl, model: t.model, apiKey });
-        } catch (e) {
-          say(String(e), 'bad');
-          return;
-        }
-        toast('Advisor settings saved');
-        closeModal();
-        await goShow(state.page);
-      };
+      $('#advTest', card).onclick = () => askService(card, say, 'Testing…', ['test_advisor', typedService(card)], (answer) => ({ text: String(answer) }));
       $('#advf', card).onsubmit = (e) => {
         e.preventDefault();
-        save(typed().apiKey);
+        saveOwnService(card, say, typedService(card).apiKey);
       };
       const noKey = $('#advNoKey', card);
-      if (noKey) noKey.onclick = () => save('');
+      if (noKey) noKey.onclick = () => saveOwnService(card, say, '');
       $('#advNo', card).onclick = () => closeModal();
     });
   }

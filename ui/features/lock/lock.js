@@ -97,67 +97,250 @@
     }, 260);
   }
 
-  // Shows the lock screen; resolves once the books are open. `keepWindow` leaves an open
-  // window as it is, under the lock.
-  function askPin(keepWindow) {
-    if (!keepWindow) closeModal();
-    const lock = $('#lock');
-    const box = $('#lockPin');
-    const err = $('#lockErr');
-    const form = $('#lockForm');
-    const unlockBtn = $('button[type="submit"]', form);
-    const show = { request: null, fromFinger: false };
-    lockShow = show;
-    lock.classList.remove('hidden', 'leaving');
+  function shakeDots() {
+    const d = $('#pinDots');
+    d.classList.remove('wrong');
+    void d.offsetWidth;
+    d.classList.add('wrong');
+  }
+
+  // The lock screen as a new showing finds it: the PIN card, empty, in front.
+  function resetLockScreen() {
+    $('#lock').classList.remove('hidden', 'leaving');
     uiReady();
-    box.value = '';
-    err.textContent = '';
+    $('#lockPin').value = '';
+    $('#lockErr').textContent = '';
     lockDots();
     lockCard('lockForm');
     lockFocus();
     lockFingerKey();
+  }
 
-    const shake = () => {
-      const d = $('#pinDots');
-      d.classList.remove('wrong');
-      void d.offsetWidth;
-      d.classList.add('wrong');
+  // Asks the phone's fingerprint store for the PIN and sends it, while `show` is still the
+  // lock screen's showing and the screen is in view.
+  async function tryFinger(show) {
+    const lock = $('#lock');
+    if (lockShow !== show || !fingerOn() || document.hidden || lock.classList.contains('hidden')) return;
+    const r = await fingerAsk((f) => f.open());
+    if (lockShow !== show || lock.classList.contains('hidden')) return;
+    const err = $('#lockErr');
+    if (r.what === 'pin') {
+      $('#lockPin').value = String(r.value || '').replace(/\D/g, '').slice(0, 6);
+      lockDots();
+      show.fromFinger = true;
+      $('#lockForm').requestSubmit();
+    } else if (r.what === 'gone') {
+      err.textContent = 'Fingerprints on this phone changed. Type your PIN, then turn fingerprint on again in Settings.';
+      lockFingerKey();
+    } else if (r.what === 'error') {
+      err.textContent = String(r.value || '');
+    }
+  }
+
+  // Shows the links to the other ways in once the back end says they can work.
+  async function readResetLinks(show) {
+    try {
+      const r = await api('support_reset_request');
+      if (lockShow !== show) return;
+      show.request = r && r.available ? r : null;
+      $('#recSupport').classList.toggle('hidden', !show.request);
+    } catch (e) {
+      // The link keeps its state.
+    }
+    try {
+      const s = await api('lock_status');
+      if (lockShow === show) $('#lockForgot').classList.toggle('hidden', !(s && s.protected));
+    } catch (e) {
+      // The link keeps its state.
+    }
+  }
+
+  // Sends the PIN typed (or given by the fingerprint); a wrong one empties the box and shakes
+  // the dots.
+  async function submitPin(show, opened) {
+    const box = $('#lockPin');
+    const err = $('#lockErr');
+    const unlockBtn = $('button[type="submit"]', $('#lockForm'));
+    if (!box.value || unlockBtn.disabled) return;
+    err.textContent = '';
+    unlockBtn.disabled = true;
+    $('#pinDots').classList.add('busy');
+    let open = false;
+    try {
+      open = (await api('unlock', { pin: box.value })) === true;
+    } catch (x) {
+      err.textContent = String(x);
+    }
+    unlockBtn.disabled = false;
+    $('#pinDots').classList.remove('busy');
+    if (open) {
+      box.value = '';
+      lockDots();
+      opened();
+      return;
+    }
+    if (show.fromFinger && !err.textContent) {
+      fingerOff();
+      lockFingerKey();
+      err.textContent = 'Your PIN changed. Type it, then turn fingerprint on again in Settings.';
+    }
+    show.fromFinger = false;
+    if (!err.textContent) err.textContent = 'That PIN is not right. Try again.';
+    box.value = '';
+    lockDots();
+    lockFocus();
+    shakeDots();
+  }
+
+  // The PIN card: the box, the keypad, the fingerprint key and the Unlock button.
+  function wirePinCard(show, fingerTry, opened) {
+    const box = $('#lockPin');
+    const err = $('#lockErr');
+    const form = $('#lockForm');
+    const unlockBtn = $('button[type="submit"]', form);
+    $('#lock').onmousedown = (e) => {
+      if (form.classList.contains('hidden') || e.target.closest('input, button, a, select, textarea')) return;
+      e.preventDefault();
+      lockFocus();
     };
-    const fingerTry = async () => {
-      if (lockShow !== show || !fingerOn() || document.hidden || lock.classList.contains('hidden')) return;
-      const r = await fingerAsk((f) => f.open());
-      if (lockShow !== show || lock.classList.contains('hidden')) return;
-      if (r.what === 'pin') {
-        box.value = String(r.value || '').replace(/\D/g, '').slice(0, 6);
-        lockDots();
-        show.fromFinger = true;
-        form.requestSubmit();
-      } else if (r.what === 'gone') {
-        err.textContent = 'Fingerprints on this phone changed. Type your PIN, then turn fingerprint on again in Settings.';
-        lockFingerKey();
-      } else if (r.what === 'error') {
-        err.textContent = String(r.value || '');
+    box.oninput = () => {
+      box.value = box.value.replace(/\D/g, '');
+      err.textContent = '';
+      lockDots();
+    };
+    $('#keypad').onclick = (e) => {
+      const key = e.target.closest('[data-k]');
+      if (!key || unlockBtn.disabled) return;
+      const k = key.dataset.k;
+      if (k === 'back') box.value = box.value.slice(0, -1);
+      else if (box.value.length < 6) box.value += k;
+      err.textContent = '';
+      lockDots();
+      lockFocus();
+    };
+    $('#fingerKey').onclick = fingerTry;
+    form.onsubmit = (e) => {
+      e.preventDefault();
+      return submitPin(show, opened);
+    };
+  }
+
+  // The recovery card: the code from setting the PIN, and a new PIN.
+  function wireRecoveryCard(opened) {
+    $('#lockForgot').onclick = (e) => {
+      e.preventDefault();
+      $('#recErr').textContent = '';
+      lockCard('recForm');
+      $('#recCode').focus({ preventScroll: true });
+    };
+    $('#recBack').onclick = backToPin;
+    const recForm = $('#recForm');
+    recForm.onsubmit = async (e) => {
+      e.preventDefault();
+      const sent = await sendCodeAndPin(recForm, 'unlock_with_recovery', '#recErr', '#recCode', '#recPin');
+      if (!sent) return;
+      if (sent.reply === true) {
+        fingerOff();
+        $('#recCode').value = '';
+        $('#recPin').value = '';
+        opened('Tindo is open. Your new PIN is saved.');
+        return;
+      }
+      const recErr = $('#recErr');
+      if (!recErr.textContent) recErr.textContent = 'That recovery code is not right. Check each letter.';
+    };
+  }
+
+  // Sends a reset card's code and new PIN with `cmd`. Answers {reply}, whose reply is null when
+  // the back end refused (its text then shows in `errId`), or nothing when the card is not
+  // filled in right.
+  async function sendCodeAndPin(form, cmd, errId, codeId, pinId) {
+    const err = $(errId);
+    const btn = $('button[type="submit"]', form);
+    err.textContent = '';
+    const code = $(codeId).value.trim();
+    const newPin = $(pinId).value;
+    if (!code || btn.disabled) return null;
+    if (!PIN_RULE.test(newPin)) {
+      err.textContent = 'Choose a new PIN of 4 to 6 digits.';
+      return null;
+    }
+    btn.disabled = true;
+    let reply = null;
+    try {
+      reply = await api(cmd, { code, newPin });
+    } catch (x) {
+      err.textContent = String(x);
+    }
+    btn.disabled = false;
+    return { reply };
+  }
+
+  function backToPin(e) {
+    e.preventDefault();
+    lockCard('lockForm');
+    lockFocus();
+  }
+
+  // The support card: the request sent to Velmora, and the reset code that comes back with a
+  // new PIN. Once open, the new recovery code is shown before `resolve`.
+  function wireSupportCard(show, resolve) {
+    $('#recSupport').onclick = (e) => {
+      e.preventDefault();
+      $('#supErr').textContent = '';
+      lockCard('supResetForm');
+    };
+    $('#supBack').onclick = backToPin;
+    $('#supSend').onclick = async () => {
+      if (!show.request) return;
+      try {
+        await openMessageLink(show.request.whatsapp);
+      } catch (x) {
+        $('#supErr').textContent = String(x);
       }
     };
+    $('#supCopy').onclick = async (e) => {
+      e.preventDefault();
+      if (!show.request) return;
+      try {
+        await copyText(show.request.request);
+        toast('Request copied. Send it to Velmora support.');
+      } catch (x) {
+        $('#supErr').textContent = 'Could not copy. Use the WhatsApp button.';
+      }
+    };
+    const supForm = $('#supResetForm');
+    supForm.onsubmit = async (e) => {
+      e.preventDefault();
+      const sent = await sendCodeAndPin(supForm, 'unlock_with_support', '#supErr', '#supCode', '#supPin');
+      if (!sent) return;
+      const recovery = sent.reply;
+      if (typeof recovery === 'string' && recovery) {
+        fingerOff();
+        $('#supCode').value = '';
+        $('#supPin').value = '';
+        leaveLock();
+        lockCard('lockForm');
+        await Tindo.lock.showRecoveryCode(recovery);
+        toast('Tindo is open. Your new PIN is saved.');
+        resolve();
+        return;
+      }
+      const supErr = $('#supErr');
+      if (!supErr.textContent) supErr.textContent = 'That reset code is not right. Copy it exactly as Velmora sent it.';
+    };
+  }
+
+  // Shows the lock screen; resolves once the books are open. `keepWindow` leaves an open
+  // window as it is, under the lock.
+  function askPin(keepWindow) {
+    if (!keepWindow) closeModal();
+    const show = { request: null, fromFinger: false };
+    lockShow = show;
+    resetLockScreen();
+    const fingerTry = () => tryFinger(show);
     setTimeout(fingerTry, 350);
-
-    (async () => {
-      try {
-        const r = await api('support_reset_request');
-        if (lockShow !== show) return;
-        show.request = r && r.available ? r : null;
-        $('#recSupport').classList.toggle('hidden', !show.request);
-      } catch (e) {
-        // The link keeps its state.
-      }
-      try {
-        const s = await api('lock_status');
-        if (lockShow === show) $('#lockForgot').classList.toggle('hidden', !(s && s.protected));
-      } catch (e) {
-        // The link keeps its state.
-      }
-    })();
-
+    readResetLinks(show);
     return new Promise((resolve) => {
       const opened = (toastText) => {
         leaveLock();
@@ -165,162 +348,9 @@
         if (toastText) toast(toastText);
         resolve();
       };
-      lock.onmousedown = (e) => {
-        if (form.classList.contains('hidden') || e.target.closest('input, button, a, select, textarea')) return;
-        e.preventDefault();
-        lockFocus();
-      };
-      box.oninput = () => {
-        box.value = box.value.replace(/\D/g, '');
-        err.textContent = '';
-        lockDots();
-      };
-      $('#keypad').onclick = (e) => {
-        const key = e.target.closest('[data-k]');
-        if (!key || unlockBtn.disabled) return;
-        const k = key.dataset.k;
-        if (k === 'back') box.value = box.value.slice(0, -1);
-        else if (box.value.length < 6) box.value += k;
-        err.textContent = '';
-        lockDots();
-        lockFocus();
-      };
-      $('#fingerKey').onclick = fingerTry;
-      form.onsubmit = async (e) => {
-        e.preventDefault();
-        if (!box.value || unlockBtn.disabled) return;
-        err.textContent = '';
-        unlockBtn.disabled = true;
-        $('#pinDots').classList.add('busy');
-        let open = false;
-        try {
-          open = (await api('unlock', { pin: box.value })) === true;
-        } catch (x) {
-          err.textContent = String(x);
-        }
-        unlockBtn.disabled = false;
-        $('#pinDots').classList.remove('busy');
-        if (open) {
-          box.value = '';
-          lockDots();
-          opened();
-          return;
-        }
-        if (show.fromFinger && !err.textContent) {
-          fingerOff();
-          lockFingerKey();
-          err.textContent = 'Your PIN changed. Type it, then turn fingerprint on again in Settings.';
-        }
-        show.fromFinger = false;
-        if (!err.textContent) err.textContent = 'That PIN is not right. Try again.';
-        box.value = '';
-        lockDots();
-        lockFocus();
-        shake();
-      };
-
-      $('#lockForgot').onclick = (e) => {
-        e.preventDefault();
-        $('#recErr').textContent = '';
-        lockCard('recForm');
-        $('#recCode').focus({ preventScroll: true });
-      };
-      $('#recSupport').onclick = (e) => {
-        e.preventDefault();
-        $('#supErr').textContent = '';
-        lockCard('supResetForm');
-      };
-      const backToPin = (e) => {
-        e.preventDefault();
-        lockCard('lockForm');
-        lockFocus();
-      };
-      $('#recBack').onclick = backToPin;
-      $('#supBack').onclick = backToPin;
-
-      const recForm = $('#recForm');
-      recForm.onsubmit = async (e) => {
-        e.preventDefault();
-        const recErr = $('#recErr');
-        const btn = $('button[type="submit"]', recForm);
-        recErr.textContent = '';
-        const code = $('#recCode').value.trim();
-        const newPin = $('#recPin').value;
-        if (!code || btn.disabled) return;
-        if (!PIN_RULE.test(newPin)) {
-          recErr.textContent = 'Choose a new PIN of 4 to 6 digits.';
-          return;
-        }
-        btn.disabled = true;
-        let ok = false;
-        try {
-          ok = (await api('unlock_with_recovery', { code, newPin })) === true;
-        } catch (x) {
-          recErr.textContent = String(x);
-        }
-        btn.disabled = false;
-        if (ok) {
-          fingerOff();
-          $('#recCode').value = '';
-          $('#recPin').value = '';
-          opened('Tindo is open. Your new PIN is saved.');
-          return;
-        }
-        if (!recErr.textContent) recErr.textContent = 'That recovery code is not right. Check each letter.';
-      };
-
-      $('#supSend').onclick = async () => {
-        if (!show.request) return;
-        try {
-          await openMessageLink(show.request.whatsapp);
-        } catch (x) {
-          $('#supErr').textContent = String(x);
-        }
-      };
-      $('#supCopy').onclick = async (e) => {
-        e.preventDefault();
-        if (!show.request) return;
-        try {
-          await copyText(show.request.request);
-          toast('Request copied. Send it to Velmora support.');
-        } catch (x) {
-          $('#supErr').textContent = 'Could not copy. Use the WhatsApp button.';
-        }
-      };
-      const supForm = $('#supResetForm');
-      supForm.onsubmit = async (e) => {
-        e.preventDefault();
-        const supErr = $('#supErr');
-        const btn = $('button[type="submit"]', supForm);
-        supErr.textContent = '';
-        const code = $('#supCode').value.trim();
-        const newPin = $('#supPin').value;
-        if (!code || btn.disabled) return;
-        if (!PIN_RULE.test(newPin)) {
-          supErr.textContent = 'Choose a new PIN of 4 to 6 digits.';
-          return;
-        }
-        btn.disabled = true;
-        let recovery = null;
-        try {
-          recovery = await api('unlock_with_support', { code, newPin });
-        } catch (x) {
-          supErr.textContent = String(x);
-        }
-        btn.disabled = false;
-        if (typeof recovery === 'string' && recovery) {
-          fingerOff();
-          $('#supCode').value = '';
-          $('#supPin').value = '';
-          leaveLock();
-          lockCard('lockForm');
-          await Tindo.lock.showRecoveryCode(recovery);
-          toast('Tindo is open. Your new PIN is saved.');
-          resolve();
-          return;
-        }
-        if (!supErr.textContent) supErr.textContent = 'That reset code is not right. Copy it exactly as Velmora sent it.';
-      };
+      wirePinCard(show, fingerTry, opened);
+      wireRecoveryCard(opened);
+      wireSupportCard(show, resolve);
     });
   }
 

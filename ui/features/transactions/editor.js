@@ -57,117 +57,136 @@
       [kinds, amount, catBlock, where, payee, scopes, noteField, feeAndRef]}<div class="modal-actions">${actions}</div></form>`;
   }
 
+  // The editor's window when there is no account yet for the money to come from or go to.
+  function openNoAccounts(existing) {
+    const add = html`<button type="button" class="btn primary" id="txNewAcc">+ Account</button>`;
+    openModal(html`<h3>${existing ? 'Edit transaction' : 'New transaction'}</h3>${
+      emptyState('wallet', 'Add an account first', 'Tindo needs a place where the money comes from or goes to.', add, '')}`,
+    (card) => { $('#txNewAcc', card).onclick = () => Tindo.accounts.openAccount(); });
+  }
+
+  // Shows the editor's `chosen` kind, scope and category, with the categories of that kind; a
+  // category of another kind is let go.
+  function paintEditor(card, chosen) {
+    const { kind, scope } = chosen;
+    $$('#kindSeg [data-k]', card).forEach((b) => b.classList.toggle('on', b.dataset.k === kind));
+    $$('#scopeSeg [data-s]', card).forEach((b) => b.classList.toggle('on', b.dataset.s === scope));
+    $('#amtWrap', card).className = 'amount-wrap' + (kind === 'expense' ? ' exp' : kind === 'income' ? ' inc' : '');
+    $('#catBlock', card).classList.toggle('hidden', kind === 'transfer');
+    $('#toWrap', card).classList.toggle('hidden', kind !== 'transfer');
+    const label = kind === 'income' ? 'Into account' : 'From account';
+    if ($('#accLabel', card).textContent !== label) $('#accLabel', card).textContent = label;
+    const list = cats(kind === 'income' ? 'income' : 'expense');
+    if (!list.some((c) => c.id === chosen.category)) chosen.category = null;
+    $('#catChips', card).innerHTML = html`${list.map((c) => html`<button type="button" class="chip${c.id === chosen.category ? ' on' : ''}" data-c="${
+      c.id}"><i class="dot" style="background:${safeColor(c.color)}"></i>${c.name}</button>`)}`;
+  }
+
+  // The kind, scope and category buttons; new money in starts as business.
+  function wireChoices(card, chosen, isNew) {
+    $('#kindSeg', card).onclick = (e) => {
+      const b = e.target.closest('[data-k]');
+      if (!b) return;
+      chosen.kind = b.dataset.k;
+      if (isNew && chosen.kind === 'income') chosen.scope = 'business';
+      paintEditor(card, chosen);
+    };
+    $('#scopeSeg', card).onclick = (e) => {
+      const b = e.target.closest('[data-s]');
+      if (!b) return;
+      chosen.scope = b.dataset.s;
+      paintEditor(card, chosen);
+    };
+    $('#catChips', card).onclick = (e) => {
+      const b = e.target.closest('[data-c]');
+      if (!b) return;
+      chosen.category = Number(b.dataset.c);
+      paintEditor(card, chosen);
+    };
+  }
+
+  // The movement the editor holds, as `save_transaction` takes it.
+  function editedTx(card, existing, chosen) {
+    const { kind, scope, category } = chosen;
+    const refText = $('#tRef', card).value;
+    return {
+      id: existing ? existing.id : null,
+      date: $('#tDate', card).value,
+      kind,
+      amount: toInt($('#tAmount', card).value),
+      fee: toInt($('#tFee', card).value),
+      account_id: Number($('#tAcc', card).value),
+      to_account_id: kind === 'transfer' ? Number($('#tTo', card).value) : null,
+      category_id: kind === 'transfer' ? null : category,
+      scope,
+      payee: $('#tPayee', card).value,
+      note: $('#tNote', card).value,
+      reference: refText ? refText : null,
+    };
+  }
+
+  // Saves the movement and redraws the screen; `again` opens a fresh editor of the same kind.
+  async function saveTx(card, existing, chosen, again) {
+    const tx = editedTx(card, existing, chosen);
+    if (!tx.amount) {
+      toast('Enter an amount', true);
+      return;
+    }
+    if (tx.kind !== 'transfer' && tx.category_id === null) {
+      toast('Pick a category', true);
+      return;
+    }
+    try {
+      await run(() => api('save_transaction', { tx }), existing ? 'Updated' : 'Saved');
+    } catch (e) {
+      return;
+    }
+    // A fresh window takes this one's place at once; closing first would only flash.
+    if (again) openTx(null, tx.kind);
+    else closeModal();
+    goShow(state.page);
+  }
+
+  // A receipt the back end read, written into the boxes as money out.
+  function fillFromReceipt(card, chosen, accounts, r) {
+    chosen.kind = 'expense';
+    $('#tAmount', card).value = r.amount ? plain(r.amount) : '';
+    if (r.date) $('#tDate', card).value = r.date;
+    if (r.payee) $('#tPayee', card).value = r.payee;
+    $('#tNote', card).value = r.note || '';
+    if (r.category_id !== null && r.category_id !== undefined) chosen.category = r.category_id;
+    const cash = r.paid_by === 'cash' ? accounts.find((a) => a.kind === 'cash') : null;
+    if (cash) $('#tAcc', card).value = String(cash.id);
+    paintEditor(card, chosen);
+  }
+
   // `existing`: a row of list_transactions to change; or nothing, with the kind of a new one.
   function openTx(existing, presetKind) {
     const boot = state.boot || {};
     const accounts = boot.accounts || [];
     if (!accounts.length) {
-      const add = html`<button type="button" class="btn primary" id="txNewAcc">+ Account</button>`;
-      openModal(html`<h3>${existing ? 'Edit transaction' : 'New transaction'}</h3>${
-        emptyState('wallet', 'Add an account first', 'Tindo needs a place where the money comes from or goes to.', add, '')}`,
-      (card) => { $('#txNewAcc', card).onclick = () => Tindo.accounts.openAccount(); });
+      openNoAccounts(existing);
       return;
     }
-    const isNew = !existing;
-    let kind = existing ? existing.kind : presetKind || 'expense';
-    let scope = existing && existing.scope === 'business' ? 'business' : 'personal';
-    let category = existing && existing.category_id !== undefined ? existing.category_id : null;
+    const chosen = {
+      kind: existing ? existing.kind : presetKind || 'expense',
+      scope: existing && existing.scope === 'business' ? 'business' : 'personal',
+      category: existing && existing.category_id !== undefined ? existing.category_id : null,
+    };
     openModal(editorMarkup(existing, accounts), (card) => {
-      const form = $('#txForm', card);
-      const paint = () => {
-        $$('#kindSeg [data-k]', card).forEach((b) => b.classList.toggle('on', b.dataset.k === kind));
-        $$('#scopeSeg [data-s]', card).forEach((b) => b.classList.toggle('on', b.dataset.s === scope));
-        $('#amtWrap', card).className = 'amount-wrap' + (kind === 'expense' ? ' exp' : kind === 'income' ? ' inc' : '');
-        $('#catBlock', card).classList.toggle('hidden', kind === 'transfer');
-        $('#toWrap', card).classList.toggle('hidden', kind !== 'transfer');
-        const label = kind === 'income' ? 'Into account' : 'From account';
-        if ($('#accLabel', card).textContent !== label) $('#accLabel', card).textContent = label;
-        const list = cats(kind === 'income' ? 'income' : 'expense');
-        if (!list.some((c) => c.id === category)) category = null;
-        $('#catChips', card).innerHTML = html`${list.map((c) => html`<button type="button" class="chip${c.id === category ? ' on' : ''}" data-c="${
-          c.id}"><i class="dot" style="background:${safeColor(c.color)}"></i>${c.name}</button>`)}`;
-      };
-      $('#kindSeg', card).onclick = (e) => {
-        const b = e.target.closest('[data-k]');
-        if (!b) return;
-        kind = b.dataset.k;
-        if (isNew && kind === 'income') scope = 'business';
-        paint();
-      };
-      $('#scopeSeg', card).onclick = (e) => {
-        const b = e.target.closest('[data-s]');
-        if (!b) return;
-        scope = b.dataset.s;
-        paint();
-      };
-      $('#catChips', card).onclick = (e) => {
-        const b = e.target.closest('[data-c]');
-        if (!b) return;
-        category = Number(b.dataset.c);
-        paint();
-      };
-
-      const record = () => {
-        const refText = $('#tRef', card).value;
-        return {
-          id: existing ? existing.id : null,
-          date: $('#tDate', card).value,
-          kind,
-          amount: toInt($('#tAmount', card).value),
-          fee: toInt($('#tFee', card).value),
-          account_id: Number($('#tAcc', card).value),
-          to_account_id: kind === 'transfer' ? Number($('#tTo', card).value) : null,
-          category_id: kind === 'transfer' ? null : category,
-          scope,
-          payee: $('#tPayee', card).value,
-          note: $('#tNote', card).value,
-          reference: refText ? refText : null,
-        };
-      };
-      const save = async (again) => {
-        const tx = record();
-        if (!tx.amount) {
-          toast('Enter an amount', true);
-          return;
-        }
-        if (tx.kind !== 'transfer' && tx.category_id === null) {
-          toast('Pick a category', true);
-          return;
-        }
-        try {
-          await run(() => api('save_transaction', { tx }), isNew ? 'Saved' : 'Updated');
-        } catch (e) {
-          return;
-        }
-        // A fresh window takes this one's place at once; closing first would only flash.
-        if (again) openTx(null, tx.kind);
-        else closeModal();
-        goShow(state.page);
-      };
-      form.onsubmit = (e) => {
+      wireChoices(card, chosen, !existing);
+      $('#txForm', card).onsubmit = (e) => {
         e.preventDefault();
-        save(false);
+        saveTx(card, existing, chosen, false);
       };
       $('#tCancel', card).onclick = closeModal;
-      if (isNew) {
-        $('#tAgain', card).onclick = () => save(true);
-        wireReceipt(card, {
-          fill: (r) => {
-            kind = 'expense';
-            $('#tAmount', card).value = r.amount ? plain(r.amount) : '';
-            if (r.date) $('#tDate', card).value = r.date;
-            if (r.payee) $('#tPayee', card).value = r.payee;
-            $('#tNote', card).value = r.note || '';
-            if (r.category_id !== null && r.category_id !== undefined) category = r.category_id;
-            const cash = r.paid_by === 'cash' ? accounts.find((a) => a.kind === 'cash') : null;
-            if (cash) $('#tAcc', card).value = String(cash.id);
-            paint();
-          },
-        });
-      } else {
+      if (existing) {
         $('#tDelete', card).onclick = () => Tindo.transactions.deleteTx(existing);
+      } else {
+        $('#tAgain', card).onclick = () => saveTx(card, existing, chosen, true);
+        wireReceipt(card, { fill: (r) => fillFromReceipt(card, chosen, accounts, r) });
       }
-      paint();
+      paintEditor(card, chosen);
     });
   }
 
