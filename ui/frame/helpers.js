@@ -354,11 +354,12 @@ function safeColor(c, fallback) {
   return /^#[0-9a-fA-F]{3,8}$/.test(String(c || '')) ? String(c) : fallback || '#cbd5e1';
 }
 
-// A text that holds a number, in the owner's language by that language's plural rules:
-// counted(3, '{n} day', '{n} days') is "3 days"; `shown` writes the number another way.
-function counted(n, one, other, shown) {
-  if (window.TindoI18n) return window.TindoI18n.counted(n, one, other, shown);
-  return (n === 1 ? one : other).split('{n}').join(shown === undefined ? String(n) : shown);
+// A text that holds a number, in the owner's language by that language's plural rules, its
+// slots filled in one pass as a back-end line's are: counted(3, '{n} day', '{n} days') is
+// "3 days". `values` fills the other slots, and a value for `n` writes the number another way:
+// counted(n, '{n} in {month}', '{n} in {month}', { n: plain(n), month: monthName(m) }).
+function counted(n, one, other, values) {
+  return backSentence({ key: one, other, count: n, values });
 }
 
 // How far a day is, in the owner's language: "3 days late", "in 1 day", "5 days left", "2 days ago".

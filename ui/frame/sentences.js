@@ -46,13 +46,16 @@ function englishArticles(text, values, textOf) {
   });
 }
 
-// {key, values, and for a counted line count and other} as one text, not yet escaped.
+// {key, values, and for a counted line count and other} as one text, not yet escaped. A
+// counted line's "{n}" is its count, unless its values write the number another way.
 function backSentence(line) {
   if (!line || typeof line.key !== 'string') return '';
-  const values = line.values || {};
-  const said = typeof line.other === 'string'
-    ? counted(Number(line.count), line.key, line.other)
-    : inOwnersLanguage(line.key);
+  const isCounted = typeof line.other === 'string';
+  const n = Number(line.count);
+  // The language layer picks a counted line's form and leaves "{n}" a slot, filled with the others.
+  const said = !isCounted ? inOwnersLanguage(line.key)
+    : window.TindoI18n ? window.TindoI18n.counted(n, line.key, line.other, '{n}') : n === 1 ? line.key : line.other;
+  const values = isCounted ? { n: String(n), ...line.values } : line.values || {};
   // Only English puts an article before a name; another language's text is as written.
   const text = said === line.key || said === line.other ? englishArticles(said, values, lineValue) : said;
   // One pass, so that a value holding "{…}" is never read as a slot.

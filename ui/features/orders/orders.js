@@ -39,7 +39,7 @@
   function productRow(p) {
     return html`${[
       html`<div class="list-row"><div style="flex:1;min-width:0"><div class="title">${p.product}</div>`,
-      html`<div class="muted small">${counted(p.orders, '{n} order', '{n} orders')} · ${counted(p.qty, '{n} sold', '{n} sold', plain(p.qty))}`,
+      html`<div class="muted small">${counted(p.orders, '{n} order', '{n} orders')} · ${counted(p.qty, '{n} sold', '{n} sold', { n: plain(p.qty) })}`,
       html` · <span>sales</span> ${plain(p.sale)} · <span>costs</span> ${plain(p.cost)}</div></div>`,
       html`<b class="num ${profitCls(p.profit)}">${fmt(p.profit)}</b></div>`,
     ]}`;
@@ -56,8 +56,8 @@
     const orders = data.orders || [];
     const byProduct = data.by_product || [];
     const when = monthName(month);
-    const head = pageHead('Orders', html`<span>${counted(orders.length, '{n} order in {month}.', '{n} orders in {month}.')
-      .split('{month}').join(when)}</span> <span>Profit is the sale price less supplier and delivery costs.</span>`,
+    const count = counted(orders.length, '{n} order in {month}.', '{n} orders in {month}.', { month: when });
+    const head = pageHead('Orders', html`<span>${count}</span> <span>Profit is the sale price less supplier and delivery costs.</span>`,
     html`<button type="button" class="btn primary" id="newOrder">+ Order</button>`);
     const lead = {
       label: 'Profit',

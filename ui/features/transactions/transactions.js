@@ -47,12 +47,11 @@
 
   // The note over a list that stops before the last matching row, and its button.
   function newestListed(shown, count) {
-    return counted(shown, 'The newest {n} of {all} are listed.', 'The newest {n} of {all} are listed.', plain(shown))
-      .split('{all}').join(plain(count));
+    return counted(shown, 'The newest {n} of {all} are listed.', 'The newest {n} of {all} are listed.', { n: plain(shown), all: plain(count) });
   }
 
   function showNextRows(n) {
-    return counted(n, 'Show the next {n}', 'Show the next {n}', plain(n));
+    return counted(n, 'Show the next {n}', 'Show the next {n}', { n: plain(n) });
   }
 
   function txTitle(t) {
@@ -112,11 +111,11 @@
     goShow(state.page);
   }
 
-  async function drawTransactions(screen = IN_PLACE) {
-    clearTimeout(txSearchTimer);
+  // The owner's filter `f` on the month on show, as `list_transactions` and
+  // `transaction_totals` take it.
+  function monthFilter(f) {
     const range = monthRange(state.month);
-    const f = state.filter;
-    const filter = {
+    return {
       from: range.from,
       to: range.to,
       search: f.search || null,
@@ -125,51 +124,39 @@
       account_id: f.account_id ? Number(f.account_id) : null,
       category_id: f.category_id ? Number(f.category_id) : null,
     };
-    const key = JSON.stringify(filter);
-    if (txWanted.key !== key) txWanted = { key, limit: TX_PAGE_ROWS };
-    const limit = txWanted.limit;
-    const [rows, totals] = await Promise.all([
-      screen.api('list_transactions', { filter: limit > TX_PAGE_ROWS ? { ...filter, limit } : filter }),
-      screen.api('transaction_totals', { filter }),
-    ]);
-    if (!stillOn('transactions')) return;
-    const boot = state.boot;
+  }
+
+  // The head line: how many rows match, money in and money out.
+  function totalsLine(totals) {
     // Money out counts every fee of the listed movements (a withdrawal's too), as the overview does.
-    const count = counted(totals.count, '{n} in {month}', '{n} in {month}', plain(totals.count)).split('{month}').join(monthName(state.month));
-    const line = html`<span>${count}</span> · <span class="in">${sentence('{amount} in', { amount: fmt(totals.income) })}</span> · ${
+    const count = counted(totals.count, '{n} in {month}', '{n} in {month}', { n: plain(totals.count), month: monthName(state.month) });
+    return html`<span>${count}</span> · <span class="in">${sentence('{amount} in', { amount: fmt(totals.income) })}</span> · ${
       html`<span class="out">${sentence('{amount} out', { amount: fmt(totals.expense) })}</span> <span class="fees-note">(fees included)</span>`}`;
-    const next = html`<button type="button" class="btn small" id="txMore">${showNextRows(Math.min(TX_PAGE_ROWS, totals.count - rows.length))}</button>`;
-    const more = totals.count > rows.length && html`<p class="callout small tx-more"><span>${newestListed(rows.length, totals.count)}</span> ${
-      sentence('{button} or narrow the search.', { button: next })}</p>`;
-    const filters = html`<div class="filters">${[
+  }
+
+  function filtersBar(f, boot) {
+    return html`<div class="filters">${[
       html`<input id="fSearch" type="search" autocomplete="off" placeholder="Search payee, note or category…" value="${f.search}">`,
       filterSelect('fKind', f.kind, [['', 'All types'], ['expense', 'Expenses'], ['income', 'Income'], ['transfer', 'Transfers']]),
       filterSelect('fScope', f.scope, [['', 'Business + personal'], ['business', 'Business only'], ['personal', 'Personal only']]),
       filterSelect('fAcc', f.account_id, [['', 'All accounts']].concat((boot.accounts || []).map((a) => [a.id, html`${a.name}`]))),
       filterSelect('fCat', f.category_id, [['', 'All categories']].concat((boot.categories || []).map((c) => [c.id, html`${c.name}`]))),
     ]}</div>`;
+  }
+
+  // The rows listed, the first of them at once, or the empty state.
+  function txList(rows) {
     const head = html`<thead><tr><th>Date</th><th>Details</th><th>Category</th><th>Account</th><th class="amt">Amount</th><th></th></tr></thead>`;
-    const list = rows.length
+    return rows.length
       ? html`<div class="table-wrap cards tx-table"><table>${head}<tbody>${rows.slice(0, TX_FIRST_ROWS).map(txRow)}</tbody></table></div>${
         rows.length > TX_FIRST_ROWS && html`<div class="tx-end" aria-hidden="true"></div>`}`
       : emptyState('receipt', 'No transactions match',
         addSentence('Change the filters or press {add} to add one.', 'Change the filters or tap {add} to add one.'));
-    const exportButton = html`<button type="button" class="btn" id="exportCsv">${icon('download')}<span>Export CSV</span></button>`;
-    const page = $('#page');
-    page.innerHTML = html`${pageHead('Transactions', line, exportButton)}${filters}${more}${list}`;
+  }
 
-    $('#exportCsv', page).onclick = () => exportCsv().catch(() => {});
-    // Through `go`, so a newer filter, search or month press overtakes a redraw still reading.
-    const redraw = () => {
-      if (stillOn('transactions')) goShow('transactions');
-    };
-    const moreButton = $('#txMore', page);
-    if (moreButton) {
-      moreButton.onclick = () => {
-        if (txWanted.key === key) txWanted = { key, limit: limit + TX_PAGE_ROWS };
-        redraw();
-      };
-    }
+  // The filter selects and the search box (`f` the filter drawn); the search waits until typing
+  // stops.
+  function wireFilters(page, f, redraw) {
     [['fKind', 'kind'], ['fScope', 'scope'], ['fAcc', 'account_id'], ['fCat', 'category_id']].forEach(([id, key]) => {
       $('#' + id, page).onchange = (e) => {
         state.filter[key] = e.target.value;
@@ -199,18 +186,56 @@
       search.focus({ preventScroll: true });
       search.setSelectionRange(search.value.length, search.value.length);
     }
+  }
+
+  // The rows after the first, as the owner scrolls, and a press on a row.
+  function wireRows(page, rows) {
     const byId = new Map(rows.map((t) => [String(t.id), t]));
     const body = $('tbody', page);
-    if (body) {
-      appendTxRows(body, rows, TX_FIRST_ROWS);
-      body.onclick = (e) => {
-        const tr = e.target.closest('tr[data-id]');
-        const t = tr && byId.get(tr.dataset.id);
-        if (!t) return;
-        if (e.target.closest('[data-del]')) deleteTx(t);
-        else if (e.target.closest('[data-edit]') || !e.target.closest('button, a, input, select')) Tindo.transactions.openTx(t);
+    if (!body) return;
+    appendTxRows(body, rows, TX_FIRST_ROWS);
+    body.onclick = (e) => {
+      const tr = e.target.closest('tr[data-id]');
+      const t = tr && byId.get(tr.dataset.id);
+      if (!t) return;
+      if (e.target.closest('[data-del]')) deleteTx(t);
+      else if (e.target.closest('[data-edit]') || !e.target.closest('button, a, input, select')) Tindo.transactions.openTx(t);
+    };
+  }
+
+  async function drawTransactions(screen = IN_PLACE) {
+    clearTimeout(txSearchTimer);
+    const f = state.filter;
+    const filter = monthFilter(f);
+    const key = JSON.stringify(filter);
+    if (txWanted.key !== key) txWanted = { key, limit: TX_PAGE_ROWS };
+    const limit = txWanted.limit;
+    const [rows, totals] = await Promise.all([
+      screen.api('list_transactions', { filter: limit > TX_PAGE_ROWS ? { ...filter, limit } : filter }),
+      screen.api('transaction_totals', { filter }),
+    ]);
+    if (!stillOn('transactions')) return;
+    const next = html`<button type="button" class="btn small" id="txMore">${showNextRows(Math.min(TX_PAGE_ROWS, totals.count - rows.length))}</button>`;
+    const more = totals.count > rows.length && html`<p class="callout small tx-more"><span>${newestListed(rows.length, totals.count)}</span> ${
+      sentence('{button} or narrow the search.', { button: next })}</p>`;
+    const exportButton = html`<button type="button" class="btn" id="exportCsv">${icon('download')}<span>Export CSV</span></button>`;
+    const page = $('#page');
+    page.innerHTML = html`${pageHead('Transactions', totalsLine(totals), exportButton)}${filtersBar(f, state.boot)}${more}${txList(rows)}`;
+
+    $('#exportCsv', page).onclick = () => exportCsv().catch(() => {});
+    // Through `go`, so a newer filter, search or month press overtakes a redraw still reading.
+    const redraw = () => {
+      if (stillOn('transactions')) goShow('transactions');
+    };
+    const moreButton = $('#txMore', page);
+    if (moreButton) {
+      moreButton.onclick = () => {
+        if (txWanted.key === key) txWanted = { key, limit: limit + TX_PAGE_ROWS };
+        redraw();
       };
     }
+    wireFilters(page, f, redraw);
+    wireRows(page, rows);
   }
 
   PAGES.transactions = { label: 'Transactions', icon: 'list', draw: drawTransactions };

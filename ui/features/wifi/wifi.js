@@ -99,7 +99,7 @@
       })
       : html`<span>no records yet</span>`;
     const what = sentence('{records} ({range}), {accounts}.', {
-      records: counted(count, '{n} record', '{n} records', plain(count)), range, accounts: counted(accounts, '{n} account', '{n} accounts'),
+      records: counted(count, '{n} record', '{n} records', { n: plain(count) }), range, accounts: counted(accounts, '{n} account', '{n} accounts'),
     });
     const name = copy.business ? html`<b data-no-translate>${copy.business}</b>` : html`<b>Tindo books</b>`;
     return html`<div class="callout">${name}<div class="wg-count">${what}</div><p class="small muted">Nothing has changed on this device yet.</p></div>`;
