@@ -2,7 +2,8 @@
 // goes up), the policy forbids evaluating text as code, the first screen draws, and leaving
 // the page is refused. The window runs this as the body of an async function
 // (webkit_web_view_call_async_javascript_function): it may await, and what it returns is the
-// answer the window prints.
+// answer the window prints. Test hook: window.test.js starts the window with TINDO_SMOKE=1; the
+// build puts this file into the program (assets/window.gresource.xml), whose window runs it.
 const runs = Number(localStorage.getItem('tindo_smoke_runs') || '0') + 1;
 localStorage.setItem('tindo_smoke_runs', String(runs));
 const out = { runs, title: document.title, origin: location.origin };
