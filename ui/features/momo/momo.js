@@ -301,9 +301,12 @@
       html`<td data-l="Who"${full}><input type="text" class="p-payee payee" value="${item.payee}"></td>`,
       html`<td data-l="Amount"><input type="text" class="p-amount num" data-money value="${plain(item.amount)}"></td>`,
       html`<td data-l="Fee"><input type="text" class="p-fee num" data-money placeholder="0" value="${item.fee ? plain(item.fee) : ''}"></td>`,
-      html`<td data-l="Account"><select class="p-acc">${accOpts}</select></td><td data-l="Category" class="cat-cell">${cat}</td>`,
-      html`<td data-l="Type"><select class="p-scope"><option value="personal"${!business && html` selected`}>Personal</option>`,
+      // Personal or business sits under the account, so the table keeps to a laptop's width in
+      // Luganda and Kiswahili beside an unsure item's question.
+      html`<td data-l="Account"><select class="p-acc">${accOpts}</select>`,
+      html`<select class="p-scope" aria-label="Type"><option value="personal"${!business && html` selected`}>Personal</option>`,
       html`<option value="business"${business && html` selected`}>Business</option></select></td>`,
+      html`<td data-l="Category" class="cat-cell">${cat}</td>`,
     ]}</tr>`;
   }
 
@@ -326,7 +329,7 @@
       : counted(n, '{n} message read. Fix anything that looks wrong.', '{n} messages read. Fix anything that looks wrong.');
     const line = html`${momoWord(read)}${matched ? html` ${momoWord(counted(matched,
       '{n} looks like payment you were waiting for.', '{n} look like payments you were waiting for.'))}` : ''}`;
-    const heads = ['', 'Date', 'What', 'Who', 'Amount', 'Fee', 'Account', 'Category', 'Type'];
+    const heads = ['', 'Date', 'What', 'Who', 'Amount', 'Fee', 'Account', 'Category'];
     const first = Math.min(n, PARSED_SLICE);
     box.innerHTML = html`<div class="sec"><div><h2>Check before saving</h2><p class="muted parsed-count">${line}</p>${
       n > first && html`<p class="muted parsed-progress" role="status"></p>`}</div>${[
