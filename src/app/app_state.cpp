@@ -17,6 +17,9 @@ std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path) {
   state->db_path = db_path;
   remove_left_over_copy();
   remove_left_restore_uploads();
+  // A safety copy a kill cut short lies hidden beside the books: it goes before anything
+  // reads that folder.
+  remove_ended_writes(db_path.parent_path());
   state->sync.updater_configured = updater_configured();
   const std::string head = read_file_head(db_path, 8);
   if (has_protected_magic(head)) {

@@ -113,16 +113,6 @@ unsigned creation_mode(FileMode mode) {
   return mode == FileMode::Private ? 0600 : mode == FileMode::Program ? 0755 : 0666;
 }
 
-fs::path claim_free_file(const fs::path& wanted) {
-  for (int n = 1; n <= kMaxFreeNameTries; ++n) {
-    const fs::path path = numbered_name(wanted, n);
-    const UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (file.valid()) return path;
-    if (errno != EEXIST) throw Error(system_message(errno));
-  }
-  throw Error(system_message(EEXIST));
-}
-
 void write_all(int fd, std::span<const uint8_t> bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
@@ -174,9 +164,11 @@ fs::path fresh_temporary_name(const fs::path& folder, const char* suffix = kTemp
   return folder / (kTemporaryPrefix + hex_encode(random_bytes(8)) + suffix);
 }
 
-// Removes the temporaries in `folder` whose writers ended (a kill, a power cut): a writer
-// holds its temporary's lock until it is renamed, and the lock ends with the process.
-void remove_ended_temporaries(const fs::path& folder) {
+}  // namespace
+
+// A writer holds its temporary's lock until the temporary takes its name, and the lock ends
+// with the process: an unlocked temporary is a leftover.
+void remove_ended_writes(const fs::path& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
     const std::string name = entry.path().filename().string();
@@ -203,6 +195,8 @@ void remove_ended_temporaries(const fs::path& folder) {
     ::unlink((entry.path().string() + kJournalSuffix).c_str());
   }
 }
+
+namespace {
 
 // Whether a descriptor's file can be given a name through /proc.
 bool can_link_descriptors() {
@@ -255,7 +249,7 @@ void fill_temporary(const fs::path& path, const std::optional<fs::path>& sibling
     if (!file.valid()) throw Error(system_message(errno));
     temporary = *sibling;
   } else {
-    remove_ended_temporaries(folder);
+    remove_ended_writes(folder);
     file = open_unnamed_file(folder, permissions);
     for (int tries = 0; !file.valid() && tries < 16; ++tries) {
       fs::path name = fresh_temporary_name(folder);
@@ -302,27 +296,37 @@ void write_through_temporary(const fs::path& path, const std::optional<fs::path>
                  });
 }
 
+namespace {
+
+// Links `from` at `wanted` or its first free numbered name. A link never replaces what is
+// there: a taken name answers EEXIST and the next is tried.
+fs::path link_free_name(const std::string& from, int flags, const fs::path& wanted) {
+  for (int n = 1; n <= kMaxFreeNameTries; ++n) {
+    fs::path path = numbered_name(wanted, n);
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), flags) == 0) return path;
+    if (errno != EEXIST) throw Error(system_message(errno));
+  }
+  throw Error(system_message(EEXIST));
+}
+
+}  // namespace
+
+fs::path link_at_free_name(const fs::path& existing, const fs::path& wanted) {
+  return link_free_name(existing.string(), AT_SYMLINK_FOLLOW, wanted);
+}
+
 fs::path write_new_file(const fs::path& wanted, unsigned mode,
                         const std::function<void(FileSink&)>& fill) {
   fs::path placed;
-  const auto link_free_name = [&](int fd, const std::optional<fs::path>& name,
-                                  const std::function<fs::path()>&) {
-    // A link never replaces what is there: a taken name answers EEXIST and the next is tried.
-    // An unnamed file is linked through its descriptor.
-    const std::string from = name ? name->string() : "/proc/self/fd/" + std::to_string(fd);
-    for (int n = 1; n <= kMaxFreeNameTries; ++n) {
-      const fs::path path = numbered_name(wanted, n);
-      if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), name ? 0 : AT_SYMLINK_FOLLOW) ==
-          0) {
-        placed = path;
-        if (name) ::unlink(name->c_str());
-        return;
-      }
-      if (errno != EEXIST) throw Error(system_message(errno));
-    }
-    throw Error(system_message(EEXIST));
+  const auto link_whole_file = [&](int fd, const std::optional<fs::path>& name,
+                                   const std::function<fs::path()>&) {
+    // An unnamed file is linked through its descriptor; a named one is never followed.
+    placed = name
+                 ? link_free_name(name->string(), 0, wanted)
+                 : link_free_name("/proc/self/fd/" + std::to_string(fd), AT_SYMLINK_FOLLOW, wanted);
+    if (name) ::unlink(name->c_str());
   };
-  fill_temporary(wanted, std::nullopt, mode, fill, link_free_name);
+  fill_temporary(wanted, std::nullopt, mode, fill, link_whole_file);
   return placed;
 }
 

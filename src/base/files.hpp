@@ -113,11 +113,17 @@ void write_file_replacing(const std::filesystem::path& path, std::string_view by
 // Writes all of `bytes` to `fd`. Throws Error with the system's message.
 void write_all(int fd, std::span<const uint8_t> bytes);
 
-// Creates an empty file (mode 0600) at `wanted` or, when that name is taken, at the first
-// free name with "-2", "-3", … before its extension; answers the path created. The name is
-// claimed atomically, so two callers never get the same one.
+// Gives the whole file at `existing` (a symbolic link there is followed) a second name:
+// `wanted` or, when that name is taken, the first free name with "-2", "-3", … before its
+// extension, never over another file. Answers the name given.
 // Throws Error with the system's message.
-std::filesystem::path claim_free_file(const std::filesystem::path& wanted);
+std::filesystem::path link_at_free_name(const std::filesystem::path& existing,
+                                        const std::filesystem::path& wanted);
+
+// Removes what writes in `folder` that a kill or a power cut ended left there (their hidden
+// temporaries, and the journals SQLite kept beside them); a write under way is left alone.
+// Runs before each write in a folder and at start for the data folder. Failures are ignored.
+void remove_ended_writes(const std::filesystem::path& folder);
 
 // Reads a whole file; nothing when it cannot be opened. Throws Error on a failing read.
 std::optional<std::string> read_file(const std::filesystem::path& path);

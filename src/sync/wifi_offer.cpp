@@ -288,6 +288,12 @@ WifiOffer offer_of(const RunningOffer& record, std::chrono::steady_clock::time_p
   return offer;
 }
 
+// Call with offer_mutex held.
+void end_running(const RunningOffer& record) {
+  record.stop->store(true);
+  record.end();
+}
+
 std::optional<std::string> probe_local_address() {
   asio::io_context context;
   asio::ip::udp::socket socket(context);
@@ -373,10 +379,11 @@ WifiOffer start_offer_server(SyncState& sync, std::vector<uint8_t> payload,
   };
   // From here on only the network thread touches the server.
   asio::post(network->context(), [server] { start_serving(server); });
-  {
-    std::lock_guard slot(sync.offer_mutex);
-    sync.offer = record;
-  }
+  std::lock_guard slot(sync.offer_mutex);
+  // A start that ran at the same time may have recorded its offer since this one stopped the
+  // old: that one ends here, so no server runs on that nobody can see or stop.
+  if (sync.offer) end_running(*sync.offer);
+  sync.offer = record;
   return offer_of(record, sync.now());
 }
 
@@ -403,8 +410,7 @@ std::optional<WifiOffer> offer_status(SyncState& sync) {
 void stop_offer(SyncState& sync) {
   std::lock_guard slot(sync.offer_mutex);
   if (!sync.offer) return;
-  sync.offer->stop->store(true);
-  sync.offer->end();
+  end_running(*sync.offer);
   sync.offer.reset();
 }
 

@@ -41,7 +41,9 @@ WifiOffer wifi_offer_start(VaultState& app, SyncState& sync);
 // Serves `payload` to every connection for 900 s on the state's one network thread, at most 8
 // at once, each within what the state's copy pace allows for what it moved; a device that
 // comes while all 8 places are taken waits, and takes the place of a send that stalled.
-// Records the offer in place of any running one. Throws as wifi_offer_start does.
+// Records the offer in place of any running one, which ends. Safe from any thread: of two
+// starts at once, the one recorded last is the offer, and the other's server ends too.
+// Throws as wifi_offer_start does.
 WifiOffer start_offer_server(SyncState& sync, std::vector<uint8_t> payload,
                              const std::string& code);
 

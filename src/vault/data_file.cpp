@@ -242,17 +242,35 @@ void write_data_file(const std::filesystem::path& path, std::span<const uint8_t>
   });
 }
 
+namespace {
+
+// Fills a file with the sealed books: the header, a fresh nonce, then `image` sealed piece by
+// piece into it. `vault` and `image` must outlive the answer.
+std::function<void(FileSink&)> sealed_books_fill(const Vault& vault, const BooksImage& image) {
+  return
+      [&vault, &image, header = data_file_header(vault), nonce = random_nonce()](FileSink& sink) {
+        sink.write(header);
+        sink.write(nonce);
+        write_sealed(sink, vault.data_key, nonce, header, image.bytes(), kCouldNotLockBooksText);
+      };
+}
+
+}  // namespace
+
 void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path,
                     const std::function<void()>& before_replace) {
-  const std::vector<uint8_t> header = data_file_header(vault);
-  const Nonce12 nonce = random_nonce();
   const BooksImage image = serialize_books(db);
+  const auto seal = sealed_books_fill(vault, image);
   write_through_temporary(path, writing_path(path), 0600, [&](FileSink& sink) {
-    sink.write(header);
-    sink.write(nonce);
-    write_sealed(sink, vault.data_key, nonce, header, image.bytes(), kCouldNotLockBooksText);
+    seal(sink);
     if (before_replace) before_replace();
   });
+}
+
+std::filesystem::path save_new_data_file(const Vault& vault, Db& db,
+                                         const std::filesystem::path& wanted) {
+  const BooksImage image = serialize_books(db);
+  return write_new_file(wanted, 0600, sealed_books_fill(vault, image));
 }
 
 std::vector<uint8_t> read_whole_file(const std::filesystem::path& path) {

@@ -151,6 +151,12 @@ void write_data_file(const std::filesystem::path& path, std::span<const uint8_t>
 void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& path,
                     const std::function<void()>& before_replace = nullptr);
 
+// Seals the books into a new file at `wanted` or the first free name after it, as
+// write_new_file writes: the file takes its name only once it is whole, never over another.
+// Answers the path written. Throws the seal's, SQLite's or the system's text.
+std::filesystem::path save_new_data_file(const Vault& vault, Db& db,
+                                         const std::filesystem::path& wanted);
+
 // Reads a whole regular file. Throws Error with the system's text.
 std::vector<uint8_t> read_whole_file(const std::filesystem::path& path);
 

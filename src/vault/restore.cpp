@@ -85,43 +85,48 @@ void carry_device_settings(Db& db, const DeviceSettings& settings) {
   savepoint.release();
 }
 
-// VACUUM INTO fills the empty file claim_free_file made, and keeps its mode.
-void vacuum_plain_safety_copy(Db& db, const std::filesystem::path& target) {
-  SQLite::Statement q(db, kVacuumInto);
-  q.bind(1, target.string());
-  q.exec();
+// The safety copy of plain books, at `wanted` or the first free name after it. VACUUM INTO
+// fills a hidden temporary beside it by name, so a kill leaves no part of a copy under a name
+// the owner might restore from; the start of the program clears the temporary.
+std::filesystem::path keep_plain_safety_copy(Db& db, const std::filesystem::path& wanted) {
+  return write_new_file(wanted, 0600, [&](FileSink& sink) {
+    SQLite::Statement q(db, kVacuumInto);
+    q.bind(1, sink.name().string());
+    q.exec();
+  });
 }
 
 // The sealed file on disk already is the books as they are when no save is pending: the
 // safety copy is a second name for it. Every save writes a new file and renames it over the
-// data file, so the old file and its bytes stay whole under the safety copy's name.
-bool link_sealed_safety_copy(const std::filesystem::path& db_path,
-                             const std::filesystem::path& snapshot) {
-  // The claimed empty name makes way for the link; the mutex keeps the program's own
-  // restores away from it meanwhile.
-  // A data file reached through a symbolic link is linked where it lies.
-  if (::unlink(snapshot.c_str()) != 0 ||
-      ::linkat(AT_FDCWD, db_path.c_str(), AT_FDCWD, snapshot.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-    return false;
+// data file, so the old file and its bytes stay whole under the safety copy's name. Nothing
+// where the file system gives no second names.
+std::optional<std::filesystem::path> link_sealed_safety_copy(const std::filesystem::path& db_path,
+                                                             const std::filesystem::path& wanted) {
+  std::filesystem::path snapshot;
+  try {
+    // A data file reached through a symbolic link is linked where it lies.
+    snapshot = link_at_free_name(db_path, wanted);
+  } catch (const Error&) {
+    return std::nullopt;
   }
   // The new name is made durable before the books are replaced.
   sync_folder(snapshot.parent_path());
-  return true;
+  return snapshot;
 }
 
 void keep_sealed_safety_copy(VaultState& app, const Vault& vault,
-                             const std::filesystem::path& snapshot) {
-  if (!vault.save_pending && link_sealed_safety_copy(app.db_path, snapshot)) return;
+                             const std::filesystem::path& wanted) {
+  if (!vault.save_pending && link_sealed_safety_copy(app.db_path, wanted)) return;
   // A file system without links, or books with changes not yet on disk: sealed anew.
-  save_data_file(vault, *app.db, snapshot);
+  save_new_data_file(vault, *app.db, wanted);
 }
 
 void replace_protected_books(VaultState& app, std::unique_ptr<Db> books,
-                             const std::filesystem::path& snapshot) {
+                             const std::filesystem::path& wanted) {
   auto vault_lock = lock_vault(app);
   if (!app.vault) throw Error(kLockedText);
   Vault& vault = *app.vault;
-  keep_sealed_safety_copy(app, vault, snapshot);
+  keep_sealed_safety_copy(app, vault, wanted);
   // The restored books keep the PIN of the books they replace.
   carry_pin_meta(*books, read_pin_meta(*app.db));
   carry_device_settings(*books, read_device_settings(*app.db));
@@ -141,8 +146,8 @@ void reopen_plain_books(VaultState& app) {
 }
 
 void replace_plain_books(VaultState& app, std::unique_ptr<Db> books,
-                         const std::filesystem::path& snapshot) {
-  vacuum_plain_safety_copy(*app.db, snapshot);
+                         const std::filesystem::path& wanted) {
+  const std::filesystem::path snapshot = keep_plain_safety_copy(*app.db, wanted);
   carry_device_settings(*books, read_device_settings(*app.db));
   // No connection may stay on the file while it is replaced.
   app.db = open_memory_database();
@@ -248,20 +253,11 @@ void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books) {
   // An unlock that read the data file before this replace must not put its books back.
   app.db.lock_changed();
   // A second restore within the same second takes the next free name.
-  const std::filesystem::path snapshot = claim_free_file(safety_copy_path(app.db_path));
-  try {
-    if (app.is_protected.load()) {
-      replace_protected_books(app, std::move(books), snapshot);
-    } else {
-      replace_plain_books(app, std::move(books), snapshot);
-    }
-  } catch (...) {
-    // An empty claimed name is no safety copy; one that holds the books stays.
-    std::error_code ec;
-    if (std::filesystem::file_size(snapshot, ec) == 0 && !ec) {
-      std::filesystem::remove(snapshot, ec);
-    }
-    throw;
+  const std::filesystem::path wanted = safety_copy_path(app.db_path);
+  if (app.is_protected.load()) {
+    replace_protected_books(app, std::move(books), wanted);
+  } else {
+    replace_plain_books(app, std::move(books), wanted);
   }
 }
 

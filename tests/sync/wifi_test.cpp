@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <future>
+#include <latch>
 #include <optional>
 #include <thread>
 
@@ -160,6 +164,29 @@ asio::ip::tcp::socket non_reader(asio::io_context& context, const std::string& a
   return socket;
 }
 
+// What a connection to `address` is sent until the sender closes it: nothing when no one
+// accepts there, or when the sender goes quiet for 5 s.
+std::optional<std::vector<uint8_t>> served_at(const std::string& address) {
+  asio::io_context context;
+  asio::ip::tcp::socket socket(context);
+  const auto colon = address.rfind(':');
+  std::error_code error;
+  socket.connect({asio::ip::make_address(address.substr(0, colon)),
+                  static_cast<uint16_t>(std::stoi(address.substr(colon + 1)))},
+                 error);
+  if (error) return std::nullopt;
+  const timeval quiet{5, 0};
+  ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &quiet, sizeof quiet);
+  std::vector<uint8_t> got;
+  std::vector<uint8_t> piece(64 * 1024);
+  while (!error) {
+    const size_t n = socket.read_some(asio::buffer(piece), error);
+    got.insert(got.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  if (error != asio::error::eof) return std::nullopt;
+  return got;
+}
+
 class WifiTest : public VaultTest {
  protected:
   void SetUp() override {
@@ -285,6 +312,55 @@ TEST_F(WifiTest, TwoFetchesAreBothServedAndANewOfferEndsTheOld) {
   EXPECT_NE(second["code"], first["code"]);
   EXPECT_NE(second["address"], first["address"]);
   EXPECT_TRUE(offer_gone(first["address"], first["code"]));
+}
+
+// Starts at the same moment on several threads: the offer recorded last is the one that runs,
+// and every other start's server ends, so none serves on that nobody can see or stop.
+TEST_F(WifiTest, OffersStartedAtOnceLeaveOnlyTheRecordedOneServing) {
+  constexpr int kStarts = 8;
+  // Each start's own payload, so that a port the system hands out again is not taken for the
+  // offer that had it before.
+  const auto payload_of = [](int round, int start) {
+    return std::vector<uint8_t>(4096, static_cast<uint8_t>(round * kStarts + start));
+  };
+  for (int round = 0; round < 6 && !HasFailure(); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<std::string> addresses(kStarts);
+    std::vector<std::string> errors(kStarts);
+    {
+      std::latch together(kStarts);
+      std::vector<std::jthread> starts;
+      for (int i = 0; i < kStarts; ++i) {
+        starts.emplace_back([&, i] {
+          together.arrive_and_wait();
+          try {
+            addresses[i] =
+                start_offer_server(app_->sync, payload_of(round, i), "ABCDE-FGHJK").address;
+          } catch (const std::exception& e) {
+            errors[i] = e.what();
+          }
+        });
+      }
+    }
+    EXPECT_EQ(errors, std::vector<std::string>(kStarts));
+    const std::optional<WifiOffer> recorded = offer_status(app_->sync);
+    ASSERT_TRUE(recorded.has_value());
+    const auto kept = std::ranges::find(addresses, recorded->address) - addresses.begin();
+    ASSERT_LT(kept, kStarts);
+    EXPECT_EQ(served_at(recorded->address), payload_of(round, static_cast<int>(kept)));
+    // The others end within moments; one that still serves its payload after 10 s runs on.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 0; i < kStarts; ++i) {
+      if (i == kept) continue;
+      SCOPED_TRACE(addresses[i]);
+      while (served_at(addresses[i]) == payload_of(round, i) &&
+             std::chrono::steady_clock::now() < guard) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      EXPECT_FALSE(served_at(addresses[i]) == payload_of(round, i))
+          << "an offer no one records serves";
+    }
+  }
 }
 
 TEST_F(WifiTest, FetchFailuresAnswerTheirTexts) {

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +30,7 @@ using testing::ServeProcess;
 constexpr char kPin[] = "2468";
 constexpr char kPassword[] = "crash-pass";
 constexpr char kRestored[] = "Restored Books";
+constexpr char kSafetyCopyPrefix[] = "tindo.before-restore-";
 
 // The real program restores a locked backup and is killed with SIGKILL at a random moment of
 // it. After a restart the books are whole and are either the books as they were or the
@@ -71,9 +74,34 @@ class CrashDuringRestore : public ::testing::Test {
     return home_.path() / "data" / kAppIdentifier / "tindo.db";
   }
 
+  // When a kill comes: `moment` returns once it is time, or once the restore has answered.
+  using KillMoment = std::function<void(const std::atomic<bool>& answered)>;
+
+  static KillMoment after(std::chrono::milliseconds life) {
+    return [life](const std::atomic<bool>&) { std::this_thread::sleep_for(life); };
+  }
+
+  // The moment a safety copy begins to take shape beside the data file: a name it has not
+  // seen, whole or hidden.
+  KillMoment at_the_safety_copy() const {
+    return [this, seen = safety_copies()](const std::atomic<bool>& answered) {
+      while (!answered.load()) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(data_folder(), ec)) {
+          const std::string name = entry.path().filename().string();
+          if (name.starts_with(".tindo-") ||
+              (name.starts_with(kSafetyCopyPrefix) && !seen.contains(name))) {
+            return;
+          }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+    };
+  }
+
   // One run of the program: the books named `before`, then a restore of the backup, killed
-  // after `life` (never, when it is empty). Answers whether the restore answered ok.
-  bool run_restore(const std::string& before, std::optional<std::chrono::milliseconds> life) {
+  // at `moment` (never, when it is empty). Answers whether the restore answered ok.
+  bool run_restore(const std::string& before, const KillMoment& moment) {
     ServeProcess tindo(home_.path());
     EXPECT_TRUE(tindo.running()) << tindo.error_output();
     if (!tindo.running()) return false;
@@ -82,20 +110,22 @@ class CrashDuringRestore : public ::testing::Test {
     }
     tindo.ok("save_business_profile", {{"profile", {{"name", before}}}});
     std::atomic<bool> sent{false};
+    std::atomic<bool> answered{false};
     std::thread killer;
-    if (life) {
+    if (moment) {
       killer = std::thread([&] {
         while (!sent.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(*life);
+        moment(answered);
         tindo.kill_now();
       });
     }
     sent = true;
     const auto answer =
         tindo.invoke("restore", {{"file", backup_.string()}, {"password", password_}});
+    answered = true;
     if (killer.joinable()) killer.join();
     const bool restored = answer.status == 200 && answer.body.contains("ok");
-    if (life) {
+    if (moment) {
       EXPECT_EQ(tindo.stop(), 128 + SIGKILL);
     } else {
       EXPECT_TRUE(restored) << answer.body.dump();
@@ -116,10 +146,64 @@ class CrashDuringRestore : public ::testing::Test {
     return get_meta(*app->db, "biz_name").value_or("(none)");
   }
 
+  std::filesystem::path data_folder() const { return data_file().parent_path(); }
+
+  std::set<std::string> safety_copies() const {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(data_folder(), ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(kSafetyCopyPrefix)) names.insert(name);
+    }
+    return names;
+  }
+
+  // After a start: every safety copy beside the data file is whole (a sealed one opens under
+  // the PIN, a plain one passes SQLite's check and holds books), and nothing that a killed
+  // write began is left there.
+  void expect_only_whole_safety_copies() const {
+    for (const auto& entry : std::filesystem::directory_iterator(data_folder())) {
+      const std::string name = entry.path().filename().string();
+      SCOPED_TRACE(name);
+      EXPECT_FALSE(name.starts_with(".tindo-")) << "a temporary a kill left, after a start";
+      if (!name.starts_with(kSafetyCopyPrefix)) continue;
+      try {
+        const std::vector<uint8_t> bytes = read_whole_file(entry.path());
+        std::unique_ptr<Db> books;
+        if (has_protected_magic(
+                {reinterpret_cast<const char*>(bytes.data()), std::min<size_t>(bytes.size(), 8)})) {
+          auto opened = open_data_file(bytes, kPin);
+          ASSERT_TRUE(opened.has_value()) << "a sealed safety copy the PIN does not open";
+          books = open_own_books(std::move(opened->image));
+        } else {
+          books = std::make_unique<Db>(entry.path().string(), SQLite::OPEN_READONLY);
+        }
+        SQLite::Statement check(*books, "PRAGMA integrity_check");
+        ASSERT_TRUE(check.executeStep());
+        EXPECT_EQ(check.getColumn(0).getString(), "ok");
+        SQLite::Statement count(*books, "SELECT COUNT(*) FROM transactions");
+        ASSERT_TRUE(count.executeStep());
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "a safety copy that is not whole books: " << e.what();
+      }
+    }
+  }
+
+  // Checks the books after a run that `restored` or was killed before it answered.
+  void expect_books_after(const std::string& before, bool restored) {
+    const std::string business = business_after_restart();
+    if (restored) {
+      EXPECT_EQ(business, kRestored);
+    } else {
+      EXPECT_TRUE(business == before || business == kRestored) << business;
+    }
+    expect_only_whole_safety_copies();
+  }
+
   void kill_and_check(int rounds) {
     // How long a whole restore takes here; the kills fall within it.
     const auto start = std::chrono::steady_clock::now();
-    run_restore("Whole Run", std::nullopt);
+    run_restore("Whole Run", nullptr);
     const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
     EXPECT_EQ(business_after_restart(), kRestored);
@@ -129,13 +213,21 @@ class CrashDuringRestore : public ::testing::Test {
       SCOPED_TRACE("round " + std::to_string(round));
       const std::string before = "Before Round " + std::to_string(round);
       const auto life = std::chrono::milliseconds(random() % (whole.count() + 1));
-      const bool restored = run_restore(before, life);
-      const std::string business = business_after_restart();
-      if (restored) {
-        EXPECT_EQ(business, kRestored);
-      } else {
-        EXPECT_TRUE(business == before || business == kRestored) << business;
-      }
+      expect_books_after(before, run_restore(before, after(life)));
+    }
+  }
+
+  // Kills each restore the moment its safety copy begins, when the books here are large
+  // enough that the copy takes a while.
+  void kill_at_the_safety_copy(int rounds) {
+    run_restore("Whole Run", nullptr);
+    EXPECT_EQ(business_after_restart(), kRestored);
+    for (int round = 0; round < rounds; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      const std::string before = "Before Round " + std::to_string(round);
+      const bool restored = run_restore(before, at_the_safety_copy());
+      EXPECT_FALSE(restored) << "the restore answered before its safety copy was seen";
+      expect_books_after(before, restored);
     }
   }
 
@@ -173,6 +265,19 @@ TEST_F(CrashDuringRestore, ProtectedBooksAreWholeBeforeOrAfterAPinCopyRestore) {
   write_pin_copy();
   protect_books();
   kill_and_check(4);
+}
+
+// A kill while the safety copy is written leaves no part of it under a safety copy's name,
+// where the owner might later restore from it; the next start clears what it had begun.
+TEST_F(CrashDuringRestore, AKillDuringThePlainSafetyCopyLeavesNoPartOfIt) {
+  write_password_backup();
+  kill_at_the_safety_copy(4);
+}
+
+TEST_F(CrashDuringRestore, AKillDuringTheSealedSafetyCopyLeavesNoPartOfIt) {
+  write_password_backup();
+  protect_books();
+  kill_at_the_safety_copy(2);
 }
 
 }  // namespace
