@@ -2,6 +2,8 @@
 
 #include "base/dates.hpp"
 #include "base/error.hpp"
+#include "books/bills.hpp"
+#include "books/goals.hpp"
 #include "books/lists.hpp"
 #include "books/locale.hpp"
 #include "books/profile.hpp"

@@ -6,6 +6,7 @@
 #include "books/bills.hpp"
 #include "books/goals.hpp"
 #include "books/history.hpp"
+#include "books/lists.hpp"
 #include "books/put_back.hpp"
 #include "books/reconcile.hpp"
 #include "books/summary.hpp"

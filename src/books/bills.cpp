@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "base/dates.hpp"
 #include "base/error.hpp"
+#include "base/json_reply.hpp"
 #include "base/optional_values.hpp"
 #include "base/text.hpp"
 #include "books/transaction_writer.hpp"
@@ -11,6 +14,9 @@
 namespace tindo {
 namespace {
 
+constexpr char kListBills[] =
+    "SELECT id, name, amount, next_due, repeat_months, category_id, account_id, scope, note "
+    "FROM bills WHERE active=1 ORDER BY next_due";
 constexpr char kInsertBill[] =
     "INSERT INTO bills(name, amount, next_due, repeat_months, category_id, account_id, scope, "
     "note) VALUES (?1,?2,?3,?4,?5,?6,?7,?8)";
@@ -68,6 +74,32 @@ std::string next_due_after(const std::string& stored, int64_t months) {
 }
 
 }  // namespace
+
+std::vector<Bill> list_bills(Db& db) {
+  std::vector<Bill> out;
+  Query q(db, kListBills);
+  while (q.executeStep()) {
+    out.push_back(Bill{q.getColumn(0).getInt64(), q.getColumn(1).getString(),
+                       q.getColumn(2).getInt64(), q.getColumn(3).getString(),
+                       q.getColumn(4).getInt64(), optional_int(q, 5), optional_int(q, 6),
+                       q.getColumn(7).getString(), q.getColumn(8).getString()});
+  }
+  return out;
+}
+
+Json bill_json(const Bill& b) {
+  Json out = json_object_with_room(9);
+  out["id"] = b.id;
+  out["name"] = b.name;
+  out["amount"] = b.amount;
+  out["next_due"] = b.next_due;
+  out["repeat_months"] = b.repeat_months;
+  out["category_id"] = optional_json(b.category_id);
+  out["account_id"] = optional_json(b.account_id);
+  out["scope"] = b.scope;
+  out["note"] = b.note;
+  return out;
+}
 
 Bill read_bill(const JsonValue& value) {
   FieldReader r(value, "Bill");

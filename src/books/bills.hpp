@@ -1,13 +1,32 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/db.hpp"
+#include "base/json.hpp"
 #include "base/json_read.hpp"
-#include "books/lists.hpp"
 
 namespace tindo {
+
+// Bills that repeat: the record, its reader and writer, the list, saving, stopping and paying.
+
+struct Bill {
+  int64_t id = 0;
+  std::string name;
+  int64_t amount = 0;
+  std::string next_due;
+  int64_t repeat_months = 1;
+  std::optional<int64_t> category_id;
+  std::optional<int64_t> account_id;
+  std::string scope;
+  std::string note;
+};
+
+std::vector<Bill> list_bills(Db& db);  // active, by next due date
+Json bill_json(const Bill& b);
 
 // Reads the page's `bill` record; only `category_id` and `account_id` may be null or missing.
 Bill read_bill(const JsonValue& value);

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "base/dates.hpp"
 #include "base/error.hpp"
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
+#include "base/optional_values.hpp"
 #include "base/text.hpp"
 
 namespace tindo {
 namespace {
 
+constexpr char kListGoals[] =
+    "SELECT id, name, target, due_date, saved FROM goals WHERE archived=0 ORDER BY id";
 constexpr char kInsertGoal[] =
     "INSERT INTO goals(name, target, due_date, saved) VALUES (?1,?2,?3,?4)";
 constexpr char kUpdateGoal[] =
@@ -19,6 +25,26 @@ constexpr char kSetGoalSaved[] = "UPDATE goals SET saved=?1 WHERE id=?2";
 constexpr char kArchiveGoal[] = "UPDATE goals SET archived=1 WHERE id=?1";
 
 }  // namespace
+
+std::vector<Goal> list_goals(Db& db) {
+  std::vector<Goal> out;
+  Query q(db, kListGoals);
+  while (q.executeStep()) {
+    out.push_back(Goal{q.getColumn(0).getInt64(), q.getColumn(1).getString(),
+                       q.getColumn(2).getInt64(), optional_text(q, 3), q.getColumn(4).getInt64()});
+  }
+  return out;
+}
+
+Json goal_json(const Goal& g) {
+  Json out = json_object_with_room(5);
+  out["id"] = g.id;
+  out["name"] = g.name;
+  out["target"] = g.target;
+  out["due_date"] = optional_json(g.due_date);
+  out["saved"] = g.saved;
+  return out;
+}
 
 Goal read_goal(const JsonValue& value) {
   FieldReader r(value, "Goal");

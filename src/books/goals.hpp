@@ -1,12 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/db.hpp"
+#include "base/json.hpp"
 #include "base/json_read.hpp"
-#include "books/lists.hpp"
 
 namespace tindo {
+
+// Savings goals: the record, its reader and writer, the list, and the changes the page makes.
+
+struct Goal {
+  int64_t id = 0;
+  std::string name;
+  int64_t target = 0;
+  std::optional<std::string> due_date;
+  int64_t saved = 0;
+};
+
+std::vector<Goal> list_goals(Db& db);  // active, by id
+Json goal_json(const Goal& g);
 
 // Reads the page's `goal` record; only `due_date` may be null or missing.
 Goal read_goal(const JsonValue& value);

@@ -89,11 +89,6 @@ constexpr char kListAccounts[] =
 constexpr char kListCategories[] =
     "SELECT id, name, kind, color, monthly_budget FROM categories WHERE archived=0 "
     "ORDER BY kind DESC, id";
-constexpr char kListGoals[] =
-    "SELECT id, name, target, due_date, saved FROM goals WHERE archived=0 ORDER BY id";
-constexpr char kListBills[] =
-    "SELECT id, name, amount, next_due, repeat_months, category_id, account_id, scope, note "
-    "FROM bills WHERE active=1 ORDER BY next_due";
 
 }  // namespace
 
@@ -202,28 +197,6 @@ std::vector<Category> list_categories(Db& db) {
   return out;
 }
 
-std::vector<Goal> list_goals(Db& db) {
-  std::vector<Goal> out;
-  Query q(db, kListGoals);
-  while (q.executeStep()) {
-    out.push_back(Goal{q.getColumn(0).getInt64(), q.getColumn(1).getString(),
-                       q.getColumn(2).getInt64(), optional_text(q, 3), q.getColumn(4).getInt64()});
-  }
-  return out;
-}
-
-std::vector<Bill> list_bills(Db& db) {
-  std::vector<Bill> out;
-  Query q(db, kListBills);
-  while (q.executeStep()) {
-    out.push_back(Bill{q.getColumn(0).getInt64(), q.getColumn(1).getString(),
-                       q.getColumn(2).getInt64(), q.getColumn(3).getString(),
-                       q.getColumn(4).getInt64(), optional_int(q, 5), optional_int(q, 6),
-                       q.getColumn(7).getString(), q.getColumn(8).getString()});
-  }
-  return out;
-}
-
 Json account_balance_json(const AccountBalance& a) {
   Json out = json_object_with_room(5);
   out["id"] = a.id;
@@ -241,30 +214,6 @@ Json category_json(const Category& c) {
   out["kind"] = c.kind;
   out["color"] = c.color;
   out["monthly_budget"] = c.monthly_budget;
-  return out;
-}
-
-Json goal_json(const Goal& g) {
-  Json out = json_object_with_room(5);
-  out["id"] = g.id;
-  out["name"] = g.name;
-  out["target"] = g.target;
-  out["due_date"] = optional_json(g.due_date);
-  out["saved"] = g.saved;
-  return out;
-}
-
-Json bill_json(const Bill& b) {
-  Json out = json_object_with_room(9);
-  out["id"] = b.id;
-  out["name"] = b.name;
-  out["amount"] = b.amount;
-  out["next_due"] = b.next_due;
-  out["repeat_months"] = b.repeat_months;
-  out["category_id"] = optional_json(b.category_id);
-  out["account_id"] = optional_json(b.account_id);
-  out["scope"] = b.scope;
-  out["note"] = b.note;
   return out;
 }
 

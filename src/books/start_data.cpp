@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/json_reply.hpp"
+#include "books/bills.hpp"
+#include "books/goals.hpp"
 #include "books/lists.hpp"
 #include "books/locale.hpp"
 #include "books/profile.hpp"

@@ -12,6 +12,7 @@
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
 #include "base/text.hpp"
+#include "books/goals.hpp"
 #include "books/lists.hpp"
 #include "books/tx_kind.hpp"
 
@@ -88,9 +89,9 @@ struct MonthPass {
   std::map<std::string, PayeeTotal> payees;  // by lower-cased payee
 };
 
-MonthPass read_month(Db& db, const std::string& first, const std::string& last,
-                     const std::unordered_map<int64_t, CategoryInfo>& categories,
-                     std::vector<int64_t>& daily) {
+MonthPass read_month_transactions(Db& db, const std::string& first, const std::string& last,
+                                  const std::unordered_map<int64_t, CategoryInfo>& categories,
+                                  std::vector<int64_t>& daily) {
   MonthPass pass;
   Query q(db, kMonthRows);
   q.bind(1, first);
@@ -270,7 +271,7 @@ MonthSummary month_summary(Db& db, const std::string& month, const Date& today) 
   s.daily.assign(s.days_in_month, 0);
 
   const auto categories = all_categories(db);
-  MonthPass pass = read_month(db, first, last, categories, s.daily);
+  MonthPass pass = read_month_transactions(db, first, last, categories, s.daily);
   s.income = pass.totals.income;
   s.fees = pass.totals.fees;
   s.business_income = pass.business_income;

@@ -44,7 +44,7 @@ void bind_range(SQLite::Statement& q, const Date& first, const Date& last) {
   q.bind(2, date_text(last));
 }
 
-ReportMonth read_month(SQLite::Statement& q, const Date& first) {
+ReportMonth read_report_month(SQLite::Statement& q, const Date& first) {
   q.reset();
   bind_range(q, first, month_end(first));
   step_money_sums(q);
@@ -158,7 +158,7 @@ BusinessReport build_business_report(Db& db, const Date& today) {
 
   Query month_query(db, kReportMonth);
   for (int k = 0; k < kReportMonths; ++k) {
-    r.months.push_back(read_month(month_query, add_months(r.from, k)));
+    r.months.push_back(read_report_month(month_query, add_months(r.from, k)));
     r.total_in = checked_add(r.total_in, r.months.back().business_in);
     r.total_out = checked_add(r.total_out, r.months.back().business_out);
   }

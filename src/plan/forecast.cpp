@@ -12,6 +12,7 @@
 #include "base/money.hpp"
 #include "base/money_sums.hpp"
 #include "base/text.hpp"
+#include "books/bills.hpp"
 #include "books/lists.hpp"
 #include "owed/owed_view.hpp"
 

@@ -51,16 +51,9 @@ std::string tax_year_label(int start_year) {
   return std::to_string(start_year) + "/" + two;
 }
 
-std::vector<Sentence> tax_sentences(const TaxGuide& g, const std::string& business_kind) {
-  const TaxYear& now = g.this_year;
-  const TaxYear& last = g.last_year;
-  if (now.turnover == 0 && last.turnover == 0) {
-    return {sentence(
-        "No business money in is recorded yet, so there is nothing to work out. Mark sales as "
-        "Business to see a guide here.")};
-  }
-  std::vector<Sentence> out;
-  out.push_back(counted_sentence(
+// Where the running year is heading at its pace so far.
+Sentence pace_sentence(const TaxYear& now) {
+  return counted_sentence(
       "So far in {year} the business has taken in {amount} over {n} month. At that pace the year "
       "comes to about {projected}.",
       "So far in {year} the business has taken in {amount} over {n} months. At that pace the "
@@ -68,56 +61,80 @@ std::vector<Sentence> tax_sentences(const TaxGuide& g, const std::string& busine
       now.months,
       {{"year", now.label},
        {"amount", format_money(now.turnover)},
-       {"projected", format_money(now.projected)}}));
+       {"projected", format_money(now.projected)}});
+}
+
+// The presumptive tax the running year's pace would bring, or why none would.
+Sentence presumptive_sentence(const TaxYear& now) {
   if (!now.with_records) {
-    out.push_back(sentence(
+    return sentence(
         "That is over UGX 150 million, so presumptive tax would not apply. The business would "
         "file a normal income tax return on its profit. Talk to an accountant before {due}.",
-        {{"due", date_text(now.due), SlotKind::LongDate}}));
-  } else if (*now.with_records == 0) {
-    out.push_back(
-        sentence("Turnover under UGX 10 million a year has paid no presumptive tax under the 2020 "
-                 "table."));
-  } else {
-    out.push_back(sentence(
-        "Presumptive tax for that would be about {with} a year if you show URA your records "
-        "(Tindo is your records), or {without} without records.",
-        {{"with", format_money(*now.with_records)},
-         {"without", format_money(*now.without_records)}}));
+        {{"due", date_text(now.due), SlotKind::LongDate}});
   }
-  if (last.turnover >= 1) {
-    std::vector<SlotValue> values{{"year", last.label},
-                                  {"amount", format_money(last.turnover)},
-                                  {"due", date_text(last.due), SlotKind::LongDate}};
-    if (!last.with_records) {
-      out.push_back(
-          sentence("Last year ({year}) the business took in {amount}, over the "
-                   "presumptive limit. Its return is due by {due}.",
-                   std::move(values)));
-    } else if (*last.with_records == 0) {
-      out.push_back(
-          sentence("Last year ({year}) the business took in {amount}; no presumptive tax "
-                   "was due on that (under UGX 10 million). Its return is due by {due}.",
-                   std::move(values)));
-    } else {
-      values.push_back({"tax", format_money(*last.with_records)});
-      out.push_back(
-          sentence("Last year ({year}) the business took in {amount}; presumptive tax on "
-                   "that was about {tax} with records. Its return is due by {due}.",
-                   std::move(values)));
-    }
+  if (*now.with_records == 0) {
+    return sentence(
+        "Turnover under UGX 10 million a year has paid no presumptive tax under the 2020 "
+        "table.");
   }
-  if (g.best_quarter > kVatQuarter || now.projected > kVatYear) {
-    out.push_back(sentence(
+  return sentence(
+      "Presumptive tax for that would be about {with} a year if you show URA your records "
+      "(Tindo is your records), or {without} without records.",
+      {{"with", format_money(*now.with_records)}, {"without", format_money(*now.without_records)}});
+}
+
+// What last year took in, the tax it carried and when its return is due; nothing for a year
+// that took in nothing.
+std::optional<Sentence> last_year_sentence(const TaxYear& last) {
+  if (last.turnover < 1) return std::nullopt;
+  std::vector<SlotValue> values{{"year", last.label},
+                                {"amount", format_money(last.turnover)},
+                                {"due", date_text(last.due), SlotKind::LongDate}};
+  if (!last.with_records) {
+    return sentence(
+        "Last year ({year}) the business took in {amount}, over the "
+        "presumptive limit. Its return is due by {due}.",
+        std::move(values));
+  }
+  if (*last.with_records == 0) {
+    return sentence(
+        "Last year ({year}) the business took in {amount}; no presumptive tax "
+        "was due on that (under UGX 10 million). Its return is due by {due}.",
+        std::move(values));
+  }
+  values.push_back({"tax", format_money(*last.with_records)});
+  return sentence(
+      "Last year ({year}) the business took in {amount}; presumptive tax on "
+      "that was about {tax} with records. Its return is due by {due}.",
+      std::move(values));
+}
+
+// Above the VAT line, or close enough to watch it; nothing while sales are far below it.
+std::optional<Sentence> vat_sentence(const TaxGuide& g) {
+  if (g.best_quarter > kVatQuarter || g.this_year.projected > kVatYear) {
+    return sentence(
         "Sales are above the VAT line (UGX 75 million in three months or UGX 300 million a "
         "year). The business must register for VAT and use EFRIS. Talk to URA or an "
-        "accountant now."));
-  } else if (g.best_quarter >= kVatWatch) {
-    out.push_back(
-        sentence("Your best three months brought in {amount}, close to the VAT line of "
-                 "UGX 75 million in three months. Watch this.",
-                 {{"amount", format_money(g.best_quarter)}}));
+        "accountant now.");
   }
+  if (g.best_quarter >= kVatWatch) {
+    return sentence(
+        "Your best three months brought in {amount}, close to the VAT line of "
+        "UGX 75 million in three months. Watch this.",
+        {{"amount", format_money(g.best_quarter)}});
+  }
+  return std::nullopt;
+}
+
+std::vector<Sentence> tax_sentences(const TaxGuide& g, const std::string& business_kind) {
+  if (g.this_year.turnover == 0 && g.last_year.turnover == 0) {
+    return {sentence(
+        "No business money in is recorded yet, so there is nothing to work out. Mark sales as "
+        "Business to see a guide here.")};
+  }
+  std::vector<Sentence> out{pace_sentence(g.this_year), presumptive_sentence(g.this_year)};
+  if (auto last = last_year_sentence(g.last_year)) out.push_back(std::move(*last));
+  if (auto vat = vat_sentence(g)) out.push_back(std::move(*vat));
   if (business_kind == "services") {
     out.push_back(
         sentence("Doctors, dentists, architects, engineers, accountants, lawyers, entertainers, "

@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "books/bills.hpp"
+#include "books/goals.hpp"
 #include "books/lists.hpp"
 #include "books/money_fixture.hpp"
 #include "books/transactions.hpp"

@@ -263,29 +263,34 @@ TEST_F(PlanServeTest, SaveBusinessReportToDownloadsAndAChosenPath) {
   }
 }
 
+// One program serves the table: its clock stays on the last evening of a tax year, and each
+// row makes its books through the commands the page sends, its money dated on either side of
+// the year's edges.
 TEST_F(PlanServeTest, TaxGuideAcrossTheYear) {
+  struct MoneyIn {
+    const char* date;
+    int64_t amount;
+    const char* scope;
+  };
   struct Case {
-    const char* now;
+    const char* name;
     const char* kind;
-    std::function<void(Db&)> fill;
+    std::vector<MoneyIn> money_in;
     std::vector<std::string> sentences;
   };
   const Case cases[] = {
-      {"2025-07-10 08:00:00",
+      {"sales on the year's first day and on last year's last",
        "shop",
-       [](Db& db) {
-         transaction(db, "2025-07-01", "income", 3000000, 1, "business");
-         transaction(db, "2025-06-01", "income", 8000000, 1, "business");
-       },
-       {"So far in 2025/26 the business has taken in UGX 3,000,000 over 1 month. At that pace "
-        "the year comes to about UGX 36,500,000.",
+       {{"2025-06-30", 8000000, "business"}, {"2025-07-01", 36500000, "business"}},
+       {"So far in 2025/26 the business has taken in UGX 36,500,000 over 12 months. At that "
+        "pace the year comes to about UGX 36,500,000.",
         "Presumptive tax for that would be about UGX 112,500 a year if you show URA your "
         "records (Tindo is your records), or UGX 200,000 without records.",
         "Last year (2024/25) the business took in UGX 8,000,000; no presumptive tax was due on "
         "that (under UGX 10 million). Its return is due by 31 December 2025."}},
-      {"2026-06-30 23:30:00",
+      {"over the limit on the year's last day",
        "services",
-       [](Db& db) { transaction(db, "2026-06-30", "income", 150000000, 1, "business"); },
+       {{"2026-06-30", 150000000, "business"}},
        {"So far in 2025/26 the business has taken in UGX 150,000,000 over 12 months. At that "
         "pace the year comes to about UGX 150,000,000.",
         "That is over UGX 150 million, so presumptive tax would not apply. The business would "
@@ -297,21 +302,28 @@ TEST_F(PlanServeTest, TaxGuideAcrossTheYear) {
         "Doctors, dentists, architects, engineers, accountants, lawyers, entertainers, "
         "utilities and builders cannot use presumptive tax. If that is your work, ask an "
         "accountant."}},
-      {"2026-01-15 12:00:00",
+      {"personal money only",
        "services",
-       [](Db& db) { transaction(db, "2026-01-02", "income", 500000, 1, "personal"); },
+       {{"2026-01-02", 500000, "personal"}},
        {"No business money in is recorded yet, so there is nothing to work out. Mark sales as "
         "Business to see a guide here."}},
   };
+  ServeProcess& tindo = start("2026-06-30 23:30:00");
+  std::vector<int64_t> last_rows;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.now);
-    tindo_.reset();
-    std::filesystem::remove_all(home_.path() / "data");
-    seed([&](Db& db) {
-      set_meta(db, "biz_kind", c.kind);
-      c.fill(db);
-    });
-    const json g = start(c.now).ok("tax_guide");
+    SCOPED_TRACE(c.name);
+    for (const int64_t id : last_rows) tindo.ok("delete_transaction", {{"id", id}});
+    last_rows.clear();
+    tindo.ok("save_business_profile", {{"profile", {{"name", "Mama Rose"}, {"kind", c.kind}}}});
+    for (const MoneyIn& in : c.money_in) {
+      const json tx = {{"date", in.date},
+                       {"kind", "income"},
+                       {"amount", in.amount},
+                       {"account_id", 1},
+                       {"scope", in.scope}};
+      last_rows.push_back(tindo.ok("save_transaction", {{"tx", tx}}).get<int64_t>());
+    }
+    const json g = tindo.ok("tax_guide");
     EXPECT_EQ(g["rules_checked"], "12 November 2026");
     EXPECT_EQ(g["sentences"], json(c.sentences));
   }

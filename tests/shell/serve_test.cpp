@@ -288,32 +288,43 @@ TEST(ServeMode, HeadersAreCheckedBeforeAnyBodyIsRead) {
   EXPECT_EQ(tindo.ok("data_location").is_string(), true);
 }
 
+// Each half has its own program and head deadline: one longer than the test runs, so that no
+// slow sender is cut off while the page is served however slow this machine is; one short, so
+// that the cut is seen within a second rather than after serve mode's own five.
 TEST(ServeMode, SlowSendersNeitherHoldThePageNorTheirConnection) {
+  {
+    TempFolder home;
+    ServeProcess tindo(home.path(), {{"TINDO_HEAD_DEADLINE_MS", "3600000"}});
+    ASSERT_TRUE(tindo.running()) << tindo.error_output();
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 12; ++i) {
+      slow.push_back(std::make_unique<RawConnection>(tindo.port()));
+      ASSERT_TRUE(slow.back()->connected());
+      ASSERT_TRUE(slow.back()->send_text("POST /invoke/bootstrap HTTP/1.1\r\nHost: 127.0.0.1:"));
+    }
+    // The page's own calls are answered while every slow sender still holds its connection:
+    // they wait for no slow sender to be cut off.
+    for (int i = 0; i < 5; ++i) {
+      SCOPED_TRACE(i);
+      auto call = std::async(std::launch::async, [&] { return tindo.invoke("bootstrap"); });
+      ASSERT_EQ(call.wait_for(std::chrono::minutes(2)), std::future_status::ready);  // hang guard
+      EXPECT_TRUE(call.get().body.contains("ok"));
+      for (const auto& connection : slow) EXPECT_TRUE(connection->still_open());
+    }
+  }
+  // A sender that keeps trickling header bytes, each well within the deadline of the one
+  // before, is cut off once the head's deadline has passed since it connected.
   TempFolder home;
-  ServeProcess tindo(home.path());
+  ServeProcess tindo(home.path(), {{"TINDO_HEAD_DEADLINE_MS", "400"}});
   ASSERT_TRUE(tindo.running()) << tindo.error_output();
-  std::vector<std::unique_ptr<RawConnection>> slow;
-  for (int i = 0; i < 12; ++i) {
-    slow.push_back(std::make_unique<RawConnection>(tindo.port()));
-    ASSERT_TRUE(slow.back()->connected());
-    ASSERT_TRUE(slow.back()->send_text("POST /invoke/bootstrap HTTP/1.1\r\nHost: 127.0.0.1:"));
-  }
-  // The page's own calls are answered while every slow sender still holds its connection:
-  // they wait for no slow sender to be cut off.
-  for (int i = 0; i < 5; ++i) {
-    SCOPED_TRACE(i);
-    auto call = std::async(std::launch::async, [&] { return tindo.invoke("bootstrap"); });
-    ASSERT_EQ(call.wait_for(std::chrono::minutes(2)), std::future_status::ready);  // hang guard
-    EXPECT_TRUE(call.get().body.contains("ok"));
-    for (const auto& connection : slow) EXPECT_TRUE(connection->still_open());
-  }
-  // A sender that keeps trickling header bytes is cut off after the head's deadline.
-  RawConnection& trickle = *slow.front();
+  RawConnection trickle(tindo.port());
+  ASSERT_TRUE(trickle.connected());
+  ASSERT_TRUE(trickle.send_text("POST /invoke/bootstrap HTTP/1.1\r\nHost: 127.0.0.1:"));
   const auto cut_start = std::chrono::steady_clock::now();
   while (!trickle.closed() &&
-         std::chrono::steady_clock::now() - cut_start < std::chrono::seconds(15)) {
+         std::chrono::steady_clock::now() - cut_start < std::chrono::seconds(30)) {  // hang guard
     trickle.send_text("X");
-    trickle.receive(std::chrono::milliseconds(250));
+    trickle.receive(std::chrono::milliseconds(50));
   }
   EXPECT_TRUE(trickle.closed());
 }

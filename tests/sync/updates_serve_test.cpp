@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -66,6 +70,20 @@ constexpr char kNewProgram[] =
 
 std::vector<uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
 
+// Whether the program ends within `bound`. The release it restarts as writes its mark and
+// ends, so its end says the mark is whole; the process is left for ServeProcess to collect.
+bool ends_within(pid_t pid, std::chrono::milliseconds bound) {
+  const int process = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (process < 0) return false;
+  pollfd ended{process, POLLIN, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&ended, 1, static_cast<int>(bound.count()));
+  } while (ready < 0 && errno == EINTR);
+  ::close(process);
+  return ready == 1;
+}
+
 class UpdateServeTest : public ::testing::Test {
  protected:
   // A copy of the program that the update may replace.
@@ -121,11 +139,8 @@ TEST_F(UpdateServeTest, SignedNewerReleaseIsInstalledAndStarted) {
   // Answered first, then restarted.
   EXPECT_EQ(app.ok("update_install"), nullptr);
   // The started release got the same arguments, and no socket of the old program.
-  const fs::path mark = home_.path() / "restarted";
-  for (int i = 0; i < 2400 && std::ranges::count(file_text(mark), '\n') < 2; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));  // waits for the file
-  }
-  EXPECT_EQ(file_text(mark), "--serve --port 0\n0\n");
+  ASSERT_TRUE(ends_within(app.pid(), std::chrono::minutes(1)));
+  EXPECT_EQ(file_text(home_.path() / "restarted"), "--serve --port 0\n0\n");
   EXPECT_EQ(file_text(program), kNewProgram);
   EXPECT_TRUE((fs::status(program).permissions() & fs::perms::owner_exec) != fs::perms::none);
 }
@@ -162,9 +177,7 @@ TEST_F(UpdateServeTest, OnlyTheInstallsOwnReplyStartsTheNewRelease) {
     for (auto& caller : callers) caller.join();
     EXPECT_EQ(install.status, 200);
     EXPECT_EQ(install.body, nlohmann::json({{"ok", nullptr}}));
-    for (int i = 0; i < 2400 && std::ranges::count(file_text(mark), '\n') < 2; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));  // waits for the file
-    }
+    ASSERT_TRUE(ends_within(app.pid(), std::chrono::minutes(1)));
     EXPECT_EQ(file_text(mark), "--serve --port 0\n0\n");
   }
 }
