@@ -1060,7 +1060,9 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
     size_t end = begin;
     while (end > 0 && norm[end - 1] == ' ') --end;
     const bool after_amount = end > 0 && ascii_digit(norm[end - 1]);
-    const bool after_verb = ascii_lower(norm.substr(0, end)).ends_with("completed");
+    constexpr std::string_view kVerb = "completed";
+    const bool after_verb =
+        end >= kVerb.size() && ascii_iequals(norm.substr(end - kVerb.size(), kVerb.size()), kVerb);
     if ((after_amount || after_verb) && name.size() <= kNameLength && !is_own_account(name)) {
       return std::string(name);
     }

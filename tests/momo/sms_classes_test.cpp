@@ -337,11 +337,14 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
 
 // A long paste without a name end costs time in proportion to its length, not its square.
 TEST(SmsClasses, ALongTextIsReadInOnePass) {
-  std::string text = "Sent UGX 5,000";
-  while (text.size() < (512u << 10)) text += " to aaa";
-  const auto got = parse_momo_sms(kToday, text);
-  ASSERT_TRUE(got.has_value());
-  EXPECT_EQ(got->amount, 5000);
+  // Names after "to" that never end, and bank slots ("1 for …") with no name at all.
+  for (std::string_view repeat : {" to aaa", " 100 for at"}) {
+    std::string text = "Sent UGX 5,000";
+    while (text.size() < (512u << 10)) text += repeat;
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->amount, 5000);
+  }
 }
 
 }  // namespace
