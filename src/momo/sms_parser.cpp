@@ -30,10 +30,10 @@ constexpr char kCurrencyAmount[] =
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full
 // stop, or the next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*\(|\s+\+?\d{3,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+charges?\b|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*\(|\s+\+?\d[0-9*X]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+charges?\b|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
-constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'\-]+?))";
+constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'*\-]+?))";
 constexpr size_t kNameLength = 61;
 
 std::string joined(std::initializer_list<std::string_view> parts) {
@@ -367,13 +367,17 @@ struct Patterns {
       {"fee", "charge"}};
   Pattern balance_amount{
       NumberLast{
-          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\b(?:salio|baki)\b[^0-9]{0,30}?))",
+          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\b(?:salio|baki)\b[^0-9]{0,40}?))",
           kCurrencyAmount},
       {"new", "avail", "bal", "salio", "baki"}};
   Pattern balance_number{
       NumberLast{
-          R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
+          R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni|jipya|mpya))*\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"bal", "salio", "baki"}};
+  // A tax or levy listed beside the fee ("Fee: UGX 1,500, Tax: UGX 250"): the owner pays both.
+  Pattern tax_amount{
+      NumberLast{R"((?i)\b(?:tax|levy|excise\s+duty)\b[^0-9]{0,14}?)", kCurrencyAmount},
+      {"tax", "levy", "excise"}};
   // A limit or a debt still owed is no money moved by the message.
   Pattern limit_amount{
       NumberLast{
@@ -386,10 +390,34 @@ struct Patterns {
   // Three digits and commas at least, or a short number with decimals ("50.00Ksh").
   Pattern amount_number_currency{
       R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=))"};
-  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from)\s+)"}, {"to", "from"}};
+  // A bank's own words for the movement with a signed number and no currency: "a trxn of
+  // -36,000 on your A/C".
+  Pattern amount_bare_labelled{
+      NumberLast{R"((?i)\b(?:trxn|txn|transaction|payment|purchase)\s+of\s+-?)",
+                 R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
+      {"trxn", "txn", "transaction", "payment", "purchase"}};
+  // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL".
+  Pattern payee_paid_label{NameAfter{R"((?i)\bpaid:\s*)"}, {"paid"}};
+  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka)\s+)"}, {"to", "from", "kutoka"}};
+  // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
+  // "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda Airtel Money, jina NAME,".
+  Pattern payee_behind_service{
+      NameAfter{
+          R"((?i)\b(?:from|kutoka|kwenda|to)\s+[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*jina\s+))"},
+      {"from", "kutoka", "kwenda", "to"}};
+  // The other side named after what a bank's debit or credit was for or went through:
+  // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
+  Pattern payee_for_via{NameAfter{R"((?i)\b(?:for|at|via(?:\s+pos)?)\s+)"}, {"for", "at", "via"}};
+  // The loan or overdraft a repayment goes to: "outstanding Fuliza M-PESA", "repayment of
+  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "kurejesha Mshiko Fasta".
+  Pattern payee_loan{NameAfter{R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha)\s+)"},
+                     {"outstanding", "repayment", "deni", "kurejesha"}};
+  // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
+  Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
   // A phone, paybill or till number before the name: "to 256771234567, MARY AKELLO".
-  Pattern payee_number_name{NameAfter{R"((?i)\b(?:to|from|kutoka)\s+\+?\d{3,}(?:\s*[,\-]\s*|\s+))"},
-                            {"to", "from", "kutoka"}};
+  Pattern payee_number_name{
+      NameAfter{R"((?i)\b(?:to|from|kutoka|kwa)\s+\+?\d{4,}(?:\s*[,\-]\s*|\s+))"},
+      {"to", "from", "kutoka", "kwa"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
       NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
@@ -398,7 +426,7 @@ struct Patterns {
   Pattern payee_reason{NameAfter{R"((?i)\breason:\s+)"}, {"reason"}};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)\s+has\s+(?:deducted|debited|charged)\b)"};
+      R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)\s+(?:has\s+(?:deducted|debited|charged|sent\s+you)|sent\s+you)\b)"};
   // "paid UGX 95,000 for CITY POWER".
   Pattern payee_paid_for{
       joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd}),
@@ -423,7 +451,7 @@ struct Patterns {
           R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*)",
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
       {"financial", "trans", "tx", "tid", "ref", "kumb", "muamala", "id"}};
-  Pattern date_iso{R"(\b(20\d{2})-(\d{1,2})-(\d{1,2})\b)"};
+  Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})\b)"};
   Pattern date_day_month_name{
       R"((?i)\b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
   Pattern date_dmy{R"(\b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})\b)"};
@@ -496,6 +524,11 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
   auto take = [&](const Span& span, std::string_view number) {
     reserved.push_back(span);
     if (found.span || after_savings_word(lower, span.begin)) return;
+    // "Salio la deni lako", "Salio la akaunti ya kikundi": a debt's or a group's balance.
+    if (span.begin < lower.size() && contains_any(lower.substr(span.begin, span.end - span.begin),
+                                                  {"deni", "mkopo", "loan", "kikundi"})) {
+      return;
+    }
     found = {parse_sms_number(number), span};
   };
   each_match(patterns().balance_amount, text, take);
@@ -509,6 +542,8 @@ struct MovedAmount {
   int64_t value = 0;
   // Written with a minus sign ("TZS -150000.00"): money taken from the account.
   bool negative = false;
+  // Where the number stands in the text.
+  size_t at = 0;
 };
 
 std::optional<MovedAmount> find_amount(const SearchText& text, const std::vector<Span>& reserved) {
@@ -524,7 +559,7 @@ std::optional<MovedAmount> find_amount(const SearchText& text, const std::vector
       if (skip) continue;
       if (auto n = parse_sms_number(view(groups[1])); n && *n > 0) {
         const size_t number = static_cast<size_t>(groups[1].data() - text.data());
-        return MovedAmount{*n, number > 0 && text[number - 1] == '-'};
+        return MovedAmount{*n, number > 0 && text[number - 1] == '-', number};
       }
     }
   }
@@ -533,9 +568,30 @@ std::optional<MovedAmount> find_amount(const SearchText& text, const std::vector
 
 struct Amounts {
   LabelledNumber fee;
+  // The taxes added to the fee; none of them is the money moved.
+  std::vector<Span> taxes;
   LabelledNumber balance;
   std::optional<MovedAmount> amount;
 };
+
+// Whether the fee found is a total that already holds its taxes ("Total fee Tsh4,357.00 (M-Pesa
+// fee … + Government levy …)", "Jumla ya Ada").
+bool fee_is_total(std::string_view lower, size_t fee_begin) {
+  fee_begin = std::min(fee_begin, lower.size());
+  const size_t from = fee_begin > 12 ? fee_begin - 12 : 0;
+  const std::string_view before = lower.substr(from, fee_begin - from);
+  return contains_any(before, {"total", "jumla"});
+}
+
+// Whether `at` stands inside brackets opened after `from`: a breakdown of the fee.
+bool inside_brackets(std::string_view text, size_t from, size_t at) {
+  int depth = 0;
+  for (size_t i = from; i < at && i < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && depth > 0) --depth;
+  }
+  return depth > 0;
+}
 
 // The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
 // limit.
@@ -546,16 +602,38 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   if (contains_any(lower, {"fee", "charge", "commission", "cost", "gharama", "ada"})) {
     out.fee = find_labelled(norm, p.fee_amount, p.fee_number);
   }
+  if (out.fee.value && out.fee.span && contains_any(lower, {"tax", "levy", "excise"}) &&
+      !fee_is_total(lower, out.fee.span->begin)) {
+    std::vector<Span> taxes;
+    each_match(p.tax_amount, norm, [&](const Span& span, std::string_view number) {
+      if (span.begin < out.fee.span->end || inside_brackets(norm, out.fee.span->end, span.begin)) {
+        return;
+      }
+      if (auto n = parse_sms_number(number)) *out.fee.value += *n;
+      taxes.push_back(span);
+    });
+    out.taxes = std::move(taxes);
+  }
   std::vector<Span> reserved;
   if (contains_any(lower, {"bal", "salio", "baki"})) {
     out.balance = find_balance(norm, lower, reserved);
   }
   if (out.fee.span) reserved.push_back(*out.fee.span);
+  reserved.insert(reserved.end(), out.taxes.begin(), out.taxes.end());
   if (contains_any(lower, {"limit", "outstanding", "transact"})) {
     each_match(p.limit_amount, norm,
                [&](const Span& span, std::string_view) { reserved.push_back(span); });
   }
   out.amount = find_amount(norm, reserved);
+  if (!out.amount && contains_any(lower, {"trxn", "txn", "transaction", "payment", "purchase"})) {
+    re2::StringPiece groups[2];
+    if (p.amount_bare_labelled.find(norm, 0, groups, 2)) {
+      const size_t number = static_cast<size_t>(groups[1].data() - norm.data());
+      if (auto n = parse_sms_number(view(groups[1])); n && *n > 0) {
+        out.amount = MovedAmount{*n, number > 0 && norm[number - 1] == '-', number};
+      }
+    }
+  }
   return out;
 }
 
@@ -573,10 +651,10 @@ struct ProviderForm {
 };
 
 const ProviderForm kProviderForms[] = {
-    {"M-PESA", {"m-pesa", "mpesa"}, {}, {}},
+    {"M-PESA", {"m-pesa", "mpesa", "songesha"}, {}, {}},
     {"Airtel Money",
      {"airtel"},
-     {"with agent id", "your balance is ugx|trans id:", "salio jipya ni|muamala no."},
+     {"with agent id", "your balance is ugx|trans id:", "salio jipya ni|muamala no.", "*tid "},
      {"Trans. ID:", "SENT UGX", "SENT.TID", "RECEIVED.", "PAID.", "WITHDRAWN.", "CASH DEPOSIT",
       "Cash deposit of", "Cash withdrawal of"}},
     {"MTN MoMo",
@@ -586,8 +664,9 @@ const ProviderForm kProviderForms[] = {
      {"*1"}},
 };
 
-constexpr std::string_view kSlotWords[] = {"from ", "to ",   "kwa ", "kutoka ", "kwenda ",
-                                           "- ",    "tips-", "via ", "(",       "with "};
+constexpr std::string_view kSlotWords[] = {"from ", "to ",      "kwa ",    "kutoka ", "kwenda ",
+                                           "- ",    "tips-",    "via ",    "(",       "with ",
+                                           "toka ", "through ", "to your "};
 
 bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
   const std::string_view before = lower.substr(0, at);
@@ -634,7 +713,28 @@ bool has_all_parts(const KeywordText& lower, std::string_view mark) {
   }
 }
 
+// Whether a bank speaks in its own name ("… SBM Bank. For queries …", "Diamond Trust Bank"):
+// the word "bank" standing alone, with no counterparty's slot in the few words before it.
+// Such a message is the bank's, even when it names the wallet the money went to or came from.
+bool bank_names_itself(std::string_view lower) {
+  constexpr size_t kLookBack = 30;
+  for (size_t at = lower.find("bank"); at != std::string_view::npos;
+       at = lower.find("bank", at + 1)) {
+    if (at == 0 || lower[at - 1] != ' ') continue;
+    if (at + 4 < lower.size() && ascii_word_byte(lower[at + 4])) continue;
+    const size_t from = at > kLookBack ? at - kLookBack : 0;
+    const std::string_view before = lower.substr(from, at - from);
+    bool slot = false;
+    for (std::string_view word : kSlotWords) {
+      if (word != "(" && contains(before, word)) slot = true;
+    }
+    if (!slot && !contains(before, "your ")) return true;
+  }
+  return false;
+}
+
 std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
+  if (lower.has("bank") && bank_names_itself(lower)) return "";
   for (const ProviderForm& form : kProviderForms) {
     for (std::string_view word : form.words) {
       if (lower.has(word) && names_itself(lower, word)) return form.provider;
@@ -695,6 +795,25 @@ bool wallet_to_savings(const KeywordText& lower) {
                        "to your kcb m-pesa", "kwa akaunti ya m-shwari"});
 }
 
+// A bank's "credited to" said of another account than the owner's (a phone number, a name):
+// the owner's money went there. "Credited to your account" and "credited to account ending
+// 7413" (the owner's own, masked) are money in.
+bool credited_elsewhere(std::string_view lower) {
+  for (std::string_view mark : {"credited to ", "credited in "}) {
+    for (size_t at = lower.find(mark); at != std::string_view::npos;
+         at = lower.find(mark, at + 1)) {
+      std::string_view rest = lower.substr(at + mark.size());
+      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+      bool own = false;
+      for (std::string_view w : {"your", "account", "acc", "a/c", "ac ", "ac:"}) {
+        if (rest.starts_with(w)) own = true;
+      }
+      if (!own) return true;
+    }
+  }
+  return false;
+}
+
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
@@ -714,7 +833,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {"transfer_out", true};
   }
   // Paying back an overdraft or a loan moves money to the owner's own loan account.
-  if (contains_any(lower, {"partially pay", "pay your outstanding", "repay", "rejesha"})) {
+  if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
+                           "makato ya deni"})) {
     return {"transfer_out", true};
   }
   if (mpesa && contains(lower, "cash to")) return {"transfer_in", true};
@@ -724,14 +844,15 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   }
   // A bank's "credited to" another account, said of money debited from the owner's, is money
   // out; "credited" said of the owner's own account is money in.
-  if (contains(lower, "debited") && contains_any(lower, {"credited to", "credited in"}) &&
-      !contains_any(lower, {"credited to your", "credited in your"})) {
-    return {"expense", true};
-  }
+  if (credited_elsewhere(lower)) return {"expense", true};
+  // Airtime bought for the owner's own line, said as received from the own account.
+  if (contains(lower, "received airtime")) return {"expense", true};
   // Kiswahili: money put into ("imewekwa", "kimewekwa", "umewekewa") or taken from
   // ("imetolewa", "kimetolewa") the owner's account.
-  if (contains_any(lower, {"received", "credited", "you got", "has sent you", "pokea",
-                           "imepokelewa", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa"})) {
+  if (contains_any(lower,
+                   {"received", "credited", "you got", "sent you", "pokea", "receive tsh",
+                    "receive ksh", "receive ugx", "receive kes", "receive tzs", "receive rwf",
+                    "imepokelewa", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa"})) {
     return {"income", true};
   }
   if (contains_any(lower, {"imetolewa", "kimetolewa"})) return {"expense", true};
@@ -789,7 +910,8 @@ bool is_pending(const KeywordText& lower, const KeywordText&, const KindGuess&, 
   return contains_any(
       lower, {"to approve", "approve this", "pending approval", "to authorise", "you are about to",
               "to authorize", "you have requested", "has requested", "is requesting",
-              "waiting for your approval", "enter your pin to"});
+              "waiting for your approval", "enter your pin to", "is being processed",
+              "transfer request for", "inasubiri"});
 }
 
 // Whether the message reports the balance left after a movement, which a balance answer
@@ -823,6 +945,13 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
                                "pay your"});
 }
 
+// A reminder of a sum due, in English or Kiswahili, that moves nothing of its own.
+bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess&, bool evidenced) {
+  return !evidenced && contains_any(lower, {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha",
+                                            "this is a reminder", "reminder:", "kindly repay",
+                                            "please repay", "ili kulipa deni"});
+}
+
 // A PIN or security warning.
 bool is_security_notice(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
                         bool evidenced) {
@@ -844,8 +973,9 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
 }
 
 const NoticeClass kNoticeClasses[] = {
-    {"failed", is_failed},    {"pending", is_pending},          {"balance", is_balance_answer},
-    {"loan", is_loan_notice}, {"security", is_security_notice}, {"promotion", is_promotion},
+    {"failed", is_failed},     {"pending", is_pending},          {"balance", is_balance_answer},
+    {"loan", is_loan_notice},  {"security", is_security_notice}, {"promotion", is_promotion},
+    {"reminder", is_reminder},
 };
 
 // Messages that move no money: a failed or refused attempt, a request waiting for the
@@ -869,8 +999,29 @@ std::optional<std::string> first_group(const Pattern& p, const SearchText& text,
 // account").
 bool is_own_account(std::string_view name) {
   const std::string lower = to_lower(name);
-  return lower.starts_with("your ") || lower == "your" || lower.starts_with("you ") ||
-         lower == "agent" || lower.starts_with("own account") || lower.starts_with("kadi ");
+  if (lower.starts_with("your ") || lower == "your" || lower.starts_with("you ") ||
+      lower == "agent" || lower == "wakala" || lower.starts_with("own account") ||
+      lower.starts_with("kadi ")) {
+    return true;
+  }
+  // A slot's next word that is no name ("from 3652 at 2024-…", "to partially pay", "for
+  // account 0705…"): the slot holds no counterparty.
+  const std::string_view first = std::string_view(lower).substr(0, lower.find(' '));
+  for (std::string_view w :
+       {"at",    "on",  "in",   "by",    "for",     "with",    "via",    "the",
+        "a",     "an",  "is",   "was",   "account", "akaunti", "kwenye", "partially",
+        "fully", "pay", "sasa", "kiasi", "and",     "of",      "kwa"}) {
+    if (first == w) return true;
+  }
+  // A masked number ("XXXXXXX", "0********1111") is no name.
+  return !first.empty() && first.find_first_not_of("x*0123456789") == std::string_view::npos;
+}
+
+// A name that only says what kind of movement it was ("ATM CASH WITHDRAWAL", "airtime"), or an
+// agent, whom a withdrawal does not name as its payee: no counterparty.
+bool is_movement_name(std::string_view name) {
+  const std::string lower = ascii_lower(name);
+  return contains_any(lower, {"withdrawal", "deposit", "airtime"}) || lower.starts_with("agent");
 }
 
 // A wallet service named as the other side, behind which stands the real sender.
@@ -896,26 +1047,70 @@ std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int
   return std::nullopt;
 }
 
+// The name a bank's debit or credit was for or went through, where the slot follows the amount
+// or the verb ("TZS 1000 for NAME on", "completed via POS NAME on"); elsewhere "for" and "via"
+// lead other words ("for any queries call").
+std::optional<std::string> name_for_via(const SearchText& norm) {
+  re2::StringPiece groups[2];
+  size_t from = 0;
+  while (patterns().payee_for_via.find(norm, from, groups, 2)) {
+    const size_t begin = static_cast<size_t>(groups[0].data() - norm.data());
+    from = begin + 1;
+    const std::string_view name = view(groups[1]);
+    size_t end = begin;
+    while (end > 0 && norm[end - 1] == ' ') --end;
+    const bool after_amount = end > 0 && ascii_digit(norm[end - 1]);
+    constexpr std::string_view kVerb = "completed";
+    const bool after_verb =
+        end >= kVerb.size() && ascii_iequals(norm.substr(end - kVerb.size(), kVerb.size()), kVerb);
+    if ((after_amount || after_verb) && name.size() <= kNameLength && !is_own_account(name)) {
+      return std::string(name);
+    }
+  }
+  return std::nullopt;
+}
+
 // The counterparty's name: the most specific form that the message holds.
 std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
-  const bool to_from = contains_any(lower, {"to ", "from "});
-  if (!name && to_from) name = name_of(p.payee_number_name, norm);
+  const bool to_from = contains_any(lower, {"to ", "from ", "kutoka "});
+  if (!name && contains(lower, "via agent:")) {
+    // The agent's name as written: its own first word is part of it ("Agent Olivier").
+    if (auto agent = name_of(p.payee_agent, norm)) return clean_payee_name(*agent);
+  }
+  if (!name && to_from) name = name_of(p.payee_number_name, norm, 1, true);
   if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
-  if (!name && contains_any(lower, {"has deducted", "has debited", "has charged"})) {
+
+  if (!name && contains_any(lower, {"has deducted", "has debited", "has charged", "sent you"})) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = merchant;
     }
   }
   if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa",
-                           "kwenda"})) {
+                           "kwenda", "kutok kwa", "pokea"})) {
     if (auto kwa = name_of(p.payee_kwa, norm)) name = kwa;
   }
   if (!name && contains(lower, "kutoka")) name = name_of(p.payee_number_name, norm);
+  if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina "})) {
+    // The person replaces the bank or wallet read in the same slot.
+    re2::StringPiece groups[2];
+    if (p.payee_behind_service.find(norm, 0, groups, 2)) {
+      const std::string_view slot = view(groups[0]);
+      const std::string_view person = view(groups[1]);
+      if ((!name || contains(slot, *name)) && person.size() <= kNameLength &&
+          !is_own_account(person)) {
+        name = std::string(person);
+      }
+    }
+  }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
+  if (!name && contains(lower, "paid:")) name = name_of(p.payee_paid_label, norm, 1, true);
+  if (!name && contains_any(lower, {"for ", "via ", "at "})) {
+    if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
+  }
   // Money from another service names the sender in its note.
   if (name && is_service_name(*name) && contains(lower, "reason:")) {
     if (auto sender = name_of(p.payee_reason, norm)) name = sender;
@@ -926,6 +1121,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     if (special) name = special;
   }
   if (name && is_own_account(*name)) name.reset();
+  // A repayment goes to the loan or overdraft it pays.
+  if (contains_any(lower, {"repay", "rejesha", "pay your outstanding", "partially pay", "fully pay",
+                           "makato ya deni"})) {
+    if (auto loan = name_of(p.payee_loan, norm, 1, true)) name = loan;
+  }
   if (!name) return {};
   // "AGENT MOSES SHOP", "wakala JUMA SHOP", "business J4U", "Agent - AMINA": the name itself.
   for (bool again = true; again;) {
@@ -1098,10 +1298,10 @@ constexpr std::string_view kSpaceDashOrComma = "\t\n\v\f\r -,";
 // A date form read at one place; it fills groups 1 to 3.
 using DateForm = bool (*)(DateCursor& c, re2::StringPiece* g);
 
-// \b(20\d{2})-(\d{1,2})-(\d{1,2})\b
+// \b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})\b: year first, with dashes or slashes.
 bool iso_form(DateCursor& c, re2::StringPiece* g) {
-  return c.digits(4, 4, &g[1]) && g[1][0] == '2' && g[1][1] == '0' && c.one_of("-") &&
-         c.digits(1, 2, &g[2]) && c.one_of("-") && c.digits(1, 2, &g[3]) && c.word_ends();
+  return c.digits(4, 4, &g[1]) && g[1][0] == '2' && g[1][1] == '0' && c.one_of("-/") &&
+         c.digits(1, 2, &g[2]) && c.one_of("-/") && c.digits(1, 2, &g[3]) && c.word_ends();
 }
 // \b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b
 bool day_month_name_form(DateCursor& c, re2::StringPiece* g) {
@@ -1109,9 +1309,19 @@ bool day_month_name_form(DateCursor& c, re2::StringPiece* g) {
          c.run_of(kSpaceDashOrComma) && c.year(&g[3]) && c.word_ends();
 }
 // \b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})\b
+// Also a two-digit year glued to the time that follows it ("19.01.2511:53").
 bool dmy_form(DateCursor& c, re2::StringPiece* g) {
-  return c.digits(1, 2, &g[1]) && c.one_of("/.-") && c.digits(1, 2, &g[2]) && c.one_of("/.-") &&
-         c.year(&g[3]) && c.word_ends();
+  if (!(c.digits(1, 2, &g[1]) && c.one_of("/.-") && c.digits(1, 2, &g[2]) && c.one_of("/.-"))) {
+    return false;
+  }
+  DateCursor glued = c;
+  if (c.year(&g[3]) && c.word_ends()) return true;
+  re2::StringPiece run;
+  if (glued.digits(4, 4, &run) && glued.one_of(":")) {
+    g[3] = re2::StringPiece(run.data(), 2);
+    return true;
+  }
+  return false;
 }
 
 // The first match of a date form, with its groups 1 to 3. Every form begins with a digit
@@ -1126,13 +1336,25 @@ bool find_date_form(const Pattern& p, DateForm form, const SearchText& text, re2
   return false;
 }
 
+// Whether a year of this century stands right before a slash ("2025/04/02"), which most
+// texts with slashes (day first) do not hold.
+bool has_year_then_slash(std::string_view text) {
+  for (size_t at = text.find('/', 4); at != std::string_view::npos; at = text.find('/', at + 1)) {
+    if (text[at - 4] == '2' && text[at - 3] == '0' && ascii_digit(text[at - 2]) &&
+        ascii_digit(text[at - 1])) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Only the first match of each form is tried; a form whose first match is no real date
 // hands over to the next form.
 std::optional<Date> find_date(const SearchText& text) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
   const bool dashes = contains(text, "-");
-  if (dashes && find_date_form(p.date_iso, iso_form, text, g)) {
+  if ((dashes || has_year_then_slash(text)) && find_date_form(p.date_iso, iso_form, text, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[1])), view(g[2]), view(g[3]))) return d;
   }
   if (find_date_form(p.date_day_month_name, day_month_name_form, text, g)) {
@@ -1144,6 +1366,8 @@ std::optional<Date> find_date(const SearchText& text) {
   }
   if ((dashes || contains_any(text, {"/", "."})) && find_date_form(p.date_dmy, dmy_form, text, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[3])), view(g[2]), view(g[1]))) return d;
+    // A sender that writes the month first ("2-28-2026"), seen where the day comes second.
+    if (auto d = valid_date(parse_sms_year(view(g[3])), view(g[1]), view(g[2]))) return d;
   }
   return std::nullopt;
 }
@@ -1327,6 +1551,30 @@ std::optional<std::string> confirmation_text(const std::string& norm,
   return trim(out);
 }
 
+// The kind the confirmation's own sentence says (the sentence of the money moved, with the
+// sentence before it, which often holds the code and greeting), and the whole message's only
+// when that sentence has no telling word: a later sentence (an advert, an invitation to send or
+// receive) never outweighs the confirmation's verb.
+KindGuess confirmation_kind(std::string_view norm, const KeywordText& lower, bool mpesa,
+                            size_t amount_at) {
+  if (lower.text().size() != norm.size()) return kind_of_text(lower, mpesa);
+  Span own{0, norm.size()};
+  size_t previous_begin = 0;
+  bool found = false;
+  each_sentence(norm, [&](const Span& s) {
+    if (found) return;
+    if (s.holds(amount_at)) {
+      own = Span{previous_begin, s.end};
+      found = true;
+    }
+    previous_begin = s.begin;
+  });
+  if (own.begin == 0 && own.end == norm.size()) return kind_of_text(lower, mpesa);
+  const KindGuess guess =
+      kind_of_text(KeywordText(lower.text().substr(own.begin, own.end - own.begin)), mpesa);
+  return guess.from_keyword ? guess : kind_of_text(lower, mpesa);
+}
+
 }  // namespace
 
 std::optional<int64_t> parse_sms_number(std::string_view text) {
@@ -1404,7 +1652,7 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
   ParsedSms out;
   out.provider = provider_of_text(norm, lower);
   const bool mpesa = out.provider == "M-PESA";
-  KindGuess kind = kind_of_text(lower, mpesa);
+  KindGuess kind = confirmation_kind(norm, lower, mpesa, amounts.amount->at);
   if (amounts.amount->negative && std::string_view(kind.kind) != "transfer_out") {
     kind = {"expense", true};
   }

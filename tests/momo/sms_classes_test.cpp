@@ -27,6 +27,11 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
       {"KL90MN12PQ Confirmed. You have received Ksh300.00 from LUCY ATIENO 0722000333 on 3/3/25 "
        "at 9:00 AM New M-PESA balance is Ksh400.00.Save & get a loan on Mshwari",
        "income", "Lucy Atieno"},
+      // A closing sentence with another verb and no advert's mark: the confirmation's own
+      // sentence decides.
+      {"QR56ST78UV Confirmed. Ksh500.00 sent to PAUL OTIENO 0711000111 on 1/2/26 at 9:00 AM. "
+       "New M-PESA balance is Ksh100.00. Have you received your loyalty points yet?",
+       "expense", "Paul Otieno"},
   };
   for (const auto& [text, kind, payee] : cases) {
     SCOPED_TRACE(text);
@@ -63,6 +68,24 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Confirmed. Ksh 120.00 from your M-PESA has been used to partially pay your outstanding "
        "Fuliza M-PESA. Your M-PESA balance is 0.00.",
        "transfer_out"},
+      {"Umelipa Tsh 500 kama makato ya deni la SONGESHA. Salio la deni lako ni Tsh 2,000.",
+       "transfer_out"},
+      // "Credited to" a phone and a name is the owner's money gone there, even without
+      // "debited"; "credited to account ending …" is the owner's own account.
+      {"Your transaction of Kshs. 450.0 has been credited to 254722000111 Mary Njeri. Ref. "
+       "EQB12345678 on 01/02/2026 at 10:00:00.",
+       "expense"},
+      {"Dear CLIENT : KES 900 , has been credited to account ending 1234567 through MPESA on "
+       "3-2-2026 .",
+       "income"},
+      // The confirmation's verb, not an invitation after it.
+      {"AB3C4567DE Confirmed. On 2/3/26, 9:10 am Receive Tsh20,000.00 from MOSI JUMA New "
+       "balance is Tsh20,100.00. Send or receive money to 200 countries.",
+       "income"},
+      {"Mambo! Joyce Lema sent you TSh10,000.00 to your M-Pesa wallet using REMITCO", "income"},
+      // A bank's own words with a signed number and no currency.
+      {"BANK: Dear ANNA, a trxn of -20,000 on your A/C **111 on 01-02-2026 at 10:00. Bal:9,000",
+       "expense"},
   };
   for (const auto& [text, kind] : cases) {
     SCOPED_TRACE(text);
@@ -97,6 +120,15 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
        "MI250101.1010.A12345",
        "Airtel Money"},
       {"Bank: sent UGX 1,000 to JOHN. Ref FT12345678", ""},
+      // A bank that names itself, about money paid through a wallet, is the sender.
+      {"Your M-Pesa payment of KES 500.00 to 0311000222 was successful on 01/02/26 10:00 AM. "
+       "M-Pesa Ref: UAB1C2D3E4. Coast Bank. For queries call 0700000000",
+       ""},
+      {"Mambo! Joyce Lema sent you TSh10,000.00 to your M-Pesa wallet using REMITCO", ""},
+      {"*150*TID 11122233344*S* Sent Rwf 2,000 to Alice Mutesi 0733000111. Fee Rwf 50. BAL Rwf "
+       "900. *EN#",
+       "Airtel Money"},
+      {"Umelipa Tsh 500 kama makato ya deni la SONGESHA.", "M-PESA"},
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
@@ -123,6 +155,13 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Get 1GB for only UGX 2,000! Dial *150# now.",
            // requests waiting for approval
            "You are about to pay UGX 5,000 to WATER CO. Enter your PIN to confirm.",
+           "Dear JUMA, your Instant Payment transfer request for TZS 50,000.00 from XXXX to "
+           "07XXXX, has been received successfully and is being processed. Ref No: 12345678.",
+           // reminders of a sum due, in Kiswahili
+           "Unakumbushwa kurejesha deni lako la Tsh 5000 la MKOPO. Ili kulipa deni weka pesa "
+           "kwenye akaunti yako.",
+           "999NDGL000111222 Mpendwa Mteja. umebakiwa na Siku 3 kurejesha TZS 10,000.00 "
+           "uliyopokea kupitia Mkopo Haraka.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -206,6 +245,46 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
        "Musa Ally"},
       {"Tsh3,000.00 sent to business J4U SHOP on 24/7/23 at 5:15 PM.", "J4u Shop"},
       {"Transfer to Own Account of KES 1,000.00 to A/c 0170000000 on 01/08/2026.", ""},
+      // What a bank's debit was for, or the card merchant it went to.
+      {"ALERT: Your account no. XXXX has been debited with TZS 2500 for WATER BILL on "
+       "01/02/2026.Thank you.",
+       "Water Bill"},
+      {"Dear ANNA, online purchase of KES 99.00 has been made on your card 5290******1111 at "
+       "SHOP *Online Ltd on 2026-01-02 10:00:00. For queries, call 0700000000.",
+       "SHOP *Online Ltd"},
+      {"Bank X: A transaction for TZS -5000.00, AccNr: XXXX99 completed via ATM MWANZA on "
+       "1/2/25 10:00:00.Bal:TZS",
+       "Atm Mwanza"},
+      // A name before a masked number.
+      {"You have received 500.00 KES from UMOJA TRADERS 0********9999 to your account "
+       "0****1234. Ref. ABC1234567X on 2 Feb 2026",
+       "Umoja Traders"},
+      // The person behind a bank or wallet named as the other side.
+      {"XY12AB34CD imethibitishwa. Umepokea Tshs 7,000.00 kutoka NMB Bank, Akaunti ****1111 - "
+       "ASHA SALUM tarehe 02/02/2026 saa 10:00:00.",
+       "Asha Salum"},
+      {"Transfer Successful. New balance is TSh 9,000. You have received TSh 9,000 from NBC; "
+       "PETER MSHANA with TxnId: 12345678901.",
+       "Peter Mshana"},
+      {"Umetuma TSH 20,000.00 kwenda Tigo Pesa, jina SALMA ALLY, gharama TSH 500.00", "Salma Ally"},
+      // Kiswahili senders without a number before them, and "kutoka kwa".
+      {"Umepokea 5,000 TZS kutoka HUSNA OMARY (0622000111). Salio jipya: 9,000.00 TZS",
+       "Husna Omary"},
+      {"BK11CD22EF Imethibitishwa Umepokea Tsh2,000 kutok kwa JUMA ALLY Tarehe 1/2/15 saa2:00pm "
+       "salio lako la M-PESA ni Tsh9,000",
+       "Juma Ally"},
+      // A name before its verb, an agent's own name, a slot's next word that is no name.
+      {"Mambo! Joyce Lema sent you TSh10,000.00 to your M-Pesa wallet using REMITCO", "Joyce Lema"},
+      {"You Jean K (*****123) have via agent: Agent Paul (250788000999), withdrawn 5000 RWF "
+       "from your mobile money account: 123 at 2025-01-02 10:00:00.",
+       "Agent Paul"},
+      {"*165*S*2000 RWF transferred to Aline Uwase (250788000222) from 11122233 at 2025-01-02 "
+       "10:00:00 .",
+       "Aline Uwase"},
+      // A repayment's loan or overdraft.
+      {"AB12CD34EF Confirmed. Tsh1,000.00 has been deducted from your M-Pesa account on 1/2/26 "
+       "at 8:00 pm as a repayment of M-Pesa Overdraft service. New M-Pesa balance is Tsh5.00.",
+       "M-Pesa Overdraft"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
@@ -215,13 +294,57 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
   }
 }
 
+TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
+  struct Case {
+    const char* text;
+    int64_t fee;
+    std::optional<int64_t> balance;
+    const char* date;
+  };
+  const Case cases[] = {
+      // A tax listed beside the fee is charged too; a total that holds its levy is not added to.
+      {"You have withdrawn UGX 20,000 on 2026-01-02 10:00:00. Fee: UGX 700, Tax: UGX 100. New "
+       "balance: UGX 5,000.",
+       800, 5000, "2026-01-02"},
+      {"AB12CD34EF Confirmed. On 1/2/26 at 8:08 pm Withdraw Tsh50,000.00 from 123456 - SHOP "
+       "Total fee Tsh1,000.00 (M-Pesa fee Tsh800.00 + Government levy Tsh200.00). Balance is "
+       "Tsh9.00.",
+       1000, 9, "2026-02-01"},
+      // The balance after its number; a debt's balance is not the wallet's.
+      {"Umepokea 5,000 TZS kutoka HUSNA OMARY (0622000111). Salio jipya: 9,000.00 TZS", 0, 9000,
+       "2026-12-13"},
+      {"Umelipa Tsh 500 kama makato ya deni la SONGESHA. Salio la deni lako ni Tsh 2,000.", 0,
+       std::nullopt, "2026-12-13"},
+      // Dates: year first with slashes, a two-digit year glued to the time, month first.
+      {"Utambulisho wa Muamala: 3100000001. Umetuma TSH 1,000.00 kwenda HALIMA, wakati "
+       "2025/03/29 13:32:54.",
+       0, std::nullopt, "2025-03-29"},
+      {"Dear ANNA, TZS 5000.00 has been withdrawn using a Card 4000***1111 On 19.01.2511:53", 0,
+       std::nullopt, "2025-01-19"},
+      {"Dear CLIENT : KES 900 , has been credited to account ending 1234567 through MPESA on "
+       "2-28-2026 .",
+       0, std::nullopt, "2026-02-28"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->fee, c.fee);
+    EXPECT_EQ(got->balance, c.balance);
+    EXPECT_EQ(got->date, c.date);
+  }
+}
+
 // A long paste without a name end costs time in proportion to its length, not its square.
 TEST(SmsClasses, ALongTextIsReadInOnePass) {
-  std::string text = "Sent UGX 5,000";
-  while (text.size() < (512u << 10)) text += " to aaa";
-  const auto got = parse_momo_sms(kToday, text);
-  ASSERT_TRUE(got.has_value());
-  EXPECT_EQ(got->amount, 5000);
+  // Names after "to" that never end, and bank slots ("1 for …") with no name at all.
+  for (std::string_view repeat : {" to aaa", " 100 for at"}) {
+    std::string text = "Sent UGX 5,000";
+    while (text.size() < (512u << 10)) text += repeat;
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->amount, 5000);
+  }
 }
 
 }  // namespace
