@@ -9,6 +9,10 @@
 
 namespace tindo {
 
+// The note of the expense a bill's payment records. The forecast leaves these out of
+// everyday spending, since it counts the bills on their own.
+inline constexpr char kBillPaymentNote[] = "Bill payment";
+
 // Reads the page's `bill` record; only `category_id` and `account_id` may be null or missing.
 Bill read_bill(const JsonValue& value);
 

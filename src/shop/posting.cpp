@@ -56,11 +56,11 @@ int64_t write_order_money(Db& db, const TxInput& tx) {
 std::optional<int64_t> write_order_costs(Db& db, const OrderRow& order, int64_t cost,
                                          const std::string& date, int64_t account_id) {
   if (cost <= 0) return std::nullopt;
-  const std::string number = std::to_string(order.id);
   TxInput costs =
       business_transaction(db, date, TxKind::Expense, cost, account_id, "Stock & Supplies");
-  costs.note = "Stock and delivery for order #" + number + ": " + order_summary(order);
-  costs.reference = "order-" + number + "-cost";
+  costs.note =
+      "Stock and delivery for order #" + std::to_string(order.id) + ": " + order_summary(order);
+  costs.reference = order_reference(order.id, OrderMoney::Cost);
   return write_order_money(db, costs);
 }
 
@@ -95,7 +95,7 @@ PostedOrder post_order(Db& db, int64_t id, int64_t account_id, const std::string
       business_transaction(db, posting_date, TxKind::Income, order.sale_total, account_id, "Sales");
   sale.payee = order.customer;
   sale.note = sale_note(order);
-  sale.reference = "order-" + std::to_string(order.id) + "-sale";
+  sale.reference = order_reference(order.id, OrderMoney::Sale);
   posted.income_tx_id = write_order_money(db, sale);
   posted.expense_tx_id = write_order_costs(db, order, cost, posting_date, account_id);
   keep_transactions(db, order.id, posted);
