@@ -71,7 +71,6 @@ OrderRow order_row_from(SQLite::Statement& q) {
   row.delivery_cost = q.getColumn(7).getInt64();
   row.status = read_order_status(q.getColumn(8).getText());
   row.note = q.getColumn(9).getString();
-  row.profit = checked_sub(checked_sub(row.sale_total, row.supplier_cost), row.delivery_cost);
   row.posted = !q.getColumn(12).isNull();
   row.income_tx_id = optional_int(q, 10);
   row.expense_tx_id = optional_int(q, 11);
