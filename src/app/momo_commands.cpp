@@ -7,6 +7,7 @@
 #include "momo/importer.hpp"
 #include "momo/sms_paste.hpp"
 #include "momo/statement_reader.hpp"
+#include "shop/posting.hpp"
 #include "vault/lock.hpp"
 #include "vault/saving.hpp"
 
@@ -56,7 +57,7 @@ struct ImportParsedArgs {
 };
 
 Json cmd_import_parsed(Call& c, const ImportParsedArgs& a) {
-  const ImportResult result = import_parsed(c.db(), a.items);
+  const ImportResult result = import_parsed(c.db(), a.items, post_order_with_sale);
   Json out = Json::object();
   out["saved"] = result.saved;
   out["matched"] = result.matched;

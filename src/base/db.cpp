@@ -84,13 +84,6 @@ std::unique_ptr<Db> open_database_file(const std::filesystem::path& path) {
   return db;
 }
 
-std::unique_ptr<Db> open_outside_database_file(const std::filesystem::path& path) {
-  auto db = std::make_unique<Db>(path.string(), SQLite::OPEN_READONLY);
-  sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  trust_schema(*db, false);
-  return db;
-}
-
 std::unique_ptr<Db> open_memory_database() {
   auto db = std::make_unique<Db>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   configure(*db);

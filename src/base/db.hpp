@@ -92,10 +92,6 @@ class Query {
 // settings. Throws SQLite::Exception with SQLite's message.
 std::unique_ptr<Db> open_database_file(const std::filesystem::path& path);
 
-// Opens a database file that came from outside, read-only, with its schema untrusted (no
-// function of the file's views or triggers may run). Throws SQLite::Exception.
-std::unique_ptr<Db> open_outside_database_file(const std::filesystem::path& path);
-
 // A new, empty in-memory database.
 std::unique_ptr<Db> open_memory_database();
 

@@ -26,7 +26,6 @@ constexpr char kUpdateBill[] =
 constexpr char kStopBill[] = "UPDATE bills SET active=0 WHERE id=?1";
 constexpr char kMoveBill[] = "UPDATE bills SET next_due=?1 WHERE id=?2";
 
-constexpr char kBillPaymentNote[] = "Bill payment";
 constexpr int kLastYear = 9999;  // due dates stay "YYYY-MM-DD"
 
 constexpr char kTooShort[] = "premature end of input";

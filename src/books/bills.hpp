@@ -28,6 +28,10 @@ struct Bill {
 std::vector<Bill> list_bills(Db& db);  // active, by next due date
 Json bill_json(const Bill& b);
 
+// The note of the expense a bill's payment records. The forecast leaves these out of
+// everyday spending, since it counts the bills on their own.
+inline constexpr char kBillPaymentNote[] = "Bill payment";
+
 // Reads the page's `bill` record; only `category_id` and `account_id` may be null or missing.
 Bill read_bill(const JsonValue& value);
 

@@ -72,13 +72,6 @@ std::string csv_quote(std::string_view text) {
   return out;
 }
 
-std::string transactions_csv(const std::vector<TxRow>& rows) {
-  std::string out = kCsvHeader;
-  out += '\n';
-  for (const TxRow& row : rows) append_csv_line(out, row);
-  return out;
-}
-
 std::string export_transactions_csv(Db& db) {
   TxFilter all;
   all.limit = kCsvExportLimit;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/db.hpp"
 #include "books/query.hpp"
@@ -21,10 +20,6 @@ constexpr int64_t kCsvExportLimit = 1000000;
 
 // `text` with every double quote doubled, between one pair of double quotes.
 std::string csv_quote(std::string_view text);
-
-// The header line and one line per row, each ending in a line feed. Text cells that a
-// spreadsheet would run as a formula get a leading "'".
-std::string transactions_csv(const std::vector<TxRow>& rows);
 
 // Every transaction of the books (newest first) as CSV text. Throws SQLite's message.
 std::string export_transactions_csv(Db& db);

@@ -9,6 +9,9 @@
 #include "books/share_links.hpp"
 
 namespace tindo {
+
+const char kAppVersion[] = TINDO_BUILD_VERSION;
+
 namespace {
 
 std::string help_message(const std::string& business_name) {

@@ -9,7 +9,8 @@ namespace tindo {
 
 // The support contact: the maker's line or the owner's own number, with its WhatsApp link.
 
-constexpr char kAppVersion[] = "2.4.6";
+// The program's version: the build writes it from `project(VERSION)` in CMakeLists.txt.
+extern const char kAppVersion[];
 
 // The maker's support line.
 constexpr char kBuiltInSupportNumber[] = "256772000246";

@@ -105,6 +105,11 @@ int64_t write_transaction(Db& db, const TxInput& tx) {
   return id;
 }
 
+std::string order_reference(int64_t order_id, OrderMoney money) {
+  return kOrderReferencePrefix + std::to_string(order_id) +
+         (money == OrderMoney::Sale ? "-sale" : "-cost");
+}
+
 void rethrow_order_already_posted(const std::exception& e) {
   if (std::string(e.what()).find("already saved") != std::string::npos) {
     throw Error("This order is already in your books");

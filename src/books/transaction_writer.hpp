@@ -38,6 +38,15 @@ TxInput read_tx_input(const JsonValue& value);
 // a missing row, or SQLite's message.
 int64_t write_transaction(Db& db, const TxInput& tx);
 
+// Every reference an order's posting writes begins with this; a query leaves orders out
+// with `ref LIKE ?N || '%'` bound to it.
+inline constexpr char kOrderReferencePrefix[] = "order-";
+
+enum class OrderMoney { Sale, Cost };
+
+// The reference of an order's sale or costs: "order-12-sale", "order-12-cost".
+std::string order_reference(int64_t order_id, OrderMoney money);
+
 // Rewords a duplicate reference for callers that record orders:
 // "This order is already in your books".
 [[noreturn]] void rethrow_order_already_posted(const std::exception& e);

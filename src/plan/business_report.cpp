@@ -6,6 +6,7 @@
 #include "base/money_sums.hpp"
 #include "books/lists.hpp"
 #include "books/locale.hpp"
+#include "books/transaction_writer.hpp"
 #include "owed/owed_view.hpp"
 
 namespace tindo {
@@ -30,7 +31,7 @@ constexpr char kReportMonth[] =
 constexpr char kReportPeriod[] =
     "SELECT\n"
     "               COALESCE(SUM(CASE WHEN kind='income' AND scope='business' AND ref IS NOT "
-    "NULL AND ref<>'' AND ref NOT LIKE 'order-%' THEN amount ELSE 0 END),0),\n"
+    "NULL AND ref<>'' AND ref NOT LIKE ?3 || '%' THEN amount ELSE 0 END),0),\n"
     "               COUNT(DISTINCT date)\n"
     "             FROM transactions WHERE date BETWEEN ?1 AND ?2";
 
@@ -167,6 +168,7 @@ BusinessReport build_business_report(Db& db, const Date& today) {
 
   Query period(db, kReportPeriod);
   bind_range(period, r.from, r.to);
+  period.bind(3, kOrderReferencePrefix);
   step_money_sums(period);
   const int64_t checkable = money_sum(period, 0);
   r.days_recorded = period.getColumn(1).getInt64();

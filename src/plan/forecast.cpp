@@ -14,6 +14,7 @@
 #include "base/text.hpp"
 #include "books/bills.hpp"
 #include "books/lists.hpp"
+#include "books/transaction_writer.hpp"
 #include "owed/owed_view.hpp"
 
 namespace tindo {
@@ -23,8 +24,8 @@ namespace {
 // payments and shop orders are left out, since bills are counted on their own.
 constexpr char kEverydaySpending[] =
     "SELECT COALESCE(SUM(CASE\n"
-    "WHEN kind='expense' AND note='Bill payment' THEN 0\n"
-    "WHEN kind='expense' AND ref LIKE 'order-%' THEN 0\n"
+    "WHEN kind='expense' AND note=?3 THEN 0\n"
+    "WHEN kind='expense' AND ref LIKE ?4 || '%' THEN 0\n"
     "WHEN kind='expense' THEN amount + fee\n"
     "ELSE fee END), 0)\n"
     "FROM transactions WHERE date BETWEEN ?1 AND ?2";
@@ -41,6 +42,8 @@ int64_t sum_spending(Db& db, const Date& first, const Date& last) {
   Query q(db, kEverydaySpending);
   q.bind(1, date_text(first));
   q.bind(2, date_text(last));
+  q.bind(3, kBillPaymentNote);
+  q.bind(4, kOrderReferencePrefix);
   step_money_sums(q);
   return money_sum(q, 0);
 }

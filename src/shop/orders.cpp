@@ -71,7 +71,6 @@ OrderRow order_row_from(SQLite::Statement& q) {
   row.delivery_cost = q.getColumn(7).getInt64();
   row.status = read_order_status(q.getColumn(8).getText());
   row.note = q.getColumn(9).getString();
-  row.profit = checked_sub(checked_sub(row.sale_total, row.supplier_cost), row.delivery_cost);
   row.posted = !q.getColumn(12).isNull();
   row.income_tx_id = optional_int(q, 10);
   row.expense_tx_id = optional_int(q, 11);
@@ -141,6 +140,111 @@ class ProductTotals {
   std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> line_of_text_;
 };
 
+// The month as checked ("2026-3" is March), so the rows match the month asked for, and a
+// bound above it that lets the date index find the month: every valid text that begins
+// with the month sorts below it.
+struct MonthBounds {
+  std::string month;
+  std::string end;
+};
+
+MonthBounds month_bounds(const std::string& month) {
+  const std::string first_day = date_text(read_month(month));
+  std::string checked_month = first_day.substr(0, 7);
+  std::string month_end = checked_month + "\xff";
+  return {std::move(checked_month), std::move(month_end)};
+}
+
+size_t count_month_orders(Db& db, const MonthBounds& bounds) {
+  Query count(db, kMonthOrderCount);
+  count.bind(1, bounds.month);
+  count.bind(2, bounds.end);
+  count.executeStep();
+  return static_cast<size_t>(count.getColumn(0).getInt64());
+}
+
+// The month's sold orders per product, and its pending ones counted and summed.
+struct MonthTally {
+  ProductTotals totals;
+  int64_t pending_count = 0;
+  int64_t pending_sale = 0;
+};
+
+// Writes the month's orders, newest first, each as it is read, and tallies them; only the
+// product of a sold order is looked at again.
+MonthTally write_month_orders(Db& db, const MonthBounds& bounds, JsonText& out) {
+  MonthTally tally;
+  Query q(db, kMonthOrders);
+  q.bind(1, bounds.month);
+  q.bind(2, bounds.end);
+  while (q.executeStep()) {
+    const int64_t qty = q.getColumn(4).getInt64();
+    const int64_t sale_total = q.getColumn(5).getInt64();
+    const int64_t supplier_cost = q.getColumn(6).getInt64();
+    const int64_t delivery_cost = q.getColumn(7).getInt64();
+    const int64_t profit = checked_sub(checked_sub(sale_total, supplier_cost), delivery_cost);
+    const std::string_view product = text_view(q, 3);
+    const std::string_view status = text_view(q, 8);
+    out.raw("{\"id\":").integer(q.getColumn(0).getInt64());
+    out.raw(",\"date\":").text(text_view(q, 1));
+    out.raw(",\"customer\":").text(text_view(q, 2));
+    out.raw(",\"product\":").text(product);
+    out.raw(",\"qty\":").integer(qty);
+    out.raw(",\"sale_total\":").integer(sale_total);
+    out.raw(",\"supplier_cost\":").integer(supplier_cost);
+    out.raw(",\"delivery_cost\":").integer(delivery_cost);
+    out.raw(",\"status\":").text(status);
+    out.raw(",\"note\":").text(text_view(q, 9));
+    out.raw(",\"profit\":").integer(profit);
+    out.raw(",\"posted\":").boolean(!q.getColumn(12).isNull());
+    out.raw(",\"income_tx_id\":").optional_integer(optional_int(q, 10));
+    out.raw(",\"expense_tx_id\":").optional_integer(optional_int(q, 11));
+    out.raw("},");
+    if (status == order_status_text(OrderStatus::Pending)) {
+      ++tally.pending_count;
+      tally.pending_sale = checked_add(tally.pending_sale, sale_total);
+    } else {
+      tally.totals.add(product, qty, sale_total, checked_add(supplier_cost, delivery_cost), profit);
+    }
+  }
+  return tally;
+}
+
+// Writes `by_product`, larger profit first, then the sold orders' sale, cost and profit in
+// all.
+void write_product_totals(ProductTotals& totals, JsonText& out) {
+  int64_t sale = 0;
+  int64_t cost = 0;
+  int64_t profit = 0;
+  out.raw(",\"by_product\":[");
+  for (const ProductTotal& line : totals.take()) {
+    sale = checked_add(sale, line.sale);
+    cost = checked_add(cost, line.cost);
+    profit = checked_add(profit, line.profit);
+    out.raw("{\"product\":").text(line.product);
+    out.raw(",\"orders\":").integer(line.orders);
+    out.raw(",\"qty\":").integer(line.qty);
+    out.raw(",\"sale\":").integer(line.sale);
+    out.raw(",\"cost\":").integer(line.cost);
+    out.raw(",\"profit\":").integer(line.profit);
+    out.raw("},");
+  }
+  out.close(']');
+  out.raw(",\"sale\":").integer(sale);
+  out.raw(",\"cost\":").integer(cost);
+  out.raw(",\"profit\":").integer(profit);
+}
+
+// Writes `products` and `customers`: the names of recent orders, for the form's suggestions.
+void write_recent_names(Db& db, JsonText& out) {
+  for (const auto& [key, column] : {std::pair{",\"products\":[", OrderNameColumn::Product},
+                                    std::pair{",\"customers\":[", OrderNameColumn::Customer}}) {
+    out.raw(key);
+    for (const std::string& name : recent_order_names(db, column)) out.text(name).raw(",");
+    out.close(']');
+  }
+}
+
 }  // namespace
 
 const char* order_status_text(OrderStatus status) { return text_of(kOrderStatusTexts, status); }
@@ -200,90 +304,16 @@ std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
 }
 
 std::string orders_page_text(Db& db, const std::string& month) {
-  const std::string first_day = date_text(read_month(month));
-  // The month as checked ("2026-3" is March), so the rows match the month asked for.
-  // The second bound lets the date index find the month: every valid text that begins with
-  // the month sorts below it.
-  const std::string checked_month = first_day.substr(0, 7);
-  const std::string month_end = checked_month + "\xff";
-  size_t rows = 0;
-  {
-    Query count(db, kMonthOrderCount);
-    count.bind(1, checked_month);
-    count.bind(2, month_end);
-    count.executeStep();
-    rows = static_cast<size_t>(count.getColumn(0).getInt64());
-  }
+  const MonthBounds bounds = month_bounds(month);
   // About 330 bytes an order: one allocation, not a copy at each doubling.
-  JsonText out(rows * 360 + 16 * 1024);
+  JsonText out(count_month_orders(db, bounds) * 360 + 16 * 1024);
   out.raw("{\"month\":").text(month).raw(",\"orders\":[");
-  ProductTotals totals;
-  int64_t pending_count = 0;
-  int64_t pending_sale = 0;
-  {
-    Query q(db, kMonthOrders);
-    q.bind(1, checked_month);
-    q.bind(2, month_end);
-    // Each row is written as it is read; only the product of a sold order is looked at again.
-    while (q.executeStep()) {
-      const int64_t qty = q.getColumn(4).getInt64();
-      const int64_t sale_total = q.getColumn(5).getInt64();
-      const int64_t supplier_cost = q.getColumn(6).getInt64();
-      const int64_t delivery_cost = q.getColumn(7).getInt64();
-      const int64_t profit = checked_sub(checked_sub(sale_total, supplier_cost), delivery_cost);
-      const std::string_view product = text_view(q, 3);
-      const std::string_view status = text_view(q, 8);
-      out.raw("{\"id\":").integer(q.getColumn(0).getInt64());
-      out.raw(",\"date\":").text(text_view(q, 1));
-      out.raw(",\"customer\":").text(text_view(q, 2));
-      out.raw(",\"product\":").text(product);
-      out.raw(",\"qty\":").integer(qty);
-      out.raw(",\"sale_total\":").integer(sale_total);
-      out.raw(",\"supplier_cost\":").integer(supplier_cost);
-      out.raw(",\"delivery_cost\":").integer(delivery_cost);
-      out.raw(",\"status\":").text(status);
-      out.raw(",\"note\":").text(text_view(q, 9));
-      out.raw(",\"profit\":").integer(profit);
-      out.raw(",\"posted\":").boolean(!q.getColumn(12).isNull());
-      out.raw(",\"income_tx_id\":").optional_integer(optional_int(q, 10));
-      out.raw(",\"expense_tx_id\":").optional_integer(optional_int(q, 11));
-      out.raw("},");
-      if (status == order_status_text(OrderStatus::Pending)) {
-        ++pending_count;
-        pending_sale = checked_add(pending_sale, sale_total);
-      } else {
-        totals.add(product, qty, sale_total, checked_add(supplier_cost, delivery_cost), profit);
-      }
-    }
-  }
-  out.close(']').raw(",\"by_product\":[");
-  int64_t sale = 0;
-  int64_t cost = 0;
-  int64_t profit = 0;
-  for (const ProductTotal& line : totals.take()) {
-    sale = checked_add(sale, line.sale);
-    cost = checked_add(cost, line.cost);
-    profit = checked_add(profit, line.profit);
-    out.raw("{\"product\":").text(line.product);
-    out.raw(",\"orders\":").integer(line.orders);
-    out.raw(",\"qty\":").integer(line.qty);
-    out.raw(",\"sale\":").integer(line.sale);
-    out.raw(",\"cost\":").integer(line.cost);
-    out.raw(",\"profit\":").integer(line.profit);
-    out.raw("},");
-  }
+  MonthTally tally = write_month_orders(db, bounds, out);
   out.close(']');
-  out.raw(",\"sale\":").integer(sale);
-  out.raw(",\"cost\":").integer(cost);
-  out.raw(",\"profit\":").integer(profit);
-  out.raw(",\"pending_count\":").integer(pending_count);
-  out.raw(",\"pending_sale\":").integer(pending_sale);
-  for (const auto& [key, column] : {std::pair{",\"products\":[", OrderNameColumn::Product},
-                                    std::pair{",\"customers\":[", OrderNameColumn::Customer}}) {
-    out.raw(key);
-    for (const std::string& name : recent_order_names(db, column)) out.text(name).raw(",");
-    out.close(']');
-  }
+  write_product_totals(tally.totals, out);
+  out.raw(",\"pending_count\":").integer(tally.pending_count);
+  out.raw(",\"pending_sale\":").integer(tally.pending_sale);
+  write_recent_names(db, out);
   out.raw("}");
   return out.take();
 }

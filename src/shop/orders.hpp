@@ -33,7 +33,6 @@ struct OrderRow {
   int64_t delivery_cost = 0;
   std::optional<OrderStatus> status;  // nothing for a text the program never stores
   std::string note;
-  int64_t profit = 0;   // sale_total - supplier_cost - delivery_cost
   bool posted = false;  // its money is in the books
   std::optional<int64_t> income_tx_id;
   std::optional<int64_t> expense_tx_id;

@@ -22,6 +22,14 @@ struct PostedOrder {
 // Error("This order is already in your books"), Error("Mark the order as paid before posting
 // it") or the writer's or SQLite's message; nothing is kept then.
 PostedOrder post_order(Db& db, int64_t id, int64_t account_id, const std::string& date);
+
+// Puts order `id` into the books with `income_tx_id`, an income already recorded, as its sale:
+// the income becomes the order's business sale, the order's costs (when above 0) a business
+// expense on the income's account on `date`, and a pending order is marked paid, all in one
+// transaction. Throws Error("Invalid date: …"), Error("That order was not found"),
+// Error("This order is already in your books"), Error("That transaction no longer exists")
+// or the writer's or SQLite's message; nothing is kept then.
+void post_order_with_sale(Db& db, int64_t id, int64_t income_tx_id, const std::string& date);
 Json posted_order_json(const PostedOrder& posted);
 
 }  // namespace tindo

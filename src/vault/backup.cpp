@@ -58,13 +58,6 @@ void check_backup_password(const std::string& password) {
   if (char_count(password) < 6) throw Error("Use a password of at least 6 letters or numbers");
 }
 
-std::filesystem::path app_data_path(const std::string& name) {
-  const std::filesystem::path path = cache_folder() / name;
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-  return path;
-}
-
 Key32 derive_backup_key(std::string_view password, std::span<const uint8_t, 16> salt,
                         uint32_t iterations) {
   Sha256 hash;

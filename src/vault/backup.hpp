@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,10 +23,6 @@ constexpr size_t kLockedBackupHeaderSize = 40;
 // Throws Error("Use a password of at least 6 letters or numbers") for fewer than six
 // characters (code points, not bytes).
 void check_backup_password(const std::string& password);
-
-// The path of `name` in the cache folder (created 0700); a stale file of that name is
-// deleted first. Throws Error with the system's text.
-std::filesystem::path app_data_path(const std::string& name);
 
 // The iterated, salted SHA-256 that turns a backup password into its key.
 Key32 derive_backup_key(std::string_view password, std::span<const uint8_t, 16> salt,

@@ -1,16 +1,12 @@
 #include "vault/escrow.hpp"
 
-#include <cstdlib>
 #include <cstring>
 
+#include "base/build_settings.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "books/profile.hpp"
 #include "vault/key_slots.hpp"
-
-#ifndef TINDO_BUILD_SUPPORT_PUBLIC_KEY
-#define TINDO_BUILD_SUPPORT_PUBLIC_KEY ""
-#endif
 
 namespace tindo {
 namespace {
@@ -23,9 +19,7 @@ bool is_continuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 }  // namespace
 
 std::optional<Key32> support_public_key() {
-  const char* from_env = std::getenv("TINDO_SUPPORT_PUBLIC_KEY");
-  const std::string text = from_env != nullptr ? from_env : TINDO_BUILD_SUPPORT_PUBLIC_KEY;
-  const auto bytes = decode_hex(text);
+  const auto bytes = decode_hex(support_public_key_setting());
   if (!bytes || bytes->size() != 32) return std::nullopt;
   Key32 key{};
   std::memcpy(key.data(), bytes->data(), key.size());
