@@ -261,11 +261,6 @@ void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books) {
   }
 }
 
-void replace_books(VaultState& app, const std::filesystem::path& copy) {
-  replace_books_with_copy(
-      app, open_outside_copy(read_plain_copy(open_picked_file(copy)), ImageOrigin::Outside));
-}
-
 void relock_after_replace(VaultState& app) {
   if (app.is_protected.load()) return;
   std::lock_guard db_lock(app.db_mutex);

@@ -40,9 +40,6 @@ std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin);
 // tokens, Drive backup password) stay; the copy's are not taken.
 void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books);
 
-// The same for a plain database file: "That file is not a Tindo backup" when it is no books.
-void replace_books(VaultState& app, const std::filesystem::path& copy);
-
 // Plain books: locked exactly when the new books hold a PIN. Protected books: nothing.
 void relock_after_replace(VaultState& app);
 
