@@ -25,23 +25,7 @@ constexpr size_t kTurnChars = 4000;
 constexpr size_t kMaxReplyBody = 10 * 1024 * 1024;
 constexpr size_t kServiceMessageChars = 240;
 
-void replace_all(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
 bool is_blank(const std::string& text) { return trim(text).empty(); }
-
-std::string system_prompt_for(const std::string& code) {
-  std::string prompt = kSystemPrompt;
-  if (code != "UGX") {
-    replace_all(prompt, "a small business in Uganda", "a small business in East Africa");
-    replace_all(prompt, "Uganda shillings (UGX)", currency_name(code) + " (" + code + ")");
-  }
-  return prompt;
-}
 
 std::string snapshot_currency(const JsonValue& snapshot) {
   if (snapshot.is_object()) {
@@ -253,7 +237,7 @@ std::string ask_own_model(const AdvisorSettings& settings, const JsonValue& snap
   const std::string code = snapshot_currency(snapshot);
   JsonValue messages = JsonValue::array();
   messages.push_back({{"role", "system"},
-                      {"content", system_prompt_for(code) +
+                      {"content", said_for_currency(kSystemPrompt, code) +
                                       "\n\nThe owner's numbers from the Tindo app, as JSON (all "
                                       "amounts in " +
                                       code + "):\n" + compact(snapshot)}});

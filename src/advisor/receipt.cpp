@@ -10,6 +10,7 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "books/categories.hpp"
+#include "books/locale.hpp"
 #include "books/settings.hpp"
 #include "momo/category_guess.hpp"
 #include "momo/statement_text.hpp"
@@ -107,9 +108,11 @@ std::string read_with_hosted_service(VaultState& app, const std::string& base,
 std::string read_with_own_service(VaultState& app, const std::string& image) {
   ensure_unlocked(app);
   AdvisorSettings settings;
+  std::string currency;
   with_books(app, [&](Db& db) {
     if (!load_receipt_settings(db).enabled) throw Error(kSwitchedOffText);
     settings = load_advisor_settings(db);
+    currency = load_locale(db).currency;
     return Json();
   });
   if (trim(settings.model).empty()) {
@@ -118,7 +121,7 @@ std::string read_with_own_service(VaultState& app, const std::string& image) {
   }
   check_receipt_image(image);
   const JsonValue content =
-      JsonValue::array({{{"text", kReceiptPrompt}, {"type", "text"}},
+      JsonValue::array({{{"text", said_for_currency(kReceiptPrompt, currency)}, {"type", "text"}},
                         {{"image_url", {{"url", image}}}, {"type", "image_url"}}});
   const JsonValue body = {
       {"messages", JsonValue::array({{{"content", content}, {"role", "user"}}})},

@@ -43,8 +43,9 @@ struct ParsedReceipt {
 ParsedReceipt parse_receipt_reply(const std::string& answer, const std::string& today);
 
 // Reads the photo through the hosted service when it has an address, else through the
-// owner's own service, judging the receipt's date against `today` ("YYYY-MM-DD"); holds the
-// database mutex only for its short steps. Throws Error.
+// owner's own service (asked for a total in the books' currency), judging the receipt's date
+// against `today` ("YYYY-MM-DD"); holds the database mutex only for its short steps. Throws
+// Error.
 ReceiptDraft read_receipt_with_ai(VaultState& app, const std::string& image,
                                   const std::string& today);
 

@@ -67,4 +67,8 @@ std::string cut_echo(std::string_view text, size_t max_bytes = kMaxEchoBytes);
 // The words of UTF-8 text (split at runs of Unicode white space) joined by one blank.
 std::string join_words(std::string_view text);
 
+// Replaces every occurrence of a non-empty `from` in `text`, left to right; a replacement is
+// never searched again.
+void replace_all(std::string& text, std::string_view from, std::string_view to);
+
 }  // namespace tindo

@@ -4,6 +4,7 @@
 
 #include "base/error.hpp"
 #include "base/money.hpp"
+#include "base/text.hpp"
 #include "books/settings.hpp"
 
 namespace tindo {
@@ -44,6 +45,14 @@ std::string currency_name(const std::string& code) {
     if (code == c.code) return c.name;
   }
   return "Uganda shillings";
+}
+
+std::string said_for_currency(std::string text, const std::string& code) {
+  if (code == "UGX" || !known_currency(code)) return text;
+  replace_all(text, "Uganda shillings", currency_name(code));
+  replace_all(text, "UGX", code);
+  replace_all(text, "Uganda", "East Africa");
+  return text;
 }
 
 Locale load_locale(Db& db) {

@@ -18,6 +18,12 @@ struct Locale {
 // The name of a currency code, "Uganda shillings" for any code outside the table.
 std::string currency_name(const std::string& code);
 
+// `text`, written for books kept in Uganda shillings, said for books kept in `code`: "Uganda
+// shillings" becomes the currency's name, "UGX" its code, and any other "Uganda" "East Africa",
+// since the currency is all the books tell of the country. Unchanged for "UGX" and for a code
+// outside the table.
+std::string said_for_currency(std::string text, const std::string& code);
+
 // The stored currency and language, with "UGX" and "en" for missing or unknown codes.
 Locale load_locale(Db& db);
 

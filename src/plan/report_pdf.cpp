@@ -6,6 +6,7 @@
 #include "base/money.hpp"
 #include "base/pdf.hpp"
 #include "base/text.hpp"
+#include "books/locale.hpp"
 
 namespace tindo {
 namespace {
@@ -166,9 +167,11 @@ void draw_words(PdfDocument& doc, const BusinessReport& r, float y) {
   pdf_text(doc, kLeft, y, 10, PdfFont::Regular, kGrey,
            "Money in all accounts on " + made_on + ": " + report_money(r.balance_now));
 
-  const std::string footer = "Made with Tindo on " + made_on +
-                             " from the owner's own records. Business money only: money tagged "
-                             "personal is left out. Figures are in Uganda shillings.";
+  const std::string footer =
+      said_for_currency("Made with Tindo on " + made_on +
+                            " from the owner's own records. Business money only: money tagged "
+                            "personal is left out. Figures are in Uganda shillings.",
+                        r.currency);
   float footer_y = kFooterTop;
   for (const std::string& line : pdf_wrap_text(footer, 8.5f, kContentWidth)) {
     pdf_text(doc, kLeft, footer_y, 8.5f, PdfFont::Regular, kGrey, line);

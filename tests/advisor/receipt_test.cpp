@@ -154,6 +154,23 @@ TEST_F(ReceiptServe, ThroughTheOwnersService) {
       sent.body,
       R"({"messages":[{"content":[{"text":"This is a photo of a shop receipt or invoice from Uganda. Read it and answer with JSON only, no other words: {\"date\": \"YYYY-MM-DD or null\", \"shop\": \"who was paid\", \"total\": whole number of Uganda shillings paid, \"items\": [\"short item names\"], \"paid_by\": \"cash\" or \"mobile money\" or \"card\" or null}. If the picture is not a receipt, answer {\"total\": 0}.","type":"text"},{"image_url":{"url":"data:image/jpeg;base64,/9j/4AAQ"},"type":"image_url"}],"role":"user"}],"model":"llava","temperature":0})");
 
+  // Books kept in another currency ask for the total in that currency.
+  const std::pair<const char*, const char*> currencies[] = {{"KES", "Kenya shillings"},
+                                                            {"RWF", "Rwanda francs"}};
+  for (const auto& [code, name] : currencies) {
+    SCOPED_TRACE(code);
+    tindo_->ok("save_locale", {{"currency", code}, {"language", "en"}});
+    EXPECT_TRUE(read(photo).contains("ok"));
+    const std::string asked =
+        json::parse(service_.last().body)["messages"][0]["content"][0]["text"];
+    EXPECT_NE(asked.find("a shop receipt or invoice from East Africa."), std::string::npos)
+        << asked;
+    EXPECT_NE(asked.find(std::string("whole number of ") + name + " paid"), std::string::npos)
+        << asked;
+    EXPECT_EQ(asked.find("Uganda"), std::string::npos) << asked;
+  }
+  tindo_->ok("save_locale", {{"currency", "UGX"}, {"language", "en"}});
+
   const size_t calls = service_.request_count();
   struct Case {
     const char* name;

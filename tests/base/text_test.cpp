@@ -20,6 +20,28 @@ TEST(Text, TrimRemovesUnicodeWhiteSpace) {
   }
 }
 
+TEST(Text, ReplaceAllNeverSearchesAReplacementAgain) {
+  struct Case {
+    const char* text;
+    const char* from;
+    const char* to;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"UGX 500 and UGX 20", "UGX", "KES", "KES 500 and KES 20"},
+      {"aaa", "a", "aa", "aaaaaa"},
+      {"key=sk-1; again sk-1", "sk-1", "(your key)", "key=(your key); again (your key)"},
+      {"nothing here", "UGX", "KES", "nothing here"},
+      {"left as it is", "", "x", "left as it is"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text = c.text;
+    replace_all(text, c.from, c.to);
+    EXPECT_EQ(text, c.expected);
+  }
+}
+
 TEST(Text, LowerCasesAllOfUnicode) {
   EXPECT_EQ(to_lower("Boda GUY"), "boda guy");
   EXPECT_EQ(to_lower("\u00c9COLE"), "\u00e9cole");

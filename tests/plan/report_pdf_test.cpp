@@ -105,6 +105,38 @@ TEST(ReportPdf, OwnerLineAndName) {
   }
 }
 
+// Every text the page shows, in order, joined by blanks: a sentence wrapped over lines reads
+// whole again.
+std::string shown_words(const std::string& pdf) {
+  std::string words;
+  const std::string open = ") Tj";
+  for (size_t end = pdf.find(open); end != std::string::npos; end = pdf.find(open, end + 1)) {
+    const size_t start = pdf.rfind(" (", end);
+    if (start == std::string::npos) continue;
+    words += (words.empty() ? "" : " ") + pdf.substr(start + 2, end - start - 2);
+  }
+  return words;
+}
+
+TEST(ReportPdf, TheFooterNamesTheBooksCurrency) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"UGX", "Figures are in Uganda shillings."},
+      {"KES", "Figures are in Kenya shillings."},
+      {"TZS", "Figures are in Tanzania shillings."},
+      {"RWF", "Figures are in Rwanda francs."},
+  };
+  for (const auto& [code, footer] : cases) {
+    SCOPED_TRACE(code);
+    publish_currency(code);
+    BusinessReport r = six_months({{200000, 100000}});
+    r.currency = code;
+    const std::string words = shown_words(business_report_pdf(r));
+    EXPECT_NE(words.find(footer), std::string::npos) << words;
+    EXPECT_NE(words.find(std::string(code) + " 200,000"), std::string::npos) << words;
+  }
+  publish_currency("UGX");
+}
+
 class ReportPdfCommand : public PlanTest {
  protected:
   void SetUp() override {

@@ -213,3 +213,31 @@ async function allSaid(phone) {
     assert.deepEqual(left, [], language + ': still English:\n' + left.join('\n'));
   }
 }
+
+// What one country's owner must not be shown of another's: its money, its name, its wallets and
+// its examples. The books' own accounts (MTN MoMo, Airtel Money) are the owner's names and stay.
+const FOREIGN = {
+  RWF: /shilling|\b(UGX|KES|TZS|Ksh|Tsh|Uganda|Kenya|Tanzania|M-PESA|M-Pesa|Mixx|Nakato|Stanbic|Wanjiku|Naivas|Equity)\b/i,
+  KES: /franc|\b(UGX|RWF|TZS|Tsh|Uganda|Rwanda|Tanzania|MTN|MoMo|Mixx|Nakato|Stanbic|Uwase|Kigali)\b/i,
+};
+// Where another country is named on purpose: the welcome's choice of country, and the Luganda
+// voice service, which is in Uganda wherever the owner is.
+const NAMED_ON_PURPOSE = ['welcome 1'];
+const ABOUT_UGANDA = /^(With a Sunbird AI account|The answer text, or your recording, is sent to Sunbird AI in Uganda\.)/;
+
+test('a Rwandan and a Kenyan owner see their own money word, wallets and examples on every screen, window and welcome step', async () => {
+  const found = [];
+  for (const currency of ['RWF', 'KES']) {
+    const got = await m.inLanguage(server, { language: 'en', currency }, () => viewsIn(false));
+    const own = OWN.concat(['MTN MoMo', 'Airtel Money']).sort((a, b) => b.length - a.length);
+    for (const name of Object.keys(got)) {
+      if (['same', 'months', 'examples'].includes(name) || NAMED_ON_PURPOSE.includes(name)) continue;
+      for (const t of got[name]) {
+        if (ABOUT_UGANDA.test(t)) continue;
+        const rest = own.reduce((s, w) => s.split(w).join(' '), t);
+        if (FOREIGN[currency].test(rest)) found.push(currency + ' ' + name + ': ' + t);
+      }
+    }
+  }
+  assert.deepEqual(found, []);
+});

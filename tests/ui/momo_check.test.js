@@ -377,3 +377,32 @@ test('an unsure item\'s choice and the messages that gave nothing fit a phone an
   }
   assert.deepEqual(misfits, []);
 });
+
+test('the names Tindo gave the accounts are said in Luganda and Kiswahili in the check table and the account choices', async () => {
+  const said = {
+    lg: { cash: 'Ensimbi enkalu', bank: 'Bbanka', to: 'eri Ensimbi enkalu' },
+    sw: { cash: 'Taslimu', bank: 'Benki', to: 'kwenda Taslimu' },
+  };
+  for (const language of ['lg', 'sw']) {
+    await m.inLanguage(server, { language }, async () => {
+      const view = await h.openPage(browser, server);
+      const { page } = view;
+      try {
+        await stubParse(page, (items) => items.map((it) => ({ ...it, kind: 'transfer_out', confident: true, account_id: ACC.mtn,
+          to_account_id: ACC.cash, category_id: null })));
+        await openSms(page);
+        const { cash, bank, to } = said[language];
+        // The wallets first, then the others, each as the start data lists them.
+        assert.deepEqual(await page.locator('#smsAcc option').allTextContents(), ['MTN MoMo', 'Airtel Money', cash, bank]);
+        assert.deepEqual(await page.locator('#stAcc option').allTextContents(), ['MTN MoMo', 'Airtel Money', cash, bank]);
+        await read(page, SENT.replace('5000000003', '9000000001'));
+        const row = page.locator('.sms-table tr[data-i="0"]');
+        assert.deepEqual(await row.locator('.p-acc option').allTextContents(), [cash, 'MTN MoMo', 'Airtel Money', bank]);
+        assert.equal((await row.locator('td > span.muted').textContent()).trim(), to);
+        m.noErrors(view);
+      } finally {
+        await view.context.close();
+      }
+    });
+  }
+});

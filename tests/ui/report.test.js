@@ -142,3 +142,24 @@ test('Kiswahili: the report speaks it', async () => {
     await sw.context.close();
   });
 });
+
+test('an owner outside Uganda is shown no tax guide, whose rules are Uganda\'s, and the statements of their own wallets', async () => {
+  for (const [currency, brands] of [['KES', 'M-PESA or Airtel'], ['RWF', 'MTN or Airtel']]) {
+    await m.inLanguage(server, { language: 'en', currency }, async () => {
+      const other = await h.openPage(browser, server);
+      const { page } = other;
+      try {
+        await m.countSent(page);
+        await m.menu(page, 'Business report');
+        await m.readsDone(page);
+        assert.equal(await page.locator('#taxCard').count(), 0, currency);
+        assert.equal(await page.evaluate(() => window.sentCalls.tax_guide || 0), 0, currency + ': the guide is not worked out');
+        assert.match(await page.locator('#page .note').first().textContent(), new RegExp('your ' + brands + ' statement'), currency);
+        assert.doesNotMatch(await page.locator('#page').textContent(), /URA|UGX/, currency);
+        m.noErrors(other);
+      } finally {
+        await other.context.close();
+      }
+    });
+  }
+});

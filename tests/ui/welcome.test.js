@@ -248,3 +248,76 @@ test('"Later" closes the welcome until the next start; the money step alone save
   await page.waitForSelector('#welcome', { state: 'detached' });
   assert.deepEqual(errors, []);
 });
+
+test('the money is called by the word of the owner\'s currency: the hello, the line under the brand and the overview\'s invitation', async () => {
+  const server = await h.startServer();
+  servers.push(server);
+  const SHILLING_EN = 'Add Cash, Mobile Money and Bank with what is in each today. Tindo then counts every shilling for you.';
+  const cases = [
+    ['UGX', 'en', 'Every shilling,\ncounted.', 'Track every shilling', SHILLING_EN],
+    ['KES', 'sw', 'Kila shilingi,\nimehesabiwa.', 'Fuatilia kila shilingi',
+      'Ongeza Pesa taslimu, Mobile Money na Benki pamoja na kilichomo kwa kila moja leo. Kisha Tindo itakuhesabia kila shilingi.'],
+    ['RWF', 'en', 'Every franc,\ncounted.', 'Track every franc',
+      'Add Cash, Mobile Money and Bank with what is in each today. Tindo then counts every franc for you.'],
+    ['RWF', 'lg', 'Buli falanga,\nebaliddwa.', 'Manya buli falanga',
+      "Yongerako ensimbi enkalu, Mobile Money ne Bbanka n'ensimbi eziri mu buli kimu leero. Olwo Tindo ekubalira buli falanga."],
+    ['RWF', 'sw', 'Kila faranga,\nimehesabiwa.', 'Fuatilia kila faranga',
+      'Ongeza Pesa taslimu, Mobile Money na Benki pamoja na kilichomo kwa kila moja leo. Kisha Tindo itakuhesabia kila faranga.'],
+  ];
+  for (const [currency, language, hello, brand, invite] of cases) {
+    const label = currency + ' ' + language;
+    assert.ok((await server.invoke('save_locale', { currency, language })).ok, label);
+    const view = await h.openPage(browser, server, { welcome: true });
+    const { page } = view;
+    try {
+      await atStep(page, 0);
+      assert.equal(await page.locator('#welcome .wl-hello').innerText(), hello, label);
+      assert.equal(await page.locator('.brand-sub').textContent(), brand, label);
+      assert.equal(await page.locator('#page .setup-money p').textContent(), invite, label);
+      assert.deepEqual(view.errors, [], label);
+    } finally {
+      await view.context.close();
+    }
+  }
+});
+
+test('a Rwandan owner choosing Luganda: the hello follows the chosen country, the places are said in Luganda and kept under their names, and the bank on invoices is said in Luganda', async () => {
+  const { server, page, errors } = await freshPage();
+  await press(page, 'Get started');
+  await atStep(page, 1);
+  await page.locator('#welcome .wl-country', { hasText: 'Rwanda' }).click();
+  await page.locator('#welcome [data-lang="lg"]').click();
+  await page.locator('#welcome [data-wl="back"]').click();
+  await atStep(page, 0);
+  assert.equal(await page.locator('#welcome .wl-hello').innerText(), 'Buli falanga,\nebaliddwa.');
+  await page.locator('#welcome [data-wl="next"]').click();
+  await atStep(page, 1);
+  await page.locator('#welcome [data-wl="next"]').click();
+  await atStep(page, 2);
+  assert.equal(await page.locator('#wlName').getAttribute('placeholder'), 'Uwase General Store');
+  await page.locator('#wlName').fill('Duka rya Uwase');
+  await page.locator('#wlOwner').fill('Uwase');
+  await page.locator('#welcome [data-wl="next"]').click();
+  await atStep(page, 3);
+  assert.deepEqual(await places(page), [
+    ['MTN MoMo', true, ''], ['Airtel Money', false, ''], ['Ensimbi enkalu', true, ''], ['Bbanka', false, ''],
+  ]);
+  await page.locator('#welcome [data-acc="3"]').click();
+  await page.locator('#welcome [data-wl="next"]').click();
+  await atStep(page, 4);
+  await page.locator('#welcome [data-pay="Bank"]').click();
+  assert.equal(await page.locator('#welcome .wl-pay .chip.on').textContent(), 'Bbanka');
+  await page.locator('#wlPayNo').fill('0123456789');
+  assert.equal(await page.locator('#wlPayPreview').textContent(), 'Bbanka 0123456789 (Uwase)');
+
+  const reloaded = page.waitForEvent('load');
+  await page.locator('#welcome [data-wl="next"]').click();
+  await reloaded;
+  await atStep(page, 5);
+  const saved = await books(server);
+  assert.equal(saved.business.pay_to, 'Bbanka 0123456789 (Uwase)');
+  assert.deepEqual(saved.locale, { currency: 'RWF', currency_name: 'Rwanda francs', language: 'lg' });
+  // The places keep the names the books find them by; the screens say them in Luganda.
+  assert.deepEqual(saved.accounts.map((a) => a.name), ['Cash', 'MTN MoMo', 'Bank']);
+  assert.deepEqual(errors, []);
+});

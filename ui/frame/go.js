@@ -1,6 +1,9 @@
 // Changing screen: start data, `go`, the entrance of a new screen and the phone's Back.
 'use strict';
 
+// The line under the brand while no business name is saved, in the word of the owner's money.
+const BRAND_LINES = { shilling: 'Track every shilling', franc: 'Track every franc' };
+
 async function refresh() {
   const boot = await api('bootstrap');
   state.boot = boot;
@@ -8,7 +11,7 @@ async function refresh() {
   $('#sideBalance').textContent = fmt(total);
   $('#monthLabel').textContent = monthName(state.month);
   const name = boot.business && boot.business.name ? boot.business.name : '';
-  $('.brand-sub').textContent = name || 'Track every shilling';
+  $('.brand-sub').textContent = name || BRAND_LINES[ownerCountry().unit];
   if (window.TindoI18n) window.TindoI18n.use(boot.locale && boot.locale.language, cur());
 }
 

@@ -132,6 +132,7 @@
     '{list} or {last}': { lg: '{list} oba {last}', sw: '{list} au {last}' },
     '{list} and {last}': { lg: '{list} ne {last}', sw: '{list} na {last}' },
     'e.g. {example}': { lg: 'okug. {example}', sw: 'mf. {example}' },
+    'Track every franc': { lg: 'Manya buli falanga', sw: 'Fuatilia kila faranga' },
   };
 
   // Names the program gave: the seeded accounts and categories, the kinds of account, and the

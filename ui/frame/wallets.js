@@ -17,26 +17,27 @@ const KIND_ICONS = {
 };
 
 // The countries Tindo knows, with the Mobile Money wallets people there use, most used first;
-// the names their messages go by, and examples of the country's own: a local number, a business, a
-// customer, a place people pay, a bank, a month's pay for a shop helper and a sent-money message.
+// the names their messages go by, the word its money is counted in (`unit`), and examples of the
+// country's own: a local number, a business, a customer, a place people pay, a bank, a month's pay
+// for a shop helper and a sent-money message.
 const COUNTRIES = [
   { cur: 'UGX', code: 'UG', name: 'Uganda', wallets: ['MTN MoMo', 'Airtel Money'], phone: '0772 123456',
-    brands: ['MTN', 'Airtel'], apps: ['MoMo', 'Airtel'], shop: 'Nakato General Store', person: 'Nakato Grace',
+    brands: ['MTN', 'Airtel'], apps: ['MoMo', 'Airtel'], unit: 'shilling', shop: 'Nakato General Store', person: 'Nakato Grace',
     payee: 'Shell Ntinda', bank: 'Stanbic Bank', wage: 400000,
     sms: 'You have sent UGX 25,000 to JOHN OKELLO 0772123456 on 12/03/2026 14:05. Fee UGX 500. ' +
       'Your new balance is UGX 140,300. Transaction ID: 81234567890.' },
   { cur: 'KES', code: 'KE', name: 'Kenya', wallets: ['M-PESA', 'Airtel Money'], phone: '0712 345678',
-    brands: ['M-PESA', 'Airtel'], apps: ['M-PESA', 'Airtel'], shop: 'Wanjiku General Store', person: 'Wanjiku Achieng',
+    brands: ['M-PESA', 'Airtel'], apps: ['M-PESA', 'Airtel'], unit: 'shilling', shop: 'Wanjiku General Store', person: 'Wanjiku Achieng',
     payee: 'Naivas Westlands', bank: 'Equity Bank', wage: 15000,
     sms: 'SCL4AB12CD Confirmed. Ksh1,500.00 sent to JOHN OTIENO 0712345678 on 12/3/26 at 2:05 PM. ' +
       'New M-PESA balance is Ksh14,030.00. Transaction cost, Ksh23.00.' },
   { cur: 'TZS', code: 'TZ', name: 'Tanzania', wallets: ['M-Pesa', 'Mixx by Yas', 'Airtel Money'], phone: '0754 123456',
-    brands: ['M-Pesa', 'Mixx', 'Airtel'], apps: ['M-Pesa', 'Mixx', 'Airtel'], shop: 'Duka la Mama Neema', person: 'Neema Mushi',
+    brands: ['M-Pesa', 'Mixx', 'Airtel'], apps: ['M-Pesa', 'Mixx', 'Airtel'], unit: 'shilling', shop: 'Duka la Mama Neema', person: 'Neema Mushi',
     payee: 'Puma Kariakoo', bank: 'CRDB Bank', wage: 300000,
     sms: 'SCL4AB12CD Confirmed. Tsh25,000.00 sent to JOHN MWAKA 0754123456 on 12/3/26 at 2:05 PM. ' +
       'New M-Pesa balance is Tsh140,300.00. Transaction cost, Tsh500.00.' },
   { cur: 'RWF', code: 'RW', name: 'Rwanda', wallets: ['MTN MoMo', 'Airtel Money'], phone: '0788 123456',
-    brands: ['MTN', 'Airtel'], apps: ['MoMo', 'Airtel'], shop: 'Uwase General Store', person: 'Uwase Aline',
+    brands: ['MTN', 'Airtel'], apps: ['MoMo', 'Airtel'], unit: 'franc', shop: 'Uwase General Store', person: 'Uwase Aline',
     payee: 'Simba Kimironko', bank: 'Bank of Kigali', wage: 80000,
     sms: 'You have sent RWF 25,000 to JOHN MUGISHA 0788123456 on 12/03/2026 14:05. Fee RWF 500. ' +
       'Your new balance is RWF 140,300. Transaction ID: 81234567890.' },

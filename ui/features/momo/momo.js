@@ -24,7 +24,7 @@
   function momoAccountOptions() {
     const accounts = state.boot.accounts || [];
     const ordered = accounts.filter((a) => a.kind === 'mobile_money').concat(accounts.filter((a) => a.kind !== 'mobile_money'));
-    return ordered.map((a, i) => html`<option value="${a.id}"${i === 0 && html` selected`} data-no-translate>${a.name}</option>`);
+    return ordered.map((a, i) => html`<option value="${a.id}"${i === 0 && html` selected`} data-no-translate>${lineValue(a.name)}</option>`);
   }
 
   // A sentence of its own, which the language layer swaps whole; numbers and names stay outside it.
@@ -268,7 +268,7 @@
   // The other side of a transfer, as its row says it.
   function transferTo(id) {
     const other = accById(id);
-    return html`<span class="muted">${sentence('to {account}', { account: other ? html`<span data-no-translate>${other.name}</span>` : sentence('Cash') })}</span>`;
+    return html`<span class="muted">${sentence('to {account}', { account: other ? html`<span data-no-translate>${lineValue(other.name)}</span>` : sentence('Cash') })}</span>`;
   }
 
   function categoryChoice(kind, chosen) {
@@ -286,7 +286,7 @@
 
   function parsedRow(item, i) {
     const accounts = state.boot.accounts || [];
-    const accOpts = accounts.map((a) => html`<option value="${a.id}"${a.id === item.account_id && html` selected`} data-no-translate>${a.name}</option>`);
+    const accOpts = accounts.map((a) => html`<option value="${a.id}"${a.id === item.account_id && html` selected`} data-no-translate>${lineValue(a.name)}</option>`);
     const cat = isTransfer(item.kind) ? transferTo(item.to_account_id) : categoryChoice(item.kind, item.category_id);
     const pill = item.duplicate ? html` <span class="pill warn">Already saved</span>` : !item.confident ? html` <span class="pill warn">Check</span>` : '';
     const business = item.scope === 'business';
@@ -608,12 +608,12 @@
       const it = items[0];
       const acc = accById(it.account_id);
       const inward = isIn(it.kind);
-      const who = it.payee || (acc ? acc.name : null);
+      const who = it.payee || (acc ? lineValue(acc.name) : null);
       body = html`<div class="arr-head">${arrivalDir(it)}<div><span class="arr-kind">${ARRIVAL_WORD[it.kind] || 'New payment'}</span>${
         html`<b class="arr-who">${who === null ? 'Mobile Money' : html`<span data-no-translate>${who}</span>`}</b></div>${close}</div>`}${[
         html`<div class="arr-amount ${inward ? 'in' : 'out'}">${inward ? '+' : '\u2212'}<span class="arr-cur" data-no-translate>${cur()}</span> `,
         html`<span class="arr-num">0</span></div>`,
-        html`<p class="arr-meta">${acc && html`${raw(walletBadge(acc.name, acc.kind, 'sm'))} <span data-no-translate>${acc.name}</span> · `}${
+        html`<p class="arr-meta">${acc && html`${raw(walletBadge(acc.name, acc.kind, 'sm'))} <span data-no-translate>${lineValue(acc.name)}</span> · `}${
           it.date === state.boot.today ? momoWord('Today') : shortDate(it.date)}${it.fee ? html` · ${momoWord('Fee')} ${plain(it.fee)}` : ''}</p>`,
         shownMatch(it) && arrivalMatch(it),
         !it.confident && html`<p class="arr-note">Tindo is not sure about this one. Check it before saving.</p>`,

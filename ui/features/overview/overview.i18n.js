@@ -20,8 +20,12 @@ TindoI18n.add('money', {
   },
   'Where do you keep your money?': { lg: 'Ensimbi zo ozikuuma wa?', sw: 'Unaweka pesa zako wapi?' },
   'Add Cash, Mobile Money and Bank with what is in each today. Tindo then counts every shilling for you.': {
-    lg: "Yongerako Cash, Mobile Money ne Bbanka n'ensimbi eziri mu buli kimu leero. Olwo Tindo ekubalira buli siringi.",
+    lg: "Yongerako ensimbi enkalu, Mobile Money ne Bbanka n'ensimbi eziri mu buli kimu leero. Olwo Tindo ekubalira buli siringi.",
     sw: 'Ongeza Pesa taslimu, Mobile Money na Benki pamoja na kilichomo kwa kila moja leo. Kisha Tindo itakuhesabia kila shilingi.',
+  },
+  'Add Cash, Mobile Money and Bank with what is in each today. Tindo then counts every franc for you.': {
+    lg: "Yongerako ensimbi enkalu, Mobile Money ne Bbanka n'ensimbi eziri mu buli kimu leero. Olwo Tindo ekubalira buli falanga.",
+    sw: 'Ongeza Pesa taslimu, Mobile Money na Benki pamoja na kilichomo kwa kila moja leo. Kisha Tindo itakuhesabia kila faranga.',
   },
   'Add my money': { lg: 'Yongerako ensimbi zange', sw: 'Ongeza pesa zangu' },
   'Your money helper. Ask in English, Luganda or Swahili.': {

@@ -39,10 +39,15 @@
     return w.kind === 'cash' ? html`Cash in hand` : html`Counted by Tindo`;
   }
 
+  // The invitation to add money on empty books, in the word of the owner's money.
+  const SETUP_MONEY = {
+    shilling: 'Add Cash, Mobile Money and Bank with what is in each today. Tindo then counts every shilling for you.',
+    franc: 'Add Cash, Mobile Money and Bank with what is in each today. Tindo then counts every franc for you.',
+  };
+
   function walletsBlock(wallets) {
     if (!wallets || !wallets.length) {
-      const words = html`<b>Where do you keep your money?</b><p>${
-        'Add Cash, Mobile Money and Bank with what is in each today. Tindo then counts every shilling for you.'}</p>`;
+      const words = html`<b>Where do you keep your money?</b><p>${SETUP_MONEY[ownerCountry().unit]}</p>`;
       return html`<div class="setup-money"><div>${words}</div><button type="button" class="btn primary" id="setupMoney">Add my money</button></div>`;
     }
     const tiles = wallets.map((w) => {

@@ -79,6 +79,8 @@
     const months = r.months || [];
     const empty = !Number(r.total_in) && !Number(r.total_out);
     const business = (state.boot && state.boot.business) || {};
+    // The tax guide is Uganda's presumptive tax and its URA rules: an owner elsewhere is not shown it.
+    const ugandan = cur() === 'UGX';
     const bars = trendBars(months.map((m) => ({ month: m.month, income: m.business_in, expense: m.business_out })));
     const page = $('#page');
     const saveButton = html`<button type="button" class="btn primary" id="saveReport"${empty ? html` disabled` : ''}>${icon('download')}${
@@ -106,12 +108,12 @@
         'your {brands} statement, which is what makes the report believable to a lender. Saving your Mobile Money SMS in Tindo ' +
         'raises that share.', { business: html`<b>Business</b>`, brands: namesJoined(ownerCountry().brands) })),
       html`</section></div>`,
-      html`<section class="card mt" id="taxCard"><h2><span>Tax guide</span><span class="pill">Estimate</span></h2>`,
-      html`<p class="muted">Working it out...</p></section>`,
+      ugandan && html`<section class="card mt" id="taxCard"><h2><span>Tax guide</span><span class="pill">Estimate</span></h2>`,
+      ugandan && html`<p class="muted">Working it out...</p></section>`,
     ]}`;
     $('#saveReport', page).onclick = () => saveBusinessReport().catch(() => {});
     // The tax card fills in when its guide is worked out; the report does not wait for it.
-    drawTaxGuide(page, screen);
+    if (ugandan) drawTaxGuide(page, screen);
   }
 
   PAGES.report = { label: 'Business report', icon: 'report', draw: drawReport };

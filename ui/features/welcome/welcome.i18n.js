@@ -3,6 +3,7 @@
 
 TindoI18n.add('screens', {
   'Every shilling,': { lg: 'Buli siringi,', sw: 'Kila shilingi,' },
+  'Every franc,': { lg: 'Buli falanga,', sw: 'Kila faranga,' },
   'counted.': { lg: 'ebaliddwa.', sw: 'imehesabiwa.' },
   'The money book for your business. Sales, spending, credit and Mobile Money in one place, on your computer.': {
     lg: 'Ekitabo ky\'ensimbi za bizinensi yo. Ebitundiddwa, ensaasaanya, ebbanja ne Mobile Money mu kifo kimu, ku kompyuta yo.',

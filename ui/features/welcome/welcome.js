@@ -4,6 +4,8 @@
 
   const WELCOME_STEPS = 5;
   const LANGUAGES = [['en', 'English'], ['lg', 'Luganda'], ['sw', 'Kiswahili']];
+  // The hello's heading in the word of the chosen country's money.
+  const HELLO = { shilling: 'Every shilling,', franc: 'Every franc,' };
 
   let welcome = null; // the working record of the open welcome
   let welcomeTimer = null;
@@ -29,11 +31,14 @@
     });
   }
 
-  function welcomePayTo(wallet, number, name) {
+  // What customers read on invoices and reminders; "Bank" is said in the chosen language, since
+  // the text is kept as written.
+  function welcomePayTo(w, number, name) {
     const n = String(number || '').trim();
-    if (wallet === 'Cash only' || !n) return '';
+    if (w.payWallet === 'Cash only' || !n) return '';
     const holder = String(name || '').trim();
-    return wallet + ' ' + n + (holder ? ' (' + holder + ')' : '');
+    const bank = w.payWallet === 'Bank' && window.TindoI18n ? window.TindoI18n.within(w.lang, () => lineValue('Bank')) : '';
+    return (bank || w.payWallet) + ' ' + n + (holder ? ' (' + holder + ')' : '');
   }
 
   function openWelcome(start) {
@@ -103,12 +108,12 @@
     return html`<div class="wl-foot"><button type="button" class="btn primary wl-go" data-wl="next">${label}</button></div>`;
   }
 
-  function welcomeHello() {
+  function welcomeHello(w) {
     // Only the phone host reads messages itself; elsewhere the owner pastes them.
     const points = ['Works without internet', ANDROID ? 'Reads your Mobile Money SMS for you' : 'Fills in your pasted Mobile Money SMS',
       'Your books stay on this device'];
     return html`<div class="wl-mark">T</div><div class="wl-brand">Tindo</div>${[
-      html`<h1 class="wl-hello"><span>Every shilling,</span><br><em>counted.</em></h1>`,
+      html`<h1 class="wl-hello"><span>${HELLO[w.country.unit]}</span><br><em>counted.</em></h1>`,
       html`<p class="wl-text">${ANDROID
         ? 'The money book for your business. Sales, spending, credit and Mobile Money in one place, on your phone.'
         : 'The money book for your business. Sales, spending, credit and Mobile Money in one place, on your computer.'}</p>`,
@@ -233,7 +238,7 @@
   function welcomePreview() {
     const out = $('#wlPayPreview');
     if (!out || !welcome) return;
-    const text = welcomePayTo(welcome.payWallet, $('#wlPayNo').value, $('#wlPayName').value);
+    const text = welcomePayTo(welcome, $('#wlPayNo').value, $('#wlPayName').value);
     out.textContent = text || 'add the number above';
   }
 
@@ -293,7 +298,7 @@
       const before = (state.boot && state.boot.locale && state.boot.locale.language) || 'en';
       const profile = {
         name: w.name, kind: w.kind, owner: w.owner, phone: w.phone,
-        pay_to: welcomePayTo(w.payWallet, w.payNumber, w.payName),
+        pay_to: welcomePayTo(w, w.payNumber, w.payName),
       };
       w.busy = true;
       try {
