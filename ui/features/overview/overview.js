@@ -155,8 +155,8 @@
     const name = boot.business && boot.business.name;
     const short = sum.net < 0;
     const days = sum.days_passed > 0
-      ? counted(sum.days_in_month, '{d} of {n} day of {month}', '{d} of {n} days of {month}')
-        .split('{d}').join(sum.days_passed).split('{month}').join(monthName(month))
+      ? counted(sum.days_in_month, '{d} of {n} day of {month}', '{d} of {n} days of {month}',
+        { d: sum.days_passed, month: monthName(month) })
       : monthName(month);
     const daysLine = html`<span>${days}</span> · <span>Fees</span> ${compact(sum.fees)} · <span>Business income</span> ${compact(sum.business_income)}`;
     const hello = html`<p class="hero-hi"><span>${greeting()}</span>${name ? html`, <b>${name}</b>` : ''}</p>`;
