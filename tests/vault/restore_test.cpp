@@ -54,6 +54,14 @@ class PeakMemory {
 };
 constexpr uint64_t kMiB = uint64_t{1} << 20;
 
+// AddressSanitizer pads every block and holds freed ones back for a while, so under it the
+// process's peak says nothing of what a restore itself held: the bounds are the plain build's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeakIsTheProgramsOwn = false;
+#else
+constexpr bool kPeakIsTheProgramsOwn = true;
+#endif
+
 class Restore : public testing::VaultTest {
  protected:
   void name_business(const std::string& name) {
@@ -244,7 +252,7 @@ TEST_F(Restore, ALockedBackupIsHeldOnceWhileItIsRestored) {
     }
     PeakMemory peak;
     EXPECT_EQ(ok("restore", {{"file", backup.string()}, {"password", "open-sesame"}}), nullptr);
-    EXPECT_LT(peak.growth(), kFiller * 5 / 2);
+    if (kPeakIsTheProgramsOwn) EXPECT_LT(peak.growth(), kFiller * 5 / 2);
     EXPECT_EQ(business_name(), "Large");
     EXPECT_EQ(db().execAndGet("SELECT length(data) FROM attachments").getInt64(),
               static_cast<int64_t>(kFiller));
@@ -447,7 +455,7 @@ TEST_F(HostileRestore, AWrongPinIsFoundBeforeTheCopyTakesMemory) {
   PeakMemory peak;
   expect_refused(copy, "That PIN does not open this copy", "1357");
   // The key stretch itself takes its 64 MiB.
-  EXPECT_LT(peak.growth(), 64 * kMiB + 64 * kMiB);
+  if (kPeakIsTheProgramsOwn) EXPECT_LT(peak.growth(), 64 * kMiB + 64 * kMiB);
 }
 
 TEST_F(HostileRestore, AHostileTableDefinitionIsRefused) {
