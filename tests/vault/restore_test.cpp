@@ -54,9 +54,9 @@ class PeakMemory {
 };
 constexpr uint64_t kMiB = uint64_t{1} << 20;
 
-// AddressSanitizer pads every block and holds freed ones back for a while, so under it the
-// process's peak says nothing of what a restore itself held: the bounds are the plain build's.
-#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers pad or shadow every block and hold freed ones back for a while, so under them
+// the process's peak says nothing of what a restore itself held: the bounds are the plain build's.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kPeakIsTheProgramsOwn = false;
 #else
 constexpr bool kPeakIsTheProgramsOwn = true;
