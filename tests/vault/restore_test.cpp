@@ -252,7 +252,9 @@ TEST_F(Restore, ALockedBackupIsHeldOnceWhileItIsRestored) {
     }
     PeakMemory peak;
     EXPECT_EQ(ok("restore", {{"file", backup.string()}, {"password", "open-sesame"}}), nullptr);
-    if (kPeakIsTheProgramsOwn) EXPECT_LT(peak.growth(), kFiller * 5 / 2);
+    if (kPeakIsTheProgramsOwn) {
+      EXPECT_LT(peak.growth(), kFiller * 5 / 2);
+    }
     EXPECT_EQ(business_name(), "Large");
     EXPECT_EQ(db().execAndGet("SELECT length(data) FROM attachments").getInt64(),
               static_cast<int64_t>(kFiller));
@@ -455,7 +457,9 @@ TEST_F(HostileRestore, AWrongPinIsFoundBeforeTheCopyTakesMemory) {
   PeakMemory peak;
   expect_refused(copy, "That PIN does not open this copy", "1357");
   // The key stretch itself takes its 64 MiB.
-  if (kPeakIsTheProgramsOwn) EXPECT_LT(peak.growth(), 64 * kMiB + 64 * kMiB);
+  if (kPeakIsTheProgramsOwn) {
+    EXPECT_LT(peak.growth(), 64 * kMiB + 64 * kMiB);
+  }
 }
 
 TEST_F(HostileRestore, AHostileTableDefinitionIsRefused) {
