@@ -21,9 +21,12 @@ for (let i = 0; i < 100 && !(typeof state === 'object' && state.shown); i++) {
 }
 const heading = document.querySelector('#page h1');
 out.screen = heading ? heading.textContent : document.querySelector('#page').textContent;
+// A bridge call made after each attempt is answered only once the window has ruled on the
+// navigation asked before it (both reach the window in order); one let through would unload
+// this page, and its answer would never come.
 location.href = 'tindo://app/elsewhere.html';
-await new Promise((resolve) => setTimeout(resolve, 300));
+await window.__TINDO__.invoke('lock_status', {});
 location.href = 'http://127.0.0.1:9/';
-await new Promise((resolve) => setTimeout(resolve, 300));
+await window.__TINDO__.invoke('lock_status', {});
 out.stayed = location.href.startsWith('tindo://app/');
 return JSON.stringify(out);
