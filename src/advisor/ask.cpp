@@ -83,14 +83,14 @@ JsonValue check_advisor_attachment(const JsonValue& attachment) {
   return {{"data", std::move(data)}, {"kind", kind}, {"name", name}};
 }
 
-std::string ask_advisor(VaultState& app, const std::vector<ChatMessage>& messages,
+std::string ask_advisor(VaultState& vault_state, const std::vector<ChatMessage>& messages,
                         const JsonValue* attachment, const std::string& today) {
   std::optional<JsonValue> file;
   if (attachment != nullptr) file = check_advisor_attachment(*attachment);
 
-  ensure_unlocked(app);
+  ensure_unlocked(vault_state);
   AskContext context;
-  with_books(app, [&](Db& db) {
+  with_books(vault_state, [&](Db& db) {
     context.status = hosted_service_status(db);
     if (context.status.on) context.identity = installation_identity();
     context.settings = load_advisor_settings(db);
@@ -118,7 +118,7 @@ std::string ask_advisor(VaultState& app, const std::vector<ChatMessage>& message
   const JsonValue answer = hosted_reply(*base, "/v1/ask", body);
   const std::string reply = answer_text(answer, "reply");
   if (reply.empty()) throw Error("Velmora's Ask Tindo service sent an empty answer. Try again.");
-  keep_hosted_usage(app, answer);
+  keep_hosted_usage(vault_state, answer);
   return reply;
 }
 

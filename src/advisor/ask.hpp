@@ -19,7 +19,7 @@ JsonValue check_advisor_attachment(const JsonValue& attachment);
 // hosted service or the owner's own model. Checks the attachment before the lock; holds the
 // database mutex only while it reads the settings and the snapshot, never during the call. Throws
 // Error.
-std::string ask_advisor(VaultState& app, const std::vector<ChatMessage>& messages,
+std::string ask_advisor(VaultState& vault_state, const std::vector<ChatMessage>& messages,
                         const JsonValue* attachment, const std::string& today);
 
 }  // namespace tindo

@@ -154,12 +154,12 @@ std::string answer_text(const JsonValue& answer, const char* key) {
   return it != answer.end() && it->is_string() ? trim(it->get<std::string>()) : "";
 }
 
-void keep_hosted_usage(VaultState& app, const JsonValue& answer) {
+void keep_hosted_usage(VaultState& vault_state, const JsonValue& answer) {
   const int64_t used = json_integer_or_zero(answer, "used");
   const int64_t limit = json_integer_or_zero(answer, "limit");
   try {
-    ensure_unlocked(app);
-    with_books(app, [&](Db& db) {
+    ensure_unlocked(vault_state);
+    with_books(vault_state, [&](Db& db) {
       store_hosted_usage(db, used, limit);
       return Json();
     });

@@ -70,6 +70,6 @@ std::string answer_text(const JsonValue& answer, const char* key);
 // Stores the usage counters a hosted answer carries (0 for a missing or odd one) in a
 // database step of its own. They are only a display: when the books were locked meanwhile
 // or the database fails, they stay as they were and nothing is reported.
-void keep_hosted_usage(VaultState& app, const JsonValue& answer);
+void keep_hosted_usage(VaultState& vault_state, const JsonValue& answer);
 
 }  // namespace tindo

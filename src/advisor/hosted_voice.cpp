@@ -17,13 +17,13 @@ struct VoicePrerequisites {
   HostedIdentity identity;
 };
 
-VoicePrerequisites hosted_voice_prerequisites(VaultState& app) {
+VoicePrerequisites hosted_voice_prerequisites(VaultState& vault_state) {
   // Locked books answer as locked first, whatever the build offers.
-  ensure_unlocked(app);
+  ensure_unlocked(vault_state);
   const std::optional<std::string> base = hosted_service_base_url();
   if (!base) throw Error(kVoiceNeedsHostedText);
   HostedIdentity identity;
-  with_books(app, [&](Db& db) {
+  with_books(vault_state, [&](Db& db) {
     if (!hosted_service_status(db).on) throw Error(kVoiceNeedsHostedText);
     identity = installation_identity();
     return Json();
@@ -39,8 +39,8 @@ std::string text_or_empty(const JsonValue& answer, const char* key) {
 
 }  // namespace
 
-std::string speak_answer(VaultState& app, const std::string& text) {
-  const VoicePrerequisites pre = hosted_voice_prerequisites(app);
+std::string speak_answer(VaultState& vault_state, const std::string& text) {
+  const VoicePrerequisites pre = hosted_voice_prerequisites(vault_state);
   if (trim(text).empty()) throw Error("There is nothing to read aloud.");
   const JsonValue body = {{"code", pre.identity.code},
                           {"device", pre.identity.device},
@@ -50,8 +50,8 @@ std::string speak_answer(VaultState& app, const std::string& text) {
   return audio;
 }
 
-std::string hear_question(VaultState& app, const std::string& audio) {
-  const VoicePrerequisites pre = hosted_voice_prerequisites(app);
+std::string hear_question(VaultState& vault_state, const std::string& audio) {
+  const VoicePrerequisites pre = hosted_voice_prerequisites(vault_state);
   if (!audio.starts_with("data:audio/wav;base64,")) {
     throw Error("Tindo could not hear that. Hold the microphone button and speak again.");
   }

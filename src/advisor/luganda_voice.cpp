@@ -44,10 +44,10 @@ std::string default_sunbird_url() {
   return kUrl;
 }
 
-SunbirdSettings sunbird_settings(VaultState& app) {
-  ensure_unlocked(app);
+SunbirdSettings sunbird_settings(VaultState& vault_state) {
+  ensure_unlocked(vault_state);
   SunbirdSettings settings;
-  with_books(app, [&](Db& db) {
+  with_books(vault_state, [&](Db& db) {
     const std::optional<std::string> token = get_meta(db, meta::kSunbirdToken);
     if (!token || trim(*token).empty()) {
       throw Error("Luganda voice is off. Add your Sunbird AI token in Settings first.");
@@ -172,8 +172,8 @@ Json save_voice_token(Db& db, const std::string& token) {
   return read_voice_settings(db);
 }
 
-Json speak_luganda(VaultState& app, const std::string& text) {
-  const SunbirdSettings settings = sunbird_settings(app);
+Json speak_luganda(VaultState& vault_state, const std::string& text) {
+  const SunbirdSettings settings = sunbird_settings(vault_state);
   const std::string english = text_to_speak(text);
   if (english.empty()) throw Error("There is nothing to read aloud.");
 
@@ -209,9 +209,9 @@ Json speak_luganda(VaultState& app, const std::string& text) {
   return out;
 }
 
-std::string hear_luganda(VaultState& app, const std::vector<uint8_t>& audio,
+std::string hear_luganda(VaultState& vault_state, const std::vector<uint8_t>& audio,
                          const std::string& mime) {
-  const SunbirdSettings settings = sunbird_settings(app);
+  const SunbirdSettings settings = sunbird_settings(vault_state);
   if (audio.size() < kMinRecording) {
     throw Error("The recording is too short. Hold the button a little longer.");
   }

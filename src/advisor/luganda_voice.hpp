@@ -18,9 +18,9 @@ Json read_voice_settings(Db& db);
 Json save_voice_token(Db& db, const std::string& token);
 
 // {"text": the Luganda translation, "audio": its speech as a data URL}. Throws Error.
-Json speak_luganda(VaultState& app, const std::string& text);
+Json speak_luganda(VaultState& vault_state, const std::string& text);
 // The words heard in a recording of `mime` type. Throws Error.
-std::string hear_luganda(VaultState& app, const std::vector<uint8_t>& audio,
+std::string hear_luganda(VaultState& vault_state, const std::vector<uint8_t>& audio,
                          const std::string& mime);
 
 // The argument reader of a recording's media type: text without control characters, so it

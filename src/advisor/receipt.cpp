@@ -77,20 +77,20 @@ const JsonValue* member(const JsonValue& object, const char* key) {
 }
 
 // The category step: the one database touch after the answer, only with a hint.
-void set_category(VaultState& app, ParsedReceipt& parsed) {
+void set_category(VaultState& vault_state, ParsedReceipt& parsed) {
   if (!parsed.category_name) return;
-  ensure_unlocked(app);
-  with_books(app, [&](Db& db) {
+  ensure_unlocked(vault_state);
+  with_books(vault_state, [&](Db& db) {
     parsed.draft.category_id = category_id_by_name(db, *parsed.category_name);
     return Json();
   });
 }
 
-std::string read_with_hosted_service(VaultState& app, const std::string& base,
+std::string read_with_hosted_service(VaultState& vault_state, const std::string& base,
                                      const std::string& image) {
-  ensure_unlocked(app);
+  ensure_unlocked(vault_state);
   HostedIdentity identity;
-  with_books(app, [&](Db& db) {
+  with_books(vault_state, [&](Db& db) {
     if (!receipt_ai_enabled(db)) throw Error(kSwitchedOffText);
     identity = installation_identity();
     return Json();
@@ -101,15 +101,15 @@ std::string read_with_hosted_service(VaultState& app, const std::string& base,
                    {{"code", identity.code}, {"device", identity.device}, {"image", image}});
   const std::string text = answer_text(answer, "reply");
   if (text.empty()) throw Error("The receipt reader sent an empty answer. Try again.");
-  keep_hosted_usage(app, answer);
+  keep_hosted_usage(vault_state, answer);
   return text;
 }
 
-std::string read_with_own_service(VaultState& app, const std::string& image) {
-  ensure_unlocked(app);
+std::string read_with_own_service(VaultState& vault_state, const std::string& image) {
+  ensure_unlocked(vault_state);
   AdvisorSettings settings;
   std::string currency;
-  with_books(app, [&](Db& db) {
+  with_books(vault_state, [&](Db& db) {
     if (!load_receipt_settings(db).enabled) throw Error(kSwitchedOffText);
     settings = load_advisor_settings(db);
     currency = load_locale(db).currency;
@@ -218,13 +218,13 @@ ParsedReceipt parse_receipt_reply(const std::string& answer, const std::string& 
   return parsed;
 }
 
-ReceiptDraft read_receipt_with_ai(VaultState& app, const std::string& image,
+ReceiptDraft read_receipt_with_ai(VaultState& vault_state, const std::string& image,
                                   const std::string& today) {
   const std::optional<std::string> base = hosted_service_base_url();
-  const std::string answer =
-      base ? read_with_hosted_service(app, *base, image) : read_with_own_service(app, image);
+  const std::string answer = base ? read_with_hosted_service(vault_state, *base, image)
+                                  : read_with_own_service(vault_state, image);
   ParsedReceipt parsed = parse_receipt_reply(answer, today);
-  set_category(app, parsed);
+  set_category(vault_state, parsed);
   return parsed.draft;
 }
 

@@ -46,7 +46,7 @@ ParsedReceipt parse_receipt_reply(const std::string& answer, const std::string& 
 // owner's own service (asked for a total in the books' currency), judging the receipt's date
 // against `today` ("YYYY-MM-DD"); holds the database mutex only for its short steps. Throws
 // Error.
-ReceiptDraft read_receipt_with_ai(VaultState& app, const std::string& image,
+ReceiptDraft read_receipt_with_ai(VaultState& vault_state, const std::string& image,
                                   const std::string& today);
 
 }  // namespace tindo

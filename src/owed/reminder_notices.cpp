@@ -197,12 +197,12 @@ ReminderItem day_close_notice(Db& db, const std::string& date) {
   return ReminderItem{reminder_id("close-" + date), date, words.close_title, std::move(body)};
 }
 
-int reminders_tick(VaultState& app, Desktop* desktop, const LocalNow& now) {
-  if (app.locked.load()) return 0;
-  ensure_unlocked(app);
+int reminders_tick(VaultState& vault_state, Desktop* desktop, const LocalNow& now) {
+  if (vault_state.locked.load()) return 0;
+  ensure_unlocked(vault_state);
 
   std::vector<ReminderItem> notices;
-  with_books(app, [&](Db& db) -> Json {
+  with_books(vault_state, [&](Db& db) -> Json {
     const ReminderSettings settings = load_reminder_settings(db);
     if (settings.enabled && now.hour >= static_cast<int64_t>(settings.hour) &&
         get_meta(db, meta::kRemindersShownOn) != now.today) {

@@ -17,7 +17,7 @@ namespace tindo {
 // books are locked, and shows nothing without a `desktop`. Takes the database mutex itself and
 // releases it before showing anything.
 // Throws SQLite's message, Error("That amount is too large") or the save-after-change texts.
-int reminders_tick(VaultState& app, Desktop* desktop, const LocalNow& now);
+int reminders_tick(VaultState& vault_state, Desktop* desktop, const LocalNow& now);
 
 // The end-of-day notice for `date` ("YYYY-MM-DD"): the day's money in and out and who still
 // owes. Throws Error("That amount is too large") or SQLite's message.

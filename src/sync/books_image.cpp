@@ -13,11 +13,12 @@ bool is_whole_database_file(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-void with_books_image(VaultState& app, const std::function<void(std::span<const uint8_t>)>& use) {
-  with_books(app, [&](Db& db) {
-    if (!app.is_protected.load() && db.getFilename() == app.db_path.string()) {
+void with_books_image(VaultState& vault_state,
+                      const std::function<void(std::span<const uint8_t>)>& use) {
+  with_books(vault_state, [&](Db& db) {
+    if (!vault_state.is_protected.load() && db.getFilename() == vault_state.db_path.string()) {
       // The only connection is idle under the mutex, so the file holds every commit.
-      const MappedFile file(app.db_path);
+      const MappedFile file(vault_state.db_path);
       if (is_whole_database_file(file.bytes())) {
         use(file.bytes());
         return Json();

@@ -13,6 +13,7 @@ namespace tindo {
 // (the bytes are valid only during the call). Plain books in rollback-journal mode are the
 // data file itself, mapped; protected books lend their in-memory image. Never a plain copy
 // on disk. Throws SQLite's or the system's text, or whatever `use` throws.
-void with_books_image(VaultState& app, const std::function<void(std::span<const uint8_t>)>& use);
+void with_books_image(VaultState& vault_state,
+                      const std::function<void(std::span<const uint8_t>)>& use);
 
 }  // namespace tindo

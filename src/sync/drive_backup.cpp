@@ -39,10 +39,10 @@ struct BackupKeys {
   std::string password;
 };
 
-BackupKeys read_backup_keys(VaultState& app) {
-  ensure_unlocked(app);
+BackupKeys read_backup_keys(VaultState& vault_state) {
+  ensure_unlocked(vault_state);
   BackupKeys keys;
-  with_books(app, [&](Db& db) {
+  with_books(vault_state, [&](Db& db) {
     keys.refresh_token = get_meta(db, meta::kDriveRefreshToken).value_or("");
     if (keys.refresh_token.empty()) throw Error(kConnectFirstText);
     keys.password = get_meta(db, meta::kDriveBackupPassword).value_or("");
@@ -52,10 +52,10 @@ BackupKeys read_backup_keys(VaultState& app) {
   return keys;
 }
 
-void record_failure(VaultState& app, const std::string& text) {
+void record_failure(VaultState& vault_state, const std::string& text) {
   try {
-    ensure_unlocked(app);
-    with_books(app, [&](Db& db) {
+    ensure_unlocked(vault_state);
+    with_books(vault_state, [&](Db& db) {
       set_meta(db, meta::kDriveLastError, text);
       return Json();
     });
@@ -101,9 +101,9 @@ void keep_newest(const GoogleEndpoints& endpoints, const std::string& access_tok
   }
 }
 
-void record_success(VaultState& app) {
-  ensure_unlocked(app);
-  with_books(app, [&](Db& db) {
+void record_success(VaultState& vault_state) {
+  ensure_unlocked(vault_state);
+  with_books(vault_state, [&](Db& db) {
     set_meta(db, meta::kDriveLastBackup, local_time_text("%Y-%m-%d %H:%M"));
     set_meta(db, meta::kDriveLastError, "");
     return Json();
@@ -173,12 +173,12 @@ std::string multipart_upload_body(const std::string& file_name, const std::strin
   return body;
 }
 
-std::string drive_upload_body(VaultState& app, const std::string& password,
+std::string drive_upload_body(VaultState& vault_state, const std::string& password,
                               const std::string& file_name, const std::string& folder_id) {
   const LockedBackupKey key = new_locked_backup_key(password);
   const auto header = locked_backup_header(key);
   std::string body;
-  with_books_image(app, [&](std::span<const uint8_t> image) {
+  with_books_image(vault_state, [&](std::span<const uint8_t> image) {
     const size_t size = header.size() + image.size() + kAeadTagSize;
     body = multipart_upload_body(file_name, folder_id, size, [&](std::string& out) {
       out.append(reinterpret_cast<const char*>(header.data()), header.size());
@@ -274,10 +274,10 @@ std::vector<DriveBackup> list_drive_backups(const GoogleEndpoints& endpoints,
   return read_backup_entries(JsonValue(listing["files"]));
 }
 
-std::string run_drive_backup(VaultState& app, SyncState& sync) {
+std::string run_drive_backup(VaultState& vault_state, SyncState& sync) {
   // One run at a time: the owner's button and the page's timer may meet.
   std::lock_guard one_at_a_time(sync.drive_backup_mutex);
-  const BackupKeys keys = read_backup_keys(app);
+  const BackupKeys keys = read_backup_keys(vault_state);
   const std::string file_name = "Tindo-backup-" + file_stamp() + ".tindo";
   try {
     const GoogleEndpoints endpoints = google_endpoints();
@@ -285,14 +285,14 @@ std::string run_drive_backup(VaultState& app, SyncState& sync) {
     check_backup_password(keys.password);
     const std::string access_token = google_access_token(endpoints.token, keys.refresh_token);
     const std::string folder_id = ensure_backup_folder(endpoints, access_token);
-    std::string body = drive_upload_body(app, keys.password, file_name, folder_id);
+    std::string body = drive_upload_body(vault_state, keys.password, file_name, folder_id);
     (void)upload(endpoints, access_token, std::move(body));
     keep_newest(endpoints, access_token, folder_id);
   } catch (const std::exception& e) {
-    record_failure(app, e.what());
+    record_failure(vault_state, e.what());
     throw;
   }
-  record_success(app);
+  record_success(vault_state);
   return file_name;
 }
 
@@ -304,11 +304,11 @@ bool backup_due(const std::string& last_backup, const std::string& now) {
   return *current - *last >= kAutoBackupSeconds;
 }
 
-bool drive_auto_backup(VaultState& app, SyncState& sync) {
+bool drive_auto_backup(VaultState& vault_state, SyncState& sync) {
   try {
-    ensure_unlocked(app);
+    ensure_unlocked(vault_state);
     bool due = false;
-    with_books(app, [&](Db& db) {
+    with_books(vault_state, [&](Db& db) {
       const std::string now = local_time_text("%Y-%m-%d %H:%M:%S");
       const DriveStatus status = read_drive_status(db);
       due = status.connected && status.has_password && status.auto_backup &&
@@ -316,7 +316,7 @@ bool drive_auto_backup(VaultState& app, SyncState& sync) {
       return Json();
     });
     if (!due) return false;
-    (void)run_drive_backup(app, sync);
+    (void)run_drive_backup(vault_state, sync);
     return true;
   } catch (const std::exception&) {
     return false;

@@ -36,20 +36,20 @@ std::string multipart_upload_body(const std::string& file_name, const std::strin
 // key is stretched first, and an image of the books in memory is sealed straight into the
 // body while the database mutex is held, so no plain copy of them is ever written.
 // Throws the password rule's text, the random source's, SQLite's or "Could not lock the backup".
-std::string drive_upload_body(VaultState& app, const std::string& password,
+std::string drive_upload_body(VaultState& vault_state, const std::string& password,
                               const std::string& file_name, const std::string& folder_id);
 
 // The uploaded file's name. Runs one at a time. Throws the locked text, "Connect Google Drive
 // first", "Choose a backup password first", SQLite's, Google's or the backup's texts; a
 // failure after the books were read is also kept in drive_last_error.
-std::string run_drive_backup(VaultState& app, SyncState& sync);
+std::string run_drive_backup(VaultState& vault_state, SyncState& sync);
 
 // Whether a backup is due at `now` (local "%Y-%m-%d %H:%M:%S") after `last_backup`
 // ("%Y-%m-%d %H:%M"): 72000 s or more since then, or `last_backup` unreadable.
 bool backup_due(const std::string& last_backup, const std::string& now);
 
 // The body of `drive_auto_backup`: true when a backup was sent. Never throws.
-bool drive_auto_backup(VaultState& app, SyncState& sync);
+bool drive_auto_backup(VaultState& vault_state, SyncState& sync);
 
 // A fresh access token for the refresh token. Throws post_form's texts or
 // kGoogleUnreadableText.

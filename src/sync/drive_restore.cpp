@@ -47,9 +47,9 @@ std::unique_ptr<Db> open_downloaded_backup(std::string file, const std::string& 
   return open_outside_copy(std::move(image), ImageOrigin::OutsideSealed);
 }
 
-void keep_drive_keys(VaultState& app, const std::string& refresh_token,
+void keep_drive_keys(VaultState& vault_state, const std::string& refresh_token,
                      const std::string& password) {
-  with_books(app, [&](Db& db) {
+  with_books(vault_state, [&](Db& db) {
     store_refresh_token(db, refresh_token);
     (void)set_backup_password(db, password);
     return Json();
@@ -58,10 +58,10 @@ void keep_drive_keys(VaultState& app, const std::string& refresh_token,
 
 }  // namespace
 
-std::string read_refresh_token(VaultState& app) {
-  ensure_unlocked(app);
+std::string read_refresh_token(VaultState& vault_state) {
+  ensure_unlocked(vault_state);
   std::string token;
-  with_books(app, [&](Db& db) {
+  with_books(vault_state, [&](Db& db) {
     token = get_meta(db, meta::kDriveRefreshToken).value_or("");
     return Json();
   });
@@ -69,8 +69,8 @@ std::string read_refresh_token(VaultState& app) {
   return token;
 }
 
-std::vector<DriveBackup> drive_list(VaultState& app) {
-  const std::string refresh_token = read_refresh_token(app);
+std::vector<DriveBackup> drive_list(VaultState& vault_state) {
+  const std::string refresh_token = read_refresh_token(vault_state);
   const GoogleEndpoints endpoints = google_endpoints();
   const std::string access_token = google_access_token(endpoints.token, refresh_token);
   const std::string folder_id = ensure_backup_folder(endpoints, access_token);
@@ -90,32 +90,32 @@ Json drive_backups_json(const std::vector<DriveBackup>& backups) {
   return out;
 }
 
-void restore_from_drive(VaultState& app, SyncState& sync, const std::string& id,
+void restore_from_drive(VaultState& vault_state, SyncState& sync, const std::string& id,
                         const std::string& password) {
-  const std::string refresh_token = read_refresh_token(app);
+  const std::string refresh_token = read_refresh_token(vault_state);
   const GoogleEndpoints endpoints = google_endpoints();
   if (!is_drive_id(id)) throw Error(kNotFoundText);
   std::lock_guard one_at_a_time(sync.drive_restore_mutex);
   const std::string access_token = google_access_token(endpoints.token, refresh_token);
   // Opened in memory and swapped in from there: the decrypted books are never written
   // anywhere but into the books themselves.
-  replace_books_with_copy(app,
+  replace_books_with_copy(vault_state,
                           open_downloaded_backup(download(endpoints, access_token, id), password));
   std::exception_ptr failure;
   try {
-    keep_drive_keys(app, refresh_token, password);
+    keep_drive_keys(vault_state, refresh_token, password);
   } catch (...) {
     failure = std::current_exception();
   }
   // Restored books that carry a PIN come back locked, whatever happened to the keys.
-  relock_after_replace(app);
+  relock_after_replace(vault_state);
   if (failure) std::rethrow_exception(failure);
 }
 
-DriveStatus drive_disconnect(VaultState& app) {
+DriveStatus drive_disconnect(VaultState& vault_state) {
   std::string token;
   try {
-    token = read_refresh_token(app);
+    token = read_refresh_token(vault_state);
   } catch (const std::exception&) {
     token.clear();
   }
@@ -132,9 +132,9 @@ DriveStatus drive_disconnect(VaultState& app) {
       // A grant Google could not be told about lapses on its own; the keys go anyway.
     }
   }
-  ensure_unlocked(app);
+  ensure_unlocked(vault_state);
   DriveStatus status;
-  with_books(app, [&](Db& db) {
+  with_books(vault_state, [&](Db& db) {
     for (const MetaKey key : {meta::kDriveRefreshToken, meta::kDriveBackupPassword,
                               meta::kDriveLastBackup, meta::kDriveLastError}) {
       set_meta(db, key, "");

@@ -263,8 +263,8 @@ std::string parse_redirect_request(std::string_view target, std::string_view exp
   return *code;
 }
 
-DriveStatus drive_connect(VaultState& app, SyncState& sync, Desktop* desktop) {
-  ensure_unlocked(app);
+DriveStatus drive_connect(VaultState& vault_state, SyncState& sync, Desktop* desktop) {
+  ensure_unlocked(vault_state);
   const GoogleEndpoints endpoints = google_endpoints();
   const std::string state = random_base64url();
   const std::string verifier = random_base64url();
@@ -286,9 +286,9 @@ DriveStatus drive_connect(VaultState& app, SyncState& sync, Desktop* desktop) {
   }
   const std::string code = parse_redirect_request(target, state);
   const std::string token = exchange_code(endpoints, code, verifier, redirect_uri);
-  ensure_unlocked(app);
+  ensure_unlocked(vault_state);
   DriveStatus status;
-  with_books(app, [&](Db& db) {
+  with_books(vault_state, [&](Db& db) {
     store_refresh_token(db, token);
     status = read_drive_status(db);
     return Json();
@@ -304,8 +304,8 @@ void cancel_drive_sign_in(SyncState& sync) {
   sync.sign_in_woken.notify_all();
 }
 
-DriveStatus drive_app_finish(VaultState& app, const std::string&) {
-  ensure_unlocked(app);
+DriveStatus drive_app_finish(VaultState& vault_state, const std::string&) {
+  ensure_unlocked(vault_state);
   // Only a phone build fills the pending app sign-in; here it is always empty.
   throw Error("This Google sign-in has ended. Press Connect Google Drive again.");
 }

@@ -22,13 +22,13 @@ std::string parse_redirect_request(std::string_view target, std::string_view exp
 
 // The body of `drive_connect`: signs in through the browser (PKCE over a loopback redirect)
 // and stores the refresh token. Throws the sign-in's texts, Google's, or the lock's.
-DriveStatus drive_connect(VaultState& app, SyncState& sync, Desktop* desktop);
+DriveStatus drive_connect(VaultState& vault_state, SyncState& sync, Desktop* desktop);
 
 // Ends a `drive_connect` that waits for Google's answer: it throws "Google sign-in was
 // cancelled" within a moment.
 void cancel_drive_sign_in(SyncState& sync);
 
 // The body of `drive_app_finish`; no app sign-in is ever pending in this build.
-DriveStatus drive_app_finish(VaultState& app, const std::string& url);
+DriveStatus drive_app_finish(VaultState& vault_state, const std::string& url);
 
 }  // namespace tindo

@@ -115,9 +115,9 @@ Json copy_summary_json(const CopySummary& summary) {
   return out;
 }
 
-CopySummary wifi_fetch(VaultState& app, SyncState& sync, const std::string& address,
+CopySummary wifi_fetch(VaultState& vault_state, SyncState& sync, const std::string& address,
                        const std::string& code) {
-  ensure_unlocked(app);
+  ensure_unlocked(vault_state);
   const uint64_t cancels = sync.fetch_cancels.load();
   FetchWatch watch;
   watch.pace = sync.copy_pace;
@@ -134,7 +134,7 @@ CopySummary wifi_fetch(VaultState& app, SyncState& sync, const std::string& addr
   const CopySummary summary = summarize_copy(*books);
   if (sync.fetch_cancels.load() != cancels) throw Error(kCancelledText);
   // Books that locked meanwhile take no copy in.
-  ensure_unlocked(app);
+  ensure_unlocked(vault_state);
   {
     std::lock_guard slot(sync.incoming_mutex);
     std::swap(sync.incoming, books);
@@ -147,16 +147,16 @@ void wifi_fetch_cancel(SyncState& sync) {
   sync.forget_incoming();
 }
 
-void wifi_use_copy(VaultState& app, SyncState& sync) {
-  ensure_unlocked(app);
+void wifi_use_copy(VaultState& vault_state, SyncState& sync) {
+  ensure_unlocked(vault_state);
   std::unique_ptr<Db> books;
   {
     std::lock_guard slot(sync.incoming_mutex);
     books = std::move(sync.incoming);
   }
   if (!books) throw Error(kCollectFirstText);
-  replace_books_with_copy(app, std::move(books));
-  relock_after_replace(app);
+  replace_books_with_copy(vault_state, std::move(books));
+  relock_after_replace(vault_state);
 }
 
 void remove_left_over_copy() {

@@ -50,7 +50,7 @@ Json copy_summary_json(const CopySummary& summary);
 // The body of `wifi_fetch`: receives the copy, opens it as every outside copy is opened
 // (checked, in memory) and keeps it in memory until it is used, forgotten or the books lock.
 // Changes nothing of the books. Answers "Getting the copy was cancelled" after a cancel.
-CopySummary wifi_fetch(VaultState& app, SyncState& sync, const std::string& address,
+CopySummary wifi_fetch(VaultState& vault_state, SyncState& sync, const std::string& address,
                        const std::string& code);
 
 // The body of `wifi_fetch_cancel`: ends every fetch under way and forgets a received copy
@@ -59,7 +59,7 @@ void wifi_fetch_cancel(SyncState& sync);
 
 // The body of `wifi_use_copy`: swaps the received copy in as the books.
 // Throws Error("Collect the copy from the other device first") or the swap's text.
-void wifi_use_copy(VaultState& app, SyncState& sync);
+void wifi_use_copy(VaultState& vault_state, SyncState& sync);
 
 // Removes a received copy an earlier version left decrypted in the cache folder.
 void remove_left_over_copy();

@@ -387,8 +387,8 @@ WifiOffer start_offer_server(SyncState& sync, std::vector<uint8_t> payload,
   return offer_of(record, sync.now());
 }
 
-WifiOffer wifi_offer_start(VaultState& app, SyncState& sync) {
-  ensure_unlocked(app);
+WifiOffer wifi_offer_start(VaultState& vault_state, SyncState& sync) {
+  ensure_unlocked(vault_state);
   const std::vector<uint8_t> code_bytes = random_bytes(10);
   const std::string symbols = make_pairing_code(code_bytes);
   const std::string code = symbols.substr(0, 5) + "-" + symbols.substr(5);
@@ -396,8 +396,9 @@ WifiOffer wifi_offer_start(VaultState& app, SyncState& sync) {
   // from memory, so no plain copy of them is ever written.
   const CopySealer sealer = prepare_copy_seal(code);
   std::vector<uint8_t> payload;
-  with_books_image(
-      app, [&](std::span<const uint8_t> image) { payload = seal_copy_with(sealer, image); });
+  with_books_image(vault_state, [&](std::span<const uint8_t> image) {
+    payload = seal_copy_with(sealer, image);
+  });
   return start_offer_server(sync, std::move(payload), code);
 }
 

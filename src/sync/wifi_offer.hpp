@@ -36,7 +36,7 @@ Json offer_status_json(const WifiOffer& offer);
 // The body of `wifi_offer_start`: seals an in-memory image of the books under a fresh code
 // and serves it for 900 s. Throws the locked text, SQLite's text, the random source's,
 // "Could not lock the copy", "Could not open Wi-Fi sharing: …" or the no-network text.
-WifiOffer wifi_offer_start(VaultState& app, SyncState& sync);
+WifiOffer wifi_offer_start(VaultState& vault_state, SyncState& sync);
 
 // Serves `payload` to every connection for 900 s on the state's one network thread, at most 8
 // at once, each within what the state's copy pace allows for what it moved; a device that

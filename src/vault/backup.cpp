@@ -18,9 +18,9 @@ constexpr char kWrongBackupPasswordText[] = "That password does not open this ba
 constexpr char kVacuumInto[] = "VACUUM INTO ?1";
 constexpr char kCouldNotLockBackupText[] = "Could not lock the backup";
 
-void vacuum_into(VaultState& app, const std::filesystem::path& target) {
-  std::lock_guard db_lock(app.db_mutex);
-  SQLite::Statement q(*app.db, kVacuumInto);
+void vacuum_into(VaultState& vault_state, const std::filesystem::path& target) {
+  std::lock_guard db_lock(vault_state.db_mutex);
+  SQLite::Statement q(*vault_state.db, kVacuumInto);
   q.bind(1, target.string());
   q.exec();
 }
@@ -136,7 +136,7 @@ SqliteImage read_locked_backup_file(int fd, uint64_t file_size, const std::strin
   return std::move(*image);
 }
 
-std::string make_backup(VaultState& app, const std::optional<std::string>& dest,
+std::string make_backup(VaultState& vault_state, const std::optional<std::string>& dest,
                         const std::optional<std::string>& password) {
   const std::string name = "Tindo-backup-" + file_stamp();
   // The copy is made beside the place it goes and takes its name only once it is whole: no
@@ -149,8 +149,8 @@ std::string make_backup(VaultState& app, const std::optional<std::string>& dest,
     const auto header = locked_backup_header(key);
     const std::optional<std::filesystem::path> target =
         dest ? std::optional(chosen_destination(*dest)) : std::nullopt;
-    std::lock_guard db_lock(app.db_mutex);
-    const BooksImage image = serialize_books(*app.db);
+    std::lock_guard db_lock(vault_state.db_mutex);
+    const BooksImage image = serialize_books(*vault_state.db);
     const auto seal = [&](FileSink& sink) {
       sink.write(header);
       write_sealed(sink, key.key, key.nonce, {}, image.bytes(), kCouldNotLockBackupText);
@@ -160,7 +160,7 @@ std::string make_backup(VaultState& app, const std::optional<std::string>& dest,
     return *dest;
   }
   // VACUUM INTO fills the empty temporary and keeps its mode.
-  const auto copy = [&](FileSink& sink) { vacuum_into(app, sink.name()); };
+  const auto copy = [&](FileSink& sink) { vacuum_into(vault_state, sink.name()); };
   if (!dest) return path_text(write_downloads_file(name + ".db", copy));
   write_through_temporary(chosen_destination(*dest), std::nullopt,
                           creation_mode(FileMode::OwnerChosen), copy);

@@ -60,7 +60,7 @@ std::array<uint8_t, kLockedBackupHeaderSize> locked_backup_header(const LockedBa
 // copy otherwise; to `dest` (a path or file URL) or to Downloads. Answers where it went.
 // A locked backup is sealed from the open books while the database mutex is held, as long
 // as a VACUUM INTO of them would hold it.
-std::string make_backup(VaultState& app, const std::optional<std::string>& dest,
+std::string make_backup(VaultState& vault_state, const std::optional<std::string>& dest,
                         const std::optional<std::string>& password);
 
 }  // namespace tindo

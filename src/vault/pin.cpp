@@ -54,8 +54,8 @@ std::chrono::seconds wait_after(uint32_t failures) {
   }
 }
 
-MonotonicTime monotonic_now(const VaultState& app) {
-  const auto& clock = app.vault_tuning.monotonic_now;
+MonotonicTime monotonic_now(const VaultState& vault_state) {
+  const auto& clock = vault_state.vault_tuning.monotonic_now;
   return clock ? clock() : std::chrono::steady_clock::now();
 }
 
@@ -145,32 +145,32 @@ void count_wrong_pin(PinAttempts& attempts, MonotonicTime now) {
   }
 }
 
-bool limited_check(VaultState& app, const std::function<bool()>& check) {
+bool limited_check(VaultState& vault_state, const std::function<bool()>& check) {
   {
-    const MonotonicTime now = monotonic_now(app);
-    std::lock_guard lock(app.pin_attempts_mutex);
-    if (auto refusal = pin_wait_refusal(app.pin_attempts, now)) throw Error(*refusal);
-    count_wrong_pin(app.pin_attempts, now);
+    const MonotonicTime now = monotonic_now(vault_state);
+    std::lock_guard lock(vault_state.pin_attempts_mutex);
+    if (auto refusal = pin_wait_refusal(vault_state.pin_attempts, now)) throw Error(*refusal);
+    count_wrong_pin(vault_state.pin_attempts, now);
   }
   if (check()) {
-    std::lock_guard lock(app.pin_attempts_mutex);
-    app.pin_attempts = PinAttempts{};
+    std::lock_guard lock(vault_state.pin_attempts_mutex);
+    vault_state.pin_attempts = PinAttempts{};
     return true;
   }
   // Held up outside every lock, so tries made at once each pay the delay.
-  std::this_thread::sleep_for(app.vault_tuning.wrong_try_delay);
+  std::this_thread::sleep_for(vault_state.vault_tuning.wrong_try_delay);
   return false;
 }
 
-void require_pin(VaultState& app, const std::string& pin, bool no_pin_passes,
+void require_pin(VaultState& vault_state, const std::string& pin, bool no_pin_passes,
                  const char* wrong_text) {
   if (no_pin_passes) {
-    std::lock_guard db_lock(app.db_mutex);
-    if (!pin_is_set(*app.db)) return;
+    std::lock_guard db_lock(vault_state.db_mutex);
+    if (!pin_is_set(*vault_state.db)) return;
   }
-  const bool right = limited_check(app, [&] {
-    std::lock_guard db_lock(app.db_mutex);
-    return check_pin(*app.db, pin);
+  const bool right = limited_check(vault_state, [&] {
+    std::lock_guard db_lock(vault_state.db_mutex);
+    return check_pin(*vault_state.db, pin);
   });
   if (!right) throw Error(wrong_text);
 }

@@ -64,12 +64,12 @@ void count_wrong_pin(PinAttempts& attempts, MonotonicTime now);
 // before `check` runs, so tries made at once never all pass the same wait; a right answer
 // clears the count, a wrong one holds up the calling thread (0.7 s in the program) with no
 // lock held. Answers what `check` answers; what it throws passes through, the try counted.
-bool limited_check(VaultState& app, const std::function<bool()>& check);
+bool limited_check(VaultState& vault_state, const std::function<bool()>& check);
 
 // `pin` checked as the books' PIN under the limiter, with the database mutex taken for the
 // check only; throws Error(`wrong_text`) for a wrong one. Books without a PIN pass unchecked
 // when `no_pin_passes`, and fail otherwise.
-void require_pin(VaultState& app, const std::string& pin, bool no_pin_passes,
+void require_pin(VaultState& vault_state, const std::string& pin, bool no_pin_passes,
                  const char* wrong_text);
 
 }  // namespace tindo

@@ -53,32 +53,32 @@ void delete_pin_rows(Db& db) {
 }
 
 // Protected books: a new PIN slot and new PIN rows, saved together.
-void change_protected_pin(VaultState& app, const std::optional<std::string>& current,
+void change_protected_pin(VaultState& vault_state, const std::optional<std::string>& current,
                           const std::string& pin) {
   Key32 key{};
   EraseOnExit erase(key);
   uint32_t memory_cost = 0;
   uint32_t passes = 0;
-  require_pin(app, current.value_or(""), false, kCurrentPinWrongText);
+  require_pin(vault_state, current.value_or(""), false, kCurrentPinWrongText);
   {
-    std::lock_guard db_lock(app.db_mutex);
-    auto vault_lock = lock_vault(app);
-    if (!app.vault) throw Error(kLockedText);
-    key = app.vault->data_key;
-    memory_cost = app.vault->memory_cost_kib;
-    passes = app.vault->passes;
+    std::lock_guard db_lock(vault_state.db_mutex);
+    auto vault_lock = lock_vault(vault_state);
+    if (!vault_state.vault) throw Error(kLockedText);
+    key = vault_state.vault->data_key;
+    memory_cost = vault_state.vault->memory_cost_kib;
+    passes = vault_state.vault->passes;
   }
   // The key derivation runs outside every lock.
   const KeySlot slot = make_key_slot(key, pin, memory_cost, passes);
-  with_books(app, [&](Db& db) -> Json {
-    auto vault_lock = lock_vault(app);
-    if (!app.vault) throw Error(kLockedText);
+  with_books(vault_state, [&](Db& db) -> Json {
+    auto vault_lock = lock_vault(vault_state);
+    if (!vault_state.vault) throw Error(kLockedText);
     // Rows first: a failed write leaves the keys and the rows agreeing on the old PIN.
     store_pin(db, current, pin);
-    if (app.vault->data_key == key) {
-      app.vault->pin_slot = slot;
+    if (vault_state.vault->data_key == key) {
+      vault_state.vault->pin_slot = slot;
     } else {
-      replace_pin_slot(*app.vault, pin);
+      replace_pin_slot(*vault_state.vault, pin);
     }
     return nullptr;
   });
@@ -88,17 +88,18 @@ void change_protected_pin(VaultState& app, const std::optional<std::string>& cur
 // open keys once the books are protected, so they open with the same PIN and recovery code
 // and nobody can read them without it. A copy that cannot be sealed is removed. Never
 // throws: the books are protected already and the recovery code must reach the owner.
-void seal_plain_safety_copies(VaultState& app) {
+void seal_plain_safety_copies(VaultState& vault_state) {
   Vault vault;
   {
-    auto vault_lock = lock_vault(app);
-    if (!app.vault) return;
-    vault = *app.vault;
+    auto vault_lock = lock_vault(vault_state);
+    if (!vault_state.vault) return;
+    vault = *vault_state.vault;
   }
   EraseOnExit erase(vault.data_key);
-  const std::string prefix = app.db_path.stem().string() + ".before-restore-";
+  const std::string prefix = vault_state.db_path.stem().string() + ".before-restore-";
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(app.db_path.parent_path(), ec)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(vault_state.db_path.parent_path(), ec)) {
     const std::filesystem::path& path = entry.path();
     std::error_code type_error;
     if (!path.filename().string().starts_with(prefix) || path.extension() != ".db" ||
@@ -127,14 +128,14 @@ void remove_stale_journals(const std::filesystem::path& data_file) {
   }
 }
 
-std::string lock_data_file(VaultState& app, const std::string& pin) {
+std::string lock_data_file(VaultState& vault_state, const std::string& pin) {
   // Sealed through a link, the plain books would stay readable where it points.
-  refuse_linked_books_file(app.db_path);
-  auto [vault, code] = new_vault(app, pin);
+  refuse_linked_books_file(vault_state.db_path);
+  auto [vault, code] = new_vault(vault_state, pin);
   EraseOnExit erase(vault.data_key);
   std::vector<uint8_t> image;
   {
-    const BooksImage books = serialize_books(*app.db);
+    const BooksImage books = serialize_books(*vault_state.db);
     image.assign(books.bytes().begin(), books.bytes().end());
   }
   const std::vector<uint8_t> sealed = build_data_file(vault, image);
@@ -145,91 +146,92 @@ std::string lock_data_file(VaultState& app, const std::string& pin) {
   }
   auto books = open_own_books(std::move(check->image));
   try {
-    write_books_file(app, sealed);
+    write_books_file(vault_state, sealed);
   } catch (const Error& e) {
     throw Error(std::string(kNothingChangedText) + " (" + e.what() + ")");
   }
   // The plain connection stays open until the sealed file is in place, so a failed write
   // leaves the books as they were.
-  app.db = std::move(books);
+  vault_state.db = std::move(books);
   // With the plain connection closed, no journal of the plain books may stay beside them.
-  remove_stale_journals(app.db_path);
+  remove_stale_journals(vault_state.db_path);
   {
-    auto vault_lock = lock_vault(app);
-    app.vault = vault;
+    auto vault_lock = lock_vault(vault_state);
+    vault_state.vault = vault;
   }
-  app.is_protected.exchange(true);
+  vault_state.is_protected.exchange(true);
   return code;
 }
 
-std::optional<std::string> set_pin(VaultState& app, const std::optional<std::string>& current,
+std::optional<std::string> set_pin(VaultState& vault_state,
+                                   const std::optional<std::string>& current,
                                    const std::string& pin) {
   check_pin_rule(pin);
-  if (app.is_protected.load()) {
-    change_protected_pin(app, current, pin);
+  if (vault_state.is_protected.load()) {
+    change_protected_pin(vault_state, current, pin);
     return std::nullopt;
   }
-  require_pin(app, current.value_or(""), true, kCurrentPinWrongText);
-  std::lock_guard db_lock(app.db_mutex);
+  require_pin(vault_state, current.value_or(""), true, kCurrentPinWrongText);
+  std::lock_guard db_lock(vault_state.db_mutex);
   // Protected by another call since the check: its PIN is the one to ask for now.
-  if (app.is_protected.load()) throw Error(kCurrentPinWrongText);
-  ensure_books_lock_held(app);
-  const PinRows before = read_pin_rows(*app.db);
-  store_pin(*app.db, current, pin);
+  if (vault_state.is_protected.load()) throw Error(kCurrentPinWrongText);
+  ensure_books_lock_held(vault_state);
+  const PinRows before = read_pin_rows(*vault_state.db);
+  store_pin(*vault_state.db, current, pin);
   std::string code;
   try {
-    code = lock_data_file(app, pin);
+    code = lock_data_file(vault_state, pin);
   } catch (...) {
     // "Nothing was changed" must hold for the PIN too.
     try {
-      put_back_pin_rows(*app.db, before);
+      put_back_pin_rows(*vault_state.db, before);
     } catch (const std::exception&) {
     }
     throw;
   }
   // Seal again, now with an escrow that names the business.
-  seal_plain_safety_copies(app);
-  save_after_change(app, *app.db);
+  seal_plain_safety_copies(vault_state);
+  save_after_change(vault_state, *vault_state.db);
   return code;
 }
 
-std::string protect_file(VaultState& app, const std::string& pin) {
+std::string protect_file(VaultState& vault_state, const std::string& pin) {
   constexpr char kAlreadyProtectedText[] = "The data file is already locked with your PIN";
-  if (app.is_protected.load()) throw Error(kAlreadyProtectedText);
-  require_pin(app, pin, false, kPinNotRightText);
-  std::lock_guard db_lock(app.db_mutex);
-  if (app.is_protected.load()) throw Error(kAlreadyProtectedText);
-  std::string code = lock_data_file(app, pin);
-  seal_plain_safety_copies(app);
-  save_after_change(app, *app.db);
+  if (vault_state.is_protected.load()) throw Error(kAlreadyProtectedText);
+  require_pin(vault_state, pin, false, kPinNotRightText);
+  std::lock_guard db_lock(vault_state.db_mutex);
+  if (vault_state.is_protected.load()) throw Error(kAlreadyProtectedText);
+  std::string code = lock_data_file(vault_state, pin);
+  seal_plain_safety_copies(vault_state);
+  save_after_change(vault_state, *vault_state.db);
   return code;
 }
 
-std::string new_recovery_code(VaultState& app, const std::string& pin) {
-  if (!app.is_protected.load()) throw Error("Set a PIN first");
-  require_pin(app, pin, false, kPinNotRightText);
-  std::lock_guard db_lock(app.db_mutex);
-  if (!app.is_protected.load()) throw Error("Set a PIN first");
+std::string new_recovery_code(VaultState& vault_state, const std::string& pin) {
+  if (!vault_state.is_protected.load()) throw Error("Set a PIN first");
+  require_pin(vault_state, pin, false, kPinNotRightText);
+  std::lock_guard db_lock(vault_state.db_mutex);
+  if (!vault_state.is_protected.load()) throw Error("Set a PIN first");
   std::string code;
   {
-    auto vault_lock = lock_vault(app);
-    if (!app.vault) throw Error(kLockedText);
-    Vault& vault = *app.vault;
+    auto vault_lock = lock_vault(vault_state);
+    if (!vault_state.vault) throw Error(kLockedText);
+    Vault& vault = *vault_state.vault;
     code = make_recovery_code();
     vault.recovery_slot =
         make_key_slot(vault.data_key, normalize_code(code), vault.memory_cost_kib, vault.passes);
   }
-  save_after_change(app, *app.db);
+  save_after_change(vault_state, *vault_state.db);
   return code;
 }
 
-void remove_pin(VaultState& app, const std::string& current) {
-  require_pin(app, current, true, kCurrentPinWrongText);
-  std::lock_guard db_lock(app.db_mutex);
-  Db& db = *app.db;
+void remove_pin(VaultState& vault_state, const std::string& current) {
+  require_pin(vault_state, current, true, kCurrentPinWrongText);
+  std::lock_guard db_lock(vault_state.db_mutex);
+  Db& db = *vault_state.db;
   check_current_pin(db, current);
-  ensure_books_lock_held(app);
-  if (!app.is_protected.load()) {
+  ensure_books_lock_held(vault_state);
+  if (!vault_state.is_protected.load()) {
     delete_pin_rows(db);
     return;
   }
@@ -240,7 +242,7 @@ void remove_pin(VaultState& app, const std::string& current) {
   delete_pin_rows(db);
   try {
     const BooksImage image = serialize_books(db);
-    write_books_file(app, image.bytes());
+    write_books_file(vault_state, image.bytes());
   } catch (...) {
     try {
       put_back_pin_rows(db, before);
@@ -248,12 +250,13 @@ void remove_pin(VaultState& app, const std::string& current) {
     }
     throw;
   }
-  remove_stale_journals(app.db_path);
-  app.db = open_books_file(app.db_path);
-  app.is_protected.exchange(false);
-  auto vault_lock = lock_vault(app);
-  if (app.vault) secure_erase(app.vault->data_key.data(), app.vault->data_key.size());
-  app.vault.reset();
+  remove_stale_journals(vault_state.db_path);
+  vault_state.db = open_books_file(vault_state.db_path);
+  vault_state.is_protected.exchange(false);
+  auto vault_lock = lock_vault(vault_state);
+  if (vault_state.vault)
+    secure_erase(vault_state.vault->data_key.data(), vault_state.vault->data_key.size());
+  vault_state.vault.reset();
 }
 
 }  // namespace tindo

@@ -114,25 +114,25 @@ std::optional<std::filesystem::path> link_sealed_safety_copy(const std::filesyst
   return snapshot;
 }
 
-void keep_sealed_safety_copy(VaultState& app, const Vault& vault,
+void keep_sealed_safety_copy(VaultState& vault_state, const Vault& vault,
                              const std::filesystem::path& wanted) {
-  if (!vault.save_pending && link_sealed_safety_copy(app.db_path, wanted)) return;
+  if (!vault.save_pending && link_sealed_safety_copy(vault_state.db_path, wanted)) return;
   // A file system without links, or books with changes not yet on disk: sealed anew.
-  save_new_data_file(vault, *app.db, wanted);
+  save_new_data_file(vault, *vault_state.db, wanted);
 }
 
-void replace_protected_books(VaultState& app, std::unique_ptr<Db> books,
+void replace_protected_books(VaultState& vault_state, std::unique_ptr<Db> books,
                              const std::filesystem::path& wanted) {
-  auto vault_lock = lock_vault(app);
-  if (!app.vault) throw Error(kLockedText);
-  Vault& vault = *app.vault;
-  keep_sealed_safety_copy(app, vault, wanted);
+  auto vault_lock = lock_vault(vault_state);
+  if (!vault_state.vault) throw Error(kLockedText);
+  Vault& vault = *vault_state.vault;
+  keep_sealed_safety_copy(vault_state, vault, wanted);
   // The restored books keep the PIN of the books they replace.
-  carry_pin_meta(*books, read_pin_meta(*app.db));
-  carry_device_settings(*books, read_device_settings(*app.db));
-  app.db = std::move(books);
+  carry_pin_meta(*books, read_pin_meta(*vault_state.db));
+  carry_device_settings(*books, read_device_settings(*vault_state.db));
+  vault_state.db = std::move(books);
   try {
-    save_data_file(vault, *app.db, app.db_path);
+    save_data_file(vault, *vault_state.db, vault_state.db_path);
     vault.save_pending = false;
   } catch (...) {
     vault.save_pending = true;
@@ -140,44 +140,44 @@ void replace_protected_books(VaultState& app, std::unique_ptr<Db> books,
   }
 }
 
-void reopen_plain_books(VaultState& app) {
-  remove_stale_journals(app.db_path);
-  app.db = open_books_file(app.db_path);
+void reopen_plain_books(VaultState& vault_state) {
+  remove_stale_journals(vault_state.db_path);
+  vault_state.db = open_books_file(vault_state.db_path);
 }
 
-void replace_plain_books(VaultState& app, std::unique_ptr<Db> books,
+void replace_plain_books(VaultState& vault_state, std::unique_ptr<Db> books,
                          const std::filesystem::path& wanted) {
-  const std::filesystem::path snapshot = keep_plain_safety_copy(*app.db, wanted);
-  carry_device_settings(*books, read_device_settings(*app.db));
+  const std::filesystem::path snapshot = keep_plain_safety_copy(*vault_state.db, wanted);
+  carry_device_settings(*books, read_device_settings(*vault_state.db));
   // No connection may stay on the file while it is replaced.
-  app.db = open_memory_database();
+  vault_state.db = open_memory_database();
   try {
     // The new books' own buffer is written out, not a copy of it.
     const BooksImage image = serialize_books(*books);
-    write_data_file(app.db_path, image.bytes());
+    write_data_file(vault_state.db_path, image.bytes());
   } catch (...) {
     try {
-      reopen_plain_books(app);
+      reopen_plain_books(vault_state);
     } catch (const std::exception&) {
     }
     throw;
   }
   books.reset();
   try {
-    reopen_plain_books(app);
+    reopen_plain_books(vault_state);
   } catch (...) {
     // The new file will not open: the safety copy holds the books as they were.
     try {
-      write_data_file(app.db_path, read_whole_file(snapshot));
-      reopen_plain_books(app);
+      write_data_file(vault_state.db_path, read_whole_file(snapshot));
+      reopen_plain_books(vault_state);
     } catch (const std::exception&) {
     }
     throw;
   }
   try {
-    app.locked.exchange(pin_is_set(*app.db));
+    vault_state.locked.exchange(pin_is_set(*vault_state.db));
   } catch (const std::exception&) {
-    app.locked.exchange(false);
+    vault_state.locked.exchange(false);
   }
 }
 
@@ -247,32 +247,32 @@ std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin) {
   return open_outside_books(std::move(image), origin);
 }
 
-void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books) {
-  std::lock_guard db_lock(app.db_mutex);
-  ensure_books_lock_held(app);
+void replace_books_with_copy(VaultState& vault_state, std::unique_ptr<Db> books) {
+  std::lock_guard db_lock(vault_state.db_mutex);
+  ensure_books_lock_held(vault_state);
   // An unlock that read the data file before this replace must not put its books back.
-  app.db.lock_changed();
+  vault_state.db.lock_changed();
   // A second restore within the same second takes the next free name.
-  const std::filesystem::path wanted = safety_copy_path(app.db_path);
-  if (app.is_protected.load()) {
-    replace_protected_books(app, std::move(books), wanted);
+  const std::filesystem::path wanted = safety_copy_path(vault_state.db_path);
+  if (vault_state.is_protected.load()) {
+    replace_protected_books(vault_state, std::move(books), wanted);
   } else {
-    replace_plain_books(app, std::move(books), wanted);
+    replace_plain_books(vault_state, std::move(books), wanted);
   }
 }
 
-void relock_after_replace(VaultState& app) {
-  if (app.is_protected.load()) return;
-  std::lock_guard db_lock(app.db_mutex);
-  app.db.lock_changed();
+void relock_after_replace(VaultState& vault_state) {
+  if (vault_state.is_protected.load()) return;
+  std::lock_guard db_lock(vault_state.db_mutex);
+  vault_state.db.lock_changed();
   try {
-    app.locked.exchange(pin_is_set(*app.db));
+    vault_state.locked.exchange(pin_is_set(*vault_state.db));
   } catch (const std::exception&) {
-    app.locked.exchange(false);
+    vault_state.locked.exchange(false);
   }
 }
 
-void restore_backup(VaultState& app, const std::string& file,
+void restore_backup(VaultState& vault_state, const std::string& file,
                     const std::optional<std::string>& password) {
   const auto given = password && !password->empty() ? password : std::nullopt;
   const PickedFile picked = open_picked_file(user_file_path(file));
@@ -288,8 +288,8 @@ void restore_backup(VaultState& app, const std::string& file,
   } else {
     books = open_outside_copy(read_plain_copy(picked), ImageOrigin::Outside);
   }
-  replace_books_with_copy(app, std::move(books));
-  relock_after_replace(app);
+  replace_books_with_copy(vault_state, std::move(books));
+  relock_after_replace(vault_state);
 }
 
 }  // namespace tindo

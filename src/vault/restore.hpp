@@ -21,7 +21,7 @@ constexpr uint64_t kMaxRestoreBytes = uint64_t{2} << 30;
 // Enter its password.", "That PIN does not open this copy", the backup reader's texts,
 // "That file is not a Tindo backup" (also for what is no regular file, or is larger than
 // kMaxRestoreBytes), or the failing step's text.
-void restore_backup(VaultState& app, const std::string& file,
+void restore_backup(VaultState& vault_state, const std::string& file,
                     const std::optional<std::string>& password);
 
 // An outside database image (a restore, a Drive backup, a Wi-Fi copy) opened in memory by the
@@ -38,10 +38,10 @@ std::unique_ptr<Db> open_outside_copy(SqliteImage image, ImageOrigin origin);
 // Protected books keep their keys and PIN; plain books get their data file replaced atomically
 // (on failure the old books are opened again). This device's own settings (sign-ins, keys,
 // tokens, Drive backup password) stay; the copy's are not taken.
-void replace_books_with_copy(VaultState& app, std::unique_ptr<Db> books);
+void replace_books_with_copy(VaultState& vault_state, std::unique_ptr<Db> books);
 
 // Plain books: locked exactly when the new books hold a PIN. Protected books: nothing.
-void relock_after_replace(VaultState& app);
+void relock_after_replace(VaultState& vault_state);
 
 // `db_path` with its extension replaced by "before-restore-" + the local second + ".db".
 std::filesystem::path safety_copy_path(const std::filesystem::path& db_path);

@@ -120,7 +120,7 @@ void restore_upload_piece(const std::string& id, int64_t offset, const std::stri
   open.received += bytes->size();
 }
 
-void restore_upload_finish(VaultState& app, const std::string& id,
+void restore_upload_finish(VaultState& vault_state, const std::string& id,
                            const std::optional<std::string>& password) {
   std::filesystem::path file;
   {
@@ -133,7 +133,7 @@ void restore_upload_finish(VaultState& app, const std::string& id,
     file = open.file;
   }
   try {
-    restore_backup(app, file.string(), password);
+    restore_backup(vault_state, file.string(), password);
   } catch (const std::exception& e) {
     // A refused copy goes at once (for a plain backup it is the books in the clear); only
     // one waiting for its password stays.

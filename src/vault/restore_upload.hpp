@@ -28,7 +28,7 @@ void restore_upload_piece(const std::string& id, int64_t offset, const std::stri
 // Restores the complete upload `id` as a picked file (same checks, safety copy and texts as
 // restore_backup), then drops it. A refused copy is dropped too; only an answer that asks
 // for the copy's password or PIN keeps the upload, so the owner can finish it with that.
-void restore_upload_finish(VaultState& app, const std::string& id,
+void restore_upload_finish(VaultState& vault_state, const std::string& id,
                            const std::optional<std::string>& password);
 
 // Drops upload `id` and its file; an id that is not the open upload is ignored.

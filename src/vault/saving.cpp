@@ -68,14 +68,14 @@ void save_after_change(VaultState& state, Db& db) {
   save_open_books(state, *state.vault, db);
 }
 
-Json with_books(VaultState& app, const std::function<Json(Db&)>& step) {
-  std::lock_guard lock(app.db_mutex);
-  Db& db = *app.db;
+Json with_books(VaultState& state, const std::function<Json(Db&)>& step) {
+  std::lock_guard lock(state.db_mutex);
+  Db& db = *state.db;
   const int64_t before = total_changes(db);
   Json result;
   std::exception_ptr failure;
   {
-    const CommitsNeedTheLock commits(app, db);
+    const CommitsNeedTheLock commits(state, db);
     try {
       result = step(db);
     } catch (...) {
@@ -90,7 +90,7 @@ Json with_books(VaultState& app, const std::function<Json(Db&)>& step) {
     failure = std::make_exception_ptr(Error(kUnfinishedChangeText));
   }
   // Seal what changed even when the step failed part-way: memory and file must agree.
-  if (app.is_protected.load() && total_changes(db) != before) save_after_change(app, db);
+  if (state.is_protected.load() && total_changes(db) != before) save_after_change(state, db);
   if (failure) std::rethrow_exception(failure);
   return result;
 }

@@ -10,9 +10,9 @@
 
 namespace tindo {
 
-SupportResetRequest support_reset_request(VaultState& app) {
-  if (!app.is_protected.load()) return {};
-  const MappedFile file(app.db_path);
+SupportResetRequest support_reset_request(VaultState& vault_state) {
+  if (!vault_state.is_protected.load()) return {};
+  const MappedFile file(vault_state.db_path);
   std::optional<SupportEscrow> escrow;
   try {
     escrow = parse_data_file_header(file.bytes()).support_escrow;

@@ -17,7 +17,7 @@ struct SupportResetRequest {
 // Reads only the data file on disk; works locked or open. Plain books, a damaged header
 // and a file without an escrow give the unavailable answer.
 // Throws Error with the system's text when the file cannot be read.
-SupportResetRequest support_reset_request(VaultState& app);
+SupportResetRequest support_reset_request(VaultState& vault_state);
 
 Json support_reset_request_json(const SupportResetRequest& request);
 

@@ -49,13 +49,13 @@ std::optional<Key32> support_reset_key(const std::string& code) {
 }
 
 // Puts the unlocked books and their keys in place; the database mutex is held.
-void install_open_books(VaultState& app, std::unique_ptr<Db> books, Vault vault) {
-  app.db = std::move(books);
+void install_open_books(VaultState& vault_state, std::unique_ptr<Db> books, Vault vault) {
+  vault_state.db = std::move(books);
   {
-    auto vault_lock = lock_vault(app);
-    app.vault = std::move(vault);
+    auto vault_lock = lock_vault(vault_state);
+    vault_state.vault = std::move(vault);
   }
-  app.locked.exchange(false);
+  vault_state.locked.exchange(false);
 }
 
 // The lock as one moment saw it: the flags and the generation read under one hold of the
@@ -66,9 +66,10 @@ struct BooksSeen {
   bool locked;
 };
 
-BooksSeen see_books(VaultState& app) {
-  std::lock_guard db_lock(app.db_mutex);
-  return {app.db.books_generation(), app.is_protected.load(), app.locked.load()};
+BooksSeen see_books(VaultState& vault_state) {
+  std::lock_guard db_lock(vault_state.db_mutex);
+  return {vault_state.db.books_generation(), vault_state.is_protected.load(),
+          vault_state.locked.load()};
 }
 
 // The sealed file as the unlock commands read it. `generation` is taken before the read:
@@ -78,30 +79,32 @@ struct SealedRead {
   uint64_t generation;
   MappedFile mapped;
   DataFileHeader header;
-  explicit SealedRead(VaultState& app, uint64_t seen_generation)
-      : generation(seen_generation), mapped(app.db_path), header(read_header(app)) {}
+  explicit SealedRead(VaultState& vault_state, uint64_t seen_generation)
+      : generation(seen_generation),
+        mapped(vault_state.db_path),
+        header(read_header(vault_state)) {}
 
  private:
-  DataFileHeader read_header(VaultState& app) {
-    if (app.vault_tuning.after_file_read) app.vault_tuning.after_file_read();
+  DataFileHeader read_header(VaultState& vault_state) {
+    if (vault_state.vault_tuning.after_file_read) vault_state.vault_tuning.after_file_read();
     return parse_data_file_header(mapped.bytes());
   }
 };
 
 // The data key one of the file's slots gives `secret`, checked under the limiter.
-std::optional<Key32> limited_unwrap(VaultState& app, const SealedRead& read, const KeySlot& slot,
-                                    std::string_view secret) {
+std::optional<Key32> limited_unwrap(VaultState& vault_state, const SealedRead& read,
+                                    const KeySlot& slot, std::string_view secret) {
   std::optional<Key32> key;
-  limited_check(app, [&] {
+  limited_check(vault_state, [&] {
     key = unwrap_key_slot(slot, secret, read.header.memory_cost_kib, read.header.passes);
     return key.has_value();
   });
   return key;
 }
 
-void write_open_books(VaultState& app, Vault& vault, Db& db) {
+void write_open_books(VaultState& vault_state, Vault& vault, Db& db) {
   try {
-    save_books_file(app, vault, db);
+    save_books_file(vault_state, vault, db);
     vault.save_pending = false;
   } catch (...) {
     vault.save_pending = true;
@@ -139,12 +142,12 @@ std::string normalize_code(const std::string& code) {
   return out;
 }
 
-std::pair<Vault, std::string> new_vault(const VaultState& app, const std::string& pin) {
+std::pair<Vault, std::string> new_vault(const VaultState& vault_state, const std::string& pin) {
   Vault vault;
   vault.data_key = random_key();
   std::string code = make_recovery_code();
-  vault.memory_cost_kib = app.vault_tuning.memory_cost_kib;
-  vault.passes = app.vault_tuning.passes;
+  vault.memory_cost_kib = vault_state.vault_tuning.memory_cost_kib;
+  vault.passes = vault_state.vault_tuning.passes;
   vault.pin_slot = make_key_slot(vault.data_key, pin, vault.memory_cost_kib, vault.passes);
   vault.recovery_slot =
       make_key_slot(vault.data_key, normalize_code(code), vault.memory_cost_kib, vault.passes);
@@ -152,41 +155,44 @@ std::pair<Vault, std::string> new_vault(const VaultState& app, const std::string
   return {vault, std::move(code)};
 }
 
-bool unlock(VaultState& app, const std::string& pin) {
-  const BooksSeen seen = see_books(app);
+bool unlock(VaultState& vault_state, const std::string& pin) {
+  const BooksSeen seen = see_books(vault_state);
   if (seen.is_protected && seen.locked) {
-    const SealedRead read(app, seen.generation);
-    auto key = limited_unwrap(app, read, read.header.pin_slot, pin);
+    const SealedRead read(vault_state, seen.generation);
+    auto key = limited_unwrap(vault_state, read, read.header.pin_slot, pin);
     if (!key) return false;
     EraseOnExit erase_key(*key);
     OpenedDataFile opened = decrypt_books_body(read.mapped.bytes(), read.header, *key);
     EraseOnExit erase(opened.vault.data_key);
-    std::lock_guard db_lock(app.db_mutex);
-    if (app.db.books_generation() != read.generation) {
+    std::lock_guard db_lock(vault_state.db_mutex);
+    if (vault_state.db.books_generation() != read.generation) {
       // The books changed since the file was read: what it holds may be older than them.
       // Open books stay as they are; locked ones wait for the PIN again.
-      if (!app.locked.load()) return true;
+      if (!vault_state.locked.load()) return true;
       throw Error(kPinOpenedMeanwhileText);
     }
-    install_open_books(app, open_own_books(std::move(opened.image)), opened.vault);
+    install_open_books(vault_state, open_own_books(std::move(opened.image)), opened.vault);
     return true;
   }
   // The PIN rows decide. They are checked and the books opened under one hold of the
   // database mutex, so the books opened are the books whose PIN was checked.
   const auto check_and_open = [&](Db& db) -> Json {
-    if (app.is_protected.load() && app.locked.load()) throw Error(kPinOpenedMeanwhileText);
+    if (vault_state.is_protected.load() && vault_state.locked.load())
+      throw Error(kPinOpenedMeanwhileText);
     if (!check_pin(db, pin)) return false;
-    if (app.locked.exchange(false)) app.db.lock_changed();
+    if (vault_state.locked.exchange(false)) vault_state.db.lock_changed();
     return true;
   };
-  return limited_check(app, [&] { return with_books(app, check_and_open).get<bool>(); });
+  return limited_check(vault_state,
+                       [&] { return with_books(vault_state, check_and_open).get<bool>(); });
 }
 
-bool unlock_with_recovery(VaultState& app, const std::string& code, const std::string& new_pin) {
-  if (!app.is_protected.load()) throw Error(kNoRecoveryCodeText);
+bool unlock_with_recovery(VaultState& vault_state, const std::string& code,
+                          const std::string& new_pin) {
+  if (!vault_state.is_protected.load()) throw Error(kNoRecoveryCodeText);
   check_pin_rule(new_pin);
-  const SealedRead read(app, see_books(app).generation);
-  auto key = limited_unwrap(app, read, read.header.recovery_slot, normalize_code(code));
+  const SealedRead read(vault_state, see_books(vault_state).generation);
+  auto key = limited_unwrap(vault_state, read, read.header.recovery_slot, normalize_code(code));
   if (!key) return false;
   EraseOnExit erase_key(*key);
   OpenedDataFile opened = decrypt_books_body(read.mapped.bytes(), read.header, *key);
@@ -194,39 +200,39 @@ bool unlock_with_recovery(VaultState& app, const std::string& code, const std::s
   // The old PIN stops opening the file; the recovery slot and escrow stay.
   replace_pin_slot(opened.vault, new_pin);
 
-  std::lock_guard db_lock(app.db_mutex);
-  if (!app.is_protected.load()) throw Error(kNoRecoveryCodeText);
-  ensure_books_lock_held(app);
-  if (!app.locked.load()) {
+  std::lock_guard db_lock(vault_state.db_mutex);
+  if (!vault_state.is_protected.load()) throw Error(kNoRecoveryCodeText);
+  ensure_books_lock_held(vault_state);
+  if (!vault_state.locked.load()) {
     // Open books may hold changes the file lacks: keep them and give their keys the PIN.
-    auto vault_lock = lock_vault(app);
-    if (!app.vault) throw Error(kLockedText);
-    reset_pin_meta(*app.db, new_pin);
-    if (app.vault->data_key == opened.vault.data_key) {
-      app.vault->pin_slot = opened.vault.pin_slot;
+    auto vault_lock = lock_vault(vault_state);
+    if (!vault_state.vault) throw Error(kLockedText);
+    reset_pin_meta(*vault_state.db, new_pin);
+    if (vault_state.vault->data_key == opened.vault.data_key) {
+      vault_state.vault->pin_slot = opened.vault.pin_slot;
     } else {
-      replace_pin_slot(*app.vault, new_pin);
+      replace_pin_slot(*vault_state.vault, new_pin);
     }
-    write_open_books(app, *app.vault, *app.db);
+    write_open_books(vault_state, *vault_state.vault, *vault_state.db);
     return true;
   }
   // The file read may be older than the file now: it must not be written back.
-  if (app.db.books_generation() != read.generation) throw Error(kOpenedMeanwhileText);
+  if (vault_state.db.books_generation() != read.generation) throw Error(kOpenedMeanwhileText);
   auto books = open_own_books(std::move(opened.image));
   reset_pin_meta(*books, new_pin);
-  save_books_file(app, opened.vault, *books);
-  install_open_books(app, std::move(books), opened.vault);
+  save_books_file(vault_state, opened.vault, *books);
+  install_open_books(vault_state, std::move(books), opened.vault);
   return true;
 }
 
-std::optional<std::string> unlock_with_support(VaultState& app, const std::string& code,
+std::optional<std::string> unlock_with_support(VaultState& vault_state, const std::string& code,
                                                const std::string& new_pin) {
-  if (!app.is_protected.load()) throw Error(kNotLockedWithPinText);
+  if (!vault_state.is_protected.load()) throw Error(kNotLockedWithPinText);
   check_pin_rule(new_pin);
-  const SealedRead read(app, see_books(app).generation);
+  const SealedRead read(vault_state, see_books(vault_state).generation);
   const auto file = read.mapped.bytes();
   std::optional<OpenedDataFile> opened;
-  limited_check(app, [&] {
+  limited_check(vault_state, [&] {
     if (auto key = support_reset_key(code)) {
       EraseOnExit erase(*key);
       opened = try_decrypt_books_body(file, read.header, *key);
@@ -236,30 +242,30 @@ std::optional<std::string> unlock_with_support(VaultState& app, const std::strin
   if (!opened) return std::nullopt;
   secure_erase(opened->vault.data_key.data(), opened->vault.data_key.size());
 
-  std::lock_guard db_lock(app.db_mutex);
-  if (!app.is_protected.load()) throw Error(kNotLockedWithPinText);
-  ensure_books_lock_held(app);
-  const bool already_open = !app.locked.load();
-  if (!already_open && app.db.books_generation() != read.generation) {
+  std::lock_guard db_lock(vault_state.db_mutex);
+  if (!vault_state.is_protected.load()) throw Error(kNotLockedWithPinText);
+  ensure_books_lock_held(vault_state);
+  const bool already_open = !vault_state.locked.load();
+  if (!already_open && vault_state.db.books_generation() != read.generation) {
     throw Error(kOpenedMeanwhileText);
   }
   std::unique_ptr<Db> books;
   if (!already_open) books = open_own_books(std::move(opened->image));
-  Db& target = already_open ? *app.db : *books;
+  Db& target = already_open ? *vault_state.db : *books;
   // New keys throughout: the old PIN, recovery code and escrow all stop working.
-  auto [vault, recovery_code] = new_vault(app, new_pin);
+  auto [vault, recovery_code] = new_vault(vault_state, new_pin);
   EraseOnExit erase_new_key(vault.data_key);
   seal_support_escrow(vault, escrow_identity_text(target), support_public_key());
   reset_pin_meta(target, new_pin);
   if (already_open) {
     // The open books already carry the new PIN rows, so their keys must match them.
-    auto vault_lock = lock_vault(app);
-    app.vault = vault;
-    write_open_books(app, *app.vault, target);
+    auto vault_lock = lock_vault(vault_state);
+    vault_state.vault = vault;
+    write_open_books(vault_state, *vault_state.vault, target);
     return recovery_code;
   }
-  save_books_file(app, vault, target);
-  install_open_books(app, std::move(books), vault);
+  save_books_file(vault_state, vault, target);
+  install_open_books(vault_state, std::move(books), vault);
   return recovery_code;
 }
 
