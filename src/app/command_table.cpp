@@ -1,10 +1,10 @@
 #include "app/commands.hpp"
 
 #include "app/advisor_commands.hpp"
-#include "app/app_commands.hpp"
-#include "app/ledger_commands.hpp"
+#include "app/books_ledger_commands.hpp"
+#include "app/books_settings_commands.hpp"
+#include "app/books_tracking_commands.hpp"
 #include "app/momo_commands.hpp"
-#include "app/money_commands.hpp"
 #include "app/owed_commands.hpp"
 #include "app/plan_commands.hpp"
 #include "app/shop_commands.hpp"
@@ -16,8 +16,9 @@ namespace {
 
 std::vector<Command> build_table() {
   std::vector<Command> table;
-  for (auto part : {app_commands, vault_commands, ledger_commands, money_commands, momo_commands,
-                    shop_commands, owed_commands, plan_commands, advisor_commands, sync_commands}) {
+  for (auto part : {books_settings_commands, vault_commands, books_ledger_commands,
+                    books_tracking_commands, momo_commands, shop_commands, owed_commands,
+                    plan_commands, advisor_commands, sync_commands}) {
     for (Command& command : part()) table.push_back(std::move(command));
   }
   return table;

@@ -1,4 +1,4 @@
-#include "app/ledger_commands.hpp"
+#include "app/books_ledger_commands.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -98,7 +98,7 @@ Json cmd_archive_category(Call& c, const IdArgs& a) {
 
 }  // namespace
 
-std::vector<Command> ledger_commands() {
+std::vector<Command> books_ledger_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;

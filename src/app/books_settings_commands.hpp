@@ -7,6 +7,6 @@
 namespace tindo {
 
 // Start data, locale, business profile, support contact and the data file's place.
-std::vector<Command> app_commands();
+std::vector<Command> books_settings_commands();
 
 }  // namespace tindo

@@ -7,6 +7,6 @@
 namespace tindo {
 
 // Transactions (save, delete, list, CSV export), accounts and categories.
-std::vector<Command> ledger_commands();
+std::vector<Command> books_ledger_commands();
 
 }  // namespace tindo

@@ -1,4 +1,4 @@
-#include "app/app_commands.hpp"
+#include "app/books_settings_commands.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -48,7 +48,7 @@ Json cmd_support_info(Call& c) { return support_info_json(load_support_info(c.db
 
 }  // namespace
 
-std::vector<Command> app_commands() {
+std::vector<Command> books_settings_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;

@@ -1,4 +1,4 @@
-#include "app/money_commands.hpp"
+#include "app/books_tracking_commands.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -88,7 +88,7 @@ Json cmd_restore_from_history(Call& c, const IdArgs& a) {
 
 }  // namespace
 
-std::vector<Command> money_commands() {
+std::vector<Command> books_tracking_commands() {
   using S = RunAs;
   using L = LockCheck;
   using F = Frame;

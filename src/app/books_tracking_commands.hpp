@@ -7,6 +7,6 @@
 namespace tindo {
 
 // Month summary, home wallets, goals, bills, reconciliation and the change history.
-std::vector<Command> money_commands();
+std::vector<Command> books_tracking_commands();
 
 }  // namespace tindo
