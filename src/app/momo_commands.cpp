@@ -44,7 +44,7 @@ Json cmd_parse_sms(Call& c, const ParseSmsArgs& a) {
   if (a.text.size() > kMaxPasteBytes) throw Error(kPasteTooLongText);
   std::vector<std::string> messages = split_sms_messages(a.text);
   if (messages.size() > kMaxPasteMessages) throw Error(kPasteTooLongText);
-  std::vector<ParsedSms> parsed = parse_sms_messages(messages, today);
+  std::vector<ParsedMovement> parsed = parse_sms_messages(messages, today);
   std::vector<ImportItem> items;
   with_unlocked_books(
       c, [&](Db& db) { items = match_import_items(db, std::move(parsed), a.default_account); });

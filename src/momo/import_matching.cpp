@@ -228,7 +228,7 @@ bool names_match(std::string_view payee, std::string_view raw, const MatchCandid
   return names(prepared(candidate), ascii_digits(raw), significant_words(payee));
 }
 
-std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messages,
+std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedMovement> messages,
                                            std::optional<int64_t> default_account) {
   // One read transaction for the whole call: a file's locks are taken once, not per lookup.
   Savepoint reading(db, "match_import_items");
@@ -242,7 +242,7 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
   std::set<std::string> patterns;
   std::set<std::string> references;
   for (size_t i = 0; i < messages.size(); ++i) {
-    const ParsedSms& sms = messages[i];
+    const ParsedMovement& sms = messages[i];
     if (!sms.payee.empty()) {
       payee_keys[i] = to_lower(sms.payee);
       patterns.insert(payee_keys[i]);
@@ -257,7 +257,7 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
   items.reserve(messages.size());
   for (size_t i = 0; i < messages.size(); ++i) {
     ImportItem item;
-    static_cast<ParsedSms&>(item) = std::move(messages[i]);
+    static_cast<ParsedMovement&>(item) = std::move(messages[i]);
 
     std::optional<int64_t> main = wallet;
     if (!item.provider.empty()) {
@@ -265,10 +265,10 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
       if (fresh) it->second = lookup_id(db, kAccountByName, item.provider);
       if (it->second) main = it->second;
     }
-    if (item.kind == "transfer_out") {
+    if (item.kind == ImportKind::TransferOut) {
       item.account_id = main;
       item.to_account_id = cash;
-    } else if (item.kind == "transfer_in") {
+    } else if (item.kind == ImportKind::TransferIn) {
       item.account_id = cash;
       item.to_account_id = main;
     } else {
@@ -285,7 +285,7 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
         if (fresh) it->second = category_id_by_name(db, *item.category_hint);
         item.category_id = it->second;
       }
-      item.scope = item.kind == "income" ? "business" : "personal";
+      item.scope = item.kind == ImportKind::Income ? "business" : "personal";
     }
 
     // A code already saved, or already on an earlier item of this reading: another movement
@@ -299,7 +299,7 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messag
 
   std::vector<Candidate> candidates = read_candidates(db);
   for (ImportItem& item : items) {
-    if (item.kind != "income" || item.duplicate || item.amount <= 0) continue;
+    if (item.kind != ImportKind::Income || item.duplicate || item.amount <= 0) continue;
     item.matched = best_match(candidates, item);
     if (item.matched) lower_due(candidates, *item.matched, item.amount);
   }

@@ -26,7 +26,7 @@ struct MatchCandidate {
 // incomes the money owed or pending order it most likely pays. `default_account` serves messages
 // whose provider names no account. Only reads. Throws SQLite::Exception when the payee-rule,
 // duplicate or candidate reads fail, Error("That amount is too large") for dues beyond 64 bits.
-std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedSms> messages,
+std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedMovement> messages,
                                            std::optional<int64_t> default_account);
 
 // The first active account of `kind` by id; nothing when none (or the read fails).

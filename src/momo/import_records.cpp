@@ -50,7 +50,7 @@ Json import_item_json(Item&& item) {
   return MemberWriter(21)
       .put("raw", text(item.raw))
       .put("provider", text(item.provider))
-      .put("kind", text(item.kind))
+      .put("kind", item.kind ? import_kind_text(*item.kind) : "")
       .put("amount", item.amount)
       .put("fee", item.fee)
       .put("balance", optional_json(item.balance))
@@ -105,7 +105,7 @@ ImportItem read_import_item(const JsonValue& value) {
   ImportItem item;
   item.raw = r.text("raw");
   item.provider = r.text("provider");
-  item.kind = r.text("kind");
+  item.kind = read_import_kind(r.text("kind"));
   item.amount = r.integer("amount");
   item.fee = r.integer("fee");
   item.balance = r.optional_integer("balance");

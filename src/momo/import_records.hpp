@@ -7,14 +7,16 @@
 
 #include "base/json.hpp"
 #include "base/json_read.hpp"
+#include "momo/import_kind.hpp"
 
 namespace tindo {
 
 // What a reader found in one Mobile Money message or statement row.
-struct ParsedSms {
+struct ParsedMovement {
   std::string raw;
   std::string provider;  // "M-PESA", "Airtel Money", "MTN MoMo" or empty
-  std::string kind;      // "income", "expense", "transfer_in" or "transfer_out"
+  // Always given by a reader; nothing only when the page sent back a text that names no kind.
+  std::optional<ImportKind> kind;
   int64_t amount = 0;
   int64_t fee = 0;
   std::optional<int64_t> balance;
@@ -40,7 +42,7 @@ struct Match {
 
 // One proposed transaction: what was read plus the accounts, category, scope, duplicate
 // flag and match the matcher proposes.
-struct ImportItem : ParsedSms {
+struct ImportItem : ParsedMovement {
   std::optional<int64_t> category_id;
   std::optional<int64_t> account_id;
   std::optional<int64_t> to_account_id;

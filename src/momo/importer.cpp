@@ -33,11 +33,26 @@ void keep_wallet_balance(Db& db, int64_t account_id, int64_t balance, const std:
   set_meta(db, meta::sms_balance_key(account_id), std::to_string(balance) + "|" + date);
 }
 
+// The books keep one kind of transfer: a move into or out of the wallet is a transfer between
+// two of the owner's accounts.
+TxKind tx_kind_of(ImportKind kind) {
+  switch (kind) {
+    case ImportKind::Income:
+      return TxKind::Income;
+    case ImportKind::Expense:
+      return TxKind::Expense;
+    case ImportKind::TransferIn:
+    case ImportKind::TransferOut:
+      break;
+  }
+  return TxKind::Transfer;
+}
+
 TxInput transaction_of(Db& db, const ImportItem& item, bool linked) {
   TxInput tx;
   tx.date = item.date;
-  tx.kind = item.kind == "transfer_in" || item.kind == "transfer_out" ? TxKind::Transfer
-                                                                      : read_tx_kind(item.kind);
+  // An item whose kind the page named wrongly has none, and the writer refuses it.
+  if (item.kind) tx.kind = tx_kind_of(*item.kind);
   tx.amount = item.amount;
   tx.fee = item.fee;
   tx.account_id = *item.account_id;
@@ -68,7 +83,7 @@ ImportResult import_parsed(Db& db, const std::vector<ImportItem>& items,
   Savepoint transaction(db, "import_parsed");
   for (const ImportItem& item : items) {
     if (item.duplicate || !item.account_id) continue;
-    const bool linked = item.kind == "income" && item.matched.has_value();
+    const bool linked = item.kind == ImportKind::Income && item.matched.has_value();
     int64_t tx_id = 0;
     try {
       tx_id = write_transaction(db, transaction_of(db, item, linked));
@@ -76,7 +91,7 @@ ImportResult import_parsed(Db& db, const std::vector<ImportItem>& items,
       continue;  // refused by the writer: dropped without a word, as the owner expects
     }
     if (item.balance) {
-      const bool into_wallet = item.kind == "transfer_in";
+      const bool into_wallet = item.kind == ImportKind::TransferIn;
       const std::optional<int64_t> wallet = into_wallet ? item.to_account_id : item.account_id;
       if (wallet) keep_wallet_balance(db, *wallet, *item.balance, check_date(item.date));
     }

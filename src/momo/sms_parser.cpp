@@ -753,7 +753,7 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
 }
 
 struct KindGuess {
-  const char* kind;
+  ImportKind kind;
   bool from_keyword;
 };
 
@@ -825,46 +825,46 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   const KeywordText& lower = without_fees_words ? *without_fees_words : lower_text;
   // A reversal gives the money back.
   if (contains_any(lower, {"has been reversed", "was reversed", "imerejeshwa"})) {
-    return {"transfer_in", true};
+    return {ImportKind::TransferIn, true};
   }
-  if (savings_to_wallet(lower)) return {"transfer_in", true};
-  if (wallet_to_savings(lower)) return {"transfer_out", true};
+  if (savings_to_wallet(lower)) return {ImportKind::TransferIn, true};
+  if (wallet_to_savings(lower)) return {ImportKind::TransferOut, true};
   if (contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa "})) {
-    return {"transfer_out", true};
+    return {ImportKind::TransferOut, true};
   }
   // Paying back an overdraft or a loan moves money to the owner's own loan account.
   if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
                            "makato ya deni"})) {
-    return {"transfer_out", true};
+    return {ImportKind::TransferOut, true};
   }
-  if (mpesa && contains(lower, "cash to")) return {"transfer_in", true};
+  if (mpesa && contains(lower, "cash to")) return {ImportKind::TransferIn, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
       contains_any(lower, {"cash-in", "cash in", "umeweka"})) {
-    return {"transfer_in", true};
+    return {ImportKind::TransferIn, true};
   }
   // A bank's "credited to" another account, said of money debited from the owner's, is money
   // out; "credited" said of the owner's own account is money in.
-  if (credited_elsewhere(lower)) return {"expense", true};
+  if (credited_elsewhere(lower)) return {ImportKind::Expense, true};
   // Airtime bought for the owner's own line, said as received from the own account.
-  if (contains(lower, "received airtime")) return {"expense", true};
+  if (contains(lower, "received airtime")) return {ImportKind::Expense, true};
   // Kiswahili: money put into ("imewekwa", "kimewekwa", "umewekewa") or taken from
   // ("imetolewa", "kimetolewa") the owner's account.
   if (contains_any(lower,
                    {"received", "credited", "you got", "sent you", "pokea", "receive tsh",
                     "receive ksh", "receive ugx", "receive kes", "receive tzs", "receive rwf",
                     "imepokelewa", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa"})) {
-    return {"income", true};
+    return {ImportKind::Income, true};
   }
-  if (contains_any(lower, {"imetolewa", "kimetolewa"})) return {"expense", true};
+  if (contains_any(lower, {"imetolewa", "kimetolewa"})) return {ImportKind::Expense, true};
   // A bank's short credit and debit marks, as whole words.
-  if (has_mark(lower, "cr")) return {"income", true};
-  if (has_mark(lower, "dr")) return {"expense", true};
+  if (has_mark(lower, "cr")) return {ImportKind::Income, true};
+  if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
   if (contains_any(lower, {"sent", "paid", "payment", "bought", "purchase", "debited",
                            "transferred", "airtime", "bundle", "deducted", "imetumwa", "umetuma",
                            "imelipwa", "umelipa", "umenunua", "muda wa maongezi"})) {
-    return {"expense", true};
+    return {ImportKind::Expense, true};
   }
-  return {"expense", false};
+  return {ImportKind::Expense, false};
 }
 
 // Notices that move no money, each class recognised by its own marks. They are read on the
@@ -1632,7 +1632,7 @@ bool has_sms_amount(std::string_view text) {
          patterns().amount_number_currency.find(norm, 0, &whole, 1);
 }
 
-std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text) {
+std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
   const std::string whole_text = normalise(text);
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
@@ -1649,12 +1649,12 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
   const Amounts amounts = read_amounts(norm, lower);
   if (!amounts.amount) return std::nullopt;
 
-  ParsedSms out;
+  ParsedMovement out;
   out.provider = provider_of_text(norm, lower);
   const bool mpesa = out.provider == "M-PESA";
   KindGuess kind = confirmation_kind(norm, lower, mpesa, amounts.amount->at);
-  if (amounts.amount->negative && std::string_view(kind.kind) != "transfer_out") {
-    kind = {"expense", true};
+  if (amounts.amount->negative && kind.kind != ImportKind::TransferOut) {
+    kind = {ImportKind::Expense, true};
   }
   const std::optional<std::string> reference = reference_of(norm, lower);
   // A code or a new balance beside the amount marks a movement: then only a notice of its own
@@ -1676,16 +1676,16 @@ std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text
   if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi"})) {
     out.payee = "Airtime";
   }
-  if (out.payee.empty() && out.kind == "transfer_out") out.payee = "Cash withdrawal";
+  if (out.payee.empty() && out.kind == ImportKind::TransferOut) out.payee = "Cash withdrawal";
 
   out.reference = reference;
 
   const auto found_date = find_date(norm);
   out.date = date_text(found_date.value_or(today));
 
-  if (out.kind == "income") {
+  if (out.kind == ImportKind::Income) {
     out.category_hint = "Client Payments";
-  } else if (out.kind == "expense") {
+  } else if (out.kind == ImportKind::Expense) {
     // Lower-casing works word by word (a blank ends every context that a letter's lower case
     // depends on), so the text's lower case already at hand serves.
     out.category_hint = category_hint_from_words(to_lower(out.payee), lower.text());

@@ -14,7 +14,7 @@ namespace tindo {
 // the same shape): kind, amount, fee, balance, payee, reference, date and a category hint.
 // `today` is the date of a message that names none. Nothing when the text names no amount
 // above 0. Pure: no database, setting or clock; safe from any thread.
-std::optional<ParsedSms> parse_momo_sms(const Date& today, std::string_view text);
+std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text);
 
 // The whole units of an amount text: commas dropped, decimals cut ("1,999.99" is 1999);
 // nothing for any other character or a value beyond 64 bits.

@@ -34,7 +34,7 @@ std::string without_crlf(std::string_view text) {
   return out;
 }
 
-void fill_missing(ParsedSms& first, const ParsedSms& again) {
+void fill_missing(ParsedMovement& first, const ParsedMovement& again) {
   if (first.provider.empty()) first.provider = again.provider;
   if (first.payee.empty()) first.payee = again.payee;
   if (!first.balance) first.balance = again.balance;
@@ -91,8 +91,8 @@ struct Reported {
 // code: the same direction, amount, day and counterparty, no code that tells them apart, and
 // times at most two minutes apart. A message without a time is another report only when its
 // text is the same.
-bool same_movement(const ParsedSms& first, const Reported& first_seen, const ParsedSms& later,
-                   const Reported& later_seen) {
+bool same_movement(const ParsedMovement& first, const Reported& first_seen,
+                   const ParsedMovement& later, const Reported& later_seen) {
   if (first.kind != later.kind || first.amount != later.amount || first.date != later.date) {
     return false;
   }
@@ -109,13 +109,14 @@ bool same_movement(const ParsedSms& first, const Reported& first_seen, const Par
 // like movements linear; copies stand close together.
 constexpr size_t kCopiesLookedAt = 32;
 
-std::string movement_key(const ParsedSms& sms) {
-  return sms.kind + '|' + std::to_string(sms.amount) + '|' + sms.date + '|' + to_lower(sms.payee);
+std::string movement_key(const ParsedMovement& sms) {
+  return std::string(import_kind_text(*sms.kind)) + '|' + std::to_string(sms.amount) + '|' +
+         sms.date + '|' + to_lower(sms.payee);
 }
 
 // Folds a second report into the item it repeats: the wallet's own message (it names its
 // provider) reads the movement best; the other's text becomes a copy.
-void fold_copy(ParsedSms& first, ParsedSms&& again) {
+void fold_copy(ParsedMovement& first, ParsedMovement&& again) {
   std::vector<std::string> copies = std::move(first.copies);
   if (first.provider.empty() && !again.provider.empty()) std::swap(first, again);
   fill_missing(first, again);
@@ -158,14 +159,14 @@ std::vector<std::string> split_sms_messages(std::string_view text) {
   return messages;
 }
 
-std::vector<ParsedSms> parse_sms_messages(const std::vector<std::string>& messages,
-                                          const Date& today) {
+std::vector<ParsedMovement> parse_sms_messages(const std::vector<std::string>& messages,
+                                               const Date& today) {
   return read_sms_paste(messages, today).items;
 }
 
 SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const Date& today) {
   SmsPasteReading reading;
-  std::vector<ParsedSms>& parsed = reading.items;
+  std::vector<ParsedMovement>& parsed = reading.items;
   std::vector<Reported> seen;
   // One movement reported twice (a bank's notice and the wallet's own message, or one message
   // pasted twice) is one item. Two movements that share a code are both kept: the matcher

@@ -15,8 +15,8 @@ namespace tindo {
 std::vector<std::string> split_sms_messages(std::string_view text);
 
 // The messages that read as Mobile Money messages, in order; the others are dropped.
-std::vector<ParsedSms> parse_sms_messages(const std::vector<std::string>& messages,
-                                          const Date& today);
+std::vector<ParsedMovement> parse_sms_messages(const std::vector<std::string>& messages,
+                                               const Date& today);
 
 // What a paste gave: the items of the messages that read as money moved, in order, and the
 // messages that gave nothing (notices, texts without an amount), in order, so the owner can
@@ -25,7 +25,7 @@ std::vector<ParsedSms> parse_sms_messages(const std::vector<std::string>& messag
 // minutes apart, or the same text where a time is missing) is folded into its item, its text
 // kept among the item's copies.
 struct SmsPasteReading {
-  std::vector<ParsedSms> items;
+  std::vector<ParsedMovement> items;
   std::vector<std::string> skipped;
 };
 SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const Date& today);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <span>
 #include <unordered_map>
 
 #include "base/error.hpp"
@@ -486,7 +487,7 @@ std::vector<std::string> default_column_headers(size_t count) {
   return headers;
 }
 
-std::optional<ParsedSms> parse_statement_row(const StatementRow& row, const Mapping& mapping) {
+std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const Mapping& mapping) {
   const auto date = parse_date_text(cell_of(row, mapping.date));
   if (!date) return std::nullopt;
   const std::string details = trim(cell_of(row, mapping.details));
@@ -505,16 +506,17 @@ std::optional<ParsedSms> parse_statement_row(const StatementRow& row, const Mapp
   std::string row_text;
   row_text.reserve(lower_details.size() + 1 + direction.size());
   row_text.append(lower_details).append(" ").append(direction);
-  ParsedSms out;
+  ParsedMovement out;
   out.raw = joined(row, " | ");
   out.date = date_text(*date);
   out.amount = amount < 0 ? -amount : amount;
   if (amount < 0) {
-    out.kind = contains_any(row_text, {"withdraw", "cash out"}) ? "transfer_out" : "expense";
+    out.kind = contains_any(row_text, {"withdraw", "cash out"}) ? ImportKind::TransferOut
+                                                                : ImportKind::Expense;
   } else {
     out.kind = contains(row_text, "deposit") && contains_any(row_text, {"agent", "cash"})
-                   ? "transfer_in"
-                   : "income";
+                   ? ImportKind::TransferIn
+                   : ImportKind::Income;
   }
   out.fee = magnitude(parse_amount_text(cell_of(row, mapping.fee)));
 
@@ -542,14 +544,24 @@ std::optional<ParsedSms> parse_statement_row(const StatementRow& row, const Mapp
   return out;
 }
 
-StatementRead read_statement(std::string_view text, const std::optional<Mapping>& owner_mapping) {
+namespace {
+
+// The rows of a statement's text, read with the delimiter its first lines use most; a
+// byte-order mark in front is left out. Throws as read_statement does.
+std::vector<StatementRow> statement_rows(std::string_view text) {
   if (text.size() > kMaxStatementBytes) throw Error(kStatementTooLongText);
   while (text.starts_with(kByteOrderMark)) text.remove_prefix(3);
   const char delimiter = pick_delimiter(first_lines(text, kSampleLines));
-  const std::vector<StatementRow> rows = read_statement_rows(text, delimiter);
+  std::vector<StatementRow> rows = read_statement_rows(text, delimiter);
   if (rows.empty()) throw Error("The file is empty");
+  return rows;
+}
 
-  StatementRead read;
+// Finds the header row and gives `read` its headers ("Column 1" … when no row is one) and its
+// mapping (the owner's, else the one the headers point to); answers the first data row.
+// Throws kStatementTooLongText past kMaxStatementRows data rows.
+size_t take_layout(const std::vector<StatementRow>& rows,
+                   const std::optional<Mapping>& owner_mapping, StatementRead& read) {
   size_t first_data = 0;
   if (const auto header = find_header_row(rows)) {
     read.headers = rows[*header];
@@ -559,108 +571,168 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
   }
   if (rows.size() - first_data > kMaxStatementRows) throw Error(kStatementTooLongText);
   read.mapping = owner_mapping ? *owner_mapping : guess_statement_columns(read.headers);
-  const Mapping& m = read.mapping;
-  const auto data_rows = static_cast<int64_t>(rows.size() - first_data);
-  if (!m.date || !(m.amount || m.money_in || m.money_out)) {
-    read.skipped = data_rows;
-    return read;
-  }
+  return first_data;
+}
 
-  // Which way a row with no direction of its own went: the owner's own number or name is the
-  // one that stands in the From or To cell of most rows.
-  const auto from_column = column_named(read.headers, {"from", "sender", "from account", "payer"});
-  const auto to_column = column_named(read.headers, {"to", "receiver", "recipient", "to account"});
-  const bool from_and_to = from_column && to_column;
+// Whether the mapping has what every record needs: a date and an amount.
+bool reads_movements(const Mapping& m) { return m.date && (m.amount || m.money_in || m.money_out); }
+
+// What the columns without a role tell of each row.
+struct SideColumns {
+  // A wallet's From and To, which say which way a "Transfer" went and who the other party was.
+  std::optional<size_t> from;
+  std::optional<size_t> to;
+  std::string owner;  // the owner's own number or name in them; empty when unknown
+  // Without a From and To pair, a column that names the other party of each row.
+  std::optional<size_t> party;
+  std::vector<size_t> more_fees;
+};
+
+// Which way a row with no direction of its own went: the owner's own number or name is the
+// one that stands in the From or To cell of most rows.
+std::string owner_of(std::span<const StatementRow> data, size_t from_column, size_t to_column) {
   std::string owner;
-  const bool unsigned_columns = !m.money_in && !m.money_out;
-  if (from_and_to && unsigned_columns) {
-    std::unordered_map<std::string_view, int> counts;
-    int best = 0;
-    for (size_t i = first_data; i < rows.size(); ++i) {
-      for (const auto column : {from_column, to_column}) {
-        const std::string_view cell = cell_of(rows[i], static_cast<int64_t>(*column));
-        if (cell.empty()) continue;
-        const int n = ++counts[cell];
-        if (n > best) best = n, owner = std::string(cell);
-      }
+  std::unordered_map<std::string_view, int> counts;
+  int best = 0;
+  for (const StatementRow& row : data) {
+    for (const size_t column : {from_column, to_column}) {
+      const std::string_view cell = cell_of(row, static_cast<int64_t>(column));
+      if (cell.empty()) continue;
+      const int n = ++counts[cell];
+      if (n > best) best = n, owner = std::string(cell);
     }
   }
-  // Without a From and To pair, one column may still name the other party of each row.
-  const auto party_column = from_and_to ? std::nullopt : other_party_column(read.headers, m);
-  const std::vector<size_t> more_fees = more_fee_columns(read.headers, m);
+  return owner;
+}
 
-  std::vector<ParsedSms>& records = read.records;
-  records.reserve(rows.size() - first_data);
+SideColumns side_columns(const std::vector<std::string>& headers, const Mapping& m,
+                         std::span<const StatementRow> data) {
+  SideColumns side;
+  side.from = column_named(headers, {"from", "sender", "from account", "payer"});
+  side.to = column_named(headers, {"to", "receiver", "recipient", "to account"});
+  const bool from_and_to = side.from && side.to;
+  // Signed columns already say which way each row went.
+  if (from_and_to && !m.money_in && !m.money_out) side.owner = owner_of(data, *side.from, *side.to);
+  if (!from_and_to) side.party = other_party_column(headers, m);
+  side.more_fees = more_fee_columns(headers, m);
+  return side;
+}
+
+// Adds to the row's record what its columns without a role say: the charges beside the fee,
+// the way a row that says none went, and the other party as the payee.
+void add_side_columns(ParsedMovement& record, const StatementRow& row, const Mapping& m,
+                      const SideColumns& side) {
+  for (const size_t column : side.more_fees) {
+    record.fee += magnitude(parse_amount_text(cell_of(row, static_cast<int64_t>(column))));
+  }
+  if (side.from && side.to) {
+    const std::string_view from = cell_of(row, static_cast<int64_t>(*side.from));
+    const std::string_view to = cell_of(row, static_cast<int64_t>(*side.to));
+    const std::string& owner = side.owner;
+    if (!owner.empty()) {
+      const bool unclear = direction_sign(to_lower(cell_of(row, m.direction))) == 0 &&
+                           !cell_of(row, m.amount).starts_with('-');
+      if (unclear && from == owner && to != owner) {
+        record.kind = ImportKind::Expense;
+      } else if (unclear && to == owner && from != owner) {
+        record.kind = ImportKind::Income;
+      }
+    }
+    const bool out = record.kind == ImportKind::Expense || record.kind == ImportKind::TransferOut;
+    const std::string_view other = out ? to : from;
+    if (!other.empty() && other != owner) record.payee = payee_of(other);
+  } else if (side.party) {
+    const std::string_view party = cell_of(row, static_cast<int64_t>(*side.party));
+    if (!party.empty()) record.payee = payee_of(party);
+  }
+}
+
+// Gathers the records in row order, so that every movement keeps a reference of its own and
+// each charge joins its payment. The rows' cells must outlive it.
+class RecordJoiner {
+ public:
+  explicit RecordJoiner(std::vector<ParsedMovement>& records) : records_(records) {}
+
+  // `receipt` is the row's own reference cell (empty when the statement gives none) and
+  // `details` its details cell.
+  void add(ParsedMovement&& record, std::string_view receipt, std::string_view details) {
+    if (receipt.empty()) {
+      add_generated(std::move(record));
+    } else {
+      add_under_receipt(std::move(record), receipt, is_charge_row(details));
+    }
+  }
+
+ private:
   // Identical rows of one day keep apart: the second and later get "-2", "-3", … so every
   // one of them is saved, and the same statement read again finds each one again.
-  std::unordered_map<std::string, int> seen;
+  void add_generated(ParsedMovement&& record) {
+    const int count = ++generated_count_[*record.reference];
+    if (count > 1) {
+      *record.reference += "-";
+      append_integer(*record.reference, count);
+    }
+    records_.push_back(std::move(record));
+  }
+
   // Rows that name the same receipt: a charge is joined to its payment as the payment's fee,
   // wherever the two stand in the statement.
+  void add_under_receipt(ParsedMovement&& record, std::string_view receipt, bool charge) {
+    auto [it, fresh] = by_receipt_.try_emplace(receipt, Receipt{records_.size(), charge});
+    if (!fresh) {
+      ParsedMovement& first = records_[it->second.index];
+      if (charge && !it->second.charge) {
+        first.fee += record.amount;
+        return;
+      }
+      if (!charge && it->second.charge) {
+        // The charge came first: the payment takes its place and its amount as the fee.
+        record.fee += first.amount;
+        first = std::move(record);
+        it->second.charge = false;
+        return;
+      }
+      // Two movements under one receipt: both are kept, the later apart.
+      const int count = ++receipt_count_[receipt];
+      *record.reference += "-";
+      append_integer(*record.reference, count + 1);
+    }
+    records_.push_back(std::move(record));
+  }
+
   struct Receipt {
     size_t index;
     bool charge;
   };
-  std::unordered_map<std::string_view, Receipt> by_receipt;
-  std::unordered_map<std::string_view, int> receipt_count;
-  for (size_t i = first_data; i < rows.size(); ++i) {
-    auto record = parse_statement_row(rows[i], m);
+  std::vector<ParsedMovement>& records_;
+  std::unordered_map<std::string, int> generated_count_;
+  std::unordered_map<std::string_view, Receipt> by_receipt_;
+  std::unordered_map<std::string_view, int> receipt_count_;
+};
+
+}  // namespace
+
+StatementRead read_statement(std::string_view text, const std::optional<Mapping>& owner_mapping) {
+  const std::vector<StatementRow> rows = statement_rows(text);
+  StatementRead read;
+  const size_t first_data = take_layout(rows, owner_mapping, read);
+  const auto data = std::span<const StatementRow>(rows).subspan(first_data);
+  const Mapping& m = read.mapping;
+  if (!reads_movements(m)) {
+    read.skipped = static_cast<int64_t>(data.size());
+    return read;
+  }
+  const SideColumns side = side_columns(read.headers, m, data);
+  read.records.reserve(data.size());
+  RecordJoiner joiner(read.records);
+  for (const StatementRow& row : data) {
+    auto record = parse_statement_row(row, m);
     if (!record) {
       ++read.skipped;
       continue;
     }
-    for (const size_t column : more_fees) {
-      record->fee += magnitude(parse_amount_text(cell_of(rows[i], static_cast<int64_t>(column))));
-    }
-    if (from_and_to) {
-      const std::string_view from = cell_of(rows[i], static_cast<int64_t>(*from_column));
-      const std::string_view to = cell_of(rows[i], static_cast<int64_t>(*to_column));
-      if (!owner.empty()) {
-        const bool unclear = direction_sign(to_lower(cell_of(rows[i], m.direction))) == 0 &&
-                             !cell_of(rows[i], m.amount).starts_with('-');
-        if (unclear && from == owner && to != owner) {
-          record->kind = "expense";
-        } else if (unclear && to == owner && from != owner) {
-          record->kind = "income";
-        }
-      }
-      // The other party of the row is its payee.
-      const bool out = record->kind == "expense" || record->kind == "transfer_out";
-      const std::string_view other = out ? to : from;
-      if (!other.empty() && other != owner) record->payee = payee_of(other);
-    } else if (party_column) {
-      const std::string_view party = cell_of(rows[i], static_cast<int64_t>(*party_column));
-      if (!party.empty()) record->payee = payee_of(party);
-    }
-    const std::string_view receipt = cell_of(rows[i], m.reference);
-    if (receipt.empty()) {
-      const int count = ++seen[*record->reference];
-      if (count > 1) {
-        *record->reference += "-";
-        append_integer(*record->reference, count);
-      }
-    } else {
-      const bool charge = is_charge_row(cell_of(rows[i], m.details));
-      auto [it, fresh] = by_receipt.try_emplace(receipt, Receipt{records.size(), charge});
-      if (!fresh) {
-        ParsedSms& first = records[it->second.index];
-        if (charge && !it->second.charge) {
-          first.fee += record->amount;
-          continue;
-        }
-        if (!charge && it->second.charge) {
-          // The charge came first: the payment takes its place and its amount as the fee.
-          record->fee += first.amount;
-          first = std::move(*record);
-          it->second.charge = false;
-          continue;
-        }
-        // Two movements under one receipt: both are kept, the later apart.
-        const int count = ++receipt_count[receipt];
-        *record->reference += "-";
-        append_integer(*record->reference, count + 1);
-      }
-    }
-    records.push_back(std::move(*record));
+    add_side_columns(*record, row, m, side);
+    joiner.add(std::move(*record), cell_of(row, m.reference), cell_of(row, m.details));
   }
   return read;
 }

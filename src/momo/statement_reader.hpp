@@ -59,7 +59,7 @@ Json mapping_json(const Mapping& mapping);
 struct StatementRead {
   std::vector<std::string> headers;
   Mapping mapping;
-  std::vector<ParsedSms> records;  // in row order
+  std::vector<ParsedMovement> records;  // in row order
   int64_t skipped = 0;
 };
 
@@ -102,6 +102,6 @@ std::optional<size_t> find_header_row(const std::vector<StatementRow>& rows);
 std::vector<std::string> default_column_headers(size_t count);
 
 // One data row as a parsed record; nothing when its date does not read or its amount is 0.
-std::optional<ParsedSms> parse_statement_row(const StatementRow& row, const Mapping& mapping);
+std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const Mapping& mapping);
 
 }  // namespace tindo

@@ -215,12 +215,13 @@ Fields score_messages(const std::vector<json>& records) {
     field(f, "recognised").add(items.size() == 1, id);
     field(f, "money read").add(!items.empty(), id);
     field(f, "money read once").add(items.size() <= 1, id);
-    const ParsedSms* got = items.empty() ? nullptr : &items.front();
+    const ParsedMovement* got = items.empty() ? nullptr : &items.front();
     auto check = [&](const char* name, auto&& good) { field(f, name).add(got && good(), id); };
     check("provider", [&] { return got->provider == r["provider"].get<std::string>(); });
-    check("direction",
-          [&] { return direction_of(got->kind) == r["direction"].get<std::string>(); });
-    check("kind", [&] { return got->kind == r["kind"].get<std::string>(); });
+    check("direction", [&] {
+      return direction_of(import_kind_text(*got->kind)) == r["direction"].get<std::string>();
+    });
+    check("kind", [&] { return got->kind == read_import_kind(r["kind"].get<std::string>()); });
     check("amount", [&] { return got->amount == r["amount"].get<int64_t>(); });
     check("fee", [&] { return got->fee == r["fee"].get<int64_t>(); });
     check("balance", [&] { return got->balance == label_number(r["balance"]); });
@@ -395,9 +396,11 @@ class CorpusStatements : public BooksTest {
         }
         field(f, "rows read").add(got != nullptr, id);
         auto check = [&](const char* name, auto&& good) { field(f, name).add(got && good(), id); };
-        check("direction",
-              [&] { return direction_of(got->kind) == row["direction"].get<std::string>(); });
-        check("kind", [&] { return got->kind == row["kind"].get<std::string>(); });
+        check("direction", [&] {
+          return direction_of(import_kind_text(*got->kind)) == row["direction"].get<std::string>();
+        });
+        check("kind",
+              [&] { return got->kind == read_import_kind(row["kind"].get<std::string>()); });
         check("amount", [&] { return got->amount == row["amount"].get<int64_t>(); });
         check("fee", [&] { return got->fee == row["fee"].get<int64_t>(); });
         check("payee", [&] { return got->payee == row["payee"].get<std::string>(); });

@@ -8,10 +8,10 @@ namespace {
 
 class ImportMatchingTest : public MoneyTest {
  protected:
-  static ParsedSms sms(const char* kind, int64_t amount, const char* payee = "",
-                       const char* raw = "", const char* provider = "") {
-    ParsedSms s;
-    s.kind = kind;
+  static ParsedMovement sms(const char* kind, int64_t amount, const char* payee = "",
+                            const char* raw = "", const char* provider = "") {
+    ParsedMovement s;
+    s.kind = read_import_kind(kind);
     s.amount = amount;
     s.payee = payee;
     s.raw = raw;
@@ -43,7 +43,7 @@ class ImportMatchingTest : public MoneyTest {
     q.bind(2, total);
     q.exec();
   }
-  std::vector<ImportItem> match(std::vector<ParsedSms> list,
+  std::vector<ImportItem> match(std::vector<ParsedMovement> list,
                                 std::optional<int64_t> default_account = std::nullopt) {
     return match_import_items(db(), std::move(list), default_account);
   }
@@ -79,9 +79,9 @@ TEST_F(ImportMatchingTest, PayeeRulesComeBeforeHintsAndFlagSavedReferences) {
              .payee(" Kato ")
              .category(kRent)
              .reference("REF123456"));
-  ParsedSms known = sms("income", 700, "KATO");
+  ParsedMovement known = sms("income", 700, "KATO");
   known.reference = "REF123456";
-  ParsedSms fresh = sms("expense", 700, "Nobody");
+  ParsedMovement fresh = sms("expense", 700, "Nobody");
   fresh.category_hint = "Airtime";
   fresh.reference = "NEW1234567";
   auto items = match({known, fresh, sms("income", 900, "Someone")});
@@ -122,9 +122,9 @@ TEST_F(ImportMatchingTest, APastesRulesAndReferencesAreEachMessagesOwn) {
       {"", "", std::nullopt, "personal", false},
       {"O\"Brien", "QAB1CD2EF", std::nullopt, "personal", false},
   };
-  std::vector<ParsedSms> paste;
+  std::vector<ParsedMovement> paste;
   for (const Row& row : rows) {
-    ParsedSms s = sms("expense", 100, row.payee);
+    ParsedMovement s = sms("expense", 100, row.payee);
     if (*row.reference) s.reference = row.reference;
     paste.push_back(s);
   }
@@ -141,11 +141,11 @@ TEST_F(ImportMatchingTest, APastesRulesAndReferencesAreEachMessagesOwn) {
 // Two movements under one code: both are proposed, the later marked, as the books hold a
 // code once.
 TEST_F(ImportMatchingTest, ALaterMovementUnderAnEarlierCodeIsMarked) {
-  ParsedSms first = sms("income", 700, "Kato");
+  ParsedMovement first = sms("income", 700, "Kato");
   first.reference = "AB12CD34EF";
-  ParsedSms second = sms("income", 900, "Kato");
+  ParsedMovement second = sms("income", 900, "Kato");
   second.reference = "AB12CD34EF";
-  ParsedSms other = sms("income", 900, "Kato");
+  ParsedMovement other = sms("income", 900, "Kato");
   other.reference = "AB12CD34EG";
   const auto items = match({first, second, other});
   ASSERT_EQ(items.size(), 3u);

@@ -12,7 +12,7 @@ ImportItem sample_item() {
   ImportItem item;
   item.raw = "Received UGX 5,000 from Kato";
   item.provider = "MTN MoMo";
-  item.kind = "income";
+  item.kind = ImportKind::Income;
   item.amount = 5000;
   item.fee = 0;
   item.balance = 12000;
@@ -31,7 +31,7 @@ ImportItem sample_item() {
 TEST(ImportRecords, WritesEveryKeyInTheFixedOrder) {
   ImportItem bare;
   bare.raw = "x";
-  bare.kind = "expense";
+  bare.kind = ImportKind::Expense;
   bare.amount = 1;
   bare.date = "2026-12-01";
   bare.scope = "personal";

@@ -37,7 +37,7 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
     SCOPED_TRACE(text);
     const auto got = parse_momo_sms(kToday, text);
     ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->kind, kind);
+    EXPECT_EQ(got->kind, read_import_kind(kind));
     EXPECT_EQ(got->payee, payee);
   }
 }
@@ -91,7 +91,7 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
     SCOPED_TRACE(text);
     const auto got = parse_momo_sms(kToday, text);
     ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->kind, kind);
+    EXPECT_EQ(got->kind, read_import_kind(kind));
   }
 }
 

@@ -67,7 +67,7 @@ TEST(SmsParser, ReadsEachProviderAndKindOfMessage) {
     const auto got = parse_momo_sms(kToday, r.text);
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->provider, r.provider);
-    EXPECT_EQ(got->kind, r.kind);
+    EXPECT_EQ(got->kind, read_import_kind(r.kind));
     EXPECT_EQ(got->amount, r.amount);
     EXPECT_EQ(got->fee, r.fee);
     EXPECT_EQ(got->balance, r.balance);
@@ -111,7 +111,7 @@ TEST(SmsParser, KindAndConfidenceComeFromKeywordSubstrings) {
     SCOPED_TRACE(text);
     const auto got = parse_momo_sms(kToday, text);
     ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->kind, kind);
+    EXPECT_EQ(got->kind, read_import_kind(kind));
     EXPECT_EQ(got->confident, confident);
   }
 }

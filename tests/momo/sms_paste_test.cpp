@@ -43,7 +43,7 @@ TEST(SmsPaste, KeepsTheOrderAndDropsWhatDoesNotRead) {
   ASSERT_EQ(parsed.size(), 2u);
   EXPECT_EQ(parsed[0].amount, 1000);
   EXPECT_EQ(parsed[1].amount, 2000);
-  EXPECT_EQ(parsed[1].kind, "income");
+  EXPECT_EQ(parsed[1].kind, ImportKind::Income);
 }
 
 TEST(SmsPaste, TellsWhichMessagesGaveNothing) {

@@ -31,7 +31,7 @@ void check_readings(const std::vector<Expected>& table) {
     const auto got = parse_momo_sms(kToday, e.text);
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->provider, e.provider);
-    EXPECT_EQ(got->kind, e.kind);
+    EXPECT_EQ(got->kind, read_import_kind(e.kind));
     EXPECT_EQ(got->amount, e.amount);
     EXPECT_EQ(got->fee, e.fee);
     EXPECT_EQ(got->balance, e.balance);

@@ -126,7 +126,7 @@ TEST(StatementReader, ReadsAmountsDirectionsKindsAndHints) {
       continue;
     }
     ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->kind, c.kind);
+    EXPECT_EQ(got->kind, read_import_kind(c.kind));
     EXPECT_EQ(got->amount, c.amount);
     EXPECT_EQ(got->category_hint, c.hint);
     EXPECT_TRUE(got->confident);

@@ -10,15 +10,31 @@
     ['date', 'Date'], ['details', 'Details'], ['amount', 'Amount (+ in, - out)'], ['money_in', 'Money in'],
     ['money_out', 'Money out'], ['direction', 'In or out (CR/DR)'], ['fee', 'Fee'], ['reference', 'Transaction ID'],
   ];
-  const KIND_WORD = { expense: 'Spent', income: 'Received', transfer_out: 'Withdrew to cash', transfer_in: 'Deposited from cash' };
-  const ARRIVAL_WORD = { income: 'Money received', expense: 'Money sent', transfer_out: 'Cash withdrawn', transfer_in: 'Cash deposited' };
+  // The kinds of what was read, under the texts the back end sends and takes back: which way the
+  // money went, whether it moved to or from cash, the categories it takes, whether a match to money
+  // owed or an order can be shown for it, and its words in the list (`word`), on the arrival card
+  // (`arrival`) and in an unsure item's choice (`choice`). Money in comes first in each pair.
+  const KINDS = {
+    income: { inward: true, cash: false, categories: 'income', canMatch: true, word: 'Received', arrival: 'Money received', choice: 'Money in' },
+    expense: { inward: false, cash: false, categories: 'expense', canMatch: false, word: 'Spent', arrival: 'Money sent', choice: 'Money out' },
+    transfer_in: {
+      inward: true, cash: true, categories: 'expense', canMatch: false, word: 'Deposited from cash', arrival: 'Cash deposited', choice: 'Deposited from cash',
+    },
+    transfer_out: {
+      inward: false, cash: true, categories: 'expense', canMatch: false, word: 'Withdrew to cash', arrival: 'Cash withdrawn', choice: 'Withdrew to cash',
+    },
+  };
   const MONEY_WORDS_RE = /\b(sent|received|paid|payment|withdrawn|withdrew|withdrawal|deposited|deposit|credited|debited|bought|transferred|cash out|cashout)\b/i;
   const ADVERT_WORDS_RE = /\b(renew|offer|bonus|free|subscribe|promo|credit score|win|dial now|reply with)\b/i;
   // How each country's messages write its currency, the most usual first.
   const MESSAGE_CURRENCY = { UGX: ['UGX'], KES: ['Ksh', 'KES'], TZS: ['Tsh', 'TZS'], RWF: ['RWF'] };
-  // An unsure item's two directions within the kinds it could be: money in first.
-  const PLAIN_DIRECTIONS = [['income', 'Money in'], ['expense', 'Money out']];
-  const CASH_DIRECTIONS = [['transfer_in', 'Deposited from cash'], ['transfer_out', 'Withdrew to cash']];
+
+  // The row of KINDS a kind text names; nothing for any other text.
+  const kindOf = (kind) => (Object.prototype.hasOwnProperty.call(KINDS, kind) ? KINDS[kind] : null);
+  const isTransfer = (kind) => Boolean(kindOf(kind) && kindOf(kind).cash);
+  const isIn = (kind) => Boolean(kindOf(kind) && kindOf(kind).inward);
+  // A kind the table does not know takes the money-out categories.
+  const categoryKind = (kind) => (kindOf(kind) || KINDS.expense).categories;
 
   // Mobile Money accounts first, then the others, each in the start data's order.
   function momoAccountOptions() {
@@ -263,8 +279,6 @@
       !m.by_name && html` ${momoWord('Only the amount matches, so check the name.')}`}</span></label>`;
   }
 
-  const isTransfer = (kind) => kind === 'transfer_in' || kind === 'transfer_out';
-
   // The other side of a transfer, as its row says it.
   function transferTo(id) {
     const other = accById(id);
@@ -272,16 +286,17 @@
   }
 
   function categoryChoice(kind, chosen) {
-    const list = cats(kind === 'income' ? 'income' : 'expense');
+    const list = cats(categoryKind(kind));
     return html`<select class="p-cat"><option value="">— Category —</option>${
       list.map((c) => html`<option value="${c.id}"${c.id === chosen && html` selected`}>${c.name}</option>`)}</select>`;
   }
 
   // An item the reader is unsure of says neither way until the owner chooses, so it is never saved unseen.
+  // It may turn only within its own pair: in or out of the wallet, or to or from cash.
   function directionChoice(item) {
-    const pairs = isTransfer(item.kind) ? CASH_DIRECTIONS : PLAIN_DIRECTIONS;
+    const pairs = Object.entries(KINDS).filter(([, k]) => k.cash === isTransfer(item.kind));
     return html`<select class="p-kind" aria-label="In or out?"><option value="" selected>In or out?</option>${
-      pairs.map(([kind, label]) => html`<option value="${kind}">${label}</option>`)}</select>`;
+      pairs.map(([kind, k]) => html`<option value="${kind}">${k.choice}</option>`)}</select>`;
   }
 
   function parsedRow(item, i) {
@@ -296,7 +311,7 @@
     return html`<tr data-i="${i}" data-kind="${item.kind}"${isTransfer(item.kind) && html` data-to="${item.to_account_id}"`}>${[
       html`<td data-l="Save this one"><input type="checkbox" class="pick" aria-label="Save this one"${!item.duplicate && html` checked`}></td>`,
       html`<td data-l="Date"><input type="date" class="p-date" value="${item.date}"></td>`,
-      html`<td data-l="What"${full}>${item.confident ? momoWord(KIND_WORD[item.kind] || item.kind) : directionChoice(item)}${pill}`,
+      html`<td data-l="What"${full}>${item.confident ? momoWord(kindOf(item.kind) ? kindOf(item.kind).word : item.kind) : directionChoice(item)}${pill}`,
       html`<div class="raw" title="${item.raw}" data-no-translate>${item.raw}</div>${item.matched ? matchLine(item) : ''}</td>`,
       html`<td data-l="Who"${full}><input type="text" class="p-payee payee" value="${item.payee}"></td>`,
       html`<td data-l="Amount"><input type="text" class="p-amount num" data-money value="${plain(item.amount)}"></td>`,
@@ -372,7 +387,7 @@
     } else {
       const was = $('.p-cat', tr);
       const chosen = was && was.value ? Number(was.value) : null;
-      $('.cat-cell', tr).innerHTML = categoryChoice(kind, cats(kind).some((c) => c.id === chosen) ? chosen : null);
+      $('.cat-cell', tr).innerHTML = categoryChoice(kind, cats(categoryKind(kind)).some((c) => c.id === chosen) ? chosen : null);
     }
     tr.dataset.kind = kind;
   }
@@ -565,8 +580,6 @@
     if (found) showArrival();
   }
 
-  const isIn = (kind) => kind === 'income' || kind === 'transfer_in';
-
   function arrivalDir(item) {
     const inward = isIn(item.kind);
     return html`<span class="arr-dir ${inward ? 'in' : 'out'}">${icon(inward ? 'download' : 'upload')}</span>`;
@@ -587,7 +600,7 @@
 
   // Only an income's match can be shown, and only a shown match may be applied.
   function shownMatch(item) {
-    return item.kind === 'income' && item.matched ? item.matched : null;
+    return kindOf(item.kind) && kindOf(item.kind).canMatch && item.matched ? item.matched : null;
   }
 
   function showArrival() {
@@ -609,7 +622,7 @@
       const acc = accById(it.account_id);
       const inward = isIn(it.kind);
       const who = it.payee || (acc ? lineValue(acc.name) : null);
-      body = html`<div class="arr-head">${arrivalDir(it)}<div><span class="arr-kind">${ARRIVAL_WORD[it.kind] || 'New payment'}</span>${
+      body = html`<div class="arr-head">${arrivalDir(it)}<div><span class="arr-kind">${kindOf(it.kind) ? kindOf(it.kind).arrival : 'New payment'}</span>${
         html`<b class="arr-who">${who === null ? 'Mobile Money' : html`<span data-no-translate>${who}</span>`}</b></div>${close}</div>`}${[
         html`<div class="arr-amount ${inward ? 'in' : 'out'}">${inward ? '+' : '\u2212'}<span class="arr-cur" data-no-translate>${cur()}</span> `,
         html`<span class="arr-num">0</span></div>`,
@@ -626,7 +639,7 @@
         html`<div class="arr-totals">${inSum ? html`<div class="arr-box in"><span>In</span><b>+${fmt(inSum)}</b></div>` : ''}${
           outSum ? html`<div class="arr-box out"><span>Out</span><b>\u2212${fmt(outSum)}</b></div>` : ''}</div>`,
         rows.map((it, i) => html`<div class="arr-row" style="--i:${i}">${arrivalDir(it)}<span class="arr-row-who">${
-          it.payee ? html`<span data-no-translate>${it.payee}</span>` : ARRIVAL_WORD[it.kind] || 'Payment'}</span>${
+          it.payee ? html`<span data-no-translate>${it.payee}</span>` : kindOf(it.kind) ? kindOf(it.kind).arrival : 'Payment'}</span>${
           html`<b class="arr-row-amt ${isIn(it.kind) ? 'in' : 'out'}">${signed(it)}</b>`}${shownMatch(it) && arrivalMatch(it)}</div>`),
         items.length > 3 && html`<p class="arr-more">${counted(items.length - 3, 'and {n} more', 'and {n} more')}</p>`,
       ]}`;
