@@ -20,12 +20,12 @@ struct VoicePrerequisites {
 VoicePrerequisites hosted_voice_prerequisites(VaultState& app) {
   // Locked books answer as locked first, whatever the build offers.
   ensure_unlocked(app);
-  const std::optional<std::string> base = hosted_service_base_url();
+  const std::optional<std::string> base = hosted_service_base_url(app.env);
   if (!base) throw Error(kVoiceNeedsHostedText);
   HostedIdentity identity;
   with_books(app, [&](Db& db) {
-    if (!hosted_service_status(db).on) throw Error(kVoiceNeedsHostedText);
-    identity = installation_identity();
+    if (!hosted_service_status(db, app.env).on) throw Error(kVoiceNeedsHostedText);
+    identity = installation_identity(app.env);
     return Json();
   });
   return {*base, std::move(identity)};
