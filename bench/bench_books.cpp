@@ -13,6 +13,7 @@ namespace tindo {
 std::unique_ptr<AppState> memory_books(int transactions) {
   Clock::set_local_now(kBenchNow);
   auto state = std::make_unique<AppState>();
+  state->env = read_env();
   state->db = open_memory_database();
   init_books(*state->db);
   generate_books(*state->db, transactions);
@@ -29,7 +30,7 @@ BooksInFolder::BooksInFolder(int transactions) {
   const BooksImage image = serialize_books(*books);
   write_data_file(folder / "tindo.db", image.bytes());
   books.reset();
-  app = open_app_state(folder / "tindo.db");
+  app = open_app_state(folder / "tindo.db", read_env());
 }
 
 BooksInFolder::~BooksInFolder() {

@@ -19,8 +19,8 @@ namespace {
 // Plain books of 100,000 transactions in a temporary folder; made once.
 struct SyncBooks : BooksInFolder {
   SyncBooks() : BooksInFolder(100000) {
-    setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
-    setenv("TINDO_WIFI_ADDRESS", "127.0.0.1", 1);
+    app->env.xdg_cache_home = (folder / "cache").string();
+    app->env.wifi_address = "127.0.0.1";
   }
 };
 

@@ -145,8 +145,8 @@ Json save_advisor_settings(Db& db, const std::string& base_url, const std::strin
   return advisor_settings_reply(db);
 }
 
-std::vector<std::string> list_advisor_models(const AdvisorSettings& settings) {
-  const std::string text = advisor_http_call(settings, "models", std::nullopt);
+std::vector<std::string> list_advisor_models(const Env& env, const AdvisorSettings& settings) {
+  const std::string text = advisor_http_call(env, settings, "models", std::nullopt);
   const JsonValue reply = JsonValue::parse(text, nullptr, false);
   if (reply.is_discarded()) {
     throw Error("This service did not send a list of models. Type the model name instead.");
@@ -188,8 +188,8 @@ std::vector<std::string> list_advisor_models(const AdvisorSettings& settings) {
   return names;
 }
 
-std::string test_advisor(const AdvisorSettings& settings) {
-  (void)ask_own_model(settings, JsonValue::object(),
+std::string test_advisor(const Env& env, const AdvisorSettings& settings) {
+  (void)ask_own_model(env, settings, JsonValue::object(),
                       {ChatMessage{"user", "Reply with the single word OK."}});
   return "It works. " + settings.model + " answered.";
 }

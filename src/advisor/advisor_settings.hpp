@@ -42,8 +42,8 @@ Json save_advisor_settings(Db& db, const std::string& base_url, const std::strin
                            const std::optional<std::string>& api_key);
 
 // The names the service lists, sorted, without repeats. Throws Error.
-std::vector<std::string> list_advisor_models(const AdvisorSettings& settings);
+std::vector<std::string> list_advisor_models(const Env& env, const AdvisorSettings& settings);
 // "It works. {model} answered." Throws Error with the chat client's sentences.
-std::string test_advisor(const AdvisorSettings& settings);
+std::string test_advisor(const Env& env, const AdvisorSettings& settings);
 
 }  // namespace tindo

@@ -91,8 +91,8 @@ std::string ask_advisor(VaultState& vault_state, const std::vector<ChatMessage>&
   ensure_unlocked(vault_state);
   AskContext context;
   with_books(vault_state, [&](Db& db) {
-    context.status = hosted_service_status(db);
-    if (context.status.on) context.identity = installation_identity();
+    context.status = hosted_service_status(db, vault_state.env);
+    if (context.status.on) context.identity = installation_identity(vault_state.env);
     context.settings = load_advisor_settings(db);
     context.snapshot = build_advisor_snapshot(db, today);
     return Json();
@@ -100,10 +100,10 @@ std::string ask_advisor(VaultState& vault_state, const std::vector<ChatMessage>&
 
   if (!context.identity) {
     if (file) throw Error("Attaching files needs Velmora's Ask Tindo service.");
-    return ask_own_model(context.settings, context.snapshot, messages);
+    return ask_own_model(vault_state.env, context.settings, context.snapshot, messages);
   }
 
-  const std::optional<std::string> base = hosted_service_base_url();
+  const std::optional<std::string> base = hosted_service_base_url(vault_state.env);
   if (!base) throw Error(kHostedOffText);
   if (!has_owner_question(messages)) throw Error(kTypeAQuestionText);
   const size_t from = messages.size() > kTurnsSent ? messages.size() - kTurnsSent : 0;

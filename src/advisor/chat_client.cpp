@@ -137,15 +137,12 @@ std::string mask_key(std::string text, const std::optional<std::string>& key) {
   return text;
 }
 
-std::chrono::milliseconds advisor_time_limit() {
-  static const std::chrono::milliseconds kLimit = [] {
-    if (const char* v = std::getenv("TINDO_ADVISOR_TIME_LIMIT_MS")) {
-      const long ms = std::strtol(v, nullptr, 10);
-      if (ms > 0) return std::chrono::milliseconds(ms);
-    }
-    return std::chrono::milliseconds(std::chrono::seconds(180));
-  }();
-  return kLimit;
+std::chrono::milliseconds advisor_time_limit(const Env& env) {
+  if (env.advisor_time_limit_ms) {
+    const long ms = std::strtol(env.advisor_time_limit_ms->c_str(), nullptr, 10);
+    if (ms > 0) return std::chrono::milliseconds(ms);
+  }
+  return std::chrono::milliseconds(std::chrono::seconds(180));
 }
 
 void set_authorization_header(HttpRequest& request, const std::string& value) {
@@ -155,8 +152,8 @@ void set_authorization_header(HttpRequest& request, const std::string& value) {
   request.headers.emplace_back("Authorization", value);
 }
 
-std::string advisor_http_call(const AdvisorSettings& settings, const std::string& path,
-                              const std::optional<JsonValue>& body) {
+std::string advisor_http_call(const Env& env, const AdvisorSettings& settings,
+                              const std::string& path, const std::optional<JsonValue>& body) {
   std::string base = trim(settings.base_url);
   while (!base.empty() && base.back() == '/') base.pop_back();
   HttpRequest request;
@@ -168,7 +165,7 @@ std::string advisor_http_call(const AdvisorSettings& settings, const std::string
     request.body = compact(*body);
   }
   const HttpClient client({.connect = std::chrono::seconds(10),
-                           .whole_call = advisor_time_limit(),
+                           .whole_call = advisor_time_limit(env),
                            .max_body = kMaxReplyBody});
   HttpResponse response;
   try {
@@ -225,8 +222,8 @@ std::optional<std::string> chat_reply_text(const JsonValue& reply) {
   return text;
 }
 
-std::string ask_own_model(const AdvisorSettings& settings, const JsonValue& snapshot,
-                          const std::vector<ChatMessage>& conversation) {
+std::string ask_own_model(const Env& env, const AdvisorSettings& settings,
+                          const JsonValue& snapshot, const std::vector<ChatMessage>& conversation) {
   const bool has_question = std::any_of(conversation.begin(), conversation.end(), [](auto& m) {
     return m.role != "assistant" && !is_blank(m.content);
   });
@@ -252,7 +249,7 @@ std::string ask_own_model(const AdvisorSettings& settings, const JsonValue& snap
                           {"model", settings.model},
                           {"stream", false},
                           {"temperature", 0.4}};
-  const std::string reply_text = advisor_http_call(settings, "chat/completions", body);
+  const std::string reply_text = advisor_http_call(env, settings, "chat/completions", body);
   const JsonValue reply = JsonValue::parse(reply_text, nullptr, false);
   if (reply.is_discarded()) {
     throw Error(

@@ -45,8 +45,8 @@ std::optional<std::string> normalize_hosted_base_url(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<std::string> hosted_service_base_url() {
-  return normalize_hosted_base_url(hosted_url_setting());
+std::optional<std::string> hosted_service_base_url(const Env& env) {
+  return normalize_hosted_base_url(hosted_url_setting(env));
 }
 
 int64_t read_meta_number(Db& db, const std::string& key) {
@@ -61,9 +61,9 @@ int64_t read_meta_number(Db& db, const std::string& key) {
   return number;
 }
 
-AskServiceStatus hosted_service_status(Db& db) {
+AskServiceStatus hosted_service_status(Db& db, const Env& env) {
   AskServiceStatus status;
-  status.available = hosted_service_base_url().has_value();
+  status.available = hosted_service_base_url(env).has_value();
   status.used = read_meta_number(db, meta::kHostedUsed.name);
   status.limit = read_meta_number(db, meta::kHostedLimit.name);
   status.on = status.available && get_meta(db, meta::kAdvisorMode) != "own";
@@ -124,10 +124,10 @@ JsonValue hosted_reply(const std::string& base, const std::string& path, const J
               std::to_string(response.status) + "). Try again later.");
 }
 
-HostedIdentity installation_identity() {
+HostedIdentity installation_identity(const Env& env) {
   static std::mutex file_mutex;  // two first questions at once make one identity
   std::lock_guard lock(file_mutex);
-  const auto path = data_folder() / kDeviceFile;
+  const auto path = data_folder(env) / kDeviceFile;
   if (auto stored = read_file(path)) {
     const std::string id = trim(*stored);
     if (is_device_id(id)) return {id, ""};

@@ -35,13 +35,13 @@ constexpr char kHostedOffText[] =
 // The cleaned address, or nothing when it is neither https nor http to the loopback host.
 std::optional<std::string> normalize_hosted_base_url(const std::string& text);
 // The hosted service's base address from the build setting (TINDO_HOSTED_URL), or nothing.
-std::optional<std::string> hosted_service_base_url();
+std::optional<std::string> hosted_service_base_url(const Env& env);
 
 // A setting read as a signed decimal number; 0 when absent or not such a number.
 // Throws SQLite::Exception.
 int64_t read_meta_number(Db& db, const std::string& key);
 // Call with the database mutex held. Throws SQLite::Exception.
-AskServiceStatus hosted_service_status(Db& db);
+AskServiceStatus hosted_service_status(Db& db, const Env& env);
 // Call with the database mutex held. Throws SQLite::Exception.
 void store_hosted_usage(Db& db, int64_t used, int64_t limit);
 
@@ -59,7 +59,7 @@ JsonValue hosted_reply(const std::string& base, const std::string& path, const J
 // This installation's identity: a random device id made on first use and kept in a file of
 // the application data folder (0600), never in the books. Throws Error when the file cannot
 // be read or written.
-HostedIdentity installation_identity();
+HostedIdentity installation_identity(const Env& env);
 
 // A JSON number as a signed 64-bit integer; 0 for anything else (missing, 3.5, too large).
 int64_t json_integer_or_zero(const JsonValue& object, const char* key);

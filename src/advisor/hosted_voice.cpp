@@ -20,12 +20,12 @@ struct VoicePrerequisites {
 VoicePrerequisites hosted_voice_prerequisites(VaultState& vault_state) {
   // Locked books answer as locked first, whatever the build offers.
   ensure_unlocked(vault_state);
-  const std::optional<std::string> base = hosted_service_base_url();
+  const std::optional<std::string> base = hosted_service_base_url(vault_state.env);
   if (!base) throw Error(kVoiceNeedsHostedText);
   HostedIdentity identity;
   with_books(vault_state, [&](Db& db) {
-    if (!hosted_service_status(db).on) throw Error(kVoiceNeedsHostedText);
-    identity = installation_identity();
+    if (!hosted_service_status(db, vault_state.env).on) throw Error(kVoiceNeedsHostedText);
+    identity = installation_identity(vault_state.env);
     return Json();
   });
   return {*base, std::move(identity)};

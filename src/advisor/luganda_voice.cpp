@@ -1,7 +1,5 @@
 #include "advisor/luganda_voice.hpp"
 
-#include <cstdlib>
-
 #include "advisor/hosted.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
@@ -35,13 +33,9 @@ struct SunbirdReply {
   std::string body;
 };
 
-// The public address, or TINDO_SUNBIRD_URL when it is set (read once).
-std::string default_sunbird_url() {
-  static const std::string kUrl = [] {
-    const char* v = std::getenv("TINDO_SUNBIRD_URL");
-    return std::string(v != nullptr && *v != '\0' ? v : kPublicSunbirdUrl);
-  }();
-  return kUrl;
+// The public address, or TINDO_SUNBIRD_URL when it is set.
+std::string default_sunbird_url(const Env& env) {
+  return env.sunbird_url && !env.sunbird_url->empty() ? *env.sunbird_url : kPublicSunbirdUrl;
 }
 
 SunbirdSettings sunbird_settings(VaultState& vault_state) {
@@ -54,7 +48,7 @@ SunbirdSettings sunbird_settings(VaultState& vault_state) {
     }
     settings.token = *token;
     const std::optional<std::string> base = get_meta(db, meta::kSunbirdBaseUrl);
-    settings.base_url = base && !base->empty() ? *base : default_sunbird_url();
+    settings.base_url = base && !base->empty() ? *base : default_sunbird_url(vault_state.env);
     return Json();
   });
   return settings;

@@ -92,7 +92,7 @@ std::string read_with_hosted_service(VaultState& vault_state, const std::string&
   HostedIdentity identity;
   with_books(vault_state, [&](Db& db) {
     if (!receipt_ai_enabled(db)) throw Error(kSwitchedOffText);
-    identity = installation_identity();
+    identity = installation_identity(vault_state.env);
     return Json();
   });
   check_receipt_image(image);
@@ -110,7 +110,7 @@ std::string read_with_own_service(VaultState& vault_state, const std::string& im
   AdvisorSettings settings;
   std::string currency;
   with_books(vault_state, [&](Db& db) {
-    if (!load_receipt_settings(db).enabled) throw Error(kSwitchedOffText);
+    if (!load_receipt_settings(db, vault_state.env).enabled) throw Error(kSwitchedOffText);
     settings = load_advisor_settings(db);
     currency = load_locale(db).currency;
     return Json();
@@ -127,8 +127,8 @@ std::string read_with_own_service(VaultState& vault_state, const std::string& im
       {"messages", JsonValue::array({{{"content", content}, {"role", "user"}}})},
       {"model", settings.model},
       {"temperature", 0}};
-  const JsonValue reply =
-      JsonValue::parse(advisor_http_call(settings, "chat/completions", body), nullptr, false);
+  const JsonValue reply = JsonValue::parse(
+      advisor_http_call(vault_state.env, settings, "chat/completions", body), nullptr, false);
   if (reply.is_discarded()) throw Error("The AI sent an answer Tindo could not read.");
   std::optional<std::string> answer = chat_reply_text(reply);
   if (!answer) throw Error("The AI sent an empty answer. Try again.");
@@ -158,8 +158,8 @@ Json receipt_settings_json(const ReceiptSettings& s) {
 
 bool receipt_ai_enabled(Db& db) { return get_meta_flag(db, meta::kReceiptAi, false); }
 
-ReceiptSettings load_receipt_settings(Db& db) {
-  if (hosted_service_base_url()) return {receipt_ai_enabled(db), kHostedName, ""};
+ReceiptSettings load_receipt_settings(Db& db, const Env& env) {
+  if (hosted_service_base_url(env)) return {receipt_ai_enabled(db), kHostedName, ""};
   const AdvisorSettings advisor = load_advisor_settings(db);
   return {receipt_ai_enabled(db), host_part(advisor.base_url), advisor.model};
 }
@@ -220,9 +220,9 @@ ParsedReceipt parse_receipt_reply(const std::string& answer, const std::string& 
 
 ReceiptDraft read_receipt_with_ai(VaultState& vault_state, const std::string& image,
                                   const std::string& today) {
-  const std::optional<std::string> base = hosted_service_base_url();
-  const std::string answer = base ? read_with_hosted_service(vault_state, *base, image)
-                                  : read_with_own_service(vault_state, image);
+  const std::optional<std::string> base = hosted_service_base_url(vault_state.env);
+  const std::string answer =
+      base ? read_with_hosted_service(vault_state, *base, image) : read_with_own_service(vault_state, image);
   ParsedReceipt parsed = parse_receipt_reply(answer, today);
   set_category(vault_state, parsed);
   return parsed.draft;

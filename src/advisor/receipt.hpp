@@ -30,7 +30,7 @@ Json receipt_settings_json(const ReceiptSettings& settings);
 
 // Throws SQLite::Exception.
 bool receipt_ai_enabled(Db& db);
-ReceiptSettings load_receipt_settings(Db& db);
+ReceiptSettings load_receipt_settings(Db& db, const Env& env);
 
 // Throws Error("That file is not a picture.") or the too-big sentence.
 void check_receipt_image(const std::string& image);

@@ -48,11 +48,13 @@ Json cmd_chat_delete(Call& c, const ChatDeleteArgs& a) {
   return nullptr;
 }
 
-Json cmd_ask_service(Call& c) { return ask_service_status_json(hosted_service_status(c.db())); }
+Json cmd_ask_service(Call& c) {
+  return ask_service_status_json(hosted_service_status(c.db(), c.app.env));
+}
 Json cmd_set_ask_service(Call& c, const OnArgs& a) {
-  if (a.on && !hosted_service_base_url()) throw Error(kHostedOffText);
+  if (a.on && !hosted_service_base_url(c.app.env)) throw Error(kHostedOffText);
   set_meta(c.db(), meta::kAdvisorMode, a.on ? "velmora" : "own");
-  return ask_service_status_json(hosted_service_status(c.db()));
+  return ask_service_status_json(hosted_service_status(c.db(), c.app.env));
 }
 
 struct AdvisorAddressArgs {
@@ -83,10 +85,10 @@ AdvisorSettings typed_settings(Call& c, const std::string& base_url, const std::
   return settings;
 }
 Json cmd_list_advisor_models(Call& c, const ListAdvisorModelsArgs& a) {
-  return list_advisor_models(typed_settings(c, a.base_url, "", a.api_key));
+  return list_advisor_models(c.app.env, typed_settings(c, a.base_url, "", a.api_key));
 }
 Json cmd_test_advisor(Call& c, const AdvisorAddressArgs& a) {
-  return test_advisor(typed_settings(c, a.base_url, a.model, a.api_key));
+  return test_advisor(c.app.env, typed_settings(c, a.base_url, a.model, a.api_key));
 }
 
 struct ReadReceiptArgs {
@@ -102,10 +104,12 @@ struct SaveReceiptSettingsArgs {
 Json cmd_read_receipt(Call& c, const ReadReceiptArgs& a) {
   return receipt_draft_json(read_receipt_with_ai(c.app, a.image, today()));
 }
-Json cmd_receipt_settings(Call& c) { return receipt_settings_json(load_receipt_settings(c.db())); }
+Json cmd_receipt_settings(Call& c) {
+  return receipt_settings_json(load_receipt_settings(c.db(), c.app.env));
+}
 Json cmd_save_receipt_settings(Call& c, const SaveReceiptSettingsArgs& a) {
   set_meta_flag(c.db(), meta::kReceiptAi, a.enabled);
-  return receipt_settings_json(load_receipt_settings(c.db()));
+  return receipt_settings_json(load_receipt_settings(c.db(), c.app.env));
 }
 
 struct SpeechTextArgs {

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+
 #include "base/build_settings.hpp"
 #include "base/files.hpp"
 #include "books/books_file.hpp"
@@ -12,15 +14,16 @@
 
 namespace tindo {
 
-std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path) {
+std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path, Env env) {
   auto state = std::make_unique<AppState>();
   state->db_path = db_path;
-  remove_left_over_copy();
-  remove_left_restore_uploads();
+  state->env = std::move(env);
+  remove_left_over_copy(state->env);
+  remove_left_restore_uploads(state->env);
   // A safety copy a kill cut short lies hidden beside the books: it goes before anything
   // reads that folder.
   remove_ended_writes(db_path.parent_path());
-  state->sync.updater_configured = updater_configured();
+  state->sync.updater_configured = updater_configured(state->env);
   const std::string head = read_file_head(db_path, 8);
   if (has_protected_magic(head)) {
     state->db = open_memory_database();

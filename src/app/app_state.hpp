@@ -16,9 +16,10 @@ struct AppState : VaultState {
   Desktop* desktop = nullptr;  // Not owned; outlives the state.
 };
 
-// Opens the books at `db_path` as the program's start does: a file that begins with a
-// protected magic starts locked and protected with an empty in-memory database; anything
-// else is opened (or created) as plain books. Throws with SQLite's message.
-std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path);
+// Opens the books at `db_path` as the program's start does, in the environment `env` (read
+// once, at start): a file that begins with a protected magic starts locked and protected with
+// an empty in-memory database; anything else is opened (or created) as plain books. Throws
+// with SQLite's message.
+std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path, Env env);
 
 }  // namespace tindo

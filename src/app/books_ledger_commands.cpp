@@ -50,7 +50,7 @@ Json cmd_export_csv(Call& c, const DestArgs& a) {
     text = export_transactions_csv(db);
     return Json(nullptr);
   });
-  return save_to_destination(a.dest, csv_file_name(), text);
+  return save_to_destination(c.app.env, a.dest, csv_file_name(), text);
 }
 
 struct SaveAccountArgs {

@@ -51,7 +51,8 @@ Json cmd_save_business_report(Call& c, const DestArgs& a) {
     pdf = business_report_pdf(build_business_report(db, today_date()));
     return Json();
   });
-  return save_to_destination(a.dest, "Tindo-business-report-" + file_stamp() + ".pdf", pdf);
+  return save_to_destination(c.app.env, a.dest, "Tindo-business-report-" + file_stamp() + ".pdf",
+                             pdf);
 }
 
 Json cmd_tax_guide(Call& c) { return tax_guide_json(tax_guide(c.db(), today_date())); }

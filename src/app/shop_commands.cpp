@@ -129,7 +129,7 @@ Json cmd_save_invoice_pdf(Call& c, const SaveInvoicePdfArgs& a) {
     bytes = invoice_pdf(invoice);
     return Json();
   });
-  return save_to_destination(a.dest, name, bytes);
+  return save_to_destination(c.app.env, a.dest, name, bytes);
 }
 
 // Touches no books: the link goes to the desktop's opener as one argument.

@@ -48,18 +48,18 @@ Json cmd_drive_restore(Call& c, const DriveRestoreArgs& a) {
   return nullptr;
 }
 
-Json cmd_update_check(Call& c) { return update_info_json(update_check(c.app.sync)); }
+Json cmd_update_check(Call& c) { return update_info_json(update_check(c.app.sync, c.app.env)); }
 
 Json cmd_update_configured(Call& c) { return c.app.sync.updater_configured; }
 
 Json cmd_update_install(Call& c) {
-  update_install(c.app.sync);
+  update_install(c.app.sync, c.app.env);
   return nullptr;
 }
 
 Json cmd_drive_set_auto(Call& c, const OnArgs& a) {
   set_meta_flag(c.db(), meta::kDriveAuto, a.on);
-  return drive_status_json(read_drive_status(c.db()));
+  return drive_status_json(read_drive_status(c.db(), c.app.env));
 }
 
 struct DriveSetPasswordArgs {
@@ -68,10 +68,10 @@ struct DriveSetPasswordArgs {
 };
 
 Json cmd_drive_set_password(Call& c, const DriveSetPasswordArgs& a) {
-  return drive_status_json(set_backup_password(c.db(), a.password));
+  return drive_status_json(set_backup_password(c.db(), c.app.env, a.password));
 }
 
-Json cmd_drive_status(Call& c) { return drive_status_json(read_drive_status(c.db())); }
+Json cmd_drive_status(Call& c) { return drive_status_json(read_drive_status(c.db(), c.app.env)); }
 
 struct WifiFetchArgs {
   std::string address;
@@ -88,8 +88,8 @@ Json cmd_wifi_fetch_cancel(Call& c) {
   return nullptr;
 }
 
-Json cmd_wifi_my_address(Call&) {
-  const auto address = local_wifi_address();
+Json cmd_wifi_my_address(Call& c) {
+  const auto address = local_wifi_address(c.app.env);
   return address ? Json(*address) : Json(nullptr);
 }
 

@@ -94,8 +94,8 @@ struct RestoreUploadStartArgs {
   void map(ArgMap& m) { m("size", size); }
 };
 
-Json cmd_restore_upload_start(Call&, const RestoreUploadStartArgs& a) {
-  return restore_upload_start(a.size);
+Json cmd_restore_upload_start(Call& c, const RestoreUploadStartArgs& a) {
+  return restore_upload_start(c.app.env, a.size);
 }
 
 struct RestoreUploadPieceArgs {

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -48,10 +47,9 @@ void install_sqlite_clock() {
 
 }  // namespace
 
-void Clock::init_from_environment() {
+void Clock::init(const Env& env) {
   install_sqlite_clock();
-  const char* now = std::getenv("TINDO_NOW");
-  if (now != nullptr && *now != '\0') set_local_now(now);
+  if (env.now && !env.now->empty()) set_local_now(*env.now);
 }
 
 void Clock::set_local_now(const std::string& local) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/dates.hpp"
+#include "base/env.hpp"
 
 namespace tindo {
 
@@ -12,9 +13,9 @@ namespace tindo {
 // names a local date-time ("YYYY-MM-DD HH:MM:SS") for tests.
 class Clock {
  public:
-  // Reads TINDO_NOW and installs the SQLite time source that follows this clock.
-  // Call once at start, before any database is opened.
-  static void init_from_environment();
+  // Takes TINDO_NOW from `env` and installs the SQLite time source that follows this clock.
+  // Call once at start, before any database is opened. Throws as set_local_now does.
+  static void init(const Env& env);
 
   // Moves the clock so that the local time now reads `local` ("YYYY-MM-DD HH:MM:SS").
   // Throws Error when the text is not such a time.

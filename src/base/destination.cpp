@@ -102,9 +102,9 @@ std::filesystem::path user_file_path(const std::string& destination) {
   return path;
 }
 
-std::filesystem::path checked_destination(const std::filesystem::path& path) {
+std::filesystem::path checked_destination(const Env& env, const std::filesystem::path& path) {
   std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::weakly_canonical(data_folder(), ec);
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(data_folder(env), ec);
   if (ec) throw Error(system_message(ec.value()));
   const std::filesystem::path resolved =
       std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
@@ -115,7 +115,7 @@ std::filesystem::path checked_destination(const std::filesystem::path& path) {
   return path;
 }
 
-std::filesystem::path chosen_destination(const std::string& destination) {
+std::filesystem::path chosen_destination(const Env& env, const std::string& destination) {
   const std::filesystem::path path = user_file_path(destination);
   // A bare name would land wherever the program happened to start.
   if (!path.is_absolute()) {
@@ -123,7 +123,7 @@ std::filesystem::path chosen_destination(const std::string& destination) {
                 " does not say which folder.");
   }
   // A device, a FIFO or a folder (or a link to one) is never replaced by the saved file.
-  checked_destination(path);
+  checked_destination(env, path);
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     throw Error("Choose a file to save to: " + path_text(path) + " is not a file.");
@@ -131,22 +131,22 @@ std::filesystem::path chosen_destination(const std::string& destination) {
   return path;
 }
 
-std::filesystem::path write_downloads_file(const std::string& name,
+std::filesystem::path write_downloads_file(const Env& env, const std::string& name,
                                            const std::function<void(FileSink&)>& fill) {
-  return write_new_file(checked_destination(downloads_folder() / name), 0600, fill);
+  return write_new_file(checked_destination(env, downloads_folder(env) / name), 0600, fill);
 }
 
-void write_to_user_path(const std::string& destination, std::string_view bytes) {
-  write_file_replacing(chosen_destination(destination), bytes, FileMode::OwnerChosen);
+void write_to_user_path(const Env& env, const std::string& destination, std::string_view bytes) {
+  write_file_replacing(chosen_destination(env, destination), bytes, FileMode::OwnerChosen);
 }
 
-std::string save_to_destination(const std::optional<std::string>& destination,
+std::string save_to_destination(const Env& env, const std::optional<std::string>& destination,
                                 const std::string& default_name, std::string_view bytes) {
   if (destination) {
-    write_to_user_path(*destination, bytes);
+    write_to_user_path(env, *destination, bytes);
     return *destination;
   }
-  const std::filesystem::path path = checked_destination(downloads_folder() / default_name);
+  const std::filesystem::path path = checked_destination(env, downloads_folder(env) / default_name);
   write_file_replacing(path, bytes, FileMode::Private);
   return path_text(path);
 }

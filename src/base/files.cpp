@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "base/error.hpp"
@@ -31,14 +30,13 @@ fs::path numbered_name(const fs::path& wanted, int n) {
 
 constexpr int kMaxFreeNameTries = 1000;
 
-fs::path home_folder() {
-  const char* home = std::getenv("HOME");
-  return home != nullptr && *home != '\0' ? fs::path(home) : fs::path("/tmp");
+fs::path home_folder(const Env& env) {
+  return env.home && !env.home->empty() ? fs::path(*env.home) : fs::path("/tmp");
 }
 
-fs::path from_env(const char* name, const fs::path& fallback) {
-  const char* value = std::getenv(name);
-  if (value != nullptr && *value == '/') return fs::path(value);
+// A folder variable counts only when it names an absolute path.
+fs::path from_env(const std::optional<std::string>& value, const fs::path& fallback) {
+  if (value && value->starts_with('/')) return fs::path(*value);
   return fallback;
 }
 
@@ -85,24 +83,24 @@ void make_private_folder(const fs::path& folder) {
   ::chmod(folder.c_str(), 0700);
 }
 
-fs::path data_folder_path() {
-  return from_env("XDG_DATA_HOME", home_folder() / ".local" / "share") / kAppIdentifier;
+fs::path data_folder_path(const Env& env) {
+  return from_env(env.xdg_data_home, home_folder(env) / ".local" / "share") / kAppIdentifier;
 }
 
-fs::path data_folder() {
-  fs::path folder = data_folder_path();
+fs::path data_folder(const Env& env) {
+  fs::path folder = data_folder_path(env);
   make_private_folder(folder);
   return folder;
 }
 
-fs::path cache_folder() {
-  fs::path folder = from_env("XDG_CACHE_HOME", home_folder() / ".cache") / kAppIdentifier;
+fs::path cache_folder(const Env& env) {
+  fs::path folder = from_env(env.xdg_cache_home, home_folder(env) / ".cache") / kAppIdentifier;
   make_private_folder(folder);
   return folder;
 }
 
-fs::path downloads_folder() {
-  fs::path folder = from_env("XDG_DOWNLOAD_DIR", home_folder() / "Downloads");
+fs::path downloads_folder(const Env& env) {
+  fs::path folder = from_env(env.xdg_download_dir, home_folder(env) / "Downloads");
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) throw Error(system_message(ec.value()));

@@ -10,14 +10,20 @@
 #include <utility>
 #include <vector>
 
+#include "base/env.hpp"
+
 namespace tindo {
 
 // The folders the program keeps its files in (XDG folders in place of the desktop's known
-// folders). Environment variables are read when called, so tests can point them elsewhere.
-std::filesystem::path data_folder();       // $XDG_DATA_HOME/<app id>, created 0700
-std::filesystem::path data_folder_path();  // the same, not created
-std::filesystem::path cache_folder();      // $XDG_CACHE_HOME/<app id>, created 0700
-std::filesystem::path downloads_folder();  // $XDG_DOWNLOAD_DIR or ~/Downloads, created when missing
+// folders), as `env` names them; tests point them elsewhere with an Env of their own.
+// $XDG_DATA_HOME/<app id> (default ~/.local/share/<app id>), created 0700.
+std::filesystem::path data_folder(const Env& env);
+// The same, not created.
+std::filesystem::path data_folder_path(const Env& env);
+// $XDG_CACHE_HOME/<app id> (default ~/.cache/<app id>), created 0700.
+std::filesystem::path cache_folder(const Env& env);
+// $XDG_DOWNLOAD_DIR or ~/Downloads, created when missing.
+std::filesystem::path downloads_folder(const Env& env);
 
 constexpr char kAppIdentifier[] = "com.velmorasoftware.tindo";
 

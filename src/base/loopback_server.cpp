@@ -335,11 +335,11 @@ class LoopbackServer::Connections : public httplib::TaskQueue {
   std::thread poller_;
 };
 
-LoopbackServer::LoopbackServer(Limits limits) : limits_(std::move(limits)) {
+LoopbackServer::LoopbackServer(Limits limits, const Env& env) : limits_(std::move(limits)) {
   // Tests that hold hundreds of idle connections open set a head deadline longer than they
   // run, so what they check never depends on how fast the machine is.
-  if (const char* text = std::getenv("TINDO_HEAD_DEADLINE_MS"); text != nullptr) {
-    if (const long long ms = std::strtoll(text, nullptr, 10); ms > 0) {
+  if (env.head_deadline_ms) {
+    if (const long long ms = std::strtoll(env.head_deadline_ms->c_str(), nullptr, 10); ms > 0) {
       limits_.head_deadline = std::chrono::milliseconds(ms);
     }
   }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "base/env.hpp"
+
 namespace tindo {
 
 // cpp-httplib's server for 127.0.0.1 on which no connection holds a worker thread before its
@@ -28,7 +30,9 @@ class LoopbackServer : public httplib::Server {
     std::string late_head_reply = {};
   };
 
-  explicit LoopbackServer(Limits limits);
+  // TINDO_HEAD_DEADLINE_MS in `env`, a number of milliseconds above 0, replaces
+  // `limits.head_deadline`.
+  LoopbackServer(Limits limits, const Env& env);
   ~LoopbackServer() override;
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;

@@ -68,7 +68,7 @@ void Bridge::invoke(const std::string& name, const std::string& args_json,
       // A question still waiting behind others when its time limit runs out is answered
       // then and never sent; whichever comes first, the limit or a free thread, answers it.
       auto answered = std::make_shared<std::atomic<bool>>(false);
-      auto cancel_limit = pools_.timers.post_after(advisor_time_limit(), [answered, done] {
+      auto cancel_limit = pools_.timers.post_after(advisor_time_limit(app_.env), [answered, done] {
         if (!answered->exchange(true)) done(Answered{Reply{false, nullptr, kWaitedTooLongText}});
       });
       pool.post([answered, cancel_limit, run = std::move(run), done = std::move(done)] {

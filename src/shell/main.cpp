@@ -1,13 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/app_state.hpp"
 #include "base/clock.hpp"
+#include "base/env.hpp"
 #include "base/files.hpp"
 #include "books/books_file.hpp"
 #include "shell/books_lock.hpp"
@@ -44,10 +45,7 @@ bool parse_options(int argc, char** argv, Options& options) {
 }
 
 // Test hook: the window checks itself and quits (see WindowMode::Smoke).
-bool smoke_requested() {
-  const char* value = std::getenv("TINDO_SMOKE");
-  return value != nullptr && std::strcmp(value, "1") == 0;
-}
+bool smoke_requested(const tindo::Env& env) { return env.smoke == "1"; }
 
 }  // namespace
 
@@ -57,14 +55,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tindo [--serve [--port N]]\n");
     return 2;
   }
-  const auto mode = options.automation  ? tindo::WindowMode::Automation
-                    : smoke_requested() ? tindo::WindowMode::Smoke
-                                        : tindo::WindowMode::Normal;
+  // The one reading of the environment: everything below is handed what it needs from it.
+  tindo::Env env = tindo::read_env();
+  const auto mode = options.automation     ? tindo::WindowMode::Automation
+                    : smoke_requested(env) ? tindo::WindowMode::Smoke
+                                           : tindo::WindowMode::Normal;
   std::optional<tindo::BooksLock> books_lock;
   std::unique_ptr<tindo::AppState> app;
   try {
-    tindo::Clock::init_from_environment();
-    const auto folder = tindo::data_folder_path();
+    tindo::Clock::init(env);
+    const auto folder = tindo::data_folder_path(env);
     // Held until the process ends: two programs saving the same books lose each other's work.
     books_lock = tindo::BooksLock::take(folder);
     if (!books_lock) {
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     }
     const auto db_path = folder / "tindo.db";
     tindo::refuse_linked_books_file(db_path);
-    app = tindo::open_app_state(db_path);
+    app = tindo::open_app_state(db_path, std::move(env));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
     return 1;
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   if (options.serve) {
     tindo::DesktopLines desktop;
     app->desktop = &desktop;
-    return tindo::run_serve_mode(bridge, options.port);
+    return tindo::run_serve_mode(bridge, options.port, app->env);
   }
   return tindo::run_window(*app, mode, bridge);
 }

@@ -97,12 +97,12 @@ void forbid(httplib::Response& res) {
 
 }  // namespace
 
-int run_serve_mode(Bridge& bridge, int port) {
+int run_serve_mode(Bridge& bridge, int port, const Env& env) {
   SerialQueue main_queue;
   bridge.run_sync_on([&](std::function<void()> job) { main_queue.post(std::move(job)); });
   const std::string key = hex_encode(random_bytes(16));
 
-  LoopbackServer server(serve_limits());
+  LoopbackServer server(serve_limits(), env);
   server.set_tcp_nodelay(true);
   server.set_payload_max_length(kMaxBodyBytes);
   int bound_port = 0;

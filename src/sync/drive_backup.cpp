@@ -192,15 +192,16 @@ std::string drive_upload_body(VaultState& vault_state, const std::string& passwo
   return body;
 }
 
-std::string google_access_token(const std::string& token_url, const std::string& refresh_token) {
+std::string google_access_token(const Env& env, const std::string& token_url,
+                                const std::string& refresh_token) {
   std::vector<std::pair<std::string, std::string>> pairs;
   if (refresh_token.size() > 7 && refresh_token.starts_with("android:")) {
     pairs = {{"client_id", kGoogleAppClientId},
              {"refresh_token", refresh_token.substr(8)},
              {"grant_type", "refresh_token"}};
   } else {
-    pairs = {{"client_id", google_client_id()},
-             {"client_secret", google_client_secret()},
+    pairs = {{"client_id", google_client_id(env)},
+             {"client_secret", google_client_secret(env)},
              {"refresh_token", refresh_token},
              {"grant_type", "refresh_token"}};
   }
@@ -280,10 +281,11 @@ std::string run_drive_backup(VaultState& vault_state, SyncState& sync) {
   const BackupKeys keys = read_backup_keys(vault_state);
   const std::string file_name = "Tindo-backup-" + file_stamp() + ".tindo";
   try {
-    const GoogleEndpoints endpoints = google_endpoints();
+    const GoogleEndpoints endpoints = google_endpoints(vault_state.env);
     // Checked before anything leaves: the password rule holds for a stored password too.
     check_backup_password(keys.password);
-    const std::string access_token = google_access_token(endpoints.token, keys.refresh_token);
+    const std::string access_token =
+        google_access_token(vault_state.env, endpoints.token, keys.refresh_token);
     const std::string folder_id = ensure_backup_folder(endpoints, access_token);
     std::string body = drive_upload_body(vault_state, keys.password, file_name, folder_id);
     (void)upload(endpoints, access_token, std::move(body));
@@ -310,7 +312,7 @@ bool drive_auto_backup(VaultState& vault_state, SyncState& sync) {
     bool due = false;
     with_books(vault_state, [&](Db& db) {
       const std::string now = local_time_text("%Y-%m-%d %H:%M:%S");
-      const DriveStatus status = read_drive_status(db);
+      const DriveStatus status = read_drive_status(db, vault_state.env);
       due = status.connected && status.has_password && status.auto_backup &&
             backup_due(status.last_backup, now);
       return Json();

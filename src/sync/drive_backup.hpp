@@ -53,7 +53,8 @@ bool drive_auto_backup(VaultState& vault_state, SyncState& sync);
 
 // A fresh access token for the refresh token. Throws post_form's texts or
 // kGoogleUnreadableText.
-std::string google_access_token(const std::string& token_url, const std::string& refresh_token);
+std::string google_access_token(const Env& env, const std::string& token_url,
+                                const std::string& refresh_token);
 
 // GET with the access token; the JSON of a 200 reply. Throws Google's texts, and
 // `too_long_text` for a reply over the body limit.

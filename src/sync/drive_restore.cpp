@@ -51,7 +51,7 @@ void keep_drive_keys(VaultState& vault_state, const std::string& refresh_token,
                      const std::string& password) {
   with_books(vault_state, [&](Db& db) {
     store_refresh_token(db, refresh_token);
-    (void)set_backup_password(db, password);
+    (void)set_backup_password(db, vault_state.env, password);
     return Json();
   });
 }
@@ -71,8 +71,8 @@ std::string read_refresh_token(VaultState& vault_state) {
 
 std::vector<DriveBackup> drive_list(VaultState& vault_state) {
   const std::string refresh_token = read_refresh_token(vault_state);
-  const GoogleEndpoints endpoints = google_endpoints();
-  const std::string access_token = google_access_token(endpoints.token, refresh_token);
+  const GoogleEndpoints endpoints = google_endpoints(vault_state.env);
+  const std::string access_token = google_access_token(vault_state.env, endpoints.token, refresh_token);
   const std::string folder_id = ensure_backup_folder(endpoints, access_token);
   return list_drive_backups(endpoints, access_token, folder_id);
 }
@@ -93,10 +93,10 @@ Json drive_backups_json(const std::vector<DriveBackup>& backups) {
 void restore_from_drive(VaultState& vault_state, SyncState& sync, const std::string& id,
                         const std::string& password) {
   const std::string refresh_token = read_refresh_token(vault_state);
-  const GoogleEndpoints endpoints = google_endpoints();
+  const GoogleEndpoints endpoints = google_endpoints(vault_state.env);
   if (!is_drive_id(id)) throw Error(kNotFoundText);
   std::lock_guard one_at_a_time(sync.drive_restore_mutex);
-  const std::string access_token = google_access_token(endpoints.token, refresh_token);
+  const std::string access_token = google_access_token(vault_state.env, endpoints.token, refresh_token);
   // Opened in memory and swapped in from there: the decrypted books are never written
   // anywhere but into the books themselves.
   replace_books_with_copy(vault_state,
@@ -123,7 +123,7 @@ DriveStatus drive_disconnect(VaultState& vault_state) {
     if (token.size() >= 8 && token.starts_with("android:")) token.erase(0, 8);
     HttpRequest request;
     request.method = "POST";
-    request.url = google_revoke_url(google_endpoints());
+    request.url = google_revoke_url(google_endpoints(vault_state.env));
     request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
     request.body = form_body({{"token", token}});
     try {
@@ -139,7 +139,7 @@ DriveStatus drive_disconnect(VaultState& vault_state) {
                               meta::kDriveLastBackup, meta::kDriveLastError}) {
       set_meta(db, key, "");
     }
-    status = read_drive_status(db);
+    status = read_drive_status(db, vault_state.env);
     return Json();
   });
   return status;

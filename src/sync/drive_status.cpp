@@ -8,14 +8,14 @@
 
 namespace tindo {
 
-DriveStatus read_drive_status(Db& db) {
+DriveStatus read_drive_status(Db& db, const Env& env) {
   const auto token = get_meta(db, meta::kDriveRefreshToken);
   const auto password = get_meta(db, meta::kDriveBackupPassword);
   const auto last_backup = get_meta(db, meta::kDriveLastBackup);
   const auto last_error = get_meta(db, meta::kDriveLastError);
   DriveStatus status;
   // A build without Google's client id cannot sign in.
-  status.available = !google_client_id().empty();
+  status.available = !google_client_id(env).empty();
   status.connected = token && !token->empty();
   status.has_password = password && !password->empty();
   status.auto_backup = get_meta_flag(db, meta::kDriveAuto, true);
@@ -24,10 +24,10 @@ DriveStatus read_drive_status(Db& db) {
   return status;
 }
 
-DriveStatus set_backup_password(Db& db, const std::string& password) {
+DriveStatus set_backup_password(Db& db, const Env& env, const std::string& password) {
   check_backup_password(password);
   set_meta(db, meta::kDriveBackupPassword, password);
-  return read_drive_status(db);
+  return read_drive_status(db, env);
 }
 
 void store_refresh_token(Db& db, const std::string& token) {

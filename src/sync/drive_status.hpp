@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/db.hpp"
+#include "base/env.hpp"
 #include "base/json.hpp"
 
 namespace tindo {
@@ -17,12 +18,12 @@ struct DriveStatus {
   std::string last_error;
 };
 
-// Throws SQLite::Exception.
-DriveStatus read_drive_status(Db& db);
+// Drive is available when `env` gives a desktop client. Throws SQLite::Exception.
+DriveStatus read_drive_status(Db& db, const Env& env);
 
 // Checks and stores the Drive backup password; answers the new status.
 // Throws Error("Use a password of at least 6 letters or numbers") (nothing stored) or SQLite's.
-DriveStatus set_backup_password(Db& db, const std::string& password);
+DriveStatus set_backup_password(Db& db, const Env& env, const std::string& password);
 
 // drive_refresh_token := token, then drive_last_error := "". Throws SQLite::Exception.
 void store_refresh_token(Db& db, const std::string& token);

@@ -1,7 +1,6 @@
 #include "sync/google_http.hpp"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -13,9 +12,9 @@
 namespace tindo {
 namespace {
 
-std::string endpoint(const char* variable, const char* fallback) {
-  const char* value = std::getenv(variable);
-  return value != nullptr && *value != '\0' ? value : fallback;
+// A variable that is set and not empty replaces the whole base address.
+std::string endpoint(const std::optional<std::string>& value, const char* fallback) {
+  return value && !value->empty() ? *value : fallback;
 }
 
 const std::string* string_member(const JsonValue& object, const char* name) {
@@ -27,11 +26,11 @@ const std::string* string_member(const JsonValue& object, const char* name) {
 
 }  // namespace
 
-GoogleEndpoints google_endpoints() {
-  return {endpoint("TINDO_GOOGLE_AUTH_URL", "https://accounts.google.com/o/oauth2/v2/auth"),
-          endpoint("TINDO_GOOGLE_TOKEN_URL", "https://oauth2.googleapis.com/token"),
-          endpoint("TINDO_GOOGLE_API_URL", "https://www.googleapis.com/drive/v3"),
-          endpoint("TINDO_GOOGLE_UPLOAD_URL", "https://www.googleapis.com/upload/drive/v3")};
+GoogleEndpoints google_endpoints(const Env& env) {
+  return {endpoint(env.google_auth_url, "https://accounts.google.com/o/oauth2/v2/auth"),
+          endpoint(env.google_token_url, "https://oauth2.googleapis.com/token"),
+          endpoint(env.google_api_url, "https://www.googleapis.com/drive/v3"),
+          endpoint(env.google_upload_url, "https://www.googleapis.com/upload/drive/v3")};
 }
 
 std::string google_revoke_url(const GoogleEndpoints& endpoints) {
@@ -41,8 +40,8 @@ std::string google_revoke_url(const GoogleEndpoints& endpoints) {
   return token.substr(0, path) + "/revoke";
 }
 
-std::string google_client_id() { return google_client_id_setting(); }
-std::string google_client_secret() { return google_client_secret_setting(); }
+std::string google_client_id(const Env& env) { return google_client_id_setting(env); }
+std::string google_client_secret(const Env& env) { return google_client_secret_setting(env); }
 
 HttpClient google_agent(size_t max_body) {
   HttpLimits limits;

@@ -5,27 +5,28 @@
 #include <utility>
 #include <vector>
 
+#include "base/env.hpp"
 #include "base/http_client.hpp"
 #include "base/json.hpp"
 
 namespace tindo {
 
-// Google's four bases, without a trailing slash; each TINDO_GOOGLE_*_URL replaces one.
+// Google's four bases, without a trailing slash; each TINDO_GOOGLE_*_URL in `env` replaces one.
 struct GoogleEndpoints {
   std::string auth;    // the OAuth 2.0 authorization endpoint
   std::string token;   // the OAuth 2.0 token endpoint
   std::string api;     // Drive v3
   std::string upload;  // Drive v3 uploads
 };
-GoogleEndpoints google_endpoints();
+GoogleEndpoints google_endpoints(const Env& env);
 
 // The token endpoint's host with the path "/revoke".
 std::string google_revoke_url(const GoogleEndpoints& endpoints);
 
 // The desktop OAuth client (build settings, empty by default) and the app client, which is
 // empty in this build and has no secret.
-std::string google_client_id();
-std::string google_client_secret();
+std::string google_client_id(const Env& env);
+std::string google_client_secret(const Env& env);
 constexpr char kGoogleAppClientId[] = "";
 
 constexpr char kGoogleUnreadableText[] = "Google sent an answer Tindo could not read";

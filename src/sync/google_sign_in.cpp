@@ -99,8 +99,8 @@ bool is_redirect(std::string_view target, std::string_view expected_state) {
 // of its outcome; every other request (an icon, a forged redirect) gets 404.
 class RedirectListener {
  public:
-  RedirectListener(SyncState& sync, std::string expected_state)
-      : sync_(sync), expected_state_(std::move(expected_state)) {
+  RedirectListener(SyncState& sync, std::string expected_state, const Env& env)
+      : sync_(sync), expected_state_(std::move(expected_state)), server_(limits(), env) {
     // No port shared with another program.
     server_.set_socket_options([](socket_t) {});
     server_.set_payload_max_length(kRequestBodyMax);
@@ -177,7 +177,7 @@ class RedirectListener {
 
   SyncState& sync_;
   const std::string expected_state_;
-  LoopbackServer server_{limits()};
+  LoopbackServer server_;
   int port_ = 0;
   std::atomic<bool> over_{false};
   std::thread thread_;
@@ -185,22 +185,23 @@ class RedirectListener {
 };
 
 // Google's sign-in page for this sign-in, with the PKCE challenge of `verifier`.
-std::string authorization_url(const GoogleEndpoints& endpoints, const std::string& redirect_uri,
-                              const std::string& state, const std::string& verifier) {
+std::string authorization_url(const Env& env, const GoogleEndpoints& endpoints,
+                              const std::string& redirect_uri, const std::string& state,
+                              const std::string& verifier) {
   const Digest challenge_hash = sha256(as_bytes(verifier));
   const std::string challenge =
       base64url_encode(std::vector<uint8_t>(challenge_hash.begin(), challenge_hash.end()));
-  return endpoints.auth + "?client_id=" + percent_encode(google_client_id()) +
+  return endpoints.auth + "?client_id=" + percent_encode(google_client_id(env)) +
          "&redirect_uri=" + percent_encode(redirect_uri) +
          "&response_type=code&scope=" + percent_encode(kScope) + "&state=" + percent_encode(state) +
          "&code_challenge=" + challenge +
          "&code_challenge_method=S256&access_type=offline&prompt=consent";
 }
 
-std::string exchange_code(const GoogleEndpoints& endpoints, const std::string& code,
+std::string exchange_code(const Env& env, const GoogleEndpoints& endpoints, const std::string& code,
                           const std::string& verifier, const std::string& redirect_uri) {
-  const std::string body = form_body({{"client_id", google_client_id()},
-                                      {"client_secret", google_client_secret()},
+  const std::string body = form_body({{"client_id", google_client_id(env)},
+                                      {"client_secret", google_client_secret(env)},
                                       {"code", code},
                                       {"code_verifier", verifier},
                                       {"grant_type", "authorization_code"},
@@ -265,16 +266,16 @@ std::string parse_redirect_request(std::string_view target, std::string_view exp
 
 DriveStatus drive_connect(VaultState& vault_state, SyncState& sync, Desktop* desktop) {
   ensure_unlocked(vault_state);
-  const GoogleEndpoints endpoints = google_endpoints();
+  const GoogleEndpoints endpoints = google_endpoints(vault_state.env);
   const std::string state = random_base64url();
   const std::string verifier = random_base64url();
   std::string redirect_uri;
   std::string target;
   {
     // The listener ends as soon as the redirect came: no later request reaches it.
-    RedirectListener listener(sync, state);
+    RedirectListener listener(sync, state, vault_state.env);
     redirect_uri = "http://127.0.0.1:" + std::to_string(listener.port());
-    const std::string url = authorization_url(endpoints, redirect_uri, state, verifier);
+    const std::string url = authorization_url(vault_state.env, endpoints, redirect_uri, state, verifier);
     if (desktop == nullptr) throw Error("There is no browser to open");
     uint64_t cancels = 0;
     {
@@ -285,12 +286,12 @@ DriveStatus drive_connect(VaultState& vault_state, SyncState& sync, Desktop* des
     target = listener.wait(cancels);
   }
   const std::string code = parse_redirect_request(target, state);
-  const std::string token = exchange_code(endpoints, code, verifier, redirect_uri);
+  const std::string token = exchange_code(vault_state.env, endpoints, code, verifier, redirect_uri);
   ensure_unlocked(vault_state);
   DriveStatus status;
   with_books(vault_state, [&](Db& db) {
     store_refresh_token(db, token);
-    status = read_drive_status(db);
+    status = read_drive_status(db, vault_state.env);
     return Json();
   });
   return status;

@@ -102,8 +102,8 @@ std::string install_error_message(const std::string& text) {
 }
 
 // The updater's public key: 64 hexadecimal characters.
-std::vector<uint8_t> update_public_key() {
-  const auto key = hex_decode(trim(update_public_key_setting()));
+std::vector<uint8_t> update_public_key(const Env& env) {
+  const auto key = hex_decode(trim(update_public_key_setting(env)));
   if (!key || key->size() != 32) throw Error("The update signing key is not valid");
   return *key;
 }
@@ -116,11 +116,11 @@ HttpClient update_client(size_t max_body) {
 }
 
 // Creates the updater and checks the feed: the offered release, or nothing.
-std::optional<UpdateRelease> check_feed() {
+std::optional<UpdateRelease> check_feed(const Env& env) {
   try {
-    (void)update_public_key();
+    (void)update_public_key(env);
     HttpRequest request;
-    request.url = update_endpoint_setting();
+    request.url = update_endpoint_setting(env);
     const HttpResponse response = update_client(kMaxFeed).send(request);
     if (response.status != 200) {
       throw Error("The update feed answered " + std::to_string(response.status));
@@ -221,12 +221,12 @@ std::optional<UpdateRelease> read_update_feed(const std::string& body, const std
   return release;
 }
 
-UpdateInfo update_check(const SyncState& sync) {
+UpdateInfo update_check(const SyncState& sync, const Env& env) {
   UpdateInfo info;
   info.current = kAppVersion;
   info.configured = sync.updater_configured;
   if (!sync.updater_configured) return info;
-  if (auto release = check_feed()) {
+  if (auto release = check_feed(env)) {
     info.version = release->version;
     info.notes = release->notes;
   }
@@ -253,9 +253,9 @@ void replace_program_file(const std::string& program, const std::vector<uint8_t>
                        FileMode::Program);
 }
 
-void update_install(const SyncState& sync) {
+void update_install(const SyncState& sync, const Env& env) {
   if (!sync.updater_configured) throw Error(kStoreText);
-  const auto release = check_feed();
+  const auto release = check_feed(env);
   if (!release) throw Error(kUpToDateText);
   std::string program;
   try {
@@ -270,7 +270,7 @@ void update_install(const SyncState& sync) {
     // Nothing is written where it could run until the signature holds for the version that
     // made it "newer" together with these exact bytes: a feed cannot relabel an older
     // signed release.
-    if (!ed25519_verify(update_public_key(), release->signature,
+    if (!ed25519_verify(update_public_key(env), release->signature,
                         as_bytes(update_manifest(release->version, bytes)))) {
       throw Error("The update's signature does not match");
     }

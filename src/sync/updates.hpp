@@ -36,7 +36,7 @@ bool is_newer_version(const std::string& candidate, const std::string& current);
 std::optional<UpdateRelease> read_update_feed(const std::string& body, const std::string& current);
 
 // The body of `update_check`. Throws "Could not check for updates. …(…)".
-UpdateInfo update_check(const SyncState& sync);
+UpdateInfo update_check(const SyncState& sync, const Env& env);
 
 Json update_info_json(const UpdateInfo& info);
 
@@ -50,7 +50,7 @@ std::string update_manifest(const std::string& version, const std::vector<uint8_
 // to run once this call's reply has gone out (take_pending_restart). Throws "This copy of Tindo is
 // updated by the store", the check's text, "Tindo is already up to date" or "The update could not
 // be installed. Nothing was changed. (…)".
-void update_install(const SyncState& sync);
+void update_install(const SyncState& sync, const Env& env);
 
 // The program file a successful `update_install` on this thread left to start once its reply
 // was sent; taken once. Whoever runs a command takes it on the same thread right after the

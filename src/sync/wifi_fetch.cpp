@@ -159,10 +159,10 @@ void wifi_use_copy(VaultState& vault_state, SyncState& sync) {
   relock_after_replace(vault_state);
 }
 
-void remove_left_over_copy() {
+void remove_left_over_copy(const Env& env) {
   // Earlier versions kept a received copy, decrypted, in the cache folder.
   std::error_code error;
-  std::filesystem::remove(cache_folder() / kIncomingCopyName, error);
+  std::filesystem::remove(cache_folder(env) / kIncomingCopyName, error);
 }
 
 }  // namespace tindo

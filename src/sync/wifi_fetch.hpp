@@ -62,6 +62,6 @@ void wifi_fetch_cancel(SyncState& sync);
 void wifi_use_copy(VaultState& vault_state, SyncState& sync);
 
 // Removes a received copy an earlier version left decrypted in the cache folder.
-void remove_left_over_copy();
+void remove_left_over_copy(const Env& env);
 
 }  // namespace tindo

@@ -345,12 +345,12 @@ Json offer_status_json(const WifiOffer& offer) {
   return out;
 }
 
-std::optional<std::string> local_wifi_address() {
-  if (const char* fixed = std::getenv("TINDO_WIFI_ADDRESS")) return std::string(fixed);
+std::optional<std::string> local_wifi_address(const Env& env) {
+  if (env.wifi_address) return *env.wifi_address;
   return probe_local_address();
 }
 
-WifiOffer start_offer_server(SyncState& sync, std::vector<uint8_t> payload,
+WifiOffer start_offer_server(SyncState& sync, const Env& env, std::vector<uint8_t> payload,
                              const std::string& code) {
   stop_offer(sync);
   const std::shared_ptr<OfferNetwork> network = offer_network(sync);
@@ -359,7 +359,7 @@ WifiOffer start_offer_server(SyncState& sync, std::vector<uint8_t> payload,
   std::error_code error;
   const uint16_t port = server->acceptor.local_endpoint(error).port();
   if (error) throw Error(system_message(error.value()));
-  const auto local = local_wifi_address();
+  const auto local = local_wifi_address(env);
   if (!local) throw Error(kNoNetworkText);
 
   server->started = sync.now();
@@ -396,10 +396,9 @@ WifiOffer wifi_offer_start(VaultState& vault_state, SyncState& sync) {
   // from memory, so no plain copy of them is ever written.
   const CopySealer sealer = prepare_copy_seal(code);
   std::vector<uint8_t> payload;
-  with_books_image(vault_state, [&](std::span<const uint8_t> image) {
-    payload = seal_copy_with(sealer, image);
-  });
-  return start_offer_server(sync, std::move(payload), code);
+  with_books_image(
+      vault_state, [&](std::span<const uint8_t> image) { payload = seal_copy_with(sealer, image); });
+  return start_offer_server(sync, vault_state.env, std::move(payload), code);
 }
 
 std::optional<WifiOffer> offer_status(SyncState& sync) {

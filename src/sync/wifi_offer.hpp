@@ -44,7 +44,7 @@ WifiOffer wifi_offer_start(VaultState& vault_state, SyncState& sync);
 // Records the offer in place of any running one, which ends. Safe from any thread: of two
 // starts at once, the one recorded last is the offer, and the other's server ends too.
 // Throws as wifi_offer_start does.
-WifiOffer start_offer_server(SyncState& sync, std::vector<uint8_t> payload,
+WifiOffer start_offer_server(SyncState& sync, const Env& env, std::vector<uint8_t> payload,
                              const std::string& code);
 
 // The recorded offer, or nothing.
@@ -54,7 +54,7 @@ std::optional<WifiOffer> offer_status(SyncState& sync);
 // thread, and sends under way finish.
 void stop_offer(SyncState& sync);
 
-// This device's local IPv4 address (TINDO_WIFI_ADDRESS as it is when set), or nothing.
-std::optional<std::string> local_wifi_address();
+// This device's local IPv4 address (TINDO_WIFI_ADDRESS in `env` as it is when set), or nothing.
+std::optional<std::string> local_wifi_address(const Env& env);
 
 }  // namespace tindo

@@ -148,21 +148,21 @@ std::string make_backup(VaultState& vault_state, const std::optional<std::string
     const LockedBackupKey key = new_locked_backup_key(*password);
     const auto header = locked_backup_header(key);
     const std::optional<std::filesystem::path> target =
-        dest ? std::optional(chosen_destination(*dest)) : std::nullopt;
+        dest ? std::optional(chosen_destination(vault_state.env, *dest)) : std::nullopt;
     std::lock_guard db_lock(vault_state.db_mutex);
     const BooksImage image = serialize_books(*vault_state.db);
     const auto seal = [&](FileSink& sink) {
       sink.write(header);
       write_sealed(sink, key.key, key.nonce, {}, image.bytes(), kCouldNotLockBackupText);
     };
-    if (!target) return path_text(write_downloads_file(name + ".tindo", seal));
+    if (!target) return path_text(write_downloads_file(vault_state.env, name + ".tindo", seal));
     write_through_temporary(*target, std::nullopt, creation_mode(FileMode::OwnerChosen), seal);
     return *dest;
   }
   // VACUUM INTO fills the empty temporary and keeps its mode.
   const auto copy = [&](FileSink& sink) { vacuum_into(vault_state, sink.name()); };
-  if (!dest) return path_text(write_downloads_file(name + ".db", copy));
-  write_through_temporary(chosen_destination(*dest), std::nullopt,
+  if (!dest) return path_text(write_downloads_file(vault_state.env, name + ".db", copy));
+  write_through_temporary(chosen_destination(vault_state.env, *dest), std::nullopt,
                           creation_mode(FileMode::OwnerChosen), copy);
   return *dest;
 }

@@ -18,8 +18,8 @@ bool is_continuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
-std::optional<Key32> support_public_key() {
-  const auto bytes = decode_hex(support_public_key_setting());
+std::optional<Key32> support_public_key(const Env& env) {
+  const auto bytes = decode_hex(support_public_key_setting(env));
   if (!bytes || bytes->size() != 32) return std::nullopt;
   Key32 key{};
   std::memcpy(key.data(), bytes->data(), key.size());

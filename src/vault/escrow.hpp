@@ -13,9 +13,9 @@ namespace tindo {
 constexpr char kEscrowLabel[] = "TINDO-ESCROW-v01";
 constexpr size_t kEscrowIdentitySize = 64;
 
-// The support public key: TINDO_SUPPORT_PUBLIC_KEY when set, otherwise the build's.
+// The support public key: TINDO_SUPPORT_PUBLIC_KEY in `env` when set, otherwise the build's.
 // Nothing when that text does not decode to exactly 32 bytes (support is then off).
-std::optional<Key32> support_public_key();
+std::optional<Key32> support_public_key(const Env& env);
 
 // "business name | business phone", both trimmed; the empty text when the profile
 // cannot be read.

@@ -31,7 +31,7 @@ Json lock_status(VaultState& state) {
   out["has_pin"] = is_protected ? true : read_pin_state(state);
   out["locked"] = state.locked.load();
   out["protected"] = is_protected;
-  out["support"] = support_public_key().has_value();
+  out["support"] = support_public_key(state.env).has_value();
   return out;
 }
 

@@ -47,9 +47,9 @@ bool asks_for_password(std::string_view text) {
 
 }  // namespace
 
-void remove_left_restore_uploads() {
+void remove_left_restore_uploads(const Env& env) {
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(cache_folder(), ec)) {
+  for (const auto& entry : std::filesystem::directory_iterator(cache_folder(env), ec)) {
     const std::string name = entry.path().filename().string();
     if (name.starts_with(kUploadPrefix) && name.ends_with(kUploadSuffix)) {
       std::error_code ignored;
@@ -61,8 +61,8 @@ void remove_left_restore_uploads() {
 namespace {
 
 // A private file of a name no one could guess, created here and nowhere else.
-std::filesystem::path fresh_upload_file(const std::string& id) {
-  const std::filesystem::path path = cache_folder() / (kUploadPrefix + id + kUploadSuffix);
+std::filesystem::path fresh_upload_file(const Env& env, const std::string& id) {
+  const std::filesystem::path path = cache_folder(env) / (kUploadPrefix + id + kUploadSuffix);
   const UniqueFd file(
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
   if (!file.valid()) throw Error(system_message(errno));
@@ -83,14 +83,14 @@ Upload& open_upload(const std::string& id) {
 
 }  // namespace
 
-std::string restore_upload_start(int64_t size) {
+std::string restore_upload_start(const Env& env, int64_t size) {
   if (size <= 0 || static_cast<uint64_t>(size) > kMaxRestoreBytes) throw Error(kNotBackupText);
   std::lock_guard lock(upload_mutex);
   drop_locked();
-  remove_left_restore_uploads();
+  remove_left_restore_uploads(env);
   Upload fresh;
   fresh.id = hex_encode(random_bytes(16));
-  fresh.file = fresh_upload_file(fresh.id);
+  fresh.file = fresh_upload_file(env, fresh.id);
   fresh.size = size;
   upload = std::move(fresh);
   return upload->id;

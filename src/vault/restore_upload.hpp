@@ -19,7 +19,7 @@ constexpr uint64_t kMaxRestorePieceBytes = uint64_t{4} << 20;
 // Starts an upload of `size` bytes (at most kMaxRestoreBytes, else "That file is not a Tindo
 // backup") and answers its id. An upload still open, and any file an earlier run left, is
 // dropped first.
-std::string restore_upload_start(int64_t size);
+std::string restore_upload_start(const Env& env, int64_t size);
 
 // Appends the base64 `data` at `offset` of upload `id`. Pieces come in order; a piece that is out
 // of order, too large or past the size announced stops the upload with a sentence.
@@ -36,6 +36,6 @@ void restore_upload_cancel(const std::string& id);
 
 // Removes the files of uploads that an earlier run left (it ended before they finished);
 // called at start.
-void remove_left_restore_uploads();
+void remove_left_restore_uploads(const Env& env);
 
 }  // namespace tindo

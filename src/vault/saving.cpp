@@ -52,7 +52,7 @@ void write_books_file(VaultState& state, std::span<const uint8_t> bytes) {
 
 void save_open_books(VaultState& state, Vault& vault, Db& db) {
   try {
-    seal_support_escrow(vault, escrow_identity_text(db), support_public_key());
+    seal_support_escrow(vault, escrow_identity_text(db), support_public_key(state.env));
     save_books_file(state, vault, db);
     vault.save_pending = false;
   } catch (...) {

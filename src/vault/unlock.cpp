@@ -151,7 +151,7 @@ std::pair<Vault, std::string> new_vault(const VaultState& vault_state, const std
   vault.pin_slot = make_key_slot(vault.data_key, pin, vault.memory_cost_kib, vault.passes);
   vault.recovery_slot =
       make_key_slot(vault.data_key, normalize_code(code), vault.memory_cost_kib, vault.passes);
-  seal_support_escrow(vault, "", support_public_key());
+  seal_support_escrow(vault, "", support_public_key(vault_state.env));
   return {vault, std::move(code)};
 }
 
@@ -255,7 +255,7 @@ std::optional<std::string> unlock_with_support(VaultState& vault_state, const st
   // New keys throughout: the old PIN, recovery code and escrow all stop working.
   auto [vault, recovery_code] = new_vault(vault_state, new_pin);
   EraseOnExit erase_new_key(vault.data_key);
-  seal_support_escrow(vault, escrow_identity_text(target), support_public_key());
+  seal_support_escrow(vault, escrow_identity_text(target), support_public_key(vault_state.env));
   reset_pin_meta(target, new_pin);
   if (already_open) {
     // The open books already carry the new PIN rows, so their keys must match them.

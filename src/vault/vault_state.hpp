@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "base/db.hpp"
+#include "base/env.hpp"
 
 namespace tindo {
 
@@ -86,6 +87,9 @@ class BooksConnection {
 // with either.
 struct VaultState {
   std::filesystem::path db_path;
+  // The environment as the program's start read it. Set before the state is shared;
+  // read-only afterwards.
+  Env env;
 
   std::mutex db_mutex;
   BooksConnection db;  // Guarded by db_mutex; replaced, never the mutex.

@@ -102,7 +102,7 @@ class FullDisk : public testing::BooksTest {
   }
   void reopen() {
     app_.reset();
-    app_ = open_app_state(path_);
+    app_ = open_app_state(path_, read_env());
   }
   Reply save(int64_t amount) {
     return call(

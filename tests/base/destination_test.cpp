@@ -28,9 +28,10 @@ TEST(Destination, DefaultGoesToDownloadsUnderTheStamp) {
   testing::TempHome home;
   Clock::set_local_now("2026-03-15 09:05:00");
   EXPECT_EQ(file_stamp(), "20260315-0905");
-  const std::string path = save_to_destination(std::nullopt, "Tindo-" + file_stamp() + ".csv", "a");
+  const std::string path =
+      save_to_destination(read_env(), std::nullopt, "Tindo-" + file_stamp() + ".csv", "a");
   EXPECT_EQ(path, (home.downloads() / "Tindo-20260315-0905.csv").string());
-  save_to_destination(std::nullopt, "Tindo-" + file_stamp() + ".csv", "b");
+  save_to_destination(read_env(), std::nullopt, "Tindo-" + file_stamp() + ".csv", "b");
   EXPECT_EQ(read_file(path), "b");
   // Downloads is shared with other programs: what the books put there is the owner's alone.
   struct stat info {};
@@ -40,7 +41,7 @@ TEST(Destination, DefaultGoesToDownloadsUnderTheStamp) {
 
 TEST(Destination, RefusesTheDataFolderHoweverItIsNamed) {
   testing::TempHome home;
-  const auto data = data_folder();
+  const auto data = data_folder(read_env());
   write_file_replacing(data / "tindo.db", "the books");
   const auto outside = home.root() / "out";
   std::filesystem::create_directories(outside);
@@ -57,24 +58,24 @@ TEST(Destination, RefusesTheDataFolderHoweverItIsNamed) {
   };
   for (const std::string& place : places) {
     SCOPED_TRACE(place);
-    EXPECT_EQ(error_of([&] { save_to_destination(place, "unused", "csv"); }),
+    EXPECT_EQ(error_of([&] { save_to_destination(read_env(), place, "unused", "csv"); }),
               "Choose a place outside Tindo's own data folder. Saving there would overwrite "
               "your books.");
   }
   EXPECT_EQ(read_file(data / "tindo.db"), "the books");
-  EXPECT_EQ(save_to_destination((outside / "fine.csv").string(), "unused", "csv"),
+  EXPECT_EQ(save_to_destination(read_env(), (outside / "fine.csv").string(), "unused", "csv"),
             (outside / "fine.csv").string());
 }
 
 TEST(Destination, ChosenPathsAndFileUrls) {
   testing::TempFolder folder;
   const auto target = folder.path() / "my books.csv";
-  EXPECT_EQ(save_to_destination(target.string(), "unused", "first"), target.string());
-  EXPECT_EQ(save_to_destination(target.string(), "unused", "second"), target.string());
+  EXPECT_EQ(save_to_destination(read_env(), target.string(), "unused", "first"), target.string());
+  EXPECT_EQ(save_to_destination(read_env(), target.string(), "unused", "second"), target.string());
   EXPECT_EQ(read_file(target), "second");
 
   std::string url = "file://" + (folder.path() / "my%20books.csv").string();
-  EXPECT_EQ(save_to_destination(url, "unused", "third"), url);
+  EXPECT_EQ(save_to_destination(read_env(), url, "unused", "third"), url);
   EXPECT_EQ(read_file(target), "third");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "my books.csv.writing"));
 }
@@ -89,10 +90,10 @@ TEST(Destination, RefusesWhatIsNotALocalFile) {
   };
   for (const auto& [destination, expected] : cases) {
     SCOPED_TRACE(destination);
-    EXPECT_EQ(error_of([&] { write_to_user_path(destination, "x"); }), expected);
+    EXPECT_EQ(error_of([&] { write_to_user_path(read_env(), destination, "x"); }), expected);
   }
   const auto missing = folder.path() / "no-such-folder" / "x.csv";
-  EXPECT_EQ(error_of([&] { write_to_user_path(missing.string(), "x"); }),
+  EXPECT_EQ(error_of([&] { write_to_user_path(read_env(), missing.string(), "x"); }),
             "That file or folder is not there. Check the name and the folder, then try again.");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "no-such-folder"));
 }
@@ -100,7 +101,7 @@ TEST(Destination, RefusesWhatIsNotALocalFile) {
 TEST(Destination, AFailedWriteKeepsTheOldFile) {
   testing::TempFolder folder;
   const auto target = folder.path() / "keep.csv";
-  write_to_user_path(target.string(), "precious");
+  write_to_user_path(read_env(), target.string(), "precious");
   // A file size limit makes the write fail halfway, before the rename.
   struct rlimit before {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
@@ -109,7 +110,7 @@ TEST(Destination, AFailedWriteKeepsTheOldFile) {
   ::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   const std::string error =
-      error_of([&] { write_to_user_path(target.string(), "new and longer"); });
+      error_of([&] { write_to_user_path(read_env(), target.string(), "new and longer"); });
   ::setrlimit(RLIMIT_FSIZE, &before);
   ::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(error,
@@ -129,7 +130,7 @@ TEST(Destination, APlantedWritingLinkIsNeverFollowed) {
   std::filesystem::create_directories(folder);
   const auto victim = home.root() / "victim.txt";
   write_file_replacing(victim, "untouched");
-  downloads_folder();
+  downloads_folder(read_env());
   struct Row {
     const char* writer;
     std::filesystem::path written;
@@ -137,9 +138,9 @@ TEST(Destination, APlantedWritingLinkIsNeverFollowed) {
   };
   const Row rows[] = {
       {"chosen place", folder / "report.csv",
-       [&] { write_to_user_path((folder / "report.csv").string(), "report"); }},
+       [&] { write_to_user_path(read_env(), (folder / "report.csv").string(), "report"); }},
       {"Downloads", home.downloads() / "export.csv",
-       [&] { save_to_destination(std::nullopt, "export.csv", "report"); }},
+       [&] { save_to_destination(read_env(), std::nullopt, "export.csv", "report"); }},
       {"private file", folder / "private.bin",
        [&] { write_file_replacing(folder / "private.bin", "report"); }},
   };
@@ -178,7 +179,8 @@ TEST(Destination, OnlyAFileOrAFreeNameIsAPlaceToSave) {
   };
   for (const auto& [destination, expected] : cases) {
     SCOPED_TRACE(destination);
-    EXPECT_EQ(error_of([&] { save_to_destination(destination, "unused", "x"); }), expected);
+    EXPECT_EQ(error_of([&] { save_to_destination(read_env(), destination, "unused", "x"); }),
+              expected);
   }
   struct stat info {};
   ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
@@ -190,7 +192,7 @@ TEST(Destination, OnlyAFileOrAFreeNameIsAPlaceToSave) {
 
 TEST(Folders, AreCreatedPrivate) {
   testing::TempHome home;
-  const auto data = data_folder();
+  const auto data = data_folder(read_env());
   struct stat info {};
   ASSERT_EQ(::stat(data.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);

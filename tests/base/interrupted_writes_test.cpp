@@ -69,12 +69,13 @@ TEST(InterruptedWrites, AKillLeavesNoTemporaryAndTheTargetWhole) {
   fs::create_directories(folder);
   const fs::path target = folder / "report.csv";
   constexpr size_t kSize = size_t{1} << 20;
-  write_to_user_path(target.string(), std::string(kSize, 'a'));
+  write_to_user_path(read_env(), target.string(), std::string(kSize, 'a'));
   std::mt19937 random(2024);
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     ASSERT_TRUE(kill_while_writing(random, [&](int n) {
-      write_to_user_path(target.string(), std::string(kSize, static_cast<char>('b' + n % 20)));
+      write_to_user_path(read_env(), target.string(),
+                         std::string(kSize, static_cast<char>('b' + n % 20)));
     }));
 
     // The target is one whole write. A kill in the moment between a finished temporary taking
@@ -88,7 +89,7 @@ TEST(InterruptedWrites, AKillLeavesNoTemporaryAndTheTargetWhole) {
         EXPECT_TRUE(name.ends_with(".whole")) << name;
       }
     }
-    write_to_user_path(target.string(), std::string(kSize, 'a'));
+    write_to_user_path(read_env(), target.string(), std::string(kSize, 'a'));
     EXPECT_EQ(names_in(folder), std::set<std::string>{"report.csv"});
   }
 }

@@ -2,14 +2,19 @@
 
 #include "support/books.hpp"
 
+#include <utility>
+
 #include "base/clock.hpp"
 #include "base/files.hpp"
 
 namespace tindo::testing {
 
 void BooksTest::SetUp() {
-  Clock::init_from_environment();
-  app_ = open_app_state(data_folder() / "tindo.db");
+  // The environment the temporary home set, read as a start of the program reads it.
+  Env env = read_env();
+  Clock::init(env);
+  const auto books = data_folder(env) / "tindo.db";
+  app_ = open_app_state(books, std::move(env));
 }
 
 Reply BooksTest::call(const std::string& name, const nlohmann::json& args) {

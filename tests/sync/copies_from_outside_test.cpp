@@ -110,7 +110,7 @@ class CopiesFromOutside : public VaultTest {
       }
       case Road::WifiCopy: {
         // The other device is a second program on its own books, offering them.
-        auto giver = open_app_state(copy);
+        auto giver = open_app_state(copy, app_->env);
         const Reply offer = run_command(*find_command("wifi_offer_start"), *giver, Json::object());
         EXPECT_TRUE(offer.ok) << offer.error;
         if (!offer.ok) return offer;

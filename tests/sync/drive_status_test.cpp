@@ -9,11 +9,10 @@ namespace {
 class DriveStatusTest : public BooksTest {};
 
 TEST_F(DriveStatusTest, NewBooksAnswerTheDefaults) {
-  setenv("TINDO_GOOGLE_CLIENT_ID", "stand-in.apps.googleusercontent.com", 1);
+  app().env.google_client_id = "stand-in.apps.googleusercontent.com";
   EXPECT_EQ(ok("drive_status").dump(),
             R"({"available":true,"connected":false,"has_password":false,"auto":true,)"
             R"("last_backup":"","last_error":""})");
-  unsetenv("TINDO_GOOGLE_CLIENT_ID");
 }
 
 // A build without Google's client id cannot sign in, so the page offers no Drive.
@@ -22,10 +21,9 @@ TEST_F(DriveStatusTest, AvailableOnlyWithAGoogleClientId) {
                                                 {"", false}};
   for (const auto& [client_id, available] : table) {
     SCOPED_TRACE(client_id);
-    setenv("TINDO_GOOGLE_CLIENT_ID", client_id, 1);
+    app().env.google_client_id = client_id;
     EXPECT_EQ(ok("drive_status")["available"], available);
   }
-  unsetenv("TINDO_GOOGLE_CLIENT_ID");
 }
 
 TEST_F(DriveStatusTest, OnlyZeroSwitchesTheAutomaticBackupOff) {

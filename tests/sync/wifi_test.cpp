@@ -306,7 +306,7 @@ TEST_F(WifiTest, TwoFetchesAreBothServedAndANewOfferEndsTheOld) {
   ok("wifi_fetch", {{"address", first["address"]}, {"code", lower}});
   EXPECT_EQ(ok("wifi_offer_status")["sent"], 2);
   // The decrypted books of a fetch or an offer lie nowhere but in the received copy.
-  EXPECT_FALSE(std::filesystem::exists(cache_folder() / "wifi-copy.db"));
+  EXPECT_FALSE(std::filesystem::exists(cache_folder(app_->env) / "wifi-copy.db"));
 
   const Json second = ok("wifi_offer_start");
   EXPECT_NE(second["code"], first["code"]);
@@ -335,7 +335,8 @@ TEST_F(WifiTest, OffersStartedAtOnceLeaveOnlyTheRecordedOneServing) {
           together.arrive_and_wait();
           try {
             addresses[i] =
-                start_offer_server(app_->sync, payload_of(round, i), "ABCDE-FGHJK").address;
+                start_offer_server(app_->sync, app_->env, payload_of(round, i), "ABCDE-FGHJK")
+                    .address;
           } catch (const std::exception& e) {
             errors[i] = e.what();
           }
@@ -425,15 +426,16 @@ TEST_F(WifiTest, ReceivedCopyNeverWaitsOnDiskAndIsForgottenWhenLeft) {
         ok("wifi_fetch", {{"address", sender.address()}, {"code", "ABCDE-FGHJK"}})["transactions"],
         1);
   };
-  const auto files_left = [] {
+  const auto files_left = [this] {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache_folder())) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(cache_folder(app_->env))) {
       names.push_back(entry.path().filename().string());
     }
     return names;
   };
   // A decrypted copy an earlier version left behind goes at the next start.
-  write_file_replacing(cache_folder() / "wifi-incoming.db",
+  write_file_replacing(cache_folder(app_->env) / "wifi-incoming.db",
                        std::string(other.begin(), other.end()));
   restart();
   EXPECT_EQ(files_left(), std::vector<std::string>{});
@@ -562,7 +564,7 @@ TEST(CopyPace, TheAllowanceGrowsWithWhatMoved) {
 TEST_F(WifiTest, PeersThatReadNothingDoNotKeepTheOwnerOut) {
   app_->sync.copy_pace.base_limit = std::chrono::hours(1);
   const std::vector<uint8_t> image = large_books_image();
-  start_offer_server(app_->sync, hand_sealed(image, "ABCDE-FGHJK"), "ABCDE-FGHJK");
+  start_offer_server(app_->sync, app_->env, hand_sealed(image, "ABCDE-FGHJK"), "ABCDE-FGHJK");
   const std::string address = offer_status(app_->sync)->address;
   asio::io_context context;
   std::vector<asio::ip::tcp::socket> idle;
@@ -588,7 +590,7 @@ TEST_F(WifiTest, AnOffersSendLastsAsLongAsItMoves) {
   const std::vector<uint8_t> payload = hand_sealed(large_books_image(), "ABCDE-FGHJK");
   const auto started = std::chrono::steady_clock::time_point(std::chrono::hours(1));
   clock_.set(started);
-  start_offer_server(app_->sync, payload, "ABCDE-FGHJK");
+  start_offer_server(app_->sync, app_->env, payload, "ABCDE-FGHJK");
   const std::string address = offer_status(app_->sync)->address;
   asio::io_context context;
 
@@ -611,7 +613,7 @@ TEST_F(WifiTest, AnOffersSendLastsAsLongAsItMoves) {
   // A peer that stops reading is closed once the clock passes what it moved allows, even
   // after the offer itself has ended.
   {
-    start_offer_server(app_->sync, payload, "ABCDE-FGHJK");
+    start_offer_server(app_->sync, app_->env, payload, "ABCDE-FGHJK");
     asio::ip::tcp::socket stuck = non_reader(context, offer_status(app_->sync)->address);
     std::vector<uint8_t> piece(4096);
     uint64_t read = 0;
@@ -674,7 +676,7 @@ TEST_F(WifiTest, ProtectedBooksTravelSealedAndComeBackLocked) {
   ASSERT_TRUE(app_->is_protected.load());
   const Json offer = ok("wifi_offer_start");
   // Only the sealed payload leaves: no plain copy of the books in the cache folder.
-  for (const auto& entry : std::filesystem::directory_iterator(cache_folder())) {
+  for (const auto& entry : std::filesystem::directory_iterator(cache_folder(app_->env))) {
     ADD_FAILURE() << "left in the cache folder: " << entry.path();
   }
   ok("wifi_offer_stop");

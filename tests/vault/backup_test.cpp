@@ -38,7 +38,7 @@ class Backup : public testing::VaultTest {
   }
   std::vector<std::string> cache_files() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(cache_folder())) {
+    for (const auto& entry : std::filesystem::directory_iterator(cache_folder(app_->env))) {
       names.push_back(entry.path().filename().string());
     }
     return names;
@@ -165,11 +165,11 @@ TEST_F(Backup, APlainCopyToAChosenPlaceNeedsNoCacheCopy) {
   // A cache folder that cannot be made: only a backup that passes through it would fail.
   const auto blocker = home_.root() / "not-a-folder";
   write_file_replacing(blocker, "x");
-  setenv("XDG_CACHE_HOME", blocker.c_str(), 1);
+  app_->env.xdg_cache_home = blocker.string();
   const auto target = home_.root() / "chosen.db";
   write_file_replacing(target, "an older file, replaced whole");
   const Reply reply = call("backup", {{"dest", target.string()}});
-  setenv("XDG_CACHE_HOME", (home_.root() / "cache").c_str(), 1);
+  app_->env.xdg_cache_home = (home_.root() / "cache").string();
   EXPECT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(name_in_file(target), "Backed Up");
   EXPECT_FALSE(std::filesystem::exists(home_.root() / "chosen.db.writing"));

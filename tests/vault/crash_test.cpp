@@ -78,7 +78,7 @@ class CrashDuringSaves : public ::testing::Test {
 
   // The books as the next start opens them: integrity checked, amounts read.
   std::set<int64_t> amounts_after_restart() {
-    auto app = open_app_state(data_file());
+    auto app = open_app_state(data_file(), read_env());
     if (app->locked.load()) {
       const Reply unlocked = run_command(*find_command("unlock"), *app, {{"pin", kPin}});
       EXPECT_TRUE(unlocked.ok && unlocked.value == true) << unlocked.error;
@@ -144,7 +144,7 @@ class CrashDuringChosenPlaceWrites : public ::testing::Test {
       ASSERT_TRUE(tindo.running()) << tindo.error_output();
     }
     // Books large enough that each write takes a while.
-    auto app = open_app_state(home_.path() / "data" / kAppIdentifier / "tindo.db");
+    auto app = open_app_state(home_.path() / "data" / kAppIdentifier / "tindo.db", read_env());
     app->db->exec(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
         "INSERT INTO transactions(date, kind, amount, account_id, note) SELECT '2026-01-01', "

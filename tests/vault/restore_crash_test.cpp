@@ -135,7 +135,7 @@ class CrashDuringRestore : public ::testing::Test {
 
   // The business the books hold at the next start, after their integrity was checked.
   std::string business_after_restart() {
-    auto app = open_app_state(data_file());
+    auto app = open_app_state(data_file(), read_env());
     if (app->locked.load()) {
       const Reply unlocked = run_command(*find_command("unlock"), *app, {{"pin", kPin}});
       EXPECT_TRUE(unlocked.ok && unlocked.value == true) << unlocked.error;

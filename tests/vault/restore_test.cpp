@@ -98,7 +98,7 @@ class Restore : public testing::VaultTest {
       ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
       EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
     }
-    EXPECT_TRUE(std::filesystem::is_empty(cache_folder()));
+    EXPECT_TRUE(std::filesystem::is_empty(cache_folder(app_->env)));
   }
 };
 

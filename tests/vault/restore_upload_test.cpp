@@ -42,7 +42,7 @@ class RestoreUpload : public testing::VaultTest {
   }
   std::vector<std::string> uploads() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(cache_folder())) {
+    for (const auto& entry : std::filesystem::directory_iterator(cache_folder(app_->env))) {
       names.push_back(entry.path().filename().string());
     }
     return names;
@@ -55,7 +55,7 @@ TEST_F(RestoreUpload, APlainBackupSentInPiecesIsRestoredAndItsFileGoes) {
   name_business("Later");
   const std::string id = send(bytes, 1000);
   ASSERT_EQ(uploads().size(), 1u);
-  const auto file = cache_folder() / uploads()[0];
+  const auto file = cache_folder(app_->env) / uploads()[0];
   EXPECT_EQ(file.filename().string(), "restore-" + id + ".part");
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
@@ -145,12 +145,12 @@ TEST_F(RestoreUpload, SizesAndIdsAreChecked) {
     SCOPED_TRACE(size);
     EXPECT_EQ(error("restore_upload_start", {{"size", size}}), "That file is not a Tindo backup");
   }
-  write_file_replacing(cache_folder() / "restore-left-by-a-crash.part", "old");
-  write_file_replacing(cache_folder() / "other.txt", "kept");
+  write_file_replacing(cache_folder(app_->env) / "restore-left-by-a-crash.part", "old");
+  write_file_replacing(cache_folder(app_->env) / "other.txt", "kept");
   const std::string first = ok("restore_upload_start", {{"size", 5}}).get<std::string>();
-  EXPECT_FALSE(std::filesystem::exists(cache_folder() / "restore-left-by-a-crash.part"));
-  EXPECT_TRUE(std::filesystem::exists(cache_folder() / "other.txt"));
-  std::filesystem::remove(cache_folder() / "other.txt");
+  EXPECT_FALSE(std::filesystem::exists(cache_folder(app_->env) / "restore-left-by-a-crash.part"));
+  EXPECT_TRUE(std::filesystem::exists(cache_folder(app_->env) / "other.txt"));
+  std::filesystem::remove(cache_folder(app_->env) / "other.txt");
   EXPECT_EQ(error("restore_upload_finish", {{"id", first}}), kStopped) << "nothing arrived yet";
   const std::string second = send({'1', '2', '3'}, 3);
   EXPECT_NE(first, second);

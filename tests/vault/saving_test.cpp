@@ -150,11 +150,11 @@ TEST(SupportKey, ComesFromTheEnvironmentWhenSet) {
   };
   for (const auto& [text, valid] : cases) {
     SCOPED_TRACE(text);
-    setenv("TINDO_SUPPORT_PUBLIC_KEY", text, 1);
-    EXPECT_EQ(support_public_key().has_value(), valid);
+    Env env;
+    env.support_public_key = text;
+    EXPECT_EQ(support_public_key(env).has_value(), valid);
   }
-  unsetenv("TINDO_SUPPORT_PUBLIC_KEY");
-  EXPECT_FALSE(support_public_key().has_value());  // this build carries no key
+  EXPECT_FALSE(support_public_key(Env{}).has_value());  // this build carries no key
 }
 
 }  // namespace

@@ -376,7 +376,7 @@ TEST_F(Unlock, AWrongResetCodeCountsAsAWrongTry) {
 }
 
 TEST_F(Unlock, WithoutASupportKeyNoEscrowIsMade) {
-  setenv("TINDO_SUPPORT_PUBLIC_KEY", "abcd", 1);  // not 32 bytes: support is off
+  app_->env.support_public_key = "abcd";  // not 32 bytes: support is off
   protect_with_pin("1234");
   EXPECT_EQ(file_head(), "TINDODB1");
   EXPECT_EQ(ok("lock_status")["support"], false);

@@ -56,7 +56,7 @@ class VaultTest : public BooksTest {
   std::vector<uint8_t> file_bytes() const;
   std::string file_head() const;
 
-  // A fresh support key pair; the public half goes to TINDO_SUPPORT_PUBLIC_KEY.
+  // A fresh support key pair; the public half goes to the state's TINDO_SUPPORT_PUBLIC_KEY.
   void use_support_key();
 
   // Protects fresh books with `pin`; answers the recovery code.
@@ -105,8 +105,10 @@ inline void VaultTest::TearDown() { unsetenv("TINDO_SUPPORT_PUBLIC_KEY"); }
 
 inline void VaultTest::restart() {
   const std::filesystem::path path = app_->db_path;
+  // The next start of the program runs in the same environment.
+  Env env = app_->env;
   app_.reset();
-  app_ = open_app_state(path);
+  app_ = open_app_state(path, std::move(env));
   make_vault_cheap(*app_, clock_);
 }
 
@@ -122,9 +124,8 @@ inline void VaultTest::use_support_key() {
   const auto bytes = random_bytes(32);
   std::memcpy(support_private_.data(), bytes.data(), 32);
   support_public_ = x25519_public_key(support_private_);
-  setenv("TINDO_SUPPORT_PUBLIC_KEY",
-         hex_encode(std::vector<uint8_t>(support_public_.begin(), support_public_.end())).c_str(),
-         1);
+  app_->env.support_public_key =
+      hex_encode(std::vector<uint8_t>(support_public_.begin(), support_public_.end()));
 }
 
 inline std::string VaultTest::protect_with_pin(const std::string& pin) {

@@ -165,8 +165,8 @@ class Window {
   WebKitWebView* make_web_view() {
     // Keep the page's storage under the program's own folders, so local storage survives
     // restarts and nothing lands in another program's web data.
-    const std::string data_dir = path_text(data_folder() / "webview");
-    const std::string cache_dir = path_text(cache_folder() / "webview");
+    const std::string data_dir = path_text(data_folder(app_.env) / "webview");
+    const std::string cache_dir = path_text(cache_folder(app_.env) / "webview");
     GObjectPtr<WebKitWebsiteDataManager> data_manager(
         webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                         "base-cache-directory", cache_dir.c_str(), nullptr));
@@ -476,7 +476,7 @@ class Window {
         nullptr);
     GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
-    gtk_file_chooser_set_current_folder(files, path_text(downloads_folder()).c_str());
+    gtk_file_chooser_set_current_folder(files, path_text(downloads_folder(app_.env)).c_str());
     if (save) {
       gtk_file_chooser_set_do_overwrite_confirmation(files, TRUE);
       const std::string suggested = options.is_object() ? options.value("defaultPath", "") : "";
