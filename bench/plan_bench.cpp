@@ -11,6 +11,7 @@
 #include "app/commands.hpp"
 #include "base/dates.hpp"
 #include "bench_books.hpp"
+#include "books/transaction_writer.hpp"
 #include "plan/business_report.hpp"
 #include "plan/report_pdf.hpp"
 
@@ -106,7 +107,7 @@ void BM_BusinessReportBareQueries(benchmark::State& state) {
       "AND ?2";
   const char* period_sql =
       "SELECT COALESCE(SUM(CASE WHEN kind='income' AND scope='business' AND ref IS NOT NULL AND "
-      "ref<>'' AND ref NOT LIKE 'order-%' THEN amount ELSE 0 END),0), COUNT(DISTINCT date) "
+      "ref<>'' AND ref NOT LIKE ?3 || '%' THEN amount ELSE 0 END),0), COUNT(DISTINCT date) "
       "FROM transactions WHERE date BETWEEN ?1 AND ?2";
   for (auto _ : state) {
     SQLite::Statement month(db, month_sql);
@@ -121,6 +122,7 @@ void BM_BusinessReportBareQueries(benchmark::State& state) {
     SQLite::Statement period(db, period_sql);
     period.bind(1, "2026-06-01");
     period.bind(2, "2026-11-30");
+    period.bind(3, kOrderReferencePrefix);
     period.executeStep();
     benchmark::DoNotOptimize(period.getColumn(0).getInt64());
   }
