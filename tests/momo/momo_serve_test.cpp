@@ -193,7 +193,9 @@ TEST(MomoServe, APasteOfFourMegabytesOfMovementsIsAnsweredWhileTheLockStateAnswe
     return std::pair{std::move(reply), std::chrono::steady_clock::now() - started};
   });
   // The paste's own time includes sending four megabytes each way; a lock state asked while
-  // the paste is read waits behind it only when both share one queue.
+  // the paste is read waits behind it only when both share one queue, and then waits for the
+  // reading itself, about a third of the whole; apart, a busy machine's pauses stay under a
+  // twentieth.
   int answered_meanwhile = 0;
   std::chrono::steady_clock::duration longest_wait{};
   while (read_paste.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -210,7 +212,7 @@ TEST(MomoServe, APasteOfFourMegabytesOfMovementsIsAnsweredWhileTheLockStateAnswe
 
   const auto [pasted, took] = read_paste.get();
   EXPECT_LT(took, std::chrono::seconds(60));
-  EXPECT_LT(longest_wait, took / 8);
+  EXPECT_LT(longest_wait, took / 5);
   ASSERT_TRUE(pasted.body.contains("ok")) << pasted.body.dump().substr(0, 200);
   const json& items = pasted.body["ok"];
   ASSERT_TRUE(items.is_array());
