@@ -1,27 +1,21 @@
 #include "sync/sockets.hpp"
 
-#include <arpa/inet.h>
-#include <poll.h>
-#include <unistd.h>
+#include <asio/buffer.hpp>
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <string>
+#include <system_error>
 
 namespace tindo {
 namespace {
 
-// Waits for `events` on the socket; false when the wait ran out or failed.
-bool wait_for(int fd, short events, int timeout_ms) {
-  pollfd p{fd, events, 0};
-  for (;;) {
-    const int n = ::poll(&p, 1, timeout_ms);
-    if (n > 0) return true;
-    if (n == 0) return false;
-    if (errno != EINTR) return false;
-  }
-}
+using asio::ip::tcp;
+
+// The largest piece one read asks for: the buffer grows by what came, not by what is declared.
+constexpr size_t kPiece = 256 * 1024;
+// How often a read that waits asks whether to go on.
+constexpr auto kLook = std::chrono::milliseconds(100);
 
 std::optional<uint16_t> parse_port(std::string_view text) {
   if (text.empty() || text.size() > 5) return std::nullopt;
@@ -31,76 +25,70 @@ std::optional<uint16_t> parse_port(std::string_view text) {
   return static_cast<uint16_t>(value);
 }
 
+// Asio's parsers take only the numeric forms, never a name.
+std::optional<tcp::endpoint> endpoint_of(std::string_view host, std::string_view port, tcp family) {
+  const auto number = parse_port(port);
+  const std::string name(host);
+  std::error_code error;
+  const asio::ip::address address = family == tcp::v6()
+                                        ? asio::ip::address(asio::ip::make_address_v6(name, error))
+                                        : asio::ip::address(asio::ip::make_address_v4(name, error));
+  // A scope ("fe80::1%eth0") names an interface of this machine, not the other device.
+  if (!number || error || name.find('%') != std::string::npos) return std::nullopt;
+  return tcp::endpoint(address, *number);
+}
+
 }  // namespace
 
-Socket& Socket::operator=(Socket&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = other.release();
-  }
-  return *this;
-}
-
-Socket::~Socket() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-int Socket::release() {
-  const int fd = fd_;
-  fd_ = -1;
-  return fd;
-}
-
-std::optional<sockaddr_storage> parse_socket_address(std::string_view text) {
-  sockaddr_storage out{};
+std::optional<tcp::endpoint> parse_socket_address(std::string_view text) {
   if (!text.empty() && text.front() == '[') {
     const size_t close = text.find(']');
     if (close == std::string_view::npos || close + 1 >= text.size() || text[close + 1] != ':') {
       return std::nullopt;
     }
-    const std::string host(text.substr(1, close - 1));
-    const auto port = parse_port(text.substr(close + 2));
-    auto& v6 = reinterpret_cast<sockaddr_in6&>(out);
-    if (!port || ::inet_pton(AF_INET6, host.c_str(), &v6.sin6_addr) != 1) return std::nullopt;
-    v6.sin6_family = AF_INET6;
-    v6.sin6_port = htons(*port);
-    return out;
+    return endpoint_of(text.substr(1, close - 1), text.substr(close + 2), tcp::v6());
   }
   const size_t colon = text.find(':');
   if (colon == std::string_view::npos) return std::nullopt;
-  const std::string host(text.substr(0, colon));
-  const auto port = parse_port(text.substr(colon + 1));
-  auto& v4 = reinterpret_cast<sockaddr_in&>(out);
-  // inet_pton takes only the four dotted numbers, never a name.
-  if (!port || ::inet_pton(AF_INET, host.c_str(), &v4.sin_addr) != 1) return std::nullopt;
-  v4.sin_family = AF_INET;
-  v4.sin_port = htons(*port);
-  return out;
+  return endpoint_of(text.substr(0, colon), text.substr(colon + 1), tcp::v4());
 }
 
-std::optional<Socket> connect_within(const sockaddr_storage& address,
-                                     std::chrono::milliseconds limit) {
-  Socket socket(::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (!socket.valid()) return std::nullopt;
-  const socklen_t size = address.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-  if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), size) == 0) {
-    return socket;
+// The one operation under way ends by setting `ended` in its handler. While it waits,
+// `keep_waiting` is asked each time `look` passed without it; once that answers no, the socket
+// closes, which ends the operation at once, and its handler runs before the call returns.
+void TimedConnection::run_until_ended(const bool& ended, std::chrono::milliseconds look,
+                                      const std::function<bool()>& keep_waiting) {
+  context_.restart();
+  auto asked = std::chrono::steady_clock::now();
+  while (!ended) {
+    const auto next = asked + look;
+    context_.run_one_until(next);
+    if (ended || std::chrono::steady_clock::now() < next) continue;
+    if (keep_waiting()) {
+      asked = std::chrono::steady_clock::now();
+      continue;
+    }
+    std::error_code ignored;
+    socket_.close(ignored);
+    context_.run();
   }
-  if (errno != EINPROGRESS) return std::nullopt;
-  if (!wait_for(socket.fd(), POLLOUT, static_cast<int>(limit.count()))) return std::nullopt;
-  int error = 0;
-  socklen_t error_size = sizeof error;
-  if (::getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &error_size) != 0 || error != 0) {
-    return std::nullopt;
-  }
-  return socket;
 }
 
-ReadEnd read_growing(const Socket& socket, std::vector<uint8_t>& out, uint64_t size,
-                     std::chrono::milliseconds per_read,
-                     const std::function<bool(uint64_t)>& keep_going) {
-  constexpr size_t kPiece = 256 * 1024;
-  constexpr auto kLook = std::chrono::milliseconds(100);
+bool TimedConnection::connect_within(const tcp::endpoint& peer, std::chrono::milliseconds limit) {
+  bool ended = false;
+  std::error_code result;
+  socket_.async_connect(peer, [&](const std::error_code& error) {
+    result = error;
+    ended = true;
+  });
+  run_until_ended(ended, limit, [] { return false; });
+  // A connect that completed just as the limit closed the socket came too late.
+  return !result && socket_.is_open();
+}
+
+ReadEnd TimedConnection::read_growing(std::vector<uint8_t>& out, uint64_t size,
+                                      std::chrono::milliseconds per_read,
+                                      const std::function<bool(uint64_t)>& keep_going) {
   const size_t start = out.size();
   uint64_t received = 0;
   auto last_byte = std::chrono::steady_clock::now();
@@ -108,18 +96,24 @@ ReadEnd read_growing(const Socket& socket, std::vector<uint8_t>& out, uint64_t s
     if (!keep_going(received)) return ReadEnd::Stopped;
     const size_t want = static_cast<size_t>(std::min<uint64_t>(size - received, kPiece));
     out.resize(start + received + want);
-    const ssize_t n = ::recv(socket.fd(), out.data() + start + received, want, 0);
-    out.resize(start + received + (n > 0 ? static_cast<size_t>(n) : 0));
-    if (n > 0) {
-      received += static_cast<uint64_t>(n);
-      last_byte = std::chrono::steady_clock::now();
-      continue;
-    }
-    if (n == 0) return ReadEnd::Broken;
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return ReadEnd::Broken;
-    if (std::chrono::steady_clock::now() - last_byte > per_read) return ReadEnd::Broken;
-    (void)wait_for(socket.fd(), POLLIN, static_cast<int>(kLook.count()));
+    bool ended = false;
+    bool stopped = false;
+    size_t came = 0;
+    socket_.async_read_some(asio::buffer(out.data() + start + received, want),
+                            [&](const std::error_code&, size_t moved) {
+                              came = moved;
+                              ended = true;
+                            });
+    run_until_ended(ended, kLook, [&] {
+      stopped = !keep_going(received);
+      return !stopped && std::chrono::steady_clock::now() - last_byte <= per_read;
+    });
+    out.resize(start + received + came);
+    received += came;
+    if (stopped) return ReadEnd::Stopped;
+    // Nothing came: the peer closed, the connection broke or the wait ran out.
+    if (came == 0) return ReadEnd::Broken;
+    last_byte = std::chrono::steady_clock::now();
   }
   return ReadEnd::Done;
 }

@@ -48,8 +48,8 @@ std::vector<uint8_t> receive_copy(const std::string& address, const std::string&
                                   const FetchWatch& watch) {
   const auto target = parse_socket_address(typed_address(address));
   if (!target) throw Error(kTypeAddressText);
-  const auto socket = connect_within(*target, kConnectLimit);
-  if (!socket) throw Error(kUnreachableText);
+  TimedConnection connection;
+  if (!connection.connect_within(*target, kConnectLimit)) throw Error(kUnreachableText);
   // The whole fetch has one deadline, which grows only with what actually arrived.
   const auto now = [&watch] { return watch.now ? watch.now() : std::chrono::steady_clock::now(); };
   const auto started = now();
@@ -67,12 +67,12 @@ std::vector<uint8_t> receive_copy(const std::string& address, const std::string&
     throw Error(cancelled ? kCancelledText : kTooSlowText);
   };
   std::vector<uint8_t> head;
-  ended(read_growing(*socket, head, kCopyHeaderSize, kReadLimit, keep_going), kNotTindoBooksText);
+  ended(connection.read_growing(head, kCopyHeaderSize, kReadLimit, keep_going), kNotTindoBooksText);
   const CopyHeader header = check_copy_header(std::span<const uint8_t, kCopyHeaderSize>(head));
   before = head.size();
   // Never the size the sender declares up front: the buffer grows as the bytes come.
   std::vector<uint8_t> sealed;
-  ended(read_growing(*socket, sealed, header.sealed_size, kReadLimit, keep_going), kHalfWayText);
+  ended(connection.read_growing(sealed, header.sealed_size, kReadLimit, keep_going), kHalfWayText);
   return open_copy(code, header, sealed);
 }
 
