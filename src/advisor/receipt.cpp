@@ -221,8 +221,8 @@ ParsedReceipt parse_receipt_reply(const std::string& answer, const std::string& 
 ReceiptDraft read_receipt_with_ai(VaultState& vault_state, const std::string& image,
                                   const std::string& today) {
   const std::optional<std::string> base = hosted_service_base_url(vault_state.env);
-  const std::string answer =
-      base ? read_with_hosted_service(vault_state, *base, image) : read_with_own_service(vault_state, image);
+  const std::string answer = base ? read_with_hosted_service(vault_state, *base, image)
+                                  : read_with_own_service(vault_state, image);
   ParsedReceipt parsed = parse_receipt_reply(answer, today);
   set_category(vault_state, parsed);
   return parsed.draft;

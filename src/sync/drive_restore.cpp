@@ -72,7 +72,8 @@ std::string read_refresh_token(VaultState& vault_state) {
 std::vector<DriveBackup> drive_list(VaultState& vault_state) {
   const std::string refresh_token = read_refresh_token(vault_state);
   const GoogleEndpoints endpoints = google_endpoints(vault_state.env);
-  const std::string access_token = google_access_token(vault_state.env, endpoints.token, refresh_token);
+  const std::string access_token =
+      google_access_token(vault_state.env, endpoints.token, refresh_token);
   const std::string folder_id = ensure_backup_folder(endpoints, access_token);
   return list_drive_backups(endpoints, access_token, folder_id);
 }
@@ -96,7 +97,8 @@ void restore_from_drive(VaultState& vault_state, SyncState& sync, const std::str
   const GoogleEndpoints endpoints = google_endpoints(vault_state.env);
   if (!is_drive_id(id)) throw Error(kNotFoundText);
   std::lock_guard one_at_a_time(sync.drive_restore_mutex);
-  const std::string access_token = google_access_token(vault_state.env, endpoints.token, refresh_token);
+  const std::string access_token =
+      google_access_token(vault_state.env, endpoints.token, refresh_token);
   // Opened in memory and swapped in from there: the decrypted books are never written
   // anywhere but into the books themselves.
   replace_books_with_copy(vault_state,

@@ -275,7 +275,8 @@ DriveStatus drive_connect(VaultState& vault_state, SyncState& sync, Desktop* des
     // The listener ends as soon as the redirect came: no later request reaches it.
     RedirectListener listener(sync, state, vault_state.env);
     redirect_uri = "http://127.0.0.1:" + std::to_string(listener.port());
-    const std::string url = authorization_url(vault_state.env, endpoints, redirect_uri, state, verifier);
+    const std::string url =
+        authorization_url(vault_state.env, endpoints, redirect_uri, state, verifier);
     if (desktop == nullptr) throw Error("There is no browser to open");
     uint64_t cancels = 0;
     {

@@ -396,8 +396,9 @@ WifiOffer wifi_offer_start(VaultState& vault_state, SyncState& sync) {
   // from memory, so no plain copy of them is ever written.
   const CopySealer sealer = prepare_copy_seal(code);
   std::vector<uint8_t> payload;
-  with_books_image(
-      vault_state, [&](std::span<const uint8_t> image) { payload = seal_copy_with(sealer, image); });
+  with_books_image(vault_state, [&](std::span<const uint8_t> image) {
+    payload = seal_copy_with(sealer, image);
+  });
   return start_offer_server(sync, vault_state.env, std::move(payload), code);
 }
 
