@@ -10,6 +10,9 @@
 
 namespace tindo {
 
+// Where a file the owner saves goes: the place chosen (a path or a file URL) or the Downloads
+// folder, written whole or not at all, never inside the data folder.
+
 class FileSink;
 
 // The local minute stamp for default file names, "%Y%m%d-%H%M".
