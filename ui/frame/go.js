@@ -4,8 +4,9 @@
 // The line under the brand while no business name is saved, in the word of the owner's money.
 const BRAND_LINES = { shilling: 'Track every shilling', franc: 'Track every franc' };
 
-async function refresh() {
-  const boot = await api('bootstrap');
+// `fresh` is start data just read, which saves asking for it again.
+async function refresh(fresh) {
+  const boot = fresh || await api('bootstrap');
   state.boot = boot;
   const total = (boot.accounts || []).reduce((sum, a) => sum + (Number(a.balance) || 0), 0);
   $('#sideBalance').textContent = fmt(total);
@@ -34,7 +35,7 @@ function tabScreens() {
 
 let overtake = null; // resolves the wait of a drawing that a newer change of screen overtook
 
-async function go(page) {
+async function go(page, boot) {
   const seq = ++goSeq;
   if (overtake) overtake();
   const overtaken = new Promise((resolve) => { overtake = resolve; });
@@ -50,7 +51,7 @@ async function go(page) {
     b.classList.toggle('active', tab === page || (tab === 'more' && more));
   });
 
-  const stale = await Promise.race([refresh().then(() => false), overtaken.then(() => true)]);
+  const stale = await Promise.race([refresh(boot).then(() => false), overtaken.then(() => true)]);
   if (stale || seq !== goSeq) return;
   const shown = PAGES[page] || PAGES.overview;
   const drawing = Promise.resolve(shown.draw(screenOf(seq)));

@@ -37,11 +37,19 @@ function takeWelcomeMark() {
 
 async function start() {
   try {
-    const lock = await api('lock_status');
-    if (lock && lock.locked) await Tindo.lock.askPin();
-    state.boot = await api('bootstrap');
+    // Both asked at once: open books need no second round trip before the first screen. Locked
+    // books refuse the start data, which is asked again once the PIN has opened them.
+    const lockAsked = api('lock_status');
+    const bootAsked = api('bootstrap').catch(() => null);
+    const lock = await lockAsked;
+    let boot = await bootAsked;
+    if (lock && lock.locked) {
+      await Tindo.lock.askPin();
+      boot = null;
+    }
+    state.boot = boot || await api('bootstrap');
     state.month = String(state.boot.today || todayText()).slice(0, 7);
-    await go('overview');
+    await go('overview', state.boot);
     if (takeWelcomeMark() === '1') Tindo.welcome.openWelcome(5);
     else if (state.boot && state.boot.business && !state.boot.business.setup_done) Tindo.welcome.openWelcome(0);
     await window.tindoDriveReturn();
