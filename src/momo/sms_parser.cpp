@@ -30,7 +30,7 @@ constexpr char kCurrencyAmount[] =
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full
 // stop, or the next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*\(|\s+\+?\d[0-9*X]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+charges?\b|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'*\-]+?))";
@@ -358,16 +358,16 @@ struct Patterns {
   // "gharama ya muamala ni".
   Pattern fee_amount{
       NumberLast{
-          R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada)\b(?:\s+ya\s+\w+)?)[^0-9]{0,14}?)",
+          R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada|makato)\b(?:\s+ya\s+\w+)?)[^0-9]{0,14}?)",
           kCurrencyAmount},
-      {"fee", "charge", "commission", "transaction", "gharama", "ada"}};
+      {"fee", "charge", "commission", "transaction", "gharama", "ada", "makato"}};
   Pattern fee_number{
       NumberLast{
           R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"fee", "charge"}};
   Pattern balance_amount{
       NumberLast{
-          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\b(?:salio|baki)\b[^0-9]{0,40}?))",
+          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\bbal(?:ance)?|\b(?:salio|baki)\b[^0-9]{0,40}?))",
           kCurrencyAmount},
       {"new", "avail", "bal", "salio", "baki"}};
   Pattern balance_number{
@@ -398,12 +398,12 @@ struct Patterns {
       {"trxn", "txn", "transaction", "payment", "purchase"}};
   // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL".
   Pattern payee_paid_label{NameAfter{R"((?i)\bpaid:\s*)"}, {"paid"}};
-  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka)\s+)"}, {"to", "from", "kutoka"}};
+  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka)\s+\(?)"}, {"to", "from", "kutoka"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
   // "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda Airtel Money, jina NAME,".
   Pattern payee_behind_service{
       NameAfter{
-          R"((?i)\b(?:from|kutoka|kwenda|to)\s+[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*jina\s+))"},
+          R"((?i)\b(?:from|kutoka|kwenda|to)\s+[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+))"},
       {"from", "kutoka", "kwenda", "to"}};
   // The other side named after what a bank's debit or credit was for or went through:
   // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
@@ -426,7 +426,7 @@ struct Patterns {
   Pattern payee_reason{NameAfter{R"((?i)\breason:\s+)"}, {"reason"}};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)\s+(?:has\s+(?:deducted|debited|charged|sent\s+you)|sent\s+you)\b)"};
+      R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:deducted|debited|charged|sent\s+you)|sent\s+you)\b)"};
   // "paid UGX 95,000 for CITY POWER".
   Pattern payee_paid_for{
       joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd}),
@@ -448,9 +448,9 @@ struct Patterns {
       R"((?i)^(?:[A-Za-z ]{1,30}!\s*)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted)\b)"};
   Pattern txn_id{
       GroupLast{
-          R"((?i)\b(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?|muamala(?:\s*no)?|id)\b\s*[:#.]?\s*)",
+          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|id)\b\s*[:#.]{0,2}\s*|tid))",
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
-      {"financial", "trans", "tx", "tid", "ref", "kumb", "muamala", "id"}};
+      {"financial", "trans", "tx", "tnx", "tid", "ref", "kumb", "muamala", "id"}};
   Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})\b)"};
   Pattern date_day_month_name{
       R"((?i)\b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
@@ -546,6 +546,15 @@ struct MovedAmount {
   size_t at = 0;
 };
 
+// Whether `at` stands inside a word that holds a digit before it: the letters there are the
+// tail of a code ("UJ5N18VSH9"), not a currency.
+bool inside_code(std::string_view text, size_t at) {
+  for (size_t i = at; i > 0 && (ascii_letter(text[i - 1]) || ascii_digit(text[i - 1])); --i) {
+    if (ascii_digit(text[i - 1])) return true;
+  }
+  return false;
+}
+
 std::optional<MovedAmount> find_amount(const SearchText& text, const std::vector<Span>& reserved) {
   for (const Pattern* p :
        {&patterns().amount_currency_number, &patterns().amount_number_currency}) {
@@ -554,7 +563,7 @@ std::optional<MovedAmount> find_amount(const SearchText& text, const std::vector
     while (p->find(text, from, groups, 2)) {
       const size_t begin = static_cast<size_t>(groups[0].data() - text.data());
       from = begin + std::max<size_t>(groups[0].size(), 1);
-      bool skip = false;
+      bool skip = p == &patterns().amount_currency_number && inside_code(text, begin);
       for (const Span& s : reserved) skip = skip || s.holds(begin);
       if (skip) continue;
       if (auto n = parse_sms_number(view(groups[1])); n && *n > 0) {
@@ -599,7 +608,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   const Patterns& p = patterns();
   Amounts out;
   // Each pattern runs only where its label words stand in the text.
-  if (contains_any(lower, {"fee", "charge", "commission", "cost", "gharama", "ada"})) {
+  if (contains_any(lower, {"fee", "charge", "commission", "cost", "gharama", "ada", "makato"})) {
     out.fee = find_labelled(norm, p.fee_amount, p.fee_number);
   }
   if (out.fee.value && out.fee.span && contains_any(lower, {"tax", "levy", "excise"}) &&
@@ -618,7 +627,19 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   if (contains_any(lower, {"bal", "salio", "baki"})) {
     out.balance = find_balance(norm, lower, reserved);
   }
-  if (out.fee.span) reserved.push_back(*out.fee.span);
+  if (out.fee.span) {
+    reserved.push_back(*out.fee.span);
+    // A breakdown in brackets repeats the fee's parts ("Charges Tsh 45.00 (Service charge Tsh
+    // 45.00 + …)"), none of them the money moved.
+    if (norm.find('(', out.fee.span->end) != std::string_view::npos) {
+      re2::StringPiece groups[2];
+      for (size_t from = out.fee.span->end; p.fee_amount.find(norm, from, groups, 2);) {
+        const Span span = span_of(norm, groups[0]);
+        reserved.push_back(span);
+        from = span.end;
+      }
+    }
+  }
   reserved.insert(reserved.end(), out.taxes.begin(), out.taxes.end());
   if (contains_any(lower, {"limit", "outstanding", "transact"})) {
     each_match(p.limit_amount, norm,
@@ -654,13 +675,17 @@ const ProviderForm kProviderForms[] = {
     {"M-PESA", {"m-pesa", "mpesa", "songesha"}, {}, {}},
     {"Airtel Money",
      {"airtel"},
-     {"with agent id", "your balance is ugx|trans id:", "salio jipya ni|muamala no.", "*tid "},
+     // Airtel labels its transaction ids "TID" in every country.
+     {"with agent id", "your balance is ugx|trans id:", "salio jipya ni|muamala no.", "*tid ",
+      "tid:", " tid "},
      {"Trans. ID:", "SENT UGX", "SENT.TID", "RECEIVED.", "PAID.", "WITHDRAWN.", "CASH DEPOSIT",
       "Cash deposit of", "Cash withdrawal of"}},
     {"MTN MoMo",
      {"mtn", "momo", "y'ello", "yello"},
      {"financial transaction id", "reason:", "mobile money account", "has been completed at",
-      "new balance: ugx", "new balance is ugx", "at a fee of ugx"},
+      "new balance: ugx", "new balance is ugx", "at a fee of ugx",
+      // MTN Uganda stamps the time in full after "at" beside its "Transaction ID".
+      "ugx|transaction id| at 20"},
      {"*1"}},
 };
 
@@ -787,12 +812,12 @@ bool has_mark(std::string_view lower, std::string_view mark) {
 // Money moved between the wallet and the owner's own savings account.
 bool savings_to_wallet(const KeywordText& lower) {
   return contains_any(lower, {"from your m-shwari", "from m-shwari", "from your savings",
-                              "from your lock savings", "from your kcb m-pesa"});
+                              "from your lock savings", "from your kcb m-pesa", "from ziidi"});
 }
 bool wallet_to_savings(const KeywordText& lower) {
-  return contains_any(lower,
-                      {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
-                       "to your kcb m-pesa", "kwa akaunti ya m-shwari"});
+  return contains_any(
+      lower, {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
+              "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi"});
 }
 
 // A bank's "credited to" said of another account than the owner's (a phone number, a name):
@@ -814,6 +839,27 @@ bool credited_elsewhere(std::string_view lower) {
   return false;
 }
 
+// Kiswahili "pokea" (receive) as the owner's verb; "mpokeaji" (the receiver) names the other
+// side of a send.
+bool says_received(std::string_view lower) {
+  for (size_t at = lower.find("pokea"); at != std::string_view::npos;
+       at = lower.find("pokea", at + 1)) {
+    if (at == 0 || lower[at - 1] != 'm') return true;
+  }
+  return false;
+}
+
+// Money moved between accounts ("zimehamishwa toka akaunti ya … kwenda akaunti ya mpesa"):
+// into the owner's wallet or own account when that is where it went.
+std::optional<KindGuess> moved_between_accounts(std::string_view lower) {
+  if (!contains(lower, "hamishwa")) return std::nullopt;
+  const size_t to = lower.find("kwenda");
+  if (to == std::string_view::npos) return std::nullopt;
+  const std::string_view where = lower.substr(to, 48);
+  const bool own = contains_any(where, {"mpesa", "m-pesa", "yako", "wallet"});
+  return KindGuess{own ? ImportKind::TransferIn : ImportKind::TransferOut, true};
+}
+
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
@@ -828,8 +874,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::TransferIn, true};
   }
   if (savings_to_wallet(lower)) return {ImportKind::TransferIn, true};
+  if (auto moved = moved_between_accounts(lower.text())) return *moved;
   if (wallet_to_savings(lower)) return {ImportKind::TransferOut, true};
-  if (contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa "})) {
+  // Money sent to an agent is cash taken out.
+  if (contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa ",
+                           "umetuma pesa kwa wakala", "imetumwa kwa wakala"})) {
     return {ImportKind::TransferOut, true};
   }
   // Paying back an overdraft or a loan moves money to the owner's own loan account.
@@ -850,9 +899,10 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Kiswahili: money put into ("imewekwa", "kimewekwa", "umewekewa") or taken from
   // ("imetolewa", "kimetolewa") the owner's account.
   if (contains_any(lower,
-                   {"received", "credited", "you got", "sent you", "pokea", "receive tsh",
-                    "receive ksh", "receive ugx", "receive kes", "receive tzs", "receive rwf",
-                    "imepokelewa", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa"})) {
+                   {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
+                    "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
+                    "imewekwa", "kimewekwa", "umewekewa", "zimewekwa"}) ||
+      (contains(lower, "pokea") && says_received(lower.text()))) {
     return {ImportKind::Income, true};
   }
   if (contains_any(lower, {"imetolewa", "kimetolewa"})) return {ImportKind::Expense, true};
@@ -949,7 +999,8 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
 bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess&, bool evidenced) {
   return !evidenced && contains_any(lower, {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha",
                                             "this is a reminder", "reminder:", "kindly repay",
-                                            "please repay", "ili kulipa deni"});
+                                            "please repay", "ili kulipa deni", "is due on",
+                                            "due date", "if you have already paid"});
 }
 
 // A PIN or security warning.
@@ -1013,8 +1064,17 @@ bool is_own_account(std::string_view name) {
         "fully", "pay", "sasa", "kiasi", "and",     "of",      "kwa"}) {
     if (first == w) return true;
   }
-  // A masked number ("XXXXXXX", "0********1111") is no name.
-  return !first.empty() && first.find_first_not_of("x*0123456789") == std::string_view::npos;
+  // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
+  // run of digits: a code ("referenceAPCUG217953071866432").
+  if (!first.empty() && first.find_first_not_of("x*0123456789") == std::string_view::npos) {
+    return true;
+  }
+  size_t run = 0;
+  for (char c : first) {
+    run = ascii_digit(c) ? run + 1 : 0;
+    if (run >= 6) return true;
+  }
+  return false;
 }
 
 // A name that only says what kind of movement it was ("ATM CASH WITHDRAWAL", "airtime"), or an
@@ -1060,9 +1120,11 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
     size_t end = begin;
     while (end > 0 && norm[end - 1] == ' ') --end;
     const bool after_amount = end > 0 && ascii_digit(norm[end - 1]);
-    constexpr std::string_view kVerb = "completed";
-    const bool after_verb =
-        end >= kVerb.size() && ascii_iequals(norm.substr(end - kVerb.size(), kVerb.size()), kVerb);
+    bool after_verb = false;
+    for (std::string_view verb : {"completed", "purchase", "payment", "spent"}) {
+      after_verb = after_verb || (end >= verb.size() &&
+                                  ascii_iequals(norm.substr(end - verb.size(), verb.size()), verb));
+    }
     if ((after_amount || after_verb) && name.size() <= kNameLength && !is_own_account(name)) {
       return std::string(name);
     }
@@ -1091,10 +1153,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa",
                            "kwenda", "kutok kwa", "pokea"})) {
-    if (auto kwa = name_of(p.payee_kwa, norm)) name = kwa;
+    if (auto kwa = name_of(p.payee_kwa, norm)) {
+      // "kwenda kwa NAME": the name after both words.
+      if (ascii_lower(kwa->substr(0, 4)) == "kwa ") kwa->erase(0, 4);
+      name = kwa;
+    }
   }
   if (!name && contains(lower, "kutoka")) name = name_of(p.payee_number_name, norm);
-  if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina "})) {
+  if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina ", "name "})) {
     // The person replaces the bank or wallet read in the same slot.
     re2::StringPiece groups[2];
     if (p.payee_behind_service.find(norm, 0, groups, 2)) {
@@ -1127,14 +1193,38 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     if (auto loan = name_of(p.payee_loan, norm, 1, true)) name = loan;
   }
   if (!name) return {};
-  // "AGENT MOSES SHOP", "wakala JUMA SHOP", "business J4U", "Agent - AMINA": the name itself.
+  // The channel the money went through is no part of the name ("SHOP via Kopo Kopo", "ATM -
+  // BRANCH using your card"): its word is the message's own, in small letters; in capitals it
+  // is part of a registered name ("STATION VIA COOP BANK").
+  for (std::string_view channel : {" via ", " using "}) {
+    if (const size_t at = name->find(channel); at != std::string::npos && at > 0) name->resize(at);
+  }
+  // "AGENT MOSES SHOP", "wakala JUMA SHOP", "business J4U", "Agent - AMINA", the receiver's
+  // network ("mpokeaji wa Halo Pesa NAME", "Vodacom NAME") and a merchant's "LIPA": the name
+  // itself.
   for (bool again = true; again;) {
     again = false;
-    for (std::string_view lead : {"agent ", "wakala ", "business ", "- ", "vodacom receiver "}) {
-      if (ascii_lower(name->substr(0, lead.size())) == lead) {
+    const std::string head = ascii_lower(name->substr(0, 24));
+    for (std::string_view lead :
+         {"agent ", "wakala ", "business ", "- ", "vodacom receiver ", "mpokeaji wa ", "vodacom ",
+          "halo pesa ", "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money "}) {
+      if (again) break;
+      if (name->size() > lead.size() && head.starts_with(lead)) {
         name->erase(0, lead.size());
         again = true;
       }
+    }
+    // M-PESA writes a till's own name, "LIPA" and all, after "paid to".
+    if (!mpesa && name->size() > 5 && name->starts_with("LIPA ")) {
+      name->erase(0, 5);
+      again = true;
+    }
+  }
+  // A number joined to the name's end ("KIMARO-51873204") is the receiver's phone or till.
+  if (const size_t dash = name->rfind('-'); dash != std::string::npos) {
+    const std::string number = trim(std::string_view(*name).substr(dash + 1));
+    if (!number.empty() && std::all_of(number.begin(), number.end(), ascii_digit)) {
+      name->resize(dash);
     }
   }
   return clean_payee_name(*name);
@@ -1150,20 +1240,54 @@ std::string_view word_before(std::string_view lower, size_t pos) {
 }
 
 // The transaction ID: the first ID label that is not an agent's, till's, paybill's or
-// account's number.
+// account's number. A label that names the transaction ("TxnId", "TID", "Tnx", "Muamala")
+// outranks a bare "Ref" or "ID", which often holds the payment's own reference or a number
+// of the other side ("Ref: 0675480213 … TxnID: 26958301746259", "(Ref 54000321)").
 std::optional<std::string> labelled_reference(const SearchText& text, const KeywordText& lower) {
-  std::optional<std::string> found;
-  if (!contains_any(lower, {"id", "ref", "kumb", "muamala"})) return found;
+  std::optional<std::string> strong;
+  std::optional<std::string> weak;
+  if (!contains_any(lower, {"id", "ref", "kumb", "muamala", "tnx"})) return strong;
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
-    if (found) return;
+    if (strong) return;
     const std::string_view owner = word_before(lower, span.begin);
     for (std::string_view w : {"agent", "till", "paybill", "merchant", "business", "account", "acc",
                                "a/c", "customer", "wakala", "user", "national"}) {
       if (owner == w) return;
     }
-    found = std::string(value);
+    const std::string label = ascii_lower(text.substr(span.begin, 3));
+    const bool bare = label == "ref" || (label.starts_with("id") && !ascii_letter(label.back()));
+    if (!bare) {
+      strong = std::string(value);
+    } else if (!weak) {
+      weak = std::string(value);
+    }
   });
-  return found;
+  return strong ? strong : weak;
+}
+
+// A code that stands alone at the message's start or glued after its first full stop
+// ("201NDGL264817093. Kiasi …", "Malipo yamekamilika.19ed4a07c3b81f92 …"): 10 to 24 letters,
+// digits or "_", with a letter and a digit among them.
+std::optional<std::string> leading_code(std::string_view text) {
+  auto code_at = [&](size_t at) -> std::optional<std::string> {
+    size_t end = at;
+    bool digit = false;
+    bool letter = false;
+    while (end < text.size() &&
+           (ascii_digit(text[end]) || ascii_letter(text[end]) || text[end] == '_')) {
+      digit = digit || ascii_digit(text[end]);
+      letter = letter || ascii_letter(text[end]);
+      ++end;
+    }
+    const size_t length = end - at;
+    if (length < 10 || length > 24 || !digit || !letter) return std::nullopt;
+    if (end < text.size() && text[end] != '.' && text[end] != ' ') return std::nullopt;
+    return std::string(text.substr(at, length));
+  };
+  if (auto code = code_at(0)) return code;
+  const size_t stop = text.find('.');
+  if (stop == std::string_view::npos || stop > 40 || stop + 1 >= text.size()) return std::nullopt;
+  return code_at(stop + 1);
 }
 
 // The code of the opening pattern when it stands at `at` of ASCII text: a whole run of 8 to
@@ -1348,9 +1472,31 @@ bool has_year_then_slash(std::string_view text) {
   return false;
 }
 
+// Which way to read a day-and-month date whose both readings are real dates. Day first, as
+// East African senders write, except where the sender's own form says month first: Kenyan
+// banks' alerts print dashes, a four-digit year and no leading zeros ("5-11-2026"), as a
+// month-first system does, while day-first senders pad ("06-07-2026") or use slashes. A
+// reading after the day of the paste is no date the message could hold, so the other one is
+// taken.
+std::optional<Date> day_month_date(const SearchText& text, const re2::StringPiece* g,
+                                   const Date& today, bool kenyan_bank) {
+  const int year = parse_sms_year(view(g[3]));
+  const auto day_first = valid_date(year, view(g[2]), view(g[1]));
+  const auto month_first = valid_date(year, view(g[1]), view(g[2]));
+  if (!day_first || !month_first) return day_first ? day_first : month_first;
+  const size_t after_first = static_cast<size_t>(g[1].data() - text.data()) + g[1].size();
+  const bool dashes = after_first < text.size() && text[after_first] == '-';
+  const bool unpadded = g[1][0] != '0' && g[2][0] != '0' && (g[1].size() == 1 || g[2].size() == 1);
+  std::optional<Date> chosen =
+      kenyan_bank && dashes && unpadded && g[3].size() == 4 ? month_first : day_first;
+  const std::optional<Date>& other = chosen == day_first ? month_first : day_first;
+  if (today < *chosen && !(today < *other)) chosen = other;
+  return chosen;
+}
+
 // Only the first match of each form is tried; a form whose first match is no real date
 // hands over to the next form.
-std::optional<Date> find_date(const SearchText& text) {
+std::optional<Date> find_date(const SearchText& text, const Date& today, bool kenyan_bank) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
   const bool dashes = contains(text, "-");
@@ -1365,9 +1511,8 @@ std::optional<Date> find_date(const SearchText& text) {
     }
   }
   if ((dashes || contains_any(text, {"/", "."})) && find_date_form(p.date_dmy, dmy_form, text, g)) {
-    if (auto d = valid_date(parse_sms_year(view(g[3])), view(g[2]), view(g[1]))) return d;
-    // A sender that writes the month first ("2-28-2026"), seen where the day comes second.
-    if (auto d = valid_date(parse_sms_year(view(g[3])), view(g[1]), view(g[2]))) return d;
+    // A sender that writes the month first ("2-28-2026") is seen where the day comes second.
+    if (auto d = day_month_date(text, g, today, kenyan_bank)) return d;
   }
   return std::nullopt;
 }
@@ -1678,9 +1823,13 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   }
   if (out.payee.empty() && out.kind == ImportKind::TransferOut) out.payee = "Cash withdrawal";
 
-  out.reference = reference;
+  // A code that only stands at the start, with no label, names the movement but is no mark
+  // of one (a reminder may open with its loan's code).
+  out.reference = reference ? reference : leading_code(norm);
 
-  const auto found_date = find_date(norm);
+  // A Kenyan message that no wallet sent is a bank's.
+  const bool kenyan_bank = out.provider.empty() && contains_any(lower, {" kes", "ksh"});
+  const auto found_date = find_date(norm, today, kenyan_bank);
   out.date = date_text(found_date.value_or(today));
 
   if (out.kind == ImportKind::Income) {

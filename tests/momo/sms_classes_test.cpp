@@ -78,6 +78,25 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Dear CLIENT : KES 900 , has been credited to account ending 1234567 through MPESA on "
        "3-2-2026 .",
        "income"},
+      // The receiver of a send ("mpokeaji") is no credit; money sent to an agent is cash out.
+      {"Umetuma TSh 6,000 kwenda kwa mpokeaji wa Halo Pesa ASHA MUSA - 255620111222. Ada TSh "
+       "300. Salio jipya ni TSh 9,000. Muamala: 26100000000099. 1/2/26 10:00.",
+       "expense"},
+      {"Salio lako jipya ni TSh 5,000. Umetuma pesa kwa Wakala - JUMA SHOP, kiasi TSh 10,000. "
+       "Jumla ya Makato TSh 900. Kumbukumbu No.: 26100000000098. 1/2/26 10:00.",
+       "transfer_out"},
+      // Money moved between accounts: in when it went to the owner's wallet, else out; a
+      // money-market fund is the owner's savings.
+      {"AB12CD34EF imethibitishwa.Tsh.90,000.00 zimehamishwa toka akaunti ya kikundi cha UMOJA "
+       "kwenda kwenye akaunti ya mpesa 255713000111(ASHA ALI).Salio la akaunti ya kikundi ni "
+       "Tsh.1,000.00 tarehe 2026-01-02 saa 10:00:00",
+       "transfer_in"},
+      {"AB12CD34EG imethibitishwa. Tsh 20,000.00 zimehamishwa kutoka akaunti yako ya M-Pesa "
+       "kwenda akaunti ya benki CRDB 0150000000. tarehe 2026-01-02",
+       "transfer_out"},
+      {"UA12BC34DE Confirmed. Ksh20.00 sent to ZIIDI on 2/1/26 at 2:18 PM New M-PESA balance is "
+       "Ksh32.95.",
+       "transfer_out"},
       // The confirmation's verb, not an invitation after it.
       {"AB3C4567DE Confirmed. On 2/3/26, 9:10 am Receive Tsh20,000.00 from MOSI JUMA New "
        "balance is Tsh20,100.00. Send or receive money to 200 countries.",
@@ -129,6 +148,13 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
        "900. *EN#",
        "Airtel Money"},
       {"Umelipa Tsh 500 kama makato ya deni la SONGESHA.", "M-PESA"},
+      // MTN Uganda's full time after "at" beside its "Transaction ID"; Airtel's "TID" label.
+      {"You have sent UGX 300,000 to ROSE ATIENO 256704000111 at 2026-09-29 09:00:00. Fee: "
+       "1,000. Transaction ID: 43800000111.",
+       "MTN MoMo"},
+      {"Paid 1000.00 TZS to 255617000111 ESTHER MALLYA. Charges Tsh 45.00 (Service charge Tsh "
+       "45.00 + Govt Levy Tsh 0.00). Balance 7,910.00 Tsh. TID:MP260921.1940.C50000",
+       "Airtel Money"},
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
@@ -162,6 +188,9 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "kwenye akaunti yako.",
            "999NDGL000111222 Mpendwa Mteja. umebakiwa na Siku 3 kurejesha TZS 10,000.00 "
            "uliyopokea kupitia Mkopo Haraka.",
+           // and in English, from a bank
+           "Dear WANJIRU, your E-loan repayment of KES 33,000.00 is due on 19-JAN-26. Kindly "
+           "make arrangement to clear on or before due date. Ignore if you have already paid.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -219,6 +248,28 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Cash-In of TSh 5,000 from Agent - ANNA M is successful. TxnId: 13400000001.",
        "13400000001"},
       {"Umetuma Tsh 5,000 kwa ASHA 0754000000. Kumbukumbu: 7700000001", "7700000001"},
+      // A label that names the transaction outranks a bare "Ref", which holds a till or the
+      // payment's own reference.
+      {"SUCCESSFUL!\nTnx 6260000000000077. Sent 1,000 TZS to M-Pesa, name LIPA ASHA ALI (Ref "
+       "54000111), fee: 60 TZS at 22/09/2026 07:58:03.\nNew balance: 3,780.00 TZS.",
+       "6260000000000077"},
+      {"Txn Amt TSh 5,000 sent to Yas PostPaid (100100). Ref: 0675000111. New Bal: TSh 0. "
+       "TxnID: 26900000000111. 1/2/26 10:00",
+       "26900000000111"},
+      // A label glued to its code, and separators doubled.
+      {"RECEIVED. TID150000000111 UGX 40,000 from 759000111 referenceAPCUG2179500000111. "
+       "BalUGX 90,000.",
+       "150000000111"},
+      {"Umelipa TSh 7,000 kwenda kwa NURU. Ada TSh 100. Kumbukumbu no.: 26100000000112. "
+       "15/09/26 16:05.",
+       "26100000000112"},
+      // A code alone at the start, or glued after the first full stop.
+      {"201NDGL200000111. Kiasi cha TZS 263.36 kimetolewa kwenye akaunti yako kurejesha Mshiko "
+       "Fasta 15-06-2026 03:45",
+       "201NDGL200000111"},
+      {"Malipo yamekamilika.19ab4a07c3b81f00 9007000000000000001 TOKEN 1111 2222 TOTAL TZS "
+       "3000.00 2026-06-15 07:08",
+       "19ab4a07c3b81f00"},
   };
   for (const auto& [text, reference] : cases) {
     SCOPED_TRACE(text);
@@ -285,6 +336,48 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"AB12CD34EF Confirmed. Tsh1,000.00 has been deducted from your M-Pesa account on 1/2/26 "
        "at 8:00 pm as a repayment of M-Pesa Overdraft service. New M-Pesa balance is Tsh5.00.",
        "M-Pesa Overdraft"},
+      // The channel in the message's own small letters is no part of the name; in capitals it
+      // is part of a registered name.
+      {"UA11BC22DE Confirmed. Ksh50.00 paid to CANDY SHOP via Kopo Kopo. on 21/1/26 at 1:49 "
+       "PM.New M-PESA balance is Ksh0.00.",
+       "Candy Shop"},
+      {"QL11AB22CD Confirmed. Ksh150.00 paid to APEX STATION VIA COOP BANK. on 27/12/22 at "
+       "10:42 AM.New M-PESA balance is Ksh79.26.",
+       "Apex Station Via Coop Bank"},
+      // A name in brackets, and one before its verb with a stray full stop.
+      {"You have received UGX 2,500,000 from (BRIAN OKELLO) 256772000111. Your new MoMoPay "
+       "balance: 3026.53. Transaction ID: 43855000111.",
+       "Brian Okello"},
+      {"Y'ello. SAFEBODA . has deducted UGX 20000 from your mobile money account. New balance "
+       "is:UGX 29608.",
+       "Safeboda"},
+      // The receiver's network, a merchant's "LIPA" and a number joined to the name.
+      {"Umetuma kikamilifu TSh 5,000 kwenda kwa Vodacom LIPA ZAWADI ALLY-51000111. Jumla ya "
+       "makato TSh 450. Salio jipya ni TSh120,550. Namba ya muamala: 26700000000111.",
+       "Zawadi Ally"},
+      {"You have sent TSh 2,000 to Vodacom receiver NEEMA JOHN - 255746000111. Charges TSh 100. "
+       "New balance is TSh 0. TxnID: 26400000000111.",
+       "Neema John"},
+      {"Umetuma TSh 10,000 kwenda kwa mpokeaji wa Halo Pesa HALIMA SAID - 255621000111. Ada TSh "
+       "495. Salio jipya ni TSh 243,000.",
+       "Halima Said"},
+      {"SUCCESSFUL!\nTnx 6260000000000077. Sent 1,000 TZS to M-Pesa, name LIPA ASHA ALI (Ref "
+       "54000111), fee: 60 TZS at 22/09/2026 07:58:03.",
+       "Asha Ali"},
+      // A code glued to a word is no name.
+      {"RECEIVED. TID150000000111 UGX 40,000 from 759000111 referenceAPCUG2179500000111. "
+       "BalUGX 90,000.",
+       ""},
+      // A card merchant after "purchase at"; a charge's name keeps "CHARGES" when no figure
+      // follows it.
+      {"DTB 2500.00 KES has been debited from your account 5*****1111 for a card purchase at "
+       "NAIVAS SUPERMARKET. WESTLANDS Ref. BB1CD234EF500 on 25 Jul 2026 at 12:05 EAT.",
+       "Naivas Supermarket"},
+      {"ALERT: Your account no. XXXX has been debited with TZS 1000 for MOBILE BANKING TXN "
+       "CHARGES on 22/06/2026.Thank you.",
+       "Mobile Banking Txn Charges"},
+      {"Paid 1000.00 TZS to 255617000111 ESTHER MALLYA. Charges Tsh 45.00. Balance 7,910.00 Tsh.",
+       "Esther Mallya"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
@@ -324,6 +417,19 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
       {"Dear CLIENT : KES 900 , has been credited to account ending 1234567 through MPESA on "
        "2-28-2026 .",
        0, std::nullopt, "2026-02-28"},
+      // A Kenyan bank's unpadded dashes are month first; padded ones are day first.
+      {"Dear CLIENT : KES 900 Incoming Pesalink , has been credited to account ending 1234567 "
+       "on 5-11-2026 .",
+       0, std::nullopt, "2026-05-11"},
+      {"Dear CLIENT, your account 1234 was credited with KES 900.00 on 06-07-2026.", 0,
+       std::nullopt, "2026-07-06"},
+      // A balance label glued to its currency; the Kiswahili total of charges ("Jumla ya
+      // Makato") with its breakdown.
+      {"RECEIVED. TID150000000111 UGX 40,000 from 759000111. BalUGX 90,000.", 0, 90000,
+       "2026-12-13"},
+      {"Salio lako jipya ni TSh 88,300. Umetuma pesa kwa Wakala - UPENDO, kiasi TSh 15,000. "
+       "Jumla ya Makato TSh 1,645. (Ada TSh 1,450, Tozo TSh 195), VAT TSh 221. 18/09/26 10:49.",
+       1645, 88300, "2026-09-18"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -333,6 +439,46 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
     EXPECT_EQ(got->balance, c.balance);
     EXPECT_EQ(got->date, c.date);
   }
+}
+
+// The money moved is never a part of the fee's breakdown, nor a currency's letters at the end
+// of a code ("…VSH9").
+TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
+  struct Case {
+    const char* text;
+    int64_t amount;
+    int64_t fee;
+  };
+  const Case cases[] = {
+      {"UJ5N18VSH9 confirmed.You bought Ksh10.00 of airtime on 5/10/26 at 12:39 PM.New M-PESA "
+       "balance is Ksh145.00.",
+       10, 0},
+      {"Paid 1000.00 TZS to 255617000111 ESTHER MALLYA. Charges Tsh 45.00 (Service charge Tsh "
+       "45.00 + Govt Levy Tsh 0.00). Balance 7,910.00 Tsh. TID:MP260921.1940.C50000",
+       1000, 45},
+      {"Umelipa 2,000 Tsh kwa DUKA LA ASHA. 54000111, Makato Tsh 70.00. Salio 6,840.00 Tsh. "
+       "TID:MP260922.0754.A40000",
+       2000, 70},
+      {"Umetuma kikamilifu TSh 5,000 kwenda kwa Vodacom LIPA ZAWADI ALLY-51000111. Jumla ya "
+       "makato TSh 450, VAT TSh 69. Salio jipya ni TSh120,550. Namba ya muamala: 26700000000111.",
+       5000, 450},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->amount, c.amount);
+    EXPECT_EQ(got->fee, c.fee);
+  }
+}
+
+// A date in the future of the paste is no date the message could hold: of a day and month
+// that read both ways, the reading not after the paste's day is taken.
+TEST(SmsClasses, ADateIsNeverAfterThePaste) {
+  const char* text =
+      "Dear CLIENT : KES 900 , has been credited to account ending 1234567 on 5-3-2026 .";
+  EXPECT_EQ(parse_momo_sms(Date{2026, 12, 13}, text)->date, "2026-05-03");
+  EXPECT_EQ(parse_momo_sms(Date{2026, 3, 10}, text)->date, "2026-03-05");
 }
 
 // A long paste without a name end costs time in proportion to its length, not its square.
