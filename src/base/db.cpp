@@ -200,8 +200,9 @@ std::optional<std::string> optional_text(SQLite::Statement& q, int i) {
   return c.getString();
 }
 
-SqliteImage::SqliteImage(size_t size) : size_(size) {
-  data_ = static_cast<uint8_t*>(sqlite3_malloc64(std::max<size_t>(size, 1)));
+SqliteImage::SqliteImage(size_t size) : size_(size), capacity_(size + size / 16 + (1 << 20)) {
+  // The spare room is never touched until the books grow into it: it costs address space only.
+  data_ = static_cast<uint8_t*>(sqlite3_malloc64(capacity_));
   if (data_ == nullptr) throw SQLite::Exception("out of memory", SQLITE_NOMEM);
   // Large books fill this buffer in one pass: huge pages spare a fault per 4 KiB page.
   advise(MADV_HUGEPAGE);
@@ -217,13 +218,16 @@ void SqliteImage::advise(int advice) {
 void SqliteImage::clear_pages() { advise(MADV_POPULATE_WRITE); }
 
 SqliteImage::SqliteImage(SqliteImage&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
 
 SqliteImage& SqliteImage::operator=(SqliteImage&& other) noexcept {
   if (this != &other) {
     sqlite3_free(data_);
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
   }
   return *this;
 }
@@ -232,6 +236,7 @@ SqliteImage::~SqliteImage() { sqlite3_free(data_); }
 
 uint8_t* SqliteImage::release() {
   size_ = 0;
+  capacity_ = 0;
   return std::exchange(data_, nullptr);
 }
 

@@ -165,7 +165,8 @@ std::string_view text_view(SQLite::Statement& q, int i);
 class SqliteImage {
  public:
   SqliteImage() = default;
-  // Uninitialised room for `size` bytes. Throws SQLite::Exception when memory runs out.
+  // Uninitialised room for `size` bytes, with spare room behind them (capacity()) that the
+  // books opened from it first grow into. Throws SQLite::Exception when memory runs out.
   explicit SqliteImage(size_t size);
   SqliteImage(SqliteImage&& other) noexcept;
   SqliteImage& operator=(SqliteImage&& other) noexcept;
@@ -173,6 +174,9 @@ class SqliteImage {
 
   uint8_t* data() { return data_; }
   size_t size() const { return size_; }
+  // The whole buffer: SQLite grows the database into the spare room in place. A database that
+  // fills its buffer exactly moves to a new one, the whole image copied, on its first new page.
+  size_t capacity() const { return capacity_; }
   std::span<const uint8_t> bytes() const { return {data_, size_}; }
   // Hands the buffer to SQLite, which frees it.
   uint8_t* release();
@@ -185,6 +189,7 @@ class SqliteImage {
 
   uint8_t* data_ = nullptr;
   size_t size_ = 0;
+  size_t capacity_ = 0;
 };
 
 }  // namespace tindo

@@ -71,9 +71,10 @@ std::unique_ptr<Db> open_books_from_image(SqliteImage image, ImageOrigin origin)
   return open_loaded_books(
       [&](Db& db) {
         const auto size = static_cast<sqlite3_int64>(image.size());
+        const auto capacity = static_cast<sqlite3_int64>(image.capacity());
         // SQLite owns the buffer from here on, also when it refuses it: no copy of large books.
         const int rc =
-            sqlite3_deserialize(db.getHandle(), "main", image.release(), size, size,
+            sqlite3_deserialize(db.getHandle(), "main", image.release(), size, capacity,
                                 SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
         if (rc != SQLITE_OK) throw SQLite::Exception(db.getHandle(), rc);
         db.exec("PRAGMA foreign_keys = ON");

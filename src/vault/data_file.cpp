@@ -302,9 +302,10 @@ MappedFile::~MappedFile() {
 std::unique_ptr<Db> open_own_books(SqliteImage image) {
   auto db = open_memory_database();
   const auto size = static_cast<sqlite3_int64>(image.size());
+  const auto capacity = static_cast<sqlite3_int64>(image.capacity());
   // SQLite owns the buffer from here on, also when it refuses it.
   const int rc =
-      sqlite3_deserialize(db->getHandle(), "main", image.release(), size, size,
+      sqlite3_deserialize(db->getHandle(), "main", image.release(), size, capacity,
                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
   try {
     if (rc != SQLITE_OK) throw SQLite::Exception(db->getHandle(), rc);

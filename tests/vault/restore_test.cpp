@@ -261,6 +261,41 @@ TEST_F(Restore, ALockedBackupIsHeldOnceWhileItIsRestored) {
   }
 }
 
+// A sealed copy's books are opened with room behind their image: the pages the restore adds
+// at once go there, where books that filled their buffer exactly were moved whole into a
+// second one, held twice and copied for seconds when they are large.
+TEST_F(Restore, SealedCopiesGrowWhereTheyWereRead) {
+  constexpr uint64_t kFiller = 48 * kMiB;
+  protect_with_pin("1111");
+  db().exec("CREATE TABLE attachments(data BLOB); INSERT INTO attachments VALUES (randomblob(" +
+            std::to_string(kFiller) + "))");
+  name_business("Large");
+  const auto pin_copy = place("copy.tindo-db");
+  std::filesystem::copy_file(db_path(), pin_copy);
+  const auto backup = place("b.tindo");
+  {
+    const auto file = write_locked_backup("open-sesame", serialize_books(db()).bytes());
+    write(backup, std::string(file.begin(), file.end()));
+  }
+  name_business("Replaced");
+  const struct {
+    std::filesystem::path file;
+    std::string password;
+  } cases[] = {{pin_copy, "1111"}, {backup, "open-sesame"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.filename().string());
+    PeakMemory peak;
+    EXPECT_EQ(ok("restore", {{"file", c.file.string()}, {"password", c.password}}), nullptr);
+    if (kPeakIsTheProgramsOwn) {
+      EXPECT_LT(peak.growth(), kFiller * 3 / 2);
+    }
+    EXPECT_EQ(business_name(), "Large");
+    EXPECT_EQ(db().execAndGet("SELECT length(data) FROM attachments").getInt64(),
+              static_cast<int64_t>(kFiller));
+    name_business("Replaced");
+  }
+}
+
 TEST_F(Restore, AProtectedCopyIntoPlainBooksComesBackLocked) {
   name_business("Protected Copy");
   protect_with_pin("2468");
