@@ -16,7 +16,6 @@ namespace {
 constexpr size_t kMaxAttachmentBytes = 4'000'000;
 constexpr size_t kTextAttachmentChars = 40'000;
 constexpr size_t kNameChars = 80;
-constexpr size_t kTurnsSent = 12;
 constexpr char kCannotAttachText[] = "Tindo can attach photos, PDFs and text files such as CSV.";
 
 // Drops C0 controls, DEL and the C1 controls (U+0080 to U+009F, bytes C2 80 to C2 9F).

@@ -20,8 +20,6 @@ constexpr char kSystemPrompt[] =
     "figures. Add the note \"This is guidance, not licensed financial advice.\" only when the "
     "question is about loans, investments or tax.";
 
-constexpr size_t kTurnsSent = 12;
-constexpr size_t kTurnChars = 4000;
 constexpr size_t kMaxReplyBody = 10 * 1024 * 1024;
 constexpr size_t kServiceMessageChars = 240;
 

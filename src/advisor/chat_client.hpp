@@ -31,6 +31,10 @@ struct AdvisorSettings {
 
 constexpr char kTypeAQuestionText[] = "Type a question first";
 
+// What a conversation sends of itself to a model: its last turns, each cut to a length.
+constexpr size_t kTurnsSent = 12;
+constexpr size_t kTurnChars = 4000;
+
 // Asks the owner's model about `conversation` (oldest first) with the snapshot of the books
 // in the system prompt; answers the model's text. Throws Error with the owner's sentence
 // (see advisor_http_call for the service's failures).

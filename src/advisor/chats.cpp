@@ -7,7 +7,7 @@ namespace tindo {
 namespace {
 
 constexpr size_t kTitleChars = 60;
-constexpr size_t kKeepCutAfterByte = 30;
+constexpr size_t kTitleCutAfterByte = 30;
 
 constexpr char kListChats[] =
     "SELECT c.id, c.title, c.updated_at, (SELECT COUNT(*) FROM chat_messages m WHERE "
@@ -54,7 +54,7 @@ std::string chat_title(const std::string& content) {
   if (char_count(joined) <= kTitleChars) return joined;
   std::string title = first_chars(joined, kTitleChars);
   const size_t space = title.rfind(' ');
-  if (space != std::string::npos && space > kKeepCutAfterByte) title.resize(space);
+  if (space != std::string::npos && space > kTitleCutAfterByte) title.resize(space);
   while (!title.empty() && std::string_view(",.;:").find(title.back()) != std::string_view::npos) {
     title.pop_back();
   }

@@ -16,7 +16,6 @@
 namespace tindo {
 namespace {
 
-constexpr size_t kTurnChars = 4000;
 constexpr size_t kErrorChars = 300;
 constexpr char kDeviceFile[] = "device-id";
 

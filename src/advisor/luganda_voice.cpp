@@ -15,7 +15,7 @@ constexpr char kBoundary[] = "tindo-voice-7d2f9a";
 constexpr size_t kMaxSpeechBody = 20'000'000;
 constexpr size_t kMaxTranscriptionBody = 10'485'760;
 constexpr size_t kMaxSpokenChars = 1200;
-constexpr size_t kKeepCutAfterByte = 400;
+constexpr size_t kSpokenCutAfterByte = 400;
 constexpr size_t kMinRecording = 1000;
 constexpr size_t kMaxRecording = 3'000'000;
 constexpr char kUnreachableText[] =
@@ -109,7 +109,7 @@ std::string text_to_speak(const std::string& text) {
   if (char_count(cleaned) <= kMaxSpokenChars) return cleaned;
   cleaned = first_chars(cleaned, kMaxSpokenChars);
   const size_t mark = cleaned.find_last_of(".!?");
-  if (mark != std::string::npos && mark > kKeepCutAfterByte) cleaned.resize(mark + 1);
+  if (mark != std::string::npos && mark > kSpokenCutAfterByte) cleaned.resize(mark + 1);
   return cleaned;
 }
 
