@@ -33,7 +33,6 @@ constexpr char kPageTable[] =
 constexpr char kPageTableBefore[] =
     "SELECT id, at, action, tbl, row_id, before, after FROM history WHERE id < ?2 AND tbl = ?3 "
     "ORDER BY id DESC LIMIT ?1";
-constexpr char kTransactionExists[] = "SELECT 1 FROM transactions WHERE id=?1";
 constexpr char kAccountName[] = "SELECT name FROM accounts WHERE id=?1";
 constexpr char kCategoryName[] = "SELECT name FROM categories WHERE id=?1";
 constexpr char kClientName[] = "SELECT name FROM clients WHERE id=?1";

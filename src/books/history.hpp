@@ -13,6 +13,9 @@
 
 namespace tindo {
 
+// One row when a transaction with this id is in the books, none otherwise.
+constexpr char kTransactionExists[] = "SELECT 1 FROM transactions WHERE id=?1";
+
 // One field an edit changed, with its values as the History page shows them.
 struct FieldChange {
   std::string field;

@@ -14,7 +14,6 @@ namespace tindo {
 namespace {
 
 constexpr char kHistoryEntry[] = "SELECT action, tbl, row_id, before FROM history WHERE id=?1";
-constexpr char kTransactionExists[] = "SELECT 1 FROM transactions WHERE id=?1";
 // "ref <> ''" matches the unique index's condition, so the look-up is an index search.
 constexpr char kRefInUse[] = "SELECT 1 FROM transactions WHERE ref=?1 AND ref <> ''";
 constexpr char kAccountExists[] = "SELECT 1 FROM accounts WHERE id=?1";

@@ -26,13 +26,6 @@ void upsert(Db& db, const char* key, const std::string& value) {
   q.exec();
 }
 
-void delete_pin_rows(Db& db) {
-  SQLite::Statement q(db, kDeletePinRows);
-  q.bind(1, meta::kPinSalt.name);
-  q.bind(2, meta::kPinHash.name);
-  q.exec();
-}
-
 // A new salt and hash for `pin`; the caller holds the transaction.
 void write_pin_rows(Db& db, const std::string& pin) {
   // The salt only has to be unique; the system's random source makes it unpredictable too.
@@ -60,6 +53,13 @@ MonotonicTime monotonic_now(const VaultState& vault_state) {
 }
 
 }  // namespace
+
+void delete_pin_rows(Db& db) {
+  SQLite::Statement q(db, kDeletePinRows);
+  q.bind(1, meta::kPinSalt.name);
+  q.bind(2, meta::kPinHash.name);
+  q.exec();
+}
 
 std::string hex_lower(std::span<const uint8_t> bytes) {
   return hex_encode(std::vector<uint8_t>(bytes.begin(), bytes.end()));

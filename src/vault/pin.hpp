@@ -40,6 +40,9 @@ void check_current_pin(Db& db, const std::optional<std::string>& current);
 // Throws Error(kPinRuleText), Error(kCurrentPinWrongText) or SQLite::Exception.
 void store_pin(Db& db, const std::optional<std::string>& current, const std::string& pin);
 
+// Deletes the PIN rows; the caller holds the transaction. Throws SQLite::Exception.
+void delete_pin_rows(Db& db);
+
 // Drops the PIN rows and stores `pin` without asking for the old one (the recovery and
 // support unlocks). Throws as store_pin.
 void reset_pin_meta(Db& db, const std::string& pin);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr char kNothingChangedText[] = "Could not lock the data file. Nothing was changed.";
 constexpr char kPinNotRightText[] = "That PIN is not right";
-constexpr char kDeletePinRows[] = "DELETE FROM meta WHERE key IN (?1, ?2)";
 
 // The PIN rows exactly as stored, either of them possibly missing.
 struct PinRows {
@@ -43,13 +42,6 @@ void put_back_pin_rows(Db& db, const PinRows& rows) {
     }
   }
   transaction.release();
-}
-
-void delete_pin_rows(Db& db) {
-  SQLite::Statement q(db, kDeletePinRows);
-  q.bind(1, meta::kPinSalt.name);
-  q.bind(2, meta::kPinHash.name);
-  q.exec();
 }
 
 // Protected books: a new PIN slot and new PIN rows, saved together.
