@@ -7,11 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/text.hpp"
+
 namespace tindo {
 namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool in(unsigned char byte, unsigned char low, unsigned char high) {
   return byte >= low && byte <= high;
 }
@@ -142,11 +143,11 @@ class Walker {
   bool integer() {
     const char* start = p_;
     if (p_ != end_ && *p_ == '-') ++p_;
-    if (p_ == end_ || !is_digit(*p_)) return false;
+    if (p_ == end_ || !ascii_digit(*p_)) return false;
     if (*p_ == '0') {
       ++p_;
     } else {
-      while (p_ != end_ && is_digit(*p_)) ++p_;
+      while (p_ != end_ && ascii_digit(*p_)) ++p_;
     }
     if (p_ != end_ && (*p_ == '.' || *p_ == 'e' || *p_ == 'E')) return false;
     if (*start == '-') {
@@ -163,7 +164,7 @@ class Walker {
     for (int i = 0; i < 4; ++i) {
       const char h = *p_++;
       code <<= 4;
-      if (is_digit(h)) {
+      if (ascii_digit(h)) {
         code |= static_cast<unsigned>(h - '0');
       } else if (h >= 'a' && h <= 'f') {
         code |= static_cast<unsigned>(h - 'a' + 10);
@@ -275,7 +276,7 @@ JsonValue member_value(std::string_view value) {
       break;
     }
     default:
-      if (is_digit(value.front())) {
+      if (ascii_digit(value.front())) {
         uint64_t v = 0;
         if (std::from_chars(value.data(), value.data() + value.size(), v).ec == std::errc()) {
           return v;

@@ -21,6 +21,10 @@ constexpr char ascii_lower(char c) {
 }
 std::string ascii_lower(std::string_view text);
 
+// ASCII digits and letters only, whatever the locale (the C library's tests depend on it).
+constexpr bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // Whether `a` and `b` are equal but for the case of ASCII letters.
 bool ascii_iequals(std::string_view a, std::string_view b);
 

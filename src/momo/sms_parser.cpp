@@ -91,13 +91,11 @@ bool is_ascii(std::string_view text) {
   return (high & 0x8080808080808080ULL) == 0;
 }
 
-// The normalised text that the searches read, with whether it is all ASCII: that decides how
-// every search runs, and is asked once per message rather than once per search.
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 // A byte of a word as the patterns' \b reads ASCII text.
 bool ascii_word_byte(char c) { return ascii_digit(c) || ascii_letter(c) || c == '_'; }
 
+// The normalised text that the searches read, with whether it is all ASCII: that decides how
+// every search runs, and is asked once per message rather than once per search.
 struct SearchText : std::string_view {
   explicit SearchText(std::string_view text) : std::string_view(text), ascii(is_ascii(text)) {}
   bool ascii;

@@ -43,26 +43,24 @@ void fill_missing(ParsedMovement& first, const ParsedMovement& again) {
   if (!first.reference) first.reference = again.reference;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // The clock time a message names ("at 10:15 AM", "14:32:05", "saa 9:05 pm"), in seconds from
 // midnight: the first hour and minutes joined by ":" that stand as a number of their own.
 std::optional<int> time_of_day(std::string_view text) {
   for (size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
     size_t begin = at;
-    while (begin > 0 && at - begin < 2 && is_digit(text[begin - 1])) --begin;
-    if (begin == at || (begin > 0 && (is_digit(text[begin - 1]) || text[begin - 1] == ':'))) {
+    while (begin > 0 && at - begin < 2 && ascii_digit(text[begin - 1])) --begin;
+    if (begin == at || (begin > 0 && (ascii_digit(text[begin - 1]) || text[begin - 1] == ':'))) {
       continue;
     }
-    if (at + 3 > text.size() || !is_digit(text[at + 1]) || !is_digit(text[at + 2])) continue;
+    if (at + 3 > text.size() || !ascii_digit(text[at + 1]) || !ascii_digit(text[at + 2])) continue;
     size_t end = at + 3;
     int seconds = 0;
-    if (end + 3 <= text.size() && text[end] == ':' && is_digit(text[end + 1]) &&
-        is_digit(text[end + 2])) {
+    if (end + 3 <= text.size() && text[end] == ':' && ascii_digit(text[end + 1]) &&
+        ascii_digit(text[end + 2])) {
       seconds = (text[end + 1] - '0') * 10 + (text[end + 2] - '0');
       end += 3;
     }
-    if (end < text.size() && (is_digit(text[end]) || text[end] == ':')) continue;
+    if (end < text.size() && (ascii_digit(text[end]) || text[end] == ':')) continue;
     int hour = 0;
     for (size_t i = begin; i < at; ++i) hour = hour * 10 + (text[i] - '0');
     const int minute = (text[at + 1] - '0') * 10 + (text[at + 2] - '0');

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 bool ends_with_dr(std::string_view text) {
   return text.size() >= 2 && ascii_lower(text[text.size() - 2]) == 'd' &&
          ascii_lower(text.back()) == 'r';
@@ -84,7 +82,7 @@ class DateScanner {
     skip_white_space();
     size_t n = 0;
     int value = 0;
-    while (n < most && pos_ + n < text_.size() && is_digit(text_[pos_ + n])) {
+    while (n < most && pos_ + n < text_.size() && ascii_digit(text_[pos_ + n])) {
       value = value * 10 + (text_[pos_ + n] - '0');
       ++n;
     }
@@ -151,7 +149,7 @@ std::optional<int64_t> parse_amount_text(std::string_view text) {
     if (c == '.') {
       if (in_fraction) return std::nullopt;
       in_fraction = true;
-    } else if (is_digit(c)) {
+    } else if (ascii_digit(c)) {
       any_digit = true;
       const unsigned digit = static_cast<unsigned>(c - '0');
       if (in_fraction) {
