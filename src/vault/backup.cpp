@@ -25,11 +25,6 @@ void vacuum_into(VaultState& vault_state, const std::filesystem::path& target) {
   q.exec();
 }
 
-uint32_t read_be32(std::span<const uint8_t> bytes, size_t at) {
-  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
-         (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
-}
-
 struct LockedBackupHeader {
   std::array<uint8_t, 16> salt{};
   Nonce12 nonce{};

@@ -28,11 +28,6 @@ constexpr size_t kNonceSize = 12;
 // Sealed writes go through a buffer of this size, not a second copy of the image.
 constexpr size_t kSealPiece = size_t{1} << 20;
 
-uint32_t read_be32(std::span<const uint8_t> bytes, size_t at) {
-  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
-         (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
-}
-
 void append_be32(std::vector<uint8_t>& out, uint32_t value) {
   out.push_back(static_cast<uint8_t>(value >> 24));
   out.push_back(static_cast<uint8_t>(value >> 16));
@@ -78,6 +73,11 @@ Vault vault_of(const DataFileHeader& header, const Key32& data_key) {
 }
 
 }  // namespace
+
+uint32_t read_be32(std::span<const uint8_t> bytes, size_t at) {
+  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+         (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+}
 
 bool has_protected_magic(std::string_view head) {
   return head.size() >= 8 &&

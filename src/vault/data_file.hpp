@@ -77,6 +77,9 @@ class MappedFile {
   size_t size_ = 0;
 };
 
+// The big-endian 32-bit number at `at` of `bytes`, as the sealed files' headers hold them.
+uint32_t read_be32(std::span<const uint8_t> bytes, size_t at);
+
 // Whether the bytes begin with a protected-file magic.
 bool has_protected_magic(std::string_view head);
 

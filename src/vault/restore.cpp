@@ -26,7 +26,6 @@
 namespace tindo {
 namespace {
 
-constexpr char kNotBackupText[] = "That file is not a Tindo backup";
 constexpr char kVacuumInto[] = "VACUUM INTO ?1";
 constexpr char kSqliteMagic[] = "SQLite format 3";
 

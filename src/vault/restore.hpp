@@ -12,6 +12,8 @@
 
 namespace tindo {
 
+constexpr char kNotBackupText[] = "That file is not a Tindo backup";
+
 // The largest copy a restore reads: far above any real backup, below what exhausts memory.
 constexpr uint64_t kMaxRestoreBytes = uint64_t{2} << 30;
 

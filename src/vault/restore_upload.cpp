@@ -17,7 +17,6 @@
 namespace tindo {
 namespace {
 
-constexpr char kNotBackupText[] = "That file is not a Tindo backup";
 constexpr char kStoppedText[] = "The file did not arrive whole. Choose it again.";
 constexpr char kUploadPrefix[] = "restore-";
 constexpr char kUploadSuffix[] = ".part";
