@@ -20,6 +20,7 @@
 
 #include "base/dates.hpp"
 #include "books/money_fixture.hpp"
+#include "momo/paste_day.hpp"
 #include "momo/sms_paste.hpp"
 #include "momo/statement_reader.hpp"
 
@@ -30,7 +31,6 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 // A message that names no date is read as of this day.
-const Date kToday{2026, 12, 13};
 
 fs::path corpus_folder() { return fs::path(__FILE__).parent_path() / "corpus"; }
 

@@ -3,12 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
 
 namespace tindo {
 namespace {
-
-const Date kToday{2026, 12, 13};
 
 // Each class of message below is stated by several messages of different shapes (names, codes
 // and numbers invented).

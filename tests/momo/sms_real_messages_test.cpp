@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
 #include "momo/sms_paste.hpp"
 
 namespace tindo {
 namespace {
-
-const Date kToday{2026, 12, 13};
 
 // What the owner's books must get from one real-shaped message.
 struct Expected {
