@@ -13,6 +13,13 @@
 #include "base/error.hpp"
 
 namespace tindo {
+
+// Outside the unnamed namespace: the streams' own state holds one.
+struct CipherContextFree {
+  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
+
 namespace {
 
 // Fetched once: the implicit fetch of EVP_sha256() costs more than hashing 48 bytes,
@@ -26,11 +33,6 @@ const EVP_CIPHER* chacha_cipher() {
   static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "ChaCha20-Poly1305", nullptr);
   return cipher;
 }
-
-struct CipherContextFree {
-  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
 struct PkeyFree {
   void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }

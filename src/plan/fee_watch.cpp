@@ -31,7 +31,7 @@ constexpr char kNoFees[] = "No fees recorded this month.";
 constexpr char kOtherKind[] = "Other";
 constexpr char kWithdrawals[] = "Withdrawals";
 
-void bind_range(SQLite::Statement& q, const Date& first, const Date& last) {
+void bind_fee_dates(SQLite::Statement& q, const Date& first, const Date& last) {
   q.bind(1, date_text(first));
   q.bind(2, date_text(last));
 }
@@ -40,7 +40,7 @@ void bind_range(SQLite::Statement& q, const Date& first, const Date& last) {
 
 int64_t fee_total_between(Db& db, const Date& first, const Date& last) {
   Query q(db, kFeeTotal);
-  bind_range(q, first, last);
+  bind_fee_dates(q, first, last);
   step_money_sums(q);
   return money_sum(q, 0);
 }
@@ -52,7 +52,7 @@ FeeWatch fee_watch(Db& db, const std::string& month) {
   FeeWatch w;
   w.month = month;
   Query kinds(db, kFeesByKind);
-  bind_range(kinds, first, last);
+  bind_fee_dates(kinds, first, last);
   while (step_money_sums(kinds)) {
     FeeKind k{kinds.getColumn(0).getString(), money_sum(kinds, 1), kinds.getColumn(2).getInt64()};
     w.total = checked_add(w.total, k.total);
@@ -60,7 +60,7 @@ FeeWatch fee_watch(Db& db, const std::string& month) {
     w.by_kind.push_back(std::move(k));
   }
   Query accounts(db, kFeesByAccount);
-  bind_range(accounts, first, last);
+  bind_fee_dates(accounts, first, last);
   while (step_money_sums(accounts)) {
     w.by_account.emplace_back(accounts.getColumn(0).getString(), money_sum(accounts, 1));
   }

@@ -18,11 +18,11 @@ using testing::FakeServer;
 using testing::ServeProcess;
 using testing::TempFolder;
 
-constexpr char kToday[] = "2026-03-15";
+constexpr char kReceiptDay[] = "2026-03-15";
 
 std::string parse_error(const std::string& answer) {
   try {
-    parse_receipt_reply(answer, kToday);
+    parse_receipt_reply(answer, kReceiptDay);
   } catch (const Error& e) {
     return e.what();
   }
@@ -55,7 +55,7 @@ TEST(ReceiptReply, BecomesADraft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    const ParsedReceipt parsed = parse_receipt_reply(c.answer, kToday);
+    const ParsedReceipt parsed = parse_receipt_reply(c.answer, kReceiptDay);
     EXPECT_EQ(receipt_draft_json(parsed.draft).dump(), c.draft);
     EXPECT_EQ(parsed.category_name.value_or(""), c.hint);
   }
@@ -64,13 +64,14 @@ TEST(ReceiptReply, BecomesADraft) {
            {"shop", std::string(75, 's')},
            {"items", {"one", "two", "three", "four", "five", "six", "seven", "eight"}}}
           .dump(),
-      kToday);
+      kReceiptDay);
   EXPECT_EQ(long_one.draft.payee, std::string(60, 's'));
   EXPECT_EQ(long_one.draft.note, "Receipt: one, two, three, four, five, six");
   const std::string item(60, 'i');
-  EXPECT_EQ(parse_receipt_reply(json{{"total", 1}, {"items", {item, item, item}}}.dump(), kToday)
-                .draft.note,
-            ("Receipt: " + item + ", " + item + ", " + item).substr(0, 140));
+  EXPECT_EQ(
+      parse_receipt_reply(json{{"total", 1}, {"items", {item, item, item}}}.dump(), kReceiptDay)
+          .draft.note,
+      ("Receipt: " + item + ", " + item + ", " + item).substr(0, 140));
 }
 
 TEST(ReceiptReply, FailuresHaveSentences) {
@@ -98,9 +99,9 @@ TEST(ReceiptReply, FailuresHaveSentences) {
     EXPECT_EQ(parse_error(c.answer), c.error);
   }
   // 399 days ago is kept, 400 days ago is not.
-  EXPECT_EQ(parse_receipt_reply(R"({"total":1,"date":"2025-02-09"})", kToday).draft.date,
+  EXPECT_EQ(parse_receipt_reply(R"({"total":1,"date":"2025-02-09"})", kReceiptDay).draft.date,
             "2025-02-09");
-  EXPECT_EQ(parse_receipt_reply(R"({"total":1,"date":"2025-02-08"})", kToday).draft.date,
+  EXPECT_EQ(parse_receipt_reply(R"({"total":1,"date":"2025-02-08"})", kReceiptDay).draft.date,
             std::nullopt);
 }
 

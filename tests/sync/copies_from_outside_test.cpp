@@ -25,7 +25,7 @@ namespace tindo::testing {
 namespace {
 
 constexpr char kPin[] = "1357";
-constexpr char kPassword[] = "backup-pass";
+constexpr char kOutsidePassword[] = "backup-pass";
 
 enum class Road { PlainFile, LockedBackup, Drive, WifiCopy };
 
@@ -49,7 +49,7 @@ struct DeviceSetting {
 constexpr DeviceSetting kDeviceSettings[] = {
     {"drive_refresh_token", "1//my-refresh", "1//their-refresh"},
     // A Drive restore keeps the password that opened the backup; here it is also this device's.
-    {"drive_backup_password", kPassword, "their-backup-pass"},
+    {"drive_backup_password", kOutsidePassword, "their-backup-pass"},
     {"drive_auto", "0", "1"},
     {"drive_last_backup", "2026-12-01 09:30", "2025-02-03 10:00"},
     // A Drive restore leaves the last error empty in any case; this device's is empty too.
@@ -98,15 +98,15 @@ class CopiesFromOutside : public VaultTest {
         return call("restore", {{"file", copy.string()}});
       case Road::LockedBackup: {
         const auto backup = home_.root() / "backup.tindo";
-        const auto file = write_locked_backup(kPassword, read_whole_file(copy));
+        const auto file = write_locked_backup(kOutsidePassword, read_whole_file(copy));
         write_file_replacing(backup, {reinterpret_cast<const char*>(file.data()), file.size()});
-        return call("restore", {{"file", backup.string()}, {"password", kPassword}});
+        return call("restore", {{"file", backup.string()}, {"password", kOutsidePassword}});
       }
       case Road::Drive: {
-        const auto file = write_locked_backup(kPassword, read_whole_file(copy));
+        const auto file = write_locked_backup(kOutsidePassword, read_whole_file(copy));
         google_.on("GET", "/drive/v3/files/b1",
                    reply(200, std::string(file.begin(), file.end()), "application/octet-stream"));
-        return call("drive_restore", {{"id", "b1"}, {"password", kPassword}});
+        return call("drive_restore", {{"id", "b1"}, {"password", kOutsidePassword}});
       }
       case Road::WifiCopy: {
         // The other device is a second program on its own books, offering them.

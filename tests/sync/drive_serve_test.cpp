@@ -30,7 +30,7 @@ constexpr char kClientId[] = "test-client.apps.googleusercontent.com";
 constexpr char kClientSecret[] = "GOCSPX-test_secret_for_the_fake_google";
 constexpr char kRefresh[] = "1//refresh-token";
 constexpr char kAccess[] = "ya29.access";
-constexpr char kPassword[] = "drive-pass";
+constexpr char kDrivePassword[] = "drive-pass";
 
 std::string multipart_head(const std::string& name, const std::string& folder) {
   return "--tindo-backup-part\r\nContent-Type: application/json; charset=UTF-8\r\n\r\n"
@@ -120,7 +120,7 @@ class DriveServeTest : public ::testing::Test {
 
   void connect_with_password() {
     ASSERT_TRUE(connect().contains("ok"));
-    app().ok("drive_set_password", {{"password", kPassword}});
+    app().ok("drive_set_password", {{"password", kDrivePassword}});
   }
 
   std::vector<FakeServer::Request> requests_to(const std::string& method, const std::string& path) {
@@ -140,7 +140,7 @@ class DriveServeTest : public ::testing::Test {
     const std::string file =
         body.substr(head.size(), body.size() - head.size() - std::strlen(kMultipartTail));
     EXPECT_TRUE(file.starts_with("TINDOBK1"));
-    const SqliteImage image = read_locked_backup(kPassword, as_bytes(file));
+    const SqliteImage image = read_locked_backup(kDrivePassword, as_bytes(file));
     return {image.bytes().begin(), image.bytes().end()};
   }
 
@@ -328,7 +328,7 @@ TEST_F(DriveServeTest, AutomaticBackupNeedsAllThreeAndSendsWhenNeverSent) {
   EXPECT_EQ(app().ok("drive_auto_backup"), false);  // not connected
   ASSERT_TRUE(connect().contains("ok"));
   EXPECT_EQ(app().ok("drive_auto_backup"), false);  // no password
-  app().ok("drive_set_password", {{"password", kPassword}});
+  app().ok("drive_set_password", {{"password", kDrivePassword}});
   app().ok("drive_set_auto", {{"on", false}});
   EXPECT_EQ(app().ok("drive_auto_backup"), false);  // switched off
   EXPECT_TRUE(requests_to("POST", "/upload/drive/v3/files").empty());
@@ -343,7 +343,7 @@ TEST_F(DriveServeTest, FailuresAreMappedAndKeptAsTheLastError) {
   ASSERT_TRUE(connect().contains("ok"));
   EXPECT_EQ(app().error("drive_backup_now"), "Choose a backup password first");
   EXPECT_EQ(app().ok("drive_status")["last_error"], "");  // not recorded
-  app().ok("drive_set_password", {{"password", kPassword}});
+  app().ok("drive_set_password", {{"password", kDrivePassword}});
 
   struct Case {
     const char* path;
@@ -410,13 +410,13 @@ std::string locked_backup_of(const std::string& business, bool with_pin) {
   save_business_profile(*books, profile);
   if (with_pin) books->exec("INSERT INTO meta(key, value) VALUES ('pin_hash', 'x')");
   const auto image = serialize_database(*books);
-  const auto file = write_locked_backup(kPassword, image);
+  const auto file = write_locked_backup(kDrivePassword, image);
   return std::string(file.begin(), file.end());
 }
 
 TEST_F(DriveServeTest, ListAndRestore) {
   EXPECT_EQ(app().error("drive_list"), "Connect Google Drive first");
-  EXPECT_EQ(app().error("drive_restore", {{"id", "b1"}, {"password", kPassword}}),
+  EXPECT_EQ(app().error("drive_restore", {{"id", "b1"}, {"password", kDrivePassword}}),
             "Connect Google Drive first");
   connect_with_password();
   google_.on("GET", "/drive/v3/files", reply(200, listing(2)));
@@ -427,7 +427,7 @@ TEST_F(DriveServeTest, ListAndRestore) {
 
   for (const char* id : {"", "a/b", "b1?x"}) {
     SCOPED_TRACE(id);
-    EXPECT_EQ(app().error("drive_restore", {{"id", id}, {"password", kPassword}}),
+    EXPECT_EQ(app().error("drive_restore", {{"id", id}, {"password", kDrivePassword}}),
               "That backup was not found");
   }
   EXPECT_TRUE(requests_to("GET", "/drive/v3/files/").empty());
@@ -437,7 +437,7 @@ TEST_F(DriveServeTest, ListAndRestore) {
   EXPECT_EQ(app().error("drive_restore", {{"id", "b1"}, {"password", "wrong-pass"}}),
             "That password does not open this backup");
   EXPECT_EQ(app().ok("bootstrap").dump().find("Restored Shop"), std::string::npos);
-  EXPECT_EQ(app().ok("drive_restore", {{"id", "b1"}, {"password", kPassword}}), nullptr);
+  EXPECT_EQ(app().ok("drive_restore", {{"id", "b1"}, {"password", kDrivePassword}}), nullptr);
   EXPECT_NE(app().ok("bootstrap").dump().find("Restored Shop"), std::string::npos);
   const auto status = app().ok("drive_status");
   EXPECT_EQ(status["connected"], true);
@@ -446,7 +446,7 @@ TEST_F(DriveServeTest, ListAndRestore) {
 
   google_.once("GET", "/drive/v3/files/gone",
                reply(404, R"({"error":{"message":"File not found"}})"));
-  EXPECT_EQ(app().error("drive_restore", {{"id", "gone"}, {"password", kPassword}}),
+  EXPECT_EQ(app().error("drive_restore", {{"id", "gone"}, {"password", kDrivePassword}}),
             "Google said no (404: File not found). Try again in a few minutes; if it keeps "
             "happening, connect Google Drive again in Settings.");
 }
@@ -464,7 +464,7 @@ TEST_F(DriveServeTest, RestoredBooksThatCarryAPinComeBackLocked) {
   connect_with_password();
   google_.on("GET", "/drive/v3/files/b2",
              reply(200, locked_backup_of("Pinned Shop", true), "application/octet-stream"));
-  EXPECT_EQ(app().ok("drive_restore", {{"id", "b2"}, {"password", kPassword}}), nullptr);
+  EXPECT_EQ(app().ok("drive_restore", {{"id", "b2"}, {"password", kDrivePassword}}), nullptr);
   EXPECT_EQ(app().ok("lock_status")["locked"], true);
   EXPECT_EQ(app().error("drive_status"), "Tindo is locked. Enter your PIN first.");
 }

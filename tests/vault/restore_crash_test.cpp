@@ -28,7 +28,7 @@ namespace {
 using testing::ServeProcess;
 
 constexpr char kPin[] = "2468";
-constexpr char kPassword[] = "crash-pass";
+constexpr char kCrashPassword[] = "crash-pass";
 constexpr char kRestored[] = "Restored Books";
 constexpr char kSafetyCopyPrefix[] = "tindo.before-restore-";
 
@@ -51,9 +51,9 @@ class CrashDuringRestore : public ::testing::Test {
 
   // The backup is those books locked with a password; `password_` opens it.
   void write_password_backup() {
-    const auto file = write_locked_backup(kPassword, other_books());
+    const auto file = write_locked_backup(kCrashPassword, other_books());
     write_file_replacing(backup_, {reinterpret_cast<const char*>(file.data()), file.size()});
-    password_ = kPassword;
+    password_ = kCrashPassword;
   }
 
   // The backup is a copy of that device's protected data file, sealed under the same PIN as
