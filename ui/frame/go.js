@@ -77,8 +77,12 @@ function enter() {
       el.style.setProperty('--i', i);
     }
   });
-  page.classList.remove('enter');
-  void page.offsetWidth;
+  // Restarting the entrance needs a layout between taking the class off and putting it back;
+  // the first screen has no entrance running, and skips that extra layout of the whole page.
+  if (page.classList.contains('enter')) {
+    page.classList.remove('enter');
+    void page.offsetWidth;
+  }
   page.classList.add('enter');
   page.scrollTop = 0;
   clearTimeout(enterTimer);
