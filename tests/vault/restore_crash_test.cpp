@@ -217,17 +217,25 @@ class CrashDuringRestore : public ::testing::Test {
     }
   }
 
-  // Kills each restore the moment its safety copy begins, when the books here are large
-  // enough that the copy takes a while.
+  // Kills each restore the moment its safety copy begins. The watcher looks for the copy
+  // between short sleeps, and on a busy machine it may not run again before the restore
+  // answers; such a try kills nothing in time, so its books are checked as after a restore and
+  // the round tries again. A round in which no try was killed in time fails.
   void kill_at_the_safety_copy(int rounds) {
+    constexpr int kTries = 6;
     run_restore("Whole Run", nullptr);
     EXPECT_EQ(business_after_restart(), kRestored);
     for (int round = 0; round < rounds; ++round) {
       SCOPED_TRACE("round " + std::to_string(round));
-      const std::string before = "Before Round " + std::to_string(round);
-      const bool restored = run_restore(before, at_the_safety_copy());
-      EXPECT_FALSE(restored) << "the restore answered before its safety copy was seen";
-      expect_books_after(before, restored);
+      bool killed = false;
+      for (int attempt = 0; attempt < kTries && !killed; ++attempt) {
+        const std::string before =
+            "Before Round " + std::to_string(round) + " Try " + std::to_string(attempt);
+        const bool restored = run_restore(before, at_the_safety_copy());
+        killed = !restored;
+        expect_books_after(before, restored);
+      }
+      EXPECT_TRUE(killed) << "every restore answered before its safety copy was seen";
     }
   }
 
