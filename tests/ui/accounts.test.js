@@ -24,7 +24,7 @@ before(async () => {
   await m.menu(view.page, 'Accounts');
 });
 after(async () => {
-  if (view) await view.context.close();
+  if (view) await view.close();
   if (browser) await browser.close();
   if (server) await server.stop();
 });

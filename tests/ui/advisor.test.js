@@ -38,7 +38,7 @@ before(async () => {
   view = await h.openPage(browser, server);
 });
 after(async () => {
-  if (view) await view.context.close();
+  if (view) await view.close();
   if (browser) await browser.close();
   if (server) await server.stop();
   if (chat) await chat.close();
@@ -339,7 +339,7 @@ test('on a phone three starters show, no footnote, and the question box grows up
     assert.deepEqual(heights[2], [140, true], 'stops at 140 px and scrolls');
     m.noErrors(phone);
   } finally {
-    await phone.context.close();
+    await phone.close();
   }
 });
 
@@ -461,7 +461,7 @@ test('in Luganda the screen speaks Luganda and the answers stay as written', asy
       await m.escape(page);
       m.noErrors(lg);
     } finally {
-      await lg.context.close();
+      await lg.close();
     }
   });
 });

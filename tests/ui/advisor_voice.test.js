@@ -104,7 +104,7 @@ before(async () => {
   });
 });
 after(async () => {
-  if (view) await view.context.close();
+  if (view) await view.close();
   if (browser) await browser.close();
   if (server) await server.stop();
   if (hosted) await hosted.close();

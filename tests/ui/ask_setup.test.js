@@ -20,7 +20,7 @@ before(async () => {
   view = await h.openPage(browser, server);
 });
 after(async () => {
-  if (view) await view.context.close();
+  if (view) await view.close();
   if (browser) await browser.close();
   if (server) await server.stop();
 });

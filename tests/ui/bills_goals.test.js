@@ -26,7 +26,7 @@ before(async () => {
   await m.menu(view.page, 'Bills & Goals');
 });
 after(async () => {
-  if (view) await view.context.close();
+  if (view) await view.close();
   if (browser) await browser.close();
   if (server) await server.stop();
 });
@@ -129,7 +129,7 @@ test('bills and goals say their repeat, progress and window title whole in Lugan
         assert.equal(await m.modalTitle(page), want.title, language + ' window title');
         m.noErrors(other);
       } finally {
-        await other.context.close();
+        await other.close();
       }
     });
   }

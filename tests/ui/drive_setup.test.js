@@ -34,7 +34,7 @@ test('a build without Google settings shows no Drive card', async () => {
     assert.equal(await view.page.locator('#drOn').count(), 0, 'no "Connect Google Drive"');
     assert.deepEqual(view.errors, []);
   } finally {
-    await view.context.close();
+    await view.close();
     await server.stop();
   }
 });
@@ -70,7 +70,7 @@ test('a started sign-in can be cancelled, and Connect works again', async () => 
     await page.waitForFunction(() => document.querySelector('#drOn') && !document.querySelector('#drOn').disabled);
     assert.deepEqual(view.errors, []);
   } finally {
-    await view.context.close();
+    await view.close();
     await server.stop();
   }
 });

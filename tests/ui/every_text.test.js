@@ -176,7 +176,7 @@ async function viewsIn(phone) {
     m.noErrors(view);
     return out;
   } finally {
-    await view.context.close();
+    await view.close();
   }
 }
 

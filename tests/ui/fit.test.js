@@ -208,7 +208,7 @@ for (const [language, tongue] of LANGUAGES) for (const [width, height, label] of
       view = await h.openPage(browser, server, { width, height, hasTouch: width < 760 });
     });
     after(async () => {
-      if (view) await view.context.close();
+      if (view) await view.close();
       if (server) await server.stop();
     });
 
@@ -373,7 +373,7 @@ describe('in Luganda and Kiswahili the side menu and the filters fit a laptop', 
         assert.deepEqual(cut, []);
         m.noErrors(view);
       } finally {
-        await view.context.close();
+        await view.close();
       }
     }));
   }

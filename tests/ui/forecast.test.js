@@ -34,7 +34,7 @@ before(async () => {
   await m.menu(view.page, 'Forecast');
 });
 after(async () => {
-  if (view) await view.context.close();
+  if (view) await view.close();
   if (browser) await browser.close();
   if (server) await server.stop();
 });
@@ -199,6 +199,6 @@ test('Luganda on a phone-sized window: the forecast speaks it and its chart take
     assert.equal(await page.getByRole('button', { name: 'Gezaako' }).count(), 1);
     assert.equal(await page.locator('.fc-event .pill').textContent(), 'Kiyise ku nnaku');
     m.noErrors(lg);
-    await lg.context.close();
+    await lg.close();
   });
 });

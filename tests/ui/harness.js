@@ -100,25 +100,59 @@ function launchBrowserServer() {
   return chromium.launchServer(LAUNCH);
 }
 
-// A fresh context and page on the program's address; every page error is kept in `errors`.
+// Tabs kept between the tests of a file, one per shape of context, for openPage. A new context
+// costs a new renderer process and a cold cache, about three seconds of processor time; the
+// program's page loaded afresh in a kept tab costs half a second.
+const kept = new Map();
+
+// The program's page loaded afresh on the program's address, in a tab of its own until
+// `close()`; every page error is kept in `errors`. The tab is kept for the next openPage of the
+// same shape: close() takes away what the test gave it (listeners, routes, the page's stored
+// values) and leaves it blank, so no test sees another's. A test that changes its context in
+// ways close() cannot undo (permissions, a clock) closes `context` itself instead.
 async function openPage(browser, server, options) {
   const opts = options || {};
-  const context = await browser.newContext({
+  const shape = {
     viewport: { width: opts.width || 1240, height: opts.height || 820 },
     colorScheme: opts.colorScheme || 'light',
     reducedMotion: opts.reducedMotion || 'reduce',
     hasTouch: !!opts.hasTouch,
     userAgent: opts.userAgent,
-  });
-  const page = await context.newPage();
+  };
+  const key = JSON.stringify(shape);
+  let tab = kept.get(key);
+  if (!tab || tab.browser !== browser || tab.busy) {
+    const context = await browser.newContext(shape);
+    tab = { browser, context, page: await context.newPage(), busy: false };
+    if (!kept.has(key) || kept.get(key).busy) kept.set(key, tab);
+    context.once('close', () => { if (kept.get(key) === tab) kept.delete(key); });
+  }
+  tab.busy = true;
+  const { context, page } = tab;
+  const own = new Map(page.eventNames().map((name) => [name, page.listeners(name)]));
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e && e.stack ? e.stack : e)));
   page.on('console', (m) => {
     if (m.type() === 'error') errors.push('console: ' + m.text());
   });
+  async function close() {
+    try {
+      for (const name of page.eventNames()) {
+        for (const f of page.listeners(name)) if (!(own.get(name) || []).includes(f)) page.removeListener(name, f);
+      }
+      await page.unrouteAll({ behavior: 'wait' });
+      await page.evaluate(() => { window.localStorage.clear(); window.sessionStorage.clear(); });
+      await page.goto('about:blank');
+      tab.busy = false;
+      if (kept.get(key) !== tab) await context.close();
+    } catch (e) {
+      kept.delete(key);
+      await context.close().catch(() => {});
+    }
+  }
   await page.goto(server.url);
   await started(page, opts.welcome);
-  return { context, page, errors };
+  return { context, page, errors, close };
 }
 
 // The start-up has drawn its first screen. New books open the welcome flow over it; unless

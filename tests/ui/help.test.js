@@ -155,7 +155,7 @@ test('on a phone host the guide says "tap Add" and the facts say "phone"', async
     'For every sale or cost, tap Add and type the amount. Shops can use Quick sale: one tap for each thing sold.');
   assert.equal(await page.locator('.help-side .list-row').first().textContent(), 'Tindo works without internet. Your books stay on this phone.');
   assert.deepEqual(phone.errors, []);
-  await phone.context.close();
+  await phone.close();
 });
 
 test('on a phone-sized window Help and the empty screens say to tap Add, and messages are pasted', async () => {
@@ -170,6 +170,6 @@ test('on a phone-sized window Help and the empty screens say to tap Add, and mes
     ]);
     m.noErrors(phone);
   } finally {
-    await phone.context.close();
+    await phone.close();
   }
 });

@@ -25,7 +25,7 @@ before(async () => {
   await m.menu(view.page, 'History');
 });
 after(async () => {
-  if (view) await view.context.close();
+  if (view) await view.close();
   if (browser) await browser.close();
   if (server) await server.stop();
 });

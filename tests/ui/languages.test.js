@@ -82,7 +82,7 @@ async function screenTexts(language) {
     m.noErrors(view);
     return out;
   } finally {
-    await view.context.close();
+    await view.close();
   }
 }
 
@@ -119,7 +119,7 @@ async function inLugandaAndKiswahili(act) {
         await act(view.page, language);
         m.noErrors(view);
       } finally {
-        await view.context.close();
+        await view.close();
       }
     });
   }
@@ -331,6 +331,6 @@ test('every translated sentence keeps the slots of its English text', async () =
     assert.deepEqual(wrong, []);
     m.noErrors(view);
   } finally {
-    await view.context.close();
+    await view.close();
   }
 });

@@ -80,7 +80,7 @@ test('pasted messages: checked, corrected and saved, with the duplicate held bac
   await m.menu(page, 'Overview');
   assert.equal(await spoken(page, '.wallet:has(.wallet-name:text("MTN")) .wallet-sub'), 'SMS says UGX 95,000 · 10 Mar');
   m.noErrors(view);
-  await view.context.close();
+  await view.close();
 });
 
 test('an unticked match saves no link, and no ticked row is refused', async () => {
@@ -100,7 +100,7 @@ test('an unticked match saves no link, and no ticked row is refused', async () =
   const owed = await server.call('owed', {});
   assert.equal(owed.items[0].received, 30000);
   m.noErrors(view);
-  await view.context.close();
+  await view.close();
 });
 
 test('a statement: column choices, reading again with chosen columns, and its rows saved', async () => {
@@ -142,7 +142,7 @@ test('a statement: column choices, reading again with chosen columns, and its ro
   await m.redrawn(page, () => page.click('#importSms'), 'Mobile Money SMS');
   assert.equal(await m.toastIs(page, 'Saved 2 transactions'), false);
   m.noErrors(view);
-  await view.context.close();
+  await view.close();
 });
 
 test('a long statement: the read shows it is under way, the rows go in a slice at a time and Save waits for the last', async () => {
@@ -174,7 +174,7 @@ test('a long statement: the read shows it is under way, the rows go in a slice a
   await m.redrawn(page, () => page.click('#importSms'), 'Mobile Money SMS');
   assert.equal(await m.toastIs(page, 'Saved 700 transactions'), false);
   m.noErrors(view);
-  await view.context.close();
+  await view.close();
 });
 
 test('outside texts of messages are shown as text', async () => {
@@ -190,7 +190,7 @@ test('outside texts of messages are shown as text', async () => {
   assert.equal(await page.evaluate(() => window.__pwned), undefined);
   assert.match(await page.locator('.sms-table .raw').textContent(), /<img src=x/);
   m.noErrors(view);
-  await view.context.close();
+  await view.close();
 });
 
 // A phone host that offers the given messages; it records what the page asked of it.
@@ -213,7 +213,7 @@ async function phonePage(script, options) {
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.goto(server.url);
   await h.started(page);
-  return { context, page, errors };
+  return { context, page, errors, close: () => context.close() };
 }
 
 test('the new-message card on a phone host: the match shown before Save, then saved', async () => {
@@ -241,7 +241,7 @@ test('the new-message card on a phone host: the match shown before Save, then sa
   const owed = await server.call('owed', {});
   assert.equal(owed.items[0].received, 50000);
   assert.deepEqual(view.errors, []);
-  await view.context.close();
+  await view.close();
 });
 
 test('the card with several messages: three rows, the rest counted; a pasted list does not move the phone marker', async () => {
@@ -266,7 +266,7 @@ test('the card with several messages: three rows, the rest counted; a pasted lis
   await m.redrawn(page, () => page.click('#importSms'), 'Mobile Money SMS');
   assert.equal(await page.evaluate(() => window.localStorage.getItem('smsSince')), null);
   assert.deepEqual(view.errors, []);
-  await view.context.close();
+  await view.close();
 });
 
 test('a phone read that finds only saved messages and adverts shows no card and moves the marker past them', async () => {
@@ -278,7 +278,7 @@ test('a phone read that finds only saved messages and adverts shows no card and 
   assert.equal(await page.evaluate(() => window.localStorage.getItem('smsSince')), String(at));
   assert.equal(await page.locator('#arrival.hidden').count(), 1);
   assert.deepEqual(view.errors, []);
-  await view.context.close();
+  await view.close();
 });
 
 test('the SMS screen in Luganda', async () => {
@@ -292,6 +292,6 @@ test('the SMS screen in Luganda', async () => {
     await page.click('#readSms');
     assert.equal(await m.toastIs(page, 'Sooka oteekemu obubaka nga bumu'), true);
     m.noErrors(view);
-    await view.context.close();
+    await view.close();
   });
 });

@@ -94,7 +94,7 @@ for (const [width, height, label] of [[1366, 768, 'a laptop'], [390, 844, 'a pho
       assert.equal(await page.locator('#smsCount').textContent(), '3 items read · 1 message gave nothing');
       m.noErrors(view);
     } finally {
-      await view.context.close();
+      await view.close();
     }
   });
 }
@@ -134,7 +134,7 @@ test('pasted messages that gave nothing are counted, and shown as pasted under t
     assert.equal(await page.locator('#smsResult .sms-nothing').count(), 0);
     m.noErrors(view);
   } finally {
-    await view.context.close();
+    await view.close();
   }
 });
 
@@ -178,7 +178,7 @@ test('an unsure item asks which way the money went, and is saved only once the o
     assert.equal(saved.amount, 12000);
     m.noErrors(view);
   } finally {
-    await view.context.close();
+    await view.close();
   }
 });
 
@@ -215,7 +215,7 @@ test('an unsure cash transfer turned the other way swaps its two accounts; an un
     assert.deepEqual(sent[1].map((it) => [it.kind, it.account_id, it.to_account_id]), [['transfer_in', ACC.cash, ACC.mtn]]);
     m.noErrors(view);
   } finally {
-    await view.context.close();
+    await view.close();
   }
 });
 
@@ -244,7 +244,7 @@ test('each country\'s providers with the right article, its example and its curr
           assert.deepEqual(await m.texts(page, '#smsResult .empty p'), [want.none], currency);
           m.noErrors(view);
         } finally {
-          await view.context.close();
+          await view.close();
         }
       }
     }
@@ -306,7 +306,7 @@ async function screenTexts(language) {
     m.noErrors(view);
     return out;
   } finally {
-    await view.context.close();
+    await view.close();
   }
 }
 
@@ -370,7 +370,7 @@ test('an unsure item\'s choice and the messages that gave nothing fit a phone an
           }
           m.noErrors(view);
         } finally {
-          await view.context.close();
+          await view.close();
         }
       }
     });
@@ -401,7 +401,7 @@ test('the names Tindo gave the accounts are said in Luganda and Kiswahili in the
         assert.equal((await row.locator('td > span.muted').textContent()).trim(), to);
         m.noErrors(view);
       } finally {
-        await view.context.close();
+        await view.close();
       }
     });
   }

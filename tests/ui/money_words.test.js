@@ -44,7 +44,7 @@ test('every money text has a Luganda and a Kiswahili text that keeps its signs a
     }
   }
   m.noErrors(view);
-  await view.context.close();
+  await view.close();
 });
 
 test('Kiswahili with Kenya shillings: the editor, a bill window and the Budgets page', async () => {
@@ -74,7 +74,7 @@ test('Kiswahili with Kenya shillings: the editor, a bill window and the Budgets 
       'Weka kikomo cha kila mwezi kwa kila aina ya matumizi. Acha 0 ikiwa hutaki kikomo.');
     assert.equal(await page.locator('.budget-row .muted').first().textContent(), 'Hakuna kikomo');
     m.noErrors(view);
-    await view.context.close();
+    await view.close();
   });
 });
 
@@ -89,7 +89,7 @@ test('Luganda: the overview and the history speak it', async () => {
     assert.deepEqual(await m.texts(page, '#histFilter option'), ['Byonna', "Entambula y'ensimbi", 'Ebbanja', 'Ebyalagiddwa', 'Bakasitoma',
       'Akawunti', 'Ebisale', 'Ebiruubirirwa', 'Invoyisi']);
     m.noErrors(view);
-    await view.context.close();
+    await view.close();
   });
 });
 
@@ -125,7 +125,7 @@ for (const language of ['en', 'lg', 'sw']) {
         assert.equal(await page.locator('#stCount').textContent(), want.rows);
         m.noErrors(view);
       } finally {
-        await view.context.close();
+        await view.close();
       }
     });
   });

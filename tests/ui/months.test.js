@@ -97,7 +97,7 @@ async function screens(language) {
     m.noErrors(view);
     return out;
   } finally {
-    await view.context.close();
+    await view.close();
   }
 }
 
@@ -143,7 +143,7 @@ test('the display helpers give each language its month names; English is the fix
       // English keeps the browser's own short day; the other languages name it themselves.
       assert.equal(got.chat, chat === null ? got.browser : chat, language + ' saved chat');
       m.noErrors(view);
-      await view.context.close();
+      await view.close();
     });
   }
 });
@@ -209,7 +209,7 @@ test('Mobile Money counts its messages, rows and saves by each language\'s plura
       assert.deepEqual(await m.texts(page, '.parsed-count'), [read], language + ' ' + n);
       assert.equal(await m.toastAfter(page, () => page.click('#importSms'), saved), false, language + ' ' + n);
       m.noErrors(view);
-      await view.context.close();
+      await view.close();
     });
   }
 });
@@ -232,7 +232,7 @@ test('a statement\'s left-out rows are counted in the owner\'s language', async 
       const found = (await page.locator('#stMap .st-found').textContent()).replace(/\s+/g, ' ').trim();
       assert.equal(found, line, language);
       m.noErrors(view);
-      await view.context.close();
+      await view.close();
     });
   }
 });

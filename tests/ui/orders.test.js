@@ -25,7 +25,7 @@ before(async () => {
   await m.menu(view.page, 'Orders');
 });
 after(async () => {
-  if (view) await view.context.close();
+  if (view) await view.close();
   if (browser) await browser.close();
   if (server) await server.stop();
 });
@@ -177,6 +177,6 @@ test('Kiswahili: the screen and the order window speak it', async () => {
     assert.deepEqual(await m.texts(page, '#of label > span'), ['Mteja', 'Tarehe', 'Bidhaa', 'Idadi', 'Bei ya mauzo, jumla (UGX)',
       'Gharama ya msambazaji (UGX)', 'Usafirishaji na gharama nyingine (UGX)', 'Hali', 'Maelezo']);
     m.noErrors(sw);
-    await sw.context.close();
+    await sw.close();
   });
 });

@@ -74,7 +74,7 @@ for (const service of SERVICES) {
       view = await h.openPage(browser, server);
     });
     after(async () => {
-      if (view) await view.context.close();
+      if (view) await view.close();
       if (server) await server.stop();
       if (fake) await fake.close();
     });

@@ -29,7 +29,7 @@ before(async () => {
   await m.menu(view.page, 'Business report');
 });
 after(async () => {
-  if (view) await view.context.close();
+  if (view) await view.close();
   if (browser) await browser.close();
   if (server) await server.stop();
 });
@@ -139,7 +139,7 @@ test('Kiswahili: the report speaks it', async () => {
     await page.waitForSelector('#taxCard .tax-years');
     assert.equal(await page.locator('#taxCard h2').textContent(), 'Mwongozo wa kodiMakadirio');
     m.noErrors(sw);
-    await sw.context.close();
+    await sw.close();
   });
 });
 
@@ -158,7 +158,7 @@ test('an owner outside Uganda is shown no tax guide, whose rules are Uganda\'s, 
         assert.doesNotMatch(await page.locator('#page').textContent(), /URA|UGX/, currency);
         m.noErrors(other);
       } finally {
-        await other.context.close();
+        await other.close();
       }
     });
   }

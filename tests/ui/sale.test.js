@@ -21,7 +21,7 @@ before(async () => {
   await m.menu(view.page, 'Quick sale');
 });
 after(async () => {
-  if (view) await view.context.close();
+  if (view) await view.close();
   if (browser) await browser.close();
   if (server) await server.stop();
 });
@@ -197,7 +197,7 @@ test('Luganda: the quick sale screen and its item window speak it', async () => 
     assert.deepEqual(await m.texts(page, '#pdf label > span'), ['Erinnya', "Omuwendo gw'ekimu (UGX)", 'Bala ebisigadde',
       "Bimeka by'olina kati", 'Ntegeeza nga bisigadde bino']);
     m.noErrors(lg);
-    await lg.context.close();
+    await lg.close();
   });
 });
 
@@ -238,7 +238,7 @@ test('Luganda and Kiswahili: a sale, its banner and the counts speak them', asyn
         assert.equal(await m.toastIs(page, want.plain), false);
         m.noErrors(view2);
       } finally {
-        await view2.context.close();
+        await view2.close();
       }
     });
   }

@@ -85,7 +85,7 @@ describe('receipt photos and the Luganda voice', () => {
         'Take a photo of a paper receipt and Tindo fills in the amount, date and shop for you to check. The photo is read by ' +
         c.reader + '. Only the photo is sent, never your books.', label);
       m.noErrors(view);
-      await view.context.close();
+      await view.close();
     }
     await plain.call('save_voice_token', { token: '' });
     assert.equal(service.requests.length, 0, 'drawing the cards asks the hosted service nothing');
@@ -107,7 +107,7 @@ describe('receipt photos and the Luganda voice', () => {
     }
     await plain.call('save_receipt_settings', { enabled: false });
     m.noErrors(view);
-    await view.context.close();
+    await view.close();
   });
 
   test('the voice token: a password box, pasted first, saved, never shown back, and turned off', async () => {
@@ -156,7 +156,7 @@ describe('receipt photos and the Luganda voice', () => {
     assert.equal((await card()).state, 'Off. Paste your Sunbird AI access token to turn it on.');
     assert.equal(await page.locator('#vsOff').count(), 0);
     m.noErrors(view);
-    await view.context.close();
+    await view.close();
   });
 
   test('a refused save shows the program\'s sentence in a red toast and the page stays as it was', async () => {
@@ -178,7 +178,7 @@ describe('receipt photos and the Luganda voice', () => {
     assert.equal(await page.locator('#vsToken').inputValue(), 'tok-1');
     assert.deepEqual([(await plain.call('receipt_settings')).enabled, (await plain.call('voice_settings')).enabled], [false, false]);
     m.noErrors(view);
-    await view.context.close();
+    await view.close();
   });
 
   test('in Luganda', async () => {
@@ -199,7 +199,7 @@ describe('receipt photos and the Luganda voice', () => {
       await page.locator('#vsSave').click();
       assert.equal(await m.toastIs(page, 'Sooka oteekemu akabonero'), true);
       m.noErrors(view);
-      await view.context.close();
+      await view.close();
       await plain.call('save_receipt_settings', { enabled: false });
     });
   });
@@ -243,7 +243,7 @@ describe('updates', () => {
     await m.holdClock(page);
     await page.goto(server.url);
     await h.started(page);
-    return { context, page, errors };
+    return { context, page, errors, close: () => context.close() };
   }
 
   const updLine = (page) => page.locator('#set-upd .upd-line').textContent();
@@ -256,7 +256,7 @@ describe('updates', () => {
       await openSettings(view.page);
       assert.deepEqual(await cardIds(view.page, 'app'), ['set-look', 'set-keys', 'set-about']);
       m.noErrors(view);
-      await view.context.close();
+      await view.close();
     } finally {
       await bare.stop();
     }
@@ -314,7 +314,7 @@ describe('updates', () => {
     assert.equal(await page.locator('#updNow').count(), 1, 'the start-up answer still stands');
     assert.equal(await page.evaluate(() => window.hit), undefined);
     assert.deepEqual(view.errors, []);
-    await view.context.close();
+    await view.close();
   });
 
   test('"Check for updates" shows a failed check on the card, then "You have the newest Tindo."', async () => {
@@ -345,7 +345,7 @@ describe('updates', () => {
     assert.equal(await updLine(page), 'You have the newest Tindo.');
     assert.equal(await page.evaluate(() => state.update.current), current);
     assert.deepEqual(view.errors, []);
-    await view.context.close();
+    await view.close();
   });
 
   test('in Kiswahili', async () => {
@@ -362,7 +362,7 @@ describe('updates', () => {
       assert.equal(await page.locator('#set-rc h2').textContent(), 'Picha za risiti');
       assert.equal(await page.locator('#set-voice .vs-state').textContent(), 'Imezimwa. Bandika tokeni yako ya Sunbird AI ili kuiwasha.');
       assert.deepEqual(view.errors, []);
-      await view.context.close();
+      await view.close();
     });
   });
 });

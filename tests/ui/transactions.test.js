@@ -50,7 +50,7 @@ describe('the transaction editor', () => {
     view = await h.openPage(browser, server);
   });
   after(async () => {
-    if (view) await view.context.close();
+    if (view) await view.close();
     if (server) await server.stop();
   });
 
@@ -313,7 +313,7 @@ describe('the transaction editor', () => {
       assert.deepEqual(await stamp(), ['Choose a date', true], 'no date');
       m.noErrors(phone);
     } finally {
-      await phone.context.close();
+      await phone.close();
     }
   });
 
@@ -365,7 +365,7 @@ describe('the Transactions page', () => {
     await m.menu(view.page, 'Transactions');
   });
   after(async () => {
-    if (view) await view.context.close();
+    if (view) await view.close();
     if (server) await server.stop();
   });
 
@@ -622,7 +622,7 @@ describe('the Transactions page', () => {
     await first.click();
     assert.equal(await m.modalTitle(page), 'Edit transaction');
     m.noErrors(phone);
-    await phone.context.close();
+    await phone.close();
   });
 });
 
@@ -652,7 +652,7 @@ describe('a month of more than a thousand movements in books of a hundred thousa
     await m.redrawn(view.page, () => view.page.locator('#prevMonth').click(), 'Transactions');
   });
   after(async () => {
-    if (view) await view.context.close();
+    if (view) await view.close();
     if (server) await server.stop();
   });
 
@@ -707,7 +707,7 @@ describe('an owner who flicks to the end of a long month', () => {
     await m.menu(view.page, 'Transactions');
   });
   after(async () => {
-    if (view) await view.context.close();
+    if (view) await view.close();
     if (server) await server.stop();
   });
 

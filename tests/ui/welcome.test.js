@@ -276,7 +276,7 @@ test('the money is called by the word of the owner\'s currency: the hello, the l
       assert.equal(await page.locator('#page .setup-money p').textContent(), invite, label);
       assert.deepEqual(view.errors, [], label);
     } finally {
-      await view.context.close();
+      await view.close();
     }
   }
 });

@@ -264,7 +264,7 @@ test('the windows in Kiswahili', async () => {
     assert.match(await text(page, '#wfState'), /^Tunasubiri simu yako\. Kushiriki kunasimama chenyewe baada ya 15 dakika\.$/);
     await page.locator('#wfStop').click();
     assert.deepEqual(view.errors, []);
-    await view.context.close();
+    await view.close();
   });
 });
 
