@@ -108,8 +108,12 @@ test('two minutes out of sight lock the page again; less does not', async () => 
   await page.route('**/invoke/lock_now', (route) => { calls.lock_now++; return route.fulfill({ json: { ok: false } }); });
   // The relock's own redraw must be over before the next time away counts.
   await page.waitForFunction(() => !relocking);
+  await m.countSent(page);
   await away(300);
-  // Coming back starts the relock at once; it ends once the back end has answered.
+  // Coming back asks the back end to lock at once; the check waits until that call was sent
+  // and its answer handled, however late the page gets to send it.
+  await m.until(() => page.evaluate(() => window.sentCalls.lock_now === 1 && window.repliesOut === 0),
+    'the relock asked the back end and handled its answer');
   await page.waitForFunction(() => !relocking);
   assert.equal(calls.lock_now, 2);
   assert.ok(await page.locator('#lock').evaluate((el) => el.classList.contains('hidden')));
