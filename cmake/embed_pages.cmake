@@ -2,10 +2,10 @@
 # Usage: cmake -DUI_DIR=... -DOUT=... -P embed_pages.cmake
 #
 # ui/index.html lists the page's files one by one, and they stay the source. A browser fetches
-# a few files at a time, so the page as built asks for three: the body's classic scripts are
+# a few files at a time, so the page as built asks for few: the body's classic scripts are
 # joined into one script and every style sheet into one sheet, each in index.html's order and
 # named by a hash of its content, so it can be kept for good; the head's scripts (the theme,
-# which must run before the first paint) stay as they are. The index itself is always asked
+# which must run before the first paint, and the early start) stay as they are. The index itself is always asked
 # again, and answered "not modified" while it is unchanged.
 #
 # The joined script opens with 'use strict': every script of the page is strict, either at
@@ -57,8 +57,10 @@ endfunction()
 
 set(joined_sources "")
 # The semicolon keeps a script that ends without one from running into the next.
+# Deferred, the joined script is compiled off the page's main thread while it arrives (one the
+# parser waits for is compiled on it), and still runs once the document is parsed, in its place.
 join_files("${script_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
-           "<script src=\"@NAME@\"></script>" js)
+           "<script defer src=\"@NAME@\"></script>" js)
 join_files("${sheet_tags}" "<link rel=\"stylesheet\" href=\"([^\"]+)\"" "" "\n"
            "<link rel=\"stylesheet\" href=\"@NAME@\">" css)
 file(WRITE "${page_dir}/index.html" "${index}")

@@ -497,6 +497,38 @@ describe('on a computer', () => {
     await page.close();
   });
 
+  test('the start\'s first two calls leave from the head while the page\'s script loads, each once', async () => {
+    const page = await desk.context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    const calls = [];
+    let bothSent;
+    const sent = new Promise((resolve) => { bothSent = resolve; });
+    page.on('request', (r) => {
+      const m = /\/invoke\/([a-z_]+)$/.exec(r.url());
+      if (!m) return;
+      calls.push(m[1]);
+      if (calls.includes('lock_status') && calls.includes('bootstrap')) bothSent();
+    });
+    // The page's own script is held back until both calls are out, or for ten seconds at most.
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route(/\/page-[0-9a-f]+\.js$/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(server.url, { waitUntil: 'commit' });
+    await Promise.race([sent, new Promise((resolve) => setTimeout(resolve, 10000))]);
+    const beforeScript = [...calls].sort();
+    release();
+    await h.started(page);
+    assert.deepEqual(beforeScript, ['bootstrap', 'lock_status']);
+    assert.deepEqual(calls.filter((c) => c === 'lock_status' || c === 'bootstrap').sort(), ['bootstrap', 'lock_status']);
+    assert.equal(await title(page), 'Overview');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('no page error', () => {
     assert.deepEqual(desk.errors, []);
   });

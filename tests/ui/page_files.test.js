@@ -14,7 +14,7 @@ const UI = path.join(__dirname, '..', '..', 'ui');
 function tags(html, re) {
   return Array.from(html.matchAll(re), (m) => m[1]);
 }
-const scriptsOf = (html) => tags(html, /<script\s+src="([^"]+)"><\/script>/g);
+const scriptsOf = (html) => tags(html, /<script\s+(?:defer\s+)?src="([^"]+)"><\/script>/g);
 const sheetsOf = (html) => tags(html, /<link rel="stylesheet" href="([^"]+)">/g);
 
 function compiles(source) {
@@ -87,7 +87,7 @@ function assertJoined(joined, files) {
   assert.match(joined.slice(at), /^[\s;]*$/, 'nothing after the last file');
 }
 
-test('the page as served asks for the theme, then one style sheet and one script, which carry every source in order', async () => {
+test('the page as served asks for the theme and the early start, then one style sheet and one deferred script, which carry every source in order', async () => {
   const server = await startServer();
   try {
     const source = fs.readFileSync(path.join(UI, 'index.html'), 'utf8');
@@ -95,8 +95,9 @@ test('the page as served asks for the theme, then one style sheet and one script
     const index = await get(server, '');
     assert.equal(index.status, 200);
     const html = index.text;
-    const [theme, script, ...others] = scriptsOf(html);
+    const [theme, early, script, ...others] = scriptsOf(html);
     assert.equal(theme, 'frame/theme.js');
+    assert.equal(early, 'frame/early.js');
     assert.deepEqual(others, []);
     assert.match(script, /^page-[0-9a-f]{16}\.js$/);
     const sheets = sheetsOf(html);
@@ -104,10 +105,12 @@ test('the page as served asks for the theme, then one style sheet and one script
     assert.match(sheets[0], /^page-[0-9a-f]{16}\.css$/);
     // The theme runs before any style applies, and the script after every element.
     assert.ok(html.indexOf('frame/theme.js') < html.indexOf(sheets[0]) && html.indexOf(sheets[0]) < html.indexOf('<body'));
+    assert.ok(html.indexOf('frame/early.js') < html.indexOf('<body'));
     assert.ok(html.indexOf(script) > html.lastIndexOf('</div>'));
+    assert.ok(html.includes(`<script defer src="${script}"></script>`), 'the joined script is deferred');
     // Apart from those tags, the page is the source as it is.
     const rest = (page) => page.replace(/\n[ \t]*<link rel="stylesheet" href="[^"]+">/g, '')
-      .replace(/\n[ \t]*<script src="(?!frame\/theme\.js)[^"]+"><\/script>/g, '');
+      .replace(/\n[ \t]*<script (?:defer )?src="(?!frame\/(?:theme|early)\.js)[^"]+"><\/script>/g, '');
     assert.equal(rest(html), rest(source));
 
     const js = await get(server, script);
@@ -121,9 +124,9 @@ test('the page as served asks for the theme, then one style sheet and one script
     assert.match(css.headers.get('content-type'), /^text\/css/);
     assertJoined(css.text, sheetsOf(source));
 
-    // Joined files are named by their content and kept; the index and the theme are asked
+    // Joined files are named by their content and kept; the index and the head scripts are asked
     // again each time, answered "not modified" while unchanged, and never kept stale.
-    for (const [file, reply, kept] of [['', index, false], ['frame/theme.js', null, false], [script, js, true], [sheets[0], css, true]]) {
+    for (const [file, reply, kept] of [['', index, false], ['frame/theme.js', null, false], ['frame/early.js', null, false], [script, js, true], [sheets[0], css, true]]) {
       const first = reply || await get(server, file);
       const cache = first.headers.get('cache-control');
       if (kept) assert.match(cache, /max-age=31536000.*immutable/, file);
@@ -154,7 +157,7 @@ test('a second load takes every page file from the browser\'s copy, asking at mo
     const files = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
       .filter((e) => !e.name.includes('/invoke/'))
       .map((e) => ({ name: e.name, sent: e.transferSize })));
-    assert.equal(files.length, 4, JSON.stringify(files));
+    assert.equal(files.length, 5, JSON.stringify(files));
     // A copy used as it is crosses nothing; a "not modified" only its headers, fewer bytes
     // than the file itself.
     const fetchedAgain = [];

@@ -60,37 +60,14 @@ const Tindo = {};
 const MENU = ['overview', 'transactions', 'sell', 'sms', 'owed', 'forecast', 'report', 'orders', 'ask', 'budgets',
   'plans', 'accounts', 'history', 'help', 'settings'];
 
-// The serve-mode key: the address carries it once in its fragment; it then lives in the
-// tab's session storage only, and the fragment is taken out of the address.
-const SERVE_KEY = 'tindo_key';
-(function takeServeKey() {
-  const m = /(?:^#|&)key=([^&]+)/.exec(window.location.hash || '');
-  if (!m) return;
-  try {
-    window.sessionStorage.setItem(SERVE_KEY, decodeURIComponent(m[1]));
-  } catch (e) {
-    // Without session storage the key cannot be kept; calls will be refused.
-  }
-  window.history.replaceState(window.history.state, '', window.location.pathname + window.location.search);
-})();
-
-function serveKey() {
-  try {
-    return window.sessionStorage.getItem(SERVE_KEY) || '';
-  } catch (e) {
-    return '';
-  }
-}
-
 // Serve mode: the same commands over HTTP on 127.0.0.1, for a browser without the window.
 async function httpInvoke(cmd, args) {
+  // The start's first calls left from the head (frame/early.js); a call with arguments is new.
+  const early = Object.keys(args).length === 0 && earlyCalls.get(cmd);
+  if (early) earlyCalls.delete(cmd);
   let res;
   try {
-    res = await fetch('/invoke/' + encodeURIComponent(cmd), {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', 'X-Tindo-Key': serveKey() },
-      body: JSON.stringify(args),
-    });
+    res = await (early || sendCommand(cmd, args));
   } catch (e) {
     throw 'Tindo is not running. Start it again, then reload this page.';
   }
