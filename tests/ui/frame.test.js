@@ -416,6 +416,30 @@ describe('on a computer', () => {
     assert.equal(await page.evaluate(() => window.entrances), 2);
   });
 
+  test('a new screen opens at its top, however far the last one was scrolled', async () => {
+    const { page } = desk;
+    await page.evaluate(() => {
+      const tall = (name) => ({ label: name, icon: 'home', draw: async () => {
+        document.querySelector('#page').innerHTML = pageHead(name) +
+          Array.from({ length: 40 }, (_, i) => '<div class="card" style="height:120px">' + name + ' ' + i + '</div>').join('');
+      } });
+      PAGES.tallOne = tall('Tall one');
+      PAGES.tallTwo = tall('Tall two');
+    });
+    const top = () => page.evaluate(() => document.querySelector('#page').scrollTop);
+    await page.evaluate(() => go('tallOne'));
+    assert.equal(await top(), 0);
+    for (const [from, to] of [['tallOne', 'tallTwo'], ['tallTwo', 'tallOne']]) {
+      await page.evaluate(() => { const p = document.querySelector('#page'); p.scrollTop = p.scrollHeight; });
+      // The scroll is told at the next frame, as an owner's own scrolling is.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      assert.ok(await top() > 1000, 'scrolled on ' + from);
+      await page.evaluate((name) => go(name), to);
+      assert.equal(await top(), 0, 'at the top of ' + to);
+    }
+    await menu(page, 'Overview');
+  });
+
   test('the side balance adds up the accounts and the brand line shows the business', async () => {
     const { page } = desk;
     await page.route('**/invoke/bootstrap', async (route) => {

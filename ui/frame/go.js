@@ -65,6 +65,12 @@ async function go(page, boot) {
 const RISE_BLOCKS = '.hero, .quick-actions, .wallets, .set-hero, .summary, .banner, .card, .table-wrap, .sec, .sell-grid, .note';
 let enterTimer = null;
 
+// Whether the screen was scrolled since the last entrance. Setting the scroll position lays
+// the whole page out at once, in the middle of drawing it; a screen never scrolled (the first
+// one, most of all) needs no reset and leaves the layout to the next frame.
+let pageScrolled = false;
+$('#page').addEventListener('scroll', () => { pageScrolled = true; }, { passive: true });
+
 function enter() {
   const page = $('#page');
   const blocks = $$(RISE_BLOCKS, page).filter((el) => {
@@ -84,7 +90,10 @@ function enter() {
     void page.offsetWidth;
   }
   page.classList.add('enter');
-  page.scrollTop = 0;
+  if (pageScrolled) {
+    page.scrollTop = 0;
+    pageScrolled = false;
+  }
   clearTimeout(enterTimer);
   enterTimer = setTimeout(() => page.classList.remove('enter'), 1900);
   countUp(page);
