@@ -58,19 +58,29 @@ async function startProgram(binary) {
   return { url, stop };
 }
 
-// Runs in the page before its own scripts: notes the first painted frame with a screen drawn.
+// Runs in the page before its own scripts: notes the first painted frame with a screen drawn,
+// and says so on the console. The bench waits for that line rather than asking the page
+// meanwhile: a question evaluated in the page while it starts takes its main thread too.
 function watchFirstScreen() {
   const look = () => {
     const drawn = typeof state === 'object' && state && state.shown === true &&
       document.querySelector('#page') && document.querySelector('#page').children.length > 0;
-    if (drawn) requestAnimationFrame(() => { window.__firstScreen = performance.now(); });
-    else requestAnimationFrame(look);
+    if (drawn) {
+      requestAnimationFrame(() => {
+        window.__firstScreen = performance.now();
+        console.debug('tindo-first-screen');
+      });
+    } else {
+      requestAnimationFrame(look);
+    }
   };
   requestAnimationFrame(look);
 }
 
-async function firstScreen(page) {
-  await page.waitForFunction(() => typeof window.__firstScreen === 'number', null, { timeout: 60000, polling: 50 });
+const shownLine = (m) => m.text() === 'tindo-first-screen';
+
+async function firstScreen(page, shown) {
+  await shown;
   return page.evaluate(() => ({
     screen: window.__firstScreen,
     ready: performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
@@ -97,10 +107,12 @@ async function main() {
         const page = await context.newPage();
         const errors = [];
         page.on('pageerror', (e) => errors.push(String(e)));
-        await page.goto(program.url);
-        const cold = await firstScreen(page);
-        await page.reload();
-        const warm = await firstScreen(page);
+        const coldShown = page.waitForEvent('console', { predicate: shownLine, timeout: 60000 });
+        await page.goto(program.url, { waitUntil: 'commit' });
+        const cold = await firstScreen(page, coldShown);
+        const warmShown = page.waitForEvent('console', { predicate: shownLine, timeout: 60000 });
+        await page.reload({ waitUntil: 'commit' });
+        const warm = await firstScreen(page, warmShown);
         await context.close();
         if (errors.length) throw new Error('page errors: ' + errors.join('\n'));
         if (i === 0) continue; // the first round warms the browser and the program
