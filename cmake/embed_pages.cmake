@@ -2,11 +2,10 @@
 # Usage: cmake -DUI_DIR=... -DOUT=... -P embed_pages.cmake
 #
 # ui/index.html lists the page's files one by one, and they stay the source. A browser fetches
-# a few files at a time, so the page as built asks for few: the body's classic scripts are
-# joined into one script and every style sheet into one sheet, each in index.html's order and
-# named by a hash of its content, so it can be kept for good; the head's scripts (the theme,
-# which must run before the first paint, and the early start) stay as they are. The index itself is always asked
-# again, and answered "not modified" while it is unchanged.
+# a few files at a time, so the page as built asks for four: the head's scripts are joined into
+# one script, the body's classic scripts into another and every style sheet into one sheet, each
+# in index.html's order and named by a hash of its content, so it can be kept for good. The index
+# itself is always asked again, and answered "not modified" while it is unchanged.
 #
 # The joined script opens with 'use strict': every script of the page is strict, either at
 # its top or inside the one function that is its whole body (tests/ui/page_files.test.js keeps
@@ -20,6 +19,8 @@ file(READ "${UI_DIR}/index.html" index)
 
 string(FIND "${index}" "<body" body_at)
 string(SUBSTRING "${index}" ${body_at} -1 body)
+string(SUBSTRING "${index}" 0 ${body_at} head_part)
+string(REGEX MATCHALL "\n[ \t]*<script src=\"[^\"]+\"></script>" head_script_tags "${head_part}")
 string(REGEX MATCHALL "\n[ \t]*<script src=\"[^\"]+\"></script>" script_tags "${body}")
 string(REGEX MATCHALL "\n[ \t]*<link rel=\"stylesheet\" href=\"[^\"]+\">" sheet_tags "${index}")
 if(NOT script_tags OR NOT sheet_tags)
@@ -61,6 +62,12 @@ set(joined_sources "")
 # parser waits for is compiled on it), and still runs once the document is parsed, in its place.
 join_files("${script_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
            "<script defer src=\"@NAME@\"></script>" js)
+# The head's scripts (the theme, before any style applies, and the early start) run where they
+# stand, before the body is parsed, as one file.
+if(head_script_tags)
+  join_files("${head_script_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
+             "<script src=\"@NAME@\"></script>" js)
+endif()
 join_files("${sheet_tags}" "<link rel=\"stylesheet\" href=\"([^\"]+)\"" "" "\n"
            "<link rel=\"stylesheet\" href=\"@NAME@\">" css)
 file(WRITE "${page_dir}/index.html" "${index}")

@@ -534,10 +534,13 @@ describe('on a computer', () => {
       calls.push(m[1]);
       if (calls.includes('lock_status') && calls.includes('bootstrap')) bothSent();
     });
-    // The page's own script is held back until both calls are out, or for ten seconds at most.
+    // The page's own (deferred) script is held back until both calls are out, or for ten
+    // seconds at most.
+    const index = await (await fetch(server.origin + '/')).text();
+    const script = /<script defer src="([^"]+)"/.exec(index)[1];
     let release;
     const held = new Promise((resolve) => { release = resolve; });
-    await page.route(/\/page-[0-9a-f]+\.js$/, async (route) => {
+    await page.route('**/' + script, async (route) => {
       await held;
       await route.continue();
     });

@@ -87,7 +87,7 @@ function assertJoined(joined, files) {
   assert.match(joined.slice(at), /^[\s;]*$/, 'nothing after the last file');
 }
 
-test('the page as served asks for the theme and the early start, then one style sheet and one deferred script, which carry every source in order', async () => {
+test('the page as served asks for one head script, one style sheet and one deferred script, which carry every source in order', async () => {
   const server = await startServer();
   try {
     const source = fs.readFileSync(path.join(UI, 'index.html'), 'utf8');
@@ -95,23 +95,29 @@ test('the page as served asks for the theme and the early start, then one style 
     const index = await get(server, '');
     assert.equal(index.status, 200);
     const html = index.text;
-    const [theme, early, script, ...others] = scriptsOf(html);
-    assert.equal(theme, 'frame/theme.js');
-    assert.equal(early, 'frame/early.js');
+    const [head, script, ...others] = scriptsOf(html);
     assert.deepEqual(others, []);
+    assert.match(head, /^page-[0-9a-f]{16}\.js$/);
     assert.match(script, /^page-[0-9a-f]{16}\.js$/);
+    assert.notEqual(head, script);
     const sheets = sheetsOf(html);
     assert.equal(sheets.length, 1);
     assert.match(sheets[0], /^page-[0-9a-f]{16}\.css$/);
     // The theme runs before any style applies, and the script after every element.
-    assert.ok(html.indexOf('frame/theme.js') < html.indexOf(sheets[0]) && html.indexOf(sheets[0]) < html.indexOf('<body'));
-    assert.ok(html.indexOf('frame/early.js') < html.indexOf('<body'));
+    assert.ok(html.indexOf(head) < html.indexOf(sheets[0]) && html.indexOf(sheets[0]) < html.indexOf('<body'));
+    assert.ok(html.includes(`<script src="${head}"></script>`), 'the head script runs where it stands');
     assert.ok(html.indexOf(script) > html.lastIndexOf('</div>'));
     assert.ok(html.includes(`<script defer src="${script}"></script>`), 'the joined script is deferred');
     // Apart from those tags, the page is the source as it is.
     const rest = (page) => page.replace(/\n[ \t]*<link rel="stylesheet" href="[^"]+">/g, '')
-      .replace(/\n[ \t]*<script (?:defer )?src="(?!frame\/(?:theme|early)\.js)[^"]+"><\/script>/g, '');
+      .replace(/\n[ \t]*<script (?:defer )?src="[^"]+"><\/script>/g, '');
     assert.equal(rest(html), rest(source));
+
+    const headJs = await get(server, head);
+    assert.equal(headJs.status, 200);
+    assert.ok(strict(asScript, headJs.text), 'the head script opens strict');
+    assertJoined(headJs.text, scriptsOf(source.slice(0, bodyAt)));
+    assert.deepEqual(scriptsOf(source.slice(0, bodyAt)), ['frame/theme.js', 'frame/early.js']);
 
     const js = await get(server, script);
     assert.equal(js.status, 200);
@@ -124,9 +130,9 @@ test('the page as served asks for the theme and the early start, then one style 
     assert.match(css.headers.get('content-type'), /^text\/css/);
     assertJoined(css.text, sheetsOf(source));
 
-    // Joined files are named by their content and kept; the index and the head scripts are asked
-    // again each time, answered "not modified" while unchanged, and never kept stale.
-    for (const [file, reply, kept] of [['', index, false], ['frame/theme.js', null, false], ['frame/early.js', null, false], [script, js, true], [sheets[0], css, true]]) {
+    // Joined files are named by their content and kept; the index is asked again each time,
+    // answered "not modified" while unchanged, and never kept stale.
+    for (const [file, reply, kept] of [['', index, false], [head, headJs, true], [script, js, true], [sheets[0], css, true]]) {
       const first = reply || await get(server, file);
       const cache = first.headers.get('cache-control');
       if (kept) assert.match(cache, /max-age=31536000.*immutable/, file);
@@ -157,7 +163,7 @@ test('a second load takes every page file from the browser\'s copy, asking at mo
     const files = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
       .filter((e) => !e.name.includes('/invoke/'))
       .map((e) => ({ name: e.name, sent: e.transferSize })));
-    assert.equal(files.length, 5, JSON.stringify(files));
+    assert.equal(files.length, 4, JSON.stringify(files));
     // A copy used as it is crosses nothing; a "not modified" only its headers, fewer bytes
     // than the file itself.
     const fetchedAgain = [];
