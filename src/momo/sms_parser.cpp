@@ -30,7 +30,7 @@ constexpr char kCurrencyAmount[] =
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full
 // stop, or the next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+\d{1,2}[/.\-]\d{1,2}[/.\-]\d|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'*\-]+?))";
@@ -394,8 +394,11 @@ struct Patterns {
       NumberLast{R"((?i)\b(?:trxn|txn|transaction|payment|purchase)\s+of\s+-?)",
                  R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"trxn", "txn", "transaction", "payment", "purchase"}};
-  // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL".
-  Pattern payee_paid_label{NameAfter{R"((?i)\bpaid:\s*)"}, {"paid"}};
+  // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
+  // names the other side by label: "Bank Name : ACB", "Merchant name: NAME".
+  Pattern payee_paid_label{
+      NameAfter{R"((?i)\b(?:paid:|(?:bank|merchant|receiver|recipient)\s+name\s*:)\s*)"},
+      {"paid", "bank", "merchant", "receiver", "recipient"}};
   Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka)\s+\(?)"}, {"to", "from", "kutoka"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
   // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda
@@ -411,11 +414,13 @@ struct Patterns {
   // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "kurejesha Mshiko Fasta".
   Pattern payee_loan{NameAfter{R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha)\s+)"},
                      {"outstanding", "repayment", "deni", "kurejesha"}};
+  Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
   Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
-  // A phone, paybill or till number before the name: "to 256771234567, MARY AKELLO".
+  // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
+  // AKELLO", "to 255718XXXXXX - NAME".
   Pattern payee_number_name{
-      NameAfter{R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+\+?\d{4,}(?:\s*[,\-]\s*|\s+))"},
+      NameAfter{R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
       {"to", "from", "kutoka", "kwa", "kwenda"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
@@ -985,6 +990,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Kiswahili: money put into ("imewekwa", "kimewekwa", "umewekewa") or taken from
   // ("imetolewa", "kimetolewa") the owner's account.
   if (received_by_other(lower.text())) return {ImportKind::Expense, true};
+  // A bank's pull into the wallet, sent from the bank's own mobile money account ("from your
+  // mobile money account 200******** imbank.bank").
+  if (contains(lower, "from your mobile money account") && contains(lower, ".bank")) {
+    return {ImportKind::TransferIn, true};
+  }
   // A bank's credit that came through the wallet ("credited to account ending 7413 through MPESA
   // Mobile Banking"), or its word on the owner's M-Pesa payment into the account (the wallet's
   // own confirmation never says "your M-Pesa payment"): money moved from the owner's wallet to
@@ -1278,7 +1288,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
-  if (!name && contains(lower, "paid:")) name = name_of(p.payee_paid_label, norm, 1, true);
+  if (!name && contains_any(lower, {"paid:", "name:", "name :"})) {
+    name = name_of(p.payee_paid_label, norm, 1, true);
+  }
+  // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
+  // the other side.
+  if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
   if (!name && contains_any(lower, {"for ", "via ", "at "})) {
     if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
   }
@@ -1948,7 +1963,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // Money between the wallet and a bank moves between the owner's own places.
   if (out.kind == ImportKind::Income && names_bank(out.payee)) out.kind = ImportKind::TransferIn;
   if (out.kind == ImportKind::Expense &&
-      (names_bank(out.payee) || contains(lower, "to own account"))) {
+      (names_bank(out.payee) || contains_any(lower, {"to own account", "bank payment"}))) {
     out.kind = ImportKind::TransferOut;
   }
   if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi"})) {

@@ -149,6 +149,13 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"Transfer to Own Account of KES 2,000.00 to A/c 0170000111 on 02/01/2026 10:00 processed "
        "successfully.",
        "transfer_out", ""},
+      {"Bank payment successfull. The details are : TxnId: BP260102.1000.A11111, transaction "
+       "amount : 20,000 Tsh , charges: 0 Tsh,new balance :1,000 Tsh, Bank Name : NMB",
+       "transfer_out", "Nmb"},
+      {"You have transferred 9000 RWF to Eric MUGABO (250788******) from your mobile money "
+       "account 100******** bkbank.bank at 2026-01-02 10:00:00. Financial Transaction Id: "
+       "16400000111",
+       "transfer_in", "Eric MUGABO"},
       {"Dear ANNA : KES 600 , has been credited to account ending 7000111 through MPESA Mobile "
        "Banking Terminal on 2-1-2026 .",
        "transfer_in", ""},
@@ -513,6 +520,12 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Umetuma 3,000.00 Tsh kwenda 780000111,ZUBERI ALLY.Kodi Tsh 0.00). Salio Jipya Tsh "
        "9,000.00Tsh .Muamala No. PP260101.1111.C22222",
        "Zuberi Ally"},
+      // A masked number before the name; "kupitia" (through) when nothing else names a side.
+      {"You have sent TSh 9,000 with CashOut fee TSh 900 to 255700XXXXXX - AMINA SAIDI. TxnID: "
+       "27700000111. New balance is TSh 100.",
+       "Amina Saidi"},
+      {"GWX_1700000000111.Umepokea Tsh 20,000 kupitia CRDB Simbanking 02/01/2026 10:00:00.",
+       "CRDB Simbanking"},
       {"Umepokea malipo TSh 4,000 kutoka kwa Airtel; 255680000111 - REHEMA JUMA Kumbukumbu No.: "
        "25400000000111. 2/1/26 10:00. Salio lako jipya ni TSh 9,000.",
        "Rehema Juma"},
