@@ -30,7 +30,7 @@ constexpr char kCurrencyAmount[] =
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full
 // stop, or the next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+\d{1,2}[/.\-]\d{1,2}[/.\-]\d|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'*\-]+?))";
@@ -821,6 +821,7 @@ std::optional<std::string> own_account_name(const KeywordText& lower) {
 // wallet is the owner's own, moved between their bank account and the wallet.
 // A bank named only as the channel ("SERVICE STATION VIA COOP BANK") is not the counterparty.
 bool names_bank(std::string_view payee) {
+  if (payee.empty()) return false;
   std::string lower = " " + ascii_lower(payee) + " ";
   if (const size_t via = lower.find(" via "); via != std::string::npos) lower.resize(via + 1);
   return contains_any(
@@ -879,28 +880,32 @@ bool loan_to_wallet(const KeywordText& lower) {
 
 // A deposit the owner made into another's account ("You have deposited KES42440.0 … to account
 // XX7199 for TWINKID ELECTRICALS LIMITED through Absa"), not into their own.
-bool deposited_for_another(std::string_view lower) {
-  const size_t at = lower.find("deposited");
+bool deposited_for_another(const KeywordText& lower) {
+  if (!lower.has("deposited")) return false;
+  const size_t at = lower.text().find("deposited");
   if (at == std::string_view::npos) return false;
-  const std::string_view rest = lower.substr(at, lower.find(". ", at) - at);
+  const std::string_view rest = lower.text().substr(at, lower.text().find(". ", at) - at);
   return contains_any(rest, {" to account ", " to a/c ", " to acc "}) && contains(rest, " for ");
 }
 
 // The owner's send or payment named first, and then said to have been received by the other
 // side ("Ksh 70872.00 sent to KCB account NAME 8050478 has been received on …").
-bool received_by_other(std::string_view lower) {
-  const size_t received = lower.find("been received");
-  if (received == std::string_view::npos) return false;
-  const size_t sent = std::min(lower.find("sent to "), lower.find("paid to "));
+bool received_by_other(const KeywordText& lower) {
+  if (!lower.has("been received")) return false;
+  const std::string_view text = lower.text();
+  const size_t received = text.find("been received");
+  const size_t sent = std::min(text.find("sent to "), text.find("paid to "));
   return sent < received;
 }
 
 // Kiswahili "Pokea" said to the owner as an order, at an agent's: cash handed over for a
 // withdrawal ("Pokea kiasi cha Tsh15,000.00 kutoka kwa 100421 - NAME … Jumla ya Ada").
-bool takes_cash_at_agent(std::string_view lower) {
-  for (size_t at = lower.find("pokea kiasi"); at != std::string_view::npos;
-       at = lower.find("pokea kiasi", at + 1)) {
-    if (at == 0 || lower[at - 1] == ' ') return contains_any(lower, {" ada ", "ada tsh"});
+bool takes_cash_at_agent(const KeywordText& lower) {
+  if (!lower.has("pokea kiasi")) return false;
+  const std::string_view text = lower.text();
+  for (size_t at = text.find("pokea kiasi"); at != std::string_view::npos;
+       at = text.find("pokea kiasi", at + 1)) {
+    if (at == 0 || text[at - 1] == ' ') return contains_any(lower, {" ada ", "ada tsh"});
   }
   return false;
 }
@@ -909,7 +914,7 @@ bool takes_cash_at_agent(std::string_view lower) {
 bool says_withdrawal(const KeywordText& lower) {
   return contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa ",
                               "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm"}) ||
-         takes_cash_at_agent(lower.text());
+         takes_cash_at_agent(lower);
 }
 
 // A bank's "credited to" said of another account than the owner's (a phone number, a name):
@@ -977,7 +982,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::TransferOut, true};
   }
   if (mpesa && contains(lower, "cash to")) return {ImportKind::TransferIn, true};
-  if (deposited_for_another(lower.text())) return {ImportKind::Expense, true};
+  if (deposited_for_another(lower)) return {ImportKind::Expense, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
       contains_any(lower, {"cash-in", "cash in", "umeweka", "kutoka wakala", "from agent"})) {
     return {ImportKind::TransferIn, true};
@@ -989,7 +994,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (contains(lower, "received airtime")) return {ImportKind::Expense, true};
   // Kiswahili: money put into ("imewekwa", "kimewekwa", "umewekewa") or taken from
   // ("imetolewa", "kimetolewa") the owner's account.
-  if (received_by_other(lower.text())) return {ImportKind::Expense, true};
+  if (received_by_other(lower)) return {ImportKind::Expense, true};
   // A bank's pull into the wallet, sent from the bank's own mobile money account ("from your
   // mobile money account 200******** imbank.bank").
   if (contains(lower, "from your mobile money account") && contains(lower, ".bank")) {
@@ -999,8 +1004,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Mobile Banking"), or its word on the owner's M-Pesa payment into the account (the wallet's
   // own confirmation never says "your M-Pesa payment"): money moved from the owner's wallet to
   // their account.
-  if (contains_any(lower, {"through mpesa", "through m-pesa", "via mpesa", "via m-pesa"}) &&
-      contains(lower, "credited")) {
+  if (contains(lower, "credited") &&
+      contains_any(lower, {"through mpesa", "through m-pesa", "via mpesa", "via m-pesa"})) {
     return {ImportKind::TransferIn, true};
   }
   if (contains_any(lower, {"your m-pesa payment of", "your mpesa payment of"})) {
@@ -1957,8 +1962,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.balance = amounts.balance.value;
 
   out.payee = payee_of_text(norm, lower, mpesa);
-  if (savings_to_wallet(lower) || wallet_to_savings(lower) || loan_to_wallet(lower)) {
-    if (auto account = own_account_name(lower)) out.payee = *account;
+  if (auto account = own_account_name(lower);
+      account && (savings_to_wallet(lower) || wallet_to_savings(lower) || loan_to_wallet(lower))) {
+    out.payee = *account;
   }
   // Money between the wallet and a bank moves between the owner's own places.
   if (out.kind == ImportKind::Income && names_bank(out.payee)) out.kind = ImportKind::TransferIn;
