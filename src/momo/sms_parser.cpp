@@ -1058,12 +1058,19 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
                                                                     "has been rejected",
                                                                     "has been cancelled",
                                                                     "was cancelled",
+                                                                    "have cancelled",
+                                                                    "cancelled the transaction",
+                                                                    "has expired",
+                                                                    "timed out",
+                                                                    "invalid",
                                                                     "is less than the minimum",
                                                                     "less than the",
                                                                     "hakuna pesa za kutosha",
                                                                     "haitoshi",
                                                                     "imeshindikana",
                                                                     "haikufanikiwa",
+                                                                    "haukufanikiwa",
+                                                                    "imeshindwa",
                                                                     "haijakamilika",
                                                                     "imesitishwa"});
 }
@@ -1074,7 +1081,8 @@ bool is_pending(const KeywordText& lower, const KeywordText&, const KindGuess&, 
       lower, {"to approve", "approve this", "pending approval", "to authorise", "you are about to",
               "to authorize", "you have requested", "has requested", "is requesting",
               "waiting for your approval", "enter your pin to", "is being processed",
-              "transfer request for", "inasubiri"});
+              "transfer request for", "inasubiri", "is pending", "transaction pending",
+              "inashughulikiwa", "ingiza namba ya siri"});
 }
 
 // Whether the message reports the balance left after a movement, which a balance answer

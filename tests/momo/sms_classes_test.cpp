@@ -299,6 +299,14 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            // and in English, from a bank
            "Dear WANJIRU, your E-loan repayment of KES 33,000.00 is due on 19-JAN-26. Kindly "
            "make arrangement to clear on or before due date. Ignore if you have already paid.",
+           // cancelled, expired or refused attempts, in English and Kiswahili
+           "You have cancelled the transaction of KSH1,200.00. Your M-PESA balance is Ksh50.00.",
+           "Your request to send UGX 15,000 to PAUL OKELLO has expired. TID 150000000222.",
+           "Invalid PIN. Your transaction of UGX 8,000 could not be processed.",
+           "Muamala wako wa Tsh 12,000 kwenda ASHA ALI haukufanikiwa. Tafadhali jaribu tena.",
+           // waiting to be done
+           "Your transaction of UGX 40,000 to KATO STORES is pending. TID 150000000333.",
+           "Ndugu mteja, ombi lako la kutuma Tsh 7,000 kwa JUMA ALI linashughulikiwa.",
            // no movement word at all, an invitation to dial (English, Kinyarwanda)
            "Your 1000Frw pack expires today. Dial *255# to renew it.",
            "Gura iminota 60 ku 300 RWF! Kanda *140# ubu.",
