@@ -1077,12 +1077,31 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
 
 // A request that waits for the owner's approval or PIN.
 bool is_pending(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
-  return contains_any(
-      lower, {"to approve", "approve this", "pending approval", "to authorise", "you are about to",
-              "to authorize", "you have requested", "has requested", "is requesting",
-              "waiting for your approval", "enter your pin to", "is being processed",
-              "transfer request for", "inasubiri", "is pending", "transaction pending",
-              "inashughulikiwa", "ingiza namba ya siri"});
+  return contains_any(lower, {"to approve",
+                              "approve this",
+                              "pending approval",
+                              "to authorise",
+                              "you are about to",
+                              "to authorize",
+                              "you have requested",
+                              "has requested",
+                              "is requesting",
+                              "waiting for your approval",
+                              "enter your pin to",
+                              "is being processed",
+                              "transfer request for",
+                              "inasubiri",
+                              "is pending",
+                              "transaction pending",
+                              "inashughulikiwa",
+                              "ingiza namba ya siri",
+                              "your otp",
+                              "otp is",
+                              "otp:",
+                              "use otp",
+                              "verification code",
+                              "one time password",
+                              "one-time password"});
 }
 
 // Whether the message reports the balance left after a movement, which a balance answer
@@ -1111,7 +1130,7 @@ bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindG
 bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
   return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo"}) &&
          contains_any(lower, {"outstanding", "due on", "access fee", "you qualify", "limit is",
-                              "is due", "remind"}) &&
+                              "is due", "remind", "used from your"}) &&
          !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
                                "pay your"});
 }

@@ -304,7 +304,10 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Your request to send UGX 15,000 to PAUL OKELLO has expired. TID 150000000222.",
            "Invalid PIN. Your transaction of UGX 8,000 could not be processed.",
            "Muamala wako wa Tsh 12,000 kwenda ASHA ALI haukufanikiwa. Tafadhali jaribu tena.",
-           // waiting to be done
+           // an overdraft used by a payment that has its own message
+           "Ksh300.00 has been used from your Fuliza M-PESA limit.",
+           // waiting to be done, or for a one-time code
+           "Use OTP 482913 to confirm your payment of KES 2,500 to JAVA HOUSE. Do not share it.",
            "Your transaction of UGX 40,000 to KATO STORES is pending. TID 150000000333.",
            "Ndugu mteja, ombi lako la kutuma Tsh 7,000 kwa JUMA ALI linashughulikiwa.",
            // no movement word at all, an invitation to dial (English, Kinyarwanda)
