@@ -30,7 +30,7 @@ constexpr char kCurrencyAmount[] =
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full
 // stop, or the next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'*\-]+?))";
@@ -394,14 +394,18 @@ struct Patterns {
       NumberLast{R"((?i)\b(?:trxn|txn|transaction|payment|purchase)\s+of\s+-?)",
                  R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"trxn", "txn", "transaction", "payment", "purchase"}};
-  // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL".
-  Pattern payee_paid_label{NameAfter{R"((?i)\bpaid:\s*)"}, {"paid"}};
+  // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
+  // names the other side by label: "Bank Name : ACB", "Merchant name: NAME".
+  Pattern payee_paid_label{
+      NameAfter{R"((?i)\b(?:paid:|(?:bank|merchant|receiver|recipient)\s+name\s*:)\s*)"},
+      {"paid", "bank", "merchant", "receiver", "recipient"}};
   Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka)\s+\(?)"}, {"to", "from", "kutoka"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
-  // "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda Airtel Money, jina NAME,".
+  // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda
+  // Airtel Money, jina NAME,".
   Pattern payee_behind_service{
       NameAfter{
-          R"((?i)\b(?:from|kutoka|kwenda|to)\s+[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+))"},
+          R"((?i)\b(?:from|kutoka|kwenda|to)\s+[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+))"},
       {"from", "kutoka", "kwenda", "to"}};
   // The other side named after what a bank's debit or credit was for or went through:
   // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
@@ -410,21 +414,28 @@ struct Patterns {
   // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "kurejesha Mshiko Fasta".
   Pattern payee_loan{NameAfter{R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha)\s+)"},
                      {"outstanding", "repayment", "deni", "kurejesha"}};
+  Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
   Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
-  // A phone, paybill or till number before the name: "to 256771234567, MARY AKELLO".
+  // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
+  // AKELLO", "to 255718XXXXXX - NAME".
   Pattern payee_number_name{
-      NameAfter{R"((?i)\b(?:to|from|kutoka|kwa)\s+\+?\d{4,}(?:\s*[,\-]\s*|\s+))"},
-      {"to", "from", "kutoka", "kwa"}};
+      NameAfter{R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
+      {"to", "from", "kutoka", "kwa", "kwenda"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
       NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
       {"umepokea"}};
   // The sender's own name in the note of a transfer from another service: "Reason: NAME ,".
   Pattern payee_reason{NameAfter{R"((?i)\breason:\s+)"}, {"reason"}};
-  // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000".
+  // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
+  // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:deducted|debited|charged|sent\s+you)|sent\s+you)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|sent\s+you)|sent\s+you)\b)"};
+  // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
+  // completed".
+  Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
+                   {"rwf", "ugx", "kes", "ksh", "tzs", "tsh"}};
   // "paid UGX 95,000 for CITY POWER".
   Pattern payee_paid_for{
       joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd}),
@@ -446,10 +457,11 @@ struct Patterns {
       R"((?i)^(?:[A-Za-z ]{1,30}!\s*)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted)\b)"};
   Pattern txn_id{
       GroupLast{
-          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?(?:\s*no)?|kumb(?:ukumbu)?(?:\s*no)?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|id)\b\s*[:#.]{0,2}\s*|tid))",
+          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?(?:\s*(?:no|number))?|kumb(?:ukumbu)?(?:\s*no)?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|id)\b\s*[:#.]{0,2}\s*|tid))",
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
       {"financial", "trans", "tx", "tnx", "tid", "ref", "kumb", "muamala", "id"}};
-  Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})\b)"};
+  // A date and time may be joined by "T" ("2026-09-04T08:45:12").
+  Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})(?:\b|T\d))"};
   Pattern date_day_month_name{
       R"((?i)\b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
   Pattern date_dmy{R"(\b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})\b)"};
@@ -674,7 +686,7 @@ const ProviderForm kProviderForms[] = {
     {"Airtel Money",
      {"airtel"},
      // Airtel labels its transaction ids "TID" in every country.
-     {"with agent id", "your balance is ugx|trans id:", "salio jipya ni|muamala no.", "*tid ",
+     {"with agent id", "your balance is ugx|trans id:", "salio jipya|muamala no", "*tid ",
       "tid:", " tid "},
      {"Trans. ID:", "SENT UGX", "SENT.TID", "RECEIVED.", "PAID.", "WITHDRAWN.", "CASH DEPOSIT",
       "Cash deposit of", "Cash withdrawal of"}},
@@ -683,7 +695,10 @@ const ProviderForm kProviderForms[] = {
      {"financial transaction id", "reason:", "mobile money account", "has been completed at",
       "new balance: ugx", "new balance is ugx", "at a fee of ugx",
       // MTN Uganda stamps the time in full after "at" beside its "Transaction ID".
-      "ugx|transaction id| at 20"},
+      "ugx|transaction id| at 20",
+      // MTN Rwanda's service marks ("TxId:…*S*Your payment", "…*EN#"), its "FT Id" and its
+      // payments to partners "with token".
+      "*s*", "*en#", "ft id:", "with token"},
      {"*1"}},
 };
 
@@ -691,12 +706,20 @@ constexpr std::string_view kSlotWords[] = {"from ", "to ",      "kwa ",    "kuto
                                            "- ",    "tips-",    "via ",    "(",       "with ",
                                            "toka ", "through ", "to your "};
 
+// A wallet's name said of something else than the message's sender: a counterparty's slot, a
+// bank's own account on the wallet ("NCBA Bank M-pesa"), or the channel of another's
+// movement or reference ("your MPESA transfer of", "Mpesa Till transfer", "M-Pesa Ref").
 bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
   const std::string_view before = lower.substr(0, at);
   for (std::string_view slot : kSlotWords) {
     if (before.ends_with(slot)) return true;
   }
-  return lower.substr(at + length).starts_with(" ref");
+  if (before.ends_with("bank ")) return true;
+  const std::string_view after = lower.substr(at + length);
+  for (std::string_view use : {" ref", " transfer", " payment", " till", " paybill"}) {
+    if (after.starts_with(use)) return true;
+  }
+  return false;
 }
 
 bool names_itself(std::string_view lower, std::string_view word) {
@@ -780,6 +803,31 @@ struct KindGuess {
   bool from_keyword;
 };
 
+// The owner's own savings or loan account that a move names, as the books call it.
+std::optional<std::string> own_account_name(const KeywordText& lower) {
+  static constexpr std::pair<std::string_view, std::string_view> kOwnAccounts[] = {
+      {"m-shwari", "M-Shwari"},
+      {"kcb m-pesa", "KCB M-PESA"},
+      {"mokash", "Mokash"},
+      {"ziidi", "Ziidi"}};
+  for (const auto& [word, name] : kOwnAccounts) {
+    if (lower.has(word)) return clean_payee_name(name);
+  }
+  return std::nullopt;
+}
+
+// A counterparty that is a bank or a bank's collection account ("NCBA BANK", "Equity Paybill
+// Account", "KCB Money Transfer Services", "STANBIC to MPESA Retail"): money between it and the
+// wallet is the owner's own, moved between their bank account and the wallet.
+// A bank named only as the channel ("SERVICE STATION VIA COOP BANK") is not the counterparty.
+bool names_bank(std::string_view payee) {
+  if (payee.empty()) return false;
+  std::string lower = " " + ascii_lower(payee) + " ";
+  if (const size_t via = lower.find(" via "); via != std::string::npos) lower.resize(via + 1);
+  return contains_any(
+      lower, {" bank ", " paybill ", "money transfer services", " to mpesa ", " visa card "});
+}
+
 // A withdrawal charge named on a send ("CashOut fee") is no withdrawal.
 const std::initializer_list<std::string_view> kWithdrawalFees = {
     "cashout fee",    "cash out fee", "cash-out fee",
@@ -810,12 +858,63 @@ bool has_mark(std::string_view lower, std::string_view mark) {
 // Money moved between the wallet and the owner's own savings account.
 bool savings_to_wallet(const KeywordText& lower) {
   return contains_any(lower, {"from your m-shwari", "from m-shwari", "from your savings",
-                              "from your lock savings", "from your kcb m-pesa", "from ziidi"});
+                              "from your lock savings", "from your kcb m-pesa", "from ziidi",
+                              "from your mokash", "from mokash", "konti mokash"});
 }
 bool wallet_to_savings(const KeywordText& lower) {
-  return contains_any(
-      lower, {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
-              "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi"});
+  return contains_any(lower,
+                      {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
+                       "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi",
+                       "to your mokash", "to mokash"});
+}
+
+// A loan paid out into the owner's wallet or account ("Your M-Shwari loan has been approved …
+// and Ksh574.22 … has been deposited to your M-PESA account"): money from the owner's own loan
+// account, which its repayment sends back.
+bool loan_to_wallet(const KeywordText& lower) {
+  return contains_any(lower, {"loan", "mkopo"}) &&
+         contains_any(lower,
+                      {"deposited to your", "credited to your", "disbursed", "umepokea mkopo"}) &&
+         !contains_any(lower, {"repay", "rejesha", "pay your", "outstanding"});
+}
+
+// A deposit the owner made into another's account ("You have deposited KES42440.0 … to account
+// XX7199 for TWINKID ELECTRICALS LIMITED through Absa"), not into their own.
+bool deposited_for_another(const KeywordText& lower) {
+  if (!lower.has("deposited")) return false;
+  const size_t at = lower.text().find("deposited");
+  if (at == std::string_view::npos) return false;
+  const std::string_view rest = lower.text().substr(at, lower.text().find(". ", at) - at);
+  return contains_any(rest, {" to account ", " to a/c ", " to acc "}) && contains(rest, " for ");
+}
+
+// The owner's send or payment named first, and then said to have been received by the other
+// side ("Ksh 70872.00 sent to KCB account NAME 8050478 has been received on …").
+bool received_by_other(const KeywordText& lower) {
+  if (!lower.has("been received")) return false;
+  const std::string_view text = lower.text();
+  const size_t received = text.find("been received");
+  const size_t sent = std::min(text.find("sent to "), text.find("paid to "));
+  return sent < received;
+}
+
+// Kiswahili "Pokea" said to the owner as an order, at an agent's: cash handed over for a
+// withdrawal ("Pokea kiasi cha Tsh15,000.00 kutoka kwa 100421 - NAME … Jumla ya Ada").
+bool takes_cash_at_agent(const KeywordText& lower) {
+  if (!lower.has("pokea kiasi")) return false;
+  const std::string_view text = lower.text();
+  for (size_t at = text.find("pokea kiasi"); at != std::string_view::npos;
+       at = text.find("pokea kiasi", at + 1)) {
+    if (at == 0 || text[at - 1] == ' ') return contains_any(lower, {" ada ", "ada tsh"});
+  }
+  return false;
+}
+
+// Cash taken out: at an agent, an ATM, or sent to an agent.
+bool says_withdrawal(const KeywordText& lower) {
+  return contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa ",
+                              "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm"}) ||
+         takes_cash_at_agent(lower);
 }
 
 // A bank's "credited to" said of another account than the owner's (a phone number, a name):
@@ -868,25 +967,24 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   }
   const KeywordText& lower = without_fees_words ? *without_fees_words : lower_text;
   // A reversal gives the money back.
-  if (contains_any(lower, {"has been reversed", "was reversed", "imerejeshwa"})) {
+  if (contains_any(lower,
+                   {"has been reversed", "was reversed", "imerejeshwa", "refunded", "refund of"})) {
     return {ImportKind::TransferIn, true};
   }
-  if (savings_to_wallet(lower)) return {ImportKind::TransferIn, true};
+  if (savings_to_wallet(lower) || loan_to_wallet(lower)) return {ImportKind::TransferIn, true};
   if (auto moved = moved_between_accounts(lower.text())) return *moved;
   if (wallet_to_savings(lower)) return {ImportKind::TransferOut, true};
   // Money sent to an agent is cash taken out.
-  if (contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa ",
-                           "umetuma pesa kwa wakala", "imetumwa kwa wakala"})) {
-    return {ImportKind::TransferOut, true};
-  }
+  if (says_withdrawal(lower)) return {ImportKind::TransferOut, true};
   // Paying back an overdraft or a loan moves money to the owner's own loan account.
   if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
-                           "makato ya deni"})) {
+                           "makato ya deni", "pay your loan"})) {
     return {ImportKind::TransferOut, true};
   }
   if (mpesa && contains(lower, "cash to")) return {ImportKind::TransferIn, true};
+  if (deposited_for_another(lower)) return {ImportKind::Expense, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
-      contains_any(lower, {"cash-in", "cash in", "umeweka"})) {
+      contains_any(lower, {"cash-in", "cash in", "umeweka", "kutoka wakala", "from agent"})) {
     return {ImportKind::TransferIn, true};
   }
   // A bank's "credited to" another account, said of money debited from the owner's, is money
@@ -896,6 +994,23 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (contains(lower, "received airtime")) return {ImportKind::Expense, true};
   // Kiswahili: money put into ("imewekwa", "kimewekwa", "umewekewa") or taken from
   // ("imetolewa", "kimetolewa") the owner's account.
+  if (received_by_other(lower)) return {ImportKind::Expense, true};
+  // A bank's pull into the wallet, sent from the bank's own mobile money account ("from your
+  // mobile money account 200******** imbank.bank").
+  if (contains(lower, "from your mobile money account") && contains(lower, ".bank")) {
+    return {ImportKind::TransferIn, true};
+  }
+  // A bank's credit that came through the wallet ("credited to account ending 7413 through MPESA
+  // Mobile Banking"), or its word on the owner's M-Pesa payment into the account (the wallet's
+  // own confirmation never says "your M-Pesa payment"): money moved from the owner's wallet to
+  // their account.
+  if (contains(lower, "credited") &&
+      contains_any(lower, {"through mpesa", "through m-pesa", "via mpesa", "via m-pesa"})) {
+    return {ImportKind::TransferIn, true};
+  }
+  if (contains_any(lower, {"your m-pesa payment of", "your mpesa payment of"})) {
+    return {ImportKind::TransferIn, true};
+  }
   if (contains_any(lower,
                    {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
                     "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
@@ -907,9 +1022,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
-  if (contains_any(lower, {"sent", "paid", "payment", "bought", "purchase", "debited",
-                           "transferred", "airtime", "bundle", "deducted", "imetumwa", "umetuma",
-                           "imelipwa", "umelipa", "umenunua", "muda wa maongezi"})) {
+  if (contains_any(lower, {"sent", "paid", "payment", "a transaction of", "bought", "purchase",
+                           "debited", "transferred", "airtime", "bundle", "deducted", "imetumwa",
+                           "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi"})) {
     return {ImportKind::Expense, true};
   }
   return {ImportKind::Expense, false};
@@ -943,23 +1058,50 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
                                                                     "has been rejected",
                                                                     "has been cancelled",
                                                                     "was cancelled",
+                                                                    "have cancelled",
+                                                                    "cancelled the transaction",
+                                                                    "has expired",
+                                                                    "timed out",
+                                                                    "invalid",
                                                                     "is less than the minimum",
                                                                     "less than the",
                                                                     "hakuna pesa za kutosha",
                                                                     "haitoshi",
                                                                     "imeshindikana",
                                                                     "haikufanikiwa",
+                                                                    "haukufanikiwa",
+                                                                    "imeshindwa",
                                                                     "haijakamilika",
                                                                     "imesitishwa"});
 }
 
 // A request that waits for the owner's approval or PIN.
 bool is_pending(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
-  return contains_any(
-      lower, {"to approve", "approve this", "pending approval", "to authorise", "you are about to",
-              "to authorize", "you have requested", "has requested", "is requesting",
-              "waiting for your approval", "enter your pin to", "is being processed",
-              "transfer request for", "inasubiri"});
+  return contains_any(lower, {"to approve",
+                              "approve this",
+                              "pending approval",
+                              "to authorise",
+                              "you are about to",
+                              "to authorize",
+                              "you have requested",
+                              "has requested",
+                              "is requesting",
+                              "waiting for your approval",
+                              "enter your pin to",
+                              "is being processed",
+                              "transfer request for",
+                              "inasubiri",
+                              "is pending",
+                              "transaction pending",
+                              "inashughulikiwa",
+                              "ingiza namba ya siri",
+                              "your otp",
+                              "otp is",
+                              "otp:",
+                              "use otp",
+                              "verification code",
+                              "one time password",
+                              "one-time password"});
 }
 
 // Whether the message reports the balance left after a movement, which a balance answer
@@ -988,7 +1130,7 @@ bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindG
 bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
   return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo"}) &&
          contains_any(lower, {"outstanding", "due on", "access fee", "you qualify", "limit is",
-                              "is due", "remind"}) &&
+                              "is due", "remind", "used from your"}) &&
          !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
                                "pay your"});
 }
@@ -1009,10 +1151,14 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
 }
 
 // An operator's promotion, bundle or airtime offer: an offer in the message's own words that
-// invites a dial or reply and confirms nothing.
-bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
-                  bool) {
-  const bool invites = contains_any(whole_lower, {"dial *", "dial*", "reply with", "sms "});
+// invites a dial or reply and confirms nothing; or a message that invites a dial and names no
+// movement at all, with no code or new balance ("Your 500Frw pack expired yesterday. Dial
+// *255# to Buy another one", Kinyarwanda "Kanda *345#").
+bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
+                  bool evidenced) {
+  const bool invites =
+      contains_any(whole_lower, {"dial *", "dial*", "reply with", "sms ", "kanda *", "piga *"});
+  if (invites && !kind.from_keyword && !evidenced) return true;
   const bool offers = contains_any(lower, {"buy ", "get ", "at only", "for only", "offer", "promo",
                                            "win ", "subscribe", "enjoy", "bonus"});
   const bool confirms = contains_any(
@@ -1067,8 +1213,9 @@ bool is_own_account(std::string_view name) {
   if (!first.empty() && first.find_first_not_of("x*0123456789") == std::string_view::npos) {
     return true;
   }
+  // A till or phone joined by a dash ("KAMAHARDWARE-847201") is no part of the word.
   size_t run = 0;
-  for (char c : first) {
+  for (char c : first.substr(0, first.find('-'))) {
     run = ascii_digit(c) ? run + 1 : 0;
     if (run >= 6) return true;
   }
@@ -1135,7 +1282,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
-  const bool to_from = contains_any(lower, {"to ", "from ", "kutoka "});
+  const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda "});
   if (!name && contains(lower, "via agent:")) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
     if (auto agent = name_of(p.payee_agent, norm)) return clean_payee_name(*agent);
@@ -1143,7 +1290,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && to_from) name = name_of(p.payee_number_name, norm, 1, true);
   if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
 
-  if (!name && contains_any(lower, {"has deducted", "has debited", "has charged", "sent you"})) {
+  if (!name && contains(lower, " by ")) name = name_of(p.payee_by, norm, 1, true);
+  if (!name &&
+      contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you"})) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = merchant;
@@ -1171,7 +1320,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
-  if (!name && contains(lower, "paid:")) name = name_of(p.payee_paid_label, norm, 1, true);
+  if (!name && contains_any(lower, {"paid:", "name:", "name :"})) {
+    name = name_of(p.payee_paid_label, norm, 1, true);
+  }
+  // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
+  // the other side.
+  if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
   if (!name && contains_any(lower, {"for ", "via ", "at "})) {
     if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
   }
@@ -1218,6 +1372,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       again = true;
     }
   }
+  // The holder of a bank account the money went to: "sent to KCB account NAME 8050478".
+  if (const size_t at = ascii_lower(*name).find(" account "); at != std::string::npos) {
+    const size_t holder = at + std::string_view(" account ").size();
+    if (holder < name->size() && ascii_letter((*name)[holder])) name->erase(0, holder);
+  }
   // A number joined to the name's end ("KIMARO-51873204") is the receiver's phone or till.
   if (const size_t dash = name->rfind('-'); dash != std::string::npos) {
     const std::string number = trim(std::string_view(*name).substr(dash + 1));
@@ -1235,6 +1394,17 @@ std::string_view word_before(std::string_view lower, size_t pos) {
   size_t start = pos;
   while (start > 0 && lower[start - 1] != ' ') --start;
   return lower.substr(start, pos - start);
+}
+
+// An ID read up to the next blank may have the next sentence's word glued to it after a full
+// stop ("PP211006.1842.E29713.Tunakujali"): a last part without a digit is no part of it.
+std::string_view without_glued_word(std::string_view id) {
+  for (size_t dot = id.rfind('.'); dot != std::string_view::npos; dot = id.rfind('.')) {
+    const std::string_view last = id.substr(dot + 1);
+    if (std::any_of(last.begin(), last.end(), ascii_digit)) break;
+    id = id.substr(0, dot);
+  }
+  return id;
 }
 
 // The transaction ID: the first ID label that is not an agent's, till's, paybill's or
@@ -1255,9 +1425,9 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
     const std::string label = ascii_lower(text.substr(span.begin, 3));
     const bool bare = label == "ref" || (label.starts_with("id") && !ascii_letter(label.back()));
     if (!bare) {
-      strong = std::string(value);
+      strong = std::string(without_glued_word(value));
     } else if (!weak) {
-      weak = std::string(value);
+      weak = std::string(without_glued_word(value));
     }
   });
   return strong ? strong : weak;
@@ -1407,6 +1577,10 @@ class DateCursor {
   }
   // "\b" after the digits just read: no letter, digit or "_" follows.
   bool word_ends() const { return pos_ == text_.size() || !ascii_word_byte(text_[pos_]); }
+  // "T" and a digit here: an ISO date's time joined to it.
+  bool time_joined() const {
+    return pos_ + 1 < text_.size() && text_[pos_] == 'T' && ascii_digit(text_[pos_ + 1]);
+  }
 
  private:
   std::string_view text_;
@@ -1420,10 +1594,12 @@ constexpr std::string_view kSpaceDashOrComma = "\t\n\v\f\r -,";
 // A date form read at one place; it fills groups 1 to 3.
 using DateForm = bool (*)(DateCursor& c, re2::StringPiece* g);
 
-// \b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})\b: year first, with dashes or slashes.
+// \b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})(?:\b|T\d): year first, with dashes or slashes, and
+// maybe the time joined by "T".
 bool iso_form(DateCursor& c, re2::StringPiece* g) {
   return c.digits(4, 4, &g[1]) && g[1][0] == '2' && g[1][1] == '0' && c.one_of("-/") &&
-         c.digits(1, 2, &g[2]) && c.one_of("-/") && c.digits(1, 2, &g[3]) && c.word_ends();
+         c.digits(1, 2, &g[2]) && c.one_of("-/") && c.digits(1, 2, &g[3]) &&
+         (c.word_ends() || c.time_joined());
 }
 // \b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b
 bool day_month_name_form(DateCursor& c, re2::StringPiece* g) {
@@ -1813,13 +1989,23 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.balance = amounts.balance.value;
 
   out.payee = payee_of_text(norm, lower, mpesa);
-  if (contains(lower, "m-shwari") && (savings_to_wallet(lower) || wallet_to_savings(lower))) {
-    out.payee = "M-Shwari";
+  if (auto account = own_account_name(lower);
+      account && (savings_to_wallet(lower) || wallet_to_savings(lower) || loan_to_wallet(lower))) {
+    out.payee = *account;
+  }
+  // Money between the wallet and a bank moves between the owner's own places.
+  if (out.kind == ImportKind::Income && names_bank(out.payee)) out.kind = ImportKind::TransferIn;
+  if (out.kind == ImportKind::Expense &&
+      (names_bank(out.payee) || contains_any(lower, {"to own account", "bank payment"}))) {
+    out.kind = ImportKind::TransferOut;
   }
   if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi"})) {
     out.payee = "Airtime";
   }
-  if (out.payee.empty() && out.kind == ImportKind::TransferOut) out.payee = "Cash withdrawal";
+  // A withdrawal that names no agent; other moves between own accounts name their account.
+  if (out.payee.empty() && out.kind == ImportKind::TransferOut && says_withdrawal(lower)) {
+    out.payee = "Cash withdrawal";
+  }
 
   // A code that only stands at the start, with no label, names the movement but is no mark
   // of one (a reminder may open with its loan's code).

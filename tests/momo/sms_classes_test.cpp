@@ -74,9 +74,16 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Your transaction of Kshs. 450.0 has been credited to 254722000111 Mary Njeri. Ref. "
        "EQB12345678 on 01/02/2026 at 10:00:00.",
        "expense"},
+      // The owner's send, then the other side's receipt of it; a deposit into another's account.
+      {"Ksh 5000.00 sent to Equity account PETER OUMA 0123456 has been received on 02/01/2026.",
+       "expense"},
+      {"Dear Account Holder, You have deposited KES900.0 MPESA ref UG1AB2CD3E to account XX1111 "
+       "for UMOJA TRADERS LIMITED through Absa Bank Kenya PLC",
+       "expense"},
+      // Credited to the owner's account through the wallet: the owner's own money moved.
       {"Dear CLIENT : KES 900 , has been credited to account ending 1234567 through MPESA on "
        "3-2-2026 .",
-       "income"},
+       "transfer_in"},
       // The receiver of a send ("mpokeaji") is no credit; money sent to an agent is cash out.
       {"Umetuma TSh 6,000 kwenda kwa mpokeaji wa Halo Pesa ASHA MUSA - 255620111222. Ada TSh "
        "300. Salio jipya ni TSh 9,000. Muamala: 26100000000099. 1/2/26 10:00.",
@@ -110,6 +117,83 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
     const auto got = parse_momo_sms(kToday, text);
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->kind, read_import_kind(kind));
+  }
+}
+
+// Money between the owner's wallet and their bank account, savings or loan account moves
+// between their own places; a withdrawal names no payee unless it names its agent, and no
+// other move between own places is a withdrawal.
+TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
+  struct Case {
+    const char* text;
+    const char* kind;
+    const char* payee;
+  };
+  const Case cases[] = {
+      // A bank or a bank's collection account as the other side.
+      {"AB12CD34EF Confirmed. You have received Ksh2,000.00 from EQUITY BANK on 2/1/26 at 10:00 "
+       "AM. New M-PESA balance is Ksh2,100.00.",
+       "transfer_in", "Equity Bank"},
+      {"You have received UGX 80000 from Housing Finance Bank . on 2026-01-02 10:00:00. fee:0. "
+       "Reason: . New balance: UGX 90000.",
+       "transfer_in", "Housing Finance Bank"},
+      {"AB12CD34EG Confirmed. Ksh3,000.00 sent to Coop Paybill Account for account 0711000222 "
+       "on 2/1/26 at 10:00 AM New M-PESA balance is Ksh100.00.",
+       "transfer_out", "Coop Paybill Account"},
+      // A bank named only as the channel of a payment is no bank move.
+      {"AB12CD34EH Confirmed. Ksh90.00 paid to RIVER SIDE SHOP VIA FAMILY BANK. on 2/1/26 at "
+       "10:00 AM.New M-PESA balance is Ksh10.00.",
+       "expense", "River Side Shop Via Family Bank"},
+      // The bank's own words: to the owner's own account, credited through the wallet, the
+      // owner's M-Pesa payment into the account, cash put in at an agent.
+      {"Transfer to Own Account of KES 2,000.00 to A/c 0170000111 on 02/01/2026 10:00 processed "
+       "successfully.",
+       "transfer_out", ""},
+      {"Bank payment successfull. The details are : TxnId: BP260102.1000.A11111, transaction "
+       "amount : 20,000 Tsh , charges: 0 Tsh,new balance :1,000 Tsh, Bank Name : NMB",
+       "transfer_out", "Nmb"},
+      {"You have transferred 9000 RWF to Eric MUGABO (250788******) from your mobile money "
+       "account 100******** bkbank.bank at 2026-01-02 10:00:00. Financial Transaction Id: "
+       "16400000111",
+       "transfer_in", "Eric MUGABO"},
+      {"Dear ANNA : KES 600 , has been credited to account ending 7000111 through MPESA Mobile "
+       "Banking Terminal on 2-1-2026 .",
+       "transfer_in", ""},
+      {"Your M-Pesa payment of KES 700.00 to 0322000111 was successful on 02/01/26 10:00 AM. "
+       "M-Pesa Ref: UAB1C2D3E5. Coast Bank.",
+       "transfer_in", ""},
+      {"Ndugu ASHA ALI ,TSH 300,000.00 imewekwa kwenye AC:050*****1111 kutoka Wakala 50111 Tar "
+       "02-01-2026 10:00 REF:700000000111.",
+       "transfer_in", ""},
+      // A loan paid out into the wallet, and its repayment; savings and their account's name.
+      {"UC11AB22CD Confirmed. Your M-Shwari loan has been approved on 2/1/26 10:00 AM and "
+       "Ksh900.00 less excise duty has been deposited to your M-PESA account. New M-PESA "
+       "balance is Ksh950.00.",
+       "transfer_in", "M-Shwari"},
+      {"5000 RWF has been used to pay your loan at 2026-01-02 10:00:00. Your new balance: 100 "
+       "RWF. Financial Transaction Id: 31000000111",
+       "transfer_out", ""},
+      {"Y'ello. Umaze kohereza RWF 2000 kuva kuri konti Mokash tariki 02/01/2026 saa 10:00 AM. "
+       "Ref 29900000111",
+       "transfer_in", "Mokash"},
+      // A refund gives money back.
+      {"*165*R*Y'ello, SIMBA SUPERMARKET has successfully refunded 2500 RWF to your mobile money "
+       "account at 2026-08-01 10:00:00. Your new balance:9000 RWF.",
+       "transfer_in", "Simba Supermarket"},
+      // Cash out: through an ATM, and Kiswahili "Pokea kiasi" at a named agent with its fee.
+      {"Bank Y: A transaction for TZS -40000.00, AccNr: XXXX11 completed via ATM DODOMA on "
+       "2/1/26 10:00:00.",
+       "transfer_out", "Atm Dodoma"},
+      {"AB12CD34EFG Imethibitishwa tarehe 2/1/26 saa 10:00 AM Pokea kiasi cha Tsh20,000.00 "
+       "kutoka kwa 100111 - DUKA LA MAMA Jumla ya Ada Tsh1,000.00. Salio ni Tsh5.00.",
+       "transfer_out", "Duka La Mama"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(c.kind));
+    EXPECT_EQ(got->payee, c.payee);
   }
 }
 
@@ -154,6 +238,31 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
       {"Paid 1000.00 TZS to 255617000111 ESTHER MALLYA. Charges Tsh 45.00 (Service charge Tsh "
        "45.00 + Govt Levy Tsh 0.00). Balance 7,910.00 Tsh. TID:MP260921.1940.C50000",
        "Airtel Money"},
+      // MTN Rwanda's service marks, "FT Id" and payments "with token", with no name.
+      {"TxId:30100000111*S*Your payment of 700 RWF to Moses 1800111 was completed at "
+       "2026-08-01 10:00:00. Balance: 1,000 RWF. Fee 0 RWF.*EN#",
+       "MTN MoMo"},
+      {"You have received 900 RWF from Diane KAYITESI (*********333) at 2026-08-02 09:00:00 . "
+       "Balance:1900 RWF. FT Id: 30900000111",
+       "MTN MoMo"},
+      {"TransactionId: 30300000111 Your payment of 2000 RWF to ALINE MUKAMANA with token and ET "
+       "Id:  SUCCESSFUL at 2026-08-03T10:00:00.000+02:00.Fee:20 RWF. Balance 5000 RWF.",
+       "MTN MoMo"},
+      // Airtel Tanzania's "Muamala No" beside "Salio jipya", with or without "ni".
+      {"Umepokea Tsh8,000.00 kutoka 780000111,ZUBERI ALLY. Salio jipya Tsh9,000.00.Muamala No: "
+       "PP260101.1010.B12345",
+       "Airtel Money"},
+      // A bank's word on a move through the wallet names the wallet only as its channel: "your
+      // MPESA transfer", "Mpesa Till transfer", "Mpesa Payment", "MPESA ref", "Bank M-pesa".
+      {"Dear Account Holder, your MPESA transfer of KES. 2500.00 to Rose Wairimu (254711000222) "
+       "has been processed successfully. MPESA ref number UB1AA2BB3C. NCBA, Go for it.",
+       ""},
+      {"Mpesa Till transfer of KES 900 to 55100 Quickmart Ruaka BANK REF. FTX26001ABCDE MPESA "
+       "REF. TKA1B2C3D4 was successful",
+       ""},
+      {"KES 4500.00 Mpesa Payment to TOOLMART-800111 from NCBA Bank M-pesa - - 254711000333 was "
+       "successful on 02/01/26 10:00 AM. REF TJ1AB2CD3E.",
+       ""},
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
@@ -190,6 +299,20 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            // and in English, from a bank
            "Dear WANJIRU, your E-loan repayment of KES 33,000.00 is due on 19-JAN-26. Kindly "
            "make arrangement to clear on or before due date. Ignore if you have already paid.",
+           // cancelled, expired or refused attempts, in English and Kiswahili
+           "You have cancelled the transaction of KSH1,200.00. Your M-PESA balance is Ksh50.00.",
+           "Your request to send UGX 15,000 to PAUL OKELLO has expired. TID 150000000222.",
+           "Invalid PIN. Your transaction of UGX 8,000 could not be processed.",
+           "Muamala wako wa Tsh 12,000 kwenda ASHA ALI haukufanikiwa. Tafadhali jaribu tena.",
+           // an overdraft used by a payment that has its own message
+           "Ksh300.00 has been used from your Fuliza M-PESA limit.",
+           // waiting to be done, or for a one-time code
+           "Use OTP 482913 to confirm your payment of KES 2,500 to JAVA HOUSE. Do not share it.",
+           "Your transaction of UGX 40,000 to KATO STORES is pending. TID 150000000333.",
+           "Ndugu mteja, ombi lako la kutuma Tsh 7,000 kwa JUMA ALI linashughulikiwa.",
+           // no movement word at all, an invitation to dial (English, Kinyarwanda)
+           "Your 1000Frw pack expires today. Dial *255# to renew it.",
+           "Gura iminota 60 ku 300 RWF! Kanda *140# ubu.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -269,6 +392,14 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Malipo yamekamilika.19ab4a07c3b81f00 9007000000000000001 TOKEN 1111 2222 TOTAL TZS "
        "3000.00 2026-06-15 07:08",
        "19ab4a07c3b81f00"},
+      // "Ref number" is a label; the next sentence's word glued after a full stop is no part
+      // of a dotted code.
+      {"Your transfer of KES. 900.00 to Ann (254700000111) has been processed. MPESA ref number "
+       "UB9ZZ8YY7X.",
+       "UB9ZZ8YY7X"},
+      {"Umetuma 3,000.00 Tsh kwenda 780000111,ZUBERI ALLY.Kodi Tsh 0.00). Salio Jipya Tsh "
+       "9,000.00Tsh .Muamala No. PP260101.1111.C22222.Asante",
+       "PP260101.1111.C22222"},
   };
   for (const auto& [text, reference] : cases) {
     SCOPED_TRACE(text);
@@ -377,6 +508,38 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
        "Mobile Banking Txn Charges"},
       {"Paid 1000.00 TZS to 255617000111 ESTHER MALLYA. Charges Tsh 45.00. Balance 7,910.00 Tsh.",
        "Esther Mallya"},
+      // The holder of a bank account; a name before a masked account, a till joined to the
+      // name before "from", the bank's reference label.
+      {"Ksh 5000.00 sent to Equity account PETER OUMA 0123456 has been received on 02/01/2026.",
+       "Peter Ouma"},
+      {"KES 18,000 sent to JENGA BUILDERS LTD A/C ****0222. Pesalink is available 24/7.",
+       "Jenga Builders Ltd"},
+      {"KES 4500.00 Mpesa Payment to TOOLMART-800111 from NCBA Bank M-pesa - - 254711000333 was "
+       "successful on 02/01/26 10:00 AM. REF TJ1AB2CD3E.",
+       "Toolmart"},
+      {"Mpesa Till transfer of KES 900 to 55100 Quickmart Ruaka BANK REF. FTX26001ABCDE MPESA "
+       "REF. TKA1B2C3D4 was successful",
+       "Quickmart Ruaka"},
+      // A merchant after "by" and before its refund verb.
+      {"*164*S*Y'ello,A transaction of 800 RWF by KIVU COFFEE Ltd was completed at 2026-08-01 "
+       "10:00:00. Balance:200 RWF.",
+       "KIVU COFFEE Ltd"},
+      {"*165*R*Y'ello, SIMBA SUPERMARKET has successfully refunded 2500 RWF to your mobile money "
+       "account at 2026-08-01 10:00:00. Your new balance:9000 RWF.",
+       "Simba Supermarket"},
+      // Kiswahili: a number joined to the name by a comma, and a service then the person.
+      {"Umetuma 3,000.00 Tsh kwenda 780000111,ZUBERI ALLY.Kodi Tsh 0.00). Salio Jipya Tsh "
+       "9,000.00Tsh .Muamala No. PP260101.1111.C22222",
+       "Zuberi Ally"},
+      // A masked number before the name; "kupitia" (through) when nothing else names a side.
+      {"You have sent TSh 9,000 with CashOut fee TSh 900 to 255700XXXXXX - AMINA SAIDI. TxnID: "
+       "27700000111. New balance is TSh 100.",
+       "Amina Saidi"},
+      {"GWX_1700000000111.Umepokea Tsh 20,000 kupitia CRDB Simbanking 02/01/2026 10:00:00.",
+       "CRDB Simbanking"},
+      {"Umepokea malipo TSh 4,000 kutoka kwa Airtel; 255680000111 - REHEMA JUMA Kumbukumbu No.: "
+       "25400000000111. 2/1/26 10:00. Salio lako jipya ni TSh 9,000.",
+       "Rehema Juma"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
@@ -422,6 +585,10 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
        0, std::nullopt, "2026-05-11"},
       {"Dear CLIENT, your account 1234 was credited with KES 900.00 on 06-07-2026.", 0,
        std::nullopt, "2026-07-06"},
+      // An ISO date with its time joined by "T".
+      {"TransactionId: 30300000111 Your payment of 2000 RWF to ALINE MUKAMANA with token "
+       "SUCCESSFUL at 2026-08-03T10:00:00.000+02:00.Fee:20 RWF. Balance 5000 RWF.",
+       20, 5000, "2026-08-03"},
       // A balance label glued to its currency; the Kiswahili total of charges ("Jumla ya
       // Makato") with its breakdown.
       {"RECEIVED. TID150000000111 UGX 40,000 from 759000111. BalUGX 90,000.", 0, 90000,

@@ -50,7 +50,7 @@ TEST(SmsRealMessages, MpesaKenyaInEnglish) {
        "M-PESA", "expense", 2500, 13, 7410, "Naivas Supermarket", "2024-06-12", "QB45TY901"},
       {"SFK2AB3CD4 Confirmed. You have received Ksh3,200.00 from 500100 - ACME Bank Transfers "
        "on 3/1/25 at 11:02 AM New M-PESA balance is Ksh9,100.00.",
-       "M-PESA", "income", 3200, 0, 9100, "ACME Bank Transfers", "2025-01-03", "SFK2AB3CD4"},
+       "M-PESA", "transfer_in", 3200, 0, 9100, "ACME Bank Transfers", "2025-01-03", "SFK2AB3CD4"},
       {"QB45TY902 Confirmed. You have received 50.00Ksh from JANE 0722000111 on 6/2/25 at 1:00 "
        "PM New M-PESA balance is Ksh150.00.",
        "M-PESA", "income", 50, 0, 150, "Jane", "2025-02-06", "QB45TY902"},
