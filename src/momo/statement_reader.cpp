@@ -54,10 +54,30 @@ bool is_any(std::string_view text, std::initializer_list<std::string_view> words
 
 using Role = std::optional<int64_t> Mapping::*;
 
+// Tanzanian and Kenyan exports in Kiswahili: "Tarehe" (date), "Maelezo" (details), "Kiasi"
+// (amount), "Ada" or "Makato" (fee), "Kumbukumbu" or "Namba ya Muamala" (reference), "Aina ya
+// Muamala" (type); "Salio" (balance) has no role. Whole words only: "ada" stands inside
+// English words.
+Role role_of_kiswahili_header(std::string_view h) {
+  using M = Mapping;
+  for (std::string_view word : split_at_white_space(h)) {
+    if (is_any(word, {"salio"})) return nullptr;
+    if (is_any(word, {"ada", "makato", "gharama"})) return &M::fee;
+    if (is_any(word, {"tarehe"})) return &M::date;
+    if (is_any(word, {"kumbukumbu"}) || h == "namba ya muamala") return &M::reference;
+    if (is_any(word, {"aina"})) return &M::direction;
+    if (is_any(word, {"kiasi"})) return &M::amount;
+    if (is_any(word, {"maelezo"})) return &M::details;
+  }
+  return nullptr;
+}
+
 // The first test a header passes decides its role; a balance column is never used.
 Role role_of_header(std::string_view h) {
   using M = Mapping;
   if (contains(h, "balance")) return nullptr;
+  if (const Role role = role_of_kiswahili_header(h)) return role;
+  if (contains(h, "salio")) return nullptr;
   if (contains_any(h, {"fee", "charge", "commission"})) return &M::fee;
   if (contains_any(h, {"date", "time"})) return &M::date;
   if (contains_any(h, {"transaction id", "txn id", "trans id", "transaction no", "reference",
@@ -140,6 +160,72 @@ bool is_charge_row(std::string_view details) {
     if (is_any(word, {"charge", "charges", "fee", "fees", "commission", "levy"})) return true;
   }
   return contains(lower, "transaction cost");
+}
+
+// The text without the stops, brackets and dashes at its ends.
+std::string_view without_marks(std::string_view word) {
+  auto mark = [](char c) { return std::string_view("(),.;:-").find(c) != std::string_view::npos; };
+  while (!word.empty() && mark(word.front())) word.remove_prefix(1);
+  while (!word.empty() && mark(word.back())) word.remove_suffix(1);
+  return word;
+}
+
+// Whether one of the words of an already lower-cased text, its marks left out, is one of these.
+bool has_word(std::string_view lower, std::initializer_list<std::string_view> words) {
+  for (std::string_view word : words_of(lower)) {
+    if (is_any(without_marks(word), words)) return true;
+  }
+  return false;
+}
+
+// Savings, loan and overdraft accounts kept beside the wallet: money moved to or from one of
+// them stays the owner's.
+bool names_own_account(std::string_view lower) {
+  return contains_any(
+      lower, {"m-shwari", "mshwari", "fuliza", "overdraft", "overdraw", "od loan", "kcb m-pesa",
+              "lock savings", "mshiko fasta", "bustisha", "ziidi", "mokash", "songesha", "m-pawa",
+              "mpawa", "timiza", "wewole", "nivushe"});
+}
+
+// Cash the owner took out at an agent or a cash machine.
+bool takes_cash_out(std::string_view lower) {
+  return contains_any(lower, {"withdraw", "cash out", "cashout"}) ||
+         (contains_any(lower, {"atm", "wdl"}) && has_word(lower, {"atm", "wdl"}));
+}
+
+// Cash the owner paid in at an agent or a cash machine.
+bool puts_cash_in(std::string_view lower) {
+  return contains_any(lower, {"cash in", "cashin"}) ||
+         (contains(lower, "deposit") &&
+          (contains_any(lower, {"agent", "cash"}) || has_word(lower, {"atm"})));
+}
+
+// The kind of a row from its lower-cased details and direction: cash moved at an agent or a
+// cash machine, and money moved to or from the owner's savings, loan or overdraft account,
+// are transfers; a charge never is.
+ImportKind kind_of_row(bool out, std::string_view lower, bool charge) {
+  if (!charge && out && (names_own_account(lower) || takes_cash_out(lower))) {
+    return ImportKind::TransferOut;
+  }
+  if (!charge && !out && (names_own_account(lower) || puts_cash_in(lower))) {
+    return ImportKind::TransferIn;
+  }
+  return out ? ImportKind::Expense : ImportKind::Income;
+}
+
+// A bank named as the other side of a wallet's movement is the owner's own account there.
+bool names_a_bank(std::string_view payee) {
+  if (payee.size() < 4) return false;
+  const std::string lower = to_lower(payee);
+  return contains(lower, "bank") && has_word(lower, {"bank"});
+}
+
+// A status that says the movement never happened, or was undone.
+bool is_failed_status(std::string_view status) {
+  if (status.empty()) return false;
+  const std::string lower = to_lower(status);
+  return contains_any(
+      lower, {"fail", "declin", "cancel", "reject", "revers", "unsuccess", "expired", "error"});
 }
 
 // The column whose header is exactly one of the names: "From" and "To" of a wallet's
@@ -297,6 +383,58 @@ std::string_view name_beside_number(std::string_view s) {
   return s;
 }
 
+// A word of a statement's own wording that can begin it: what moved and how ("ATM WDL",
+// "SALARY", "Bill payment", "Cash In", "Interest from"). Never a word that starts a name.
+bool is_wording_word(std::string_view w) {
+  return is_any(w,
+                {"payment",  "payments", "pay",        "paid",     "bill",      "bills", "received",
+                 "receive",  "cash",     "interest",   "transfer", "transfers", "sent",  "send",
+                 "funds",    "deposit",  "withdrawal", "withdraw", "atm",       "wdl",   "pos",
+                 "purchase", "salary",   "online",     "paybill",  "buy",       "goods", "push"});
+}
+
+// A word that carries the wording on once it has begun: a link word, a month or a year, and
+// after a link word the agent, till or merchant a name follows ("Cash Out at Agent NAME").
+bool continues_wording(std::string_view w, std::string_view previous) {
+  static constexpr std::string_view kMonths[] = {
+      "jan",  "january",   "feb",  "february", "mar",  "march",    "apr",    "april",
+      "may",  "jun",       "june", "jul",      "july", "aug",      "august", "sep",
+      "sept", "september", "oct",  "october",  "nov",  "november", "dec",    "december"};
+  if (is_any(w, {"in", "out", "of", "for", "at", "from", "to", "money"})) return true;
+  if (std::find(std::begin(kMonths), std::end(kMonths), w) != std::end(kMonths)) return true;
+  if (!w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return true;
+  return is_any(previous, {"at", "from", "to"}) && is_any(w, {"agent", "till", "merchant"});
+}
+
+// A word of the wording that can end a name's text: "M-Shwari Deposit", "Airtime Purchase".
+bool is_trailing_wording(std::string_view w) {
+  return is_any(w, {"deposit", "withdraw", "withdrawal", "purchase", "payment", "transfer"});
+}
+
+// The text without the statement's wording before and after the name: "ATM WDL KIMIHURURA
+// BRANCH", "SALARY SEPT 2024 UMWEZI LTD", "Cash Out at Agent JOSEPHINE MASSAWE", "M-Shwari
+// Deposit". Empty when the text is only wording ("Cash deposit").
+std::string_view without_wording(std::string_view s) {
+  const std::vector<std::string_view> words = words_of(s);
+  auto lower = [](std::string_view word) { return ascii_lower(without_marks(word)); };
+  size_t first = 0;
+  std::string previous;
+  while (first < words.size()) {
+    std::string w = lower(words[first]);
+    if (!(first == 0 ? is_wording_word(w) : is_wording_word(w) || continues_wording(w, previous)))
+      break;
+    previous = std::move(w);
+    ++first;
+  }
+  size_t last = words.size();
+  while (last > first && is_trailing_wording(lower(words[last - 1]))) --last;
+  if (first == 0 && last == words.size()) return s;
+  if (first == last) return {};
+  const size_t start = words[first].data() - s.data();
+  return s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start);
+}
+
 // The name in a row's details: the statement's wording, a phone, paybill or till number
 // (masked or not) and the dashes or comma around it go; an account number after the name
 // goes; the name is tidied as a message's is.
@@ -322,14 +460,28 @@ std::string payee_of(std::string_view details) {
       break;
     }
   }
-  // "KPLC PREPAID Acc. 12345", "ACME via API": what follows the name is no part of it.
-  const std::string lower = to_lower(s);
-  for (std::string_view tail : {" acc.", " acc ", " account ", " via "}) {
-    if (const size_t at = lower.find(tail); at != std::string::npos && at > 0) {
-      s.resize(at);
-      break;
-    }
+  // "CRDB; MWAJUMA SAIDI": the bank or wallet the money came through, then the person.
+  if (const size_t semicolon = s.rfind(';');
+      semicolon != std::string::npos && has_letter(std::string_view(s).substr(semicolon))) {
+    s.erase(0, semicolon + 1);
   }
+  // "ACME via API", "KPLC PREPAID Acc. 12345": what follows the name is no part of it; an
+  // account word counts only before the account's number ("Equity Bulk Account" is a name).
+  const std::string lower = to_lower(s);
+  for (std::string_view tail : {" via ", " acc.", " acc ", " account "}) {
+    const size_t at = lower.find(tail);
+    if (at == std::string::npos || at == 0) continue;
+    if (tail != " via " && lower.find_first_of("0123456789", at) == std::string::npos) continue;
+    s.resize(at);
+    break;
+  }
+  return first_chars(clean_payee_name(without_wording(name_beside_number(s))), kPayeeLength);
+}
+
+// The name in a cell that names the other party ("250788214907 Jean Bosco Niyonzima",
+// "Agent Olivier"): a number beside it goes; no wording is taken from it.
+std::string party_name(std::string_view cell) {
+  const std::string s = trim(cell);
   return first_chars(clean_payee_name(name_beside_number(s)), kPayeeLength);
 }
 
@@ -506,18 +658,12 @@ std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const
   std::string row_text;
   row_text.reserve(lower_details.size() + 1 + direction.size());
   row_text.append(lower_details).append(" ").append(direction);
+  const bool charge = is_charge_row(details);
   ParsedMovement out;
   out.raw = joined(row, " | ");
   out.date = date_text(*date);
   out.amount = amount < 0 ? -amount : amount;
-  if (amount < 0) {
-    out.kind = contains_any(row_text, {"withdraw", "cash out"}) ? ImportKind::TransferOut
-                                                                : ImportKind::Expense;
-  } else {
-    out.kind = contains(row_text, "deposit") && contains_any(row_text, {"agent", "cash"})
-                   ? ImportKind::TransferIn
-                   : ImportKind::Income;
-  }
+  out.kind = kind_of_row(amount < 0, row_text, charge);
   out.fee = magnitude(parse_amount_text(cell_of(row, mapping.fee)));
 
   const std::string_view reference = cell_of(row, mapping.reference);
@@ -539,7 +685,16 @@ std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const
   } else {
     out.category_hint = category_hint_from_lower(lower_details);
   }
-  out.payee = payee_of(details);
+  // A charge is the statement's own; it names nobody the owner paid. Airtime and cash taken
+  // out with no agent named go by the names a message's do.
+  if (contains(lower_details, "airtime")) {
+    out.payee = "Airtime";
+  } else if (!charge) {
+    out.payee = payee_of(details);
+    if (out.payee.empty() && out.kind == ImportKind::TransferOut && takes_cash_out(row_text)) {
+      out.payee = "Cash withdrawal";
+    }
+  }
   out.confident = true;
   return out;
 }
@@ -583,10 +738,35 @@ struct SideColumns {
   std::optional<size_t> from;
   std::optional<size_t> to;
   std::string owner;  // the owner's own number or name in them; empty when unknown
+  // The names the From and To cells stand for, where the statement has them apart ("From
+  // Name" beside a "From" that holds a number).
+  std::optional<size_t> from_name;
+  std::optional<size_t> to_name;
   // Without a From and To pair, a column that names the other party of each row.
   std::optional<size_t> party;
   std::vector<size_t> more_fees;
+  // Whether each row went through ("Completed", "Failed", "Declined").
+  std::optional<size_t> status;
 };
+
+// The column of the name beside a party's column: "From Name" (or "From Handler Name") beside
+// "From", "Sender Name" beside "Sender".
+std::optional<size_t> name_column(const std::vector<std::string>& headers, size_t party) {
+  const std::string prefix = trim(to_lower(headers[party])) + " ";
+  for (size_t i = 0; i < headers.size(); ++i) {
+    const std::string h = trim(to_lower(headers[i]));
+    if (i != party && h.starts_with(prefix) && contains(h, "name")) return i;
+  }
+  return std::nullopt;
+}
+
+// The column that says whether each row went through, when no role has it.
+std::optional<size_t> status_column(const std::vector<std::string>& headers, const Mapping& m) {
+  for (size_t i = 0; i < headers.size(); ++i) {
+    if (!is_mapped(m, i) && contains(to_lower(headers[i]), "status")) return i;
+  }
+  return std::nullopt;
+}
 
 // Which way a row with no direction of its own went: the owner's own number or name is the
 // one that stands in the From or To cell of most rows.
@@ -608,13 +788,21 @@ std::string owner_of(std::span<const StatementRow> data, size_t from_column, siz
 SideColumns side_columns(const std::vector<std::string>& headers, const Mapping& m,
                          std::span<const StatementRow> data) {
   SideColumns side;
-  side.from = column_named(headers, {"from", "sender", "from account", "payer"});
-  side.to = column_named(headers, {"to", "receiver", "recipient", "to account"});
+  side.from = column_named(headers, {"from", "sender", "from account", "payer", "from name",
+                                     "sender name", "payer name"});
+  side.to = column_named(headers, {"to", "receiver", "recipient", "to account", "to name",
+                                   "receiver name", "recipient name", "beneficiary name"});
   const bool from_and_to = side.from && side.to;
   // Signed columns already say which way each row went.
   if (from_and_to && !m.money_in && !m.money_out) side.owner = owner_of(data, *side.from, *side.to);
-  if (!from_and_to) side.party = other_party_column(headers, m);
+  if (from_and_to) {
+    side.from_name = name_column(headers, *side.from);
+    side.to_name = name_column(headers, *side.to);
+  } else {
+    side.party = other_party_column(headers, m);
+  }
   side.more_fees = more_fee_columns(headers, m);
+  side.status = status_column(headers, m);
   return side;
 }
 
@@ -640,10 +828,23 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     }
     const bool out = record.kind == ImportKind::Expense || record.kind == ImportKind::TransferOut;
     const std::string_view other = out ? to : from;
-    if (!other.empty() && other != owner) record.payee = payee_of(other);
+    const auto& name_column = out ? side.to_name : side.from_name;
+    const std::string_view name =
+        name_column ? cell_of(row, static_cast<int64_t>(*name_column)) : std::string_view();
+    if (!other.empty() && other != owner) record.payee = party_name(name.empty() ? other : name);
+    // Money in that nobody sent ("DEPOSIT" with an empty From) is the owner's own cash.
+    if (!out && from.empty() && record.kind == ImportKind::Income &&
+        (has_word(to_lower(cell_of(row, m.direction)), {"deposit"}) ||
+         has_word(to_lower(cell_of(row, m.details)), {"deposit"}))) {
+      record.kind = ImportKind::TransferIn;
+    }
   } else if (side.party) {
     const std::string_view party = cell_of(row, static_cast<int64_t>(*side.party));
-    if (!party.empty()) record.payee = payee_of(party);
+    if (!party.empty() && !is_charge_row(cell_of(row, m.details))) record.payee = party_name(party);
+  }
+  if (names_a_bank(record.payee)) {
+    if (record.kind == ImportKind::Income) record.kind = ImportKind::TransferIn;
+    if (record.kind == ImportKind::Expense) record.kind = ImportKind::TransferOut;
   }
 }
 
@@ -726,7 +927,10 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
   read.records.reserve(data.size());
   RecordJoiner joiner(read.records);
   for (const StatementRow& row : data) {
-    auto record = parse_statement_row(row, m);
+    // A failed or undone row moved no money.
+    auto record = side.status && is_failed_status(cell_of(row, static_cast<int64_t>(*side.status)))
+                      ? std::nullopt
+                      : parse_statement_row(row, m);
     if (!record) {
       ++read.skipped;
       continue;
