@@ -152,8 +152,7 @@ int64_t apply_direction(int64_t amount, std::string_view d) {
 
 // A row that is only the charge of another row: M-PESA statements list a payment and its
 // charge as two rows under one receipt number.
-bool is_charge_row(std::string_view details) {
-  const std::string lower = to_lower(details);
+bool is_charge_text(std::string_view lower) {
   if (!contains_any(lower, {"charge", "fee", "commission", "levy", "transaction cost"}))
     return false;
   for (std::string_view word : words_of(lower)) {
@@ -161,6 +160,8 @@ bool is_charge_row(std::string_view details) {
   }
   return contains(lower, "transaction cost");
 }
+
+bool is_charge_row(std::string_view details) { return is_charge_text(to_lower(details)); }
 
 // The text without the stops, brackets and dashes at its ends.
 std::string_view without_marks(std::string_view word) {
@@ -180,7 +181,7 @@ bool has_word(std::string_view lower, std::initializer_list<std::string_view> wo
 
 // Savings, loan and overdraft accounts kept beside the wallet: money moved to or from one of
 // them stays the owner's.
-bool names_own_account(std::string_view lower) {
+bool names_own_account(const KeywordText& lower) {
   return contains_any(
       lower, {"m-shwari", "mshwari", "fuliza", "overdraft", "overdraw", "od loan", "kcb m-pesa",
               "lock savings", "mshiko fasta", "bustisha", "ziidi", "mokash", "songesha", "m-pawa",
@@ -188,13 +189,13 @@ bool names_own_account(std::string_view lower) {
 }
 
 // Cash the owner took out at an agent or a cash machine.
-bool takes_cash_out(std::string_view lower) {
+bool takes_cash_out(const KeywordText& lower) {
   return contains_any(lower, {"withdraw", "cash out", "cashout"}) ||
          (contains_any(lower, {"atm", "wdl"}) && has_word(lower, {"atm", "wdl"}));
 }
 
 // Cash the owner paid in at an agent or a cash machine.
-bool puts_cash_in(std::string_view lower) {
+bool puts_cash_in(const KeywordText& lower) {
   return contains_any(lower, {"cash in", "cashin"}) ||
          (contains(lower, "deposit") &&
           (contains_any(lower, {"agent", "cash"}) || has_word(lower, {"atm"})));
@@ -203,7 +204,7 @@ bool puts_cash_in(std::string_view lower) {
 // The kind of a row from its lower-cased details and direction: cash moved at an agent or a
 // cash machine, and money moved to or from the owner's savings, loan or overdraft account,
 // are transfers; a charge never is.
-ImportKind kind_of_row(bool out, std::string_view lower, bool charge) {
+ImportKind kind_of_row(bool out, const KeywordText& lower, bool charge) {
   if (!charge && out && (names_own_account(lower) || takes_cash_out(lower))) {
     return ImportKind::TransferOut;
   }
@@ -213,11 +214,18 @@ ImportKind kind_of_row(bool out, std::string_view lower, bool charge) {
   return out ? ImportKind::Expense : ImportKind::Income;
 }
 
-// A bank named as the other side of a wallet's movement is the owner's own account there.
+// A bank named as the other side of a wallet's movement is the owner's own account there:
+// "bank" as a word of the payee, in any letter case.
 bool names_a_bank(std::string_view payee) {
-  if (payee.size() < 4) return false;
-  const std::string lower = to_lower(payee);
-  return contains(lower, "bank") && has_word(lower, {"bank"});
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (size_t i = 0; i + 4 <= payee.size(); ++i) {
+    if (ascii_lower(payee[i]) == 'b' && ascii_lower(payee[i + 1]) == 'a' &&
+        ascii_lower(payee[i + 2]) == 'n' && ascii_lower(payee[i + 3]) == 'k' &&
+        (i == 0 || !letter(payee[i - 1])) && (i + 4 == payee.size() || !letter(payee[i + 4]))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // A status that says the movement never happened, or was undone.
@@ -259,14 +267,15 @@ std::optional<size_t> other_party_column(const std::vector<std::string>& headers
 }
 
 // Charges listed beside the fee column ("Fees", "Taxes"; "Charge", "Excise Duty"): each adds
-// to the fee the owner paid. Nothing when the mapping has no fee column.
+// to the fee the owner paid. A tax, levy or duty column counts without a fee column too ("Amount,
+// Excise Duty"); a fee column the mapping leaves out stays out.
 std::vector<size_t> more_fee_columns(const std::vector<std::string>& headers, const Mapping& m) {
   std::vector<size_t> columns;
-  if (!m.fee) return columns;
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string h = trim(to_lower(headers[i]));
     if (is_mapped(m, i) || contains(h, "balance")) continue;
-    if (contains_any(h, {"fee", "charge", "commission", "tax", "levy", "levies", "duty"})) {
+    if (contains_any(h, {"tax", "levy", "levies", "duty"}) ||
+        (m.fee && contains_any(h, {"fee", "charge", "commission"}))) {
       columns.push_back(i);
     }
   }
@@ -383,6 +392,23 @@ std::string_view name_beside_number(std::string_view s) {
   return s;
 }
 
+// A short word, its marks left out, lower-cased in a buffer of its own; a longer word, which
+// no word of the wording is, reads as empty.
+class ShortLower {
+ public:
+  explicit ShortLower(std::string_view word) {
+    word = without_marks(word);
+    if (word.size() > sizeof buffer_) return;
+    for (size_t i = 0; i < word.size(); ++i) buffer_[i] = ascii_lower(word[i]);
+    size_ = word.size();
+  }
+  operator std::string_view() const { return {buffer_, size_}; }
+
+ private:
+  char buffer_[12] = {};
+  size_t size_ = 0;
+};
+
 // A word of a statement's own wording that can begin it: what moved and how ("ATM WDL",
 // "SALARY", "Bill payment", "Cash In", "Interest from"). Never a word that starts a name.
 bool is_wording_word(std::string_view w) {
@@ -416,29 +442,38 @@ bool is_trailing_wording(std::string_view w) {
 // BRANCH", "SALARY SEPT 2024 UMWEZI LTD", "Cash Out at Agent JOSEPHINE MASSAWE", "M-Shwari
 // Deposit". Empty when the text is only wording ("Cash deposit").
 std::string_view without_wording(std::string_view s) {
+  // Most details begin and end with a name: then nothing is taken off and nothing allocated.
+  std::string_view last_word = s.substr(0, s.find_last_not_of(" \t") + 1);
+  if (const size_t blank = last_word.find_last_of(" \t"); blank != std::string_view::npos)
+    last_word.remove_prefix(blank + 1);
+  if (!is_wording_word(ShortLower(leading_word(s))) &&
+      !is_trailing_wording(ShortLower(last_word))) {
+    return s;
+  }
   const std::vector<std::string_view> words = words_of(s);
-  auto lower = [](std::string_view word) { return ascii_lower(without_marks(word)); };
   size_t first = 0;
-  std::string previous;
+  ShortLower previous{std::string_view()};
   while (first < words.size()) {
-    std::string w = lower(words[first]);
+    const ShortLower w(words[first]);
     if (!(first == 0 ? is_wording_word(w) : is_wording_word(w) || continues_wording(w, previous)))
       break;
-    previous = std::move(w);
+    previous = w;
     ++first;
   }
   size_t last = words.size();
-  while (last > first && is_trailing_wording(lower(words[last - 1]))) --last;
+  while (last > first && is_trailing_wording(ShortLower(words[last - 1]))) --last;
   if (first == 0 && last == words.size()) return s;
   if (first == last) return {};
   const size_t start = words[first].data() - s.data();
   return s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start);
 }
 
-// The name in a row's details: the statement's wording, a phone, paybill or till number
-// (masked or not) and the dashes or comma around it go; an account number after the name
-// goes; the name is tidied as a message's is.
-std::string payee_of(std::string_view details) {
+// The name in a row's details or in a cell that names the other party: the statement's
+// wording in front, a phone, paybill or till number (masked or not) and the dashes or comma
+// around it go; an account number after the name goes; the name is tidied as a message's is.
+// Only details lose the wording around the name ("ATM WDL", "Cash Out at Agent"): a party's
+// cell holds a name as the owner saved it ("Agent Olivier").
+std::string name_of(std::string_view details, bool details_wording) {
   std::string s = trim(details);
   for (std::string_view prefix : kDetailPrefixes) {
     const bool word_ends =
@@ -475,15 +510,14 @@ std::string payee_of(std::string_view details) {
     s.resize(at);
     break;
   }
-  return first_chars(clean_payee_name(without_wording(name_beside_number(s))), kPayeeLength);
+  const std::string_view name = name_beside_number(s);
+  return first_chars(clean_payee_name(details_wording ? without_wording(name) : name),
+                     kPayeeLength);
 }
 
-// The name in a cell that names the other party ("250788214907 Jean Bosco Niyonzima",
-// "Agent Olivier"): a number beside it goes; no wording is taken from it.
-std::string party_name(std::string_view cell) {
-  const std::string s = trim(cell);
-  return first_chars(clean_payee_name(name_beside_number(s)), kPayeeLength);
-}
+std::string payee_of(std::string_view details) { return name_of(details, true); }
+
+std::string party_name(std::string_view cell) { return name_of(cell, false); }
 
 std::string joined(const StatementRow& row, std::string_view separator) {
   std::string out;
@@ -658,12 +692,13 @@ std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const
   std::string row_text;
   row_text.reserve(lower_details.size() + 1 + direction.size());
   row_text.append(lower_details).append(" ").append(direction);
-  const bool charge = is_charge_row(details);
+  const bool charge = is_charge_text(lower_details);
+  const KeywordText keywords(row_text);
   ParsedMovement out;
   out.raw = joined(row, " | ");
   out.date = date_text(*date);
   out.amount = amount < 0 ? -amount : amount;
-  out.kind = kind_of_row(amount < 0, row_text, charge);
+  out.kind = kind_of_row(amount < 0, keywords, charge);
   out.fee = magnitude(parse_amount_text(cell_of(row, mapping.fee)));
 
   const std::string_view reference = cell_of(row, mapping.reference);
@@ -691,7 +726,7 @@ std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const
     out.payee = "Airtime";
   } else if (!charge) {
     out.payee = payee_of(details);
-    if (out.payee.empty() && out.kind == ImportKind::TransferOut && takes_cash_out(row_text)) {
+    if (out.payee.empty() && out.kind == ImportKind::TransferOut && takes_cash_out(keywords)) {
       out.payee = "Cash withdrawal";
     }
   }

@@ -346,6 +346,11 @@ TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
        {"transfer_in 200000 0 Stanbic Bank Uganda", "expense 5000 0 Bankole Ade",
         "transfer_out 10000 0 Equity Bank Kenya Limited"},
        0},
+      {"a tax or duty column is a fee, with or without a fee column",
+       "Date,Details,Amount,Excise Duty,Tax\n"
+       "2025-01-05,Sent to 0772000111 OKELLO JAMES,-10000,15,5\n",
+       {"expense 10000 20 Okello James"},
+       0},
       {"a counterparty column names the payee; a charge keeps none",
        "Date,Narration,Counterparty,Money In,Money Out\n"
        "2025-03-01,Transfer,0712000111 - GRACE WANJIRU,1500,\n"
