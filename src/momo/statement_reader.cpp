@@ -52,6 +52,14 @@ bool is_any(std::string_view text, std::initializer_list<std::string_view> words
   return false;
 }
 
+// The text without white space at its ends. Most cells begin and end with a plain printable
+// character, which no white space is: they are taken as they are, without the Unicode test.
+std::string trimmed(std::string_view text) {
+  auto plain = [](char c) { return c > ' ' && c < '\x7f'; };
+  if (text.empty() || (plain(text.front()) && plain(text.back()))) return std::string(text);
+  return trim(text);
+}
+
 using Role = std::optional<int64_t> Mapping::*;
 
 // Tanzanian and Kenyan exports in Kiswahili: "Tarehe" (date), "Maelezo" (details), "Kiasi"
@@ -150,8 +158,8 @@ int64_t apply_direction(int64_t amount, std::string_view d) {
   return sign == 0 ? amount : sign * size;
 }
 
-// A row that is only the charge of another row: M-PESA statements list a payment and its
-// charge as two rows under one receipt number.
+// Whether a row's lower-cased details are only the charge of another row: M-PESA statements
+// list a payment and its charge as two rows under one receipt number.
 bool is_charge_text(std::string_view lower) {
   if (!contains_any(lower, {"charge", "fee", "commission", "levy", "transaction cost"}))
     return false;
@@ -160,8 +168,6 @@ bool is_charge_text(std::string_view lower) {
   }
   return contains(lower, "transaction cost");
 }
-
-bool is_charge_row(std::string_view details) { return is_charge_text(to_lower(details)); }
 
 // The text without the stops, brackets and dashes at its ends.
 std::string_view without_marks(std::string_view word) {
@@ -182,10 +188,11 @@ bool has_word(std::string_view lower, std::initializer_list<std::string_view> wo
 // Savings, loan and overdraft accounts kept beside the wallet: money moved to or from one of
 // them stays the owner's.
 bool names_own_account(const KeywordText& lower) {
+  // M-Shwari (or Mshwari), Fuliza, an overdraft or overdraw, KCB M-PESA, Lock Savings, Mshiko
+  // Fasta, Bustisha, Ziidi, MoKash, Songesha, M-Pawa, Timiza, Wewole, Nivushe.
   return contains_any(
-      lower, {"m-shwari", "mshwari", "fuliza", "overdraft", "overdraw", "od loan", "kcb m-pesa",
-              "lock savings", "mshiko fasta", "bustisha", "ziidi", "mokash", "songesha", "m-pawa",
-              "mpawa", "timiza", "wewole", "nivushe"});
+      lower, {"shwari", "fuliza", "overdr", "od loan", "kcb m-pesa", "lock savings", "mshiko",
+              "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza", "wewole", "nivushe"});
 }
 
 // Cash the owner took out at an agent or a cash machine.
@@ -409,14 +416,38 @@ class ShortLower {
   size_t size_ = 0;
 };
 
+// A fixed list of lower-case words that turns most other words away with one bit test: that of
+// the word's first letter and length. Every row's details ask.
+template <size_t N>
+class WordList {
+ public:
+  constexpr explicit WordList(const std::array<std::string_view, N>& words) : words_(words) {
+    for (const std::string_view w : words) shapes_[w[0] - 'a'] |= shape_bit(w);
+  }
+  bool has(std::string_view w) const {
+    if (w.empty() || w[0] < 'a' || w[0] > 'z' || (shapes_[w[0] - 'a'] & shape_bit(w)) == 0) {
+      return false;
+    }
+    return std::find(words_.begin(), words_.end(), w) != words_.end();
+  }
+
+ private:
+  static constexpr uint32_t shape_bit(std::string_view w) {
+    return uint32_t{1} << std::min<size_t>(w.size(), 31);
+  }
+  std::array<std::string_view, N> words_;
+  std::array<uint32_t, 26> shapes_{};
+};
+
 // A word of a statement's own wording that can begin it: what moved and how ("ATM WDL",
 // "SALARY", "Bill payment", "Cash In", "Interest from"). Never a word that starts a name.
 bool is_wording_word(std::string_view w) {
-  return is_any(w,
-                {"payment",  "payments", "pay",        "paid",     "bill",      "bills", "received",
-                 "receive",  "cash",     "interest",   "transfer", "transfers", "sent",  "send",
-                 "funds",    "deposit",  "withdrawal", "withdraw", "atm",       "wdl",   "pos",
-                 "purchase", "salary",   "online",     "paybill",  "buy",       "goods", "push"});
+  static constexpr WordList kWords(std::to_array<std::string_view>(
+      {"payment",  "payments", "pay",        "paid",     "bill",      "bills", "received",
+       "receive",  "cash",     "interest",   "transfer", "transfers", "sent",  "send",
+       "funds",    "deposit",  "withdrawal", "withdraw", "atm",       "wdl",   "pos",
+       "purchase", "salary",   "online",     "paybill",  "buy",       "goods", "push"}));
+  return kWords.has(w);
 }
 
 // A word that carries the wording on once it has begun: a link word, a month or a year, and
@@ -435,7 +466,9 @@ bool continues_wording(std::string_view w, std::string_view previous) {
 
 // A word of the wording that can end a name's text: "M-Shwari Deposit", "Airtime Purchase".
 bool is_trailing_wording(std::string_view w) {
-  return is_any(w, {"deposit", "withdraw", "withdrawal", "purchase", "payment", "transfer"});
+  static constexpr WordList kWords(std::to_array<std::string_view>(
+      {"deposit", "withdraw", "withdrawal", "purchase", "payment", "transfer"}));
+  return kWords.has(w);
 }
 
 // The text without the statement's wording before and after the name: "ATM WDL KIMIHURURA
@@ -443,11 +476,12 @@ bool is_trailing_wording(std::string_view w) {
 // Deposit". Empty when the text is only wording ("Cash deposit").
 std::string_view without_wording(std::string_view s) {
   // Most details begin and end with a name: then nothing is taken off and nothing allocated.
+  // Every word of the wording is plain letters, so plain blanks find the first and last words.
+  const std::string_view first_word = s.substr(0, s.find_first_of(" \t"));
   std::string_view last_word = s.substr(0, s.find_last_not_of(" \t") + 1);
   if (const size_t blank = last_word.find_last_of(" \t"); blank != std::string_view::npos)
     last_word.remove_prefix(blank + 1);
-  if (!is_wording_word(ShortLower(leading_word(s))) &&
-      !is_trailing_wording(ShortLower(last_word))) {
+  if (!is_wording_word(ShortLower(first_word)) && !is_trailing_wording(ShortLower(last_word))) {
     return s;
   }
   const std::vector<std::string_view> words = words_of(s);
@@ -474,7 +508,7 @@ std::string_view without_wording(std::string_view s) {
 // Only details lose the wording around the name ("ATM WDL", "Cash Out at Agent"): a party's
 // cell holds a name as the owner saved it ("Agent Olivier").
 std::string name_of(std::string_view details, bool details_wording) {
-  std::string s = trim(details);
+  std::string s = trimmed(details);
   for (std::string_view prefix : kDetailPrefixes) {
     const bool word_ends =
         s.size() == prefix.size() ||
@@ -502,7 +536,8 @@ std::string name_of(std::string_view details, bool details_wording) {
   }
   // "ACME via API", "KPLC PREPAID Acc. 12345": what follows the name is no part of it; an
   // account word counts only before the account's number ("Equity Bulk Account" is a name).
-  const std::string lower = to_lower(s);
+  // The tails are plain letters: ASCII lower-casing finds them and keeps every byte in place.
+  const std::string lower = ascii_lower(std::string_view(s));
   for (std::string_view tail : {" via ", " acc.", " acc ", " account "}) {
     const size_t at = lower.find(tail);
     if (at == std::string::npos || at == 0) continue;
@@ -520,7 +555,10 @@ std::string payee_of(std::string_view details) { return name_of(details, true); 
 std::string party_name(std::string_view cell) { return name_of(cell, false); }
 
 std::string joined(const StatementRow& row, std::string_view separator) {
+  size_t size = row.empty() ? 0 : separator.size() * (row.size() - 1);
+  for (const std::string& cell : row) size += cell.size();
   std::string out;
+  out.reserve(size);
   for (size_t i = 0; i < row.size(); ++i) {
     if (i > 0) out += separator;
     out += row[i];
@@ -593,7 +631,7 @@ std::vector<StatementRow> read_statement_rows(std::string_view text, char delimi
   };
   auto end_cell = [&] {
     if (row.size() == kMaxStatementCells) throw Error(kStatementRowTooWideText);
-    row.push_back(trim(cell));
+    row.push_back(trimmed(cell));
     cell.clear();
   };
   auto end_row = [&] {
@@ -673,10 +711,28 @@ std::vector<std::string> default_column_headers(size_t count) {
   return headers;
 }
 
-std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const Mapping& mapping) {
+namespace {
+
+// "YYYY-MM-DD": a date read from a cell has a four-digit year and is written digit by digit,
+// as the general writer's formatted print costs more than all the rest of the row's date.
+std::string row_date_text(const Date& date) {
+  if (date.year < 0 || date.year > 9999) return date_text(date);
+  std::string text = "0000-00-00";
+  auto put = [&](size_t end, int value) {
+    for (size_t i = end; value > 0; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
+  };
+  put(4, date.year);
+  put(7, date.month);
+  put(10, date.day);
+  return text;
+}
+
+// One data row as a parsed record, and whether the row is only a charge.
+std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& mapping,
+                                        bool& charge) {
   const auto date = parse_date_text(cell_of(row, mapping.date));
   if (!date) return std::nullopt;
-  const std::string details = trim(cell_of(row, mapping.details));
+  const std::string details = trimmed(cell_of(row, mapping.details));
 
   int64_t amount = parse_amount_text(cell_of(row, mapping.amount)).value_or(0);
   if (amount == 0) {
@@ -692,11 +748,13 @@ std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const
   std::string row_text;
   row_text.reserve(lower_details.size() + 1 + direction.size());
   row_text.append(lower_details).append(" ").append(direction);
-  const bool charge = is_charge_text(lower_details);
+  // The row's words known at once, so that the many keywords a row lacks cost a few bit tests.
   const KeywordText keywords(row_text);
+  charge = contains_any(keywords, {"charge", "fee", "commission", "levy", "transaction cost"}) &&
+           is_charge_text(lower_details);
   ParsedMovement out;
   out.raw = joined(row, " | ");
-  out.date = date_text(*date);
+  out.date = row_date_text(*date);
   out.amount = amount < 0 ? -amount : amount;
   out.kind = kind_of_row(amount < 0, keywords, charge);
   out.fee = magnitude(parse_amount_text(cell_of(row, mapping.fee)));
@@ -722,7 +780,7 @@ std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const
   }
   // A charge is the statement's own; it names nobody the owner paid. Airtime and cash taken
   // out with no agent named go by the names a message's do.
-  if (contains(lower_details, "airtime")) {
+  if (keywords.has("airtime") && contains(lower_details, "airtime")) {
     out.payee = "Airtime";
   } else if (!charge) {
     out.payee = payee_of(details);
@@ -732,6 +790,13 @@ std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const
   }
   out.confident = true;
   return out;
+}
+
+}  // namespace
+
+std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const Mapping& mapping) {
+  bool charge = false;
+  return parse_row(row, mapping, charge);
 }
 
 namespace {
@@ -842,9 +907,10 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
 }
 
 // Adds to the row's record what its columns without a role say: the charges beside the fee,
-// the way a row that says none went, and the other party as the payee.
+// the way a row that says none went, and the other party as the payee (none for a charge,
+// `charge`).
 void add_side_columns(ParsedMovement& record, const StatementRow& row, const Mapping& m,
-                      const SideColumns& side) {
+                      const SideColumns& side, bool charge) {
   for (const size_t column : side.more_fees) {
     record.fee += magnitude(parse_amount_text(cell_of(row, static_cast<int64_t>(column))));
   }
@@ -875,7 +941,7 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     }
   } else if (side.party) {
     const std::string_view party = cell_of(row, static_cast<int64_t>(*side.party));
-    if (!party.empty() && !is_charge_row(cell_of(row, m.details))) record.payee = party_name(party);
+    if (!party.empty() && !charge) record.payee = party_name(party);
   }
   if (names_a_bank(record.payee)) {
     if (record.kind == ImportKind::Income) record.kind = ImportKind::TransferIn;
@@ -889,13 +955,13 @@ class RecordJoiner {
  public:
   explicit RecordJoiner(std::vector<ParsedMovement>& records) : records_(records) {}
 
-  // `receipt` is the row's own reference cell (empty when the statement gives none) and
-  // `details` its details cell.
-  void add(ParsedMovement&& record, std::string_view receipt, std::string_view details) {
+  // `receipt` is the row's own reference cell (empty when the statement gives none);
+  // `charge`, whether the row is only a charge.
+  void add(ParsedMovement&& record, std::string_view receipt, bool charge) {
     if (receipt.empty()) {
       add_generated(std::move(record));
     } else {
-      add_under_receipt(std::move(record), receipt, is_charge_row(details));
+      add_under_receipt(std::move(record), receipt, charge);
     }
   }
 
@@ -963,15 +1029,16 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
   RecordJoiner joiner(read.records);
   for (const StatementRow& row : data) {
     // A failed or undone row moved no money.
+    bool charge = false;
     auto record = side.status && is_failed_status(cell_of(row, static_cast<int64_t>(*side.status)))
                       ? std::nullopt
-                      : parse_statement_row(row, m);
+                      : parse_row(row, m, charge);
     if (!record) {
       ++read.skipped;
       continue;
     }
-    add_side_columns(*record, row, m, side);
-    joiner.add(std::move(*record), cell_of(row, m.reference), cell_of(row, m.details));
+    add_side_columns(*record, row, m, side, charge);
+    joiner.add(std::move(*record), cell_of(row, m.reference), charge);
   }
   return read;
 }
