@@ -139,12 +139,15 @@ std::string_view leading_word(std::string_view text) {
 // The sign a direction text gives: -1 out, 1 in, 0 when it says neither ("Transfer").
 int direction_sign(std::string_view d) {
   if (d.empty()) return 0;
-  if (contains_any(d, {"dr", "debit", "out", "sent", "withdraw", "payment", "paid"}) &&
-      !contains(d, "received")) {
+  // A wallet's transaction types say it too: "Send Money", "Buy Goods", "Airtime Purchase",
+  // "Receive Money".
+  if (contains_any(d, {"dr", "debit", "out", "sent", "send", "withdraw", "payment", "paid",
+                       "pay bill", "paybill", "buy", "purchase"}) &&
+      !contains(d, "receive")) {
     return -1;
   }
   for (std::string_view word : words_of(d)) {
-    for (std::string_view start : {"cr", "credit", "in", "received", "deposit"}) {
+    for (std::string_view start : {"cr", "credit", "in", "receiv", "deposit"}) {
       if (word.starts_with(start)) return 1;
     }
   }

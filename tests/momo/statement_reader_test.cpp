@@ -99,6 +99,11 @@ TEST(StatementReader, ReadsAmountsDirectionsKindsAndHints) {
       {{"2024-03-05", "Refund", "-5000", "", "", "Incoming"}, "income", 5000, std::nullopt},
       {{"2024-03-05", "Move", "-5000", "", "", "Transfer"}, "expense", 5000, std::nullopt},
       {{"2024-03-05", "Move", "5000", "", "", "Transfer"}, "income", 5000, std::nullopt},
+      // A wallet's transaction types name the way too.
+      {{"2024-03-05", "Okello", "5000", "", "", "Send Money"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Shop", "5000", "", "", "Buy Goods"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Kiosk", "500", "", "", "Airtime Purchase"}, "expense", 500, std::nullopt},
+      {{"2024-03-05", "Okello", "-5000", "", "", "Receive Money"}, "income", 5000, std::nullopt},
       {{"2024-03-05", "Odd", "5000", "", "", "Paid In"}, "expense", 5000, std::nullopt},
       {{"2024-03-05", "Fee for transfer", "", "", "100"}, "expense", 100, "Fees & Tax"},
       {{"2024-03-05", "Fee: transfer", "", "", "100"}, "expense", 100, std::nullopt},
