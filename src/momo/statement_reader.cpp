@@ -97,11 +97,13 @@ Role role_of_header(std::string_view h) {
   if ((contains(h, "credit") && contains(h, "debit")) || contains_any(h, {"dr/cr", "cr/dr"})) {
     return &M::direction;
   }
-  if (contains_any(h, {"credit", "paid in", "money in", "amount in", "received", "deposit"}) ||
+  if (contains_any(
+          h, {"credit", "paid in", "money in", "amount in", "received", "deposit", "inflow"}) ||
       is_any(h, {"cr", "in"})) {
     return &M::money_in;
   }
-  if (contains_any(h, {"debit", "paid out", "money out", "amount out", "withdrawn", "sent"}) ||
+  if (contains_any(h, {"debit", "paid out", "money out", "amount out", "withdrawn", "withdrawal",
+                       "sent", "outflow"}) ||
       is_any(h, {"dr", "out"})) {
     return &M::money_out;
   }

@@ -371,9 +371,12 @@ TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
   }
 }
 
-TEST(StatementReader, GuessesKiswahiliHeaders) {
+TEST(StatementReader, GuessesTheHeadersOfMoreExports) {
   // Columns of date, details, amount, money in, money out, direction, fee and reference.
   const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"Date", "Transaction Details", "Withdrawals", "Deposits", "Balance"},
+       "[0,1,null,3,2,null,null,null]"},
+      {{"Value Date", "Narrative", "Outflow", "Inflow"}, "[0,1,null,3,2,null,null,null]"},
       {{"Tarehe", "Maelezo", "Kumbukumbu", "Kiasi", "Ada", "Salio"}, "[0,1,3,null,null,null,4,2]"},
       {{"Namba ya Muamala", "Tarehe na Muda", "Aina ya Muamala", "Kiasi (TZS)", "Makato"},
        "[1,null,3,null,null,2,4,0]"},
