@@ -86,7 +86,8 @@ Role role_of_header(std::string_view h) {
   if (contains(h, "balance")) return nullptr;
   if (const Role role = role_of_kiswahili_header(h)) return role;
   if (contains(h, "salio")) return nullptr;
-  if (contains_any(h, {"fee", "charge", "commission"})) return &M::fee;
+  // "Transaction Cost" is what M-PESA calls its fee.
+  if (contains_any(h, {"fee", "charge", "commission", "cost"})) return &M::fee;
   if (contains_any(h, {"date", "time"})) return &M::date;
   if (contains_any(h, {"transaction id", "txn id", "trans id", "transaction no", "reference",
                        "receipt", "ref no", "ref."}) ||
@@ -107,7 +108,11 @@ Role role_of_header(std::string_view h) {
       is_any(h, {"dr", "out"})) {
     return &M::money_out;
   }
-  if (contains_any(h, {"dr/cr", "cr/dr", "direction"}) || is_any(h, {"transaction type", "type"})) {
+  // A reason's or an account's type says no way ("Reason Type": "Pay Bill" is money in to the
+  // business that was paid).
+  if (contains_any(h, {"dr/cr", "cr/dr", "direction"}) ||
+      is_any(h,
+             {"type", "transaction type", "txn type", "trans type", "tran type", "entry type"})) {
     return &M::direction;
   }
   if (contains_any(h, {"amount", "value"})) return &M::amount;
@@ -142,9 +147,9 @@ std::string_view leading_word(std::string_view text) {
 int direction_sign(std::string_view d) {
   if (d.empty()) return 0;
   // A wallet's transaction types say it too: "Send Money", "Buy Goods", "Airtime Purchase",
-  // "Receive Money".
-  if (contains_any(d, {"dr", "debit", "out", "sent", "send", "withdraw", "payment", "paid",
-                       "pay bill", "paybill", "buy", "purchase"}) &&
+  // "Receive Money" ("Pay Bill" does not: it is money in to the business paid).
+  if (contains_any(d, {"dr", "debit", "out", "sent", "send", "withdraw", "payment", "paid", "buy",
+                       "purchase"}) &&
       !contains(d, "receive")) {
     return -1;
   }
