@@ -52,13 +52,42 @@ bool is_any(std::string_view text, std::initializer_list<std::string_view> words
   return false;
 }
 
+// The text without white space at its ends. Most cells begin and end with a plain printable
+// character, which no white space is: they are taken as they are, without the Unicode test.
+std::string trimmed(std::string_view text) {
+  auto plain = [](char c) { return c > ' ' && c < '\x7f'; };
+  if (text.empty() || (plain(text.front()) && plain(text.back()))) return std::string(text);
+  return trim(text);
+}
+
 using Role = std::optional<int64_t> Mapping::*;
+
+// Tanzanian and Kenyan exports in Kiswahili: "Tarehe" (date), "Maelezo" (details), "Kiasi"
+// (amount), "Ada" or "Makato" (fee), "Kumbukumbu" or "Namba ya Muamala" (reference), "Aina ya
+// Muamala" (type); "Salio" (balance) has no role. Whole words only: "ada" stands inside
+// English words.
+Role role_of_kiswahili_header(std::string_view h) {
+  using M = Mapping;
+  for (std::string_view word : split_at_white_space(h)) {
+    if (is_any(word, {"salio"})) return nullptr;
+    if (is_any(word, {"ada", "makato", "gharama"})) return &M::fee;
+    if (is_any(word, {"tarehe"})) return &M::date;
+    if (is_any(word, {"kumbukumbu"}) || h == "namba ya muamala") return &M::reference;
+    if (is_any(word, {"aina"})) return &M::direction;
+    if (is_any(word, {"kiasi"})) return &M::amount;
+    if (is_any(word, {"maelezo"})) return &M::details;
+  }
+  return nullptr;
+}
 
 // The first test a header passes decides its role; a balance column is never used.
 Role role_of_header(std::string_view h) {
   using M = Mapping;
   if (contains(h, "balance")) return nullptr;
-  if (contains_any(h, {"fee", "charge", "commission"})) return &M::fee;
+  if (const Role role = role_of_kiswahili_header(h)) return role;
+  if (contains(h, "salio")) return nullptr;
+  // "Transaction Cost" is what M-PESA calls its fee.
+  if (contains_any(h, {"fee", "charge", "commission", "cost"})) return &M::fee;
   if (contains_any(h, {"date", "time"})) return &M::date;
   if (contains_any(h, {"transaction id", "txn id", "trans id", "transaction no", "reference",
                        "receipt", "ref no", "ref."}) ||
@@ -69,15 +98,21 @@ Role role_of_header(std::string_view h) {
   if ((contains(h, "credit") && contains(h, "debit")) || contains_any(h, {"dr/cr", "cr/dr"})) {
     return &M::direction;
   }
-  if (contains_any(h, {"credit", "paid in", "money in", "amount in", "received", "deposit"}) ||
+  if (contains_any(
+          h, {"credit", "paid in", "money in", "amount in", "received", "deposit", "inflow"}) ||
       is_any(h, {"cr", "in"})) {
     return &M::money_in;
   }
-  if (contains_any(h, {"debit", "paid out", "money out", "amount out", "withdrawn", "sent"}) ||
+  if (contains_any(h, {"debit", "paid out", "money out", "amount out", "withdrawn", "withdrawal",
+                       "sent", "outflow"}) ||
       is_any(h, {"dr", "out"})) {
     return &M::money_out;
   }
-  if (contains_any(h, {"dr/cr", "cr/dr", "direction"}) || is_any(h, {"transaction type", "type"})) {
+  // A reason's or an account's type says no way ("Reason Type": "Pay Bill" is money in to the
+  // business that was paid).
+  if (contains_any(h, {"dr/cr", "cr/dr", "direction"}) ||
+      is_any(h,
+             {"type", "transaction type", "txn type", "trans type", "tran type", "entry type"})) {
     return &M::direction;
   }
   if (contains_any(h, {"amount", "value"})) return &M::amount;
@@ -111,12 +146,15 @@ std::string_view leading_word(std::string_view text) {
 // The sign a direction text gives: -1 out, 1 in, 0 when it says neither ("Transfer").
 int direction_sign(std::string_view d) {
   if (d.empty()) return 0;
-  if (contains_any(d, {"dr", "debit", "out", "sent", "withdraw", "payment", "paid"}) &&
-      !contains(d, "received")) {
+  // A wallet's transaction types say it too: "Send Money", "Buy Goods", "Airtime Purchase",
+  // "Receive Money" ("Pay Bill" does not: it is money in to the business paid).
+  if (contains_any(d, {"dr", "debit", "out", "sent", "send", "withdraw", "payment", "paid", "buy",
+                       "purchase"}) &&
+      !contains(d, "receive")) {
     return -1;
   }
   for (std::string_view word : words_of(d)) {
-    for (std::string_view start : {"cr", "credit", "in", "received", "deposit"}) {
+    for (std::string_view start : {"cr", "credit", "in", "receiv", "deposit"}) {
       if (word.starts_with(start)) return 1;
     }
   }
@@ -130,16 +168,89 @@ int64_t apply_direction(int64_t amount, std::string_view d) {
   return sign == 0 ? amount : sign * size;
 }
 
-// A row that is only the charge of another row: M-PESA statements list a payment and its
-// charge as two rows under one receipt number.
-bool is_charge_row(std::string_view details) {
-  const std::string lower = to_lower(details);
+// Whether a row's lower-cased details are only the charge of another row: M-PESA statements
+// list a payment and its charge as two rows under one receipt number.
+bool is_charge_text(std::string_view lower) {
   if (!contains_any(lower, {"charge", "fee", "commission", "levy", "transaction cost"}))
     return false;
   for (std::string_view word : words_of(lower)) {
     if (is_any(word, {"charge", "charges", "fee", "fees", "commission", "levy"})) return true;
   }
   return contains(lower, "transaction cost");
+}
+
+// The text without the stops, brackets and dashes at its ends.
+std::string_view without_marks(std::string_view word) {
+  auto mark = [](char c) { return std::string_view("(),.;:-").find(c) != std::string_view::npos; };
+  while (!word.empty() && mark(word.front())) word.remove_prefix(1);
+  while (!word.empty() && mark(word.back())) word.remove_suffix(1);
+  return word;
+}
+
+// Whether one of the words of an already lower-cased text, its marks left out, is one of these.
+bool has_word(std::string_view lower, std::initializer_list<std::string_view> words) {
+  for (std::string_view word : words_of(lower)) {
+    if (is_any(without_marks(word), words)) return true;
+  }
+  return false;
+}
+
+// Savings, loan and overdraft accounts kept beside the wallet: money moved to or from one of
+// them stays the owner's.
+bool names_own_account(const KeywordText& lower) {
+  // M-Shwari (or Mshwari), Fuliza, an overdraft or overdraw, KCB M-PESA, Lock Savings, Mshiko
+  // Fasta, Bustisha, Ziidi, MoKash, Songesha, M-Pawa, Timiza, Wewole, Nivushe.
+  return contains_any(
+      lower, {"shwari", "fuliza", "overdr", "od loan", "kcb m-pesa", "lock savings", "mshiko",
+              "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza", "wewole", "nivushe"});
+}
+
+// Cash the owner took out at an agent or a cash machine.
+bool takes_cash_out(const KeywordText& lower) {
+  return contains_any(lower, {"withdraw", "cash out", "cashout"}) ||
+         (contains_any(lower, {"atm", "wdl"}) && has_word(lower, {"atm", "wdl"}));
+}
+
+// Cash the owner paid in at an agent or a cash machine.
+bool puts_cash_in(const KeywordText& lower) {
+  return contains_any(lower, {"cash in", "cashin"}) ||
+         (contains(lower, "deposit") &&
+          (contains_any(lower, {"agent", "cash"}) || has_word(lower, {"atm"})));
+}
+
+// The kind of a row from its lower-cased details and direction: cash moved at an agent or a
+// cash machine, and money moved to or from the owner's savings, loan or overdraft account,
+// are transfers; a charge never is.
+ImportKind kind_of_row(bool out, const KeywordText& lower, bool charge) {
+  if (!charge && out && (names_own_account(lower) || takes_cash_out(lower))) {
+    return ImportKind::TransferOut;
+  }
+  if (!charge && !out && (names_own_account(lower) || puts_cash_in(lower))) {
+    return ImportKind::TransferIn;
+  }
+  return out ? ImportKind::Expense : ImportKind::Income;
+}
+
+// A bank named as the other side of a wallet's movement is the owner's own account there:
+// "bank" as a word of the payee, in any letter case.
+bool names_a_bank(std::string_view payee) {
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (size_t i = 0; i + 4 <= payee.size(); ++i) {
+    if (ascii_lower(payee[i]) == 'b' && ascii_lower(payee[i + 1]) == 'a' &&
+        ascii_lower(payee[i + 2]) == 'n' && ascii_lower(payee[i + 3]) == 'k' &&
+        (i == 0 || !letter(payee[i - 1])) && (i + 4 == payee.size() || !letter(payee[i + 4]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A status that says the movement never happened, or was undone.
+bool is_failed_status(std::string_view status) {
+  if (status.empty()) return false;
+  const std::string lower = to_lower(status);
+  return contains_any(
+      lower, {"fail", "declin", "cancel", "reject", "revers", "unsuccess", "expired", "error"});
 }
 
 // The column whose header is exactly one of the names: "From" and "To" of a wallet's
@@ -173,14 +284,15 @@ std::optional<size_t> other_party_column(const std::vector<std::string>& headers
 }
 
 // Charges listed beside the fee column ("Fees", "Taxes"; "Charge", "Excise Duty"): each adds
-// to the fee the owner paid. Nothing when the mapping has no fee column.
+// to the fee the owner paid. A tax, levy or duty column counts without a fee column too ("Amount,
+// Excise Duty"); a fee column the mapping leaves out stays out.
 std::vector<size_t> more_fee_columns(const std::vector<std::string>& headers, const Mapping& m) {
   std::vector<size_t> columns;
-  if (!m.fee) return columns;
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string h = trim(to_lower(headers[i]));
     if (is_mapped(m, i) || contains(h, "balance")) continue;
-    if (contains_any(h, {"fee", "charge", "commission", "tax", "levy", "levies", "duty"})) {
+    if (contains_any(h, {"tax", "levy", "levies", "duty"}) ||
+        (m.fee && contains_any(h, {"fee", "charge", "commission"}))) {
       columns.push_back(i);
     }
   }
@@ -297,11 +409,116 @@ std::string_view name_beside_number(std::string_view s) {
   return s;
 }
 
-// The name in a row's details: the statement's wording, a phone, paybill or till number
-// (masked or not) and the dashes or comma around it go; an account number after the name
-// goes; the name is tidied as a message's is.
-std::string payee_of(std::string_view details) {
-  std::string s = trim(details);
+// A short word, its marks left out, lower-cased in a buffer of its own; a longer word, which
+// no word of the wording is, reads as empty.
+class ShortLower {
+ public:
+  explicit ShortLower(std::string_view word) {
+    word = without_marks(word);
+    if (word.size() > sizeof buffer_) return;
+    for (size_t i = 0; i < word.size(); ++i) buffer_[i] = ascii_lower(word[i]);
+    size_ = word.size();
+  }
+  operator std::string_view() const { return {buffer_, size_}; }
+
+ private:
+  char buffer_[12] = {};
+  size_t size_ = 0;
+};
+
+// A fixed list of lower-case words that turns most other words away with one bit test: that of
+// the word's first letter and length. Every row's details ask.
+template <size_t N>
+class WordList {
+ public:
+  constexpr explicit WordList(const std::array<std::string_view, N>& words) : words_(words) {
+    for (const std::string_view w : words) shapes_[w[0] - 'a'] |= shape_bit(w);
+  }
+  bool has(std::string_view w) const {
+    if (w.empty() || w[0] < 'a' || w[0] > 'z' || (shapes_[w[0] - 'a'] & shape_bit(w)) == 0) {
+      return false;
+    }
+    return std::find(words_.begin(), words_.end(), w) != words_.end();
+  }
+
+ private:
+  static constexpr uint32_t shape_bit(std::string_view w) {
+    return uint32_t{1} << std::min<size_t>(w.size(), 31);
+  }
+  std::array<std::string_view, N> words_;
+  std::array<uint32_t, 26> shapes_{};
+};
+
+// A word of a statement's own wording that can begin it: what moved and how ("ATM WDL",
+// "SALARY", "Bill payment", "Cash In", "Interest from"). Never a word that starts a name.
+bool is_wording_word(std::string_view w) {
+  static constexpr WordList kWords(std::to_array<std::string_view>(
+      {"payment",  "payments", "pay",        "paid",     "bill",      "bills", "received",
+       "receive",  "cash",     "interest",   "transfer", "transfers", "sent",  "send",
+       "funds",    "deposit",  "withdrawal", "withdraw", "atm",       "wdl",   "pos",
+       "purchase", "salary",   "online",     "paybill",  "buy",       "goods", "push"}));
+  return kWords.has(w);
+}
+
+// A word that carries the wording on once it has begun: a link word, a month or a year, and
+// after a link word the agent, till or merchant a name follows ("Cash Out at Agent NAME").
+bool continues_wording(std::string_view w, std::string_view previous) {
+  static constexpr std::string_view kMonths[] = {
+      "jan",  "january",   "feb",  "february", "mar",  "march",    "apr",    "april",
+      "may",  "jun",       "june", "jul",      "july", "aug",      "august", "sep",
+      "sept", "september", "oct",  "october",  "nov",  "november", "dec",    "december"};
+  if (is_any(w, {"in", "out", "of", "for", "at", "from", "to", "money"})) return true;
+  if (std::find(std::begin(kMonths), std::end(kMonths), w) != std::end(kMonths)) return true;
+  if (!w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return true;
+  return is_any(previous, {"at", "from", "to"}) && is_any(w, {"agent", "till", "merchant"});
+}
+
+// A word of the wording that can end a name's text: "M-Shwari Deposit", "Airtime Purchase".
+bool is_trailing_wording(std::string_view w) {
+  static constexpr WordList kWords(std::to_array<std::string_view>(
+      {"deposit", "withdraw", "withdrawal", "purchase", "payment", "transfer"}));
+  return kWords.has(w);
+}
+
+// The text without the statement's wording before and after the name: "ATM WDL KIMIHURURA
+// BRANCH", "SALARY SEPT 2024 UMWEZI LTD", "Cash Out at Agent JOSEPHINE MASSAWE", "M-Shwari
+// Deposit". Empty when the text is only wording ("Cash deposit").
+std::string_view without_wording(std::string_view s) {
+  // Most details begin and end with a name: then nothing is taken off and nothing allocated.
+  // Every word of the wording is plain letters, so plain blanks find the first and last words.
+  const std::string_view first_word = s.substr(0, s.find_first_of(" \t"));
+  std::string_view last_word = s.substr(0, s.find_last_not_of(" \t") + 1);
+  if (const size_t blank = last_word.find_last_of(" \t"); blank != std::string_view::npos)
+    last_word.remove_prefix(blank + 1);
+  if (!is_wording_word(ShortLower(first_word)) && !is_trailing_wording(ShortLower(last_word))) {
+    return s;
+  }
+  const std::vector<std::string_view> words = words_of(s);
+  size_t first = 0;
+  ShortLower previous{std::string_view()};
+  while (first < words.size()) {
+    const ShortLower w(words[first]);
+    if (!(first == 0 ? is_wording_word(w) : is_wording_word(w) || continues_wording(w, previous)))
+      break;
+    previous = w;
+    ++first;
+  }
+  size_t last = words.size();
+  while (last > first && is_trailing_wording(ShortLower(words[last - 1]))) --last;
+  if (first == 0 && last == words.size()) return s;
+  if (first == last) return {};
+  const size_t start = words[first].data() - s.data();
+  return s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start);
+}
+
+// The name in a row's details or in a cell that names the other party: the statement's
+// wording in front, a phone, paybill or till number (masked or not) and the dashes or comma
+// around it go; an account number after the name goes; the name is tidied as a message's is.
+// Only details lose the wording around the name ("ATM WDL", "Cash Out at Agent"): a party's
+// cell holds a name as the owner saved it ("Agent Olivier").
+std::string name_of(std::string_view details, bool details_wording) {
+  std::string s = trimmed(details);
   for (std::string_view prefix : kDetailPrefixes) {
     const bool word_ends =
         s.size() == prefix.size() ||
@@ -322,19 +539,36 @@ std::string payee_of(std::string_view details) {
       break;
     }
   }
-  // "KPLC PREPAID Acc. 12345", "ACME via API": what follows the name is no part of it.
-  const std::string lower = to_lower(s);
-  for (std::string_view tail : {" acc.", " acc ", " account ", " via "}) {
-    if (const size_t at = lower.find(tail); at != std::string::npos && at > 0) {
-      s.resize(at);
-      break;
-    }
+  // "CRDB; MWAJUMA SAIDI": the bank or wallet the money came through, then the person.
+  if (const size_t semicolon = s.rfind(';');
+      semicolon != std::string::npos && has_letter(std::string_view(s).substr(semicolon))) {
+    s.erase(0, semicolon + 1);
   }
-  return first_chars(clean_payee_name(name_beside_number(s)), kPayeeLength);
+  // "ACME via API", "KPLC PREPAID Acc. 12345": what follows the name is no part of it; an
+  // account word counts only before the account's number ("Equity Bulk Account" is a name).
+  // The tails are plain letters: ASCII lower-casing finds them and keeps every byte in place.
+  const std::string lower = ascii_lower(std::string_view(s));
+  for (std::string_view tail : {" via ", " acc.", " acc ", " account "}) {
+    const size_t at = lower.find(tail);
+    if (at == std::string::npos || at == 0) continue;
+    if (tail != " via " && lower.find_first_of("0123456789", at) == std::string::npos) continue;
+    s.resize(at);
+    break;
+  }
+  const std::string_view name = name_beside_number(s);
+  return first_chars(clean_payee_name(details_wording ? without_wording(name) : name),
+                     kPayeeLength);
 }
 
+std::string payee_of(std::string_view details) { return name_of(details, true); }
+
+std::string party_name(std::string_view cell) { return name_of(cell, false); }
+
 std::string joined(const StatementRow& row, std::string_view separator) {
+  size_t size = row.empty() ? 0 : separator.size() * (row.size() - 1);
+  for (const std::string& cell : row) size += cell.size();
   std::string out;
+  out.reserve(size);
   for (size_t i = 0; i < row.size(); ++i) {
     if (i > 0) out += separator;
     out += row[i];
@@ -407,7 +641,7 @@ std::vector<StatementRow> read_statement_rows(std::string_view text, char delimi
   };
   auto end_cell = [&] {
     if (row.size() == kMaxStatementCells) throw Error(kStatementRowTooWideText);
-    row.push_back(trim(cell));
+    row.push_back(trimmed(cell));
     cell.clear();
   };
   auto end_row = [&] {
@@ -487,10 +721,28 @@ std::vector<std::string> default_column_headers(size_t count) {
   return headers;
 }
 
-std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const Mapping& mapping) {
+namespace {
+
+// "YYYY-MM-DD": a date read from a cell has a four-digit year and is written digit by digit,
+// as the general writer's formatted print costs more than all the rest of the row's date.
+std::string row_date_text(const Date& date) {
+  if (date.year < 0 || date.year > 9999) return date_text(date);
+  std::string text = "0000-00-00";
+  auto put = [&](size_t end, int value) {
+    for (size_t i = end; value > 0; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
+  };
+  put(4, date.year);
+  put(7, date.month);
+  put(10, date.day);
+  return text;
+}
+
+// One data row as a parsed record, and whether the row is only a charge.
+std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& mapping,
+                                        bool& charge) {
   const auto date = parse_date_text(cell_of(row, mapping.date));
   if (!date) return std::nullopt;
-  const std::string details = trim(cell_of(row, mapping.details));
+  const std::string details = trimmed(cell_of(row, mapping.details));
 
   int64_t amount = parse_amount_text(cell_of(row, mapping.amount)).value_or(0);
   if (amount == 0) {
@@ -506,18 +758,15 @@ std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const
   std::string row_text;
   row_text.reserve(lower_details.size() + 1 + direction.size());
   row_text.append(lower_details).append(" ").append(direction);
+  // The row's words known at once, so that the many keywords a row lacks cost a few bit tests.
+  const KeywordText keywords(row_text);
+  charge = contains_any(keywords, {"charge", "fee", "commission", "levy", "transaction cost"}) &&
+           is_charge_text(lower_details);
   ParsedMovement out;
   out.raw = joined(row, " | ");
-  out.date = date_text(*date);
+  out.date = row_date_text(*date);
   out.amount = amount < 0 ? -amount : amount;
-  if (amount < 0) {
-    out.kind = contains_any(row_text, {"withdraw", "cash out"}) ? ImportKind::TransferOut
-                                                                : ImportKind::Expense;
-  } else {
-    out.kind = contains(row_text, "deposit") && contains_any(row_text, {"agent", "cash"})
-                   ? ImportKind::TransferIn
-                   : ImportKind::Income;
-  }
+  out.kind = kind_of_row(amount < 0, keywords, charge);
   out.fee = magnitude(parse_amount_text(cell_of(row, mapping.fee)));
 
   const std::string_view reference = cell_of(row, mapping.reference);
@@ -539,9 +788,25 @@ std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const
   } else {
     out.category_hint = category_hint_from_lower(lower_details);
   }
-  out.payee = payee_of(details);
+  // A charge is the statement's own; it names nobody the owner paid. Airtime and cash taken
+  // out with no agent named go by the names a message's do.
+  if (keywords.has("airtime") && contains(lower_details, "airtime")) {
+    out.payee = "Airtime";
+  } else if (!charge) {
+    out.payee = payee_of(details);
+    if (out.payee.empty() && out.kind == ImportKind::TransferOut && takes_cash_out(keywords)) {
+      out.payee = "Cash withdrawal";
+    }
+  }
   out.confident = true;
   return out;
+}
+
+}  // namespace
+
+std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const Mapping& mapping) {
+  bool charge = false;
+  return parse_row(row, mapping, charge);
 }
 
 namespace {
@@ -583,10 +848,35 @@ struct SideColumns {
   std::optional<size_t> from;
   std::optional<size_t> to;
   std::string owner;  // the owner's own number or name in them; empty when unknown
+  // The names the From and To cells stand for, where the statement has them apart ("From
+  // Name" beside a "From" that holds a number).
+  std::optional<size_t> from_name;
+  std::optional<size_t> to_name;
   // Without a From and To pair, a column that names the other party of each row.
   std::optional<size_t> party;
   std::vector<size_t> more_fees;
+  // Whether each row went through ("Completed", "Failed", "Declined").
+  std::optional<size_t> status;
 };
+
+// The column of the name beside a party's column: "From Name" (or "From Handler Name") beside
+// "From", "Sender Name" beside "Sender".
+std::optional<size_t> name_column(const std::vector<std::string>& headers, size_t party) {
+  const std::string prefix = trim(to_lower(headers[party])) + " ";
+  for (size_t i = 0; i < headers.size(); ++i) {
+    const std::string h = trim(to_lower(headers[i]));
+    if (i != party && h.starts_with(prefix) && contains(h, "name")) return i;
+  }
+  return std::nullopt;
+}
+
+// The column that says whether each row went through, when no role has it.
+std::optional<size_t> status_column(const std::vector<std::string>& headers, const Mapping& m) {
+  for (size_t i = 0; i < headers.size(); ++i) {
+    if (!is_mapped(m, i) && contains(to_lower(headers[i]), "status")) return i;
+  }
+  return std::nullopt;
+}
 
 // Which way a row with no direction of its own went: the owner's own number or name is the
 // one that stands in the From or To cell of most rows.
@@ -608,20 +898,29 @@ std::string owner_of(std::span<const StatementRow> data, size_t from_column, siz
 SideColumns side_columns(const std::vector<std::string>& headers, const Mapping& m,
                          std::span<const StatementRow> data) {
   SideColumns side;
-  side.from = column_named(headers, {"from", "sender", "from account", "payer"});
-  side.to = column_named(headers, {"to", "receiver", "recipient", "to account"});
+  side.from = column_named(headers, {"from", "sender", "from account", "payer", "from name",
+                                     "sender name", "payer name"});
+  side.to = column_named(headers, {"to", "receiver", "recipient", "to account", "to name",
+                                   "receiver name", "recipient name", "beneficiary name"});
   const bool from_and_to = side.from && side.to;
   // Signed columns already say which way each row went.
   if (from_and_to && !m.money_in && !m.money_out) side.owner = owner_of(data, *side.from, *side.to);
-  if (!from_and_to) side.party = other_party_column(headers, m);
+  if (from_and_to) {
+    side.from_name = name_column(headers, *side.from);
+    side.to_name = name_column(headers, *side.to);
+  } else {
+    side.party = other_party_column(headers, m);
+  }
   side.more_fees = more_fee_columns(headers, m);
+  side.status = status_column(headers, m);
   return side;
 }
 
 // Adds to the row's record what its columns without a role say: the charges beside the fee,
-// the way a row that says none went, and the other party as the payee.
+// the way a row that says none went, and the other party as the payee (none for a charge,
+// `charge`).
 void add_side_columns(ParsedMovement& record, const StatementRow& row, const Mapping& m,
-                      const SideColumns& side) {
+                      const SideColumns& side, bool charge) {
   for (const size_t column : side.more_fees) {
     record.fee += magnitude(parse_amount_text(cell_of(row, static_cast<int64_t>(column))));
   }
@@ -640,10 +939,23 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     }
     const bool out = record.kind == ImportKind::Expense || record.kind == ImportKind::TransferOut;
     const std::string_view other = out ? to : from;
-    if (!other.empty() && other != owner) record.payee = payee_of(other);
+    const auto& name_column = out ? side.to_name : side.from_name;
+    const std::string_view name =
+        name_column ? cell_of(row, static_cast<int64_t>(*name_column)) : std::string_view();
+    if (!other.empty() && other != owner) record.payee = party_name(name.empty() ? other : name);
+    // Money in that nobody sent ("DEPOSIT" with an empty From) is the owner's own cash.
+    if (!out && from.empty() && record.kind == ImportKind::Income &&
+        (has_word(to_lower(cell_of(row, m.direction)), {"deposit"}) ||
+         has_word(to_lower(cell_of(row, m.details)), {"deposit"}))) {
+      record.kind = ImportKind::TransferIn;
+    }
   } else if (side.party) {
     const std::string_view party = cell_of(row, static_cast<int64_t>(*side.party));
-    if (!party.empty()) record.payee = payee_of(party);
+    if (!party.empty() && !charge) record.payee = party_name(party);
+  }
+  if (names_a_bank(record.payee)) {
+    if (record.kind == ImportKind::Income) record.kind = ImportKind::TransferIn;
+    if (record.kind == ImportKind::Expense) record.kind = ImportKind::TransferOut;
   }
 }
 
@@ -653,13 +965,13 @@ class RecordJoiner {
  public:
   explicit RecordJoiner(std::vector<ParsedMovement>& records) : records_(records) {}
 
-  // `receipt` is the row's own reference cell (empty when the statement gives none) and
-  // `details` its details cell.
-  void add(ParsedMovement&& record, std::string_view receipt, std::string_view details) {
+  // `receipt` is the row's own reference cell (empty when the statement gives none);
+  // `charge`, whether the row is only a charge.
+  void add(ParsedMovement&& record, std::string_view receipt, bool charge) {
     if (receipt.empty()) {
       add_generated(std::move(record));
     } else {
-      add_under_receipt(std::move(record), receipt, is_charge_row(details));
+      add_under_receipt(std::move(record), receipt, charge);
     }
   }
 
@@ -726,13 +1038,17 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
   read.records.reserve(data.size());
   RecordJoiner joiner(read.records);
   for (const StatementRow& row : data) {
-    auto record = parse_statement_row(row, m);
+    // A failed or undone row moved no money.
+    bool charge = false;
+    auto record = side.status && is_failed_status(cell_of(row, static_cast<int64_t>(*side.status)))
+                      ? std::nullopt
+                      : parse_row(row, m, charge);
     if (!record) {
       ++read.skipped;
       continue;
     }
-    add_side_columns(*record, row, m, side);
-    joiner.add(std::move(*record), cell_of(row, m.reference), cell_of(row, m.details));
+    add_side_columns(*record, row, m, side, charge);
+    joiner.add(std::move(*record), cell_of(row, m.reference), charge);
   }
   return read;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "momo/import_kind.hpp"
 #include "momo/statement_reader.hpp"
 
 namespace tindo {
@@ -98,6 +99,11 @@ TEST(StatementReader, ReadsAmountsDirectionsKindsAndHints) {
       {{"2024-03-05", "Refund", "-5000", "", "", "Incoming"}, "income", 5000, std::nullopt},
       {{"2024-03-05", "Move", "-5000", "", "", "Transfer"}, "expense", 5000, std::nullopt},
       {{"2024-03-05", "Move", "5000", "", "", "Transfer"}, "income", 5000, std::nullopt},
+      // A wallet's transaction types name the way too.
+      {{"2024-03-05", "Okello", "5000", "", "", "Send Money"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Shop", "5000", "", "", "Buy Goods"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Kiosk", "500", "", "", "Airtime Purchase"}, "expense", 500, std::nullopt},
+      {{"2024-03-05", "Okello", "-5000", "", "", "Receive Money"}, "income", 5000, std::nullopt},
       {{"2024-03-05", "Odd", "5000", "", "", "Paid In"}, "expense", 5000, std::nullopt},
       {{"2024-03-05", "Fee for transfer", "", "", "100"}, "expense", 100, "Fees & Tax"},
       {{"2024-03-05", "Fee: transfer", "", "", "100"}, "expense", 100, std::nullopt},
@@ -218,6 +224,180 @@ TEST(StatementReader, PayeesLoseTheStatementsWordingAndNumbers) {
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->payee, payee);
   }
+}
+
+// Cash moved at an agent or a cash machine, and money moved to or from the owner's savings,
+// loan or overdraft account, stays the owner's; a charge is always spent.
+TEST(StatementReader, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
+  const std::pair<StatementRow, const char*> cases[] = {
+      {{"2025-06-02", "M-Shwari Deposit", "", "", "2,000"}, "transfer_out"},
+      {{"2025-06-02", "M-Shwari Withdraw", "", "2,000"}, "transfer_in"},
+      {{"2025-06-02", "OverDraft of Credit Party", "", "450"}, "transfer_in"},
+      {{"2025-06-02", "OD Loan Repayment to 232323 - M-PESA Overdraw", "-300"}, "transfer_out"},
+      {{"2025-06-02", "KCB M-PESA Target Deposit", "-1000"}, "transfer_out"},
+      {{"2025-06-02", "Loan from MoKash", "15000"}, "transfer_in"},
+      {{"2025-06-02", "Songesha repayment", "-8000"}, "transfer_out"},
+      {{"2025-06-02", "ATM WDL GARDEN CITY", "-50000"}, "transfer_out"},
+      {{"2025-06-02", "CASH DEPOSIT ATM 0042", "80000"}, "transfer_in"},
+      {{"2025-06-02", "Kampala Road", "60000", "", "", "Cash In"}, "transfer_in"},
+      // Words that only hold "atm" are no cash machine; a charge is never a transfer.
+      {{"2025-06-02", "POS TREATMENT ROOM", "-50000"}, "expense"},
+      {{"2025-06-02", "ATM CHARGE GARDEN CITY", "-35"}, "expense"},
+      {{"2025-06-02", "Withdrawal Charge", "-29"}, "expense"},
+      {{"2025-06-02", "Loan from Kiva Traders", "15000"}, "income"},
+      {{"2025-06-02", "Deposit", "15000"}, "income"},
+  };
+  for (const auto& [row, kind] : cases) {
+    SCOPED_TRACE(row[1]);
+    const auto got = parse_statement_row(row, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(kind));
+  }
+}
+
+TEST(StatementReader, PayeesLoseTheWordingAroundTheName) {
+  const std::pair<StatementRow, const char*> cases[] = {
+      {{"2025-06-02", "ATM WDL KAMPALA ROAD", "-900"}, "Kampala Road"},
+      {{"2025-06-02", "SALARY MARCH 2025 ZAWADI TRADERS LTD", "900"}, "Zawadi Traders Ltd"},
+      {{"2025-06-02", "Cash Out at Agent HALIMA JUMA", "-900"}, "Halima Juma"},
+      {{"2025-06-02", "Cash In from Agent MOSES OKELLO", "900"}, "Moses Okello"},
+      {{"2025-06-02", "Interest from ACACIA SAVINGS", "900"}, "Acacia Savings"},
+      {{"2025-06-02", "Bill payment Azam TV (200300)", "-900"}, "Azam TV"},
+      {{"2025-06-02", "Received from NMB; ZUBERI ALLY", "900"}, "Zuberi Ally"},
+      {{"2025-06-02", "MoKash Savings Deposit", "-900"}, "MoKash Savings"},
+      {{"2025-06-02",
+        "Business Payment from 300600 - Umoja Savings Account via API. Conversation 77", "900"},
+       "Umoja Savings Account"},
+      {{"2025-06-02", "Pay Bill to 888880 - KPLC PREPAID Account 54170", "-900"}, "Kplc Prepaid"},
+      // Airtime, and cash taken out with no agent named, go by the names a message's do.
+      {{"2025-06-02", "Airtime Purchase", "-900"}, "Airtime"},
+      {{"2025-06-02", "Buy airtime for 0772123456", "-900"}, "Airtime"},
+      {{"2025-06-02", "ATM WITHDRAWAL", "-900"}, "Cash withdrawal"},
+      // A charge names nobody the owner paid; wording alone names nobody.
+      {{"2025-06-02", "SMS ALERT CHARGES", "-900"}, ""},
+      {{"2025-06-02", "Transfer", "-900"}, ""},
+      // A month, a link word or "Agent" starts no wording of its own.
+      {{"2025-06-02", "May Nakato", "900"}, "May Nakato"},
+      {{"2025-06-02", "Agent Halima 255754000111", "-900"}, "Agent Halima"},
+      {{"2025-06-02", "In Touch Salon", "-900"}, "In Touch Salon"},
+      {{"2025-06-02", "Kamau Hardware Payment", "-900"}, "Kamau Hardware"},
+  };
+  for (const auto& [row, payee] : cases) {
+    SCOPED_TRACE(row[1]);
+    const auto got = parse_statement_row(row, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
+  }
+}
+
+// One statement's movements as "kind amount fee payee", in row order, and its skipped rows.
+std::pair<std::vector<std::string>, int64_t> read_movements(std::string_view text) {
+  const StatementRead read = read_statement(text, std::nullopt);
+  std::vector<std::string> movements;
+  for (const ParsedMovement& m : read.records) {
+    movements.push_back(std::string(import_kind_text(*m.kind)) + " " + std::to_string(m.amount) +
+                        " " + std::to_string(m.fee) + " " + m.payee);
+  }
+  return {movements, read.skipped};
+}
+
+TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
+  const struct {
+    const char* what;
+    const char* text;
+    std::vector<std::string> movements;
+    int64_t skipped;
+  } cases[] = {
+      {"rows that failed or were undone moved no money",
+       "Receipt,Date,Details,Transaction Status,Amount\n"
+       "R1,2025-01-02,Sale,Completed,500\n"
+       "R2,2025-01-02,Sale,Failed,600\n"
+       "R3,2025-01-03,Sale,Declined,700\n"
+       "R4,2025-01-03,Sale,Transaction Unsuccessful,800\n"
+       "R5,2025-01-03,Sale,Transaction Successful,900\n"
+       "R6,2025-01-04,Sale,Reversed,100\n"
+       "R7,2025-01-04,Sale,Cancelled,100\n",
+       {"income 500 0 Sale", "income 900 0 Sale"},
+       5},
+      {"the name beside each of From and To, not the number",
+       "Id,Date,Type,From,From Name,To,To Name,Amount,Fee\n"
+       "1,2025-02-01,Transfer,FRI:256700111222/MSISDN,Brian Okello,FRI:256700999888/MSISDN,"
+       "Ruth Nakato,-5000,100\n"
+       "2,2025-02-02,Transfer,FRI:256700333444/MSISDN,John Ssali,FRI:256700111222/MSISDN,"
+       "Brian Okello,7000,0\n"
+       "3,2025-02-03,Cash out,FRI:256700111222/MSISDN,Brian Okello,FRI:256700555666/MSISDN,"
+       "Kisenyi Agents,-20000,400\n",
+       {"expense 5000 100 Ruth Nakato", "income 7000 0 John Ssali",
+        "transfer_out 20000 400 Kisenyi Agents"},
+       0},
+      {"names only: the owner's own is the one in most rows",
+       "Date,Sender Name,Receiver Name,Amount\n"
+       "2025-02-01,AMINA SAIDI,ZUBERI ALLY,-4000\n"
+       "2025-02-02,HALIMA JUMA,AMINA SAIDI,9000\n",
+       {"expense 4000 0 Zuberi Ally", "income 9000 0 Halima Juma"},
+       0},
+      {"money in that nobody sent is the owner's own cash",
+       "Date\tType\tAmount\tSender\tReceiver\n"
+       "2025-04-01\tDEPOSIT\t30000\t\t250788000111\n"
+       "2025-04-02\tDEPOSIT\t20000\t250788222333 Alice Mukamana\t250788000111\n"
+       "2025-04-03\tTRANSFER\t-5000\t250788000111\t250788444555 Eric Gasana\n",
+       {"transfer_in 30000 0 ", "income 20000 0 Alice Mukamana", "expense 5000 0 Eric Gasana"},
+       0},
+      {"a bank on the other side is the owner's own account there",
+       "Date,Details,Amount\n"
+       "2025-03-01,Received From 100101373 STANBIC BANK UGANDA,200000\n"
+       "2025-03-02,Sent to 0772000111 BANKOLE ADE,-5000\n"
+       "2025-03-03,Paid to 4391279 Equity Bank Kenya Limited,-10000\n",
+       {"transfer_in 200000 0 Stanbic Bank Uganda", "expense 5000 0 Bankole Ade",
+        "transfer_out 10000 0 Equity Bank Kenya Limited"},
+       0},
+      {"a tax or duty column is a fee, with or without a fee column",
+       "Date,Details,Amount,Excise Duty,Tax\n"
+       "2025-01-05,Sent to 0772000111 OKELLO JAMES,-10000,15,5\n",
+       {"expense 10000 20 Okello James"},
+       0},
+      {"a counterparty column names the payee; a charge keeps none",
+       "Date,Narration,Counterparty,Money In,Money Out\n"
+       "2025-03-01,Transfer,0712000111 - GRACE WANJIRU,1500,\n"
+       "2025-03-02,Transaction charge,EQUITY BANK,,30\n",
+       {"income 1500 0 Grace Wanjiru", "expense 30 0 "},
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto [movements, skipped] = read_movements(c.text);
+    EXPECT_EQ(movements, c.movements);
+    EXPECT_EQ(skipped, c.skipped);
+  }
+}
+
+TEST(StatementReader, GuessesTheHeadersOfMoreExports) {
+  // Columns of date, details, amount, money in, money out, direction, fee and reference.
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"Date", "Transaction Details", "Withdrawals", "Deposits", "Balance"},
+       "[0,1,null,3,2,null,null,null]"},
+      {{"Value Date", "Narrative", "Outflow", "Inflow"}, "[0,1,null,3,2,null,null,null]"},
+      {{"Txn Date", "Txn Type", "Account Type", "Amount", "Transaction Cost"},
+       "[0,null,3,null,null,1,4,null]"},
+      {{"Completion Time", "Details", "Paid In", "Withdrawn", "Reason Type"},
+       "[0,1,null,2,3,null,null,null]"},
+      {{"Tarehe", "Maelezo", "Kumbukumbu", "Kiasi", "Ada", "Salio"}, "[0,1,3,null,null,null,4,2]"},
+      {{"Namba ya Muamala", "Tarehe na Muda", "Aina ya Muamala", "Kiasi (TZS)", "Makato"},
+       "[1,null,3,null,null,2,4,0]"},
+      // "ada" inside an English word is no fee.
+      {{"Date", "Canada Branch", "Amount"}, "[0,null,2,null,null,null,null,null]"},
+  };
+  for (const auto& [headers, mapping] : cases) {
+    SCOPED_TRACE(headers.front() + "...");
+    EXPECT_EQ(mapping_json(guess_statement_columns(headers)),
+              mapping_json(read_mapping(JsonValue::parse(mapping))));
+  }
+  const auto [movements, skipped] = read_movements(
+      "Tarehe;Maelezo;Kumbukumbu;Kiasi;Ada;Salio\n"
+      "01/05/2025;Malipo kwa JUMA ALLY;TX1;-15,000;500;85,000\n");
+  EXPECT_EQ(movements.size(), 1u);
+  EXPECT_TRUE(movements[0].starts_with("expense 15000 500 ")) << movements[0];
+  EXPECT_EQ(skipped, 0);
 }
 
 TEST(StatementReader, ReadsTheOwnersMapping) {
