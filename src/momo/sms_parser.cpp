@@ -27,10 +27,11 @@ namespace {
 constexpr char kCurrencyAmount[] =
     R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|USD|Shs|UGS|Sh)\s?\.?\s*-?([0-9][0-9,]*(?:\.[0-9]{1,2})?))";
 
-// Where a name read after a label ends: a bracket, a phone or short code, a comma or full
-// stop, or the next word of the sentence (English or Kiswahili).
+// Where a name read after a label ends: a bracket, a phone or short code (or what a mask left of
+// one, "GITAU 0."), a comma or full stop, the sender's country before the service that brought
+// the money ("in US via Sendwave"), or the next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|\s+\d{1,2}\.(?:\s|$)|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'*\-]+?))";
@@ -1437,9 +1438,16 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   for (bool again = true; again;) {
     again = false;
     const std::string head = ascii_lower(name->substr(0, 24));
+    // The receiver's network as one word before "receiver" ("Airtel receiver NAME").
+    if (const size_t blank = head.find(' '); blank != std::string::npos &&
+                                             head.compare(blank, 10, " receiver ") == 0 &&
+                                             name->size() > blank + 10) {
+      name->erase(0, blank + 10);
+      again = true;
+      continue;
+    }
     for (std::string_view lead :
-         {"agent ", "wakala ", "business ", "- ", "vodacom receiver ", "airtel receiver ",
-          "halotel receiver ", "tigo receiver ", "mpokeaji wa ", "vodacom ", "halo pesa ",
+         {"agent ", "wakala ", "business ", "- ", "mpokeaji wa ", "vodacom ", "halo pesa ",
           "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money "}) {
       if (again) break;
       if (name->size() > lead.size() && head.starts_with(lead)) {

@@ -608,6 +608,10 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Malipo yamefanikiwa. Namba ya kudhibiti 991100220033. Kiasi TZS 30,000. Taasisi: "
        "DODOMA CITY COUNCIL. Muamala BK11223344.",
        "Dodoma City Council"},
+      // The sender's country before the service that brought the money.
+      {"QA12WS34ED confirmed. You have received Ksh3,000.00 from Akinyi Odhiambo in UK via "
+       "WorldRemit on 2/1/26 at 9:00 AM. New M-PESA balance is Ksh3,100.00.",
+       "Akinyi Odhiambo"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
