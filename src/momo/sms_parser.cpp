@@ -27,11 +27,11 @@ namespace {
 constexpr char kCurrencyAmount[] =
     R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|USD|Shs|UGS|Sh)\s?\.?\s*-?([0-9][0-9,]*(?:\.[0-9]{1,2})?))";
 
-// Where a name read after a label ends: a bracket, a phone or short code (or what a mask left of
-// one, "GITAU 0."), a comma or full stop, the sender's country before the service that brought
-// the money ("in US via Sendwave"), or the next word of the sentence (English or Kiswahili).
+// Where a name read after a label ends: a bracket, a phone or short code, a comma or full stop,
+// the sender's country before the service that brought the money ("in US via Sendwave"), or the
+// next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|\s+\d{1,2}\.(?:\s|$)|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'*\-]+?))";
@@ -972,7 +972,9 @@ bool credited_elsewhere(std::string_view lower) {
 // Money a bank says it deposited into the owner's own account ("has been deposited to Acc.
 // ending with 3318", "deposited to Equity Account in favor of …"): from the party it names after
 // "from", or else the owner's own deposit.
-std::optional<KindGuess> deposited_to_own(std::string_view lower) {
+std::optional<KindGuess> deposited_to_own(const KeywordText& lower_text) {
+  if (!lower_text.has("deposited to ")) return std::nullopt;
+  const std::string_view lower = lower_text.text();
   const size_t at = lower.find("deposited to ");
   if (at == std::string_view::npos) return std::nullopt;
   std::string_view rest = lower.substr(at + 13);
@@ -989,10 +991,12 @@ std::optional<KindGuess> deposited_to_own(std::string_view lower) {
 
 // A bank's money sent to the owner's own wallet ("has sent Ksh8,000.00 to your MPESA"), or
 // between two of the owner's masked accounts ("sent from 1****5531 to 7****2209").
-bool sent_to_own(std::string_view lower) {
-  if (contains_any(lower, {"to your mpesa", "to your m-pesa", "to your wallet"})) {
-    return !contains(lower, "sent you");
+bool sent_to_own(const KeywordText& lower_text) {
+  if (contains_any(lower_text, {"to your mpesa", "to your m-pesa", "to your wallet"})) {
+    return !lower_text.has("sent you");
   }
+  if (!lower_text.has("sent from ")) return false;
+  const std::string_view lower = lower_text.text();
   const size_t from = lower.find("sent from ");
   if (from == std::string_view::npos) return false;
   auto masked = [&](size_t at) {
@@ -1049,8 +1053,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (repays_loan(lower)) return {ImportKind::TransferOut, true};
   if (mpesa && contains(lower, "cash to")) return {ImportKind::TransferIn, true};
   if (deposited_for_another(lower)) return {ImportKind::Expense, true};
-  if (auto own = deposited_to_own(lower.text())) return *own;
-  if (sent_to_own(lower.text())) return {ImportKind::TransferOut, true};
+  if (auto own = deposited_to_own(lower)) return *own;
+  if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
       contains_any(lower, {"cash-in", "cash in", "umeweka", "kutoka wakala", "from agent"})) {
     return {ImportKind::TransferIn, true};
