@@ -27,10 +27,11 @@ namespace {
 constexpr char kCurrencyAmount[] =
     R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|USD|Shs|UGS|Sh)\s?\.?\s*-?([0-9][0-9,]*(?:\.[0-9]{1,2})?))";
 
-// Where a name read after a label ends: a bracket, a phone or short code, a comma or full
-// stop, or the next word of the sentence (English or Kiswahili).
+// Where a name read after a label ends: a bracket, a phone or short code, a comma or full stop,
+// the sender's country before the service that brought the money ("in US via Sendwave"), or the
+// next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'*\-]+?))";
@@ -365,7 +366,7 @@ struct Patterns {
       {"fee", "charge"}};
   Pattern balance_amount{
       NumberLast{
-          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\bbal(?:ance)?|\b(?:salio|baki)\b[^0-9]{0,40}?))",
+          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\bavail(?:able)?\s*:\s*|\bbal(?:ance)?|\b(?:salio|baki)\b[^0-9]{0,40}?))",
           kCurrencyAmount},
       {"new", "avail", "bal", "salio", "baki"}};
   Pattern balance_number{
@@ -397,9 +398,11 @@ struct Patterns {
   // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
   // names the other side by label: "Bank Name : ACB", "Merchant name: NAME".
   Pattern payee_paid_label{
-      NameAfter{R"((?i)\b(?:paid:|(?:bank|merchant|receiver|recipient)\s+name\s*:)\s*)"},
-      {"paid", "bank", "merchant", "receiver", "recipient"}};
-  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka)\s+\(?)"}, {"to", "from", "kutoka"}};
+      NameAfter{
+          R"((?i)\b(?:paid:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:)\s*)"},
+      {"paid", "bank", "merchant", "receiver", "recipient", "taasisi"}};
+  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri)\s+\(?)"},
+                        {"to", "from", "kutoka", "kuva"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
   // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda
   // Airtel Money, jina NAME,".
@@ -409,11 +412,13 @@ struct Patterns {
       {"from", "kutoka", "kwenda", "to"}};
   // The other side named after what a bank's debit or credit was for or went through:
   // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
-  Pattern payee_for_via{NameAfter{R"((?i)\b(?:for|at|via(?:\s+pos)?)\s+)"}, {"for", "at", "via"}};
+  Pattern payee_for_via{NameAfter{R"((?i)\b(?:for|at|via(?:\s+pos(?:\s+at)?)?)\s+)"},
+                        {"for", "at", "via"}};
   // The loan or overdraft a repayment goes to: "outstanding Fuliza M-PESA", "repayment of
   // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "kurejesha Mshiko Fasta".
-  Pattern payee_loan{NameAfter{R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha)\s+)"},
-                     {"outstanding", "repayment", "deni", "kurejesha"}};
+  Pattern payee_loan{
+      NameAfter{R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your)\s+)"},
+      {"outstanding", "repayment", "deni", "kurejesha", "paid"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
   Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
@@ -436,6 +441,9 @@ struct Patterns {
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
                    {"rwf", "ugx", "kes", "ksh", "tzs", "tsh"}};
+  // "by NAME" after the time a bank stamps its credit with ("… at 14:05 by PAUL OCHIENG.").
+  Pattern payee_by_time{NameAfter{R"((?i)[0-2]?\d:[0-5]\d(?:\s*[ap]m)?\s+by\s+)"},
+                        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}};
   // "paid UGX 95,000 for CITY POWER".
   Pattern payee_paid_for{
       joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd}),
@@ -457,9 +465,9 @@ struct Patterns {
       R"((?i)^(?:[A-Za-z ]{1,30}!\s*)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted)\b)"};
   Pattern txn_id{
       GroupLast{
-          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?(?:\s*(?:no|number))?|kumb(?:ukumbu)?(?:\s*no)?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|id)\b\s*[:#.]{0,2}\s*|tid))",
+          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*no)?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|id)\b\s*[:#.]{0,2}\s*|tid))",
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
-      {"financial", "trans", "tx", "tnx", "tid", "ref", "kumb", "muamala", "id"}};
+      {"financial", "trans", "tx", "tnx", "tid", "ref", "receipt", "kumb", "muamala", "id"}};
   // A date and time may be joined by "T" ("2026-09-04T08:45:12").
   Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})(?:\b|T\d))"};
   Pattern date_day_month_name{
@@ -523,7 +531,7 @@ bool after_savings_word(std::string_view lower, size_t pos) {
   }
   const std::string_view before = lower.substr(start, pos - start);
   return contains_any(before, {"shwari", "fuliza", "loan", "savings", "lock", "kcb", "mokash",
-                               "overdraft", "okoa"});
+                               "overdraft", "okoa", "outstanding"});
 }
 
 // The wallet's balance: the first balance not of a savings or loan account. Every balance
@@ -532,6 +540,11 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
                             std::vector<Span>& reserved) {
   LabelledNumber found;
   auto take = [&](const Span& span, std::string_view number) {
+    // "paid your … Balance by TSh 117,904": the sum the balance went down by is the money moved.
+    if (span.begin < lower.size() &&
+        contains(lower.substr(span.begin, std::min<size_t>(span.end - span.begin, 16)), " by ")) {
+      return;
+    }
     reserved.push_back(span);
     if (found.span || after_savings_word(lower, span.begin)) return;
     // "Salio la deni lako", "Salio la akaunti ya kikundi": a debt's or a group's balance.
@@ -634,7 +647,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     out.taxes = std::move(taxes);
   }
   std::vector<Span> reserved;
-  if (contains_any(lower, {"bal", "salio", "baki"})) {
+  if (contains_any(lower, {"bal", "salio", "baki", "avail"})) {
     out.balance = find_balance(norm, lower, reserved);
   }
   if (out.fee.span) {
@@ -687,7 +700,7 @@ const ProviderForm kProviderForms[] = {
      {"airtel"},
      // Airtel labels its transaction ids "TID" in every country.
      {"with agent id", "your balance is ugx|trans id:", "salio jipya|muamala no", "*tid ",
-      "tid:", " tid "},
+      "tid:", " tid ", "transid "},
      {"Trans. ID:", "SENT UGX", "SENT.TID", "RECEIVED.", "PAID.", "WITHDRAWN.", "CASH DEPOSIT",
       "Cash deposit of", "Cash withdrawal of"}},
     {"MTN MoMo",
@@ -768,6 +781,12 @@ bool bank_names_itself(std::string_view lower) {
        at = lower.find("bank", at + 1)) {
     if (at == 0 || lower[at - 1] != ' ') continue;
     if (at + 4 < lower.size() && ascii_word_byte(lower[at + 4])) continue;
+    // "a bank deposit", "the bank": the bank is what the money came by, not who speaks.
+    const std::string_view up_to = lower.substr(0, at);
+    if (up_to.ends_with(" a ") || up_to == "a " || up_to.ends_with(" the ") || up_to == "the " ||
+        up_to.ends_with("*a ")) {
+      continue;
+    }
     const size_t from = at > kLookBack ? at - kLookBack : 0;
     const std::string_view before = lower.substr(from, at - from);
     bool slot = false;
@@ -894,7 +913,10 @@ bool received_by_other(const KeywordText& lower) {
   if (!lower.has("been received")) return false;
   const std::string_view text = lower.text();
   const size_t received = text.find("been received");
-  const size_t sent = std::min(text.find("sent to "), text.find("paid to "));
+  size_t sent = std::string_view::npos;
+  for (std::string_view verb : {"sent to ", "paid to ", "payment of ", "payment to "}) {
+    sent = std::min(sent, text.find(verb));
+  }
   return sent < received;
 }
 
@@ -908,6 +930,17 @@ bool takes_cash_at_agent(const KeywordText& lower) {
     if (at == 0 || text[at - 1] == ' ') return contains_any(lower, {" ada ", "ada tsh"});
   }
   return false;
+}
+
+// Paying back an overdraft or a loan: said as such, or as the owner's paying "your" balance of a
+// loan ("You have successfully paid your Bustisha Balance by TSh … Loan ID").
+bool repays_loan(const KeywordText& lower) {
+  if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
+                           "makato ya deni", "pay your loan"})) {
+    return true;
+  }
+  return contains(lower, "paid your") &&
+         contains_any(lower, {"loan", "outstanding", "overdraft", "balance by"});
 }
 
 // Cash taken out: at an agent, an ATM, or sent to an agent.
@@ -934,6 +967,46 @@ bool credited_elsewhere(std::string_view lower) {
     }
   }
   return false;
+}
+
+// Money a bank says it deposited into the owner's own account ("has been deposited to Acc.
+// ending with 3318", "deposited to Equity Account in favor of …"): from the party it names after
+// "from", or else the owner's own deposit.
+std::optional<KindGuess> deposited_to_own(const KeywordText& lower_text) {
+  if (!lower_text.has("deposited to ")) return std::nullopt;
+  const std::string_view lower = lower_text.text();
+  const size_t at = lower.find("deposited to ");
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view rest = lower.substr(at + 13);
+  const size_t blank = rest.find(' ');
+  const std::string_view next = rest.substr(blank == std::string_view::npos ? 0 : blank + 1);
+  const bool own = rest.starts_with("acc") || rest.starts_with("a/c") || rest.starts_with("your") ||
+                   next.starts_with("account");
+  if (!own) return std::nullopt;
+  // With no sender named in its sentence, a later sentence may name one ("… deposited to your
+  // account. Received from JOHN"): the whole message then decides.
+  const bool from = contains(rest.substr(0, 60), " from ");
+  return KindGuess{from ? ImportKind::Income : ImportKind::TransferIn, from};
+}
+
+// A bank's money sent to the owner's own wallet ("has sent Ksh8,000.00 to your MPESA"), or
+// between two of the owner's masked accounts ("sent from 1****5531 to 7****2209").
+bool sent_to_own(const KeywordText& lower_text) {
+  if (contains_any(lower_text, {"to your mpesa", "to your m-pesa", "to your wallet"})) {
+    return !lower_text.has("sent you");
+  }
+  if (!lower_text.has("sent from ")) return false;
+  const std::string_view lower = lower_text.text();
+  const size_t from = lower.find("sent from ");
+  if (from == std::string_view::npos) return false;
+  auto masked = [&](size_t at) {
+    const size_t end = lower.find(' ', at);
+    const std::string_view word = lower.substr(at, end == std::string_view::npos ? 32 : end - at);
+    return word.size() >= 6 && contains(word, "***") &&
+           ascii_digit(word.back() == '.' ? word[word.size() - 2] : word.back());
+  };
+  const size_t to = lower.find(" to ", from);
+  return to != std::string_view::npos && masked(from + 10) && masked(to + 4);
 }
 
 // Kiswahili "pokea" (receive) as the owner's verb; "mpokeaji" (the receiver) names the other
@@ -977,12 +1050,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Money sent to an agent is cash taken out.
   if (says_withdrawal(lower)) return {ImportKind::TransferOut, true};
   // Paying back an overdraft or a loan moves money to the owner's own loan account.
-  if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
-                           "makato ya deni", "pay your loan"})) {
-    return {ImportKind::TransferOut, true};
-  }
+  if (repays_loan(lower)) return {ImportKind::TransferOut, true};
   if (mpesa && contains(lower, "cash to")) return {ImportKind::TransferIn, true};
   if (deposited_for_another(lower)) return {ImportKind::Expense, true};
+  if (auto own = deposited_to_own(lower)) return *own;
+  if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
       contains_any(lower, {"cash-in", "cash in", "umeweka", "kutoka wakala", "from agent"})) {
     return {ImportKind::TransferIn, true};
@@ -1014,7 +1086,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (contains_any(lower,
                    {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
                     "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
-                    "imewekwa", "kimewekwa", "umewekewa", "zimewekwa"}) ||
+                    // Kinyarwanda "you received"
+                    "wakiriye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa"}) ||
       (contains(lower, "pokea") && says_received(lower.text()))) {
     return {ImportKind::Income, true};
   }
@@ -1051,6 +1124,10 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
                                                                     "could not complete",
                                                                     "could not be completed",
                                                                     "insufficient",
+                                                                    "not have sufficient",
+                                                                    "not have enough",
+                                                                    "unable to process",
+                                                                    "unable to complete",
                                                                     "not enough money",
                                                                     "not enough funds",
                                                                     "declined",
@@ -1132,7 +1209,7 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
          contains_any(lower, {"outstanding", "due on", "access fee", "you qualify", "limit is",
                               "is due", "remind", "used from your"}) &&
          !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
-                               "pay your"});
+                               "pay your", "paid your"});
 }
 
 // A reminder of a sum due, in English or Kiswahili, that moves nothing of its own.
@@ -1164,7 +1241,12 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
   const bool confirms = contains_any(
       lower, {"confirmed", "you have bought", "you bought", "you have sent", "you have received",
               "you have paid", "successful", "transaction id", "txnid", "imethibitishwa"});
-  return invites && offers && !confirms;
+  if (invites && offers && !confirms) return true;
+  // An offer said in the operator's words of a bargain ("Tigo nafuu! Pata dakika 100 kwa Tsh 500
+  // tu."), with no movement word, code or new balance, needs no invitation to dial.
+  const bool bargain = contains_any(lower, {"nafuu", "pata ", "ofa ", "bure", "free ", "discount",
+                                            "punguzo", "offer", "promo", "bonus"});
+  return bargain && !kind.from_keyword && !evidenced && !confirms;
 }
 
 const NoticeClass kNoticeClasses[] = {
@@ -1203,9 +1285,9 @@ bool is_own_account(std::string_view name) {
   // account 0705…"): the slot holds no counterparty.
   const std::string_view first = std::string_view(lower).substr(0, lower.find(' '));
   for (std::string_view w :
-       {"at",    "on",  "in",   "by",    "for",     "with",    "via",    "the",
-        "a",     "an",  "is",   "was",   "account", "akaunti", "kwenye", "partially",
-        "fully", "pay", "sasa", "kiasi", "and",     "of",      "kwa"}) {
+       {"at",  "on",  "in",      "by",      "for",    "with",      "via",   "the",  "a",    "an",
+        "is",  "was", "account", "akaunti", "kwenye", "partially", "fully", "pay",  "sasa", "kiasi",
+        "and", "of",  "kwa",     "acc",     "acc.",   "acct",      "a/c",   "konti"}) {
     if (first == w) return true;
   }
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
@@ -1282,7 +1364,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
-  const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda "});
+  const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuva kuri "});
   if (!name && contains(lower, "via agent:")) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
     if (auto agent = name_of(p.payee_agent, norm)) return clean_payee_name(*agent);
@@ -1290,7 +1372,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && to_from) name = name_of(p.payee_number_name, norm, 1, true);
   if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
 
-  if (!name && contains(lower, " by ")) name = name_of(p.payee_by, norm, 1, true);
+  if (!name && contains(lower, " by ")) {
+    name = name_of(p.payee_by, norm, 1, true);
+    if (!name) name = name_of(p.payee_by_time, norm, 1, true);
+  }
   if (!name &&
       contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you"})) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
@@ -1320,7 +1405,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
-  if (!name && contains_any(lower, {"paid:", "name:", "name :"})) {
+  // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
+  if (!name && contains_any(lower, {"paid:", "name:", "name :", "taasisi"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
   // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
@@ -1340,8 +1426,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (name && is_own_account(*name)) name.reset();
   // A repayment goes to the loan or overdraft it pays.
-  if (contains_any(lower, {"repay", "rejesha", "pay your outstanding", "partially pay", "fully pay",
-                           "makato ya deni"})) {
+  if (repays_loan(lower)) {
     if (auto loan = name_of(p.payee_loan, norm, 1, true)) name = loan;
   }
   if (!name) return {};
@@ -1357,9 +1442,17 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   for (bool again = true; again;) {
     again = false;
     const std::string head = ascii_lower(name->substr(0, 24));
+    // The receiver's network as one word before "receiver" ("Airtel receiver NAME").
+    if (const size_t blank = head.find(' '); blank != std::string::npos &&
+                                             head.compare(blank, 10, " receiver ") == 0 &&
+                                             name->size() > blank + 10) {
+      name->erase(0, blank + 10);
+      again = true;
+      continue;
+    }
     for (std::string_view lead :
-         {"agent ", "wakala ", "business ", "- ", "vodacom receiver ", "mpokeaji wa ", "vodacom ",
-          "halo pesa ", "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money "}) {
+         {"agent ", "wakala ", "business ", "- ", "mpokeaji wa ", "vodacom ", "halo pesa ",
+          "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money "}) {
       if (again) break;
       if (name->size() > lead.size() && head.starts_with(lead)) {
         name->erase(0, lead.size());
@@ -1414,7 +1507,7 @@ std::string_view without_glued_word(std::string_view id) {
 std::optional<std::string> labelled_reference(const SearchText& text, const KeywordText& lower) {
   std::optional<std::string> strong;
   std::optional<std::string> weak;
-  if (!contains_any(lower, {"id", "ref", "kumb", "muamala", "tnx"})) return strong;
+  if (!contains_any(lower, {"id", "ref", "kumb", "muamala", "tnx", "receipt"})) return strong;
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
     if (strong) return;
     const std::string_view owner = word_before(lower, span.begin);
@@ -1813,6 +1906,18 @@ class AppendedMarks {
   std::vector<std::string_view> present_;
 };
 
+// Whether the full stop at `dot` closes a short form that a sentence goes on after ("deposited to
+// Acc. ending with 3318 from …", "Till No. 52041", "Ref. Number …").
+bool after_abbreviation(std::string_view norm, size_t dot) {
+  size_t start = dot;
+  while (start > 0 && norm[start - 1] != ' ') --start;
+  const std::string word = ascii_lower(norm.substr(start, dot - start));
+  for (std::string_view form : {"acc", "a/c", "acct", "no", "ref", "kshs", "bal", "avail"}) {
+    if (word == form) return true;
+  }
+  return false;
+}
+
 // Calls `visit` with each sentence of a normalised text, in order. A sentence ends at a full
 // stop, "!" or "?" followed by a blank, or at a full stop glued to the next sentence's capital
 // after a digit or small letter ("Ksh5,844.00.Save & get a loan").
@@ -1827,6 +1932,7 @@ void each_sentence(std::string_view norm, Visit visit) {
                        norm[i + 1] <= 'Z' &&
                        (ascii_digit(norm[i - 1]) || (norm[i - 1] >= 'a' && norm[i - 1] <= 'z'));
     if (!blank_after && !glued) continue;
+    if (c == '.' && blank_after && after_abbreviation(norm, i)) continue;
     visit(Span{begin, i + 1});
     begin = i + 1;
   }

@@ -111,6 +111,20 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       // A bank's own words with a signed number and no currency.
       {"BANK: Dear ANNA, a trxn of -20,000 on your A/C **111 on 01-02-2026 at 10:00. Bal:9,000",
        "expense"},
+      // A bank's deposit into the owner's own account, from a named party or the owner's own;
+      // its "Acc." is a short form, not a sentence's end.
+      {"Dear Customer, KES 2,400.00 has been deposited to Acc. ending with 7781 from SAMWEL "
+       "KIPTOO. Available bal is KES 9,100.00. Ref FT11AB2CD.",
+       "income"},
+      {"Dear ROSE, Your transaction of KES. 3,000.00 has successfully been deposited to Equity "
+       "Account in favor of ROSE ACHIENG Ref. Number TLB2C3D4E5.",
+       "transfer_in"},
+      // Kinyarwanda "you received".
+      {"Y'ello. Wakiriye amafaranga RWF 2500 kuva kuri Jean UWIMANA. Ref 30011122233", "income"},
+      // The owner's payment, then said received by the other side, after a till's "No.".
+      {"Confirmed. Payment of KES. 640.00 to MAMA OTIENO KIOSK Till No. 7711223 has been "
+       "received.",
+       "expense"},
   };
   for (const auto& [text, kind] : cases) {
     SCOPED_TRACE(text);
@@ -187,6 +201,16 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"AB12CD34EFG Imethibitishwa tarehe 2/1/26 saa 10:00 AM Pokea kiasi cha Tsh20,000.00 "
        "kutoka kwa 100111 - DUKA LA MAMA Jumla ya Ada Tsh1,000.00. Salio ni Tsh5.00.",
        "transfer_out", "Duka La Mama"},
+      // A bank's send to the owner's own wallet, and between two of their masked accounts.
+      {"EQUITY BANK has sent Ksh2,500.00 to your MPESA. The MPESA receipt number is TKB1C2D3E4",
+       "transfer_out", ""},
+      {"500.00 KES has been successfully sent from 1********2233 to 7********8899. Ref. "
+       "AC12DE345F67G",
+       "transfer_out", ""},
+      // Paying "your" balance of a loan; the loan's outstanding balance is not the wallet's.
+      {"You have successfully paid your Kopa Haraka Balance by TSh 20,500.00. Your outstanding "
+       "balance: TSh 1,200.00. New balance: TSh 3,000. TxnID: 26100000000777. 01/02/26 10:00.",
+       "transfer_out", "Kopa Haraka"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -263,6 +287,15 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
       {"KES 4500.00 Mpesa Payment to TOOLMART-800111 from NCBA Bank M-pesa - - 254711000333 was "
        "successful on 02/01/26 10:00 AM. REF TJ1AB2CD3E.",
        ""},
+      // "A bank deposit" is what the money came by: the message is MoMo's.
+      {"*113*R*A bank deposit of 5000 RWF has been added to your mobile money account at "
+       "2025-02-03 10:00:00. Your NEW BALANCE :7000 RWF. Cash Deposit::CASH::::0::250788000111."
+       "Thank you for using MTN MobileMoney.*EN#",
+       "MTN MoMo"},
+      // Airtel's "TransID" label.
+      {"You have paid 20000 TZS for  ASHA SHOP - 99400011 - TANZANIA ELECTRIC SUPPLY. "
+       "02-01-2026 10:00:00. New Balance  4,000.00 . TransID MP260102.1000.A11111.",
+       "Airtel Money"},
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
@@ -313,6 +346,15 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            // no movement word at all, an invitation to dial (English, Kinyarwanda)
            "Your 1000Frw pack expires today. Dial *255# to renew it.",
            "Gura iminota 60 ku 300 RWF! Kanda *140# ubu.",
+           // an attempt the service could not carry out, in its own words
+           "Dear customer, you do not have sufficient funds to complete this transaction. Ksh "
+           "900.00",
+           "M-PESA is unable to process your request. Ksh 2,000.00",
+           "Your card no... payment to SPOTIFY of KES 390.00 has failed due to insufficient "
+           "funds.",
+           // a bargain offered without an invitation to dial (Kiswahili, English)
+           "Halotel nafuu! Pata SMS 500 kwa Tsh 300 tu.",
+           "Enjoy a discount of KES 50 on your next ride this weekend only.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -400,6 +442,11 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Umetuma 3,000.00 Tsh kwenda 780000111,ZUBERI ALLY.Kodi Tsh 0.00). Salio Jipya Tsh "
        "9,000.00Tsh .Muamala No. PP260101.1111.C22222.Asante",
        "PP260101.1111.C22222"},
+      {"Dear MOSES, Your transaction of KES. 800.00 has successfully been deposited to Equity "
+       "Account in favor of MOSES KIRUI Ref. Number TKA9B8C7D6.",
+       "TKA9B8C7D6"},
+      {"EQUITY BANK has sent Ksh700.00 to your MPESA. The MPESA receipt number is TKC5D6E7F8",
+       "TKC5D6E7F8"},
   };
   for (const auto& [text, reference] : cases) {
     SCOPED_TRACE(text);
@@ -540,6 +587,31 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Umepokea malipo TSh 4,000 kutoka kwa Airtel; 255680000111 - REHEMA JUMA Kumbukumbu No.: "
        "25400000000111. 2/1/26 10:00. Salio lako jipya ni TSh 9,000.",
        "Rehema Juma"},
+      // "via POS at NAME", "by NAME" after the time, "from NAME" after the owner's "Acc.",
+      // "to NAME Till No.", Kinyarwanda "kuva kuri NAME", another network's "receiver", and
+      // Kiswahili "Taasisi:".
+      {"Dear Customer, KES 950.00 has been debited from your A/C ...221 on 03/02/2026 at 18:02 "
+       "via POS at QUICKMART KILIMANI. Avail Bal: KES 4,050.00.",
+       "Quickmart Kilimani"},
+      {"Dear Customer, KES 8,000.00 has been credited to your A/C ...221 on 04/02/2026 at 09:15 "
+       "by JANE WAMBUI. Avail Bal: KES 12,050.00.",
+       "Jane Wambui"},
+      {"Dear Customer, KES 1,000.00 has been deposited to Acc. ending with 4455 from OMONDI "
+       "JOSEPH. Available bal is KES 2,000.00. Ref FT22BC3DE.",
+       "Omondi Joseph"},
+      {"Confirmed. Payment of KES. 420.00 to CITY CHEMIST Till No. 6600112 has been received.",
+       "City Chemist"},
+      {"Y'ello. Wakiriye amafaranga RWF 900 kuva kuri Eric MUGABO. Ref 30011122244", "Eric MUGABO"},
+      {"You have sent TSh 8,000 to Tigo receiver NEEMA SAIDI - 255710000222. Charges TSh 300. "
+       "VAT TSh 45. New balance is TSh 1,000. TxnID: 26700000000888. 01/02/26 10:00.",
+       "Neema Saidi"},
+      {"Malipo yamefanikiwa. Namba ya kudhibiti 991100220033. Kiasi TZS 30,000. Taasisi: "
+       "DODOMA CITY COUNCIL. Muamala BK11223344.",
+       "Dodoma City Council"},
+      // The sender's country before the service that brought the money.
+      {"QA12WS34ED confirmed. You have received Ksh3,000.00 from Akinyi Odhiambo in UK via "
+       "WorldRemit on 2/1/26 at 9:00 AM. New M-PESA balance is Ksh3,100.00.",
+       "Akinyi Odhiambo"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
@@ -596,6 +668,9 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
       {"Salio lako jipya ni TSh 88,300. Umetuma pesa kwa Wakala - UPENDO, kiasi TSh 15,000. "
        "Jumla ya Makato TSh 1,645. (Ada TSh 1,450, Tozo TSh 195), VAT TSh 221. 18/09/26 10:49.",
        1645, 88300, "2026-09-18"},
+      // A balance labelled "Available:" alone.
+      {"CRDB: Withdrawal TZS 50,000.00 at ATM/Mwanza. Available: TZS 310,000.00. Ref: CRDB901", 0,
+       310000, "2026-12-13"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
