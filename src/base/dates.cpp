@@ -66,6 +66,19 @@ std::string check_date(std::string_view text) {
 }
 
 std::string date_text(const Date& date) {
+  // Written by hand for a usual date: every message and statement row read writes one.
+  if (date.year >= 0 && date.year <= 9999 && date.month >= 0 && date.month <= 99 && date.day >= 0 &&
+      date.day <= 99) {
+    std::string text = "0000-00-00";
+    const auto put = [&text](size_t end, int value, int width) {
+      for (int k = 1; k <= width; ++k, value /= 10)
+        text[end - k] = static_cast<char>('0' + value % 10);
+    };
+    put(4, date.year, 4);
+    put(7, date.month, 2);
+    put(10, date.day, 2);
+    return text;
+  }
   char buf[32];
   if (date.year >= 0 && date.year <= 9999) {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", date.year, date.month, date.day);

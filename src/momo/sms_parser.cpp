@@ -1275,10 +1275,12 @@ std::optional<std::string> first_group(const Pattern& p, const SearchText& text,
 // A name that is the owner's own account, or an unnamed agent, is no payee ("from your mobile money
 // account").
 bool is_own_account(std::string_view name) {
+  using namespace std::string_view_literals;  // lengths known here, not counted per call
   const std::string lower = to_lower(name);
-  if (lower.starts_with("your ") || lower == "your" || lower.starts_with("you ") ||
-      lower == "agent" || lower == "wakala" || lower.starts_with("own account") ||
-      lower.starts_with("kadi ")) {
+  const std::string_view text = lower;
+  if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
+  if (text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
+      text.starts_with("own account"sv) || text.starts_with("kadi "sv)) {
     return true;
   }
   // A slot's next word that is no name ("from 3652 at 2024-…", "to partially pay", "for

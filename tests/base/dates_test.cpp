@@ -6,6 +6,20 @@
 namespace tindo {
 namespace {
 
+TEST(DateText, WritesEveryYearAndFieldWidth) {
+  const std::pair<Date, const char*> cases[] = {
+      {{2026, 3, 5}, "2026-03-05"},   {{1999, 12, 31}, "1999-12-31"},
+      {{0, 1, 1}, "0000-01-01"},      {{7, 10, 9}, "0007-10-09"},
+      {{9999, 12, 31}, "9999-12-31"}, {{10000, 1, 1}, "+10000-01-01"},
+      {{-1, 1, 1}, "-0001-01-01"},    {{2026, 100, 1}, "2026-100-01"},
+      {{2026, 1, -3}, "2026-01--3"},
+  };
+  for (const auto& [date, expected] : cases) {
+    SCOPED_TRACE(expected);
+    EXPECT_EQ(date_text(date), expected);
+  }
+}
+
 TEST(CheckDate, RewritesValidDates) {
   const std::pair<const char*, const char*> cases[] = {
       {"2024-2-5", "2024-02-05"},
