@@ -1287,14 +1287,15 @@ bool is_own_account(std::string_view name) {
   // account 0705…"): the slot holds no counterparty.
   const std::string_view first = std::string_view(lower).substr(0, lower.find(' '));
   for (std::string_view w :
-       {"at",  "on",  "in",      "by",      "for",    "with",      "via",   "the",  "a",    "an",
-        "is",  "was", "account", "akaunti", "kwenye", "partially", "fully", "pay",  "sasa", "kiasi",
-        "and", "of",  "kwa",     "acc",     "acc.",   "acct",      "a/c",   "konti"}) {
+       {"at"sv,     "on"sv,        "in"sv,    "by"sv,   "for"sv,  "with"sv,    "via"sv,
+        "the"sv,    "a"sv,         "an"sv,    "is"sv,   "was"sv,  "account"sv, "akaunti"sv,
+        "kwenye"sv, "partially"sv, "fully"sv, "pay"sv,  "sasa"sv, "kiasi"sv,   "and"sv,
+        "of"sv,     "kwa"sv,       "acc"sv,   "acc."sv, "acct"sv, "a/c"sv,     "konti"sv}) {
     if (first == w) return true;
   }
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
   // run of digits: a code ("referenceAPCUG217953071866432").
-  if (!first.empty() && first.find_first_not_of("x*0123456789") == std::string_view::npos) {
+  if (!first.empty() && first.find_first_not_of("x*0123456789"sv) == std::string_view::npos) {
     return true;
   }
   // A till or phone joined by a dash ("KAMAHARDWARE-847201") is no part of the word.
@@ -1914,7 +1915,9 @@ bool after_abbreviation(std::string_view norm, size_t dot) {
   size_t start = dot;
   while (start > 0 && norm[start - 1] != ' ') --start;
   const std::string word = ascii_lower(norm.substr(start, dot - start));
-  for (std::string_view form : {"acc", "a/c", "acct", "no", "ref", "kshs", "bal", "avail"}) {
+  using namespace std::string_view_literals;
+  for (std::string_view form :
+       {"acc"sv, "a/c"sv, "acct"sv, "no"sv, "ref"sv, "kshs"sv, "bal"sv, "avail"sv}) {
     if (word == form) return true;
   }
   return false;
