@@ -525,17 +525,18 @@ describe('on a computer', () => {
     const page = await desk.context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
-    const calls = [];
-    let bothSent;
-    const sent = new Promise((resolve) => { bothSent = resolve; });
-    page.on('request', (r) => {
-      const m = /\/invoke\/([a-z_]+)$/.exec(r.url());
-      if (!m) return;
-      calls.push(m[1]);
-      if (calls.includes('lock_status') && calls.includes('bootstrap')) bothSent();
+    // Every call the page sends, noted the moment it is sent.
+    await page.addInitScript(() => {
+      window.startCalls = [];
+      const send = window.fetch;
+      window.fetch = function (input, init) {
+        const m = /\/invoke\/([a-z_]+)$/.exec(String(input));
+        if (m) window.startCalls.push(m[1]);
+        return send.call(this, input, init);
+      };
     });
-    // The page's own (deferred) script is held back until both calls are out, or for ten
-    // seconds at most.
+    // The page's own (deferred) script is held back; the document is parsed all the same, so
+    // every head script has run once it is no longer loading.
     const index = await (await fetch(server.origin + '/')).text();
     const script = /<script defer src="([^"]+)"/.exec(index)[1];
     let release;
@@ -545,10 +546,11 @@ describe('on a computer', () => {
       await route.continue();
     });
     await page.goto(server.url, { waitUntil: 'commit' });
-    await Promise.race([sent, new Promise((resolve) => setTimeout(resolve, 10000))]);
-    const beforeScript = [...calls].sort();
+    await page.waitForFunction(() => document.readyState !== 'loading');
+    const beforeScript = await page.evaluate(() => [...window.startCalls].sort());
     release();
     await h.started(page);
+    const calls = await page.evaluate(() => window.startCalls);
     assert.deepEqual(beforeScript, ['bootstrap', 'lock_status']);
     assert.deepEqual(calls.filter((c) => c === 'lock_status' || c === 'bootstrap').sort(), ['bootstrap', 'lock_status']);
     assert.equal(await title(page), 'Overview');
