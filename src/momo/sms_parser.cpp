@@ -31,7 +31,7 @@ constexpr char kCurrencyAmount[] =
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
 // next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|\.[A-Z][a-z]|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'*\-]+?))";
@@ -408,12 +408,12 @@ struct Patterns {
   // Airtel Money, jina NAME,".
   Pattern payee_behind_service{
       NameAfter{
-          R"((?i)\b(?:from|kutoka|kwenda|to)\s+[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+))"},
+          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+))"},
       {"from", "kutoka", "kwenda", "to"}};
   // The other side named after what a bank's debit or credit was for or went through:
   // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
-  Pattern payee_for_via{NameAfter{R"((?i)\b(?:for|at|via(?:\s+pos(?:\s+at)?)?)\s+)"},
-                        {"for", "at", "via"}};
+  Pattern payee_for_via{NameAfter{R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)"},
+                        {"for", "at", "with", "via"}};
   // The loan or overdraft a repayment goes to: "outstanding Fuliza M-PESA", "repayment of
   // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "kurejesha Mshiko Fasta".
   Pattern payee_loan{
@@ -442,6 +442,8 @@ struct Patterns {
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
                    {"rwf", "ugx", "kes", "ksh", "tzs", "tsh"}};
   // "by NAME" after the time a bank stamps its credit with ("… at 14:05 by PAUL OCHIENG.").
+  // The payer of a credit into the owner's account: "… A/C Ref … by NAME Phone 2547… on".
+  Pattern payee_payer{NameAfter{R"((?i)\bby\s+)"}, {"by"}};
   Pattern payee_by_time{NameAfter{R"((?i)[0-2]?\d:[0-5]\d(?:\s*[ap]m)?\s+by\s+)"},
                         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}};
   // "paid UGX 95,000 for CITY POWER".
@@ -465,7 +467,7 @@ struct Patterns {
       R"((?i)^(?:[A-Za-z ]{1,30}!\s*)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted)\b)"};
   Pattern txn_id{
       GroupLast{
-          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*no)?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|id)\b\s*[:#.]{0,2}\s*|tid))",
+          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|id)\b\s*[:#.]{0,2}\s*|tid))",
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
       {"financial", "trans", "tx", "tnx", "tid", "ref", "receipt", "kumb", "muamala", "id"}};
   // A date and time may be joined by "T" ("2026-09-04T08:45:12").
@@ -798,6 +800,32 @@ bool bank_names_itself(std::string_view lower) {
   return false;
 }
 
+// Wallets the books do not name: a message in which one speaks of itself ("Salio lako HaloPesa
+// ni …") is that wallet's, whatever its code looks like.
+constexpr std::string_view kOtherWallets[] = {"halopesa", "halo pesa", "mixx",     "tigo pesa",
+                                              "tigopesa", "t-pesa",    "azampesa", "selcom"};
+
+// Airtel's transaction id: two letters, the date and time as YYMMDD.HHMM, a full stop, a letter
+// and five digits ("PP261112.0917.B20417"), which no other service writes.
+bool has_airtel_id(std::string_view norm) {
+  for (size_t dot = norm.find('.'); dot != std::string_view::npos; dot = norm.find('.', dot + 1)) {
+    if (dot < 8 || dot + 12 > norm.size()) continue;
+    const std::string_view id = norm.substr(dot - 8, 20);
+    if (!ascii_letter(id[0]) || !ascii_letter(id[1]) || id[13] != '.' || !ascii_letter(id[14])) {
+      continue;
+    }
+    bool digits = true;
+    for (size_t i : {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 15, 16, 17, 18, 19}) {
+      digits = digits && ascii_digit(id[i]);
+    }
+    // Tigo Pesa wrote ids of the same shape once, always labelled "TxnId".
+    if (!digits || (dot > 8 && ascii_word_byte(norm[dot - 9]))) continue;
+    const std::string label = ascii_lower(norm.substr(dot > 16 ? dot - 16 : 0, dot > 16 ? 8 : 0));
+    if (!contains(label, "txnid")) return true;
+  }
+  return false;
+}
+
 std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   if (lower.has("bank") && bank_names_itself(lower)) return "";
   for (const ProviderForm& form : kProviderForms) {
@@ -805,7 +833,11 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
       if (lower.has(word) && names_itself(lower, word)) return form.provider;
     }
   }
+  for (std::string_view wallet : kOtherWallets) {
+    if (lower.has(wallet) && names_itself(lower, wallet)) return "";
+  }
   if (has_mpesa_opening(norm)) return "M-PESA";
+  if (has_airtel_id(norm)) return "Airtel Money";
   for (const ProviderForm& form : kProviderForms) {
     for (std::string_view mark : form.marks) {
       if (has_all_parts(lower, mark)) return form.provider;
@@ -1009,12 +1041,28 @@ bool sent_to_own(const KeywordText& lower_text) {
   return to != std::string_view::npos && masked(from + 10) && masked(to + 4);
 }
 
-// Kiswahili "pokea" (receive) as the owner's verb; "mpokeaji" (the receiver) names the other
-// side of a send.
+// A bank's word on a payment into the owner's account by someone it names: "Confirmed KES.
+// 5,600.00 to NAME A/C Ref.Number 20417 Via MPESA Ref … by PAYER on …". The account after "to"
+// is the owner's; the payer stands after "by".
+bool paid_in_by_payer(const KeywordText& lower_text) {
+  if (!lower_text.has(" a/c ref")) return false;
+  const std::string_view lower = lower_text.text();
+  const size_t account = lower.find(" a/c ref");
+  const size_t by = lower.find(" by ");
+  return account != std::string_view::npos && by != std::string_view::npos && account < by &&
+         !contains_any(lower_text, {"debited", "you have paid", "you have sent"});
+}
+
+// Kiswahili "pokea" (receive) as the owner's completed verb: its perfect forms ("umepokea",
+// "imepokewa", "imepokelewa") or the order at an agent's ("Pokea kiasi"). "Mpokeaji" (the
+// receiver) names the other side of a send, and "kupokea" (to receive) is an invitation.
 bool says_received(std::string_view lower) {
-  for (size_t at = lower.find("pokea"); at != std::string_view::npos;
-       at = lower.find("pokea", at + 1)) {
-    if (at == 0 || lower[at - 1] != 'm') return true;
+  for (size_t at = lower.find("poke"); at != std::string_view::npos;
+       at = lower.find("poke", at + 1)) {
+    const std::string_view rest = lower.substr(at + 4);
+    if (!rest.starts_with("a") && !rest.starts_with("wa") && !rest.starts_with("lewa")) continue;
+    if (at == 0 || lower[at - 1] == ' ') return true;
+    if (at >= 2 && lower.substr(at - 2, 2) == "me") return true;
   }
   return false;
 }
@@ -1083,12 +1131,13 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (contains_any(lower, {"your m-pesa payment of", "your mpesa payment of"})) {
     return {ImportKind::TransferIn, true};
   }
+  if (paid_in_by_payer(lower)) return {ImportKind::Income, true};
   if (contains_any(lower,
                    {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
                     "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
                     // Kinyarwanda "you received"
                     "wakiriye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa"}) ||
-      (contains(lower, "pokea") && says_received(lower.text()))) {
+      (contains(lower, "poke") && says_received(lower.text()))) {
     return {ImportKind::Income, true};
   }
   if (contains_any(lower, {"imetolewa", "kimetolewa"})) return {ImportKind::Expense, true};
@@ -1144,6 +1193,8 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
                                                                     "less than the",
                                                                     "hakuna pesa za kutosha",
                                                                     "haitoshi",
+                                                                    "halitoshi",
+                                                                    "hazitoshi",
                                                                     "imeshindikana",
                                                                     "haikufanikiwa",
                                                                     "haukufanikiwa",
@@ -1234,7 +1285,8 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
 bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
                   bool evidenced) {
   const bool invites =
-      contains_any(whole_lower, {"dial *", "dial*", "reply with", "sms ", "kanda *", "piga *"});
+      contains_any(whole_lower, {"dial *", "dial*", "reply with", "sms ", "kanda *", "piga *",
+                                 "click the link", "click link", "bonyeza link", "jibu yes"});
   if (invites && !kind.from_keyword && !evidenced) return true;
   const bool offers = contains_any(lower, {"buy ", "get ", "at only", "for only", "offer", "promo",
                                            "win ", "subscribe", "enjoy", "bonus"});
@@ -1249,10 +1301,32 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
   return bargain && !kind.from_keyword && !evidenced && !confirms;
 }
 
+// An offer or a condition said of money not yet moved: what the owner can get, would get or will
+// be charged ("get up to Ksh 5,000", "mkopo mpaka Tsh 6000", "utatozwa Tsh 100", Kinyarwanda
+// "ushobora kubona"). It is a notice when the confirmation's own words carry no completed
+// movement: no movement verb, code or new balance.
+bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
+                          bool evidenced) {
+  if (evidenced) return false;
+  const bool offer_marks =
+      contains_any(lower, {"get up to", "up to ksh",       "up to tsh",        "up to ugx",
+                           "up to rwf", "up to kes",       "you qualify",      "you are eligible",
+                           "mpaka tsh", "hadi tsh",        "hadi ksh",         "mpaka ksh",
+                           "utatozwa",  "utapata",         "unaweza kupata",   "ushobora kubona",
+                           "uzahabwa",  "will be charged", "will be deducted", "will receive",
+                           "if you "});
+  if (!offer_marks) return false;
+  if (!kind.from_keyword) return true;
+  // A movement verb said of the past in the confirmation's words is a movement still.
+  return !contains_any(lower, {"you have", "umetuma", "umepokea", "umelipa", "umenunua",
+                               "imethibitishwa", "confirmed", "received", "sent to", "paid to",
+                               "successful", "wakiriye", "mwohereje"});
+}
+
 const NoticeClass kNoticeClasses[] = {
     {"failed", is_failed},     {"pending", is_pending},          {"balance", is_balance_answer},
     {"loan", is_loan_notice},  {"security", is_security_notice}, {"promotion", is_promotion},
-    {"reminder", is_reminder},
+    {"reminder", is_reminder}, {"offer", is_conditional_offer},
 };
 
 // Messages that move no money: a failed or refused attempt, a request waiting for the
@@ -1314,6 +1388,39 @@ bool is_movement_name(std::string_view name) {
   return contains_any(lower, {"withdrawal", "deposit", "airtime"}) || lower.starts_with("agent");
 }
 
+// Whether a message speaks of a bank account: a masked account number, an account word or a
+// bank naming itself at the start ("CRDB: Deposit …").
+bool speaks_of_account(std::string_view norm, const KeywordText& lower) {
+  if (contains_any(lower, {"***", "a/c", "account", "bank"})) return true;
+  const size_t colon = norm.find(':');
+  if (colon == std::string_view::npos || colon < 2 || colon > 12) return false;
+  const std::string_view head = norm.substr(0, colon);
+  return std::all_of(head.begin(), head.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// Whether the wallet's name stands with a number after it ("to M-PESA 254712345678").
+bool wallet_with_number(std::string_view lower, std::string_view wallet) {
+  for (size_t at = lower.find(wallet); at != std::string_view::npos;
+       at = lower.find(wallet, at + 1)) {
+    const size_t after = at + wallet.size();
+    if (after + 1 < lower.size() && lower[after] == ' ' &&
+        (ascii_digit(lower[after + 1]) || lower[after + 1] == '+')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A name that is only a wallet service's ("MPESA", "Airtel Money"), with no person or shop.
+bool is_wallet_alone(std::string_view name) {
+  const std::string lower = ascii_lower(name);
+  for (std::string_view wallet : {"mpesa", "m-pesa", "airtel money", "tigo pesa", "mixx by yas",
+                                  "halopesa", "mtn mobile money", "mtn momo"}) {
+    if (lower == wallet) return true;
+  }
+  return false;
+}
+
 // A wallet service named as the other side, behind which stands the real sender.
 bool is_service_name(std::string_view name) {
   const std::string lower = ascii_lower(name);
@@ -1349,7 +1456,14 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
     const std::string_view name = view(groups[1]);
     size_t end = begin;
     while (end > 0 && norm[end - 1] == ' ') --end;
-    const bool after_amount = end > 0 && ascii_digit(norm[end - 1]);
+    // "for" after a time or date ("on 08/09/2026 at 09:10 for Roofing materials") follows no
+    // amount: what it leads is the owner's note.
+    size_t word = end;
+    while (word > 0 && norm[word - 1] != ' ') --word;
+    const std::string_view last = norm.substr(word, end - word);
+    const bool note = ascii_iequals(norm.substr(begin, 4), "for ") &&
+                      last.find_first_of(":/") != std::string_view::npos;
+    const bool after_amount = end > 0 && ascii_digit(norm[end - 1]) && !note;
     bool after_verb = false;
     for (std::string_view verb : {"completed", "purchase", "payment", "spent"}) {
       after_verb = after_verb || (end >= verb.size() &&
@@ -1368,6 +1482,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
   const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuva kuri "});
+  if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
   if (!name && contains(lower, "via agent:")) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
     if (auto agent = name_of(p.payee_agent, norm)) return clean_payee_name(*agent);
@@ -1395,14 +1510,16 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   if (!name && contains(lower, "kutoka")) name = name_of(p.payee_number_name, norm);
-  if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina ", "name "})) {
+  if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina ", "name ", " - "})) {
     // The person replaces the bank or wallet read in the same slot.
     re2::StringPiece groups[2];
     if (p.payee_behind_service.find(norm, 0, groups, 2)) {
       const std::string_view slot = view(groups[0]);
       const std::string_view person = view(groups[1]);
-      if ((!name || contains(slot, *name)) && person.size() <= kNameLength &&
-          !is_own_account(person)) {
+      // The slot's service may have been read as the start of the name ("CRDB - NAME").
+      const std::string_view service = slot.substr(slot.find(' ') + 1);
+      if ((!name || contains(slot, *name) || std::string_view(*name).starts_with(service)) &&
+          person.size() <= kNameLength && !is_own_account(person)) {
         name = std::string(person);
       }
     }
@@ -1415,7 +1532,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
-  if (!name && contains_any(lower, {"for ", "via ", "at "})) {
+  if (!name && contains_any(lower, {"for ", "via ", "at ", "with "})) {
     if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
   }
   // Money from another service names the sender in its note.
@@ -1468,10 +1585,35 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       again = true;
     }
   }
-  // The holder of a bank account the money went to: "sent to KCB account NAME 8050478".
+  // The holder of a bank account the money went to: "sent to KCB account NAME 8050478",
+  // "Equity Account in favor of NAME".
   if (const size_t at = ascii_lower(*name).find(" account "); at != std::string::npos) {
-    const size_t holder = at + std::string_view(" account ").size();
+    size_t holder = at + std::string_view(" account ").size();
+    for (std::string_view favour : {"in favor of ", "in favour of "}) {
+      if (ascii_lower(std::string_view(*name).substr(holder, favour.size())) == favour) {
+        holder += favour.size();
+      }
+    }
     if (holder < name->size() && ascii_letter((*name)[holder])) name->erase(0, holder);
+  }
+  // A merchant's till joined to its "LIPA" name ("VODALIPA TNQR.LIPA NAME"): the name after it.
+  if (const size_t lipa = name->find(".LIPA "); lipa != std::string::npos) name->erase(0, lipa + 6);
+  // The owner, whom the message greets ("Dear NAME, … in favor of NAME"), is no other side.
+  if (lower.text().starts_with("dear ")) {
+    const std::string_view greeting = lower.text().substr(5, lower.text().find(',') - 5);
+    const std::string held = ascii_lower(*name);
+    if (!greeting.empty() && (held == greeting || held.starts_with(std::string(greeting) + " "))) {
+      return {};
+    }
+  }
+  // A number of four digits or more after the name ("UPENDO GROUP 7731204") is the receiver's
+  // till, phone or account; a short one may be part of a till's name ("JOYCE WAMBUI 1").
+  while (true) {
+    const size_t blank = name->rfind(' ');
+    if (blank == std::string::npos || blank == 0) break;
+    const std::string_view last = std::string_view(*name).substr(blank + 1);
+    if (last.size() < 4 || !std::all_of(last.begin(), last.end(), ascii_digit)) break;
+    name->resize(blank);
   }
   // A number joined to the name's end ("KIMARO-51873204") is the receiver's phone or till.
   if (const size_t dash = name->rfind('-'); dash != std::string::npos) {
@@ -1518,6 +1660,9 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
                                "a/c", "customer", "wakala", "user", "national"}) {
       if (owner == w) return;
     }
+    // An ID holds a digit: a word after the label is the sentence going on ("Muamala
+    // umekamilika", transaction completed).
+    if (std::none_of(value.begin(), value.end(), ascii_digit)) return;
     const std::string label = ascii_lower(text.substr(span.begin, 3));
     const bool bare = label == "ref" || (label.starts_with("id") && !ascii_letter(label.back()));
     if (!bare) {
@@ -2103,6 +2248,15 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   if (auto account = own_account_name(lower);
       account && (savings_to_wallet(lower) || wallet_to_savings(lower) || loan_to_wallet(lower))) {
     out.payee = *account;
+  }
+  // A bank's money taken from or sent to a wallet that it names alone, with no one's number
+  // ("Deposit TZS … from MPESA."), moves between the owner's account and their wallet: no other
+  // side is named. A wallet with a phone number after it may be anyone's.
+  if (out.provider.empty() && is_wallet_alone(out.payee) && speaks_of_account(norm, lower) &&
+      !wallet_with_number(lower, ascii_lower(out.payee))) {
+    out.payee.clear();
+    if (out.kind == ImportKind::Expense) out.kind = ImportKind::TransferOut;
+    if (out.kind == ImportKind::Income) out.kind = ImportKind::TransferIn;
   }
   // Money between the wallet and a bank moves between the owner's own places.
   if (out.kind == ImportKind::Income && names_bank(out.payee)) out.kind = ImportKind::TransferIn;

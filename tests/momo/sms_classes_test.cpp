@@ -125,6 +125,15 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Confirmed. Payment of KES. 640.00 to MAMA OTIENO KIOSK Till No. 7711223 has been "
        "received.",
        "expense"},
+      // Kiswahili's passive "has been received" is money in; "kupokea" (to receive) after an
+      // order to click is no movement of the owner's.
+      {"AB9CD8EF7G Imethibitishwa. Ksh1,200.00 imepokewa kutoka kwa ROSE ATIENO tarehe 2/1/26 "
+       "saa 9:00 AM. Salio jipya la M-PESA ni Ksh1,500.00.",
+       "income"},
+      // A bank's word on a payment into the owner's account by a payer it names after "by".
+      {"Confirmed KES. 3,250.00 to JANEWAMBUIKARIUKI A/C Ref.Number 3021 Via MPESA Ref "
+       "UC1DE2FG3H by Peter Njoroge Phone 254711000999 on 05-02-2026 at 10:15.Thank you.",
+       "income"},
   };
   for (const auto& [text, kind] : cases) {
     SCOPED_TRACE(text);
@@ -292,6 +301,18 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
        "2025-02-03 10:00:00. Your NEW BALANCE :7000 RWF. Cash Deposit::CASH::::0::250788000111."
        "Thank you for using MTN MobileMoney.*EN#",
        "MTN MoMo"},
+      // A wallet the books do not name, speaking of itself, under a code shaped like M-PESA's.
+      {"CAT1KQWER9Z Imethibitishwa. Umepokea TSh 3,000 kutoka 0620000111 ASHA. Salio lako "
+       "HaloPesa ni TSh 4,000",
+       ""},
+      // Airtel's own id form with no name: two letters, date and time, a letter and five digits;
+      // Tigo Pesa's old messages wrote the same shape after "TxnId".
+      {"Muamala umekamilika. Umepokea TZS 6,000 kutoka kwa JUMA HAJI (0780000111). Kumbukumbu: "
+       "AM260102.0930.B12345. Salio lako ni TZS 9,000.",
+       "Airtel Money"},
+      {"New balance is Tsh 7,000. You have received Tsh 2,000 from ANNA JOHN, 0713000111. "
+       "02/01/2014 10:00 AM; with TxnId: PP140102.1000.C12345.",
+       ""},
       // Airtel's "TransID" label.
       {"You have paid 20000 TZS for  ASHA SHOP - 99400011 - TANZANIA ELECTRIC SUPPLY. "
        "02-01-2026 10:00:00. New Balance  4,000.00 . TransID MP260102.1000.A11111.",
@@ -352,6 +373,15 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "M-PESA is unable to process your request. Ksh 2,000.00",
            "Your card no... payment to SPOTIFY of KES 390.00 has failed due to insufficient "
            "funds.",
+           // an offer of money not yet moved: up to a sum, a charge to come, a condition
+           "Habari, salio lako halitoshi! Jibu YES upate mkopo wa muda wa maongezi mpaka Tsh "
+           "3000.",
+           "Jiunge na huduma ya habari za mpira. Utatozwa Tsh 150 kila siku baada ya siku mbili "
+           "za bure.",
+           "Good news! You qualify for an M-Shwari loan of up to Ksh 4,500. Apply on the menu.",
+           "If you send KES 1,000 or more this weekend you will receive 50 bonus points.",
+           // a scam's invitation to click, with no code or new balance
+           "Zawadi ya sikukuu: M-Pesa inatoa Tsh 50,000 kwa kila mteja. Bonyeza link kupokea.",
            // a bargain offered without an invitation to dial (Kiswahili, English)
            "Halotel nafuu! Pata SMS 500 kwa Tsh 300 tu.",
            "Enjoy a discount of KES 50 on your next ride this weekend only.",
@@ -412,6 +442,13 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Cash-In of TSh 5,000 from Agent - ANNA M is successful. TxnId: 13400000001.",
        "13400000001"},
       {"Umetuma Tsh 5,000 kwa ASHA 0754000000. Kumbukumbu: 7700000001", "7700000001"},
+      // An ID holds a digit: "Muamala umekamilika" (transaction completed) is a sentence.
+      {"Muamala umekamilika. Tsh 9,000 imetumwa kwa ZAWADI SHOP 6100222. TID: "
+       "PP260102.1100.A22222. Salio jipya Tsh 1,000.",
+       "PP260102.1100.A22222"},
+      {"Umepokea TSh 4,500 kutoka kwa HAWA ALLY - 0713000222. Kumbukumbu namba: YAS12340000. "
+       "Salio jipya ni TSh 9,000.",
+       "YAS12340000"},
       // A label that names the transaction outranks a bare "Ref", which holds a till or the
       // payment's own reference.
       {"SUCCESSFUL!\nTnx 6260000000000077. Sent 1,000 TZS to M-Pesa, name LIPA ASHA ALI (Ref "
@@ -453,6 +490,24 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
     const auto got = parse_momo_sms(kToday, text);
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->reference, reference);
+  }
+}
+
+TEST(SmsClasses, SlotsThatNameNoOtherSide) {
+  for (const char* text : {
+           // the owner's note after the time of a debit
+           "Your account 700****111 has been debited with KES 9,000.00 on 02/01/2026 at 10:00 "
+           "for School fees. Bank Ref: FT26002ABCDE.",
+           // the owner, greeted, as the holder of the account credited
+           "Dear PETER OTIENO, Your transaction of KES. 5,000.00 has successfully been deposited "
+           "to Equity Account in favor of PETER OTIENO Ref. Number TKD1E2F3G4.",
+           // a bank's deposit from the owner's own wallet, named alone
+           "NMB: Deposit TZS 200,000.00 from MPESA. Available: TZS 450,000.00. Ref: NMB77120",
+       }) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, "");
   }
 }
 
@@ -608,6 +663,30 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Malipo yamefanikiwa. Namba ya kudhibiti 991100220033. Kiasi TZS 30,000. Taasisi: "
        "DODOMA CITY COUNCIL. Muamala BK11223344.",
        "Dodoma City Council"},
+      // A till or phone number after the name is no part of it; nor is Kiswahili "kwa Wakala"
+      // (at the agent) after it.
+      {"AB12XY34ZQ Confirmed. Tsh8,000.00 sent to TUMAINI TRADERS 6620341 on 2/1/26 at 9:00 AM. "
+       "New M-Pesa balance is Tsh1,000.00.",
+       "Tumaini Traders"},
+      {"AB12XY34ZR Imethibitishwa. Umelipa Tsh 5,000.00 kwenda NURU SALON kwa Wakala 440011. "
+       "Ada Tsh 0. Salio jipya la M-Pesa ni Tsh 2,000.00.",
+       "Nuru Salon"},
+      // A card's merchant after "with" and the amount, with its web name whole.
+      {"MPesa card transaction for TSH12500.0000 with SHOPIFY.COM     +16130000111 CA at 10:00 "
+       "AM 02/01/2026",
+       "Shopify.com"},
+      // A bank or switch named first, then the person behind it.
+      {"Umepokea Tsh 20,000.00 kutoka NMB - GRACE PETER LYIMO. Salio Tsh 25,000.00. "
+       "TID:CI260102.1000.N11111",
+       "Grace Peter Lyimo"},
+      // The payer of a credit into the owner's account, after "by".
+      {"Confirmed. KES. 4,000.00 to AMOSKIPROTICH A/C Ref. No. 110022 5 Via MPESA Ref "
+       "UK9LM8NO7P by FAITH CHEPKOECH on 03-02-2026 at 08:30.Thank you.",
+       "Faith Chepkoech"},
+      // A merchant's till joined to its "LIPA" name.
+      {"Umelipa 3,000 Tsh kwa VODALIPA TNQR.LIPA HALIMA SAID. 54000111, Makato Tsh 70.00. Salio "
+       "1,000.00 Tsh. TID:MP260102.0900.A33333",
+       "Halima Said"},
       // The sender's country before the service that brought the money.
       {"QA12WS34ED confirmed. You have received Ksh3,000.00 from Akinyi Odhiambo in UK via "
        "WorldRemit on 2/1/26 at 9:00 AM. New M-PESA balance is Ksh3,100.00.",
