@@ -1411,6 +1411,17 @@ bool wallet_with_number(std::string_view lower, std::string_view wallet) {
   return false;
 }
 
+// A name that begins with a wallet service's ("Mixx by Yas (Tigo Pesa)"): the network of the
+// person named before it, not a person.
+bool names_wallet(std::string_view name) {
+  const std::string lower = ascii_lower(name.substr(0, 16));
+  for (std::string_view wallet :
+       {"mixx", "airtel", "tigo", "vodacom", "halo", "m-pesa", "mpesa", "mtn", "t-pesa", "azam"}) {
+    if (lower.starts_with(wallet)) return true;
+  }
+  return false;
+}
+
 // A name that is only a wallet service's ("MPESA", "Airtel Money"), with no person or shop.
 bool is_wallet_alone(std::string_view name) {
   const std::string lower = ascii_lower(name);
@@ -1430,12 +1441,47 @@ bool is_service_name(std::string_view name) {
 // The first name the pattern finds (group `group`) that is at most kNameLength characters
 // long and, when `own_refused`, is not the owner's own account: a name that fails is looked
 // for again from just after where it began, as a bounded repeat would.
+// A full stop after an initial or a short title ("JOHN O. OTIENO", "ST. PETER'S SHOP") ends no
+// sentence: the name goes on to the next end of a name, unless the word after the stop is itself
+// one ("SHOP B. New M-PESA balance").
+std::string_view past_initials(std::string_view text, std::string_view name) {
+  static const RE2 kEnd = [] {
+    RE2::Options options;
+    options.set_encoding(RE2::Options::EncodingLatin1);
+    options.set_log_errors(false);
+    return RE2(unicode_pattern("(?i)", kNameEnd), options);
+  }();
+  const size_t begin = static_cast<size_t>(name.data() - text.data());
+  for (int initials = 0; initials < 3; ++initials) {
+    const size_t end = begin + name.size();
+    if (end + 2 >= text.size() || text[end] != '.' || text[end + 1] != ' ' ||
+        !ascii_letter(text[end + 2])) {
+      break;
+    }
+    const size_t blank = name.rfind(' ');
+    const std::string last =
+        ascii_lower(name.substr(blank == std::string_view::npos ? 0 : blank + 1));
+    if (last.size() != 1 && last != "st" && last != "dr" && last != "mt" && last != "mr" &&
+        last != "mrs") {
+      break;
+    }
+    const re2::StringPiece whole(text.data(), text.size());
+    if (kEnd.Match(whole, end + 1, text.size(), RE2::ANCHOR_START, nullptr, 0)) break;
+    re2::StringPiece next;
+    if (!kEnd.Match(whole, end + 3, text.size(), RE2::UNANCHORED, &next, 1)) break;
+    const size_t next_end = static_cast<size_t>(next.data() - text.data());
+    if (next_end - begin > kNameLength) break;
+    name = text.substr(begin, next_end - begin);
+  }
+  return name;
+}
+
 std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int group = 1,
                                    bool own_refused = false) {
   re2::StringPiece groups[3];
   size_t from = 0;
   while (p.find(text, from, groups, group + 1)) {
-    const std::string_view name = view(groups[group]);
+    const std::string_view name = past_initials(text, view(groups[group]));
     if (name.size() <= kNameLength && !(own_refused && is_own_account(name))) {
       return std::string(name);
     }
@@ -1453,7 +1499,7 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
   while (patterns().payee_for_via.find(norm, from, groups, 2)) {
     const size_t begin = static_cast<size_t>(groups[0].data() - norm.data());
     from = begin + 1;
-    const std::string_view name = view(groups[1]);
+    const std::string_view name = past_initials(norm, view(groups[1]));
     size_t end = begin;
     while (end > 0 && norm[end - 1] == ' ') --end;
     // "for" after a time or date ("on 08/09/2026 at 09:10 for Roofing materials") follows no
@@ -1515,11 +1561,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     re2::StringPiece groups[2];
     if (p.payee_behind_service.find(norm, 0, groups, 2)) {
       const std::string_view slot = view(groups[0]);
-      const std::string_view person = view(groups[1]);
+      const std::string_view person = past_initials(norm, view(groups[1]));
       // The slot's service may have been read as the start of the name ("CRDB - NAME").
       const std::string_view service = slot.substr(slot.find(' ') + 1);
       if ((!name || contains(slot, *name) || std::string_view(*name).starts_with(service)) &&
-          person.size() <= kNameLength && !is_own_account(person)) {
+          person.size() <= kNameLength && !names_wallet(person) && !is_own_account(person)) {
         name = std::string(person);
       }
     }

@@ -687,6 +687,20 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Umelipa 3,000 Tsh kwa VODALIPA TNQR.LIPA HALIMA SAID. 54000111, Makato Tsh 70.00. Salio "
        "1,000.00 Tsh. TID:MP260102.0900.A33333",
        "Halima Said"},
+      // A full stop after an initial or a short title ends no sentence.
+      {"XY98ZW76VU Confirmed. Ksh2,000.00 sent to JOHN K. MUTUA 0722000444 on 2/1/26 at 9:00 "
+       "AM. New M-PESA balance is Ksh1,000.00.",
+       "John K. Mutua"},
+      {"You have received UGX 15,000 from ST. JUDE CLINIC (256772000111) on 2026-01-02 "
+       "10:00:00. New balance: UGX 20,000. Transaction ID: 60606060606.",
+       "St. Jude Clinic"},
+      {"AB34CD56EF Confirmed. Ksh90.00 paid to MAMA PENDO SHOP B. on 2/1/26 at 9:00 AM.New "
+       "M-PESA balance is Ksh10.00.",
+       "Mama Pendo Shop B"},
+      // A single name before the receiver's network is the person.
+      {"0102ABCD Accepted. You have sent TZS 5,000.00 to JUMA - Mixx by Yas (Tigo Pesa) "
+       "(25571XXXXXXX) on 2026-01-02 10:00. Updated balance is TZS 1,000.00.",
+       "Juma"},
       // The sender's country before the service that brought the money.
       {"QA12WS34ED confirmed. You have received Ksh3,000.00 from Akinyi Odhiambo in UK via "
        "WorldRemit on 2/1/26 at 9:00 AM. New M-PESA balance is Ksh3,100.00.",
