@@ -1163,73 +1163,68 @@ struct NoticeClass {
 };
 
 // A failed, refused, cancelled or reversed-before-done attempt.
-bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
-  return lower.text().starts_with("failed") || contains_any(lower, {"transaction failed",
-                                                                    "has failed",
-                                                                    " failed at",
-                                                                    "was not successful",
-                                                                    "unsuccessful",
-                                                                    "cannot complete",
-                                                                    "could not complete",
-                                                                    "could not be completed",
-                                                                    "insufficient",
-                                                                    "not have sufficient",
-                                                                    "not have enough",
-                                                                    "unable to process",
-                                                                    "unable to complete",
-                                                                    "not enough money",
-                                                                    "not enough funds",
-                                                                    "declined",
-                                                                    "was rejected",
-                                                                    "has been rejected",
-                                                                    "has been cancelled",
-                                                                    "was cancelled",
-                                                                    "have cancelled",
-                                                                    "cancelled the transaction",
-                                                                    "has expired",
-                                                                    "timed out",
-                                                                    "invalid",
-                                                                    "is less than the minimum",
-                                                                    "less than the",
-                                                                    "hakuna pesa za kutosha",
-                                                                    "haitoshi",
-                                                                    "halitoshi",
-                                                                    "hazitoshi",
-                                                                    "imeshindikana",
-                                                                    "haikufanikiwa",
-                                                                    "haukufanikiwa",
-                                                                    "imeshindwa",
-                                                                    "haijakamilika",
-                                                                    "imesitishwa"});
+bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, bool evidenced) {
+  return lower.text().starts_with("failed") ||
+         contains_any(
+             lower,
+             {"transaction failed", "has failed", " failed at", "was not successful",
+              "unsuccessful", "cannot complete", "could not complete", "could not be completed",
+              "insufficient", "not have sufficient", "not have enough", "unable to process",
+              "unable to complete", "not enough money", "not enough funds", "declined",
+              "was rejected", "has been rejected", "has been cancelled", "was cancelled",
+              "have cancelled", "cancelled the transaction", "has expired", "timed out", "invalid",
+              "is less than the minimum", "less than the", "hakuna pesa za kutosha", "haitoshi",
+              "halitoshi", "hazitoshi", "imeshindikana", "haikufanikiwa", "haukufanikiwa",
+              "imeshindwa", "haijakamilika", "imesitishwa", "umesitishwa", "umeshindwa",
+              "not completed", "because it failed",
+              // Kinyarwanda: not possible,
+              // did not work, not enough
+              "ntibishobotse", "ntibyakunze", "ntabwo ahagije"}) ||
+         // An invitation to try again, with no code or new balance of a done movement.
+         (!evidenced && contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze",
+                                             "ongera mugerageze"}));
 }
 
-// A request that waits for the owner's approval or PIN.
-bool is_pending(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
-  return contains_any(lower, {"to approve",
-                              "approve this",
-                              "pending approval",
-                              "to authorise",
-                              "you are about to",
-                              "to authorize",
-                              "you have requested",
-                              "has requested",
-                              "is requesting",
-                              "waiting for your approval",
-                              "enter your pin to",
-                              "is being processed",
-                              "transfer request for",
-                              "inasubiri",
-                              "is pending",
-                              "transaction pending",
-                              "inashughulikiwa",
-                              "ingiza namba ya siri",
-                              "your otp",
-                              "otp is",
-                              "otp:",
-                              "use otp",
-                              "verification code",
-                              "one time password",
-                              "one-time password"});
+// A request that waits for the owner's approval or PIN. Its call to approve may stand in a
+// sentence of its own after the request ("Request to pay TZS 4,500 from SHOP. Enter PIN to
+// approve."), read there when no code or new balance marks a done movement.
+bool has_pending_mark(const KeywordText& text) {
+  return contains_any(text, {"to approve",
+                             "approve this",
+                             "pending approval",
+                             "to authorise",
+                             "you are about to",
+                             "to authorize",
+                             "you have requested",
+                             "has requested",
+                             "is requesting",
+                             "waiting for your approval",
+                             "enter your pin to",
+                             "is being processed",
+                             "transfer request for",
+                             "inasubiri",
+                             "is pending",
+                             "transaction pending",
+                             "inashughulikiwa",
+                             "ingiza namba ya siri",
+                             "your otp",
+                             "otp is",
+                             "otp:",
+                             "use otp",
+                             "verification code",
+                             "one time password",
+                             "one-time password",
+                             "requires your approval",
+                             "request to pay",
+                             "confirm payment of",
+                             "to accept or",
+                             "will be processed",
+                             "thibitisha malipo"});
+}
+
+bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
+                bool evidenced) {
+  return has_pending_mark(lower) || (!evidenced && has_pending_mark(whole_lower));
 }
 
 // Whether the message reports the balance left after a movement, which a balance answer
@@ -1265,15 +1260,22 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
 
 // A reminder of a sum due, in English or Kiswahili, that moves nothing of its own.
 bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess&, bool evidenced) {
-  return !evidenced && contains_any(lower, {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha",
-                                            "this is a reminder", "reminder:", "kindly repay",
-                                            "please repay", "ili kulipa deni", "is due on",
-                                            "due date", "if you have already paid"});
+  return !evidenced &&
+         contains_any(lower,
+                      {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
+                       "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
+                       "due date", "if you have already paid", "overdue", "unadaiwa",
+                       "lipa kwa wakati", "avoid penalties", "to avoid penalty"});
 }
 
 // A PIN or security warning.
 bool is_security_notice(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
                         bool evidenced) {
+  // A prize the owner is told they won, to be claimed by sending or clicking: a scam's mark.
+  if (!evidenced && contains_any(lower, {"umeshinda", "you have won", "you've won", "to claim",
+                                         "claim your", "kupokea zawadi"})) {
+    return true;
+  }
   return !evidenced && !kind.from_keyword &&
          contains_any(lower, {"pin", "fraud", "scam", "namba ya siri", "usitoe"});
 }
@@ -1314,7 +1316,8 @@ bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const Ki
                            "mpaka tsh", "hadi tsh",        "hadi ksh",         "mpaka ksh",
                            "utatozwa",  "utapata",         "unaweza kupata",   "ushobora kubona",
                            "uzahabwa",  "will be charged", "will be deducted", "will receive",
-                           "if you "});
+                           "if you ",   "cashback",        "when you pay",     "when you send",
+                           "ukilipa",   "ukituma"});
   if (!offer_marks) return false;
   if (!kind.from_keyword) return true;
   // A movement verb said of the past in the confirmation's words is a movement still.

@@ -26,6 +26,16 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
       {"KL90MN12PQ Confirmed. You have received Ksh300.00 from LUCY ATIENO 0722000333 on 3/3/25 "
        "at 9:00 AM New M-PESA balance is Ksh400.00.Save & get a loan on Mshwari",
        "income", "Lucy Atieno"},
+      // An offer, a condition or a call to try something new after a done movement.
+      {"QA11BB22CC Confirmed. Ksh500.00 sent to JANE WANJIRU 0712000111 on 2/1/26 at 9:00 AM. "
+       "New M-PESA balance is Ksh1,000.00. Get up to Ksh 5,000 on Fuliza, dial *234#.",
+       "expense", "Jane Wanjiru"},
+      {"Umepokea Tsh 10,000 kutoka kwa ASHA JUMA. Ukituma pesa leo utapata bonus. Salio jipya "
+       "Tsh 12,000.",
+       "income", "Asha Juma"},
+      {"Umetuma Tsh 20,000 kwa JOHN PAUL. Ada Tsh 300. Salio jipya Tsh 5,000. Jaribu huduma "
+       "mpya ya Lipa Namba.",
+       "expense", "John Paul"},
       // A closing sentence with another verb and no advert's mark: the confirmation's own
       // sentence decides.
       {"QR56ST78UV Confirmed. Ksh500.00 sent to PAUL OTIENO 0711000111 on 1/2/26 at 9:00 AM. "
@@ -380,6 +390,23 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "za bure.",
            "Good news! You qualify for an M-Shwari loan of up to Ksh 4,500. Apply on the menu.",
            "If you send KES 1,000 or more this weekend you will receive 50 bonus points.",
+           // requests waiting for a reply or an approval said after them
+           "Confirm payment of TZS 12,000 to DAWASA. Reply 1 to accept or 2 to reject.",
+           "Airtel Money: Request to pay TZS 2,500 from ZAWADI SHOP. Enter PIN to approve.",
+           "Dear Customer, your request to withdraw UGX 70,000 has been received and will be "
+           "processed shortly.",
+           // failures said as not completed or with a call to try again (English, Kiswahili,
+           // Kinyarwanda)
+           "Transaction of UGX 9,000 to SARAH AUMA was not completed. Please try again.",
+           "Umeshindwa kutuma Tsh 6,000 kwa HAMISI. Jaribu tena baadaye.",
+           "Muamala wa Tsh 4,000 umesitishwa. Hakuna makato yaliyofanyika.",
+           "Ntibishobotse kohereza 1500 RWF kuri Aline. Ongera ugerageze nyuma.",
+           // a debt overdue or owed
+           "Your loan of UGX 80,000 is overdue. Pay now to avoid penalties.",
+           "Mkopo wako wa Tsh 15,000 unadaiwa tarehe 20/01/2026. Tafadhali lipa kwa wakati.",
+           // a prize to be claimed by sending money first
+           "Hongera! Umeshinda Tsh 200,000. Tuma Tsh 3,000 kwa namba 0713000222 kupokea zawadi.",
+           "Get Ksh 50 cashback when you pay with Lipa na M-PESA this month!",
            // a scam's invitation to click, with no code or new balance
            "Zawadi ya sikukuu: M-Pesa inatoa Tsh 50,000 kwa kila mteja. Bonyeza link kupokea.",
            // a bargain offered without an invitation to dial (Kiswahili, English)
