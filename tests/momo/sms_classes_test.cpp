@@ -393,6 +393,7 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            // requests waiting for a reply or an approval said after them
            "Confirm payment of TZS 12,000 to DAWASA. Reply 1 to accept or 2 to reject.",
            "Airtel Money: Request to pay TZS 2,500 from ZAWADI SHOP. Enter PIN to approve.",
+           "Payment of KES 1,300 to NAIVAS KILIMANI. Enter your PIN to approve.",
            "Dear Customer, your request to withdraw UGX 70,000 has been received and will be "
            "processed shortly.",
            // failures said as not completed or with a call to try again (English, Kiswahili,
