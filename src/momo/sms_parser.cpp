@@ -31,10 +31,10 @@ constexpr char kCurrencyAmount[] =
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
 // next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*[,;]|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
-constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .&'*\-]+?))";
+constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .,&'*\-]+?))";
 constexpr size_t kNameLength = 61;
 
 std::string joined(std::initializer_list<std::string_view> parts) {
@@ -399,10 +399,10 @@ struct Patterns {
   // names the other side by label: "Bank Name : ACB", "Merchant name: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:)\s*)"},
-      {"paid", "bank", "merchant", "receiver", "recipient", "taasisi"}};
-  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri)\s+\(?)"},
-                        {"to", "from", "kutoka", "kuva"}};
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:)\s*)"},
+      {"paid", "details", "bank", "merchant", "receiver", "recipient", "taasisi"}};
+  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri)\s+\(?)"},
+                        {"to", "from", "kutoka", "kuva", "kuri"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
   // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda
   // Airtel Money, jina NAME,".
@@ -417,8 +417,9 @@ struct Patterns {
   // The loan or overdraft a repayment goes to: "outstanding Fuliza M-PESA", "repayment of
   // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "kurejesha Mshiko Fasta".
   Pattern payee_loan{
-      NameAfter{R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your)\s+)"},
-      {"outstanding", "repayment", "deni", "kurejesha", "paid"}};
+      NameAfter{
+          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your|repay\s+your)\s+)"},
+      {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
   Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
@@ -436,7 +437,7 @@ struct Patterns {
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|sent\s+you)|sent\s+you)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent\s+you)|sent\s+you)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
@@ -464,12 +465,13 @@ struct Patterns {
   // The code a confirmation opens with, after a greeting at most: older M-PESA codes have 9
   // characters, Tanzanian ones 8 or 11, other wallets' 8 to 12.
   Pattern opening_code{
-      R"((?i)^(?:[A-Za-z ]{1,30}!\s*)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted)\b)"};
+      R"((?i)^(?:[A-Za-z ]{1,30}!\s*)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
   Pattern txn_id{
       GroupLast{
-          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|id)\b\s*[:#.]{0,2}\s*|tid))",
+          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
-      {"financial", "trans", "tx", "tnx", "tid", "ref", "receipt", "kumb", "muamala", "id"}};
+      {"financial", "trans", "tx", "tnx", "tid", "ref", "receipt", "kumb", "muamala", "event",
+       "igikorwa", "id"}};
   // A date and time may be joined by "T" ("2026-09-04T08:45:12").
   Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})(?:\b|T\d))"};
   Pattern date_day_month_name{
@@ -701,7 +703,7 @@ const ProviderForm kProviderForms[] = {
     {"Airtel Money",
      {"airtel"},
      // Airtel labels its transaction ids "TID" in every country.
-     {"with agent id", "your balance is ugx|trans id:", "salio jipya|muamala no", "*tid ",
+     {"with agent id", "ugx|trans id:", "ugx|txn id:", "salio jipya|muamala no", "*tid ",
       "tid:", " tid ", "transid "},
      {"Trans. ID:", "SENT UGX", "SENT.TID", "RECEIVED.", "PAID.", "WITHDRAWN.", "CASH DEPOSIT",
       "Cash deposit of", "Cash withdrawal of"}},
@@ -729,9 +731,14 @@ bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
   for (std::string_view slot : kSlotWords) {
     if (before.ends_with(slot)) return true;
   }
+  // The receiver's network ("to NAME in MTN", Kinyarwanda "muri MTN", "kuri") and the till
+  // product another wallet runs ("paid to Lipa Na Mpesa").
+  for (std::string_view slot : {"in ", "muri ", "kuri ", "lipa na "}) {
+    if (before.ends_with(slot)) return true;
+  }
   if (before.ends_with("bank ")) return true;
   const std::string_view after = lower.substr(at + length);
-  for (std::string_view use : {" ref", " transfer", " payment", " till", " paybill"}) {
+  for (std::string_view use : {" ref", " transfer", " payment", " till", " paybill", " id"}) {
     if (after.starts_with(use)) return true;
   }
   return false;
@@ -764,6 +771,28 @@ bool has_mpesa_opening(std::string_view norm) {
   return next.starts_with(" confirmed") || next.starts_with(" imethibitishwa");
 }
 
+// An Airtel Kenya confirmation opens with its code and a full stop ("K3RBJWN5F2P. Ksh 50 sent
+// to …"), or with a code of digits alone before "Confirmed" or "Successful" ("58203917462
+// Confirmed."); M-PESA's codes begin with a letter and are followed by "Confirmed".
+bool has_airtel_opening(std::string_view norm) {
+  size_t end = 0;
+  bool letter = false;
+  bool digit = false;
+  while (end < norm.size() && (ascii_digit(norm[end]) || (norm[end] >= 'A' && norm[end] <= 'Z'))) {
+    letter = letter || !ascii_digit(norm[end]);
+    digit = digit || ascii_digit(norm[end]);
+    ++end;
+  }
+  if (end < 10 || end > 12 || !digit) return false;
+  const std::string_view rest = norm.substr(end);
+  if (rest.starts_with(". ")) return letter;
+  const std::string next = ascii_lower(rest.substr(0, 12));
+  const bool opens = next.starts_with(" confirmed") || next.starts_with(" successful");
+  // Its lettered codes have 11 characters, where M-PESA Kenya's have 10.
+  const bool kenyan = contains(ascii_lower(norm.substr(0, 120)), "ksh");
+  return opens && (!letter || (end == 11 && kenyan));
+}
+
 // Whether every "|"-separated part of `mark` stands in the text.
 bool has_all_parts(const KeywordText& lower, std::string_view mark) {
   for (size_t start = 0;;) {
@@ -783,6 +812,8 @@ bool bank_names_itself(std::string_view lower) {
        at = lower.find("bank", at + 1)) {
     if (at == 0 || lower[at - 1] != ' ') continue;
     if (at + 4 < lower.size() && ascii_word_byte(lower[at + 4])) continue;
+    // "KCB BANK AGENT has deposited": the bank's agent, the other side.
+    if (lower.substr(at + 4).starts_with(" agent")) continue;
     // "a bank deposit", "the bank": the bank is what the money came by, not who speaks.
     const std::string_view up_to = lower.substr(0, at);
     if (up_to.ends_with(" a ") || up_to == "a " || up_to.ends_with(" the ") || up_to == "the " ||
@@ -836,6 +867,7 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   for (std::string_view wallet : kOtherWallets) {
     if (lower.has(wallet) && names_itself(lower, wallet)) return "";
   }
+  if (has_airtel_opening(norm)) return "Airtel Money";
   if (has_mpesa_opening(norm)) return "M-PESA";
   if (has_airtel_id(norm)) return "Airtel Money";
   for (const ProviderForm& form : kProviderForms) {
@@ -860,6 +892,7 @@ std::optional<std::string> own_account_name(const KeywordText& lower) {
       {"m-shwari", "M-Shwari"},
       {"kcb m-pesa", "KCB M-PESA"},
       {"mokash", "Mokash"},
+      {"pochi", "Pochi"},
       {"ziidi", "Ziidi"}};
   for (const auto& [word, name] : kOwnAccounts) {
     if (lower.has(word)) return clean_payee_name(name);
@@ -875,8 +908,8 @@ bool names_bank(std::string_view payee) {
   if (payee.empty()) return false;
   std::string lower = " " + ascii_lower(payee) + " ";
   if (const size_t via = lower.find(" via "); via != std::string::npos) lower.resize(via + 1);
-  return contains_any(
-      lower, {" bank ", " paybill ", "money transfer services", " to mpesa ", " visa card "});
+  return contains_any(lower, {" bank ", " paybill ", "money transfer services", " to mpesa ",
+                              " visa card ", " sacco ", "money market", "unit trust"});
 }
 
 // A withdrawal charge named on a send ("CashOut fee") is no withdrawal.
@@ -908,9 +941,16 @@ bool has_mark(std::string_view lower, std::string_view mark) {
 
 // Money moved between the wallet and the owner's own savings account.
 bool savings_to_wallet(const KeywordText& lower) {
-  return contains_any(lower, {"from your m-shwari", "from m-shwari", "from your savings",
-                              "from your lock savings", "from your kcb m-pesa", "from ziidi",
-                              "from your mokash", "from mokash", "konti mokash"});
+  if (contains_any(lower, {"from your m-shwari", "from m-shwari", "from your savings",
+                           "from your lock savings", "from your kcb m-pesa", "from ziidi",
+                           "from your mokash", "from mokash", "konti mokash"})) {
+    return true;
+  }
+  // Moved from another of the owner's pockets into the wallet ("moved from your Pochi account
+  // to your M-PESA account").
+  return contains_any(lower, {"to your m-pesa account", "to your mpesa account"}) &&
+         contains(lower, "from your ") &&
+         !contains_any(lower, {"from your m-pesa", "from your mpesa"});
 }
 bool wallet_to_savings(const KeywordText& lower) {
   return contains_any(lower,
@@ -968,7 +1008,7 @@ bool takes_cash_at_agent(const KeywordText& lower) {
 // loan ("You have successfully paid your Bustisha Balance by TSh … Loan ID").
 bool repays_loan(const KeywordText& lower) {
   if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
-                           "makato ya deni", "pay your loan"})) {
+                           "repaid from", "makato ya deni", "pay your loan"})) {
     return true;
   }
   return contains(lower, "paid your") &&
@@ -1087,10 +1127,13 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     without_fees_words.emplace(*without_fees);
   }
   const KeywordText& lower = without_fees_words ? *without_fees_words : lower_text;
-  // A reversal gives the money back.
-  if (contains_any(lower,
-                   {"has been reversed", "was reversed", "imerejeshwa", "refunded", "refund of"})) {
-    return {ImportKind::TransferIn, true};
+  // A reversal gives the money back; the reversal of money received from someone takes it away
+  // ("The transaction from NAME … has been reversed").
+  if (contains_any(lower, {"has been reversed", "was reversed", "imerejeshwa", "refunded",
+                           "refund of", "reversal of"})) {
+    const size_t from = lower.text().find("transaction from ");
+    const bool received = from != std::string_view::npos && from < lower.text().find("reversed");
+    return {received ? ImportKind::TransferOut : ImportKind::TransferIn, true};
   }
   if (savings_to_wallet(lower) || loan_to_wallet(lower)) return {ImportKind::TransferIn, true};
   if (auto moved = moved_between_accounts(lower.text())) return *moved;
@@ -1176,7 +1219,7 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "is less than the minimum", "less than the", "hakuna pesa za kutosha", "haitoshi",
               "halitoshi", "hazitoshi", "imeshindikana", "haikufanikiwa", "haukufanikiwa",
               "imeshindwa", "haijakamilika", "imesitishwa", "umesitishwa", "umeshindwa",
-              "not completed", "because it failed",
+              "not completed", "because it failed", "failed to ",
               // Kinyarwanda: not possible,
               // did not work, not enough
               "ntibishobotse", "ntibyakunze", "ntabwo ahagije"}) ||
@@ -1219,7 +1262,9 @@ bool has_pending_mark(const KeywordText& text) {
                              "confirm payment of",
                              "to accept or",
                              "will be processed",
-                             "thibitisha malipo"});
+                             "thibitisha malipo",
+                             "my approvals",
+                             "to allow payment"});
 }
 
 bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
@@ -1251,7 +1296,7 @@ bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindG
 // A loan, overdraft or savings notice (a limit, a sum due, an access fee) whose spend has its
 // own message.
 bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
-  return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo"}) &&
+  return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo", "advance"}) &&
          contains_any(lower, {"outstanding", "due on", "access fee", "you qualify", "limit is",
                               "is due", "remind", "used from your"}) &&
          !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
@@ -1364,10 +1409,11 @@ bool is_own_account(std::string_view name) {
   // account 0705…"): the slot holds no counterparty.
   const std::string_view first = std::string_view(lower).substr(0, lower.find(' '));
   for (std::string_view w :
-       {"at"sv,     "on"sv,        "in"sv,    "by"sv,   "for"sv,  "with"sv,    "via"sv,
-        "the"sv,    "a"sv,         "an"sv,    "is"sv,   "was"sv,  "account"sv, "akaunti"sv,
-        "kwenye"sv, "partially"sv, "fully"sv, "pay"sv,  "sasa"sv, "kiasi"sv,   "and"sv,
-        "of"sv,     "kwa"sv,       "acc"sv,   "acc."sv, "acct"sv, "a/c"sv,     "konti"sv}) {
+       {"at"sv, "on"sv, "in"sv, "by"sv, "for"sv, "with"sv, "via"sv, "the"sv, "a"sv, "an"sv, "is"sv,
+        "was"sv, "account"sv, "akaunti"sv, "kwenye"sv, "partially"sv, "fully"sv, "pay"sv, "sasa"sv,
+        "kiasi"sv, "and"sv, "of"sv, "kwa"sv, "acc"sv, "acc."sv, "acct"sv, "a/c"sv, "konti"sv,
+        // a help note after "for": "For enquiry call BK"
+        "enquiry"sv, "enquiries"sv, "inquiries"sv, "queries"sv, "help"sv, "assistance"sv}) {
     if (first == w) return true;
   }
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
@@ -1530,7 +1576,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
-  const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuva kuri "});
+  const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
   if (!name && contains(lower, "via agent:")) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
@@ -1543,8 +1589,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name = name_of(p.payee_by, norm, 1, true);
     if (!name) name = name_of(p.payee_by_time, norm, 1, true);
   }
-  if (!name &&
-      contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you"})) {
+  if (!name && contains_any(lower, {"has deducted", "has debited", "has charged", "refunded",
+                                    "sent you", "has deposited"})) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = merchant;
@@ -1575,7 +1621,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name && contains_any(lower, {"paid:", "name:", "name :", "taasisi"})) {
+  if (!name && contains_any(lower, {"paid:", "name:", "name :", "taasisi", "details:"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
   // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
@@ -1655,6 +1701,34 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       return {};
     }
   }
+  // A comma between two parts of a name, with no blank ("RONALD,KATUSIIME"), joins them.
+  for (size_t comma = name->find(','); comma != std::string::npos; comma = name->find(',', comma)) {
+    if (comma > 0 && comma + 1 < name->size() && ascii_letter((*name)[comma - 1]) &&
+        ascii_letter((*name)[comma + 1])) {
+      (*name)[comma] = ' ';
+    }
+    ++comma;
+  }
+  // A product code glued after a merchant's name ("MTN UGANDA LIMITED PAKABUN50") is no part of
+  // it.
+  while (true) {
+    const size_t blank = name->rfind(' ');
+    if (blank == std::string::npos || blank == 0) break;
+    const std::string last = ascii_lower(std::string_view(*name).substr(blank + 1));
+    const bool code = last.size() >= 5 && last.find('-') == std::string::npos &&
+                      std::any_of(last.begin(), last.end(), ascii_digit) &&
+                      std::any_of(last.begin(), last.end(), ascii_letter);
+    if (!code) break;
+    name->resize(blank);
+    while (!name->empty() && name->back() == ' ') name->pop_back();
+  }
+  // A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
+  if (const size_t half = name->size() / 2;
+      name->size() % 2 == 1 && (*name)[half] == ' ' &&
+      ascii_iequals(std::string_view(*name).substr(0, half),
+                    std::string_view(*name).substr(half + 1))) {
+    name->resize(half);
+  }
   // A number of four digits or more after the name ("UPENDO GROUP 7731204") is the receiver's
   // till, phone or account; a short one may be part of a till's name ("JOYCE WAMBUI 1").
   while (true) {
@@ -1701,7 +1775,10 @@ std::string_view without_glued_word(std::string_view id) {
 std::optional<std::string> labelled_reference(const SearchText& text, const KeywordText& lower) {
   std::optional<std::string> strong;
   std::optional<std::string> weak;
-  if (!contains_any(lower, {"id", "ref", "kumb", "muamala", "tnx", "receipt"})) return strong;
+  if (!contains_any(lower,
+                    {"id", "ref", "kumb", "muamala", "tnx", "receipt", "event", "igikorwa"})) {
+    return strong;
+  }
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
     if (strong) return;
     const std::string_view owner = word_before(lower, span.begin);
@@ -1757,7 +1834,7 @@ std::optional<std::string> opening_code_at(std::string_view text, size_t at) {
   size_t word = end;
   while (word < text.size() && text[word] == ' ') ++word;
   if (word == end) return std::nullopt;
-  for (std::string_view w : {"confirmed", "imethibitishwa", "accepted"}) {
+  for (std::string_view w : {"confirmed", "imethibitishwa", "accepted", "successful"}) {
     const size_t after = word + w.size();
     if (after <= text.size() && ascii_iequals(text.substr(word, w.size()), w) &&
         (after == text.size() || !ascii_word_byte(text[after]))) {
@@ -1794,8 +1871,23 @@ std::string to_upper(std::string_view text);
 
 // The movement's code: the one a confirmation opens with ("QAB1CD2EF3 Confirmed", "0426KMRW
 // Accepted"), else the first labelled transaction ID.
+// A message that opens with its own code and a full stop ("Q3R58M2KDTE. Ksh 120 paid to …
+// MPESA ID:UIBS7PK3WA") names another service's id of the same payment after it: its own code
+// is the reference.
+std::optional<std::string> own_code_before_full_stop(std::string_view text) {
+  size_t end = 0;
+  while (end < text.size() && (ascii_digit(text[end]) || (text[end] >= 'A' && text[end] <= 'Z'))) {
+    ++end;
+  }
+  if (end < 10 || end > 12 || !text.substr(end).starts_with(". ")) return std::nullopt;
+  const std::string_view code = text.substr(0, end);
+  if (std::none_of(code.begin(), code.end(), ascii_digit)) return std::nullopt;
+  return std::string(code);
+}
+
 std::optional<std::string> reference_of(const SearchText& text, const KeywordText& lower) {
   if (auto code = opening_code(text)) return to_upper(*code);
+  if (auto code = own_code_before_full_stop(text)) return code;
   return labelled_reference(text, lower);
 }
 
@@ -2298,6 +2390,12 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       account && (savings_to_wallet(lower) || wallet_to_savings(lower) || loan_to_wallet(lower))) {
     out.payee = *account;
   }
+  // The wallet's own name in its own message ("repaid from M-PESA") names no other side.
+  if (!out.provider.empty() && is_wallet_alone(out.payee) &&
+      ascii_lower(out.payee).find(out.provider == "M-PESA" ? "pesa" : ascii_lower(out.provider)) !=
+          std::string::npos) {
+    out.payee.clear();
+  }
   // A bank's money taken from or sent to a wallet that it names alone, with no one's number
   // ("Deposit TZS … from MPESA."), moves between the owner's account and their wallet: no other
   // side is named. A wallet with a phone number after it may be anyone's.
@@ -2310,7 +2408,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // Money between the wallet and a bank moves between the owner's own places.
   if (out.kind == ImportKind::Income && names_bank(out.payee)) out.kind = ImportKind::TransferIn;
   if (out.kind == ImportKind::Expense &&
-      (names_bank(out.payee) || contains_any(lower, {"to own account", "bank payment"}))) {
+      (names_bank(out.payee) ||
+       contains_any(lower, {"to own account", "bank payment", "to bank account"}))) {
     out.kind = ImportKind::TransferOut;
   }
   if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi"})) {

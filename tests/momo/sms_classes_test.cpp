@@ -135,6 +135,13 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Confirmed. Payment of KES. 640.00 to MAMA OTIENO KIOSK Till No. 7711223 has been "
        "received.",
        "expense"},
+      // A reversal of money received takes it away; "Reversal of" money sent gives it back.
+      {"The transaction from ALICE NAMUTEBI (256772000333) with 40000 UGX has been reversed at "
+       "2026-01-02 10:00:00. Your new balance is 5000 UGX. Financial Transaction Id: 1234567.",
+       "transfer_out"},
+      {"TB1CD2EF3G confirmed. Reversal of transaction TB0AA1BB2C has been completed successfully "
+       "on 2/1/26 at 9:00 AM and Ksh 700.00 has been credited to your M-Pesa Account.",
+       "transfer_in"},
       // Kiswahili's passive "has been received" is money in; "kupokea" (to receive) after an
       // order to click is no movement of the owner's.
       {"AB9CD8EF7G Imethibitishwa. Ksh1,200.00 imepokewa kutoka kwa ROSE ATIENO tarehe 2/1/26 "
@@ -163,6 +170,23 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
     const char* payee;
   };
   const Case cases[] = {
+      // Another pocket of the owner's into the wallet; a loan repaid from the wallet; a savings
+      // fund or cooperative paid into; a bank account sent to.
+      {"TA1BC2DE3F Confirmed, Ksh 900.00 has been moved from your Pochi account to your M-PESA "
+       "account on 2/1/26 at 9:00 AM. New M-PESA balance is Ksh 1,000.00.",
+       "transfer_in", "Pochi"},
+      {"TA1BC2DE3G Confirmed. Loan of Ksh 300.00 repaid from M-PESA on 2/1/26 at 9:00 AM. Loan "
+       "balance is Ksh 100.00.",
+       "transfer_out", ""},
+      {"TA1BC2DE3H Confirmed. Ksh5,000.00 sent to SAFARI MONEY MARKET FUND for account 0001-22 on "
+       "2/1/26 at 9:00 AM New M-PESA balance is Ksh1,000.00.",
+       "transfer_out", "Safari Money Market Fund"},
+      {"TA1BC2DE3J Confirmed. Ksh1,000.00 sent to WALIMU SACCO for account 9911-DEP on 2/1/26 at "
+       "9:00 AM New M-PESA balance is Ksh500.00.",
+       "transfer_out", "Walimu Sacco"},
+      {"You have sent Amount: UGX 7,000 to Bank Account: 1047000111222. Txn ID: 142000000111. "
+       "Bal UGX 3,000",
+       "transfer_out", ""},
       // A bank or a bank's collection account as the other side.
       {"AB12CD34EF Confirmed. You have received Ksh2,000.00 from EQUITY BANK on 2/1/26 at 10:00 "
        "AM. New M-PESA balance is Ksh2,100.00.",
@@ -323,6 +347,31 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
       {"New balance is Tsh 7,000. You have received Tsh 2,000 from ANNA JOHN, 0713000111. "
        "02/01/2014 10:00 AM; with TxnId: PP140102.1000.C12345.",
        ""},
+      // Airtel Kenya opens with its code and a full stop, or with digits before "Confirmed", and
+      // its lettered codes before "Confirmed" have 11 characters, where M-PESA's have 10.
+      {"K7RBX2M4N1P. Ksh 80 sent to ANN MUTHONI 254721000111 on 2/1/26 11:20 AM. Bal:Ksh 20.0",
+       "Airtel Money"},
+      {"58200000111 Confirmed. Airtime of Ksh 20 bought for 0736000111 on 2/1/26 at 11:02 AM. "
+       "Bal: Ksh 12.0.",
+       "Airtel Money"},
+      {"H3RBQ7WN2LD Confirmed. Ksh 150 successfully paid to MAMA MBOGA on 2/1/26 at 07:07 PM. "
+       "Fee: Ksh 0.0. Bal: Ksh 60.0.",
+       "Airtel Money"},
+      // A bank's agent is the other side, and another service's id or till product is another's.
+      {"R3RCW4N61JB. KCB BANK AGENT has deposited Ksh 350 to your account on 2/1/26 07:04 PM. "
+       "Bal: Ksh 460.0.",
+       "Airtel Money"},
+      {"B3R61TQZ905. Ksh 1,250 paid to Lipa Na Mpesa via Airtel Money on 2/1/26 at 10:49 AM. "
+       "Fee: Ksh 0. Bal: Ksh 833.0. MPESA ID: UIAS5R2H7D",
+       "Airtel Money"},
+      // The receiver's network in Kinyarwanda or English is not the sender.
+      {"*165* TXN ID MP260102.1311.D71931*S*  Money successfully sent to Eric Habimana  in MTN . "
+       "Amount RWF 1500. CHARGES RWF 30. Your NEW BALANCE is RWF 305. *EN#",
+       "Airtel Money"},
+      // Airtel Uganda's id labels beside shillings.
+      {"RECEIVED UGX 2,500 from 256778000111,JOAN AKELLO,1234. Balance UGX 9,452. Trans "
+       "ID:145900000111.",
+       "Airtel Money"},
       // Airtel's "TransID" label.
       {"You have paid 20000 TZS for  ASHA SHOP - 99400011 - TANZANIA ELECTRIC SUPPLY. "
        "02-01-2026 10:00:00. New Balance  4,000.00 . TransID MP260102.1000.A11111.",
@@ -402,6 +451,12 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Umeshindwa kutuma Tsh 6,000 kwa HAMISI. Jaribu tena baadaye.",
            "Muamala wa Tsh 4,000 umesitishwa. Hakuna makato yaliyofanyika.",
            "Ntibishobotse kohereza 1500 RWF kuri Aline. Ongera ugerageze nyuma.",
+           // an approval waited for, an attempt by another that failed, an advance's fee
+           "Dial *165# and select My Approvals to allow payment of UGX 2,500 to KIKUUBO STORES.",
+           "SARAH NANTEZA failed to send 6000000 UGX from your account (FRI:1/MM). Maximum amount "
+           "to send per transaction is 5000000 UGX.",
+           "You have used UGX 2000 with access fee UGX 56 on 2026-01-02 14:37:15 from MOMOADVANCE. "
+           "Your available MOMOADVANCE balance is UGX 8000. Transaction Id: 41920000222.",
            // a debt overdue or owed
            "Your loan of UGX 80,000 is overdue. Pay now to avoid penalties.",
            "Mkopo wako wa Tsh 15,000 unadaiwa tarehe 20/01/2026. Tafadhali lipa kwa wakati.",
@@ -470,6 +525,21 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Cash-In of TSh 5,000 from Agent - ANNA M is successful. TxnId: 13400000001.",
        "13400000001"},
       {"Umetuma Tsh 5,000 kwa ASHA 0754000000. Kumbukumbu: 7700000001", "7700000001"},
+      // A message's own code before a full stop outranks another service's id after it.
+      {"Q3R58M2KDTF. Ksh 120 paid to DUKA LA JOY 1 account 482000 on 2/1/26 19:15. Fee Ksh 0. "
+       "Bal:Ksh 109.0. MPESA ID:UIBS7PK3WB",
+       "Q3R58M2KDTF"},
+      {"58204173691 Successful. Airtime top up for line 735000111 of Ksh 50 is successful. Bal: "
+       "Ksh 140.0.",
+       "58204173691"},
+      // Labels in Kinyarwanda ("Igikorwa", the transaction) and English ("Event #"), and an id
+      // in brackets.
+      {"TRANSFER - MTN mobile money  Konti ihabwa amafr: 250784000111  Konti ivaho amafr: "
+       "100172000111  Umubare:RWF 60000.0  Igikorwa #: FTCM24124KQ3ZNBB  Status: COMPLETED",
+       "FTCM24124KQ3ZNBB"},
+      {"*164*TXN ID (MP260102.1234.Q52818)*S*Kwishyura RWF5000 kuri E Kash App Kode 240518 "
+       "byagenze neza.Ubu mufite RWF100. *KR#",
+       "MP260102.1234.Q52818"},
       // An ID holds a digit: "Muamala umekamilika" (transaction completed) is a sentence.
       {"Muamala umekamilika. Tsh 9,000 imetumwa kwa ZAWADI SHOP 6100222. TID: "
        "PP260102.1100.A22222. Salio jipya Tsh 1,000.",
@@ -529,6 +599,11 @@ TEST(SmsClasses, SlotsThatNameNoOtherSide) {
            // the owner, greeted, as the holder of the account credited
            "Dear PETER OTIENO, Your transaction of KES. 5,000.00 has successfully been deposited "
            "to Equity Account in favor of PETER OTIENO Ref. Number TKD1E2F3G4.",
+           // a help note after "For", and the wallet's own name in its own message
+           "TRANSFER - I&M BANK Amount: RWF 75,000 Event #: FTCM26156QW8KDLRU Status: "
+           "COMPLETED Available Balance: RWF 287,294 For enquiry call BK",
+           "TJT4R6M1PD Confirmed. Loan of Ksh 500.00 repaid from M-PESA on 2/1/26 at 9:41 AM. "
+           "Loan balance is Ksh 575.00.",
            // a bank's deposit from the owner's own wallet, named alone
            "NMB: Deposit TZS 200,000.00 from MPESA. Available: TZS 450,000.00. Ref: NMB77120",
        }) {
@@ -691,6 +766,31 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Malipo yamefanikiwa. Namba ya kudhibiti 991100220033. Kiasi TZS 30,000. Taasisi: "
        "DODOMA CITY COUNCIL. Muamala BK11223344.",
        "Dodoma City Council"},
+      // A comma between two parts of a name joins them; a name said twice is said once; a
+      // product code after a merchant's name, "account" and its number, the receiver's network
+      // and Kinyarwanda "Kode" (code) end a name.
+      {"Y'ello. You have sent UGX 2,000 to 256752000111, RONALD,KATUSIIME. Fee:UGX 100.00. "
+       "Transaction ID:40150000111.",
+       "Ronald Katusiime"},
+      {"CASH DEPOSIT of UGX 8,000 from  STANBIC BANK U LTD STANBIC BANK U LTD. Bal UGX 9,215. "
+       "TID 138600000111.",
+       "Stanbic Bank U Ltd"},
+      {"Y'ello. MTN UGANDA LIMITED PAKABUN51 has deducted UGX 5,000 at a fee of UGX 0 Transaction "
+       "ID: 41920000111 from your mobile money account.",
+       "Mtn Uganda Limited"},
+      {"Q3R58M2KDTG. Ksh 120 paid to DUKA LA JOY 1 account 482000 on 2/1/26 19:15. Fee Ksh 0. "
+       "Bal:Ksh 109.0.",
+       "Duka La Joy 1"},
+      {"*164*TXN ID (MP260102.1234.Q52819)*S*Kwishyura RWF5000 kuri E Kash App Kode 240518 "
+       "byagenze neza.Ubu mufite RWF100. *KR#",
+       "E Kash App"},
+      // A card's merchant after "Details:"; a shop that deposited to the owner.
+      {"Dear PATRICK, Auth for card 5198..4417 Date:2026-01-02 18:02:04 Amt: RWF 6 500.00 "
+       "Details:NAKUMATT REMERA . Customer Care: +250788000111",
+       "Nakumatt Remera"},
+      {"Mwangaza  General Shop has deposited Ksh 200 to your account on 2/1/26 07:11 PM.Bal: Ksh "
+       "260.0. TID F3RBZ5138KR.",
+       "Mwangaza General Shop"},
       // A till or phone number after the name is no part of it; nor is Kiswahili "kwa Wakala"
       // (at the agent) after it.
       {"AB12XY34ZQ Confirmed. Tsh8,000.00 sent to TUMAINI TRADERS 6620341 on 2/1/26 at 9:00 AM. "
