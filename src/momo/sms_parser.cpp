@@ -357,18 +357,18 @@ struct Patterns {
   // "gharama ya muamala ni".
   Pattern fee_amount{
       NumberLast{
-          R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada|makato)\b(?:\s+ya\s+\w+)?)[^0-9]{0,14}?)",
+          R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada|makato)\b(?:\s+ya\s+\w+)?|igiciro\s+cya\s+serivisi)[^0-9]{0,14}?)",
           kCurrencyAmount},
-      {"fee", "charge", "commission", "transaction", "gharama", "ada", "makato"}};
+      {"fee", "charge", "commission", "transaction", "gharama", "ada", "makato", "igiciro"}};
   Pattern fee_number{
       NumberLast{
           R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"fee", "charge"}};
   Pattern balance_amount{
       NumberLast{
-          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\bavail(?:able)?\s*:\s*|\bbal(?:ance)?|\b(?:salio|baki)\b[^0-9]{0,40}?))",
+          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\bavail(?:able)?\s*:\s*|\bbal(?:ance)?|\b(?:salio|baki)\b[^0-9]{0,40}?|\bmufite\s+))",
           kCurrencyAmount},
-      {"new", "avail", "bal", "salio", "baki"}};
+      {"new", "avail", "bal", "salio", "baki", "mufite"}};
   Pattern balance_number{
       NumberLast{
           R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni|jipya|mpya))*\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
@@ -535,7 +535,7 @@ bool after_savings_word(std::string_view lower, size_t pos) {
   }
   const std::string_view before = lower.substr(start, pos - start);
   return contains_any(before, {"shwari", "fuliza", "loan", "savings", "lock", "kcb", "mokash",
-                               "overdraft", "okoa", "outstanding"});
+                               "overdraft", "okoa", "outstanding", "pochi"});
 }
 
 // The wallet's balance: the first balance not of a savings or loan account. Every balance
@@ -635,7 +635,8 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   const Patterns& p = patterns();
   Amounts out;
   // Each pattern runs only where its label words stand in the text.
-  if (contains_any(lower, {"fee", "charge", "commission", "cost", "gharama", "ada", "makato"})) {
+  if (contains_any(
+          lower, {"fee", "charge", "commission", "cost", "gharama", "ada", "makato", "igiciro"})) {
     out.fee = find_labelled(norm, p.fee_amount, p.fee_number);
   }
   if (out.fee.value && out.fee.span && contains_any(lower, {"tax", "levy", "excise"}) &&
@@ -651,7 +652,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     out.taxes = std::move(taxes);
   }
   std::vector<Span> reserved;
-  if (contains_any(lower, {"bal", "salio", "baki", "avail"})) {
+  if (contains_any(lower, {"bal", "salio", "baki", "avail", "mufite"})) {
     out.balance = find_balance(norm, lower, reserved);
   }
   if (out.fee.span) {
@@ -1276,7 +1277,9 @@ bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const 
 // never does.
 bool reports_new_balance(const KeywordText& lower) {
   return contains_any(lower, {"new balance", "new bal", "new m-pesa balance", "balance after",
-                              "bal after", "updated balance", "salio jipya", "salio jpya"});
+                              "bal after", "updated balance", "salio jipya", "salio jpya",
+                              // Kinyarwanda "now you have"
+                              "ubu mufite", "ubu kuri konti mufite"});
 }
 
 // A balance answer: no movement word, and neither a transaction code nor a new balance.
@@ -2052,6 +2055,13 @@ std::optional<Date> day_month_date(const SearchText& text, const re2::StringPiec
 
 // Only the first match of each form is tried; a form whose first match is no real date
 // hands over to the next form.
+// Whether the date at `at` is a sum's due date ("outstanding … due on 03/05/24"), not the day
+// of the message.
+bool due_date_at(std::string_view text, size_t at) {
+  const std::string before = ascii_lower(text.substr(at > 8 ? at - 8 : 0, at > 8 ? 8 : at));
+  return before.ends_with("due on ") || before.ends_with("due ");
+}
+
 std::optional<Date> find_date(const SearchText& text, const Date& today, bool kenyan_bank) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
@@ -2066,7 +2076,8 @@ std::optional<Date> find_date(const SearchText& text, const Date& today, bool ke
       }
     }
   }
-  if ((dashes || contains_any(text, {"/", "."})) && find_date_form(p.date_dmy, dmy_form, text, g)) {
+  if ((dashes || contains_any(text, {"/", "."})) && find_date_form(p.date_dmy, dmy_form, text, g) &&
+      !due_date_at(text, static_cast<size_t>(g[1].data() - text.data()))) {
     // A sender that writes the month first ("2-28-2026") is seen where the day comes second.
     if (auto d = day_month_date(text, g, today, kenyan_bank)) return d;
   }

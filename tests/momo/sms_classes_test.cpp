@@ -858,6 +858,18 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
        "Total fee Tsh1,000.00 (M-Pesa fee Tsh800.00 + Government levy Tsh200.00). Balance is "
        "Tsh9.00.",
        1000, 9, "2026-02-01"},
+      // Kinyarwanda's fee ("IGICIRO cya serivisi") and balance ("Ubu mufite", now you have); a
+      // pocket's balance named before the wallet's; a sum's due date is not the message's.
+      {"*165* TID MP260102.1432.D58217*S* Kohereza Rwf 9,000 kuri Aline 0786000111 muri MTN "
+       "Byakunze. IGICIRO cya serivisi Rwf 20. Ubu mufite Rwf 1,500. *KR#",
+       20, 1500, "2026-12-13"},
+      {"TB2CD3EF4G Confirmed, Ksh 800.00 has been moved from your Pochi account to your M-PESA "
+       "account on 2/1/26 at 9:00 AM. New Pochi balance is Ksh 100.00. New M-PESA balance is Ksh "
+       "900.00. Transaction cost, Ksh 5.00.",
+       5, 900, "2026-01-02"},
+      {"SD39KWR4TC Confirmed. Ksh 300.00 from your M-PESA has been used to partially pay your "
+       "Fuliza M-PESA. Outstanding Fuliza M-PESA is Ksh 100.00 due on 03/05/24.",
+       0, std::nullopt, "2026-12-13"},
       // The balance after its number; a debt's balance is not the wallet's.
       {"Umepokea 5,000 TZS kutoka HUSNA OMARY (0622000111). Salio jipya: 9,000.00 TZS", 0, 9000,
        "2026-12-13"},
