@@ -24,8 +24,9 @@ namespace tindo {
 namespace {
 
 // The number after a currency word.
+// Thousands may be split by blanks ("RWF 6 500.00"), three digits to a group.
 constexpr char kCurrencyAmount[] =
-    R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|USD|Shs|UGS|Sh)\s?\.?\s*-?([0-9][0-9,]*(?:\.[0-9]{1,2})?))";
+    R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|USD|Shs|UGS|Sh)\s?\.?\s*-?([0-9]{1,3}(?: [0-9]{3})+(?:\.[0-9]{1,2})?\b|[0-9][0-9,]*(?:\.[0-9]{1,2})?))";
 
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
@@ -306,7 +307,21 @@ class Pattern {
   static bool read_number_last(const re2::StringPiece& match, re2::StringPiece* groups) {
     size_t begin = match.size();
     auto in_number = [](char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; };
-    while (begin > 0 && in_number(match[begin - 1])) --begin;
+    auto digit_at = [&](size_t i) {
+      return i < match.size() && match[i] >= '0' && match[i] <= '9';
+    };
+    while (begin > 0) {
+      if (in_number(match[begin - 1])) {
+        --begin;
+        continue;
+      }
+      // A blank between a digit and a group of three digits splits thousands.
+      const bool split = match[begin - 1] == ' ' && begin >= 2 && digit_at(begin - 2) &&
+                         digit_at(begin) && digit_at(begin + 1) && digit_at(begin + 2) &&
+                         !digit_at(begin + 3);
+      if (!split) break;
+      --begin;
+    }
     if (begin < match.size() && match[begin] == '.') ++begin;
     if (begin == 0 || begin >= match.size() || match[begin] < '0' || match[begin] > '9') {
       return false;
@@ -487,6 +502,16 @@ const Patterns& patterns() {
 
 std::string_view view(const re2::StringPiece& piece) { return {piece.data(), piece.size()}; }
 
+// The number of an amount whose thousands may be split by blanks ("6 500.00").
+std::optional<int64_t> amount_number(std::string_view text) {
+  if (text.find(' ') == std::string_view::npos) return parse_sms_number(text);
+  std::string joined;
+  for (char c : text) {
+    if (c != ' ') joined += c;
+  }
+  return parse_sms_number(joined);
+}
+
 struct Span {
   size_t begin = 0;
   size_t end = 0;
@@ -508,7 +533,7 @@ LabelledNumber find_labelled(const SearchText& text, const Pattern& with_currenc
                              const Pattern& bare) {
   re2::StringPiece groups[2];
   if (!with_currency.find(text, 0, groups, 2) && !bare.find(text, 0, groups, 2)) return {};
-  return {parse_sms_number(view(groups[1])), span_of(text, groups[0])};
+  return {amount_number(view(groups[1])), span_of(text, groups[0])};
 }
 
 // Every match of a pattern, left to right, with group 1.
@@ -556,7 +581,7 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
                                                   {"deni", "mkopo", "loan", "kikundi"})) {
       return;
     }
-    found = {parse_sms_number(number), span};
+    found = {amount_number(number), span};
   };
   each_match(patterns().balance_amount, text, take);
   if (reserved.empty()) each_match(patterns().balance_number, text, take);
@@ -593,7 +618,7 @@ std::optional<MovedAmount> find_amount(const SearchText& text, const std::vector
       bool skip = p == &patterns().amount_currency_number && inside_code(text, begin);
       for (const Span& s : reserved) skip = skip || s.holds(begin);
       if (skip) continue;
-      if (auto n = parse_sms_number(view(groups[1])); n && *n > 0) {
+      if (auto n = amount_number(view(groups[1])); n && *n > 0) {
         const size_t number = static_cast<size_t>(groups[1].data() - text.data());
         return MovedAmount{*n, number > 0 && text[number - 1] == '-', number};
       }
@@ -646,7 +671,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
       if (span.begin < out.fee.span->end || inside_brackets(norm, out.fee.span->end, span.begin)) {
         return;
       }
-      if (auto n = parse_sms_number(number)) *out.fee.value += *n;
+      if (auto n = amount_number(number)) *out.fee.value += *n;
       taxes.push_back(span);
     });
     out.taxes = std::move(taxes);
@@ -678,7 +703,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     re2::StringPiece groups[2];
     if (p.amount_bare_labelled.find(norm, 0, groups, 2)) {
       const size_t number = static_cast<size_t>(groups[1].data() - norm.data());
-      if (auto n = parse_sms_number(view(groups[1])); n && *n > 0) {
+      if (auto n = amount_number(view(groups[1])); n && *n > 0) {
         out.amount = MovedAmount{*n, number > 0 && norm[number - 1] == '-', number};
       }
     }
@@ -1358,14 +1383,14 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
 bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
                           bool evidenced) {
   if (evidenced) return false;
-  const bool offer_marks =
-      contains_any(lower, {"get up to", "up to ksh",       "up to tsh",        "up to ugx",
-                           "up to rwf", "up to kes",       "you qualify",      "you are eligible",
-                           "mpaka tsh", "hadi tsh",        "hadi ksh",         "mpaka ksh",
-                           "utatozwa",  "utapata",         "unaweza kupata",   "ushobora kubona",
-                           "uzahabwa",  "will be charged", "will be deducted", "will receive",
-                           "if you ",   "cashback",        "when you pay",     "when you send",
-                           "ukilipa",   "ukituma"});
+  const bool offer_marks = contains_any(
+      lower,
+      {"get up to",       "up to ksh",   "up to tsh",        "up to ugx",        "up to rwf",
+       "up to kes",       "you qualify", "you are eligible", "mpaka tsh",        "hadi tsh",
+       "hadi ksh",        "mpaka ksh",   "utatozwa",         "utapata",          "unaweza kupata",
+       "ushobora kubona", "uzahabwa",    "will be charged",  "will be deducted", "will receive",
+       "if you ",         "cashback",    "when you pay",     "when you send",    "ukilipa",
+       "ukituma",         "you can get", "you can borrow",   "unaweza kukopa",   "osobola"});
   if (!offer_marks) return false;
   if (!kind.from_keyword) return true;
   // A movement verb said of the past in the confirmation's words is a movement still.

@@ -457,6 +457,9 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "to send per transaction is 5000000 UGX.",
            "You have used UGX 2000 with access fee UGX 56 on 2026-01-02 14:37:15 from MOMOADVANCE. "
            "Your available MOMOADVANCE balance is UGX 8000. Transaction Id: 41920000222.",
+           // what the owner can get or borrow (English, Luganda)
+           "You can borrow up to UGX 200,000 from MoKash today. Dial *165*5#.",
+           "Osobola okwewola UGX 100,000 ku MoKash. Kuba *165*5#.",
            // a debt overdue or owed
            "Your loan of UGX 80,000 is overdue. Pay now to avoid penalties.",
            "Mkopo wako wa Tsh 15,000 unadaiwa tarehe 20/01/2026. Tafadhali lipa kwa wakati.",
@@ -924,6 +927,13 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
     int64_t fee;
   };
   const Case cases[] = {
+      // Thousands split by blanks; a number after the amount is no part of it.
+      {"Dear ALICE, Auth for card 5198..4417 Date:2026-01-02 18:02:04 Amt: RWF 12 500.00 "
+       "Details:SIMBA SUPERMARKET . Customer Care: +250788000111",
+       12500, 0},
+      {"You have received RWF 1 250 000 from PAUL KAGAME LTD. Charges RWF 0. Ref 884411.", 1250000,
+       0},
+      {"Kwishyura RWF 5000 2026-01-02 kuri SHOP Kode 2405. Ref MP260102.1234.Q50000", 5000, 0},
       {"UJ5N18VSH9 confirmed.You bought Ksh10.00 of airtime on 5/10/26 at 12:39 PM.New M-PESA "
        "balance is Ksh145.00.",
        10, 0},
