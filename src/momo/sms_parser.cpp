@@ -1044,7 +1044,9 @@ bool repays_loan(const KeywordText& lower) {
 // Cash taken out: at an agent, an ATM, or sent to an agent.
 bool says_withdrawal(const KeywordText& lower) {
   return contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa ",
-                              "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm"}) ||
+                              "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm",
+                              // Kinyarwanda "you withdrew"
+                              "wabikuje"}) ||
          takes_cash_at_agent(lower);
 }
 
@@ -1083,13 +1085,19 @@ std::optional<KindGuess> deposited_to_own(const KeywordText& lower_text) {
   if (!own) return std::nullopt;
   // With no sender named in its sentence, a later sentence may name one ("… deposited to your
   // account. Received from JOHN"): the whole message then decides.
-  const bool from = contains(rest.substr(0, 60), " from ");
+  const bool from = contains_any(rest.substr(0, 60), {" from ", " by "});
   return KindGuess{from ? ImportKind::Income : ImportKind::TransferIn, from};
 }
 
 // A bank's money sent to the owner's own wallet ("has sent Ksh8,000.00 to your MPESA"), or
 // between two of the owner's masked accounts ("sent from 1****5531 to 7****2209").
 bool sent_to_own(const KeywordText& lower_text) {
+  // "Transferred … to your mobile money": a send, not money added to it ("has been added to
+  // your mobile money account").
+  if (contains_any(lower_text, {"to your mobile money", "to your airtel money", "to your momo"}) &&
+      contains_any(lower_text, {"transferred", "sent "})) {
+    return !lower_text.has("sent you");
+  }
   if (contains_any(lower_text, {"to your mpesa", "to your m-pesa", "to your wallet"})) {
     return !lower_text.has("sent you");
   }
@@ -1205,7 +1213,10 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                    {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
                     "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
                     // Kinyarwanda "you received"
-                    "wakiriye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa"}) ||
+                    "wakiriye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
+                    // Kiswahili "has been put in", "(we, he) sent you"
+                    "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia",
+                    "amekutumia"}) ||
       (contains(lower, "poke") && says_received(lower.text()))) {
     return {ImportKind::Income, true};
   }
@@ -1606,6 +1617,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
   const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
+  // The depositor after "by": "deposited to your account 0123****89 by NAME on …".
+  if (!name && contains(lower, "deposited") && contains(lower, " by ")) {
+    name = name_of(p.payee_payer, norm, 1, true);
+  }
   if (!name && contains(lower, "via agent:")) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
     if (auto agent = name_of(p.payee_agent, norm)) return clean_payee_name(*agent);

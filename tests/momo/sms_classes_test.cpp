@@ -135,6 +135,13 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Confirmed. Payment of KES. 640.00 to MAMA OTIENO KIOSK Till No. 7711223 has been "
        "received.",
        "expense"},
+      // Kiswahili "has been put in" and "we sent you" are money in.
+      {"Mshahara wako wa Tsh 700,000 umeingizwa kwenye akaunti yako 0150****. Salio Tsh "
+       "800,000.",
+       "income"},
+      {"Tumekutumia Tsh 10,000 kwenye akaunti yako ya M-Pesa kutoka CRDB. Salio jipya Tsh "
+       "12,000.",
+       "income"},
       // A reversal of money received takes it away; "Reversal of" money sent gives it back.
       {"The transaction from ALICE NAMUTEBI (256772000333) with 40000 UGX has been reversed at "
        "2026-01-02 10:00:00. Your new balance is 5000 UGX. Financial Transaction Id: 1234567.",
@@ -184,6 +191,12 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"TA1BC2DE3J Confirmed. Ksh1,000.00 sent to WALIMU SACCO for account 9911-DEP on 2/1/26 at "
        "9:00 AM New M-PESA balance is Ksh500.00.",
        "transfer_out", "Walimu Sacco"},
+      {"You have transferred UGX 90,000 from your account to your mobile money 256772000111. Ref "
+       "5566778800.",
+       "transfer_out", ""},
+      // Kinyarwanda "you withdrew".
+      {"Wabikuje 10,000 RWF kwa agent Eric. Asigaye 500 RWF. Ref 30011122257", "transfer_out",
+       "Cash withdrawal"},
       {"You have sent Amount: UGX 7,000 to Bank Account: 1047000111222. Txn ID: 142000000111. "
        "Bal UGX 3,000",
        "transfer_out", ""},
@@ -787,7 +800,11 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"*164*TXN ID (MP260102.1234.Q52819)*S*Kwishyura RWF5000 kuri E Kash App Kode 240518 "
        "byagenze neza.Ubu mufite RWF100. *KR#",
        "E Kash App"},
-      // A card's merchant after "Details:"; a shop that deposited to the owner.
+      // A card's merchant after "Details:"; a shop that deposited to the owner; the depositor
+      // after "by".
+      {"Ksh 3,000.00 deposited to your account 0123****89 by MARY AKINYI on 02/01/2026. Ref "
+       "DP99887766.",
+       "Mary Akinyi"},
       {"Dear PATRICK, Auth for card 5198..4417 Date:2026-01-02 18:02:04 Amt: RWF 6 500.00 "
        "Details:NAKUMATT REMERA . Customer Care: +250788000111",
        "Nakumatt Remera"},
