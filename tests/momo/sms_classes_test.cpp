@@ -800,6 +800,12 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"*164*TXN ID (MP260102.1234.Q52819)*S*Kwishyura RWF5000 kuri E Kash App Kode 240518 "
        "byagenze neza.Ubu mufite RWF100. *KR#",
        "E Kash App"},
+      // A status word after the name ends it; a "+" may stand in a name.
+      {"Payment of TZS 20,000 to DSTV TANZANIA successful. Ref 998877665544. Balance TZS 5,000.",
+       "Dstv Tanzania"},
+      {"Y'ello. You have paid 3,000 RWF to CANAL+ RWANDA with token 1234-5678. Your new balance: "
+       "2,000 RWF.",
+       "Canal+ Rwanda"},
       // A card's merchant after "Details:"; a shop that deposited to the owner; the depositor
       // after "by".
       {"Ksh 3,000.00 deposited to your account 0123****89 by MARY AKINYI on 02/01/2026. Ref "
