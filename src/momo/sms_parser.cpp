@@ -1256,7 +1256,8 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "is less than the minimum", "less than the", "hakuna pesa za kutosha", "haitoshi",
               "halitoshi", "hazitoshi", "imeshindikana", "haikufanikiwa", "haukufanikiwa",
               "imeshindwa", "haijakamilika", "imesitishwa", "umesitishwa", "umeshindwa",
-              "not completed", "because it failed", "failed to ",
+              "not completed", "because it failed", "failed to ", "umebatilishwa", "imebatilishwa",
+              "umeghairiwa", "imeghairiwa", "haukukamilika", "haikukamilika", "haipatikani",
               // Kinyarwanda: not possible,
               // did not work, not enough
               "ntibishobotse", "ntibyakunze", "ntabwo ahagije"}) ||
@@ -1301,6 +1302,8 @@ bool has_pending_mark(const KeywordText& text) {
                              "will be processed",
                              "thibitisha malipo",
                              "my approvals",
+                             "for processing",
+                             "will be available",
                              "to allow payment"});
 }
 

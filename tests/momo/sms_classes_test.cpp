@@ -470,6 +470,11 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "to send per transaction is 5000000 UGX.",
            "You have used UGX 2000 with access fee UGX 56 on 2026-01-02 14:37:15 from MOMOADVANCE. "
            "Your available MOMOADVANCE balance is UGX 8000. Transaction Id: 41920000222.",
+           // cancelled or not completed, in Kiswahili; a cheque still being processed
+           "Muamala wako wa Ksh 1,000.00 kwa JOHN KAMAU umebatilishwa. Pesa zako zimerudishwa.",
+           "Samahani, huduma haipatikani kwa sasa. Muamala wa Tsh 5,000 haukukamilika.",
+           "Dear Customer, your cheque of KES 50,000.00 has been received for processing. Funds "
+           "will be available in 3 days.",
            // what the owner can get or borrow (English, Luganda)
            "You can borrow up to UGX 200,000 from MoKash today. Dial *165*5#.",
            "Osobola okwewola UGX 100,000 ku MoKash. Kuba *165*5#.",
