@@ -1346,13 +1346,19 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
 }
 
 // A reminder of a sum due, in English or Kiswahili, that moves nothing of its own.
-bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess&, bool evidenced) {
-  return !evidenced &&
-         contains_any(lower,
-                      {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
-                       "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
-                       "due date", "if you have already paid", "overdue", "unadaiwa",
-                       "lipa kwa wakati", "avoid penalties", "to avoid penalty"});
+bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
+                 bool evidenced) {
+  if (evidenced) return false;
+  if (contains_any(lower,
+                   {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
+                    "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
+                    "due date", "if you have already paid"})) {
+    return true;
+  }
+  // A debt said overdue or owed, with no movement word of its own: a repayment may warn of
+  // penalties too.
+  return !kind.from_keyword && contains_any(lower, {"overdue", "unadaiwa", "lipa kwa wakati",
+                                                    "avoid penalties", "to avoid penalty"});
 }
 
 // A PIN or security warning.
@@ -1408,9 +1414,11 @@ bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const Ki
   if (!offer_marks) return false;
   if (!kind.from_keyword) return true;
   // A movement verb said of the past in the confirmation's words is a movement still.
-  return !contains_any(lower, {"you have", "umetuma", "umepokea", "umelipa", "umenunua",
-                               "imethibitishwa", "confirmed", "received", "sent to", "paid to",
-                               "successful", "wakiriye", "mwohereje"});
+  return !contains_any(
+      lower, {"you have",  "umetuma",  "umepokea", "umelipa",   "umenunua",   "imethibitishwa",
+              "confirmed", "received", "sent to",  "paid to",   "successful", "wakiriye",
+              "mwohereje", "debited",  "credited", "deposited", "withdrawn",  "transferred",
+              "you paid",  "you sent", "umetoa",   "umeweka",   "imetumwa",   "imelipwa"});
 }
 
 const NoticeClass kNoticeClasses[] = {
@@ -1450,12 +1458,23 @@ bool is_own_account(std::string_view name) {
   // A slot's next word that is no name ("from 3652 at 2024-…", "to partially pay", "for
   // account 0705…"): the slot holds no counterparty.
   const std::string_view first = std::string_view(lower).substr(0, lower.find(' '));
+  // A verb in the message's own small letters after "to" ("to avoid penalties", "to get 1GB"):
+  // a name is written with a capital.
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
+    for (std::string_view verb : {"avoid"sv, "get"sv, "check"sv, "buy"sv, "send"sv, "dial"sv,
+                                  "enjoy"sv, "continue"sv, "confirm"sv, "view"sv, "receive"sv,
+                                  "withdraw"sv, "opt"sv, "learn"sv, "save"sv, "win"sv}) {
+      if (first == verb) return true;
+    }
+  }
   for (std::string_view w :
        {"at"sv, "on"sv, "in"sv, "by"sv, "for"sv, "with"sv, "via"sv, "the"sv, "a"sv, "an"sv, "is"sv,
         "was"sv, "account"sv, "akaunti"sv, "kwenye"sv, "partially"sv, "fully"sv, "pay"sv, "sasa"sv,
         "kiasi"sv, "and"sv, "of"sv, "kwa"sv, "acc"sv, "acc."sv, "acct"sv, "a/c"sv, "konti"sv,
         // a help note after "for": "For enquiry call BK"
-        "enquiry"sv, "enquiries"sv, "inquiries"sv, "queries"sv, "help"sv, "assistance"sv}) {
+        "enquiry"sv, "enquiries"sv, "inquiries"sv, "queries"sv, "help"sv, "assistance"sv,
+        // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
+        "ksh"sv, "kes"sv, "tsh"sv, "tzs"sv, "ugx"sv, "rwf"sv, "usd"sv, "wakati"sv, "muda"sv}) {
     if (first == w) return true;
   }
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long

@@ -36,6 +36,12 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
       {"Umetuma Tsh 20,000 kwa JOHN PAUL. Ada Tsh 300. Salio jipya Tsh 5,000. Jaribu huduma "
        "mpya ya Lipa Namba.",
        "expense", "John Paul"},
+      // A done debit or repayment with a condition or a warning after it, and no code.
+      {"Your account 0012***441 has been debited with KES 4,000.00. If you did not authorise "
+       "this call 0711000000.",
+       "expense", ""},
+      {"Your loan repayment of Ksh 500 has been received. Pay on time to avoid penalties.",
+       "transfer_out", ""},
       // A closing sentence with another verb and no advert's mark: the confirmation's own
       // sentence decides.
       {"QR56ST78UV Confirmed. Ksh500.00 sent to PAUL OTIENO 0711000111 on 1/2/26 at 9:00 AM. "
