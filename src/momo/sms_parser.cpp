@@ -490,7 +490,7 @@ struct Patterns {
   // A date and time may be joined by "T" ("2026-09-04T08:45:12").
   Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})(?:\b|T\d))"};
   Pattern date_day_month_name{
-      R"((?i)\b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
+      R"((?i)\b(\d{1,2})(?:st|nd|rd|th)?[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
   Pattern date_dmy{R"(\b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})\b)"};
 };
 
@@ -2022,6 +2022,12 @@ class DateCursor {
     }
     return true;
   }
+  // An ordinal's ending after a day ("2nd", "31st"), when there is one.
+  void ordinal() {
+    if (pos_ + 1 >= text_.size()) return;
+    const std::string two = ascii_lower(text_.substr(pos_, 2));
+    if (two == "st" || two == "nd" || two == "rd" || two == "th") pos_ += 2;
+  }
   // "\b" after the digits just read: no letter, digit or "_" follows.
   bool word_ends() const { return pos_ == text_.size() || !ascii_word_byte(text_[pos_]); }
   // "T" and a digit here: an ISO date's time joined to it.
@@ -2048,10 +2054,12 @@ bool iso_form(DateCursor& c, re2::StringPiece* g) {
          c.digits(1, 2, &g[2]) && c.one_of("-/") && c.digits(1, 2, &g[3]) &&
          (c.word_ends() || c.time_joined());
 }
-// \b(\d{1,2})[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b
+// \b(\d{1,2})(?:st|nd|rd|th)?[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b
 bool day_month_name_form(DateCursor& c, re2::StringPiece* g) {
-  return c.digits(1, 2, &g[1]) && c.one_of(kSpaceOrDash) && c.month_letters(&g[2]) &&
-         c.run_of(kSpaceDashOrComma) && c.year(&g[3]) && c.word_ends();
+  if (!c.digits(1, 2, &g[1])) return false;
+  c.ordinal();
+  return c.one_of(kSpaceOrDash) && c.month_letters(&g[2]) && c.run_of(kSpaceDashOrComma) &&
+         c.year(&g[3]) && c.word_ends();
 }
 // \b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})\b
 // Also a two-digit year glued to the time that follows it ("19.01.2511:53").
@@ -2124,6 +2132,39 @@ bool due_date_at(std::string_view text, size_t at) {
   return before.ends_with("due on ") || before.ends_with("due ");
 }
 
+// The month named first ("Jan 2, 2026", "January 2nd 2026"): its short form of three letters or
+// its whole English name, then the day and a four-digit year.
+std::optional<Date> month_first_date(std::string_view text) {
+  static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
+                                                "may",       "june",     "july",     "august",
+                                                "september", "october",  "november", "december"};
+  for (size_t at = 0; at + 3 < text.size(); ++at) {
+    if (!ascii_letter(text[at]) || (at > 0 && ascii_word_byte(text[at - 1]))) continue;
+    size_t end = at;
+    while (end < text.size() && ascii_letter(text[end])) ++end;
+    const int month = month_of_abbreviation(text.substr(at, 3));
+    const std::string word = ascii_lower(text.substr(at, end - at));
+    if (month == 0 || (word.size() != 3 && word != kNames[month - 1])) {
+      at = end;
+      continue;
+    }
+    DateCursor c(text, end + (end < text.size() && text[end] == '.' ? 1 : 0));
+    re2::StringPiece day;
+    re2::StringPiece year;
+    if (!c.run_of(" ") || !c.digits(1, 2, &day)) continue;
+    c.ordinal();
+    c.one_of(",");
+    if (!c.run_of(" ") || !c.digits(4, 4, &year) || year[0] != '2' || year[1] != '0' ||
+        !c.word_ends()) {
+      continue;
+    }
+    if (auto d = valid_date(parse_sms_year(view(year)), std::to_string(month), view(day))) {
+      return d;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Date> find_date(const SearchText& text, const Date& today, bool kenyan_bank) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
@@ -2143,6 +2184,7 @@ std::optional<Date> find_date(const SearchText& text, const Date& today, bool ke
     // A sender that writes the month first ("2-28-2026") is seen where the day comes second.
     if (auto d = day_month_date(text, g, today, kenyan_bank)) return d;
   }
+  if (text.ascii) return month_first_date(text);
   return std::nullopt;
 }
 

@@ -895,6 +895,14 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
        "Total fee Tsh1,000.00 (M-Pesa fee Tsh800.00 + Government levy Tsh200.00). Balance is "
        "Tsh9.00.",
        1000, 9, "2026-02-01"},
+      // The month named first, and a day written as an ordinal.
+      {"You have received UGX 5,000 from JOHN on Jan 2, 2026 10:00. Fee UGX 0. TID 111222333448", 0,
+       std::nullopt, "2026-01-02"},
+      {"Dear Customer, KES 700.00 has been credited to your account on 3rd March 2026. Available "
+       "balance KES 900.00.",
+       0, 900, "2026-03-03"},
+      {"Payment of KES 1,000 received on February 14th, 2026. Bal KES 3,000. Ref QW12ER34TY", 0,
+       3000, "2026-02-14"},
       // Kinyarwanda's fee ("IGICIRO cya serivisi") and balance ("Ubu mufite", now you have); a
       // pocket's balance named before the wallet's; a sum's due date is not the message's.
       {"*165* TID MP260102.1432.D58217*S* Kohereza Rwf 9,000 kuri Aline 0786000111 muri MTN "
