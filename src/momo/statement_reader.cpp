@@ -64,8 +64,8 @@ using Role = std::optional<int64_t> Mapping::*;
 
 // Tanzanian and Kenyan exports in Kiswahili: "Tarehe" (date), "Maelezo" (details), "Kiasi"
 // (amount), "Ada" or "Makato" (fee), "Kumbukumbu" or "Namba ya Muamala" (reference), "Aina ya
-// Muamala" (type); "Salio" (balance) has no role. Whole words only: "ada" stands inside
-// English words.
+// Muamala" (type), "Imewekwa" or "Mapato" (paid in), "Imetolewa" or "Matumizi" (paid out);
+// "Salio" (balance) has no role. Whole words only: "ada" stands inside English words.
 Role role_of_kiswahili_header(std::string_view h) {
   using M = Mapping;
   for (std::string_view word : split_at_white_space(h)) {
@@ -73,6 +73,10 @@ Role role_of_kiswahili_header(std::string_view h) {
     if (is_any(word, {"ada", "makato", "gharama"})) return &M::fee;
     if (is_any(word, {"tarehe"})) return &M::date;
     if (is_any(word, {"kumbukumbu"}) || h == "namba ya muamala") return &M::reference;
+    if (is_any(word, {"imewekwa", "imeingia", "iliyoingia", "zilizoingia", "mapato"}))
+      return &M::money_in;
+    if (is_any(word, {"imetolewa", "imetoka", "iliyotoka", "zilizotoka", "matumizi"}))
+      return &M::money_out;
     if (is_any(word, {"aina"})) return &M::direction;
     if (is_any(word, {"kiasi"})) return &M::amount;
     if (is_any(word, {"maelezo"})) return &M::details;
@@ -148,11 +152,15 @@ int direction_sign(std::string_view d) {
   if (d.empty()) return 0;
   // A wallet's transaction types say it too: "Send Money", "Buy Goods", "Airtime Purchase",
   // "Receive Money" ("Pay Bill" does not: it is money in to the business paid).
+  // In Kiswahili: "Kutuma" (send), "Kutoa" (withdraw), "Kununua" (buy) against "Kupokea"
+  // (receive), "Umetumiwa" (you were sent), "Kuweka" (deposit).
+  const bool kiswahili_in = contains_any(d, {"pokea", "pokel", "tumiwa", "weka", "ingia"});
   if (contains_any(d, {"dr", "debit", "out", "sent", "send", "withdraw", "payment", "paid", "buy",
-                       "purchase"}) &&
-      !contains(d, "receive")) {
+                       "purchase", "tuma", "toa", "nunua"}) &&
+      !contains(d, "receive") && !kiswahili_in) {
     return -1;
   }
+  if (kiswahili_in) return 1;
   for (std::string_view word : words_of(d)) {
     for (std::string_view start : {"cr", "credit", "in", "receiv", "deposit"}) {
       if (word.starts_with(start)) return 1;
@@ -200,20 +208,23 @@ bool has_word(std::string_view lower, std::initializer_list<std::string_view> wo
 bool names_own_account(const KeywordText& lower) {
   // M-Shwari (or Mshwari), Fuliza, an overdraft or overdraw, KCB M-PESA, Lock Savings, Mshiko
   // Fasta, Bustisha, Ziidi, MoKash, Songesha, M-Pawa, Timiza, Wewole, Nivushe.
-  return contains_any(
-      lower, {"shwari", "fuliza", "overdr", "od loan", "kcb m-pesa", "lock savings", "mshiko",
-              "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza", "wewole", "nivushe"});
+  // A bank's transfer between the owner's accounts says so: "own account", "own a/c".
+  return contains_any(lower, {"shwari", "fuliza", "overdr", "od loan", "kcb m-pesa", "lock savings",
+                              "mshiko", "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza",
+                              "wewole", "nivushe", "own account", "own a/c", "own acc"});
 }
 
 // Cash the owner took out at an agent or a cash machine.
 bool takes_cash_out(const KeywordText& lower) {
-  return contains_any(lower, {"withdraw", "cash out", "cashout"}) ||
+  // "Kutoa pesa" or "toa pesa": taking cash out, in Kiswahili.
+  return contains_any(lower, {"withdraw", "cash out", "cashout", "toa pesa", "kutoa"}) ||
          (contains_any(lower, {"atm", "wdl"}) && has_word(lower, {"atm", "wdl"}));
 }
 
 // Cash the owner paid in at an agent or a cash machine.
 bool puts_cash_in(const KeywordText& lower) {
-  return contains_any(lower, {"cash in", "cashin"}) ||
+  // "Kuweka pesa" or "weka pesa": putting cash in, in Kiswahili.
+  return contains_any(lower, {"cash in", "cashin", "weka pesa", "kuweka"}) ||
          (contains(lower, "deposit") &&
           (contains_any(lower, {"agent", "cash"}) || has_word(lower, {"atm"})));
 }
@@ -278,7 +289,10 @@ std::optional<size_t> other_party_column(const std::vector<std::string>& headers
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string h = trim(to_lower(headers[i]));
     if (is_mapped(m, i) || contains(h, "balance")) continue;
-    if (contains_any(h, {"party", "counterpart", "beneficiary", "payee"})) return i;
+    if (contains_any(h, {"party", "counterpart", "beneficiary", "payee", "recipient", "receiver",
+                         "sender", "merchant"})) {
+      return i;
+    }
   }
   return std::nullopt;
 }
@@ -330,7 +344,20 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
 }
 
 // The statement's wording in front of the name, longest first where one begins another.
+// Kiswahili wording too: "Malipo kwa" (payment to), "Umetuma kwa" (you sent to), "Umepokea
+// kutoka kwa" (you received from), "kwa" (to) and "kutoka" (from).
 constexpr std::string_view kDetailPrefixes[] = {"customer payment to small business to",
+                                                "umepokea kutoka kwa",
+                                                "umepokea kutoka",
+                                                "kutoka kwa",
+                                                "umetuma kwa",
+                                                "imetumwa kwa",
+                                                "malipo kwa",
+                                                "malipo ya",
+                                                "umelipa kwa",
+                                                "umelipa",
+                                                "kutoka",
+                                                "kwa",
                                                 "customer transfer of funds to",
                                                 "customer transfer to",
                                                 "customer transfer from",
@@ -391,24 +418,6 @@ std::string_view without_joins(std::string_view text) {
   return text.substr(start, text.find_last_not_of(kJoins) - start + 1);
 }
 
-// Where a name stands beside a number, the name: "250788214907 Jean Bosco Niyonzima",
-// "MPESA C2B 254722618304 PETER KAMAU", "Agent Olivier 250788305126". The words after the
-// first number (up to the next) when they hold letters, else those before it; a text without
-// a number, or with no name beside it, stays whole.
-std::string_view name_beside_number(std::string_view s) {
-  const std::vector<std::string_view> words = words_of(s);
-  const auto number = std::find_if(words.begin(), words.end(), is_number_word);
-  if (number == words.end()) return s;
-  const auto next = std::find_if(number + 1, words.end(), is_number_word);
-  const size_t after_start = number->data() + number->size() - s.data();
-  const size_t after_end = next == words.end() ? s.size() : next->data() - s.data();
-  const std::string_view after = without_joins(s.substr(after_start, after_end - after_start));
-  if (has_letter(after)) return after;
-  const std::string_view before = without_joins(s.substr(0, number->data() - s.data()));
-  if (has_letter(before)) return before;
-  return s;
-}
-
 // A short word, its marks left out, lower-cased in a buffer of its own; a longer word, which
 // no word of the wording is, reads as empty.
 class ShortLower {
@@ -425,6 +434,98 @@ class ShortLower {
   char buffer_[12] = {};
   size_t size_ = 0;
 };
+
+// Whether a text is the statement's note of another id or of the time rather than a name:
+// "Sender TID", "Ref 5521", "on 12/03/2026", "at 10:42".
+bool is_note(std::string_view text) {
+  const std::vector<std::string_view> words = words_of(without_joins(text));
+  if (words.empty()) return false;
+  const ShortLower first(words[0]);
+  if (is_any(first, {"tid", "txn", "ref", "sender", "via"})) return true;
+  return words.size() > 1 && is_any(first, {"on", "at", "date", "time"}) &&
+         std::any_of(words[1].begin(), words[1].end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "US#C0051889675301#UMOJA GMBH#INV2025101195": a bank's narration of fields parted by a mark;
+// the name is the longest field without a digit. A text of no such fields stays whole. Slashes
+// part no fields: dates and "A/C" hold them too.
+std::string_view name_field(std::string_view s) {
+  for (const char mark : {'#', '|'}) {
+    if (std::count(s.begin(), s.end(), mark) < 2) continue;
+    std::string_view best;
+    for (size_t start = 0; start <= s.size();) {
+      const size_t end = std::min(s.find(mark, start), s.size());
+      const std::string_view field = without_joins(s.substr(start, end - start));
+      const bool digit =
+          std::any_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+      if (!digit && has_letter(field) && field.size() > best.size()) best = field;
+      start = end + 1;
+    }
+    if (!best.empty()) return best;
+  }
+  return s;
+}
+
+// Where a name stands beside a number, the name: "250788214907 Jean Bosco Niyonzima",
+// "MPESA C2B 254722618304 PETER KAMAU", "Agent Olivier 250788305126". The words after the
+// first number (up to the next) when they hold letters, else those before it; a text without
+// a number, or with no name beside it, stays whole.
+std::string_view name_beside_number(std::string_view s) {
+  const std::vector<std::string_view> words = words_of(s);
+  const auto number = std::find_if(words.begin(), words.end(), is_number_word);
+  if (number == words.end()) return s;
+  const auto next = std::find_if(number + 1, words.end(), is_number_word);
+  const size_t after_start = number->data() + number->size() - s.data();
+  const size_t after_end = next == words.end() ? s.size() : next->data() - s.data();
+  const std::string_view after = without_joins(s.substr(after_start, after_end - after_start));
+  if (has_letter(after) && !is_note(after)) return after;
+  const std::string_view before = without_joins(s.substr(0, number->data() - s.data()));
+  if (has_letter(before)) return before;
+  return s;
+}
+
+// The two sides a bank's transfer names, "IB FT AT XRATE 2680 FROM MSITU TO MSITU CONSULTING
+// LIMITED  Transfer t": the words between "from" and "to", and those after "to" up to a run of
+// blanks, where a padded narration's next field begins. Nothing unless both hold a letter.
+struct Sides {
+  std::string_view from;
+  std::string_view to;
+};
+
+std::optional<Sides> sides_of(std::string_view s) {
+  const std::vector<std::string_view> words = words_of(s);
+  auto word_is = [](std::string_view w, std::string_view lower) {
+    return w.size() == lower.size() && std::string_view(ShortLower(w)) == lower;
+  };
+  const auto from = std::find_if(words.begin(), words.end(),
+                                 [&](std::string_view w) { return word_is(w, "from"); });
+  if (from == words.end()) return std::nullopt;
+  const auto to =
+      std::find_if(from + 1, words.end(), [&](std::string_view w) { return word_is(w, "to"); });
+  if (to == words.end() || to == from + 1 || to + 1 == words.end()) return std::nullopt;
+  const size_t from_start = from->data() + from->size() - s.data();
+  Sides sides;
+  sides.from = without_joins(s.substr(from_start, to->data() - s.data() - from_start));
+  const std::string_view rest = s.substr((to + 1)->data() - s.data());
+  sides.to = without_joins(rest.substr(0, rest.find("  ")));
+  if (!has_letter(sides.from) || !has_letter(sides.to)) return std::nullopt;
+  return sides;
+}
+
+// Whether the two sides are one party: the words of one begin the other's ("MSITU" and
+// "MSITU CONSULTING LIMITED"), in any letter case.
+bool one_party(const Sides& sides) {
+  const std::vector<std::string_view> a = words_of(sides.from);
+  const std::vector<std::string_view> b = words_of(sides.to);
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (a[i].size() != b[i].size()) return false;
+    for (size_t j = 0; j < a[i].size(); ++j) {
+      if (ascii_lower(a[i][j]) != ascii_lower(b[i][j])) return false;
+    }
+  }
+  return n > 0;
+}
 
 // A fixed list of lower-case words that turns most other words away with one bit test: that of
 // the word's first letter and length. Every row's details ask.
@@ -509,7 +610,9 @@ std::string_view without_wording(std::string_view s) {
   if (first == 0 && last == words.size()) return s;
   if (first == last) return {};
   const size_t start = words[first].data() - s.data();
-  return s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start);
+  // The dash or stop between the wording and the name goes too: "SALARY MARCH 2026 - NAME".
+  return without_joins(
+      s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start));
 }
 
 // The name in a row's details or in a cell that names the other party: the statement's
@@ -518,7 +621,7 @@ std::string_view without_wording(std::string_view s) {
 // Only details lose the wording around the name ("ATM WDL", "Cash Out at Agent"): a party's
 // cell holds a name as the owner saved it ("Agent Olivier").
 std::string name_of(std::string_view details, bool details_wording) {
-  std::string s = trimmed(details);
+  std::string s = trimmed(name_field(details));
   for (std::string_view prefix : kDetailPrefixes) {
     const bool word_ends =
         s.size() == prefix.size() ||
@@ -555,6 +658,8 @@ std::string name_of(std::string_view details, bool details_wording) {
     s.resize(at);
     break;
   }
+  // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
+  if (is_note(s)) return {};
   const std::string_view name = name_beside_number(s);
   return first_chars(clean_payee_name(details_wording ? without_wording(name) : name),
                      kPayeeLength);
@@ -737,21 +842,23 @@ std::string row_date_text(const Date& date) {
   return text;
 }
 
-// One data row as a parsed record, and whether the row is only a charge.
+// One data row as a parsed record, and whether the row is only a charge. `signed_amounts`: the
+// amount column's own sign says which way each row went, whatever the direction column's words.
 std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& mapping,
-                                        bool& charge) {
+                                        bool signed_amounts, bool& charge) {
   const auto date = parse_date_text(cell_of(row, mapping.date));
   if (!date) return std::nullopt;
   const std::string details = trimmed(cell_of(row, mapping.details));
 
   int64_t amount = parse_amount_text(cell_of(row, mapping.amount)).value_or(0);
+  const bool sign_read = signed_amounts && amount != 0;
   if (amount == 0) {
     const int64_t in = magnitude(parse_amount_text(cell_of(row, mapping.money_in)));
     const int64_t out = magnitude(parse_amount_text(cell_of(row, mapping.money_out)));
     amount = in > 0 ? in : -out;
   }
   const std::string direction = to_lower(cell_of(row, mapping.direction));
-  amount = apply_direction(amount, direction);
+  if (!sign_read) amount = apply_direction(amount, direction);
   if (amount == 0) return std::nullopt;
 
   const std::string lower_details = to_lower(details);
@@ -793,7 +900,16 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   if (keywords.has("airtime") && contains(lower_details, "airtime")) {
     out.payee = "Airtime";
   } else if (!charge) {
-    out.payee = payee_of(details);
+    // A transfer that names both sides: the other party is the side that is not the owner's;
+    // one party on both sides is the owner moving money between its own accounts.
+    if (const auto sides = sides_of(details)) {
+      out.payee = payee_of(amount < 0 ? sides->to : sides->from);
+      if (one_party(*sides)) {
+        out.kind = amount < 0 ? ImportKind::TransferOut : ImportKind::TransferIn;
+      }
+    } else {
+      out.payee = payee_of(details);
+    }
     if (out.payee.empty() && out.kind == ImportKind::TransferOut && takes_cash_out(keywords)) {
       out.payee = "Cash withdrawal";
     }
@@ -806,7 +922,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
 
 std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const Mapping& mapping) {
   bool charge = false;
-  return parse_row(row, mapping, charge);
+  return parse_row(row, mapping, false, charge);
 }
 
 namespace {
@@ -822,23 +938,6 @@ std::vector<StatementRow> statement_rows(std::string_view text) {
   return rows;
 }
 
-// Finds the header row and gives `read` its headers ("Column 1" … when no row is one) and its
-// mapping (the owner's, else the one the headers point to); answers the first data row.
-// Throws kStatementTooLongText past kMaxStatementRows data rows.
-size_t take_layout(const std::vector<StatementRow>& rows,
-                   const std::optional<Mapping>& owner_mapping, StatementRead& read) {
-  size_t first_data = 0;
-  if (const auto header = find_header_row(rows)) {
-    read.headers = rows[*header];
-    first_data = *header + 1;
-  } else {
-    read.headers = default_column_headers(rows.front().size());
-  }
-  if (rows.size() - first_data > kMaxStatementRows) throw Error(kStatementTooLongText);
-  read.mapping = owner_mapping ? *owner_mapping : guess_statement_columns(read.headers);
-  return first_data;
-}
-
 // Whether the mapping has what every record needs: a date and an amount.
 bool reads_movements(const Mapping& m) { return m.date && (m.amount || m.money_in || m.money_out); }
 
@@ -852,12 +951,71 @@ struct SideColumns {
   // Name" beside a "From" that holds a number).
   std::optional<size_t> from_name;
   std::optional<size_t> to_name;
-  // Without a From and To pair, a column that names the other party of each row.
+  // Without a From and To pair, a column that names the other party of each row, and the
+  // owner's own name or number where it stands in most of its cells (a lone "Sender" column).
   std::optional<size_t> party;
+  std::string party_owner;
   std::vector<size_t> more_fees;
   // Whether each row went through ("Completed", "Failed", "Declined").
   std::optional<size_t> status;
+  // Whether the amount column carries a sign of its own, some rows below zero and some above:
+  // then the sign says which way a row went ("Payment" into a merchant's wallet is money in).
+  bool signed_amounts = false;
 };
+
+// Whether some amounts of the column are below zero and some above.
+bool has_signed_amounts(std::span<const StatementRow> data, const std::optional<int64_t>& column) {
+  if (!column) return false;
+  bool below = false, above = false;
+  for (const StatementRow& row : data) {
+    const int64_t amount = parse_amount_text(cell_of(row, column)).value_or(0);
+    below = below || amount < 0;
+    above = above || amount > 0;
+    if (below && above) return true;
+  }
+  return false;
+}
+
+// A transaction code: one word of letters and digits, with a digit ("TK9QW3E5RT", "13820471965").
+bool is_code(std::string_view cell) {
+  if (cell.size() < 6 || cell.size() > 40) return false;
+  bool digit = false;
+  for (const char c : cell) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_' ||
+                 c == '.' || c == '/')) {
+      return false;
+    }
+  }
+  return digit;
+}
+
+// Without a reference column, a column that its header ties to the transaction ("Transaction",
+// "Code", "Txn") and whose every cell is a code holds each row's transaction id: the M-PESA
+// app's export puts the receipt code under "Transaction". The first rows tell; most of their
+// codes differ (a charge shares its payment's), which an account's or a branch's code does not.
+std::optional<int64_t> code_column(const std::vector<std::string>& headers, const Mapping& m,
+                                   std::span<const StatementRow> data) {
+  constexpr size_t kRowsLooked = 50;
+  for (size_t i = 0; i < headers.size(); ++i) {
+    const std::string h = trim(to_lower(headers[i]));
+    if (is_mapped(m, i) || !contains_any(h, {"transaction", "trans", "txn", "code"})) continue;
+    std::vector<std::string_view> codes;
+    bool all = true;
+    for (size_t r = 0; r < data.size() && r < kRowsLooked && all; ++r) {
+      const std::string_view cell = cell_of(data[r], static_cast<int64_t>(i));
+      if (cell.empty()) continue;
+      all = is_code(cell);
+      codes.push_back(cell);
+    }
+    std::sort(codes.begin(), codes.end());
+    const size_t distinct =
+        static_cast<size_t>(std::unique(codes.begin(), codes.end()) - codes.begin());
+    if (all && !codes.empty() && 2 * distinct > codes.size()) return static_cast<int64_t>(i);
+  }
+  return std::nullopt;
+}
 
 // The column of the name beside a party's column: "From Name" (or "From Handler Name") beside
 // "From", "Sender Name" beside "Sender".
@@ -895,6 +1053,30 @@ std::string owner_of(std::span<const StatementRow> data, size_t from_column, siz
   return owner;
 }
 
+// Finds the header row and gives `read` its headers ("Column 1" … when no row is one) and its
+// mapping (the owner's, else the one the headers point to); answers the first data row.
+// Throws kStatementTooLongText past kMaxStatementRows data rows.
+size_t take_layout(const std::vector<StatementRow>& rows,
+                   const std::optional<Mapping>& owner_mapping, StatementRead& read) {
+  size_t first_data = 0;
+  if (const auto header = find_header_row(rows)) {
+    read.headers = rows[*header];
+    first_data = *header + 1;
+  } else {
+    read.headers = default_column_headers(rows.front().size());
+  }
+  if (rows.size() - first_data > kMaxStatementRows) throw Error(kStatementTooLongText);
+  if (owner_mapping) {
+    read.mapping = *owner_mapping;
+  } else {
+    read.mapping = guess_statement_columns(read.headers);
+    const auto data = std::span<const StatementRow>(rows).subspan(first_data);
+    if (!read.mapping.reference)
+      read.mapping.reference = code_column(read.headers, read.mapping, data);
+  }
+  return first_data;
+}
+
 SideColumns side_columns(const std::vector<std::string>& headers, const Mapping& m,
                          std::span<const StatementRow> data) {
   SideColumns side;
@@ -908,11 +1090,16 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
   if (from_and_to) {
     side.from_name = name_column(headers, *side.from);
     side.to_name = name_column(headers, *side.to);
-  } else {
-    side.party = other_party_column(headers, m);
+  } else if ((side.party = other_party_column(headers, m))) {
+    side.party_owner = owner_of(data, *side.party, *side.party);
+    const auto rows_with = std::count_if(data.begin(), data.end(), [&](const StatementRow& row) {
+      return cell_of(row, static_cast<int64_t>(*side.party)) == side.party_owner;
+    });
+    if (2 * static_cast<size_t>(rows_with) <= data.size()) side.party_owner.clear();
   }
   side.more_fees = more_fee_columns(headers, m);
   side.status = status_column(headers, m);
+  side.signed_amounts = has_signed_amounts(data, m.amount);
   return side;
 }
 
@@ -929,7 +1116,8 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     const std::string_view to = cell_of(row, static_cast<int64_t>(*side.to));
     const std::string& owner = side.owner;
     if (!owner.empty()) {
-      const bool unclear = direction_sign(to_lower(cell_of(row, m.direction))) == 0 &&
+      const bool unclear = !side.signed_amounts &&
+                           direction_sign(to_lower(cell_of(row, m.direction))) == 0 &&
                            !cell_of(row, m.amount).starts_with('-');
       if (unclear && from == owner && to != owner) {
         record.kind = ImportKind::Expense;
@@ -951,7 +1139,7 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     }
   } else if (side.party) {
     const std::string_view party = cell_of(row, static_cast<int64_t>(*side.party));
-    if (!party.empty() && !charge) record.payee = party_name(party);
+    if (!party.empty() && !charge && party != side.party_owner) record.payee = party_name(party);
   }
   if (names_a_bank(record.payee)) {
     if (record.kind == ImportKind::Income) record.kind = ImportKind::TransferIn;
@@ -1042,7 +1230,7 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
     bool charge = false;
     auto record = side.status && is_failed_status(cell_of(row, static_cast<int64_t>(*side.status)))
                       ? std::nullopt
-                      : parse_row(row, m, charge);
+                      : parse_row(row, m, side.signed_amounts, charge);
     if (!record) {
       ++read.skipped;
       continue;
