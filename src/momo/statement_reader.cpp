@@ -438,12 +438,13 @@ class ShortLower {
 // Whether a text is the statement's note of another id or of the time rather than a name:
 // "Sender TID", "Ref 5521", "on 12/03/2026", "at 10:42".
 bool is_note(std::string_view text) {
-  const std::vector<std::string_view> words = words_of(without_joins(text));
-  if (words.empty()) return false;
-  const ShortLower first(words[0]);
+  text = without_joins(text);
+  const std::string_view first_word = leading_word(text);
+  const ShortLower first(first_word);
   if (is_any(first, {"tid", "txn", "ref", "sender", "via"})) return true;
-  return words.size() > 1 && is_any(first, {"on", "at", "date", "time"}) &&
-         std::any_of(words[1].begin(), words[1].end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!is_any(first, {"on", "at", "date", "time"})) return false;
+  const std::string_view second = leading_word(text.substr(first_word.size()));
+  return std::any_of(second.begin(), second.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // "US#C0051889675301#UMOJA GMBH#INV2025101195": a bank's narration of fields parted by a mark;
@@ -902,7 +903,9 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   } else if (!charge) {
     // A transfer that names both sides: the other party is the side that is not the owner's;
     // one party on both sides is the owner moving money between its own accounts.
-    if (const auto sides = sides_of(details)) {
+    const auto sides =
+        contains(keywords, "from") && contains(keywords, " to ") ? sides_of(details) : std::nullopt;
+    if (sides) {
       out.payee = payee_of(amount < 0 ? sides->to : sides->from);
       if (one_party(*sides)) {
         out.kind = amount < 0 ? ImportKind::TransferOut : ImportKind::TransferIn;
