@@ -99,11 +99,12 @@ Role role_of_header(std::string_view h) {
     return &M::reference;
   }
   // "Credit/Debit" names the direction of each row, not money in.
-  if ((contains(h, "credit") && contains(h, "debit")) || contains_any(h, {"dr/cr", "cr/dr"})) {
+  if ((contains(h, "credit") && contains(h, "debit")) || contains_any(h, {"dr/cr", "cr/dr"}) ||
+      is_any(h, {"d/c", "c/d"})) {
     return &M::direction;
   }
-  if (contains_any(
-          h, {"credit", "paid in", "money in", "amount in", "received", "deposit", "inflow"}) ||
+  if (contains_any(h, {"credit", "paid in", "money in", "amount in", "received", "deposit",
+                       "inflow", "lodgement"}) ||
       is_any(h, {"cr", "in"})) {
     return &M::money_in;
   }
@@ -150,6 +151,9 @@ std::string_view leading_word(std::string_view text) {
 // The sign a direction text gives: -1 out, 1 in, 0 when it says neither ("Transfer").
 int direction_sign(std::string_view d) {
   if (d.empty()) return 0;
+  // A "D/C" column's single letters.
+  if (d == "d") return -1;
+  if (d == "c") return 1;
   // A wallet's transaction types say it too: "Send Money", "Buy Goods", "Airtime Purchase",
   // "Receive Money" ("Pay Bill" does not: it is money in to the business paid).
   // In Kiswahili: "Kutuma" (send), "Kutoa" (withdraw), "Kununua" (buy) against "Kupokea"
@@ -393,11 +397,12 @@ bool is_number_word(std::string_view word) {
     word.remove_prefix(1);
   while (!word.empty() && std::string_view(").,;:").find(word.back()) != std::string_view::npos)
     word.remove_suffix(1);
+  // Masked with letters too, after a digit: "0722XXX903", "256xxxxxx123".
   size_t digits = 0;
   for (const char c : word) {
     if (c >= '0' && c <= '9') {
       ++digits;
-    } else if (c != '*' && c != '+') {
+    } else if (c != '*' && c != '+' && !((c == 'x' || c == 'X') && digits > 0)) {
       return false;
     }
   }
@@ -635,7 +640,10 @@ std::string name_of(std::string_view details, bool details_wording) {
       skip([](char c) { return c == '-'; });
       if (!rest.empty() && is_number_mark(rest.front())) {
         std::string_view number = rest;
-        while (!number.empty() && is_number_mark(number.front())) number.remove_prefix(1);
+        while (!number.empty() &&
+               (is_number_mark(number.front()) || number.front() == 'x' || number.front() == 'X')) {
+          number.remove_prefix(1);
+        }
         if (rest.size() - number.size() >= 3) rest = number;
       }
       skip([](char c) { return c == '-' || c == ','; });
@@ -648,11 +656,13 @@ std::string name_of(std::string_view details, bool details_wording) {
       semicolon != std::string::npos && has_letter(std::string_view(s).substr(semicolon))) {
     s.erase(0, semicolon + 1);
   }
-  // "ACME via API", "KPLC PREPAID Acc. 12345": what follows the name is no part of it; an
-  // account word counts only before the account's number ("Equity Bulk Account" is a name).
-  // The tails are plain letters: ASCII lower-casing finds them and keeps every byte in place.
+  // "ACME via API", "KPLC PREPAID Acc. 12345", "JOHN DOE on 12/03/2026", "UMEME Ref 5521":
+  // what follows the name is no part of it; an account, reference or date word counts only
+  // before a number ("Equity Bulk Account" is a name). The tails are plain letters: ASCII
+  // lower-casing finds them and keeps every byte in place.
   const std::string lower = ascii_lower(std::string_view(s));
-  for (std::string_view tail : {" via ", " acc.", " acc ", " account "}) {
+  for (std::string_view tail :
+       {" via ", " acc.", " acc ", " account ", " ref ", " ref:", " ref.", " on "}) {
     const size_t at = lower.find(tail);
     if (at == std::string::npos || at == 0) continue;
     if (tail != " via " && lower.find_first_of("0123456789", at) == std::string::npos) continue;
@@ -846,8 +856,8 @@ std::string row_date_text(const Date& date) {
 // One data row as a parsed record, and whether the row is only a charge. `signed_amounts`: the
 // amount column's own sign says which way each row went, whatever the direction column's words.
 std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& mapping,
-                                        bool signed_amounts, bool& charge) {
-  const auto date = parse_date_text(cell_of(row, mapping.date));
+                                        bool signed_amounts, bool month_first, bool& charge) {
+  const auto date = parse_date_text(cell_of(row, mapping.date), month_first);
   if (!date) return std::nullopt;
   const std::string details = trimmed(cell_of(row, mapping.details));
 
@@ -925,7 +935,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
 
 std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const Mapping& mapping) {
   bool charge = false;
-  return parse_row(row, mapping, false, charge);
+  return parse_row(row, mapping, false, false, charge);
 }
 
 namespace {
@@ -964,7 +974,25 @@ struct SideColumns {
   // Whether the amount column carries a sign of its own, some rows below zero and some above:
   // then the sign says which way a row went ("Payment" into a merchant's wallet is money in).
   bool signed_amounts = false;
+  // Whether the date column writes its dates month first.
+  bool month_first = false;
 };
+
+// Whether the dates of the column are written month first: the first date that tells, one that
+// reads only month first ("12/31/2025") or one whose day is past 12 read day first, decides.
+bool dates_month_first(std::span<const StatementRow> data, const std::optional<int64_t>& column) {
+  if (!column) return false;
+  for (const StatementRow& row : data) {
+    const std::string_view cell = cell_of(row, column);
+    const auto day_first = parse_date_text(cell);
+    if (day_first) {
+      if (day_first->day > 12) return false;
+    } else if (parse_date_text(cell, true)) {
+      return true;
+    }
+  }
+  return false;
+}
 
 // Whether some amounts of the column are below zero and some above.
 bool has_signed_amounts(std::span<const StatementRow> data, const std::optional<int64_t>& column) {
@@ -1103,6 +1131,7 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
   side.more_fees = more_fee_columns(headers, m);
   side.status = status_column(headers, m);
   side.signed_amounts = has_signed_amounts(data, m.amount);
+  side.month_first = dates_month_first(data, m.date);
   return side;
 }
 
@@ -1233,7 +1262,7 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
     bool charge = false;
     auto record = side.status && is_failed_status(cell_of(row, static_cast<int64_t>(*side.status)))
                       ? std::nullopt
-                      : parse_row(row, m, side.signed_amounts, charge);
+                      : parse_row(row, m, side.signed_amounts, side.month_first, charge);
     if (!record) {
       ++read.skipped;
       continue;

@@ -22,6 +22,10 @@ constexpr const char* kDateFormats[] = {
     "%d-%B-%Y", "%d %B %Y", "%b %d, %Y", "%d/%m/%y", "%d-%b-%y", "%d-%m-%y",
 };
 
+// Those a month-first statement writes its dates of digits in, tried before the others.
+constexpr const char* kMonthFirstFormats[] = {"%m/%d/%Y", "%m-%d-%Y", "%m.%d.%Y", "%m/%d/%y",
+                                              "%m-%d-%y"};
+
 // Reads one date form from the start of a text; the parts are those of strptime, read
 // without any locale.
 class DateScanner {
@@ -173,9 +177,16 @@ std::optional<int64_t> parse_amount_text(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::optional<Date> parse_date_text(std::string_view text) {
+std::optional<Date> parse_date_text(std::string_view text) { return parse_date_text(text, false); }
+
+std::optional<Date> parse_date_text(std::string_view text, bool month_first) {
   const std::string trimmed = trim(text);
   DateScanner scanner(trimmed);
+  if (month_first) {
+    for (const char* format : kMonthFirstFormats) {
+      if (auto date = scanner.scan(format)) return date;
+    }
+  }
   for (const char* format : kDateFormats) {
     if (auto date = scanner.scan(format)) return date;
   }

@@ -104,6 +104,8 @@ TEST(StatementReader, ReadsAmountsDirectionsKindsAndHints) {
       {{"2024-03-05", "Shop", "5000", "", "", "Buy Goods"}, "expense", 5000, std::nullopt},
       {{"2024-03-05", "Kiosk", "500", "", "", "Airtime Purchase"}, "expense", 500, std::nullopt},
       {{"2024-03-05", "Okello", "-5000", "", "", "Receive Money"}, "income", 5000, std::nullopt},
+      {{"2024-03-05", "Okello", "5000", "", "", "D"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Okello", "-5000", "", "", "C"}, "income", 5000, std::nullopt},
       {{"2024-03-05", "Odd", "5000", "", "", "Paid In"}, "expense", 5000, std::nullopt},
       {{"2024-03-05", "Fee for transfer", "", "", "100"}, "expense", 100, "Fees & Tax"},
       {{"2024-03-05", "Fee: transfer", "", "", "100"}, "expense", 100, std::nullopt},
@@ -384,6 +386,8 @@ TEST(StatementReader, GuessesTheHeadersOfMoreExports) {
       {{"Completion Time", "Details", "Paid In", "Withdrawn", "Reason Type"},
        "[0,1,null,2,3,null,null,null]"},
       {{"Tarehe", "Maelezo", "Kumbukumbu", "Kiasi", "Ada", "Salio"}, "[0,1,3,null,null,null,4,2]"},
+      {{"Tran Date", "Particulars", "Withdrawals", "Lodgements", "D/C"},
+       "[0,1,null,3,2,4,null,null]"},
       {{"Namba ya Muamala", "Tarehe na Muda", "Aina ya Muamala", "Kiasi (TZS)", "Makato"},
        "[1,null,3,null,null,2,4,0]"},
       // "ada" inside an English word is no fee.
@@ -418,6 +422,12 @@ TEST(StatementReader, PayeesFromTheNarrationsOfBanksAndKiswahiliWallets) {
       {{"2025-06-02", "Sent to 0772110220 on 02/06/2025", "-900"}, ""},
       {{"2025-06-02", "Received from 200300400. Sender TID 88812", "900"}, ""},
       {{"2025-06-02", "Sent to 0772110220 ROSE NAMUSOKE", "-900"}, "Rose Namusoke"},
+      {{"2025-06-02", "Sent to ROSE NAMUSOKE on 02/06/2025", "-900"}, "Rose Namusoke"},
+      {{"2025-06-02", "Paid to UMEME LTD Ref 55210", "-900"}, "Umeme Ltd"},
+      {{"2025-06-02", "Paid to On The Go Salon", "-900"}, "On The Go Salon"},
+      // A number masked with letters is a number too.
+      {{"2025-06-02", "Received from 2567XXXXX412 ZAINA NAKITTO", "900"}, "Zaina Nakitto"},
+      {{"2025-06-02", "MAXX 0722xxx903", "-900"}, "Maxx"},
       // Kiswahili wording before the name.
       {{"2025-06-02", "Malipo kwa JUMA ALLY", "-900"}, "Juma Ally"},
       {{"2025-06-02", "Umepokea kutoka kwa 255713000111 HALIMA MUSA", "900"}, "Halima Musa"},
@@ -523,6 +533,25 @@ TEST(StatementReader, ReadsWhatTheWholeStatementSays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(read_movements(c.text).first, c.movements);
+  }
+}
+
+// The first date that reads only one way decides how the whole column reads.
+TEST(StatementReader, ReadsADateColumnWrittenMonthFirst) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Date,Details,Amount\n03/05/2025,Sale,100\n03/14/2025,Sale,200\n04/01/2025,Sale,300\n",
+       {"2025-03-05", "2025-03-14", "2025-04-01"}},
+      {"Date,Details,Amount\n03/05/2025,Sale,100\n14/03/2025,Sale,200\n04/01/2025,Sale,300\n",
+       {"2025-05-03", "2025-03-14", "2025-01-04"}},
+      {"Date,Details,Amount\n03-May-2025,Sale,100\n2025-03-14,Sale,200\n",
+       {"2025-05-03", "2025-03-14"}},
+  };
+  for (const auto& [text, dates] : cases) {
+    SCOPED_TRACE(text);
+    const StatementRead read = read_statement(text, std::nullopt);
+    std::vector<std::string> got;
+    for (const ParsedMovement& m : read.records) got.push_back(m.date);
+    EXPECT_EQ(got, dates);
   }
 }
 
