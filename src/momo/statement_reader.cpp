@@ -560,10 +560,10 @@ class WordList {
 // "SALARY", "Bill payment", "Cash In", "Interest from"). Never a word that starts a name.
 bool is_wording_word(std::string_view w) {
   static constexpr WordList kWords(std::to_array<std::string_view>(
-      {"payment",  "payments", "pay",        "paid",     "bill",      "bills", "received",
-       "receive",  "cash",     "interest",   "transfer", "transfers", "sent",  "send",
-       "funds",    "deposit",  "withdrawal", "withdraw", "atm",       "wdl",   "pos",
-       "purchase", "salary",   "online",     "paybill",  "buy",       "goods", "push"}));
+      {"payment",    "payments", "pay",      "paid",      "bill", "bills",    "received", "receive",
+       "cash",       "interest", "transfer", "transfers", "sent", "send",     "funds",    "deposit",
+       "withdrawal", "withdraw", "atm",      "wdl",       "pos",  "purchase", "salary",   "online",
+       "paybill",    "buy",      "goods",    "push",      "card"}));
   return kWords.has(w);
 }
 
@@ -621,6 +621,31 @@ std::string_view without_wording(std::string_view s) {
       s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start));
 }
 
+// Whether a narration's first word says a card paid: "POS PURCHASE …", "CARD PURCHASE …".
+bool is_card_wording(std::string_view first_word) {
+  return is_any(ShortLower(first_word), {"pos", "card", "visa", "mastercard"});
+}
+
+// A card payment's merchant without the place its terminal gives after it: the words from the
+// first that holds a digit on ("KN 4 AVE", "PLOT 12"), and a street's or a country's code of
+// one or two capitals just before them or at the end ("SHOPRITE LUGOGO UG").
+std::string_view without_place(std::string_view merchant) {
+  const std::vector<std::string_view> words = words_of(merchant);
+  if (words.size() < 2) return merchant;
+  auto has_digit = [](std::string_view w) {
+    return std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  auto is_code = [](std::string_view w) {
+    return w.size() <= 2 &&
+           std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  };
+  size_t end = 1;
+  while (end < words.size() && !has_digit(words[end])) ++end;
+  if (end > 1 && is_code(words[end - 1])) --end;
+  const size_t start = words[0].data() - merchant.data();
+  return merchant.substr(start, words[end - 1].data() + words[end - 1].size() - words[0].data());
+}
+
 // The name in a row's details or in a cell that names the other party: the statement's
 // wording in front, a phone, paybill or till number (masked or not) and the dashes or comma
 // around it go; an account number after the name goes; the name is tidied as a message's is.
@@ -662,7 +687,7 @@ std::string name_of(std::string_view details, bool details_wording) {
   // lower-casing finds them and keeps every byte in place.
   const std::string lower = ascii_lower(std::string_view(s));
   for (std::string_view tail :
-       {" via ", " acc.", " acc ", " account ", " ref ", " ref:", " ref.", " on "}) {
+       {" via ", " acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on "}) {
     const size_t at = lower.find(tail);
     if (at == std::string::npos || at == 0) continue;
     if (tail != " via " && lower.find_first_of("0123456789", at) == std::string::npos) continue;
@@ -672,8 +697,11 @@ std::string name_of(std::string_view details, bool details_wording) {
   // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
   if (is_note(s)) return {};
   const std::string_view name = name_beside_number(s);
-  return first_chars(clean_payee_name(details_wording ? without_wording(name) : name),
-                     kPayeeLength);
+  if (!details_wording) return first_chars(clean_payee_name(name), kPayeeLength);
+  const std::string_view merchant = without_wording(name);
+  return first_chars(
+      clean_payee_name(is_card_wording(leading_word(s)) ? without_place(merchant) : merchant),
+      kPayeeLength);
 }
 
 std::string payee_of(std::string_view details) { return name_of(details, true); }

@@ -415,7 +415,7 @@ TEST(StatementReader, PayeesFromTheNarrationsOfBanksAndKiswahiliWallets) {
        "Neema Hardware Ltd"},
       {{"2025-06-02", "#AMANI#", "900"}, "Amani"},
       // Slashes of a date or an account part no fields.
-      {{"2025-06-02", "Paid to KAMAU & SONS A/C 12/03", "-900"}, "Kamau & Sons A/c 12/03"},
+      {{"2025-06-02", "Paid to KAMAU/SONS 12/03", "-900"}, "Kamau/sons 12/03"},
       // The wording and the dash before a name both go.
       {{"2025-06-02", "SALARY APRIL 2025 - BARAKA DAIRIES LTD", "900"}, "Baraka Dairies Ltd"},
       // After a number, a note of the date or of an id is no name.
@@ -425,6 +425,12 @@ TEST(StatementReader, PayeesFromTheNarrationsOfBanksAndKiswahiliWallets) {
       {{"2025-06-02", "Sent to ROSE NAMUSOKE on 02/06/2025", "-900"}, "Rose Namusoke"},
       {{"2025-06-02", "Paid to UMEME LTD Ref 55210", "-900"}, "Umeme Ltd"},
       {{"2025-06-02", "Paid to On The Go Salon", "-900"}, "On The Go Salon"},
+      {{"2025-06-02", "Paid to JOHN DOE A/C 0123456789", "-900"}, "John Doe"},
+      // A card payment's merchant without the place of its terminal.
+      {{"2025-06-02", "POS PURCHASE AMANI MARKET KG 11 AVE", "-900"}, "Amani Market"},
+      {{"2025-06-02", "CARD PURCHASE SHOPRITE LUGOGO UG", "-900"}, "Shoprite Lugogo"},
+      {{"2025-06-02", "POS 0042 JAVA HOUSE WESTLANDS", "-900"}, "Java House Westlands"},
+      {{"2025-06-02", "JAVA HOUSE 12 NAIROBI KE", "-900"}, "Java House 12 Nairobi Ke"},
       // A number masked with letters is a number too.
       {{"2025-06-02", "Received from 2567XXXXX412 ZAINA NAKITTO", "900"}, "Zaina Nakitto"},
       {{"2025-06-02", "MAXX 0722xxx903", "-900"}, "Maxx"},
