@@ -1163,6 +1163,12 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
   return side;
 }
 
+// Money that moved between the owner's own places: income and expense become transfers.
+void as_transfer(ParsedMovement& record) {
+  if (record.kind == ImportKind::Income) record.kind = ImportKind::TransferIn;
+  if (record.kind == ImportKind::Expense) record.kind = ImportKind::TransferOut;
+}
+
 // Adds to the row's record what its columns without a role say: the charges beside the fee,
 // the way a row that says none went, and the other party as the payee (none for a charge,
 // `charge`).
@@ -1201,10 +1207,7 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     const std::string_view party = cell_of(row, static_cast<int64_t>(*side.party));
     if (!party.empty() && !charge && party != side.party_owner) record.payee = party_name(party);
   }
-  if (names_a_bank(record.payee)) {
-    if (record.kind == ImportKind::Income) record.kind = ImportKind::TransferIn;
-    if (record.kind == ImportKind::Expense) record.kind = ImportKind::TransferOut;
-  }
+  if (names_a_bank(record.payee)) as_transfer(record);
 }
 
 // Gathers the records in row order, so that every movement keeps a reference of its own and
@@ -1272,6 +1275,32 @@ class RecordJoiner {
 
 }  // namespace
 
+namespace {
+
+// The owner's name as the title lines above the header row give it ("Customer Name:,WANJIRU
+// KAMAU", "Account Name,MSITU CONSULTING LIMITED"), tidied as a payee is; empty when none does.
+std::string owner_name(std::span<const StatementRow> titles) {
+  for (const StatementRow& row : titles) {
+    for (size_t i = 0; i + 1 < row.size(); ++i) {
+      if (contains(to_lower(row[i]), "name") && has_letter(row[i + 1])) {
+        return party_name(row[i + 1]);
+      }
+    }
+  }
+  return {};
+}
+
+// Whether a payee is the owner: the same name, or two or more words of it in order
+// ("Jane Muthoni" for "Jane Muthoni Ndungu").
+bool is_owner(std::string_view payee, std::string_view owner) {
+  if (owner.empty() || payee.empty()) return false;
+  const Sides both{payee, owner};
+  return std::min(words_of(payee).size(), words_of(owner).size()) >= 2 ? one_party(both)
+                                                                       : payee == owner;
+}
+
+}  // namespace
+
 StatementRead read_statement(std::string_view text, const std::optional<Mapping>& owner_mapping) {
   const std::vector<StatementRow> rows = statement_rows(text);
   StatementRead read;
@@ -1283,6 +1312,9 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
     return read;
   }
   const SideColumns side = side_columns(read.headers, m, data);
+  // Money sent to or received from the owner's own name moved between the owner's places.
+  const std::string owner =
+      owner_name(std::span<const StatementRow>(rows).first(first_data > 0 ? first_data - 1 : 0));
   read.records.reserve(data.size());
   RecordJoiner joiner(read.records);
   for (const StatementRow& row : data) {
@@ -1296,6 +1328,7 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
       continue;
     }
     add_side_columns(*record, row, m, side, charge);
+    if (!charge && is_owner(record->payee, owner)) as_transfer(*record);
     joiner.add(std::move(*record), cell_of(row, m.reference), charge);
   }
   return read;

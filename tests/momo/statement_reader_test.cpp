@@ -530,6 +530,14 @@ TEST(StatementReader, ReadsWhatTheWholeStatementSays) {
        "2025-03-02,Stock,DUKA LA AMANI,-9000\n"
        "2025-03-03,Rent,DUKA LA AMANI,-20000\n",
        {"income 4000 0 Zuberi Ally", "expense 9000 0 Stock", "expense 20000 0 Rent"}},
+      {"money sent to or received from the name the title lines give the owner is a transfer",
+       "M-PESA STATEMENT\nCustomer Name:,WANJIRU NJERI KAMAU\n"
+       "Receipt No.,Completion Time,Details,Paid In,Withdrawn\n"
+       "R1,2025-04-01,Customer Transfer to - 0722****111 WANJIRU NJERI,,-500\n"
+       "R2,2025-04-02,Funds received from - 0711****222 WANJIRU KAMAU,900,\n"
+       "R3,2025-04-03,Funds received from - 0711****333 WANJIRU OTIENO,700,\n",
+       {"transfer_out 500 0 Wanjiru Njeri", "income 900 0 Wanjiru Kamau",
+        "income 700 0 Wanjiru Otieno"}},
       {"a recipient column names the payee of each row",
        "Date,Details,Recipient,Amount\n"
        "2025-03-01,Send money,0712000111 - GRACE WANJIRU,-1500\n"
