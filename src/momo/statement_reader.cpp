@@ -92,7 +92,10 @@ Role role_of_header(std::string_view h) {
   if (contains(h, "salio")) return nullptr;
   // "Transaction Cost" is what M-PESA calls its fee.
   if (contains_any(h, {"fee", "charge", "commission", "cost"})) return &M::fee;
-  if (contains_any(h, {"date", "time"})) return &M::date;
+  // "Value Dt", "Txn Dt": a date shortened.
+  if (contains_any(h, {"date", "time"}) || h.ends_with(" dt") || h.ends_with(" dt.")) {
+    return &M::date;
+  }
   if (contains_any(h, {"transaction id", "txn id", "trans id", "transaction no", "reference",
                        "receipt", "ref no", "ref."}) ||
       is_any(h, {"id", "ref", "tid", "external id", "financial transaction id"})) {
@@ -293,8 +296,10 @@ std::optional<size_t> other_party_column(const std::vector<std::string>& headers
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string h = trim(to_lower(headers[i]));
     if (is_mapped(m, i) || contains(h, "balance")) continue;
+    // A name column beside the details ("Name", "Customer Name") names the other party too.
     if (contains_any(h, {"party", "counterpart", "beneficiary", "payee", "recipient", "receiver",
-                         "sender", "merchant"})) {
+                         "sender", "merchant", "remitter"}) ||
+        is_any(h, {"name", "full name", "customer", "customer name"})) {
       return i;
     }
   }
@@ -309,7 +314,7 @@ std::vector<size_t> more_fee_columns(const std::vector<std::string>& headers, co
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string h = trim(to_lower(headers[i]));
     if (is_mapped(m, i) || contains(h, "balance")) continue;
-    if (contains_any(h, {"tax", "levy", "levies", "duty"}) ||
+    if (contains_any(h, {"tax", "levy", "levies", "duty", "excise"}) || is_any(h, {"vat"}) ||
         (m.fee && contains_any(h, {"fee", "charge", "commission"}))) {
       columns.push_back(i);
     }

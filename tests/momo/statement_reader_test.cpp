@@ -388,6 +388,7 @@ TEST(StatementReader, GuessesTheHeadersOfMoreExports) {
       {{"Tarehe", "Maelezo", "Kumbukumbu", "Kiasi", "Ada", "Salio"}, "[0,1,3,null,null,null,4,2]"},
       {{"Tran Date", "Particulars", "Withdrawals", "Lodgements", "D/C"},
        "[0,1,null,3,2,4,null,null]"},
+      {{"Value Dt", "Narration", "Amount"}, "[0,1,2,null,null,null,null,null]"},
       {{"Namba ya Muamala", "Tarehe na Muda", "Aina ya Muamala", "Kiasi (TZS)", "Makato"},
        "[1,null,3,null,null,2,4,0]"},
       // "ada" inside an English word is no fee.
@@ -538,6 +539,11 @@ TEST(StatementReader, ReadsWhatTheWholeStatementSays) {
        "R3,2025-04-03,Funds received from - 0711****333 WANJIRU OTIENO,700,\n",
        {"transfer_out 500 0 Wanjiru Njeri", "income 900 0 Wanjiru Kamau",
         "income 700 0 Wanjiru Otieno"}},
+      {"a name column beside the details names the payee; a VAT column adds to the fee",
+       "Date,Description,Name,Amount,Fee,VAT\n"
+       "2025-03-01,Collection,ASHA JUMA,4000,,\n"
+       "2025-03-02,Transfer,0754000111 OMARI SALIM,-9000,100,18\n",
+       {"income 4000 0 Asha Juma", "expense 9000 118 Omari Salim"}},
       {"a recipient column names the payee of each row",
        "Date,Details,Recipient,Amount\n"
        "2025-03-01,Send money,0712000111 - GRACE WANJIRU,-1500\n"
