@@ -1222,16 +1222,42 @@ class RecordJoiner {
   explicit RecordJoiner(std::vector<ParsedMovement>& records) : records_(records) {}
 
   // `receipt` is the row's own reference cell (empty when the statement gives none);
-  // `charge`, whether the row is only a charge.
-  void add(ParsedMovement&& record, std::string_view receipt, bool charge) {
-    if (receipt.empty()) {
-      add_generated(std::move(record));
-    } else {
+  // `moment`, the row's date cell; `charge`, whether the row is only a charge.
+  void add(ParsedMovement&& record, std::string_view receipt, std::string_view moment,
+           bool charge) {
+    if (!receipt.empty()) {
       add_under_receipt(std::move(record), receipt, charge);
+      previous_moment_ = {};
+    } else if (joins_neighbour(record, moment, charge)) {
+      // The pair is one movement now: a third row of that time starts afresh.
+      previous_moment_ = {};
+    } else {
+      add_generated(std::move(record));
+      previous_moment_ = moment;
+      previous_charge_ = charge;
     }
   }
 
  private:
+  // Without receipts, a charge next to its payment at the very same time, to the second, is
+  // that payment's: the row before it joins it ("Customer Transfer to …" and "Customer Transfer
+  // of Funds Charge", both 18:42:10). A date without a time ties nothing: a bank's fee of the
+  // same day is a movement of its own. Answers whether the record was joined.
+  bool joins_neighbour(ParsedMovement& record, std::string_view moment, bool charge) {
+    if (records_.empty() || moment.empty() || moment != previous_moment_ ||
+        charge == previous_charge_ || moment.find(':') == std::string_view::npos) {
+      return false;
+    }
+    ParsedMovement& previous = records_.back();
+    if (charge) {
+      previous.fee += record.amount;
+    } else {
+      record.fee += previous.amount;
+      previous = std::move(record);
+    }
+    return true;
+  }
+
   // Identical rows of one day keep apart: the second and later get "-2", "-3", … so every
   // one of them is saved, and the same statement read again finds each one again.
   void add_generated(ParsedMovement&& record) {
@@ -1276,6 +1302,8 @@ class RecordJoiner {
   std::unordered_map<std::string, int> generated_count_;
   std::unordered_map<std::string_view, Receipt> by_receipt_;
   std::unordered_map<std::string_view, int> receipt_count_;
+  std::string_view previous_moment_;
+  bool previous_charge_ = false;
 };
 
 }  // namespace
@@ -1334,7 +1362,7 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
     }
     add_side_columns(*record, row, m, side, charge);
     if (!charge && is_owner(record->payee, owner)) as_transfer(*record);
-    joiner.add(std::move(*record), cell_of(row, m.reference), charge);
+    joiner.add(std::move(*record), cell_of(row, m.reference), cell_of(row, m.date), charge);
   }
   return read;
 }

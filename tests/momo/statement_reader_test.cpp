@@ -544,6 +544,21 @@ TEST(StatementReader, ReadsWhatTheWholeStatementSays) {
        "2025-03-01,Collection,ASHA JUMA,4000,,\n"
        "2025-03-02,Transfer,0754000111 OMARI SALIM,-9000,100,18\n",
        {"income 4000 0 Asha Juma", "expense 9000 118 Omari Salim"}},
+      {"without receipts, a charge at its payment's very time is that payment's fee",
+       "Completion Time,Details,Amount\n"
+       "2025-04-02 18:42:10,Customer Transfer of Funds Charge,-13\n"
+       "2025-04-02 18:42:10,Customer Transfer to - 0722****111 ANN WAMBUI,-1000\n"
+       "2025-04-02 18:42:10,Customer Transfer of Funds Charge,-7\n"
+       "2025-04-03 09:00:01,Pay Bill to 888880 - KPLC PREPAID Acc. 5417,-500\n"
+       "2025-04-03 09:00:01,Pay Bill Charge,-5\n"
+       "2025-04-03 09:00:02,Withdrawal Charge,-29\n",
+       {"expense 1000 13 Ann Wambui", "expense 7 0 ", "expense 500 5 Kplc Prepaid",
+        "expense 29 0 "}},
+      {"a bank's fee of the same day but no time is its own",
+       "Date,Details,Amount\n"
+       "2025-04-03,ATM WITHDRAWAL KAHAWA,-2000\n"
+       "2025-04-03,ATM WITHDRAWAL CHARGES,-35\n",
+       {"transfer_out 2000 0 Kahawa", "expense 35 0 "}},
       {"a recipient column names the payee of each row",
        "Date,Details,Recipient,Amount\n"
        "2025-03-01,Send money,0712000111 - GRACE WANJIRU,-1500\n"
