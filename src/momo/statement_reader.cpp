@@ -218,20 +218,23 @@ bool names_own_account(const KeywordText& lower) {
   // A bank's transfer between the owner's accounts says so: "own account", "own a/c".
   return contains_any(lower, {"shwari", "fuliza", "overdr", "od loan", "kcb m-pesa", "lock savings",
                               "mshiko", "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza",
-                              "wewole", "nivushe", "own account", "own a/c", "own acc"});
+                              "wewole", "nivushe"}) ||
+         (lower.has("own a") && contains_any(lower, {"own acc", "own a/c"}));
 }
 
 // Cash the owner took out at an agent or a cash machine.
 bool takes_cash_out(const KeywordText& lower) {
   // "Kutoa pesa" or "toa pesa": taking cash out, in Kiswahili.
-  return contains_any(lower, {"withdraw", "cash out", "cashout", "toa pesa", "kutoa"}) ||
+  return contains_any(lower, {"withdraw", "cash out", "cashout"}) ||
+         (lower.has("toa") && contains_any(lower, {"toa pesa", "kutoa"})) ||
          (contains_any(lower, {"atm", "wdl"}) && has_word(lower, {"atm", "wdl"}));
 }
 
 // Cash the owner paid in at an agent or a cash machine.
 bool puts_cash_in(const KeywordText& lower) {
   // "Kuweka pesa" or "weka pesa": putting cash in, in Kiswahili.
-  return contains_any(lower, {"cash in", "cashin", "weka pesa", "kuweka"}) ||
+  return contains_any(lower, {"cash in", "cashin"}) ||
+         (lower.has("weka") && contains_any(lower, {"weka pesa", "kuweka"})) ||
          (contains(lower, "deposit") &&
           (contains_any(lower, {"agent", "cash"}) || has_word(lower, {"atm"})));
 }
@@ -448,7 +451,14 @@ class ShortLower {
 // Whether a text is the statement's note of another id or of the time rather than a name:
 // "Sender TID", "Ref 5521", "on 12/03/2026", "at 10:42".
 bool is_note(std::string_view text) {
-  text = without_joins(text);
+  // Most names begin with a letter that begins no note word: they are turned away at once.
+  while (!text.empty() && std::string_view(" ,;:-.()").find(text.front()) != std::string_view::npos)
+    text.remove_prefix(1);
+  const char first_letter = text.empty() ? '\0' : ascii_lower(text.front());
+  if (first_letter != 't' && first_letter != 'r' && first_letter != 's' && first_letter != 'v' &&
+      first_letter != 'o' && first_letter != 'a' && first_letter != 'd') {
+    return false;
+  }
   const std::string_view first_word = leading_word(text);
   const ShortLower first(first_word);
   if (is_any(first, {"tid", "txn", "ref", "sender", "via"})) return true;
@@ -461,6 +471,7 @@ bool is_note(std::string_view text) {
 // the name is the longest field without a digit. A text of no such fields stays whole. Slashes
 // part no fields: dates and "A/C" hold them too.
 std::string_view name_field(std::string_view s) {
+  if (std::none_of(s.begin(), s.end(), [](char c) { return c == '#' || c == '|'; })) return s;
   for (const char mark : {'#', '|'}) {
     if (std::count(s.begin(), s.end(), mark) < 2) continue;
     std::string_view best;
@@ -626,9 +637,13 @@ std::string_view without_wording(std::string_view s) {
       s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start));
 }
 
-// Whether a narration's first word says a card paid: "POS PURCHASE …", "CARD PURCHASE …".
-bool is_card_wording(std::string_view first_word) {
-  return is_any(ShortLower(first_word), {"pos", "card", "visa", "mastercard"});
+// Whether a narration begins with words that say a card paid: "POS PURCHASE …", "CARD …".
+bool is_card_wording(std::string_view text) {
+  const char first_letter = text.empty() ? '\0' : ascii_lower(text.front());
+  if (first_letter != 'p' && first_letter != 'c' && first_letter != 'v' && first_letter != 'm') {
+    return false;
+  }
+  return is_any(ShortLower(leading_word(text)), {"pos", "card", "visa", "mastercard"});
 }
 
 // A card payment's merchant without the place its terminal gives after it: the words from the
@@ -690,23 +705,34 @@ std::string name_of(std::string_view details, bool details_wording) {
   // what follows the name is no part of it; an account, reference or date word counts only
   // before a number ("Equity Bulk Account" is a name). The tails are plain letters: ASCII
   // lower-casing finds them and keeps every byte in place.
+  // "via" cuts wherever it stands; of the other tails, each of a blank and one of a few
+  // letters, only the blanks before those letters are looked at, and the first that stands
+  // before a number cuts.
   const std::string lower = ascii_lower(std::string_view(s));
-  for (std::string_view tail :
-       {" via ", " acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on "}) {
-    const size_t at = lower.find(tail);
-    if (at == std::string::npos || at == 0) continue;
-    if (tail != " via " && lower.find_first_of("0123456789", at) == std::string::npos) continue;
-    s.resize(at);
-    break;
+  size_t cut = lower.find(" via ");
+  if (cut == 0) cut = std::string::npos;
+  for (size_t at = cut == std::string::npos ? lower.find(' ', 1) : std::string::npos;
+       at != std::string::npos && cut == std::string::npos; at = lower.find(' ', at + 1)) {
+    if (at + 1 == lower.size() ||
+        (lower[at + 1] != 'a' && lower[at + 1] != 'r' && lower[at + 1] != 'o'))
+      continue;
+    for (std::string_view tail :
+         {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on "}) {
+      if (lower.compare(at, tail.size(), tail) == 0 &&
+          lower.find_first_of("0123456789", at) != std::string::npos) {
+        cut = at;
+        break;
+      }
+    }
   }
+  if (cut != std::string::npos) s.resize(cut);
   // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
   if (is_note(s)) return {};
   const std::string_view name = name_beside_number(s);
   if (!details_wording) return first_chars(clean_payee_name(name), kPayeeLength);
   const std::string_view merchant = without_wording(name);
-  return first_chars(
-      clean_payee_name(is_card_wording(leading_word(s)) ? without_place(merchant) : merchant),
-      kPayeeLength);
+  return first_chars(clean_payee_name(is_card_wording(s) ? without_place(merchant) : merchant),
+                     kPayeeLength);
 }
 
 std::string payee_of(std::string_view details) { return name_of(details, true); }
@@ -890,7 +916,8 @@ std::string row_date_text(const Date& date) {
 // amount column's own sign says which way each row went, whatever the direction column's words.
 std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& mapping,
                                         bool signed_amounts, bool month_first, bool& charge) {
-  const auto date = parse_date_text(cell_of(row, mapping.date), month_first);
+  const std::string_view date_cell = cell_of(row, mapping.date);
+  const auto date = parse_date_text(date_cell, month_first);
   if (!date) return std::nullopt;
   const std::string details = trimmed(cell_of(row, mapping.details));
 
