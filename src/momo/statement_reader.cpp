@@ -357,7 +357,8 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
 
 // The statement's wording in front of the name, longest first where one begins another.
 // Kiswahili wording too: "Malipo kwa" (payment to), "Umetuma kwa" (you sent to), "Umepokea
-// kutoka kwa" (you received from), "kwa" (to) and "kutoka" (from).
+// kutoka kwa" (you received from), "Kutoa pesa kwa wakala" (cash out at agent), "kwa" (to) and
+// "kutoka" (from).
 constexpr std::string_view kDetailPrefixes[] = {"customer payment to small business to",
                                                 "umepokea kutoka kwa",
                                                 "umepokea kutoka",
@@ -368,6 +369,10 @@ constexpr std::string_view kDetailPrefixes[] = {"customer payment to small busin
                                                 "malipo ya",
                                                 "umelipa kwa",
                                                 "umelipa",
+                                                "kutoa pesa kwa wakala",
+                                                "kutoa pesa kwa",
+                                                "kuweka pesa kwa wakala",
+                                                "kuweka pesa kutoka kwa wakala",
                                                 "kutoka",
                                                 "kwa",
                                                 "customer transfer of funds to",
@@ -968,7 +973,9 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   }
   // A charge is the statement's own; it names nobody the owner paid. Airtime and cash taken
   // out with no agent named go by the names a message's do.
-  if (keywords.has("airtime") && contains(lower_details, "airtime")) {
+  // "Muda wa maongezi" is airtime in Kiswahili.
+  if ((keywords.has("airtime") && contains(lower_details, "airtime")) ||
+      (keywords.has("maongezi") && contains(lower_details, "muda wa maongezi"))) {
     out.payee = "Airtime";
   } else if (!charge) {
     // A transfer that names both sides: the other party is the side that is not the owner's;

@@ -440,6 +440,9 @@ TEST(StatementReader, PayeesFromTheNarrationsOfBanksAndKiswahiliWallets) {
       {{"2025-06-02", "Umepokea kutoka kwa 255713000111 HALIMA MUSA", "900"}, "Halima Musa"},
       {{"2025-06-02", "Umetuma kwa - 0754000222 PETRO MASANJA", "-900"}, "Petro Masanja"},
       {{"2025-06-02", "Kwame Mensah", "-900"}, "Kwame Mensah"},
+      {{"2025-06-02", "Kutoa pesa kwa wakala 445566 - NURU SHOP", "-900"}, "Nuru Shop"},
+      {{"2025-06-02", "Kuweka pesa kwa wakala ZUBERI ALLY", "900"}, "Zuberi Ally"},
+      {{"2025-06-02", "Nunua muda wa maongezi", "-900"}, "Airtime"},
   };
   for (const auto& [row, payee] : cases) {
     SCOPED_TRACE(row[1]);
