@@ -64,8 +64,8 @@ using Role = std::optional<int64_t> Mapping::*;
 
 // Tanzanian and Kenyan exports in Kiswahili: "Tarehe" (date), "Maelezo" (details), "Kiasi"
 // (amount), "Ada" or "Makato" (fee), "Kumbukumbu" or "Namba ya Muamala" (reference), "Aina ya
-// Muamala" (type); "Salio" (balance) has no role. Whole words only: "ada" stands inside
-// English words.
+// Muamala" (type), "Imewekwa" or "Mapato" (paid in), "Imetolewa" or "Matumizi" (paid out);
+// "Salio" (balance) has no role. Whole words only: "ada" stands inside English words.
 Role role_of_kiswahili_header(std::string_view h) {
   using M = Mapping;
   for (std::string_view word : split_at_white_space(h)) {
@@ -73,6 +73,10 @@ Role role_of_kiswahili_header(std::string_view h) {
     if (is_any(word, {"ada", "makato", "gharama"})) return &M::fee;
     if (is_any(word, {"tarehe"})) return &M::date;
     if (is_any(word, {"kumbukumbu"}) || h == "namba ya muamala") return &M::reference;
+    if (is_any(word, {"imewekwa", "imeingia", "iliyoingia", "zilizoingia", "mapato"}))
+      return &M::money_in;
+    if (is_any(word, {"imetolewa", "imetoka", "iliyotoka", "zilizotoka", "matumizi"}))
+      return &M::money_out;
     if (is_any(word, {"aina"})) return &M::direction;
     if (is_any(word, {"kiasi"})) return &M::amount;
     if (is_any(word, {"maelezo"})) return &M::details;
@@ -88,18 +92,22 @@ Role role_of_header(std::string_view h) {
   if (contains(h, "salio")) return nullptr;
   // "Transaction Cost" is what M-PESA calls its fee.
   if (contains_any(h, {"fee", "charge", "commission", "cost"})) return &M::fee;
-  if (contains_any(h, {"date", "time"})) return &M::date;
+  // "Value Dt", "Txn Dt": a date shortened.
+  if (contains_any(h, {"date", "time"}) || h.ends_with(" dt") || h.ends_with(" dt.")) {
+    return &M::date;
+  }
   if (contains_any(h, {"transaction id", "txn id", "trans id", "transaction no", "reference",
                        "receipt", "ref no", "ref."}) ||
       is_any(h, {"id", "ref", "tid", "external id", "financial transaction id"})) {
     return &M::reference;
   }
   // "Credit/Debit" names the direction of each row, not money in.
-  if ((contains(h, "credit") && contains(h, "debit")) || contains_any(h, {"dr/cr", "cr/dr"})) {
+  if ((contains(h, "credit") && contains(h, "debit")) || contains_any(h, {"dr/cr", "cr/dr"}) ||
+      is_any(h, {"d/c", "c/d"})) {
     return &M::direction;
   }
-  if (contains_any(
-          h, {"credit", "paid in", "money in", "amount in", "received", "deposit", "inflow"}) ||
+  if (contains_any(h, {"credit", "paid in", "money in", "amount in", "received", "deposit",
+                       "inflow", "lodgement"}) ||
       is_any(h, {"cr", "in"})) {
     return &M::money_in;
   }
@@ -146,13 +154,20 @@ std::string_view leading_word(std::string_view text) {
 // The sign a direction text gives: -1 out, 1 in, 0 when it says neither ("Transfer").
 int direction_sign(std::string_view d) {
   if (d.empty()) return 0;
+  // A "D/C" column's single letters.
+  if (d == "d") return -1;
+  if (d == "c") return 1;
   // A wallet's transaction types say it too: "Send Money", "Buy Goods", "Airtime Purchase",
   // "Receive Money" ("Pay Bill" does not: it is money in to the business paid).
+  // In Kiswahili: "Kutuma" (send), "Kutoa" (withdraw), "Kununua" (buy) against "Kupokea"
+  // (receive), "Umetumiwa" (you were sent), "Kuweka" (deposit).
+  const bool kiswahili_in = contains_any(d, {"pokea", "pokel", "tumiwa", "weka", "ingia"});
   if (contains_any(d, {"dr", "debit", "out", "sent", "send", "withdraw", "payment", "paid", "buy",
-                       "purchase"}) &&
-      !contains(d, "receive")) {
+                       "purchase", "tuma", "toa", "nunua"}) &&
+      !contains(d, "receive") && !kiswahili_in) {
     return -1;
   }
+  if (kiswahili_in) return 1;
   for (std::string_view word : words_of(d)) {
     for (std::string_view start : {"cr", "credit", "in", "receiv", "deposit"}) {
       if (word.starts_with(start)) return 1;
@@ -200,20 +215,26 @@ bool has_word(std::string_view lower, std::initializer_list<std::string_view> wo
 bool names_own_account(const KeywordText& lower) {
   // M-Shwari (or Mshwari), Fuliza, an overdraft or overdraw, KCB M-PESA, Lock Savings, Mshiko
   // Fasta, Bustisha, Ziidi, MoKash, Songesha, M-Pawa, Timiza, Wewole, Nivushe.
-  return contains_any(
-      lower, {"shwari", "fuliza", "overdr", "od loan", "kcb m-pesa", "lock savings", "mshiko",
-              "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza", "wewole", "nivushe"});
+  // A bank's transfer between the owner's accounts says so: "own account", "own a/c".
+  return contains_any(lower, {"shwari", "fuliza", "overdr", "od loan", "kcb m-pesa", "lock savings",
+                              "mshiko", "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza",
+                              "wewole", "nivushe"}) ||
+         (lower.has("own a") && contains_any(lower, {"own acc", "own a/c"}));
 }
 
 // Cash the owner took out at an agent or a cash machine.
 bool takes_cash_out(const KeywordText& lower) {
+  // "Kutoa pesa" or "toa pesa": taking cash out, in Kiswahili.
   return contains_any(lower, {"withdraw", "cash out", "cashout"}) ||
+         (lower.has("toa") && contains_any(lower, {"toa pesa", "kutoa"})) ||
          (contains_any(lower, {"atm", "wdl"}) && has_word(lower, {"atm", "wdl"}));
 }
 
 // Cash the owner paid in at an agent or a cash machine.
 bool puts_cash_in(const KeywordText& lower) {
+  // "Kuweka pesa" or "weka pesa": putting cash in, in Kiswahili.
   return contains_any(lower, {"cash in", "cashin"}) ||
+         (lower.has("weka") && contains_any(lower, {"weka pesa", "kuweka"})) ||
          (contains(lower, "deposit") &&
           (contains_any(lower, {"agent", "cash"}) || has_word(lower, {"atm"})));
 }
@@ -278,7 +299,12 @@ std::optional<size_t> other_party_column(const std::vector<std::string>& headers
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string h = trim(to_lower(headers[i]));
     if (is_mapped(m, i) || contains(h, "balance")) continue;
-    if (contains_any(h, {"party", "counterpart", "beneficiary", "payee"})) return i;
+    // A name column beside the details ("Name", "Customer Name") names the other party too.
+    if (contains_any(h, {"party", "counterpart", "beneficiary", "payee", "recipient", "receiver",
+                         "sender", "merchant", "remitter"}) ||
+        is_any(h, {"name", "full name", "customer", "customer name"})) {
+      return i;
+    }
   }
   return std::nullopt;
 }
@@ -291,7 +317,7 @@ std::vector<size_t> more_fee_columns(const std::vector<std::string>& headers, co
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string h = trim(to_lower(headers[i]));
     if (is_mapped(m, i) || contains(h, "balance")) continue;
-    if (contains_any(h, {"tax", "levy", "levies", "duty"}) ||
+    if (contains_any(h, {"tax", "levy", "levies", "duty", "excise"}) || is_any(h, {"vat"}) ||
         (m.fee && contains_any(h, {"fee", "charge", "commission"}))) {
       columns.push_back(i);
     }
@@ -330,7 +356,25 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
 }
 
 // The statement's wording in front of the name, longest first where one begins another.
+// Kiswahili wording too: "Malipo kwa" (payment to), "Umetuma kwa" (you sent to), "Umepokea
+// kutoka kwa" (you received from), "Kutoa pesa kwa wakala" (cash out at agent), "kwa" (to) and
+// "kutoka" (from).
 constexpr std::string_view kDetailPrefixes[] = {"customer payment to small business to",
+                                                "umepokea kutoka kwa",
+                                                "umepokea kutoka",
+                                                "kutoka kwa",
+                                                "umetuma kwa",
+                                                "imetumwa kwa",
+                                                "malipo kwa",
+                                                "malipo ya",
+                                                "umelipa kwa",
+                                                "umelipa",
+                                                "kutoa pesa kwa wakala",
+                                                "kutoa pesa kwa",
+                                                "kuweka pesa kwa wakala",
+                                                "kuweka pesa kutoka kwa wakala",
+                                                "kutoka",
+                                                "kwa",
                                                 "customer transfer of funds to",
                                                 "customer transfer to",
                                                 "customer transfer from",
@@ -366,11 +410,12 @@ bool is_number_word(std::string_view word) {
     word.remove_prefix(1);
   while (!word.empty() && std::string_view(").,;:").find(word.back()) != std::string_view::npos)
     word.remove_suffix(1);
+  // Masked with letters too, after a digit: "0722XXX903", "256xxxxxx123".
   size_t digits = 0;
   for (const char c : word) {
     if (c >= '0' && c <= '9') {
       ++digits;
-    } else if (c != '*' && c != '+') {
+    } else if (c != '*' && c != '+' && !((c == 'x' || c == 'X') && digits > 0)) {
       return false;
     }
   }
@@ -391,24 +436,6 @@ std::string_view without_joins(std::string_view text) {
   return text.substr(start, text.find_last_not_of(kJoins) - start + 1);
 }
 
-// Where a name stands beside a number, the name: "250788214907 Jean Bosco Niyonzima",
-// "MPESA C2B 254722618304 PETER KAMAU", "Agent Olivier 250788305126". The words after the
-// first number (up to the next) when they hold letters, else those before it; a text without
-// a number, or with no name beside it, stays whole.
-std::string_view name_beside_number(std::string_view s) {
-  const std::vector<std::string_view> words = words_of(s);
-  const auto number = std::find_if(words.begin(), words.end(), is_number_word);
-  if (number == words.end()) return s;
-  const auto next = std::find_if(number + 1, words.end(), is_number_word);
-  const size_t after_start = number->data() + number->size() - s.data();
-  const size_t after_end = next == words.end() ? s.size() : next->data() - s.data();
-  const std::string_view after = without_joins(s.substr(after_start, after_end - after_start));
-  if (has_letter(after)) return after;
-  const std::string_view before = without_joins(s.substr(0, number->data() - s.data()));
-  if (has_letter(before)) return before;
-  return s;
-}
-
 // A short word, its marks left out, lower-cased in a buffer of its own; a longer word, which
 // no word of the wording is, reads as empty.
 class ShortLower {
@@ -425,6 +452,107 @@ class ShortLower {
   char buffer_[12] = {};
   size_t size_ = 0;
 };
+
+// Whether a text is the statement's note of another id or of the time rather than a name:
+// "Sender TID", "Ref 5521", "on 12/03/2026", "at 10:42".
+bool is_note(std::string_view text) {
+  // Most names begin with a letter that begins no note word: they are turned away at once.
+  while (!text.empty() && std::string_view(" ,;:-.()").find(text.front()) != std::string_view::npos)
+    text.remove_prefix(1);
+  const char first_letter = text.empty() ? '\0' : ascii_lower(text.front());
+  if (first_letter != 't' && first_letter != 'r' && first_letter != 's' && first_letter != 'v' &&
+      first_letter != 'o' && first_letter != 'a' && first_letter != 'd') {
+    return false;
+  }
+  const std::string_view first_word = leading_word(text);
+  const ShortLower first(first_word);
+  if (is_any(first, {"tid", "txn", "ref", "sender", "via"})) return true;
+  if (!is_any(first, {"on", "at", "date", "time"})) return false;
+  const std::string_view second = leading_word(text.substr(first_word.size()));
+  return std::any_of(second.begin(), second.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "US#C0051889675301#UMOJA GMBH#INV2025101195": a bank's narration of fields parted by a mark;
+// the name is the longest field without a digit. A text of no such fields stays whole. Slashes
+// part no fields: dates and "A/C" hold them too.
+std::string_view name_field(std::string_view s) {
+  if (std::none_of(s.begin(), s.end(), [](char c) { return c == '#' || c == '|'; })) return s;
+  for (const char mark : {'#', '|'}) {
+    if (std::count(s.begin(), s.end(), mark) < 2) continue;
+    std::string_view best;
+    for (size_t start = 0; start <= s.size();) {
+      const size_t end = std::min(s.find(mark, start), s.size());
+      const std::string_view field = without_joins(s.substr(start, end - start));
+      const bool digit =
+          std::any_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+      if (!digit && has_letter(field) && field.size() > best.size()) best = field;
+      start = end + 1;
+    }
+    if (!best.empty()) return best;
+  }
+  return s;
+}
+
+// Where a name stands beside a number, the name: "250788214907 Jean Bosco Niyonzima",
+// "MPESA C2B 254722618304 PETER KAMAU", "Agent Olivier 250788305126". The words after the
+// first number (up to the next) when they hold letters, else those before it; a text without
+// a number, or with no name beside it, stays whole.
+std::string_view name_beside_number(std::string_view s) {
+  const std::vector<std::string_view> words = words_of(s);
+  const auto number = std::find_if(words.begin(), words.end(), is_number_word);
+  if (number == words.end()) return s;
+  const auto next = std::find_if(number + 1, words.end(), is_number_word);
+  const size_t after_start = number->data() + number->size() - s.data();
+  const size_t after_end = next == words.end() ? s.size() : next->data() - s.data();
+  const std::string_view after = without_joins(s.substr(after_start, after_end - after_start));
+  if (has_letter(after) && !is_note(after)) return after;
+  const std::string_view before = without_joins(s.substr(0, number->data() - s.data()));
+  if (has_letter(before)) return before;
+  return s;
+}
+
+// The two sides a bank's transfer names, "IB FT AT XRATE 2680 FROM MSITU TO MSITU CONSULTING
+// LIMITED  Transfer t": the words between "from" and "to", and those after "to" up to a run of
+// blanks, where a padded narration's next field begins. Nothing unless both hold a letter.
+struct Sides {
+  std::string_view from;
+  std::string_view to;
+};
+
+std::optional<Sides> sides_of(std::string_view s) {
+  const std::vector<std::string_view> words = words_of(s);
+  auto word_is = [](std::string_view w, std::string_view lower) {
+    return w.size() == lower.size() && std::string_view(ShortLower(w)) == lower;
+  };
+  const auto from = std::find_if(words.begin(), words.end(),
+                                 [&](std::string_view w) { return word_is(w, "from"); });
+  if (from == words.end()) return std::nullopt;
+  const auto to =
+      std::find_if(from + 1, words.end(), [&](std::string_view w) { return word_is(w, "to"); });
+  if (to == words.end() || to == from + 1 || to + 1 == words.end()) return std::nullopt;
+  const size_t from_start = from->data() + from->size() - s.data();
+  Sides sides;
+  sides.from = without_joins(s.substr(from_start, to->data() - s.data() - from_start));
+  const std::string_view rest = s.substr((to + 1)->data() - s.data());
+  sides.to = without_joins(rest.substr(0, rest.find("  ")));
+  if (!has_letter(sides.from) || !has_letter(sides.to)) return std::nullopt;
+  return sides;
+}
+
+// Whether the two sides are one party: the words of one begin the other's ("MSITU" and
+// "MSITU CONSULTING LIMITED"), in any letter case.
+bool one_party(const Sides& sides) {
+  const std::vector<std::string_view> a = words_of(sides.from);
+  const std::vector<std::string_view> b = words_of(sides.to);
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (a[i].size() != b[i].size()) return false;
+    for (size_t j = 0; j < a[i].size(); ++j) {
+      if (ascii_lower(a[i][j]) != ascii_lower(b[i][j])) return false;
+    }
+  }
+  return n > 0;
+}
 
 // A fixed list of lower-case words that turns most other words away with one bit test: that of
 // the word's first letter and length. Every row's details ask.
@@ -453,10 +581,10 @@ class WordList {
 // "SALARY", "Bill payment", "Cash In", "Interest from"). Never a word that starts a name.
 bool is_wording_word(std::string_view w) {
   static constexpr WordList kWords(std::to_array<std::string_view>(
-      {"payment",  "payments", "pay",        "paid",     "bill",      "bills", "received",
-       "receive",  "cash",     "interest",   "transfer", "transfers", "sent",  "send",
-       "funds",    "deposit",  "withdrawal", "withdraw", "atm",       "wdl",   "pos",
-       "purchase", "salary",   "online",     "paybill",  "buy",       "goods", "push"}));
+      {"payment",    "payments", "pay",      "paid",      "bill", "bills",    "received", "receive",
+       "cash",       "interest", "transfer", "transfers", "sent", "send",     "funds",    "deposit",
+       "withdrawal", "withdraw", "atm",      "wdl",       "pos",  "purchase", "salary",   "online",
+       "paybill",    "buy",      "goods",    "push",      "card"}));
   return kWords.has(w);
 }
 
@@ -509,7 +637,38 @@ std::string_view without_wording(std::string_view s) {
   if (first == 0 && last == words.size()) return s;
   if (first == last) return {};
   const size_t start = words[first].data() - s.data();
-  return s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start);
+  // The dash or stop between the wording and the name goes too: "SALARY MARCH 2026 - NAME".
+  return without_joins(
+      s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start));
+}
+
+// Whether a narration begins with words that say a card paid: "POS PURCHASE …", "CARD …".
+bool is_card_wording(std::string_view text) {
+  const char first_letter = text.empty() ? '\0' : ascii_lower(text.front());
+  if (first_letter != 'p' && first_letter != 'c' && first_letter != 'v' && first_letter != 'm') {
+    return false;
+  }
+  return is_any(ShortLower(leading_word(text)), {"pos", "card", "visa", "mastercard"});
+}
+
+// A card payment's merchant without the place its terminal gives after it: the words from the
+// first that holds a digit on ("KN 4 AVE", "PLOT 12"), and a street's or a country's code of
+// one or two capitals just before them or at the end ("SHOPRITE LUGOGO UG").
+std::string_view without_place(std::string_view merchant) {
+  const std::vector<std::string_view> words = words_of(merchant);
+  if (words.size() < 2) return merchant;
+  auto has_digit = [](std::string_view w) {
+    return std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  auto is_code = [](std::string_view w) {
+    return w.size() <= 2 &&
+           std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  };
+  size_t end = 1;
+  while (end < words.size() && !has_digit(words[end])) ++end;
+  if (end > 1 && is_code(words[end - 1])) --end;
+  const size_t start = words[0].data() - merchant.data();
+  return merchant.substr(start, words[end - 1].data() + words[end - 1].size() - words[0].data());
 }
 
 // The name in a row's details or in a cell that names the other party: the statement's
@@ -518,7 +677,7 @@ std::string_view without_wording(std::string_view s) {
 // Only details lose the wording around the name ("ATM WDL", "Cash Out at Agent"): a party's
 // cell holds a name as the owner saved it ("Agent Olivier").
 std::string name_of(std::string_view details, bool details_wording) {
-  std::string s = trimmed(details);
+  std::string s = trimmed(name_field(details));
   for (std::string_view prefix : kDetailPrefixes) {
     const bool word_ends =
         s.size() == prefix.size() ||
@@ -531,7 +690,10 @@ std::string name_of(std::string_view details, bool details_wording) {
       skip([](char c) { return c == '-'; });
       if (!rest.empty() && is_number_mark(rest.front())) {
         std::string_view number = rest;
-        while (!number.empty() && is_number_mark(number.front())) number.remove_prefix(1);
+        while (!number.empty() &&
+               (is_number_mark(number.front()) || number.front() == 'x' || number.front() == 'X')) {
+          number.remove_prefix(1);
+        }
         if (rest.size() - number.size() >= 3) rest = number;
       }
       skip([](char c) { return c == '-' || c == ','; });
@@ -544,19 +706,37 @@ std::string name_of(std::string_view details, bool details_wording) {
       semicolon != std::string::npos && has_letter(std::string_view(s).substr(semicolon))) {
     s.erase(0, semicolon + 1);
   }
-  // "ACME via API", "KPLC PREPAID Acc. 12345": what follows the name is no part of it; an
-  // account word counts only before the account's number ("Equity Bulk Account" is a name).
-  // The tails are plain letters: ASCII lower-casing finds them and keeps every byte in place.
+  // "ACME via API", "KPLC PREPAID Acc. 12345", "JOHN DOE on 12/03/2026", "UMEME Ref 5521":
+  // what follows the name is no part of it; an account, reference or date word counts only
+  // before a number ("Equity Bulk Account" is a name). The tails are plain letters: ASCII
+  // lower-casing finds them and keeps every byte in place.
+  // "via" cuts wherever it stands; of the other tails, each of a blank and one of a few
+  // letters, only the blanks before those letters are looked at, and the first that stands
+  // before a number cuts.
   const std::string lower = ascii_lower(std::string_view(s));
-  for (std::string_view tail : {" via ", " acc.", " acc ", " account "}) {
-    const size_t at = lower.find(tail);
-    if (at == std::string::npos || at == 0) continue;
-    if (tail != " via " && lower.find_first_of("0123456789", at) == std::string::npos) continue;
-    s.resize(at);
-    break;
+  size_t cut = lower.find(" via ");
+  if (cut == 0) cut = std::string::npos;
+  for (size_t at = cut == std::string::npos ? lower.find(' ', 1) : std::string::npos;
+       at != std::string::npos && cut == std::string::npos; at = lower.find(' ', at + 1)) {
+    if (at + 1 == lower.size() ||
+        (lower[at + 1] != 'a' && lower[at + 1] != 'r' && lower[at + 1] != 'o'))
+      continue;
+    for (std::string_view tail :
+         {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on "}) {
+      if (lower.compare(at, tail.size(), tail) == 0 &&
+          lower.find_first_of("0123456789", at) != std::string::npos) {
+        cut = at;
+        break;
+      }
+    }
   }
+  if (cut != std::string::npos) s.resize(cut);
+  // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
+  if (is_note(s)) return {};
   const std::string_view name = name_beside_number(s);
-  return first_chars(clean_payee_name(details_wording ? without_wording(name) : name),
+  if (!details_wording) return first_chars(clean_payee_name(name), kPayeeLength);
+  const std::string_view merchant = without_wording(name);
+  return first_chars(clean_payee_name(is_card_wording(s) ? without_place(merchant) : merchant),
                      kPayeeLength);
 }
 
@@ -737,21 +917,24 @@ std::string row_date_text(const Date& date) {
   return text;
 }
 
-// One data row as a parsed record, and whether the row is only a charge.
+// One data row as a parsed record, and whether the row is only a charge. `signed_amounts`: the
+// amount column's own sign says which way each row went, whatever the direction column's words.
 std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& mapping,
-                                        bool& charge) {
-  const auto date = parse_date_text(cell_of(row, mapping.date));
+                                        bool signed_amounts, bool month_first, bool& charge) {
+  const std::string_view date_cell = cell_of(row, mapping.date);
+  const auto date = parse_date_text(date_cell, month_first);
   if (!date) return std::nullopt;
   const std::string details = trimmed(cell_of(row, mapping.details));
 
   int64_t amount = parse_amount_text(cell_of(row, mapping.amount)).value_or(0);
+  const bool sign_read = signed_amounts && amount != 0;
   if (amount == 0) {
     const int64_t in = magnitude(parse_amount_text(cell_of(row, mapping.money_in)));
     const int64_t out = magnitude(parse_amount_text(cell_of(row, mapping.money_out)));
     amount = in > 0 ? in : -out;
   }
   const std::string direction = to_lower(cell_of(row, mapping.direction));
-  amount = apply_direction(amount, direction);
+  if (!sign_read) amount = apply_direction(amount, direction);
   if (amount == 0) return std::nullopt;
 
   const std::string lower_details = to_lower(details);
@@ -790,10 +973,23 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   }
   // A charge is the statement's own; it names nobody the owner paid. Airtime and cash taken
   // out with no agent named go by the names a message's do.
-  if (keywords.has("airtime") && contains(lower_details, "airtime")) {
+  // "Muda wa maongezi" is airtime in Kiswahili.
+  if ((keywords.has("airtime") && contains(lower_details, "airtime")) ||
+      (keywords.has("maongezi") && contains(lower_details, "muda wa maongezi"))) {
     out.payee = "Airtime";
   } else if (!charge) {
-    out.payee = payee_of(details);
+    // A transfer that names both sides: the other party is the side that is not the owner's;
+    // one party on both sides is the owner moving money between its own accounts.
+    const auto sides =
+        contains(keywords, "from") && contains(keywords, " to ") ? sides_of(details) : std::nullopt;
+    if (sides) {
+      out.payee = payee_of(amount < 0 ? sides->to : sides->from);
+      if (one_party(*sides)) {
+        out.kind = amount < 0 ? ImportKind::TransferOut : ImportKind::TransferIn;
+      }
+    } else {
+      out.payee = payee_of(details);
+    }
     if (out.payee.empty() && out.kind == ImportKind::TransferOut && takes_cash_out(keywords)) {
       out.payee = "Cash withdrawal";
     }
@@ -806,7 +1002,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
 
 std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const Mapping& mapping) {
   bool charge = false;
-  return parse_row(row, mapping, charge);
+  return parse_row(row, mapping, false, false, charge);
 }
 
 namespace {
@@ -822,23 +1018,6 @@ std::vector<StatementRow> statement_rows(std::string_view text) {
   return rows;
 }
 
-// Finds the header row and gives `read` its headers ("Column 1" … when no row is one) and its
-// mapping (the owner's, else the one the headers point to); answers the first data row.
-// Throws kStatementTooLongText past kMaxStatementRows data rows.
-size_t take_layout(const std::vector<StatementRow>& rows,
-                   const std::optional<Mapping>& owner_mapping, StatementRead& read) {
-  size_t first_data = 0;
-  if (const auto header = find_header_row(rows)) {
-    read.headers = rows[*header];
-    first_data = *header + 1;
-  } else {
-    read.headers = default_column_headers(rows.front().size());
-  }
-  if (rows.size() - first_data > kMaxStatementRows) throw Error(kStatementTooLongText);
-  read.mapping = owner_mapping ? *owner_mapping : guess_statement_columns(read.headers);
-  return first_data;
-}
-
 // Whether the mapping has what every record needs: a date and an amount.
 bool reads_movements(const Mapping& m) { return m.date && (m.amount || m.money_in || m.money_out); }
 
@@ -852,12 +1031,89 @@ struct SideColumns {
   // Name" beside a "From" that holds a number).
   std::optional<size_t> from_name;
   std::optional<size_t> to_name;
-  // Without a From and To pair, a column that names the other party of each row.
+  // Without a From and To pair, a column that names the other party of each row, and the
+  // owner's own name or number where it stands in most of its cells (a lone "Sender" column).
   std::optional<size_t> party;
+  std::string party_owner;
   std::vector<size_t> more_fees;
   // Whether each row went through ("Completed", "Failed", "Declined").
   std::optional<size_t> status;
+  // Whether the amount column carries a sign of its own, some rows below zero and some above:
+  // then the sign says which way a row went ("Payment" into a merchant's wallet is money in).
+  bool signed_amounts = false;
+  // Whether the date column writes its dates month first.
+  bool month_first = false;
 };
+
+// Whether the dates of the column are written month first: the first date that tells, one that
+// reads only month first ("12/31/2025") or one whose day is past 12 read day first, decides.
+bool dates_month_first(std::span<const StatementRow> data, const std::optional<int64_t>& column) {
+  if (!column) return false;
+  for (const StatementRow& row : data) {
+    const std::string_view cell = cell_of(row, column);
+    const auto day_first = parse_date_text(cell);
+    if (day_first) {
+      if (day_first->day > 12) return false;
+    } else if (parse_date_text(cell, true)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether some amounts of the column are below zero and some above.
+bool has_signed_amounts(std::span<const StatementRow> data, const std::optional<int64_t>& column) {
+  if (!column) return false;
+  bool below = false, above = false;
+  for (const StatementRow& row : data) {
+    const int64_t amount = parse_amount_text(cell_of(row, column)).value_or(0);
+    below = below || amount < 0;
+    above = above || amount > 0;
+    if (below && above) return true;
+  }
+  return false;
+}
+
+// A transaction code: one word of letters and digits, with a digit ("TK9QW3E5RT", "13820471965").
+bool is_code(std::string_view cell) {
+  if (cell.size() < 6 || cell.size() > 40) return false;
+  bool digit = false;
+  for (const char c : cell) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_' ||
+                 c == '.' || c == '/')) {
+      return false;
+    }
+  }
+  return digit;
+}
+
+// Without a reference column, a column that its header ties to the transaction ("Transaction",
+// "Code", "Txn") and whose every cell is a code holds each row's transaction id: the M-PESA
+// app's export puts the receipt code under "Transaction". The first rows tell; most of their
+// codes differ (a charge shares its payment's), which an account's or a branch's code does not.
+std::optional<int64_t> code_column(const std::vector<std::string>& headers, const Mapping& m,
+                                   std::span<const StatementRow> data) {
+  constexpr size_t kRowsLooked = 50;
+  for (size_t i = 0; i < headers.size(); ++i) {
+    const std::string h = trim(to_lower(headers[i]));
+    if (is_mapped(m, i) || !contains_any(h, {"transaction", "trans", "txn", "code"})) continue;
+    std::vector<std::string_view> codes;
+    bool all = true;
+    for (size_t r = 0; r < data.size() && r < kRowsLooked && all; ++r) {
+      const std::string_view cell = cell_of(data[r], static_cast<int64_t>(i));
+      if (cell.empty()) continue;
+      all = is_code(cell);
+      codes.push_back(cell);
+    }
+    std::sort(codes.begin(), codes.end());
+    const size_t distinct =
+        static_cast<size_t>(std::unique(codes.begin(), codes.end()) - codes.begin());
+    if (all && !codes.empty() && 2 * distinct > codes.size()) return static_cast<int64_t>(i);
+  }
+  return std::nullopt;
+}
 
 // The column of the name beside a party's column: "From Name" (or "From Handler Name") beside
 // "From", "Sender Name" beside "Sender".
@@ -895,6 +1151,30 @@ std::string owner_of(std::span<const StatementRow> data, size_t from_column, siz
   return owner;
 }
 
+// Finds the header row and gives `read` its headers ("Column 1" … when no row is one) and its
+// mapping (the owner's, else the one the headers point to); answers the first data row.
+// Throws kStatementTooLongText past kMaxStatementRows data rows.
+size_t take_layout(const std::vector<StatementRow>& rows,
+                   const std::optional<Mapping>& owner_mapping, StatementRead& read) {
+  size_t first_data = 0;
+  if (const auto header = find_header_row(rows)) {
+    read.headers = rows[*header];
+    first_data = *header + 1;
+  } else {
+    read.headers = default_column_headers(rows.front().size());
+  }
+  if (rows.size() - first_data > kMaxStatementRows) throw Error(kStatementTooLongText);
+  if (owner_mapping) {
+    read.mapping = *owner_mapping;
+  } else {
+    read.mapping = guess_statement_columns(read.headers);
+    const auto data = std::span<const StatementRow>(rows).subspan(first_data);
+    if (!read.mapping.reference)
+      read.mapping.reference = code_column(read.headers, read.mapping, data);
+  }
+  return first_data;
+}
+
 SideColumns side_columns(const std::vector<std::string>& headers, const Mapping& m,
                          std::span<const StatementRow> data) {
   SideColumns side;
@@ -908,12 +1188,24 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
   if (from_and_to) {
     side.from_name = name_column(headers, *side.from);
     side.to_name = name_column(headers, *side.to);
-  } else {
-    side.party = other_party_column(headers, m);
+  } else if ((side.party = other_party_column(headers, m))) {
+    side.party_owner = owner_of(data, *side.party, *side.party);
+    const auto rows_with = std::count_if(data.begin(), data.end(), [&](const StatementRow& row) {
+      return cell_of(row, static_cast<int64_t>(*side.party)) == side.party_owner;
+    });
+    if (2 * static_cast<size_t>(rows_with) <= data.size()) side.party_owner.clear();
   }
   side.more_fees = more_fee_columns(headers, m);
   side.status = status_column(headers, m);
+  side.signed_amounts = has_signed_amounts(data, m.amount);
+  side.month_first = dates_month_first(data, m.date);
   return side;
+}
+
+// Money that moved between the owner's own places: income and expense become transfers.
+void as_transfer(ParsedMovement& record) {
+  if (record.kind == ImportKind::Income) record.kind = ImportKind::TransferIn;
+  if (record.kind == ImportKind::Expense) record.kind = ImportKind::TransferOut;
 }
 
 // Adds to the row's record what its columns without a role say: the charges beside the fee,
@@ -929,7 +1221,8 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     const std::string_view to = cell_of(row, static_cast<int64_t>(*side.to));
     const std::string& owner = side.owner;
     if (!owner.empty()) {
-      const bool unclear = direction_sign(to_lower(cell_of(row, m.direction))) == 0 &&
+      const bool unclear = !side.signed_amounts &&
+                           direction_sign(to_lower(cell_of(row, m.direction))) == 0 &&
                            !cell_of(row, m.amount).starts_with('-');
       if (unclear && from == owner && to != owner) {
         record.kind = ImportKind::Expense;
@@ -951,12 +1244,9 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     }
   } else if (side.party) {
     const std::string_view party = cell_of(row, static_cast<int64_t>(*side.party));
-    if (!party.empty() && !charge) record.payee = party_name(party);
+    if (!party.empty() && !charge && party != side.party_owner) record.payee = party_name(party);
   }
-  if (names_a_bank(record.payee)) {
-    if (record.kind == ImportKind::Income) record.kind = ImportKind::TransferIn;
-    if (record.kind == ImportKind::Expense) record.kind = ImportKind::TransferOut;
-  }
+  if (names_a_bank(record.payee)) as_transfer(record);
 }
 
 // Gathers the records in row order, so that every movement keeps a reference of its own and
@@ -966,16 +1256,42 @@ class RecordJoiner {
   explicit RecordJoiner(std::vector<ParsedMovement>& records) : records_(records) {}
 
   // `receipt` is the row's own reference cell (empty when the statement gives none);
-  // `charge`, whether the row is only a charge.
-  void add(ParsedMovement&& record, std::string_view receipt, bool charge) {
-    if (receipt.empty()) {
-      add_generated(std::move(record));
-    } else {
+  // `moment`, the row's date cell; `charge`, whether the row is only a charge.
+  void add(ParsedMovement&& record, std::string_view receipt, std::string_view moment,
+           bool charge) {
+    if (!receipt.empty()) {
       add_under_receipt(std::move(record), receipt, charge);
+      previous_moment_ = {};
+    } else if (joins_neighbour(record, moment, charge)) {
+      // The pair is one movement now: a third row of that time starts afresh.
+      previous_moment_ = {};
+    } else {
+      add_generated(std::move(record));
+      previous_moment_ = moment;
+      previous_charge_ = charge;
     }
   }
 
  private:
+  // Without receipts, a charge next to its payment at the very same time, to the second, is
+  // that payment's: the row before it joins it ("Customer Transfer to …" and "Customer Transfer
+  // of Funds Charge", both 18:42:10). A date without a time ties nothing: a bank's fee of the
+  // same day is a movement of its own. Answers whether the record was joined.
+  bool joins_neighbour(ParsedMovement& record, std::string_view moment, bool charge) {
+    if (records_.empty() || moment.empty() || moment != previous_moment_ ||
+        charge == previous_charge_ || moment.find(':') == std::string_view::npos) {
+      return false;
+    }
+    ParsedMovement& previous = records_.back();
+    if (charge) {
+      previous.fee += record.amount;
+    } else {
+      record.fee += previous.amount;
+      previous = std::move(record);
+    }
+    return true;
+  }
+
   // Identical rows of one day keep apart: the second and later get "-2", "-3", … so every
   // one of them is saved, and the same statement read again finds each one again.
   void add_generated(ParsedMovement&& record) {
@@ -1020,7 +1336,35 @@ class RecordJoiner {
   std::unordered_map<std::string, int> generated_count_;
   std::unordered_map<std::string_view, Receipt> by_receipt_;
   std::unordered_map<std::string_view, int> receipt_count_;
+  std::string_view previous_moment_;
+  bool previous_charge_ = false;
 };
+
+}  // namespace
+
+namespace {
+
+// The owner's name as the title lines above the header row give it ("Customer Name:,WANJIRU
+// KAMAU", "Account Name,MSITU CONSULTING LIMITED"), tidied as a payee is; empty when none does.
+std::string owner_name(std::span<const StatementRow> titles) {
+  for (const StatementRow& row : titles) {
+    for (size_t i = 0; i + 1 < row.size(); ++i) {
+      if (contains(to_lower(row[i]), "name") && has_letter(row[i + 1])) {
+        return party_name(row[i + 1]);
+      }
+    }
+  }
+  return {};
+}
+
+// Whether a payee is the owner: the same name, or two or more words of it in order
+// ("Jane Muthoni" for "Jane Muthoni Ndungu").
+bool is_owner(std::string_view payee, std::string_view owner) {
+  if (owner.empty() || payee.empty()) return false;
+  const Sides both{payee, owner};
+  return std::min(words_of(payee).size(), words_of(owner).size()) >= 2 ? one_party(both)
+                                                                       : payee == owner;
+}
 
 }  // namespace
 
@@ -1035,6 +1379,9 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
     return read;
   }
   const SideColumns side = side_columns(read.headers, m, data);
+  // Money sent to or received from the owner's own name moved between the owner's places.
+  const std::string owner =
+      owner_name(std::span<const StatementRow>(rows).first(first_data > 0 ? first_data - 1 : 0));
   read.records.reserve(data.size());
   RecordJoiner joiner(read.records);
   for (const StatementRow& row : data) {
@@ -1042,13 +1389,14 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
     bool charge = false;
     auto record = side.status && is_failed_status(cell_of(row, static_cast<int64_t>(*side.status)))
                       ? std::nullopt
-                      : parse_row(row, m, charge);
+                      : parse_row(row, m, side.signed_amounts, side.month_first, charge);
     if (!record) {
       ++read.skipped;
       continue;
     }
     add_side_columns(*record, row, m, side, charge);
-    joiner.add(std::move(*record), cell_of(row, m.reference), charge);
+    if (!charge && is_owner(record->payee, owner)) as_transfer(*record);
+    joiner.add(std::move(*record), cell_of(row, m.reference), cell_of(row, m.date), charge);
   }
   return read;
 }

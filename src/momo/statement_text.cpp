@@ -1,6 +1,7 @@
 #include "momo/statement_text.hpp"
 
 #include <limits>
+#include <span>
 #include <string>
 
 #include "base/text.hpp"
@@ -20,6 +21,13 @@ bool ends_with_dr(std::string_view text) {
 constexpr const char* kDateFormats[] = {
     "%Y-%m-%d", "%d/%m/%Y", "%d-%m-%Y",  "%d.%m.%Y", "%Y/%m/%d", "%d-%b-%Y", "%d %b %Y",
     "%d-%B-%Y", "%d %B %Y", "%b %d, %Y", "%d/%m/%y", "%d-%b-%y", "%d-%m-%y",
+};
+
+// A month-first statement's forms: its dates of digits month first, then the forms above.
+constexpr const char* kMonthFirstFormats[] = {
+    "%m/%d/%Y", "%m-%d-%Y", "%m.%d.%Y", "%m/%d/%y", "%m-%d-%y", "%Y-%m-%d",
+    "%Y/%m/%d", "%d-%b-%Y", "%d %b %Y", "%d-%B-%Y", "%d %B %Y", "%b %d, %Y",
+    "%d-%b-%y", "%d/%m/%Y", "%d-%m-%Y", "%d.%m.%Y", "%d/%m/%y", "%d-%m-%y",
 };
 
 // Reads one date form from the start of a text; the parts are those of strptime, read
@@ -173,10 +181,15 @@ std::optional<int64_t> parse_amount_text(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::optional<Date> parse_date_text(std::string_view text) {
+std::optional<Date> parse_date_text(std::string_view text) { return parse_date_text(text, false); }
+
+std::optional<Date> parse_date_text(std::string_view text, bool month_first) {
   const std::string trimmed = trim(text);
   DateScanner scanner(trimmed);
-  for (const char* format : kDateFormats) {
+  const std::span<const char* const> formats =
+      month_first ? std::span<const char* const>(kMonthFirstFormats)
+                  : std::span<const char* const>(kDateFormats);
+  for (const char* format : formats) {
     if (auto date = scanner.scan(format)) return date;
   }
   return std::nullopt;

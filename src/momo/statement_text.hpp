@@ -19,4 +19,8 @@ std::optional<int64_t> parse_amount_text(std::string_view text);
 // a time after it allowed; nothing when no form gives a real date. Reads no locale.
 std::optional<Date> parse_date_text(std::string_view text);
 
+// The same, where the statement writes its dates month first ("12/31/2025", as one Kenyan bank
+// does): a date of digits alone reads month first, a date that names its month as it says.
+std::optional<Date> parse_date_text(std::string_view text, bool month_first);
+
 }  // namespace tindo

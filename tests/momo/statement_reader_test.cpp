@@ -104,6 +104,8 @@ TEST(StatementReader, ReadsAmountsDirectionsKindsAndHints) {
       {{"2024-03-05", "Shop", "5000", "", "", "Buy Goods"}, "expense", 5000, std::nullopt},
       {{"2024-03-05", "Kiosk", "500", "", "", "Airtime Purchase"}, "expense", 500, std::nullopt},
       {{"2024-03-05", "Okello", "-5000", "", "", "Receive Money"}, "income", 5000, std::nullopt},
+      {{"2024-03-05", "Okello", "5000", "", "", "D"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Okello", "-5000", "", "", "C"}, "income", 5000, std::nullopt},
       {{"2024-03-05", "Odd", "5000", "", "", "Paid In"}, "expense", 5000, std::nullopt},
       {{"2024-03-05", "Fee for transfer", "", "", "100"}, "expense", 100, "Fees & Tax"},
       {{"2024-03-05", "Fee: transfer", "", "", "100"}, "expense", 100, std::nullopt},
@@ -240,6 +242,8 @@ TEST(StatementReader, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {{"2025-06-02", "ATM WDL GARDEN CITY", "-50000"}, "transfer_out"},
       {{"2025-06-02", "CASH DEPOSIT ATM 0042", "80000"}, "transfer_in"},
       {{"2025-06-02", "Kampala Road", "60000", "", "", "Cash In"}, "transfer_in"},
+      {{"2025-06-02", "FUNDS TRANSFER TO OWN ACCOUNT 0150099887766", "-90000"}, "transfer_out"},
+      {{"2025-06-02", "FT FROM OWN A/C 0150099887766", "90000"}, "transfer_in"},
       // Words that only hold "atm" are no cash machine; a charge is never a transfer.
       {{"2025-06-02", "POS TREATMENT ROOM", "-50000"}, "expense"},
       {{"2025-06-02", "ATM CHARGE GARDEN CITY", "-35"}, "expense"},
@@ -382,6 +386,9 @@ TEST(StatementReader, GuessesTheHeadersOfMoreExports) {
       {{"Completion Time", "Details", "Paid In", "Withdrawn", "Reason Type"},
        "[0,1,null,2,3,null,null,null]"},
       {{"Tarehe", "Maelezo", "Kumbukumbu", "Kiasi", "Ada", "Salio"}, "[0,1,3,null,null,null,4,2]"},
+      {{"Tran Date", "Particulars", "Withdrawals", "Lodgements", "D/C"},
+       "[0,1,null,3,2,4,null,null]"},
+      {{"Value Dt", "Narration", "Amount"}, "[0,1,2,null,null,null,null,null]"},
       {{"Namba ya Muamala", "Tarehe na Muda", "Aina ya Muamala", "Kiasi (TZS)", "Makato"},
        "[1,null,3,null,null,2,4,0]"},
       // "ada" inside an English word is no fee.
@@ -398,6 +405,234 @@ TEST(StatementReader, GuessesTheHeadersOfMoreExports) {
   EXPECT_EQ(movements.size(), 1u);
   EXPECT_TRUE(movements[0].starts_with("expense 15000 500 ")) << movements[0];
   EXPECT_EQ(skipped, 0);
+}
+
+TEST(StatementReader, PayeesFromTheNarrationsOfBanksAndKiswahiliWallets) {
+  const std::pair<StatementRow, const char*> cases[] = {
+      // A narration of fields parted by a mark: the name is the field without digits.
+      {{"2025-06-02", "GB#X0091827364510#KIVU TRADING COMPANY#INV20250044", "900"},
+       "Kivu Trading Company"},
+      {{"2025-06-02", "RTGS|FT2509112233|NEEMA HARDWARE LTD|SUPPLIES", "-900"},
+       "Neema Hardware Ltd"},
+      {{"2025-06-02", "#AMANI#", "900"}, "Amani"},
+      // Slashes of a date or an account part no fields.
+      {{"2025-06-02", "Paid to KAMAU/SONS 12/03", "-900"}, "Kamau/sons 12/03"},
+      // The wording and the dash before a name both go.
+      {{"2025-06-02", "SALARY APRIL 2025 - BARAKA DAIRIES LTD", "900"}, "Baraka Dairies Ltd"},
+      // After a number, a note of the date or of an id is no name.
+      {{"2025-06-02", "Sent to 0772110220 on 02/06/2025", "-900"}, ""},
+      {{"2025-06-02", "Received from 200300400. Sender TID 88812", "900"}, ""},
+      {{"2025-06-02", "Sent to 0772110220 ROSE NAMUSOKE", "-900"}, "Rose Namusoke"},
+      {{"2025-06-02", "Sent to ROSE NAMUSOKE on 02/06/2025", "-900"}, "Rose Namusoke"},
+      {{"2025-06-02", "Paid to UMEME LTD Ref 55210", "-900"}, "Umeme Ltd"},
+      {{"2025-06-02", "Paid to On The Go Salon", "-900"}, "On The Go Salon"},
+      {{"2025-06-02", "Paid to JOHN DOE A/C 0123456789", "-900"}, "John Doe"},
+      // A card payment's merchant without the place of its terminal.
+      {{"2025-06-02", "POS PURCHASE AMANI MARKET KG 11 AVE", "-900"}, "Amani Market"},
+      {{"2025-06-02", "CARD PURCHASE SHOPRITE LUGOGO UG", "-900"}, "Shoprite Lugogo"},
+      {{"2025-06-02", "POS 0042 JAVA HOUSE WESTLANDS", "-900"}, "Java House Westlands"},
+      {{"2025-06-02", "JAVA HOUSE 12 NAIROBI KE", "-900"}, "Java House 12 Nairobi Ke"},
+      // A number masked with letters is a number too.
+      {{"2025-06-02", "Received from 2567XXXXX412 ZAINA NAKITTO", "900"}, "Zaina Nakitto"},
+      {{"2025-06-02", "MAXX 0722xxx903", "-900"}, "Maxx"},
+      // Kiswahili wording before the name.
+      {{"2025-06-02", "Malipo kwa JUMA ALLY", "-900"}, "Juma Ally"},
+      {{"2025-06-02", "Umepokea kutoka kwa 255713000111 HALIMA MUSA", "900"}, "Halima Musa"},
+      {{"2025-06-02", "Umetuma kwa - 0754000222 PETRO MASANJA", "-900"}, "Petro Masanja"},
+      {{"2025-06-02", "Kwame Mensah", "-900"}, "Kwame Mensah"},
+      {{"2025-06-02", "Kutoa pesa kwa wakala 445566 - NURU SHOP", "-900"}, "Nuru Shop"},
+      {{"2025-06-02", "Kuweka pesa kwa wakala ZUBERI ALLY", "900"}, "Zuberi Ally"},
+      {{"2025-06-02", "Nunua muda wa maongezi", "-900"}, "Airtime"},
+  };
+  for (const auto& [row, payee] : cases) {
+    SCOPED_TRACE(row[1]);
+    const auto got = parse_statement_row(row, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
+  }
+}
+
+// A transfer that names both its sides: the payee is the side that is not the owner's, and one
+// party on both sides is the owner moving money between its own accounts.
+TEST(StatementReader, ReadsBothSidesOfATransfer) {
+  const struct {
+    StatementRow row;
+    const char* kind;
+    const char* payee;
+  } cases[] = {
+      {{"2025-06-02", "IB FT FROM ZAWADI TO ZAWADI TRADERS LIMITED  Transfer t", "-900"},
+       "transfer_out",
+       "Zawadi Traders Limited"},
+      {{"2025-06-02", "FT REF 55 FROM ZAWADI TRADERS LIMITED TO ZAWADI", "900"},
+       "transfer_in",
+       "Zawadi Traders Limited"},
+      {{"2025-06-02", "TRANSFER FROM JOHN KAMAU TO ZAWADI TRADERS", "900"}, "income", "John Kamau"},
+      {{"2025-06-02", "TRANSFER FROM ZAWADI TRADERS TO JOHN OTIENO", "-900"},
+       "expense",
+       "John Otieno"},
+      {{"2025-06-02", "Transfer from M-Shwari to M-PESA", "900"}, "transfer_in", "M-Shwari"},
+      // "from" or "to" alone names one side only.
+      {{"2025-06-02", "Cash In from Agent MOSES OKELLO", "900"}, "transfer_in", "Moses Okello"},
+      {{"2025-06-02", "Boda to town", "-900"}, "expense", "Boda to town"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row[1]);
+    const auto got = parse_statement_row(c.row, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(c.kind));
+    EXPECT_EQ(got->payee, c.payee);
+  }
+}
+
+TEST(StatementReader, ReadsKiswahiliColumnsAndTypes) {
+  const std::pair<std::vector<std::string>, const char*> headers[] = {
+      {{"Tarehe", "Maelezo", "Imetolewa", "Imewekwa", "Salio"}, "[0,1,null,3,2,null,null,null]"},
+      {{"Tarehe", "Maelezo", "Mapato", "Matumizi"}, "[0,1,null,2,3,null,null,null]"},
+  };
+  for (const auto& [names, mapping] : headers) {
+    SCOPED_TRACE(names[2]);
+    EXPECT_EQ(mapping_json(guess_statement_columns(names)),
+              mapping_json(read_mapping(JsonValue::parse(mapping))));
+  }
+  const std::pair<StatementRow, const char*> rows[] = {
+      {{"2025-06-02", "JUMA ALLY", "5000", "", "", "Kutuma pesa"}, "expense"},
+      {{"2025-06-02", "JUMA ALLY", "-5000", "", "", "Kupokea pesa"}, "income"},
+      {{"2025-06-02", "JUMA ALLY", "-5000", "", "", "Umetumiwa"}, "income"},
+      {{"2025-06-02", "Wakala 4455", "5000", "", "", "Kutoa pesa"}, "transfer_out"},
+      {{"2025-06-02", "Wakala 4455", "-5000", "", "", "Kuweka pesa"}, "transfer_in"},
+      {{"2025-06-02", "Duka", "5000", "", "", "Kununua"}, "expense"},
+  };
+  for (const auto& [row, kind] : rows) {
+    SCOPED_TRACE(row[5]);
+    const auto got = parse_statement_row(row, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(kind));
+  }
+}
+
+TEST(StatementReader, ReadsWhatTheWholeStatementSays) {
+  const struct {
+    const char* what;
+    const char* text;
+    std::vector<std::string> movements;
+  } cases[] = {
+      {"a column with signs of its own says the way, whatever the type's words",
+       "Id,Date,Type,From Name,To Name,Amount\n"
+       "1,2025-02-01,Payment,Rehema Salum,Mama Lishe Foods,12000\n"
+       "2,2025-02-02,Debit,Tatu Mwinyi,Mama Lishe Foods,8000\n"
+       "3,2025-02-03,Payment,Mama Lishe Foods,Kariakoo Traders,-5000\n",
+       {"income 12000 0 Rehema Salum", "income 8000 0 Tatu Mwinyi",
+        "expense 5000 0 Kariakoo Traders"}},
+      {"without a sign of its own, the type still says the way",
+       "Date,Details,Type,Amount\n"
+       "2025-02-01,Rehema Salum,Payment,12000\n"
+       "2025-02-02,Tatu Mwinyi,Received,8000\n",
+       {"expense 12000 0 Rehema Salum", "income 8000 0 Tatu Mwinyi"}},
+      {"a lone party column: the owner's own name in most of its rows is nobody's payee",
+       "Date,Details,Sender,Amount\n"
+       "2025-03-01,Sale,ZUBERI ALLY,4000\n"
+       "2025-03-02,Stock,DUKA LA AMANI,-9000\n"
+       "2025-03-03,Rent,DUKA LA AMANI,-20000\n",
+       {"income 4000 0 Zuberi Ally", "expense 9000 0 Stock", "expense 20000 0 Rent"}},
+      {"money sent to or received from the name the title lines give the owner is a transfer",
+       "M-PESA STATEMENT\nCustomer Name:,WANJIRU NJERI KAMAU\n"
+       "Receipt No.,Completion Time,Details,Paid In,Withdrawn\n"
+       "R1,2025-04-01,Customer Transfer to - 0722****111 WANJIRU NJERI,,-500\n"
+       "R2,2025-04-02,Funds received from - 0711****222 WANJIRU KAMAU,900,\n"
+       "R3,2025-04-03,Funds received from - 0711****333 WANJIRU OTIENO,700,\n",
+       {"transfer_out 500 0 Wanjiru Njeri", "income 900 0 Wanjiru Kamau",
+        "income 700 0 Wanjiru Otieno"}},
+      {"a name column beside the details names the payee; a VAT column adds to the fee",
+       "Date,Description,Name,Amount,Fee,VAT\n"
+       "2025-03-01,Collection,ASHA JUMA,4000,,\n"
+       "2025-03-02,Transfer,0754000111 OMARI SALIM,-9000,100,18\n",
+       {"income 4000 0 Asha Juma", "expense 9000 118 Omari Salim"}},
+      {"without receipts, a charge at its payment's very time is that payment's fee",
+       "Completion Time,Details,Amount\n"
+       "2025-04-02 18:42:10,Customer Transfer of Funds Charge,-13\n"
+       "2025-04-02 18:42:10,Customer Transfer to - 0722****111 ANN WAMBUI,-1000\n"
+       "2025-04-02 18:42:10,Customer Transfer of Funds Charge,-7\n"
+       "2025-04-03 09:00:01,Pay Bill to 888880 - KPLC PREPAID Acc. 5417,-500\n"
+       "2025-04-03 09:00:01,Pay Bill Charge,-5\n"
+       "2025-04-03 09:00:02,Withdrawal Charge,-29\n",
+       {"expense 1000 13 Ann Wambui", "expense 7 0 ", "expense 500 5 Kplc Prepaid",
+        "expense 29 0 "}},
+      {"a bank's fee of the same day but no time is its own",
+       "Date,Details,Amount\n"
+       "2025-04-03,ATM WITHDRAWAL KAHAWA,-2000\n"
+       "2025-04-03,ATM WITHDRAWAL CHARGES,-35\n",
+       {"transfer_out 2000 0 Kahawa", "expense 35 0 "}},
+      {"a recipient column names the payee of each row",
+       "Date,Details,Recipient,Amount\n"
+       "2025-03-01,Send money,0712000111 - GRACE WANJIRU,-1500\n"
+       "2025-03-02,Send money,0722000333 - PAUL MUTUA,-700\n",
+       {"expense 1500 0 Grace Wanjiru", "expense 700 0 Paul Mutua"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(read_movements(c.text).first, c.movements);
+  }
+}
+
+// The first date that reads only one way decides how the whole column reads.
+TEST(StatementReader, ReadsADateColumnWrittenMonthFirst) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Date,Details,Amount\n03/05/2025,Sale,100\n03/14/2025,Sale,200\n04/01/2025,Sale,300\n",
+       {"2025-03-05", "2025-03-14", "2025-04-01"}},
+      {"Date,Details,Amount\n03/05/2025,Sale,100\n14/03/2025,Sale,200\n04/01/2025,Sale,300\n",
+       {"2025-05-03", "2025-03-14", "2025-01-04"}},
+      {"Date,Details,Amount\n03-May-2025,Sale,100\n2025-03-14,Sale,200\n",
+       {"2025-05-03", "2025-03-14"}},
+  };
+  for (const auto& [text, dates] : cases) {
+    SCOPED_TRACE(text);
+    const StatementRead read = read_statement(text, std::nullopt);
+    std::vector<std::string> got;
+    for (const ParsedMovement& m : read.records) got.push_back(m.date);
+    EXPECT_EQ(got, dates);
+  }
+}
+
+// A column its header ties to the transaction and that holds a code in every row is each
+// row's transaction id: charges join their payments under it.
+TEST(StatementReader, TakesTheTransactionCodesColumnAsTheReference) {
+  const struct {
+    const char* text;
+    std::optional<int64_t> column;
+    std::vector<std::string> references;
+  } cases[] = {
+      {"Date,Transaction,Details,Amount\n"
+       "2025-05-02,TB4RT8W2QA,Customer Transfer to - 0722****111 ANN WAMBUI,-500\n"
+       "2025-05-02,TB4RT8W2QA,Customer Transfer of Funds Charge,-7\n"
+       "2025-05-03,TB5KP1Z9XC,Funds received from - 0711****222 ELI KOECH,900\n",
+       1,
+       {"TB4RT8W2QA", "TB5KP1Z9XC"}},
+      // A transaction's type, or one code on every row, is no id.
+      {"Date,Transaction Type,Details,Amount\n2025-05-02,Send Money,ANN WAMBUI,-500\n",
+       std::nullopt,
+       {"st-2025-05-02-500-"}},
+      {"Date,Branch Code,Details,Amount\n"
+       "2025-05-02,BR0042,Sale,500\n2025-05-03,BR0042,Sale,600\n",
+       std::nullopt,
+       {"st-2025-05-02-500-", "st-2025-05-03-600-"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const StatementRead read = read_statement(c.text, std::nullopt);
+    EXPECT_EQ(read.mapping.reference, c.column);
+    ASSERT_EQ(read.records.size(), c.references.size());
+    for (size_t i = 0; i < c.references.size(); ++i) {
+      EXPECT_TRUE(read.records[i].reference->starts_with(c.references[i]))
+          << *read.records[i].reference;
+    }
+  }
+  const StatementRead joined = read_statement(cases[0].text, std::nullopt);
+  EXPECT_EQ(joined.records[0].fee, 7);
+  // The owner's mapping is taken as given.
+  EXPECT_EQ(read_statement(cases[0].text,
+                           read_mapping(JsonValue::parse("[0,2,3,null,null,null,null,null]")))
+                .mapping.reference,
+            std::nullopt);
 }
 
 TEST(StatementReader, ReadsTheOwnersMapping) {

@@ -104,6 +104,30 @@ void expect_readers() {
 
 TEST(StatementText, ReadsAmountsAndDates) { expect_readers(); }
 
+// A month-first statement's dates of digits read month first; those that name the month, or
+// put the year first, read as they say.
+TEST(StatementText, ReadsDatesWrittenMonthFirst) {
+  const DateCase cases[] = {
+      {"03/15/2024", "2024-03-15"},  {"03/05/2024 14:22", "2024-03-05"},
+      {"12-31-2025", "2025-12-31"},  {"03.15.2024", "2024-03-15"},
+      {"03/15/24", "2024-03-15"},    {"2024-03-05", "2024-03-05"},
+      {"05-Mar-2024", "2024-03-05"}, {"Mar 5, 2024", "2024-03-05"},
+      {"15/03/2024", "2024-03-15"},  // no month 15: read day first
+      {"02/30/2024", nullptr},       {"", nullptr},
+  };
+  for (const DateCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto date = parse_date_text(c.text, true);
+    if (c.date == nullptr) {
+      EXPECT_FALSE(date.has_value()) << date_text(*date);
+    } else {
+      ASSERT_TRUE(date.has_value());
+      EXPECT_EQ(date_text(*date), c.date);
+    }
+  }
+  EXPECT_EQ(date_text(*parse_date_text("03/05/2024", false)), "2024-05-03");
+}
+
 // Decimal commas and "." grouping in the process locale must change nothing: GTK sets the
 // locale of the desktop.
 struct CommaDecimal : std::numpunct<char> {
