@@ -32,7 +32,7 @@ constexpr char kCurrencyAmount[] =
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
 // next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 61 characters; the bound is checked after the search (name_at), since a
 // counted repeat makes the searching automaton too large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .,&'*+\-]+?))";
@@ -423,7 +423,7 @@ struct Patterns {
   // Airtel Money, jina NAME,".
   Pattern payee_behind_service{
       NameAfter{
-          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+))"},
+          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)\s+\+?\d{6,}\s+))"},
       {"from", "kutoka", "kwenda", "to"}};
   // The other side named after what a bank's debit or credit was for or went through:
   // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
@@ -1670,7 +1670,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   if (!name && contains(lower, "kutoka")) name = name_of(p.payee_number_name, norm);
-  if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina ", "name ", " - "})) {
+  if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina ", "name ", " - ", "pesa ",
+                           "money ", "mixx", "mtn "})) {
     // The person replaces the bank or wallet read in the same slot.
     re2::StringPiece groups[2];
     if (p.payee_behind_service.find(norm, 0, groups, 2)) {
@@ -1755,6 +1756,13 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       }
     }
     if (holder < name->size() && ascii_letter((*name)[holder])) name->erase(0, holder);
+  }
+  // A network or bank's short name before the person ("HALOTEL - JUMA ALI"): the person. An
+  // ATM's place after its dash is the ATM's.
+  if (const size_t dash = name->find(" - ");
+      dash != std::string::npos && dash > 0 && name->find(' ') == dash && dash + 3 < name->size() &&
+      ascii_letter((*name)[dash + 3]) && !ascii_iequals(name->substr(0, dash), "atm")) {
+    name->erase(0, dash + 3);
   }
   // A merchant's till joined to its "LIPA" name ("VODALIPA TNQR.LIPA NAME"): the name after it.
   if (const size_t lipa = name->find(".LIPA "); lipa != std::string::npos) name->erase(0, lipa + 6);

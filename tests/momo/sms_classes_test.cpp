@@ -811,6 +811,17 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"*164*TXN ID (MP260102.1234.Q52819)*S*Kwishyura RWF5000 kuri E Kash App Kode 240518 "
        "byagenze neza.Ubu mufite RWF100. *KR#",
        "E Kash App"},
+      // A wallet named as the other side, then its number, then the person; a network's short
+      // name and a dash before the person.
+      {"NMB: Umetuma TZS 50,000 kwenda M-PESA 0754000111 JUMA ALI. Ref 998877. Salio TZS "
+       "100,000.",
+       "Juma Ali"},
+      {"Dear Customer, you have received KES 5,000 from Airtel Money 254733000111 PAUL into your "
+       "account 0123***. Ref AB12345.",
+       "Paul"},
+      {"BF12KQ34RTY Confirmed. Tsh5,000.00 sent to HALOTEL - JUMA ALI on 2/1/26 at 10:00 AM. Total "
+       "fee Tsh300.00. Balance is Tsh1,000.00.",
+       "Juma Ali"},
       // A status word after the name ends it; a "+" may stand in a name.
       {"Payment of TZS 20,000 to DSTV TANZANIA successful. Ref 998877665544. Balance TZS 5,000.",
        "Dstv Tanzania"},
