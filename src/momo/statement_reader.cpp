@@ -1043,6 +1043,9 @@ struct SideColumns {
   bool signed_amounts = false;
   // Whether the date column writes its dates month first.
   bool month_first = false;
+  // A column that ties a row to another ("Linked Transaction ID"): a charge with a receipt of
+  // its own names its payment's there.
+  std::optional<size_t> linked;
 };
 
 // Whether the dates of the column are written month first: the first date that tells, one that
@@ -1199,6 +1202,9 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
   side.status = status_column(headers, m);
   side.signed_amounts = has_signed_amounts(data, m.amount);
   side.month_first = dates_month_first(data, m.date);
+  for (size_t i = 0; i < headers.size() && !side.linked; ++i) {
+    if (!is_mapped(m, i) && contains(to_lower(headers[i]), "linked")) side.linked = i;
+  }
   return side;
 }
 
@@ -1396,7 +1402,12 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
     }
     add_side_columns(*record, row, m, side, charge);
     if (!charge && is_owner(record->payee, owner)) as_transfer(*record);
-    joiner.add(std::move(*record), cell_of(row, m.reference), cell_of(row, m.date), charge);
+    std::string_view receipt = cell_of(row, m.reference);
+    if (charge && side.linked) {
+      const std::string_view linked = cell_of(row, static_cast<int64_t>(*side.linked));
+      if (!linked.empty()) receipt = linked;
+    }
+    joiner.add(std::move(*record), receipt, cell_of(row, m.date), charge);
   }
   return read;
 }

@@ -557,6 +557,12 @@ TEST(StatementReader, ReadsWhatTheWholeStatementSays) {
        "2025-04-03 09:00:02,Withdrawal Charge,-29\n",
        {"expense 1000 13 Ann Wambui", "expense 7 0 ", "expense 500 5 Kplc Prepaid",
         "expense 29 0 "}},
+      {"a charge with a receipt of its own joins the payment its linked id names",
+       "Receipt No.,Completion Time,Details,Paid In,Withdrawn,Linked Transaction ID\n"
+       "RK2,2025-04-02 10:00:01,Business Payment Charge,,-15,RK1\n"
+       "RK1,2025-04-02 10:00:00,Business Payment to 2547***915 - ESTHER WAIRIMU,,-3000,\n"
+       "RK3,2025-04-02 11:00:00,Business Payment Charge,,-15,\n",
+       {"expense 3000 15 Esther Wairimu", "expense 15 0 "}},
       {"a bank's fee of the same day but no time is its own",
        "Date,Details,Amount\n"
        "2025-04-03,ATM WITHDRAWAL KAHAWA,-2000\n"
