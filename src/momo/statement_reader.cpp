@@ -186,10 +186,13 @@ int64_t apply_direction(int64_t amount, std::string_view d) {
 // Whether a row's lower-cased details are only the charge of another row: M-PESA statements
 // list a payment and its charge as two rows under one receipt number.
 bool is_charge_text(std::string_view lower) {
-  if (!contains_any(lower, {"charge", "fee", "commission", "levy", "transaction cost"}))
+  if (!contains_any(lower,
+                    {"charge", "fee", "commission", "levy", "transaction cost", "duty", "vat"}))
     return false;
+  // An excise duty or VAT row is the state's share of the charge.
   for (std::string_view word : words_of(lower)) {
-    if (is_any(word, {"charge", "charges", "fee", "fees", "commission", "levy"})) return true;
+    if (is_any(word, {"charge", "charges", "fee", "fees", "commission", "levy", "duty", "vat"}))
+      return true;
   }
   return contains(lower, "transaction cost");
 }
@@ -581,10 +584,11 @@ class WordList {
 // "SALARY", "Bill payment", "Cash In", "Interest from"). Never a word that starts a name.
 bool is_wording_word(std::string_view w) {
   static constexpr WordList kWords(std::to_array<std::string_view>(
-      {"payment",    "payments", "pay",      "paid",      "bill", "bills",    "received", "receive",
-       "cash",       "interest", "transfer", "transfers", "sent", "send",     "funds",    "deposit",
-       "withdrawal", "withdraw", "atm",      "wdl",       "pos",  "purchase", "salary",   "online",
-       "paybill",    "buy",      "goods",    "push",      "card"}));
+      {"payment",  "payments",  "pay",         "paid",     "bill",      "bills", "received",
+       "receive",  "cash",      "interest",    "transfer", "transfers", "sent",  "send",
+       "funds",    "deposit",   "withdrawal",  "withdraw", "atm",       "wdl",   "pos",
+       "purchase", "salary",    "online",      "paybill",  "buy",       "goods", "push",
+       "card",     "withdrawn", "transferred", "deposited"}));
   return kWords.has(w);
 }
 
@@ -943,7 +947,8 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   row_text.append(lower_details).append(" ").append(direction);
   // The row's words known at once, so that the many keywords a row lacks cost a few bit tests.
   const KeywordText keywords(row_text);
-  charge = contains_any(keywords, {"charge", "fee", "commission", "levy", "transaction cost"}) &&
+  charge = contains_any(keywords, {"charge", "fee", "commission", "levy", "transaction cost",
+                                   "duty", "vat"}) &&
            is_charge_text(lower_details);
   ParsedMovement out;
   out.raw = joined(row, " | ");
