@@ -459,12 +459,18 @@ class ShortLower {
 // Whether a text is the statement's note of another id or of the time rather than a name:
 // "Sender TID", "Ref 5521", "on 12/03/2026", "at 10:42".
 bool is_note(std::string_view text) {
-  // Most names begin with a letter that begins no note word: they are turned away at once.
-  while (!text.empty() && std::string_view(" ,;:-.()").find(text.front()) != std::string_view::npos)
+  while (!text.empty() && (text.front() == ' ' || text.front() == ',' || text.front() == ';' ||
+                           text.front() == ':' || text.front() == '-' || text.front() == '.' ||
+                           text.front() == '(' || text.front() == ')')) {
     text.remove_prefix(1);
-  const char first_letter = text.empty() ? '\0' : ascii_lower(text.front());
-  if (first_letter != 't' && first_letter != 'r' && first_letter != 's' && first_letter != 'v' &&
-      first_letter != 'o' && first_letter != 'a' && first_letter != 'd') {
+  }
+  // Most names begin with two letters that begin no note word: they are turned away at once.
+  if (text.size() < 2) return false;
+  const char a = ascii_lower(text[0]);
+  const char b = ascii_lower(text[1]);
+  if (!((a == 't' && (b == 'i' || b == 'x')) || (a == 'r' && b == 'e') || (a == 's' && b == 'e') ||
+        (a == 'v' && b == 'i') || (a == 'o' && b == 'n') || (a == 'a' && b == 't') ||
+        (a == 'd' && b == 'a'))) {
     return false;
   }
   const std::string_view first_word = leading_word(text);
@@ -479,7 +485,7 @@ bool is_note(std::string_view text) {
 // the name is the longest field without a digit. A text of no such fields stays whole. Slashes
 // part no fields: dates and "A/C" hold them too.
 std::string_view name_field(std::string_view s) {
-  if (std::none_of(s.begin(), s.end(), [](char c) { return c == '#' || c == '|'; })) return s;
+  if (s.find('#') == std::string_view::npos && s.find('|') == std::string_view::npos) return s;
   for (const char mark : {'#', '|'}) {
     if (std::count(s.begin(), s.end(), mark) < 2) continue;
     std::string_view best;
@@ -648,8 +654,13 @@ std::string_view without_wording(std::string_view s) {
 
 // Whether a narration begins with words that say a card paid: "POS PURCHASE …", "CARD …".
 bool is_card_wording(std::string_view text) {
-  const char first_letter = text.empty() ? '\0' : ascii_lower(text.front());
-  if (first_letter != 'p' && first_letter != 'c' && first_letter != 'v' && first_letter != 'm') {
+  // The first three letters turn most names away before the word is read.
+  if (text.size() < 3) return false;
+  const char a = ascii_lower(text[0]);
+  const char b = ascii_lower(text[1]);
+  const char c = ascii_lower(text[2]);
+  if (!((a == 'p' && b == 'o' && c == 's') || (a == 'c' && b == 'a' && c == 'r') ||
+        (a == 'v' && b == 'i' && c == 's') || (a == 'm' && b == 'a' && c == 's'))) {
     return false;
   }
   return is_any(ShortLower(leading_word(text)), {"pos", "card", "visa", "mastercard"});
