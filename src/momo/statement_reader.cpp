@@ -485,7 +485,7 @@ bool is_note(std::string_view text) {
 // the name is the longest field without a digit. A text of no such fields stays whole. Slashes
 // part no fields: dates and "A/C" hold them too.
 std::string_view name_field(std::string_view s) {
-  if (s.find('#') == std::string_view::npos && s.find('|') == std::string_view::npos) return s;
+  if (std::none_of(s.begin(), s.end(), [](char c) { return c == '#' || c == '|'; })) return s;
   for (const char mark : {'#', '|'}) {
     if (std::count(s.begin(), s.end(), mark) < 2) continue;
     std::string_view best;
@@ -725,26 +725,28 @@ std::string name_of(std::string_view details, bool details_wording) {
   // what follows the name is no part of it; an account, reference or date word counts only
   // before a number ("Equity Bulk Account" is a name). The tails are plain letters: ASCII
   // lower-casing finds them and keeps every byte in place.
-  // "via" cuts wherever it stands; of the other tails, each of a blank and one of a few
-  // letters, only the blanks before those letters are looked at, and the first that stands
-  // before a number cuts.
+  // "via" cuts wherever it stands; of the other tails, the first that stands before a number
+  // cuts. Every tail is a blank and one of a few letters: one pass looks at those blanks only.
   const std::string lower = ascii_lower(std::string_view(s));
-  size_t cut = lower.find(" via ");
-  if (cut == 0) cut = std::string::npos;
-  for (size_t at = cut == std::string::npos ? lower.find(' ', 1) : std::string::npos;
-       at != std::string::npos && cut == std::string::npos; at = lower.find(' ', at + 1)) {
-    if (at + 1 == lower.size() ||
-        (lower[at + 1] != 'a' && lower[at + 1] != 'r' && lower[at + 1] != 'o'))
-      continue;
-    for (std::string_view tail :
-         {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on "}) {
-      if (lower.compare(at, tail.size(), tail) == 0 &&
-          lower.find_first_of("0123456789", at) != std::string::npos) {
-        cut = at;
-        break;
+  size_t via = std::string::npos;
+  size_t cut = std::string::npos;
+  for (size_t at = 1; at + 1 < lower.size() && via == std::string::npos; ++at) {
+    const char next = lower[at + 1];
+    if (lower[at] != ' ' || (next != 'v' && next != 'a' && next != 'r' && next != 'o')) continue;
+    if (lower.compare(at, 5, " via ") == 0) {
+      via = at;
+    } else if (cut == std::string::npos) {
+      for (std::string_view tail :
+           {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on "}) {
+        if (lower.compare(at, tail.size(), tail) == 0 &&
+            lower.find_first_of("0123456789", at) != std::string::npos) {
+          cut = at;
+          break;
+        }
       }
     }
   }
+  if (via != std::string::npos) cut = via;
   if (cut != std::string::npos) s.resize(cut);
   // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
   if (is_note(s)) return {};
