@@ -186,10 +186,13 @@ int64_t apply_direction(int64_t amount, std::string_view d) {
 // Whether a row's lower-cased details are only the charge of another row: M-PESA statements
 // list a payment and its charge as two rows under one receipt number.
 bool is_charge_text(std::string_view lower) {
-  if (!contains_any(lower, {"charge", "fee", "commission", "levy", "transaction cost"}))
+  if (!contains_any(lower,
+                    {"charge", "fee", "commission", "levy", "transaction cost", "duty", "vat"}))
     return false;
+  // An excise duty or VAT row is the state's share of the charge.
   for (std::string_view word : words_of(lower)) {
-    if (is_any(word, {"charge", "charges", "fee", "fees", "commission", "levy"})) return true;
+    if (is_any(word, {"charge", "charges", "fee", "fees", "commission", "levy", "duty", "vat"}))
+      return true;
   }
   return contains(lower, "transaction cost");
 }
@@ -456,12 +459,18 @@ class ShortLower {
 // Whether a text is the statement's note of another id or of the time rather than a name:
 // "Sender TID", "Ref 5521", "on 12/03/2026", "at 10:42".
 bool is_note(std::string_view text) {
-  // Most names begin with a letter that begins no note word: they are turned away at once.
-  while (!text.empty() && std::string_view(" ,;:-.()").find(text.front()) != std::string_view::npos)
+  while (!text.empty() && (text.front() == ' ' || text.front() == ',' || text.front() == ';' ||
+                           text.front() == ':' || text.front() == '-' || text.front() == '.' ||
+                           text.front() == '(' || text.front() == ')')) {
     text.remove_prefix(1);
-  const char first_letter = text.empty() ? '\0' : ascii_lower(text.front());
-  if (first_letter != 't' && first_letter != 'r' && first_letter != 's' && first_letter != 'v' &&
-      first_letter != 'o' && first_letter != 'a' && first_letter != 'd') {
+  }
+  // Most names begin with two letters that begin no note word: they are turned away at once.
+  if (text.size() < 2) return false;
+  const char a = ascii_lower(text[0]);
+  const char b = ascii_lower(text[1]);
+  if (!((a == 't' && (b == 'i' || b == 'x')) || (a == 'r' && b == 'e') || (a == 's' && b == 'e') ||
+        (a == 'v' && b == 'i') || (a == 'o' && b == 'n') || (a == 'a' && b == 't') ||
+        (a == 'd' && b == 'a'))) {
     return false;
   }
   const std::string_view first_word = leading_word(text);
@@ -581,10 +590,11 @@ class WordList {
 // "SALARY", "Bill payment", "Cash In", "Interest from"). Never a word that starts a name.
 bool is_wording_word(std::string_view w) {
   static constexpr WordList kWords(std::to_array<std::string_view>(
-      {"payment",    "payments", "pay",      "paid",      "bill", "bills",    "received", "receive",
-       "cash",       "interest", "transfer", "transfers", "sent", "send",     "funds",    "deposit",
-       "withdrawal", "withdraw", "atm",      "wdl",       "pos",  "purchase", "salary",   "online",
-       "paybill",    "buy",      "goods",    "push",      "card"}));
+      {"payment",  "payments",  "pay",         "paid",     "bill",      "bills", "received",
+       "receive",  "cash",      "interest",    "transfer", "transfers", "sent",  "send",
+       "funds",    "deposit",   "withdrawal",  "withdraw", "atm",       "wdl",   "pos",
+       "purchase", "salary",    "online",      "paybill",  "buy",       "goods", "push",
+       "card",     "withdrawn", "transferred", "deposited"}));
   return kWords.has(w);
 }
 
@@ -644,8 +654,13 @@ std::string_view without_wording(std::string_view s) {
 
 // Whether a narration begins with words that say a card paid: "POS PURCHASE …", "CARD …".
 bool is_card_wording(std::string_view text) {
-  const char first_letter = text.empty() ? '\0' : ascii_lower(text.front());
-  if (first_letter != 'p' && first_letter != 'c' && first_letter != 'v' && first_letter != 'm') {
+  // The first three letters turn most names away before the word is read.
+  if (text.size() < 3) return false;
+  const char a = ascii_lower(text[0]);
+  const char b = ascii_lower(text[1]);
+  const char c = ascii_lower(text[2]);
+  if (!((a == 'p' && b == 'o' && c == 's') || (a == 'c' && b == 'a' && c == 'r') ||
+        (a == 'v' && b == 'i' && c == 's') || (a == 'm' && b == 'a' && c == 's'))) {
     return false;
   }
   return is_any(ShortLower(leading_word(text)), {"pos", "card", "visa", "mastercard"});
@@ -710,26 +725,28 @@ std::string name_of(std::string_view details, bool details_wording) {
   // what follows the name is no part of it; an account, reference or date word counts only
   // before a number ("Equity Bulk Account" is a name). The tails are plain letters: ASCII
   // lower-casing finds them and keeps every byte in place.
-  // "via" cuts wherever it stands; of the other tails, each of a blank and one of a few
-  // letters, only the blanks before those letters are looked at, and the first that stands
-  // before a number cuts.
+  // "via" cuts wherever it stands; of the other tails, the first that stands before a number
+  // cuts. Every tail is a blank and one of a few letters: one pass looks at those blanks only.
   const std::string lower = ascii_lower(std::string_view(s));
-  size_t cut = lower.find(" via ");
-  if (cut == 0) cut = std::string::npos;
-  for (size_t at = cut == std::string::npos ? lower.find(' ', 1) : std::string::npos;
-       at != std::string::npos && cut == std::string::npos; at = lower.find(' ', at + 1)) {
-    if (at + 1 == lower.size() ||
-        (lower[at + 1] != 'a' && lower[at + 1] != 'r' && lower[at + 1] != 'o'))
-      continue;
-    for (std::string_view tail :
-         {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on "}) {
-      if (lower.compare(at, tail.size(), tail) == 0 &&
-          lower.find_first_of("0123456789", at) != std::string::npos) {
-        cut = at;
-        break;
+  size_t via = std::string::npos;
+  size_t cut = std::string::npos;
+  for (size_t at = 1; at + 1 < lower.size() && via == std::string::npos; ++at) {
+    const char next = lower[at + 1];
+    if (lower[at] != ' ' || (next != 'v' && next != 'a' && next != 'r' && next != 'o')) continue;
+    if (lower.compare(at, 5, " via ") == 0) {
+      via = at;
+    } else if (cut == std::string::npos) {
+      for (std::string_view tail :
+           {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on "}) {
+        if (lower.compare(at, tail.size(), tail) == 0 &&
+            lower.find_first_of("0123456789", at) != std::string::npos) {
+          cut = at;
+          break;
+        }
       }
     }
   }
+  if (via != std::string::npos) cut = via;
   if (cut != std::string::npos) s.resize(cut);
   // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
   if (is_note(s)) return {};
@@ -943,7 +960,8 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   row_text.append(lower_details).append(" ").append(direction);
   // The row's words known at once, so that the many keywords a row lacks cost a few bit tests.
   const KeywordText keywords(row_text);
-  charge = contains_any(keywords, {"charge", "fee", "commission", "levy", "transaction cost"}) &&
+  charge = contains_any(keywords, {"charge", "fee", "commission", "levy", "transaction cost",
+                                   "duty", "vat"}) &&
            is_charge_text(lower_details);
   ParsedMovement out;
   out.raw = joined(row, " | ");
@@ -1043,6 +1061,9 @@ struct SideColumns {
   bool signed_amounts = false;
   // Whether the date column writes its dates month first.
   bool month_first = false;
+  // A column that ties a row to another ("Linked Transaction ID"): a charge with a receipt of
+  // its own names its payment's there.
+  std::optional<size_t> linked;
 };
 
 // Whether the dates of the column are written month first: the first date that tells, one that
@@ -1199,6 +1220,9 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
   side.status = status_column(headers, m);
   side.signed_amounts = has_signed_amounts(data, m.amount);
   side.month_first = dates_month_first(data, m.date);
+  for (size_t i = 0; i < headers.size() && !side.linked; ++i) {
+    if (!is_mapped(m, i) && contains(to_lower(headers[i]), "linked")) side.linked = i;
+  }
   return side;
 }
 
@@ -1396,7 +1420,12 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
     }
     add_side_columns(*record, row, m, side, charge);
     if (!charge && is_owner(record->payee, owner)) as_transfer(*record);
-    joiner.add(std::move(*record), cell_of(row, m.reference), cell_of(row, m.date), charge);
+    std::string_view receipt = cell_of(row, m.reference);
+    if (charge && side.linked) {
+      const std::string_view linked = cell_of(row, static_cast<int64_t>(*side.linked));
+      if (!linked.empty()) receipt = linked;
+    }
+    joiner.add(std::move(*record), receipt, cell_of(row, m.date), charge);
   }
   return read;
 }

@@ -277,6 +277,7 @@ TEST(StatementReader, PayeesLoseTheWordingAroundTheName) {
       {{"2025-06-02", "Airtime Purchase", "-900"}, "Airtime"},
       {{"2025-06-02", "Buy airtime for 0772123456", "-900"}, "Airtime"},
       {{"2025-06-02", "ATM WITHDRAWAL", "-900"}, "Cash withdrawal"},
+      {{"2025-06-02", "Withdrawn at agent 445566", "-900"}, "Cash withdrawal"},
       // A charge names nobody the owner paid; wording alone names nobody.
       {{"2025-06-02", "SMS ALERT CHARGES", "-900"}, ""},
       {{"2025-06-02", "Transfer", "-900"}, ""},
@@ -557,6 +558,19 @@ TEST(StatementReader, ReadsWhatTheWholeStatementSays) {
        "2025-04-03 09:00:02,Withdrawal Charge,-29\n",
        {"expense 1000 13 Ann Wambui", "expense 7 0 ", "expense 500 5 Kplc Prepaid",
         "expense 29 0 "}},
+      {"a charge with a receipt of its own joins the payment its linked id names",
+       "Receipt No.,Completion Time,Details,Paid In,Withdrawn,Linked Transaction ID\n"
+       "RK2,2025-04-02 10:00:01,Business Payment Charge,,-15,RK1\n"
+       "RK1,2025-04-02 10:00:00,Business Payment to 2547***915 - ESTHER WAIRIMU,,-3000,\n"
+       "RK3,2025-04-02 11:00:00,Business Payment Charge,,-15,\n",
+       {"expense 3000 15 Esther Wairimu", "expense 15 0 "}},
+      {"an excise duty or VAT row under the payment's receipt is part of its fee",
+       "Receipt,Date,Details,Amount\n"
+       "TX7,2025-04-02,Sent to 0772000111 OKELLO JAMES,-10000\n"
+       "TX7,2025-04-02,Transfer fee,-500\n"
+       "TX7,2025-04-02,Excise Duty,-75\n"
+       "TX8,2025-04-03,VAT on charges,-18\n",
+       {"expense 10000 575 Okello James", "expense 18 0 "}},
       {"a bank's fee of the same day but no time is its own",
        "Date,Details,Amount\n"
        "2025-04-03,ATM WITHDRAWAL KAHAWA,-2000\n"
