@@ -32,11 +32,12 @@ constexpr char kCurrencyAmount[] =
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
 // next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+service\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
-// A name of up to 61 characters; the bound is checked after the search (name_at), since a
-// counted repeat makes the searching automaton too large to stay fast.
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+// A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
+// checked after the search (name_at), since a counted repeat makes the searching automaton too
+// large to stay fast.
 constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .,&'*+\-]+?))";
-constexpr size_t kNameLength = 61;
+constexpr size_t kNameLength = 72;
 
 std::string joined(std::initializer_list<std::string_view> parts) {
   std::string out;
@@ -212,7 +213,7 @@ class Pattern {
   // The payee patterns' counted repeats make large automata; with RE2's default budget their
   // cached states run out and every search falls back to the slow engine.
   static constexpr int64_t kPatternMemory = 64 << 20;
-  // Far beyond the longest label, name and amount together (a name has at most 61 characters).
+  // Far beyond the longest label, name and amount together (a name has at most 72 characters).
   static constexpr size_t kLabelledMatchBytes = 256;
 
   static RE2::Options quiet(RE2::Options::Encoding encoding) {
@@ -381,13 +382,13 @@ struct Patterns {
       {"fee", "charge"}};
   Pattern balance_amount{
       NumberLast{
-          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\bavail(?:able)?\s*:\s*|\bbal(?:ance)?|\b(?:salio|baki)\b[^0-9]{0,40}?|\bmufite\s+))",
+          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\bavail(?:able)?\s*:\s*|\bbal(?:ance)?|\b(?:salio|baki|ubwizigamire)\b[^0-9]{0,40}?|\bmufite\s+))",
           kCurrencyAmount},
-      {"new", "avail", "bal", "salio", "baki", "mufite"}};
+      {"new", "avail", "bal", "salio", "baki", "mufite", "ubwizigamire"}};
   Pattern balance_number{
       NumberLast{
-          R"((?i)\b(?:bal(?:ance)?|salio|baki)\b(?:\s+(?:is|was|ni|jipya|mpya))*\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
-      {"bal", "salio", "baki"}};
+          R"((?i)\b(?:bal(?:ance)?|salio|baki|usigaranye)\b(?:\s+(?:is|was|ni|jipya|mpya|no))*\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
+      {"bal", "salio", "baki", "usigaranye"}};
   // A tax or levy listed beside the fee ("Fee: UGX 1,500, Tax: UGX 250"): the owner pays both.
   Pattern tax_amount{
       NumberLast{R"((?i)\b(?:tax|levy|excise\s+duty)\b[^0-9]{0,14}?)", kCurrencyAmount},
@@ -401,9 +402,11 @@ struct Patterns {
   Pattern amount_currency_number{
       NumberLast{"(?i)", kCurrencyAmount},
       {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "usd", "sh"}};
-  // Three digits and commas at least, or a short number with decimals ("50.00Ksh").
+  // Three digits and commas at least, or a short number with decimals ("50.00Ksh"); Rwandan
+  // francs, written after the number in every Rwandan message, also after a short one
+  // ("Wohereje 50 RWF").
   Pattern amount_number_currency{
-      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=))"};
+      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=)|\b([0-9]{1,2})\s(?:RWF|FRW)\b)"};
   // A bank's own words for the movement with a signed number and no currency: "a trxn of
   // -36,000 on your A/C".
   Pattern amount_bare_labelled{
@@ -414,8 +417,10 @@ struct Patterns {
   // names the other side by label: "Bank Name : ACB", "Merchant name: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:)\s*)"},
-      {"paid", "details", "bank", "merchant", "receiver", "recipient", "taasisi"}};
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:|beneficiary\s*:)\s*)"},
+      {"paid", "details", "bank", "merchant", "receiver", "recipient", "taasisi", "beneficiary"}};
+  // A bank's head line naming what a payment was for: "Bill payment - NAME Credited A/C".
+  Pattern payee_payment_dash{NameAfter{R"((?i)\bpayment\s+-\s+)"}, {"payment"}};
   Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri)\s+\(?)"},
                         {"to", "from", "kutoka", "kuva", "kuri"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
@@ -441,7 +446,8 @@ struct Patterns {
   // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
   // AKELLO", "to 255718XXXXXX - NAME".
   Pattern payee_number_name{
-      NameAfter{R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
+      NameAfter{
+          R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+(?:agent\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
       {"to", "from", "kutoka", "kwa", "kwenda"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
@@ -483,7 +489,7 @@ struct Patterns {
       R"((?i)^(?:[A-Za-z ]{1,30}!\s*)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
   Pattern txn_id{
       GroupLast{
-          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+id|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
+          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
       {"financial", "trans", "tx", "tnx", "tid", "ref", "receipt", "kumb", "muamala", "event",
        "igikorwa", "id"}};
@@ -560,7 +566,7 @@ bool after_savings_word(std::string_view lower, size_t pos) {
   }
   const std::string_view before = lower.substr(start, pos - start);
   return contains_any(before, {"shwari", "fuliza", "loan", "savings", "lock", "kcb", "mokash",
-                               "overdraft", "okoa", "outstanding", "pochi"});
+                               "overdraft", "okoa", "outstanding", "pochi", "ziidi", "business"});
 }
 
 // The wallet's balance: the first balance not of a savings or loan account. Every balance
@@ -596,6 +602,9 @@ struct MovedAmount {
   bool negative = false;
   // Where the number stands in the text.
   size_t at = 0;
+  // Read in a bank's own words with no currency ("a trxn of 1,790,590"), where a sign marks the
+  // money taken.
+  bool bare = false;
 };
 
 // Whether `at` stands inside a word that holds a digit before it: the letters there are the
@@ -610,12 +619,20 @@ bool inside_code(std::string_view text, size_t at) {
 std::optional<MovedAmount> find_amount(const SearchText& text, const std::vector<Span>& reserved) {
   for (const Pattern* p :
        {&patterns().amount_currency_number, &patterns().amount_number_currency}) {
-    re2::StringPiece groups[2];
+    // The number-first pattern reads a short number in a group of its own.
+    const int count = p == &patterns().amount_number_currency ? 3 : 2;
+    re2::StringPiece groups[3];
     size_t from = 0;
-    while (p->find(text, from, groups, 2)) {
+    while (p->find(text, from, groups, count)) {
       const size_t begin = static_cast<size_t>(groups[0].data() - text.data());
       from = begin + std::max<size_t>(groups[0].size(), 1);
+      if (groups[1].data() == nullptr) groups[1] = groups[2];
       bool skip = p == &patterns().amount_currency_number && inside_code(text, begin);
+      // A number glued to letters after it ("SH52TKQ7MZ") is part of a code, never an amount.
+      const size_t number_end =
+          static_cast<size_t>(groups[1].data() - text.data()) + groups[1].size();
+      skip = skip || (p == &patterns().amount_currency_number && number_end < text.size() &&
+                      ascii_letter(text[number_end]));
       for (const Span& s : reserved) skip = skip || s.holds(begin);
       if (skip) continue;
       if (auto n = amount_number(view(groups[1])); n && *n > 0) {
@@ -677,7 +694,9 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     out.taxes = std::move(taxes);
   }
   std::vector<Span> reserved;
-  if (contains_any(lower, {"bal", "salio", "baki", "avail", "mufite"})) {
+  // Kinyarwanda "usigaranye" (what you have left), "ubwizigamire" (savings).
+  if (contains_any(lower,
+                   {"bal", "salio", "baki", "avail", "mufite", "usigaranye", "ubwizigamire"})) {
     out.balance = find_balance(norm, lower, reserved);
   }
   if (out.fee.span) {
@@ -704,7 +723,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     if (p.amount_bare_labelled.find(norm, 0, groups, 2)) {
       const size_t number = static_cast<size_t>(groups[1].data() - norm.data());
       if (auto n = amount_number(view(groups[1])); n && *n > 0) {
-        out.amount = MovedAmount{*n, number > 0 && norm[number - 1] == '-', number};
+        out.amount = MovedAmount{*n, number > 0 && norm[number - 1] == '-', number, true};
       }
     }
   }
@@ -866,6 +885,16 @@ constexpr std::string_view kOtherWallets[] = {"halopesa", "halo pesa", "mixx",  
 // and five digits ("PP261112.0917.B20417"), which no other service writes.
 bool has_airtel_id(std::string_view norm) {
   for (size_t dot = norm.find('.'); dot != std::string_view::npos; dot = norm.find('.', dot + 1)) {
+    // Its date and time may stand together, with no full stop between them
+    // ("PP2104011625.E93108").
+    if (dot >= 12 && dot + 6 < norm.size() && ascii_letter(norm[dot - 12]) &&
+        ascii_letter(norm[dot - 11]) && ascii_letter(norm[dot + 1]) &&
+        (dot == 12 || !ascii_word_byte(norm[dot - 13]))) {
+      bool digits = true;
+      for (size_t i = dot - 10; i < dot; ++i) digits = digits && ascii_digit(norm[i]);
+      for (size_t i = dot + 2; i < dot + 7; ++i) digits = digits && ascii_digit(norm[i]);
+      if (digits) return true;
+    }
     if (dot < 8 || dot + 12 > norm.size()) continue;
     const std::string_view id = norm.substr(dot - 8, 20);
     if (!ascii_letter(id[0]) || !ascii_letter(id[1]) || id[13] != '.' || !ascii_letter(id[14])) {
@@ -883,6 +912,24 @@ bool has_airtel_id(std::string_view norm) {
   return false;
 }
 
+// Whether the message speaks of the owner's account named as no wallet's ("your Smartlife
+// account", "your savings account"), as a bank or an insurer does.
+bool speaks_of_other_account(std::string_view lower) {
+  for (size_t at = lower.find("your "); at != std::string_view::npos;
+       at = lower.find("your ", at + 1)) {
+    const size_t word = at + 5;
+    const size_t blank = lower.find(' ', word);
+    if (blank == std::string_view::npos) return false;
+    if (!lower.substr(blank + 1).starts_with("account")) continue;
+    const std::string_view name = lower.substr(word, blank - word);
+    if (name != "money" && name != "momo" && name != "wallet" && name != "m-pesa" &&
+        name != "mpesa" && name != "business" && name != "own") {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   if (lower.has("bank") && bank_names_itself(lower)) return "";
   for (const ProviderForm& form : kProviderForms) {
@@ -893,9 +940,14 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   for (std::string_view wallet : kOtherWallets) {
     if (lower.has(wallet) && names_itself(lower, wallet)) return "";
   }
+  // MoKash is MTN's savings pocket: its name speaks for MTN even where it is the other side.
+  if (lower.has("mokash")) return "MTN MoMo";
   if (has_airtel_opening(norm)) return "Airtel Money";
   if (has_mpesa_opening(norm)) return "M-PESA";
   if (has_airtel_id(norm)) return "Airtel Money";
+  // The marks of a wallet's form say nothing of a message about another kind of account of the
+  // owner's ("your Smartlife account - SL1000…").
+  if (speaks_of_other_account(lower.text())) return "";
   for (const ProviderForm& form : kProviderForms) {
     for (std::string_view mark : form.marks) {
       if (has_all_parts(lower, mark)) return form.provider;
@@ -913,7 +965,9 @@ struct KindGuess {
 };
 
 // The owner's own savings or loan account that a move names, as the books call it.
-std::optional<std::string> own_account_name(const KeywordText& lower) {
+// The name is given as the message writes it ("MoKash", "Mokash") when the lower-cased text
+// keeps the message's places.
+std::optional<std::string> own_account_name(std::string_view norm, const KeywordText& lower) {
   static constexpr std::pair<std::string_view, std::string_view> kOwnAccounts[] = {
       {"m-shwari", "M-Shwari"},
       {"kcb m-pesa", "KCB M-PESA"},
@@ -921,7 +975,12 @@ std::optional<std::string> own_account_name(const KeywordText& lower) {
       {"pochi", "Pochi"},
       {"ziidi", "Ziidi"}};
   for (const auto& [word, name] : kOwnAccounts) {
-    if (lower.has(word)) return clean_payee_name(name);
+    if (!lower.has(word)) continue;
+    const size_t at = lower.text().find(word);
+    if (lower.text().size() == norm.size() && at != std::string_view::npos) {
+      return clean_payee_name(norm.substr(at, word.size()));
+    }
+    return clean_payee_name(name);
   }
   return std::nullopt;
 }
@@ -930,12 +989,43 @@ std::optional<std::string> own_account_name(const KeywordText& lower) {
 // Account", "KCB Money Transfer Services", "STANBIC to MPESA Retail"): money between it and the
 // wallet is the owner's own, moved between their bank account and the wallet.
 // A bank named only as the channel ("SERVICE STATION VIA COOP BANK") is not the counterparty.
+bool bank_short_name(std::string_view lower);
+
 bool names_bank(std::string_view payee) {
   if (payee.empty()) return false;
   std::string lower = " " + ascii_lower(payee) + " ";
   if (const size_t via = lower.find(" via "); via != std::string::npos) lower.resize(via + 1);
-  return contains_any(lower, {" bank ", " paybill ", "money transfer services", " to mpesa ",
-                              " visa card ", " sacco ", "money market", "unit trust"});
+  if (contains_any(lower, {" bank ", " paybill ", "money transfer services", " to mpesa ",
+                           " visa card ", " sacco ", "money market", "unit trust"})) {
+    return true;
+  }
+  return bank_short_name(lower);
+}
+
+// A bank named by its short name and the number of its paybill ("KCB 1"): `lower` is the
+// lower-cased name between blanks.
+bool bank_short_name(std::string_view lower) {
+  const size_t word_end = lower.find(' ', 1);
+  const std::string_view first = lower.substr(1, word_end - 1);
+  const std::string_view rest = lower.substr(word_end);
+  if (rest.find_first_not_of(" 0123456789") != std::string_view::npos ||
+      rest.find_first_not_of(' ') == std::string_view::npos) {
+    return false;
+  }
+  for (std::string_view bank : {"kcb", "ncba", "absa", "stanbic", "crdb", "nmb", "dtb", "equity",
+                                "centenary", "stanchart", "coop", "co-op"}) {
+    if (first == bank) return true;
+  }
+  return false;
+}
+
+// The owner's own loan or savings account named as the other side ("sent to Hustler Fund",
+// "Malipo … kwenda Nivushe Plus"): the money moved between the owner's own places.
+bool names_own_loan_or_savings(std::string_view payee) {
+  const std::string lower = ascii_lower(payee);
+  return contains_any(lower,
+                      {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta", "bustisha",
+                       "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa", "mokash", "ziidi"});
 }
 
 // A withdrawal charge named on a send ("CashOut fee") is no withdrawal.
@@ -979,10 +1069,19 @@ bool savings_to_wallet(const KeywordText& lower) {
          !contains_any(lower, {"from your m-pesa", "from your mpesa"});
 }
 bool wallet_to_savings(const KeywordText& lower) {
+  return contains_any(lower, {"to your m-shwari", "to m-shwari", "to your savings",
+                              "to your lock savings", "to your kcb m-pesa", "to kcb m-pesa",
+                              "kwa akaunti ya m-shwari", "to ziidi", "to your mokash", "to mokash",
+                              // Kinyarwanda "on Mokash from (your account)"
+                              "kuri mokash kuva"});
+}
+
+// A withdrawal whose only balance is a savings pocket's ("withdrawn Ksh. 50.00 … Your new Ziidi
+// balance is …"): the money left the pocket for the wallet, not the wallet for an agent.
+bool withdrawn_from_pocket(const KeywordText& lower) {
   return contains_any(lower,
-                      {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
-                       "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi",
-                       "to your mokash", "to mokash"});
+                      {"ziidi balance", "mokash balance", "m-shwari balance", "savings balance"}) &&
+         !contains_any(lower, {"agent", "atm", "m-pesa balance", "mpesa balance", "wakala"});
 }
 
 // A loan paid out into the owner's wallet or account ("Your M-Shwari loan has been approved …
@@ -1167,9 +1266,28 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            "refund of", "reversal of"})) {
     const size_t from = lower.text().find("transaction from ");
     const bool received = from != std::string_view::npos && from < lower.text().find("reversed");
-    return {received ? ImportKind::TransferOut : ImportKind::TransferIn, true};
+    // The reversal may say itself which way the money went ("… is debited from your M-PESA
+    // account").
+    const bool taken = contains_any(lower, {"debited from your", "deducted from your"});
+    return {received || taken ? ImportKind::TransferOut : ImportKind::TransferIn, true};
+  }
+  // Interest paid on the owner's savings (Kinyarwanda "uhawe inyungu", you were given
+  // interest) is money earned, though it names the pocket it went to.
+  if (contains_any(lower, {"uhawe inyungu", "interest payout", "interest earned"})) {
+    return {ImportKind::Income, true};
   }
   if (savings_to_wallet(lower) || loan_to_wallet(lower)) return {ImportKind::TransferIn, true};
+  // Money put into a fund the owner holds, or taken out of a pocket whose own balance the
+  // message gives ("withdrawn … Your new Ziidi balance"): the wallet's other side is the
+  // owner's own.
+  if (lower.has("invested")) return {ImportKind::TransferOut, true};
+  if (lower.has("withdrawn") && withdrawn_from_pocket(lower)) return {ImportKind::TransferIn, true};
+  // A bank's word on a transfer that names both accounts ("Credited A/C: … Debited A/C: …")
+  // confirms the owner's own instruction: the owner's is the debited one.
+  if (contains_any(lower, {"credited a/c", "credited account", "credited acc"}) &&
+      contains_any(lower, {"debited a/c", "debited account", "debited acc"})) {
+    return {ImportKind::Expense, true};
+  }
   if (auto moved = moved_between_accounts(lower.text())) return *moved;
   if (wallet_to_savings(lower)) return {ImportKind::TransferOut, true};
   // Money sent to an agent is cash taken out.
@@ -1224,9 +1342,12 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
-  if (contains_any(lower, {"sent", "paid", "payment", "a transaction of", "bought", "purchase",
-                           "debited", "transferred", "airtime", "bundle", "deducted", "imetumwa",
-                           "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi"})) {
+  if (contains_any(
+          lower, {"sent", "paid", "payment", "a transaction of", "bought", "purchase", "card trxn",
+                  "card transaction", "debited", "transferred", "airtime", "bundle", "deducted",
+                  "imetumwa", "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
+                  // Kinyarwanda "you sent", "you paid"
+                  "wohereje", "wishyuye"})) {
     return {ImportKind::Expense, true};
   }
   return {ImportKind::Expense, false};
@@ -1256,7 +1377,8 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "is less than the minimum", "less than the", "hakuna pesa za kutosha", "haitoshi",
               "halitoshi", "hazitoshi", "imeshindikana", "haikufanikiwa", "haukufanikiwa",
               "imeshindwa", "haijakamilika", "imesitishwa", "umesitishwa", "umeshindwa",
-              "not completed", "because it failed", "failed to ", "umebatilishwa", "imebatilishwa",
+              "not completed", "because it failed", "failed to ", " failed.", " failed,",
+              "not been charged", "were not charged", "hujakatwa", "umebatilishwa", "imebatilishwa",
               "umeghairiwa", "imeghairiwa", "haukukamilika", "haikukamilika", "haipatikani",
               // Kinyarwanda: not possible,
               // did not work, not enough
@@ -1293,6 +1415,10 @@ bool has_pending_mark(const KeywordText& text) {
                              "otp:",
                              "use otp",
                              "verification code",
+                             "use code",
+                             "share this code",
+                             "one-time code",
+                             "one time code",
                              "one time password",
                              "one-time password",
                              "requires your approval",
@@ -1318,7 +1444,7 @@ bool reports_new_balance(const KeywordText& lower) {
   return contains_any(lower, {"new balance", "new bal", "new m-pesa balance", "balance after",
                               "bal after", "updated balance", "salio jipya", "salio jpya",
                               // Kinyarwanda "now you have"
-                              "ubu mufite", "ubu kuri konti mufite"});
+                              "ubu mufite", "ubu kuri konti mufite", "usigaranye"});
 }
 
 // A balance answer: no movement word, and neither a transaction code nor a new balance.
@@ -1461,6 +1587,8 @@ bool is_own_account(std::string_view name) {
   // A verb in the message's own small letters after "to" ("to avoid penalties", "to get 1GB"):
   // a name is written with a capital.
   if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
+    // A Kiswahili verb's infinitive ("kutumia", to use).
+    if (first.starts_with("ku"sv) && first.size() > 4) return true;
     for (std::string_view verb : {"avoid"sv, "get"sv, "check"sv, "buy"sv, "send"sv, "dial"sv,
                                   "enjoy"sv, "continue"sv, "confirm"sv, "view"sv, "receive"sv,
                                   "withdraw"sv, "opt"sv, "learn"sv, "save"sv, "win"sv}) {
@@ -1663,13 +1791,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa",
                            "kwenda", "kutok kwa", "pokea"})) {
+    // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME": the name after both words.
       if (ascii_lower(kwa->substr(0, 4)) == "kwa ") kwa->erase(0, 4);
-      name = kwa;
+      if (!is_own_account(*kwa)) name = kwa;
     }
   }
-  if (!name && contains(lower, "kutoka")) name = name_of(p.payee_number_name, norm);
+  if (!name && contains_any(lower, {"kutoka", "kwa "})) name = name_of(p.payee_number_name, norm);
   if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina ", "name ", " - ", "pesa ",
                            "money ", "mixx", "mtn "})) {
     // The person replaces the bank or wallet read in the same slot.
@@ -1687,9 +1816,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name && contains_any(lower, {"paid:", "name:", "name :", "taasisi", "details:"})) {
+  if (!name && contains_any(lower, {"paid:", "name:", "name :", "taasisi",
+                                    "details:", "beneficiary:", "beneficiary :"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
+  if (!name && contains(lower, "payment - ")) name = name_of(p.payee_payment_dash, norm, 1, true);
   // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
@@ -1821,6 +1952,34 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   return clean_payee_name(*name);
 }
 
+// The narration a bank prints in brackets after the balance ("Bal:5,829 (Funds Transfer (Mobile)
+// /Ebanking)"): what the movement was, or its payer after "EFT-ORDER" and before the branch.
+std::optional<std::string> narration_after_balance(std::string_view norm, std::string_view lower) {
+  const size_t bal = lower.find("bal:");
+  if (bal == std::string_view::npos) return std::nullopt;
+  size_t at = bal + 4;
+  while (at < norm.size() &&
+         (ascii_digit(norm[at]) || norm[at] == ',' || norm[at] == '.' || norm[at] == ' ')) {
+    ++at;
+  }
+  if (at >= norm.size() || norm[at] != '(' || !ascii_digit(norm[at - 1 - (norm[at - 1] == ' ')])) {
+    return std::nullopt;
+  }
+  int depth = 0;
+  size_t end = at;
+  for (; end < norm.size(); ++end) {
+    if (norm[end] == '(') ++depth;
+    if (norm[end] == ')' && --depth == 0) break;
+  }
+  if (end >= norm.size()) return std::nullopt;
+  std::string inner = trim(norm.substr(at + 1, end - at - 1));
+  if (ascii_lower(std::string_view(inner).substr(0, 10)) == "eft-order ") {
+    inner = trim(std::string_view(inner).substr(10, inner.find('/') - 10));
+  }
+  if (inner.empty()) return std::nullopt;
+  return inner;
+}
+
 // The last word before `pos`, lower-cased.
 std::string_view word_before(std::string_view lower, size_t pos) {
   pos = std::min(pos, lower.size());
@@ -1848,8 +2007,8 @@ std::string_view without_glued_word(std::string_view id) {
 std::optional<std::string> labelled_reference(const SearchText& text, const KeywordText& lower) {
   std::optional<std::string> strong;
   std::optional<std::string> weak;
-  if (!contains_any(lower,
-                    {"id", "ref", "kumb", "muamala", "tnx", "receipt", "event", "igikorwa"})) {
+  if (!contains_any(lower, {"id", "ref", "kumb", "muamala", "tnx", "receipt", "event", "igikorwa",
+                            "transaction code"})) {
     return strong;
   }
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
@@ -2494,6 +2653,14 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   KindGuess kind = confirmation_kind(norm, lower, mpesa, amounts.amount->at);
   if (amounts.amount->negative && kind.kind != ImportKind::TransferOut) {
     kind = {ImportKind::Expense, true};
+  } else if (amounts.amount->bare && !kind.from_keyword) {
+    // A sender that signs the money taken leaves the money received unsigned.
+    kind = {ImportKind::Income, true};
+  }
+  // A withdrawal said in a sentence of its own, with the pocket's balance in the next.
+  if (kind.kind == ImportKind::TransferOut && lower.has("withdrawn") &&
+      withdrawn_from_pocket(lower)) {
+    kind = {ImportKind::TransferIn, true};
   }
   const std::optional<std::string> reference = reference_of(norm, lower);
   // A code or a new balance beside the amount marks a movement: then only a notice of its own
@@ -2509,7 +2676,17 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.balance = amounts.balance.value;
 
   out.payee = payee_of_text(norm, lower, mpesa);
-  if (auto account = own_account_name(lower);
+  if (out.payee.empty() && lower.text().size() == norm.size()) {
+    if (auto narration = narration_after_balance(norm, lower.text())) {
+      out.payee = clean_payee_name(*narration);
+    }
+  }
+  // Interest paid on the owner's savings names the pocket it went to, which is no other side.
+  if (kind.kind == ImportKind::Income && names_own_loan_or_savings(out.payee) &&
+      contains_any(lower, {"inyungu", "interest"})) {
+    out.payee.clear();
+  }
+  if (auto account = own_account_name(norm, lower);
       account && (savings_to_wallet(lower) || wallet_to_savings(lower) || loan_to_wallet(lower))) {
     out.payee = *account;
   }
@@ -2529,11 +2706,16 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
     if (out.kind == ImportKind::Income) out.kind = ImportKind::TransferIn;
   }
   // Money between the wallet and a bank moves between the owner's own places.
-  if (out.kind == ImportKind::Income && names_bank(out.payee)) out.kind = ImportKind::TransferIn;
+  const bool own_place = names_bank(out.payee) || names_own_loan_or_savings(out.payee);
+  if (out.kind == ImportKind::Income && own_place) out.kind = ImportKind::TransferIn;
   if (out.kind == ImportKind::Expense &&
-      (names_bank(out.payee) ||
-       contains_any(lower, {"to own account", "bank payment", "to bank account"}))) {
+      (own_place || contains_any(lower, {"to own account", "bank payment", "to bank account"}))) {
     out.kind = ImportKind::TransferOut;
+  }
+  // The paybill's number after a bank's short name is no part of its name.
+  if (const size_t blank = out.payee.find(' ');
+      blank != std::string::npos && bank_short_name(" " + ascii_lower(out.payee) + " ")) {
+    out.payee.resize(blank);
   }
   if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi"})) {
     out.payee = "Airtime";

@@ -164,6 +164,31 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Confirmed KES. 3,250.00 to JANEWAMBUIKARIUKI A/C Ref.Number 3021 Via MPESA Ref "
        "UC1DE2FG3H by Peter Njoroge Phone 254711000999 on 05-02-2026 at 10:15.Thank you.",
        "income"},
+      // A bank's word on the owner's transfer names both accounts: the owner's is the debited.
+      {"School fees - KIGALI PARENTS SCHOOL Credited A/C: 4001122334 Debited A/C: 2009988776 "
+       "Amount: RWF 40,000 Status: COMPLETED",
+       "expense"},
+      // A bank that signs the money taken leaves the money received unsigned.
+      {"STANBIC: Dear ANN, a trxn of 250,000 on your A/C **771 on 02-03-2026 at 10:05. "
+       "Bal:260,000 (Salary March /Ebanking). Call 0800",
+       "income"},
+      {"STANBIC: Dear ANN, a trxn of -12,000 on your A/C **771 on 03-03-2026 at 10:05. "
+       "Bal:248,000 (Airtime /Ebanking). Call 0800",
+       "expense"},
+      // A card payment still waiting to settle is money spent.
+      {"Dear JANE, your card trxn of KES 1,300 on A/C **902 has been registered on 2026-03-02 at "
+       "09:11 now pending settlement. Available balance: KES 700.",
+       "expense"},
+      // A reversal that says the money was debited from the wallet takes it away.
+      {"XY98ZT76QP confirmed. Reversal of transaction XY97ZT11AB has been successfully reversed "
+       "on 2/3/26 at 8:00 AM and Ksh120.00 is debited from your M-PESA account. New M-PESA "
+       "account balance is Ksh880.00.",
+       "transfer_out"},
+      // Kinyarwanda: "you sent"; interest given on the owner's savings.
+      {"Wohereje 80 RWF kuri 250788000222. Usigaranye 1,920. Murakoze gukoresha MTN Mobile Money",
+       "expense"},
+      {"Mukiliya mwiza, Uhawe inyungu ya RWF 35 kuri MoKash. Ubwizigamire bwawe ni RWF 900.",
+       "income"},
   };
   for (const auto& [text, kind] : cases) {
     SCOPED_TRACE(text);
@@ -273,6 +298,29 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"You have successfully paid your Kopa Haraka Balance by TSh 20,500.00. Your outstanding "
        "balance: TSh 1,200.00. New balance: TSh 3,000. TxnID: 26100000000777. 01/02/26 10:00.",
        "transfer_out", "Kopa Haraka"},
+      // A fund the owner invests in, and a pocket withdrawn from into the wallet: the pocket is
+      // named only beside its balance.
+      {"You have successfully invested Ksh. 2,500.00 of transaction code UCC1DD2EE3. Your Ziidi "
+       "balance is Ksh. 2,600.00",
+       "transfer_out", ""},
+      {"You have successfully withdrawn Ksh. 300.00 of transaction code UDD2EE3FF4. Your new "
+       "Ziidi balance is Ksh. 100.00.",
+       "transfer_in", ""},
+      // A loan account paid or sent to, in English and Kiswahili; savings put away in
+      // Kinyarwanda, named as written.
+      {"TF1GH2JK3L Confirmed. You have sent Ksh500.00 to Hustler Fund on 2/3/26 at 10:00 AM. New "
+       "M-PESA balance is Ksh100.00.",
+       "transfer_out", "Hustler Fund"},
+      {"Malipo yamekamilika kwenda Nivushe Plus, Kiasi Tsh20,000. Salio jipya ni Tsh 5,000. "
+       "Kumbukumbu no.26300000000111. 02/03/26 10:00.",
+       "transfer_out", "Nivushe Plus"},
+      {"Y'ello. Umaze kubitsa RWF 2,000 kuri MoKash kuva kuri konti yawe ya Mobile Money. Ubu "
+       "ufite RWF 2,100 kuri MoKash.Ref 29400000111",
+       "transfer_out", "MoKash"},
+      // A bank's paybill named by its short name and number.
+      {"TK5LM6NP7Q Confirmed.You have received Ksh3,000.00 from EQUITY 2 247247 on 2/3/26 at "
+       "9:46 AM New M-PESA balance is Ksh3,200.00.",
+       "transfer_in", "Equity"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -395,6 +443,16 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
       {"You have paid 20000 TZS for  ASHA SHOP - 99400011 - TANZANIA ELECTRIC SUPPLY. "
        "02-01-2026 10:00:00. New Balance  4,000.00 . TransID MP260102.1000.A11111.",
        "Airtel Money"},
+      // Airtel's id with its date and time together; an insurer's or bank's own account, whose
+      // balance label a wallet also writes; MTN's savings pocket named in its slot.
+      {"Umetuma Tshs40,000.00 kwa 689000111 NURU ALLY MSHANA. Salio Tshs9,000.00.Muamala "
+       "No.PP2603021015.C12345.Tuma Pesa BURE na Airtel APP",
+       "Airtel Money"},
+      {"Dear JOHN OKOTH, your Jijenge account - JJ2000000111, has been credited with UGX.540 "
+       "interest for 2026-02. New Balance: UGX.20540. Thank you.",
+       ""},
+      {"Mukiliya mwiza, Uhawe inyungu ya RWF 35 kuri MoKash. Ubwizigamire bwawe ni RWF 900.",
+       "MTN MoMo"},
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
@@ -495,6 +553,13 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            // a bargain offered without an invitation to dial (Kiswahili, English)
            "Halotel nafuu! Pata SMS 500 kwa Tsh 300 tu.",
            "Enjoy a discount of KES 50 on your next ride this weekend only.",
+           // one-time codes
+           "Never share this code with anyone. Use code 482913 to send 300.00 KES to "
+           "254700111222 via MPesa.",
+           "Use code 7781 to pay TZS 5,000 to DUKA LA MAMA. It expires in 5 minutes.",
+           // a send that failed and charged nothing
+           "SENT UGX 5,000 to PETER OCHOLA failed. You have not been charged. TID 150000000222.",
+           "PAID KES 700 to JAVA HOUSE failed, you were not charged. TID 150000000333.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -609,6 +674,12 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
        "TKA9B8C7D6"},
       {"EQUITY BANK has sent Ksh700.00 to your MPESA. The MPESA receipt number is TKC5D6E7F8",
        "TKC5D6E7F8"},
+      {"You have successfully invested Ksh. 1,000.00 of transaction code UEE3FF4GG5. Your Ziidi "
+       "balance is Ksh. 1,200.00",
+       "UEE3FF4GG5"},
+      {"Umetuma Tshs40,000.00 kwa 689000111 NURU ALLY MSHANA. Salio Tshs9,000.00.Muamala "
+       "No.PP2603021015.C12345.Tuma Pesa BURE na Airtel APP",
+       "PP2603021015.C12345"},
   };
   for (const auto& [text, reference] : cases) {
     SCOPED_TRACE(text);
@@ -881,6 +952,32 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"QA12WS34ED confirmed. You have received Ksh3,000.00 from Akinyi Odhiambo in UK via "
        "WorldRemit on 2/1/26 at 9:00 AM. New M-PESA balance is Ksh3,100.00.",
        "Akinyi Odhiambo"},
+      // A bank's beneficiary label, and the head line of a bill payment, before the accounts.
+      {"TRANSFER - BK Beneficiary: Eric NDAYISHIMIYE Credited account: 250788000333 Debited "
+       "account: 1000000222 Amount:RWF 9000.00 Transaction Charge:RWF 20 Status: COMPLETED",
+       "Eric NDAYISHIMIYE"},
+      {"Water bill payment - Wasac Credited A/C: 1000000111 Debited A/C: 2000000222 Amount: RWF "
+       "3,000 Status: COMPLETED",
+       "Wasac"},
+      // A bank's narration in brackets after the balance; the payer of an EFT order.
+      {"CENTENARY: Dear RUTH, a trxn of 600,000 on your A/C **118 on 02-03-2026 at 11:00. "
+       "Bal:650,000 ( EFT-ORDER KAMPALA TRADERS LTD/Main Branch). Call",
+       "Kampala Traders Ltd"},
+      {"CENTENARY: Dear RUTH, a trxn of -20,000 on your A/C **118 on 03-03-2026 at 11:00. "
+       "Bal:630,000 (Funds Transfer (Mobile) /Ebanking). Call 0800",
+       "Funds Transfer (Mobile) /Ebanking"},
+      // The sender after a number, not "kwa kutumia" (for using) in the thanks after it.
+      {"Umepokea Malipo ya TSh 30,000 kwenye Lipa namba 400000111 kutoka kwa 255700000444 - "
+       "REHEMA JUMA. Kumbukumbu No.: 26700000000444 02/03/26 10:00. Salio lako jipya ni TSh "
+       "90,000. Asante kwa kutumia Lipa Kwa Simu.",
+       "Rehema Juma"},
+      // The agent named after its number; a name that goes on after a dash and "SERVICE".
+      {"Txn ID: PP260302.1000.B11111. You have withdrawn KES 1,000.00 from agent 51234 BAHATI "
+       "CYBER SHOP. Charges KES 28.00. Your balance is KES 200.00.",
+       "Bahati Cyber Shop"},
+      {"Umetuma TSh 9,000 kwenda kwa mpokeaji wa Vodacom LIPA GAPCO ENERGY - TEGETA SERVICE "
+       "STATION - 60000111. Ada TSh 500. Salio jipya ni TSh 1,000. Muamala: 26600000000111.",
+       "Gapco Energy - Tegeta Service Station"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
@@ -960,6 +1057,22 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
       // A balance labelled "Available:" alone.
       {"CRDB: Withdrawal TZS 50,000.00 at ATM/Mwanza. Available: TZS 310,000.00. Ref: CRDB901", 0,
        310000, "2026-12-13"},
+      // Kinyarwanda's balance left ("usigaranye"), with or without its currency; a pocket's
+      // balance beside the wallet's, or alone after a withdrawal from it, is not the wallet's;
+      // savings ("ubwizigamire") credited with their interest.
+      {"Y'ello. Wishyuye 1,500 RWF kuri NYAMIRAMBO SHOP, 18000. ikiguzi 0 RWF. Transaction ID "
+       "14200000111. Konti yawe ya mobile money usigaranye no 6,500 RWF",
+       0, 6500, "2026-12-13"},
+      {"Wohereje 75 RWF kuri 250788000111. Usigaranye 2,425.", 0, 2425, "2026-12-13"},
+      {"TQ1WE2RT3Y Confirmed, Ksh700.00 has been moved from your business account to your M-PESA "
+       "account on 2/3/26 at 1:00 PM. New business balance is Ksh50.00. New M-PESA balance is "
+       "Ksh900.00.",
+       0, 900, "2026-03-02"},
+      {"You have successfully withdrawn Ksh. 300.00 of transaction code UDD2EE3FF4. Your new "
+       "Ziidi balance is Ksh. 100.00.",
+       0, std::nullopt, "2026-12-13"},
+      {"Mukiliya mwiza, Uhawe inyungu ya RWF 35 kuri MoKash. Ubwizigamire bwawe ni RWF 900.", 0,
+       900, "2026-12-13"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -999,6 +1112,14 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
       {"Umetuma kikamilifu TSh 5,000 kwenda kwa Vodacom LIPA ZAWADI ALLY-51000111. Jumla ya "
        "makato TSh 450, VAT TSh 69. Salio jipya ni TSh120,550. Namba ya muamala: 26700000000111.",
        5000, 450},
+      // A number glued to letters after it is part of a code, whatever currency opens it.
+      {"SH71TKQ9MZ confirmed. Reversal of transaction SH70TK1WUQ has been successfully reversed "
+       "on 3/3/26 at 2:30 PM and Ksh300.00 is credited to your M-PESA account. New M-PESA "
+       "account balance is Ksh900.00.",
+       300, 0},
+      {"RWF5K2M8QP Confirmed. You have received RWF 4,000 from ALINE UWASE. Fee RWF 0.", 4000, 0},
+      // A short Rwandan amount written before its currency.
+      {"Wohereje 75 RWF kuri 250788000111. Usigaranye 2,425.", 75, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -153,7 +153,7 @@ TEST(SmsRealMessages, TanzanianWalletsAndBanks) {
   check_readings({
       {"Cash-In of TSh 100,000 from agent 71234567 MAMA SHOP successful. Salio jipya ni TSh "
        "150,000. TxnId: 8A1B2C3D4E. 12/03/25",
-       "", "transfer_in", 100000, 0, 150000, "", "2025-03-12", "8A1B2C3D4E"},
+       "", "transfer_in", 100000, 0, 150000, "Mama Shop", "2025-03-12", "8A1B2C3D4E"},
       {"Umepokea TSh 20,000 kutoka kwa JUMA ALLY 255713000111. Salio lako jipya ni TSh 45,000. "
        "Muamala No: TP12345678. 15/03/2025",
        "", "income", 20000, 0, 45000, "Juma Ally", "2025-03-15", "TP12345678"},
