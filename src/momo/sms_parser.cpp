@@ -796,6 +796,25 @@ bool names_itself(std::string_view lower, std::string_view word) {
   return false;
 }
 
+// The run of capitals and digits a code is written in, from `at`: where it ends, and whether it
+// holds a letter and a digit.
+struct CapitalsRun {
+  size_t end;
+  bool letter;
+  bool digit;
+};
+
+CapitalsRun capitals_run(std::string_view text, size_t at) {
+  CapitalsRun run{at, false, false};
+  while (run.end < text.size() &&
+         (ascii_digit(text[run.end]) || (text[run.end] >= 'A' && text[run.end] <= 'Z'))) {
+    run.letter = run.letter || !ascii_digit(text[run.end]);
+    run.digit = run.digit || ascii_digit(text[run.end]);
+    ++run.end;
+  }
+  return run;
+}
+
 // An M-PESA confirmation opens with its code: a letter, then letters and digits, 8 to 12 in
 // all, then "Confirmed" (after a greeting at most).
 bool has_mpesa_opening(std::string_view norm) {
@@ -803,15 +822,10 @@ bool has_mpesa_opening(std::string_view norm) {
   if (const size_t bang = norm.find("! "); bang != std::string_view::npos && bang < 40) {
     at = bang + 2;
   }
-  size_t end = at;
-  bool digit = false;
-  while (end < norm.size() && (ascii_digit(norm[end]) || (norm[end] >= 'A' && norm[end] <= 'Z'))) {
-    digit = digit || ascii_digit(norm[end]);
-    ++end;
-  }
-  const size_t length = end - at;
-  if (length < 8 || length > 12 || !digit || ascii_digit(norm[at])) return false;
-  const std::string_view rest = norm.substr(end);
+  const CapitalsRun run = capitals_run(norm, at);
+  const size_t length = run.end - at;
+  if (length < 8 || length > 12 || !run.digit || ascii_digit(norm[at])) return false;
+  const std::string_view rest = norm.substr(run.end);
   const std::string next = ascii_lower(rest.substr(0, 16));
   return next.starts_with(" confirmed") || next.starts_with(" imethibitishwa");
 }
@@ -820,14 +834,7 @@ bool has_mpesa_opening(std::string_view norm) {
 // to …"), or with a code of digits alone before "Confirmed" or "Successful" ("58203917462
 // Confirmed."); M-PESA's codes begin with a letter and are followed by "Confirmed".
 bool has_airtel_opening(std::string_view norm) {
-  size_t end = 0;
-  bool letter = false;
-  bool digit = false;
-  while (end < norm.size() && (ascii_digit(norm[end]) || (norm[end] >= 'A' && norm[end] <= 'Z'))) {
-    letter = letter || !ascii_digit(norm[end]);
-    digit = digit || ascii_digit(norm[end]);
-    ++end;
-  }
+  const auto [end, letter, digit] = capitals_run(norm, 0);
   if (end < 10 || end > 12 || !digit) return false;
   const std::string_view rest = norm.substr(end);
   if (rest.starts_with(". ")) return letter;

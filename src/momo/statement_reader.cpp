@@ -431,6 +431,10 @@ bool has_letter(std::string_view text) {
   });
 }
 
+bool has_digit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The text without the blanks and marks that part a name from a number beside it.
 std::string_view without_joins(std::string_view text) {
   constexpr std::string_view kJoins = " ,;:-.()";
@@ -478,7 +482,7 @@ bool is_note(std::string_view text) {
   if (is_any(first, {"tid", "txn", "ref", "sender", "via"})) return true;
   if (!is_any(first, {"on", "at", "date", "time"})) return false;
   const std::string_view second = leading_word(text.substr(first_word.size()));
-  return std::any_of(second.begin(), second.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return has_digit(second);
 }
 
 // "US#C0051889675301#UMOJA GMBH#INV2025101195": a bank's narration of fields parted by a mark;
@@ -492,9 +496,7 @@ std::string_view name_field(std::string_view s) {
     for (size_t start = 0; start <= s.size();) {
       const size_t end = std::min(s.find(mark, start), s.size());
       const std::string_view field = without_joins(s.substr(start, end - start));
-      const bool digit =
-          std::any_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
-      if (!digit && has_letter(field) && field.size() > best.size()) best = field;
+      if (!has_digit(field) && has_letter(field) && field.size() > best.size()) best = field;
       start = end + 1;
     }
     if (!best.empty()) return best;
@@ -672,9 +674,6 @@ bool is_card_wording(std::string_view text) {
 std::string_view without_place(std::string_view merchant) {
   const std::vector<std::string_view> words = words_of(merchant);
   if (words.size() < 2) return merchant;
-  auto has_digit = [](std::string_view w) {
-    return std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
   auto is_code = [](std::string_view w) {
     return w.size() <= 2 &&
            std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
