@@ -115,6 +115,20 @@ struct SearchText : std::string_view {
     std::vector<uint32_t> words;
     std::vector<uint32_t> numbers;
   };
+  // What each byte is to the patterns' \b, looked up rather than tested, as it is asked of
+  // every byte of a message.
+  enum class WordByte : uint8_t { None, Letter, Digit, Other };
+  static constexpr std::array<WordByte, 256> kWordBytes = [] {
+    std::array<WordByte, 256> bytes{};
+    for (int c = 0; c < 256; ++c) {
+      const char b = static_cast<char>(c);
+      bytes[c] = ascii_letter(b)  ? WordByte::Letter
+                 : ascii_digit(b) ? WordByte::Digit
+                 : b == '_'       ? WordByte::Other
+                                  : WordByte::None;
+    }
+    return bytes;
+  }();
   const Starts& starts() const {
     if (!starts_) {
       starts_.emplace();
@@ -122,12 +136,13 @@ struct SearchText : std::string_view {
       starts_->numbers.reserve(size() / 2 + 1);
       bool after_word_byte = false;
       for (size_t i = 0; i < size(); ++i) {
-        const char c = (*this)[i];
-        const bool letter = ascii_letter(c);
-        const bool digit = ascii_digit(c);
-        if (!after_word_byte && letter) starts_->words.push_back(static_cast<uint32_t>(i));
-        if (!after_word_byte && digit) starts_->numbers.push_back(static_cast<uint32_t>(i));
-        after_word_byte = letter || digit || c == '_';
+        const WordByte kind = kWordBytes[static_cast<unsigned char>((*this)[i])];
+        if (!after_word_byte && kind == WordByte::Letter) {
+          starts_->words.push_back(static_cast<uint32_t>(i));
+        } else if (!after_word_byte && kind == WordByte::Digit) {
+          starts_->numbers.push_back(static_cast<uint32_t>(i));
+        }
+        after_word_byte = kind != WordByte::None;
       }
     }
     return *starts_;
