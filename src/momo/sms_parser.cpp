@@ -288,13 +288,23 @@ std::optional<size_t> two_words_end(std::string_view text, size_t at, size_t lim
   return i + second.size();
 }
 
-// Patterns::fee_amount.
+// Patterns::fee_amount. Its ways that begin with the same letter are tried in the pattern's
+// order; ways that begin with different letters never both match.
 std::optional<HandMatch> fee_amount_at(std::string_view text, size_t at, size_t limit) {
+  if (at >= limit) return std::nullopt;
   auto short_gap = [&](size_t e) { return amount_after_gap(text, e, 14, limit); };
-  if (auto m = after_word(text, at, limit, "fee", "s", false, short_gap)) return m;
-  if (auto m = after_word(text, at, limit, "charge", "s", false, short_gap)) return m;
-  if (auto m = after_word(text, at, limit, "commission", "", false, short_gap)) return m;
-  if (auto e = two_words_end(text, at, limit, "transaction", "cost")) return short_gap(*e);
+  switch (lower_ascii(text[at])) {
+    case 'f':
+      return after_word(text, at, limit, "fee", "s", false, short_gap);
+    case 'c':
+      if (auto m = after_word(text, at, limit, "charge", "s", false, short_gap)) return m;
+      return after_word(text, at, limit, "commission", "", false, short_gap);
+    case 't':
+      if (auto e = two_words_end(text, at, limit, "transaction", "cost")) return short_gap(*e);
+      return std::nullopt;
+    default:
+      break;
+  }
   for (std::string_view word : {"gharama", "ada", "makato"}) {
     if (!word_at(text, at, limit, word)) continue;
     const size_t end = at + word.size();
@@ -318,8 +328,7 @@ std::optional<HandMatch> fee_amount_at(std::string_view text, size_t at, size_t 
   return std::nullopt;
 }
 
-// Patterns::balance_amount. Its ways that begin with the same letter are tried in the
-// pattern's order; ways that begin with different letters never both match.
+// Patterns::balance_amount, its ways taken by their first letter as in fee_amount_at.
 std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, size_t limit) {
   // Every way begins a word.
   if (at >= limit || (at > 0 && ascii_word_byte(text[at - 1]))) return std::nullopt;
