@@ -40,8 +40,10 @@ class KeywordText {
   }
 
  private:
+  // Every pair of lower-case letters has a slot of its own: the second letter's high bits,
+  // the same for all of them, fall on the first letter's low bits.
   static unsigned pair_slot(char a, char b) {
-    return (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) % kSlots;
+    return ((static_cast<unsigned char>(a) << 5) ^ static_cast<unsigned char>(b)) % kSlots;
   }
   static constexpr unsigned kSlots = 1024;
 
