@@ -27,7 +27,7 @@ inline bool contains_any(std::string_view text, std::initializer_list<std::strin
 class KeywordText {
  public:
   explicit KeywordText(std::string_view text) : text_(text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) seen_[pair_slot(text[i], text[i + 1])] = true;
+    for (size_t i = 1; i < text.size(); ++i) seen_[pair_slot(text[i - 1], text[i])] = true;
   }
   std::string_view text() const { return text_; }
   operator std::string_view() const { return text_; }

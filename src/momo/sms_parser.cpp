@@ -2777,11 +2777,16 @@ std::string title_case_word(std::string_view word) {
 // words, as in most messages.
 bool is_normal_ascii(std::string_view text) {
   if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
-  char before = 0;
+  bool after_blank = false;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80 || (byte >= '\t' && byte <= '\r') || (c == ' ' && before == ' ')) return false;
-    before = c;
+    // Printable ASCII, the bytes of nearly every message, first.
+    if (byte > ' ' && byte < 0x80) {
+      after_blank = false;
+      continue;
+    }
+    if (byte >= 0x80 || (byte >= '\t' && byte <= '\r') || (c == ' ' && after_blank)) return false;
+    after_blank = c == ' ';
   }
   return true;
 }
