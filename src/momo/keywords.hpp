@@ -20,36 +20,35 @@ inline bool contains_any(std::string_view text, std::initializer_list<std::strin
 
 // An already lower-cased text that knows which pairs of adjacent bytes it holds, so that the
 // many keywords absent from a message are refused without a search: a keyword is looked for
-// only when every pair of adjacent bytes in it stands somewhere in the text (a few bit tests
+// only when every pair of adjacent bytes in it stands somewhere in the text (a few flag tests
 // against a search that stops at each of its first letter's many places). Gives the same
-// answers as the plain tests above.
+// answers as the plain tests above. The flags are bytes rather than bits: the readers ask
+// hundreds of times per message, and a byte is tested without a shift.
 class KeywordText {
  public:
   explicit KeywordText(std::string_view text) : text_(text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-      const unsigned h = pair_slot(text[i], text[i + 1]);
-      pairs_[h / 64] |= uint64_t{1} << (h % 64);
-    }
+    for (size_t i = 1; i < text.size(); ++i) seen_[pair_slot(text[i - 1], text[i])] = true;
   }
   std::string_view text() const { return text_; }
   operator std::string_view() const { return text_; }
 
   bool has(std::string_view word) const {
     for (size_t i = 0; i + 1 < word.size(); ++i) {
-      const unsigned h = pair_slot(word[i], word[i + 1]);
-      if ((pairs_[h / 64] & (uint64_t{1} << (h % 64))) == 0) return false;
+      if (!seen_[pair_slot(word[i], word[i + 1])]) return false;
     }
     return contains(text_, word);
   }
 
  private:
+  // Every pair of lower-case letters has a slot of its own: the second letter's high bits,
+  // the same for all of them, fall on the first letter's low bits.
   static unsigned pair_slot(char a, char b) {
-    return (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) % kSlots;
+    return ((static_cast<unsigned char>(a) << 5) ^ static_cast<unsigned char>(b)) % kSlots;
   }
   static constexpr unsigned kSlots = 1024;
 
   std::string_view text_;
-  uint64_t pairs_[kSlots / 64] = {};
+  bool seen_[kSlots] = {};
 };
 
 inline bool contains(const KeywordText& text, std::string_view word) { return text.has(word); }

@@ -106,32 +106,339 @@ struct SearchText : std::string_view {
   // Where the words that begin with a letter begin, in order: the only places where a pattern
   // that opens with a word's beginning and a label can match. Read once, on first asking, for
   // all the patterns of one text.
-  const std::vector<uint32_t>& word_starts() const {
-    if (!word_starts_) {
-      word_starts_.emplace();
-      for (size_t i = 0; i < size(); ++i) {
-        if (ascii_letter((*this)[i]) && (i == 0 || !ascii_word_byte((*this)[i - 1]))) {
-          word_starts_->push_back(static_cast<uint32_t>(i));
-        }
-      }
-    }
-    return *word_starts_;
-  }
+  const std::vector<uint32_t>& word_starts() const { return starts().words; }
+  // Where the words that begin with a digit begin, in order: where every date form begins.
+  const std::vector<uint32_t>& number_starts() const { return starts().numbers; }
 
  private:
-  mutable std::optional<std::vector<uint32_t>> word_starts_;
+  struct Starts {
+    std::vector<uint32_t> words;
+    std::vector<uint32_t> numbers;
+  };
+  // What each byte is to the patterns' \b, looked up rather than tested, as it is asked of
+  // every byte of a message.
+  enum class WordByte : uint8_t { None, Letter, Digit, Other };
+  static constexpr std::array<WordByte, 256> kWordBytes = [] {
+    std::array<WordByte, 256> bytes{};
+    for (int c = 0; c < 256; ++c) {
+      const char b = static_cast<char>(c);
+      bytes[c] = ascii_letter(b)  ? WordByte::Letter
+                 : ascii_digit(b) ? WordByte::Digit
+                 : b == '_'       ? WordByte::Other
+                                  : WordByte::None;
+    }
+    return bytes;
+  }();
+  const Starts& starts() const {
+    if (!starts_) {
+      starts_.emplace();
+      starts_->words.reserve(size() / 2 + 1);
+      starts_->numbers.reserve(size() / 2 + 1);
+      bool after_word_byte = false;
+      for (size_t i = 0; i < size(); ++i) {
+        const WordByte kind = kWordBytes[static_cast<unsigned char>((*this)[i])];
+        if (!after_word_byte && kind == WordByte::Letter) {
+          starts_->words.push_back(static_cast<uint32_t>(i));
+        } else if (!after_word_byte && kind == WordByte::Digit) {
+          starts_->numbers.push_back(static_cast<uint32_t>(i));
+        }
+        after_word_byte = kind != WordByte::None;
+      }
+    }
+    return *starts_;
+  }
+  mutable std::optional<Starts> starts_;
 };
 
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The amount patterns read by hand in ASCII text: an RE2 search costs thousands of
+// instructions however short its text, and these run several times for every message. Each
+// reader gives exactly the match of its pattern (written beside it in Patterns) that begins at
+// `at` and ends by `limit`, trying the ways of matching in the order RE2 tries them; the byte
+// after `limit` still decides whether a word ends there, as it does for RE2.
+struct HandMatch {
+  size_t end = 0;
+  // The number: the pattern's group `group`.
+  size_t number_begin = 0;
+  size_t number_end = 0;
+  int group = 1;
+};
+using HandReader = std::optional<HandMatch> (*)(std::string_view text, size_t at, size_t limit);
+
+// The patterns' \s.
+bool space_byte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool digit_before(std::string_view text, size_t i, size_t limit) {
+  return i < limit && ascii_digit(text[i]);
+}
+
+// "\b" right after a byte of a word.
+bool word_ends_at(std::string_view text, size_t i) {
+  return i >= text.size() || !ascii_word_byte(text[i]);
+}
+
+// The lower-case `word` at `at` in any case, wholly before `limit`.
+bool word_at(std::string_view text, size_t at, size_t limit, std::string_view word) {
+  if (at > limit || limit - at < word.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    if (lower_ascii(text[at + k]) != word[k]) return false;
+  }
+  return true;
+}
+
+size_t past_spaces(std::string_view text, size_t i, size_t limit) {
+  while (i < limit && space_byte(text[i])) ++i;
+  return i;
+}
+
+// Where the number of an amount that begins at `at` ends:
+// [0-9]{1,3}(?: [0-9]{3})+(?:\.[0-9]{1,2})?\b, thousands split by blanks, else
+// [0-9][0-9,]*(?:\.[0-9]{1,2})?.
+size_t amount_number_end(std::string_view text, size_t at, size_t limit) {
+  size_t digits_end = at;
+  while (digit_before(text, digits_end, limit)) ++digits_end;
+  if (digits_end - at <= 3) {
+    size_t groups = 0;
+    auto group_at = [&](size_t i) {
+      return i < limit && text[i] == ' ' && digit_before(text, i + 1, limit) &&
+             digit_before(text, i + 2, limit) && digit_before(text, i + 3, limit);
+    };
+    while (group_at(digits_end + 4 * groups)) ++groups;
+    // Fewer groups, then fewer decimals, until a word ends there.
+    for (; groups > 0; --groups) {
+      const size_t e = digits_end + 4 * groups;
+      if (e < limit && text[e] == '.' && digit_before(text, e + 1, limit)) {
+        if (digit_before(text, e + 2, limit) && word_ends_at(text, e + 3)) return e + 3;
+        if (word_ends_at(text, e + 2)) return e + 2;
+      }
+      if (word_ends_at(text, e)) return e;
+    }
+  }
+  size_t end = at + 1;
+  while (end < limit && (ascii_digit(text[end]) || text[end] == ',')) ++end;
+  if (end < limit && text[end] == '.' && digit_before(text, end + 1, limit)) {
+    end += digit_before(text, end + 2, limit) ? 3 : 2;
+  }
+  return end;
+}
+
+// kCurrencyAmount (and Patterns::amount_currency_number): a currency word, maybe a blank, full
+// stop or minus sign, and the number.
+std::optional<HandMatch> currency_amount_at(std::string_view text, size_t at, size_t limit) {
+  static constexpr std::string_view kWords[] = {"ugx", "ush",  "ushs", "kshs", "ksh",
+                                                "kes", "tshs", "tsh",  "tzs",  "rwf",
+                                                "frw", "usd",  "shs",  "ugs",  "sh"};
+  // Most places begin no currency word.
+  if (at >= limit) return std::nullopt;
+  const char first = lower_ascii(text[at]);
+  if (first != 'u' && first != 'k' && first != 't' && first != 'r' && first != 'f' &&
+      first != 's') {
+    return std::nullopt;
+  }
+  for (std::string_view word : kWords) {
+    if (word[0] != first || !word_at(text, at, limit, word)) continue;
+    // \s?\.?\s*-?
+    size_t i = at + word.size();
+    if (i < limit && space_byte(text[i])) ++i;
+    if (i < limit && text[i] == '.') ++i;
+    i = past_spaces(text, i, limit);
+    if (i < limit && text[i] == '-') ++i;
+    if (!digit_before(text, i, limit)) continue;
+    const size_t end = amount_number_end(text, i, limit);
+    return HandMatch{end, i, end};
+  }
+  return std::nullopt;
+}
+
+// [^0-9]{0,most}? and then a currency amount: the shortest gap that leads to one.
+std::optional<HandMatch> amount_after_gap(std::string_view text, size_t at, size_t most,
+                                          size_t limit) {
+  for (size_t i = at; i <= at + most && i < limit; ++i) {
+    if (i > at && ascii_digit(text[i - 1])) break;
+    if (auto m = currency_amount_at(text, i, limit)) return m;
+  }
+  return std::nullopt;
+}
+
+// The word `word` at `at`, maybe with `ending` after it: the longer form is tried first.
+// Calls `next` with each end that a word's end follows, when `word_end` asks for one.
+template <typename Next>
+std::optional<HandMatch> after_word(std::string_view text, size_t at, size_t limit,
+                                    std::string_view word, std::string_view ending, bool word_end,
+                                    Next next) {
+  if (!word_at(text, at, limit, word)) return std::nullopt;
+  const size_t short_end = at + word.size();
+  if (!ending.empty() && word_at(text, short_end, limit, ending)) {
+    const size_t long_end = short_end + ending.size();
+    if (!word_end || word_ends_at(text, long_end)) {
+      if (auto m = next(long_end)) return m;
+    }
+  }
+  if (word_end && !word_ends_at(text, short_end)) return std::nullopt;
+  return next(short_end);
+}
+
+// The end of `first`, blanks and `second` at `at`, or nothing.
+std::optional<size_t> two_words_end(std::string_view text, size_t at, size_t limit,
+                                    std::string_view first, std::string_view second) {
+  if (!word_at(text, at, limit, first)) return std::nullopt;
+  const size_t i = past_spaces(text, at + first.size(), limit);
+  if (i == at + first.size() || !word_at(text, i, limit, second)) return std::nullopt;
+  return i + second.size();
+}
+
+// Patterns::fee_amount. Its ways that begin with the same letter are tried in the pattern's
+// order; ways that begin with different letters never both match.
+std::optional<HandMatch> fee_amount_at(std::string_view text, size_t at, size_t limit) {
+  if (at >= limit) return std::nullopt;
+  auto short_gap = [&](size_t e) { return amount_after_gap(text, e, 14, limit); };
+  switch (lower_ascii(text[at])) {
+    case 'f':
+      return after_word(text, at, limit, "fee", "s", false, short_gap);
+    case 'c':
+      if (auto m = after_word(text, at, limit, "charge", "s", false, short_gap)) return m;
+      return after_word(text, at, limit, "commission", "", false, short_gap);
+    case 't':
+      if (auto e = two_words_end(text, at, limit, "transaction", "cost")) return short_gap(*e);
+      return std::nullopt;
+    default:
+      break;
+  }
+  for (std::string_view word : {"gharama", "ada", "makato"}) {
+    if (!word_at(text, at, limit, word)) continue;
+    const size_t end = at + word.size();
+    if (!word_ends_at(text, end)) return std::nullopt;
+    // (?:\s+ya\s+\w+)?, its word given back a byte at a time.
+    const size_t ya = past_spaces(text, end, limit);
+    const size_t word_begin = past_spaces(text, ya + 2, limit);
+    if (ya > end && word_at(text, ya, limit, "ya") && word_begin > ya + 2) {
+      size_t word_end = word_begin;
+      while (word_end < limit && ascii_word_byte(text[word_end])) ++word_end;
+      for (size_t e = word_end; e > word_begin; --e) {
+        if (auto m = short_gap(e)) return m;
+      }
+    }
+    return short_gap(end);
+  }
+  if (auto e = two_words_end(text, at, limit, "igiciro", "cya")) {
+    const size_t i = past_spaces(text, *e, limit);
+    if (i > *e && word_at(text, i, limit, "serivisi")) return short_gap(i + 8);
+  }
+  return std::nullopt;
+}
+
+// Patterns::balance_amount, its ways taken by their first letter as in fee_amount_at.
+std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, size_t limit) {
+  // Every way begins a word.
+  if (at >= limit || (at > 0 && ascii_word_byte(text[at - 1]))) return std::nullopt;
+  auto short_gap = [&](size_t e) { return amount_after_gap(text, e, 14, limit); };
+  auto amount_at = [&](size_t e) { return currency_amount_at(text, e, limit); };
+  switch (lower_ascii(text[at])) {
+    case 'n':
+      // "new balance" and a word's end, then a short gap.
+      if (auto e = two_words_end(text, at, limit, "new", "balance"); e && word_ends_at(text, *e)) {
+        return short_gap(*e);
+      }
+      return std::nullopt;
+    case 'a': {
+      if (!word_at(text, at, limit, "avail")) return std::nullopt;
+      const size_t avail_end = at + (word_at(text, at + 5, limit, "able") ? 9 : 5);
+      const size_t bal = past_spaces(text, avail_end, limit);
+      if (bal > avail_end) {
+        if (auto m = after_word(text, bal, limit, "bal", "ance", true, short_gap)) return m;
+      }
+      // "avail:", then the amount.
+      if (bal < limit && text[bal] == ':') return amount_at(past_spaces(text, bal + 1, limit));
+      return std::nullopt;
+    }
+    case 'b':
+      if (auto m = after_word(text, at, limit, "bal", "ance", true, short_gap)) return m;
+      // A balance word touching its amount.
+      if (auto m = after_word(text, at, limit, "bal", "ance", false, amount_at)) return m;
+      break;
+    case 'm':
+      if (word_at(text, at, limit, "mufite")) {
+        const size_t i = past_spaces(text, at + 6, limit);
+        if (i > at + 6) return amount_at(i);
+      }
+      return std::nullopt;
+    default:
+      break;
+  }
+  for (std::string_view word : {"salio", "baki", "ubwizigamire"}) {
+    if (word_at(text, at, limit, word) && word_ends_at(text, at + word.size())) {
+      return amount_after_gap(text, at + word.size(), 40, limit);
+    }
+  }
+  return std::nullopt;
+}
+
+// Where a currency word after a number ends, after blanks at `at`.
+std::optional<size_t> currency_after_end(std::string_view text, size_t at, size_t limit) {
+  static constexpr std::string_view kWords[] = {"ugx",  "ush", "ushs", "kes", "kshs", "ksh", "tzs",
+                                                "tshs", "tsh", "rwf",  "frw", "shs",  "/="};
+  const size_t i = past_spaces(text, at, limit);
+  for (std::string_view word : kWords) {
+    if (word_at(text, i, limit, word)) return i + word.size();
+  }
+  return std::nullopt;
+}
+
+// Patterns::amount_number_currency, which every match of begins with a digit that begins a
+// word.
+std::optional<HandMatch> number_currency_at(std::string_view text, size_t at, size_t limit) {
+  if (!digit_before(text, at, limit) || (at > 0 && ascii_word_byte(text[at - 1]))) {
+    return std::nullopt;
+  }
+  size_t digits_end = at;
+  while (digit_before(text, digits_end, limit)) ++digits_end;
+  // The number ends at `number_end` or with one or two decimals after it, the longest first.
+  auto with_decimals = [&](size_t number_end) -> std::optional<HandMatch> {
+    if (number_end < limit && text[number_end] == '.' &&
+        digit_before(text, number_end + 1, limit)) {
+      if (digit_before(text, number_end + 2, limit)) {
+        if (auto end = currency_after_end(text, number_end + 3, limit)) {
+          return HandMatch{*end, at, number_end + 3};
+        }
+      }
+      if (auto end = currency_after_end(text, number_end + 2, limit)) {
+        return HandMatch{*end, at, number_end + 2};
+      }
+    }
+    return std::nullopt;
+  };
+  // [0-9][0-9,]{2,}(?:\.[0-9]{1,2})?: a shorter run of digits and commas would leave one of
+  // them before the currency.
+  size_t run_end = at + 1;
+  while (run_end < limit && (ascii_digit(text[run_end]) || text[run_end] == ',')) ++run_end;
+  if (run_end - at >= 3) {
+    if (auto m = with_decimals(run_end)) return m;
+    if (auto end = currency_after_end(text, run_end, limit)) return HandMatch{*end, at, run_end};
+  }
+  if (digits_end - at > 2) return std::nullopt;
+  // [0-9]{1,2}\.[0-9]{1,2}
+  if (auto m = with_decimals(digits_end)) return m;
+  // \b([0-9]{1,2})\s(?:RWF|FRW)\b
+  if (digits_end < limit && space_byte(text[digits_end]) &&
+      (word_at(text, digits_end + 1, limit, "rwf") ||
+       word_at(text, digits_end + 1, limit, "frw")) &&
+      word_ends_at(text, digits_end + 4)) {
+    return HandMatch{digits_end + 4, at, digits_end, 2};
+  }
+  return std::nullopt;
+}
+
 class Pattern {
  public:
   // `labels`: the words (lower-case ASCII) that every match begins with, when there are such.
+  // `reader`: the same pattern read by hand in ASCII text, where there is such a reader.
   explicit Pattern(std::string_view prefix, std::string_view piece = {},
-                   std::initializer_list<std::string_view> labels = {})
+                   std::initializer_list<std::string_view> labels = {}, HandReader reader = nullptr)
       : re_(unicode_pattern(prefix, piece), quiet(RE2::Options::EncodingUTF8)),
         ascii_(re_.pattern(), quiet(RE2::Options::EncodingLatin1)),
-        labels_(labels) {
+        labels_(labels),
+        reader_(reader) {
     // A label inside a word ("to" in "STORES") is passed over at once where the pattern begins
     // a word there, rather than costing a failed search.
     starts_word_ = prefix.starts_with(R"((?i)\b)");
@@ -159,8 +466,9 @@ class Pattern {
     std::string_view prefix;
     std::string_view piece;
   };
-  Pattern(NumberLast number, std::initializer_list<std::string_view> labels)
-      : Pattern(number.prefix, number.piece, labels) {
+  Pattern(NumberLast number, std::initializer_list<std::string_view> labels,
+          HandReader reader = nullptr)
+      : Pattern(number.prefix, number.piece, labels, reader) {
     number_last_ = true;
   }
 
@@ -183,6 +491,7 @@ class Pattern {
     if (from > text.size()) return false;
     const re2::StringPiece whole(text.data(), text.size());
     if (!text.ascii) return re_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
+    if (reader_) return read_by_hand(text, from, groups, count);
     if (labels_.empty()) {
       return ascii_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
     }
@@ -331,6 +640,44 @@ class Pattern {
     groups[1] = re2::StringPiece(match.data() + begin, match.size() - begin);
     return true;
   }
+  // The first match read by hand at or after `from`: the reader is asked wherever a label may
+  // begin (everywhere, for a pattern without labels), and checks the labels itself.
+  bool read_by_hand(const SearchText& text, size_t from, re2::StringPiece* groups,
+                    int count) const {
+    auto read_at = [&](size_t at) {
+      const size_t limit =
+          labels_.empty() ? text.size() : std::min(text.size(), at + kLabelledMatchBytes);
+      const std::optional<HandMatch> m = reader_(text, at, limit);
+      return m && hand_groups(text, at, *m, groups, count);
+    };
+    auto may_begin = [&](size_t at) {
+      return labels_.empty() || starts_label_[static_cast<unsigned char>(text[at])];
+    };
+    // The words that begin with a letter: a label's.
+    if (starts_word_ && !labels_.empty()) {
+      const std::vector<uint32_t>& starts = text.word_starts();
+      for (auto it = std::lower_bound(starts.begin(), starts.end(), from); it != starts.end();
+           ++it) {
+        if (may_begin(*it) && read_at(*it)) return true;
+      }
+      return false;
+    }
+    for (size_t at = from; at < text.size(); ++at) {
+      if (may_begin(at) && read_at(at)) return true;
+    }
+    return false;
+  }
+  // Fills the groups of a match read by hand; the other groups matched nothing.
+  static bool hand_groups(std::string_view text, size_t at, const HandMatch& m,
+                          re2::StringPiece* groups, int count) {
+    for (int g = 0; g < count; ++g) groups[g] = re2::StringPiece();
+    if (count > 0) groups[0] = re2::StringPiece(text.data() + at, m.end - at);
+    if (m.group < count) {
+      groups[m.group] =
+          re2::StringPiece(text.data() + m.number_begin, m.number_end - m.number_begin);
+    }
+    return true;
+  }
   // Whether one of the labels stands at `i`, in any case.
   bool label_at(std::string_view text, size_t i) const {
     if (!starts_label_[static_cast<unsigned char>(text[i])]) return false;
@@ -359,6 +706,7 @@ class Pattern {
   std::vector<std::string_view> labels_;
   std::unique_ptr<NameParts> name_parts_;
   std::unique_ptr<LastParts> last_parts_;
+  HandReader reader_ = nullptr;
   bool number_last_ = false;
   bool starts_word_ = false;
   // The bytes that a label begins with, in either case: most bytes of a text begin none.
@@ -375,16 +723,18 @@ struct Patterns {
       NumberLast{
           R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada|makato)\b(?:\s+ya\s+\w+)?|igiciro\s+cya\s+serivisi)[^0-9]{0,14}?)",
           kCurrencyAmount},
-      {"fee", "charge", "commission", "transaction", "gharama", "ada", "makato", "igiciro"}};
+      {"fee", "charge", "commission", "transaction", "gharama", "ada", "makato", "igiciro"},
+      fee_amount_at};
   Pattern fee_number{
       NumberLast{
           R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"fee", "charge"}};
   Pattern balance_amount{
       NumberLast{
-          R"((?i)(?:\b(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|\bavail(?:able)?\s*:\s*|\bbal(?:ance)?|\b(?:salio|baki|ubwizigamire)\b[^0-9]{0,40}?|\bmufite\s+))",
+          R"((?i)\b(?:(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|avail(?:able)?\s*:\s*|bal(?:ance)?|(?:salio|baki|ubwizigamire)\b[^0-9]{0,40}?|mufite\s+))",
           kCurrencyAmount},
-      {"new", "avail", "bal", "salio", "baki", "mufite", "ubwizigamire"}};
+      {"new", "avail", "bal", "salio", "baki", "mufite", "ubwizigamire"},
+      balance_amount_at};
   Pattern balance_number{
       NumberLast{
           R"((?i)\b(?:bal(?:ance)?|salio|baki|usigaranye)\b(?:\s+(?:is|was|ni|jipya|mpya|no))*\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
@@ -401,12 +751,16 @@ struct Patterns {
       {"limit", "outstanding", "can"}};
   Pattern amount_currency_number{
       NumberLast{"(?i)", kCurrencyAmount},
-      {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "usd", "sh"}};
+      {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "usd", "sh"},
+      currency_amount_at};
   // Three digits and commas at least, or a short number with decimals ("50.00Ksh"); Rwandan
   // francs, written after the number in every Rwandan message, also after a short one
   // ("Wohereje 50 RWF").
   Pattern amount_number_currency{
-      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=)|\b([0-9]{1,2})\s(?:RWF|FRW)\b)"};
+      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=)|\b([0-9]{1,2})\s(?:RWF|FRW)\b)",
+      "",
+      {},
+      number_currency_at};
   // A bank's own words for the movement with a signed number and no currency: "a trxn of
   // -36,000 on your A/C".
   Pattern amount_bare_labelled{
@@ -510,6 +864,24 @@ std::string_view view(const re2::StringPiece& piece) { return {piece.data(), pie
 
 // The number of an amount whose thousands may be split by blanks ("6 500.00").
 std::optional<int64_t> amount_number(std::string_view text) {
+  // What the amount patterns read (digits, commas, blanks and decimals) is summed up directly,
+  // as parse_sms_number would read it.
+  int64_t value = 0;
+  bool digits = false;
+  bool plain = true;
+  for (const char c : text) {
+    if (c == '.') break;
+    if (c == ',' || c == ' ') continue;
+    if (!ascii_digit(c)) {
+      plain = false;
+      break;
+    }
+    const int digit = c - '0';
+    if (value > (std::numeric_limits<int64_t>::max() - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+    digits = true;
+  }
+  if (plain) return digits ? std::optional<int64_t>(value) : std::nullopt;
   if (text.find(' ') == std::string_view::npos) return parse_sms_number(text);
   std::string joined;
   for (char c : text) {
@@ -2199,8 +2571,12 @@ class DateCursor {
   // An ordinal's ending after a day ("2nd", "31st"), when there is one.
   void ordinal() {
     if (pos_ + 1 >= text_.size()) return;
-    const std::string two = ascii_lower(text_.substr(pos_, 2));
-    if (two == "st" || two == "nd" || two == "rd" || two == "th") pos_ += 2;
+    const char a = lower_ascii(text_[pos_]);
+    const char b = lower_ascii(text_[pos_ + 1]);
+    if ((a == 's' && b == 't') || (a == 'n' && b == 'd') || (a == 'r' && b == 'd') ||
+        (a == 't' && b == 'h')) {
+      pos_ += 2;
+    }
   }
   // "\b" after the digits just read: no letter, digit or "_" follows.
   bool word_ends() const { return pos_ == text_.size() || !ascii_word_byte(text_[pos_]); }
@@ -2255,8 +2631,7 @@ bool dmy_form(DateCursor& c, re2::StringPiece* g) {
 // that begins a word.
 bool find_date_form(const Pattern& p, DateForm form, const SearchText& text, re2::StringPiece* g) {
   if (!text.ascii) return p.find(text, 0, g, 4);
-  for (size_t at = 0; at < text.size(); ++at) {
-    if (!ascii_digit(text[at]) || (at > 0 && ascii_word_byte(text[at - 1]))) continue;
+  for (const uint32_t at : text.number_starts()) {
     DateCursor cursor(text, at);
     if (form(cursor, g)) return true;
   }
@@ -2398,9 +2773,28 @@ std::string title_case_word(std::string_view word) {
   return to_upper(word.substr(0, first_end)) + to_lower(word.substr(first_end));
 }
 
+// Whether an ASCII text is already normalised: its only white space is single blanks between
+// words, as in most messages.
+bool is_normal_ascii(std::string_view text) {
+  if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+  bool after_blank = false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    // Printable ASCII, the bytes of nearly every message, first.
+    if (byte > ' ' && byte < 0x80) {
+      after_blank = false;
+      continue;
+    }
+    if (byte >= 0x80 || (byte >= '\t' && byte <= '\r') || (c == ' ' && after_blank)) return false;
+    after_blank = c == ' ';
+  }
+  return true;
+}
+
 // Runs of white space made single blanks, and none at either end. Written out rather than
 // split into pieces and joined, as it runs once per message.
 std::string normalise(std::string_view text) {
+  if (is_normal_ascii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   bool blank_due = false;
