@@ -27,7 +27,7 @@ namespace {
 
 using testing::ServeProcess;
 
-constexpr char kPin[] = "2468";
+constexpr char kRestorePin[] = "2468";
 constexpr char kCrashPassword[] = "crash-pass";
 constexpr char kRestored[] = "Restored Books";
 constexpr char kSafetyCopyPrefix[] = "tindo.before-restore-";
@@ -63,11 +63,11 @@ class CrashDuringRestore : public ::testing::Test {
     vault.data_key = random_key();
     vault.memory_cost_kib = 8;
     vault.passes = 1;
-    vault.pin_slot = make_key_slot(vault.data_key, kPin, 8, 1);
+    vault.pin_slot = make_key_slot(vault.data_key, kRestorePin, 8, 1);
     vault.recovery_slot = make_key_slot(vault.data_key, "RECOVERY", 8, 1);
     const auto file = build_data_file(vault, other_books());
     write_file_replacing(backup_, {reinterpret_cast<const char*>(file.data()), file.size()});
-    password_ = kPin;
+    password_ = kRestorePin;
   }
 
   std::filesystem::path data_file() const {
@@ -106,7 +106,7 @@ class CrashDuringRestore : public ::testing::Test {
     EXPECT_TRUE(tindo.running()) << tindo.error_output();
     if (!tindo.running()) return false;
     if (tindo.ok("lock_status")["locked"] == true) {
-      EXPECT_EQ(tindo.ok("unlock", {{"pin", kPin}}), true);
+      EXPECT_EQ(tindo.ok("unlock", {{"pin", kRestorePin}}), true);
     }
     tindo.ok("save_business_profile", {{"profile", {{"name", before}}}});
     std::atomic<bool> sent{false};
@@ -137,7 +137,7 @@ class CrashDuringRestore : public ::testing::Test {
   std::string business_after_restart() {
     auto app = open_app_state(data_file(), read_env());
     if (app->locked.load()) {
-      const Reply unlocked = run_command(*find_command("unlock"), *app, {{"pin", kPin}});
+      const Reply unlocked = run_command(*find_command("unlock"), *app, {{"pin", kRestorePin}});
       EXPECT_TRUE(unlocked.ok && unlocked.value == true) << unlocked.error;
     }
     SQLite::Statement check(*app->db, "PRAGMA integrity_check");
@@ -172,7 +172,7 @@ class CrashDuringRestore : public ::testing::Test {
         std::unique_ptr<Db> books;
         if (has_protected_magic(
                 {reinterpret_cast<const char*>(bytes.data()), std::min<size_t>(bytes.size(), 8)})) {
-          auto opened = open_data_file(bytes, kPin);
+          auto opened = open_data_file(bytes, kRestorePin);
           ASSERT_TRUE(opened.has_value()) << "a sealed safety copy the PIN does not open";
           books = open_own_books(std::move(opened->image));
         } else {
@@ -243,7 +243,7 @@ class CrashDuringRestore : public ::testing::Test {
   void protect_books() {
     ServeProcess tindo(home_.path());
     ASSERT_TRUE(tindo.running()) << tindo.error_output();
-    ASSERT_TRUE(tindo.ok("set_pin", {{"current", nullptr}, {"pin", kPin}}).is_string());
+    ASSERT_TRUE(tindo.ok("set_pin", {{"current", nullptr}, {"pin", kRestorePin}}).is_string());
   }
 
   testing::TempFolder home_;
