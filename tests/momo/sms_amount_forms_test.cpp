@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
@@ -62,6 +67,35 @@ TEST(SmsAmountForms, ReadsTheSameBeyondAscii) {
   for (const AmountForm& f : kAmountForms) {
     expect_amounts(std::string(f.text) + " Merci \xc3\xa9t\xc3\xa9.", f);
   }
+}
+
+// The amounts of an all-ASCII message are read by hand, of any other by the patterns: both must
+// agree on every real message of the work corpus, and on the same with its letters raised.
+TEST(SmsAmountForms, HandAndPatternsAgreeOnRealMessages) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "corpus" /
+                   "messages_work.jsonl");
+  std::string line;
+  int read = 0;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::string text = nlohmann::json::parse(line)["text"];
+    for (int raised = 0; raised < 2; ++raised) {
+      if (raised) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      }
+      SCOPED_TRACE(text);
+      const auto plain = parse_momo_sms(kToday, text);
+      const auto beyond = parse_momo_sms(kToday, text + " Merci \xc3\xa9t\xc3\xa9.");
+      ASSERT_EQ(plain.has_value(), beyond.has_value());
+      EXPECT_EQ(has_sms_amount(text), has_sms_amount(text + " \xc3\xa9"));
+      if (!plain) continue;
+      EXPECT_EQ(plain->amount, beyond->amount);
+      EXPECT_EQ(plain->fee, beyond->fee);
+      EXPECT_EQ(plain->balance, beyond->balance);
+    }
+    ++read;
+  }
+  EXPECT_GT(read, 500);
 }
 
 TEST(SmsAmountForms, TellsWhereAnAmountStands) {
