@@ -402,11 +402,11 @@ struct Patterns {
   Pattern amount_currency_number{
       NumberLast{"(?i)", kCurrencyAmount},
       {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "usd", "sh"}};
-  // Three digits and commas at least, or a short number with decimals ("50.00Ksh"); Rwandan
-  // francs, written after the number in every Rwandan message, also after a short one
-  // ("Wohereje 50 RWF").
+  // Three digits and commas at least, or a short number with decimals ("50.00Ksh"), before a
+  // currency or the "/=" or "/-" shillings are written with; Rwandan francs, written after the
+  // number in every Rwandan message, also after a short one ("Wohereje 50 RWF").
   Pattern amount_number_currency{
-      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=)|\b([0-9]{1,2})\s(?:RWF|FRW)\b)"};
+      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=|/-)|\b([0-9]{1,2})\s(?:RWF|FRW)\b)"};
   // A bank's own words for the movement with a signed number and no currency: "a trxn of
   // -36,000 on your A/C".
   Pattern amount_bare_labelled{
@@ -463,11 +463,14 @@ struct Patterns {
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
                    {"rwf", "ugx", "kes", "ksh", "tzs", "tsh"}};
-  // "by NAME" after the time a bank stamps its credit with ("… at 14:05 by PAUL OCHIENG.").
+  // "by NAME" after the time or date a bank stamps its credit with ("… at 14:05 by PAUL OCHIENG.",
+  // "… on 12-11-2026 by EMPLOYER LTD.").
   // The payer of a credit into the owner's account: "… A/C Ref … by NAME Phone 2547… on".
   Pattern payee_payer{NameAfter{R"((?i)\bby\s+)"}, {"by"}};
-  Pattern payee_by_time{NameAfter{R"((?i)[0-2]?\d:[0-5]\d(?:\s*[ap]m)?\s+by\s+)"},
-                        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}};
+  Pattern payee_by_time{
+      NameAfter{
+          R"((?i)(?:[0-2]?\d:[0-5]\d(?:\s*[ap]m)?|\b\d{1,2}[-/.]\d{1,2}[-/.]\d{2,4})\s+by\s+)"},
+      {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}};
   // "paid UGX 95,000 for CITY POWER".
   Pattern payee_paid_for{
       joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd}),
@@ -1437,6 +1440,7 @@ bool has_pending_mark(const KeywordText& text) {
                              "my approvals",
                              "for processing",
                              "will be available",
+                             "will be disbursed",
                              "to allow payment"});
 }
 
@@ -1485,7 +1489,9 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
   if (contains_any(lower,
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
-                    "due date", "if you have already paid"})) {
+                    "due date", "if you have already paid",
+                    // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
+                    "inatakiwa kulipwa", "unatakiwa kulipa"})) {
     return true;
   }
   // A debt said overdue or owed, with no movement word of its own: a repayment may warn of
@@ -1626,11 +1632,12 @@ bool is_own_account(std::string_view name) {
   return false;
 }
 
-// A name that only says what kind of movement it was ("ATM CASH WITHDRAWAL", "airtime"), or an
-// agent, whom a withdrawal does not name as its payee: no counterparty.
+// A name that only says what kind of movement it was ("ATM CASH WITHDRAWAL", "airtime", "card
+// purchase"), or an agent, whom a withdrawal does not name as its payee: no counterparty.
 bool is_movement_name(std::string_view name) {
   const std::string lower = ascii_lower(name);
-  return contains_any(lower, {"withdrawal", "deposit", "airtime"}) || lower.starts_with("agent");
+  return contains_any(lower, {"withdrawal", "deposit", "airtime", "purchase"}) ||
+         lower.starts_with("agent");
 }
 
 // Whether a message speaks of a bank account: a masked account number, an account word or a
@@ -1737,7 +1744,8 @@ std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int
 
 // The name a bank's debit or credit was for or went through, where the slot follows the amount
 // or the verb ("TZS 1000 for NAME on", "completed via POS NAME on"); elsewhere "for" and "via"
-// lead other words ("for any queries call").
+// lead other words ("for any queries call"). A slot that only says what the movement was ("for
+// card purchase at NAME") leaves the next slot to name the other side.
 std::optional<std::string> name_for_via(const SearchText& norm) {
   re2::StringPiece groups[2];
   size_t from = 0;
@@ -1761,7 +1769,8 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
                                   ascii_iequals(norm.substr(end - verb.size(), verb.size()), verb));
     }
     if ((after_amount || after_verb) && name.size() <= kNameLength && !is_own_account(name)) {
-      return std::string(name);
+      if (!is_movement_name(name)) return std::string(name);
+      from = static_cast<size_t>(name.data() - norm.data()) + name.size();
     }
   }
   return std::nullopt;
@@ -1774,8 +1783,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
   const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
-  // The depositor after "by": "deposited to your account 0123****89 by NAME on …".
-  if (!name && contains(lower, "deposited") && contains(lower, " by ")) {
+  // The depositor after "by": "deposited to your account 0123****89 by NAME on …", "credited to
+  // your account 9030… by NAME".
+  if (!name && contains_any(lower, {"deposited", "credited"}) && contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
   if (!name && contains(lower, "via agent:")) {
@@ -1800,8 +1810,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                            "kwenda", "kutok kwa", "pokea"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
-      // "kwenda kwa NAME": the name after both words.
+      // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.
       if (ascii_lower(kwa->substr(0, 4)) == "kwa ") kwa->erase(0, 4);
+      if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
       if (!is_own_account(*kwa)) name = kwa;
     }
   }
@@ -2724,7 +2735,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       blank != std::string::npos && bank_short_name(" " + ascii_lower(out.payee) + " ")) {
     out.payee.resize(blank);
   }
-  if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi"})) {
+  if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi", "inite ya"})) {
     out.payee = "Airtime";
   }
   // A withdrawal that names no agent; other moves between own accounts name their account.

@@ -560,6 +560,28 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            // a send that failed and charged nothing
            "SENT UGX 5,000 to PETER OCHOLA failed. You have not been charged. TID 150000000222.",
            "PAID KES 700 to JAVA HOUSE failed, you were not charged. TID 150000000333.",
+           // Each class again in another provider's or language's words.
+           "Muamala wako wa Tsh 10,000 kwenda JUMA ALLY umeshindikana. Salio lako ni Tsh 3,000.",
+           "Ntibyakunze. Ntabwo ufite amafaranga ahagije yo kohereza 5,000 RWF.",
+           "Transaction of UGX 15,000 to 256772000111 was not successful due to insufficient "
+           "balance. TID 143772051900.",
+           "Salio lako la M-PESA ni Tsh 12,500.00.",
+           "Your account balance is TZS 450,000.00 as at 12/12/2026. Thank you for banking with "
+           "CRDB.",
+           "Your Fuliza M-PESA amount is Ksh 120.00. Access Fee charged Ksh 1.20. Total Fuliza "
+           "M-PESA outstanding amount is Ksh 121.20 due on 1/1/27.",
+           "Dear Customer, you are eligible for a loan of up to KES 50,000. Dial *247# to apply.",
+           "Airtel Money: Never share your PIN. Airtel staff will never ask you for it. Report "
+           "fraud on 100. Send up to UGX 5,000,000 a day.",
+           "Pata GB 2 kwa Tsh 2,000 tu! Piga *149*99#",
+           "Y'ello. You have a payment request of UGX 20,000 from KAMPALA SHOP. Dial *165# and "
+           "select My Approvals to approve.",
+           "Umeomba kutoa Tsh 50,000 kwa wakala JUMA SHOP. Ingiza namba ya siri kuthibitisha.",
+           "Your OTP is 839201 for a transaction of KES 12,000.00. Do not share.",
+           // a reminder of a debt "to be paid", and a loan approved but not yet paid out
+           "Ndugu mteja, deni lako la Tsh 5,000 la SONGESHA linatakiwa kulipwa tarehe 20/12/2026.",
+           "Dear Customer, your loan of KES 20,000 has been approved and will be disbursed "
+           "shortly.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -978,6 +1000,52 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Umetuma TSh 9,000 kwenda kwa mpokeaji wa Vodacom LIPA GAPCO ENERGY - TEGETA SERVICE "
        "STATION - 60000111. Ada TSh 500. Salio jipya ni TSh 1,000. Muamala: 26600000000111.",
        "Gapco Energy - Tegeta Service Station"},
+      // A slot that only says what the movement was leaves the merchant to the next slot.
+      {"Your A/C XXXX1234 is debited KES 2,500.00 for card purchase at JAVA HOUSE on "
+       "12-11-2026. Bal KES 7,000.00",
+       "Java House"},
+      {"Your A/C XXXX1234 is debited KES 900.00 for POS purchase at NAIVAS WESTLANDS on "
+       "12-11-2026.",
+       "Naivas Westlands"},
+      // The payer of a credit after the date, or after the account credited.
+      {"Acct XXXX1234 credited with UGX 300,000 on 12-11-2026 by SALARY KAMPALA LTD. Bal UGX "
+       "1,300,000. Ref 11223344",
+       "Salary Kampala Ltd"},
+      {"Dear Client, UGX 350,000.00 credited to your account 9030012345678 by OMEGA SUPPLIES LTD "
+       "on 12-Nov-2026. Bal: UGX 1,200,000.00",
+       "Omega Supplies Ltd"},
+      // Kiswahili "to the account of NAME"; Kinyarwanda airtime ("inite", units).
+      {"Umetuma TZS 40,000 kwenda akaunti ya JOHN PETER 0152000011. Ada TZS 500. Kumbukumbu "
+       "99AA88BB80",
+       "John Peter"},
+      {"Kugura Inite ya Rwf 1000 byagenze neza. Ubu mufite Rwf 500. TID RC261107.1608.E37206",
+       "Airtime"},
+      // Names of one to four words, hyphens and apostrophes, with a phone, an account or nothing
+      // after them.
+      {"QX12AB34CF Confirmed. Ksh1,200.00 sent to Jean-Paul Mbugua Kariuki Otieno 0712345678 on "
+       "3/4/25 at 9:00 AM. New M-PESA balance is Ksh800.00.",
+       "Jean-Paul Mbugua Kariuki Otieno"},
+      {"QX12AB34CM Confirmed. Ksh150.00 sent to Naomi on 3/4/25 at 9:00 AM. New M-PESA balance is "
+       "Ksh100.00.",
+       "Naomi"},
+      {"Trans. ID: 2248310527694 You have sent 50.00Ksh to Mary O'Neil-Achieng in reference to "
+       "rent. Your available balance is 105.00Ksh.",
+       "Mary O'Neil-Achieng"},
+      {"RECEIVED. TID 149736205421. UGX 27,200 from 752910384, Peter Paul Okot Ojok. Bal UGX "
+       "332,358.",
+       "Peter Paul Okot Ojok"},
+      {"You have sent UGX 41,410 to SARAH N'GANGA, 256782604157 on 2026-06-27 16:56:59, fee: 0. "
+       "New balance: 8953. ID :41662805739.",
+       "Sarah N'ganga"},
+      {"Umepokea Tsh1,000.00, Halima Said Mohamed Ally, 255756193820. Salio jipya ni "
+       "Tsh26,684.00. Muamala No. MI240406.1141.Q58305",
+       "Halima Said Mohamed Ally"},
+      {"8000.00 RWF has been successfully sent to Jean-Paul 0*****4408 . Ref. B7KQDZTRMWEF on "
+       "07/11/2026 at 12:49 CAT.",
+       "Jean-Paul"},
+      {"Dear Customer, Tsh 15,000 imetolewa kwenye akaunti yako 0152****00 kwenda kwa HALIMA JUMA "
+       "tarehe 12/11/2026. Kumbukumbu 9911223348",
+       "Halima Juma"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
@@ -1120,6 +1188,16 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
       {"RWF5K2M8QP Confirmed. You have received RWF 4,000 from ALINE UWASE. Fee RWF 0.", 4000, 0},
       // A short Rwandan amount written before its currency.
       {"Wohereje 75 RWF kuri 250788000111. Usigaranye 2,425.", 75, 0},
+      // Shillings written with "/-" or "/=" after the number, fee and balance alike.
+      {"You have received 15,000/- from JOHN OKELLO 256772111222 on 12/11/2026. Balance "
+       "20,000/-. ID 41662805742.",
+       15000, 0},
+      {"You have sent 12,000/- to JOHN MUKASA 256772333444. Fee 500/-. Balance 3,000/-. ID "
+       "41662805744",
+       12000, 500},
+      {"Umelipa 2,000/= kwa DUKA LA MAMA. Makato Tsh 70.00. Salio 6,840/=. "
+       "TID:MP260922.0754.A41731",
+       2000, 70},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
