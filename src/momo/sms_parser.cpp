@@ -32,7 +32,7 @@ constexpr char kCurrencyAmount[] =
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
 // next word of the sentence (English or Kiswahili).
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast.
@@ -417,8 +417,9 @@ struct Patterns {
   // names the other side by label: "Bank Name : ACB", "Merchant name: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:|beneficiary\s*:)\s*)"},
-      {"paid", "details", "bank", "merchant", "receiver", "recipient", "taasisi", "beneficiary"}};
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:)\s*)"},
+      {"paid", "details", "bank", "merchant", "receiver", "recipient", "taasisi", "beneficiary",
+       "wakala"}};
   // A bank's head line naming what a payment was for: "Bill payment - NAME Credited A/C".
   Pattern payee_payment_dash{NameAfter{R"((?i)\bpayment\s+-\s+)"}, {"payment"}};
   Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri)\s+\(?)"},
@@ -441,6 +442,8 @@ struct Patterns {
           R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your|repay\s+your)\s+)"},
       {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
+  // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK".
+  Pattern payee_account_of{NameAfter{R"((?i)\bakaunti\s+(?:namba\s+)?\d+\s+ya\s+)"}, {"akaunti"}};
   // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
   Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
   // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
@@ -454,7 +457,8 @@ struct Patterns {
       NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
       {"umepokea"}};
   // The sender's own name in the note of a transfer from another service: "Reason: NAME ,".
-  Pattern payee_reason{NameAfter{R"((?i)\breason:\s+)"}, {"reason"}};
+  Pattern payee_reason{NameAfter{R"((?i)\b(?:reason|message\s+from\s+sender):\s+)"},
+                       {"reason", "message"}};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
@@ -486,10 +490,11 @@ struct Patterns {
       R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'\-]+?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))",
       "",
       {"sent", "paid"}};
-  // The code a confirmation opens with, after a greeting at most: older M-PESA codes have 9
+  // The code a confirmation opens with, after a greeting or the service's name at most ("M-PESA
+  // BK41MZ207 confirmed"): older M-PESA codes have 9
   // characters, Tanzanian ones 8 or 11, other wallets' 8 to 12.
   Pattern opening_code{
-      R"((?i)^(?:[A-Za-z ]{1,30}!\s*)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
+      R"((?i)^(?:[A-Za-z ]{1,30}!\s*|m-?pesa\s+)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
   Pattern txn_id{
       GroupLast{
           R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
@@ -758,7 +763,7 @@ const ProviderForm kProviderForms[] = {
     {"MTN MoMo",
      {"mtn", "momo", "y'ello", "yello"},
      {"financial transaction id", "reason:", "mobile money account", "has been completed at",
-      "new balance: ugx", "new balance is ugx", "at a fee of ugx",
+      "new balance: ugx", "new balance is ugx", "ugx|new balance is:", "at a fee of ugx",
       // MTN Uganda stamps the time in full after "at" beside its "Transaction ID".
       "ugx|transaction id| at 20",
       // MTN Rwanda's service marks ("TxId:…*S*Your payment", "…*EN#"), its "FT Id" and its
@@ -1033,9 +1038,9 @@ bool bank_short_name(std::string_view lower) {
 // "Malipo … kwenda Nivushe Plus"): the money moved between the owner's own places.
 bool names_own_loan_or_savings(std::string_view payee) {
   const std::string lower = ascii_lower(payee);
-  return contains_any(lower,
-                      {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta", "bustisha",
-                       "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa", "mokash", "ziidi"});
+  return contains_any(
+      lower, {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta", "bustisha",
+              "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa", "mokash", "ziidi", " loans"});
 }
 
 // A withdrawal charge named on a send ("CashOut fee") is no withdrawal.
@@ -1153,7 +1158,8 @@ bool repays_loan(const KeywordText& lower) {
 // Cash taken out: at an agent, an ATM, or sent to an agent.
 bool says_withdrawal(const KeywordText& lower) {
   return contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa ",
-                              "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm",
+                              "kutoa tsh", "kutoa tzs", "kutoa kiasi", "umetuma pesa kwa wakala",
+                              "imetumwa kwa wakala", "via atm",
                               // Kinyarwanda "you withdrew"
                               "wabikuje"}) ||
          takes_cash_at_agent(lower);
@@ -1261,6 +1267,20 @@ std::optional<KindGuess> moved_between_accounts(std::string_view lower) {
   return KindGuess{own ? ImportKind::TransferIn : ImportKind::TransferOut, true};
 }
 
+// An agent's float ("Salio jipya la floti"): the cash the agent paid out ("imetoa") came back
+// into the float from the customer's wallet, and the cash taken in ("imewekwa") left it. The
+// float is named after the customer's words, so it is looked for in the whole message.
+std::optional<KindGuess> float_kind(const KeywordText& lower) {
+  if (!contains_any(lower, {"floti", "float balance"})) return std::nullopt;
+  if (contains_any(lower, {"imetoa", "withdrawn", "cash out"})) {
+    return KindGuess{ImportKind::TransferIn, true};
+  }
+  if (contains_any(lower, {"imewekwa", "deposited", "cash in"})) {
+    return KindGuess{ImportKind::TransferOut, true};
+  }
+  return std::nullopt;
+}
+
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
@@ -1281,6 +1301,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     const bool taken = contains_any(lower, {"debited from your", "deducted from your"});
     return {received || taken ? ImportKind::TransferOut : ImportKind::TransferIn, true};
   }
+  if (auto agents = float_kind(lower)) return *agents;
   // Interest paid on the owner's savings (Kinyarwanda "uhawe inyungu", you were given
   // interest) is money earned, though it names the pocket it went to.
   if (contains_any(lower, {"uhawe inyungu", "interest payout", "interest earned"})) {
@@ -1477,9 +1498,10 @@ bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindG
 bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
   return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo", "advance"}) &&
          contains_any(lower, {"outstanding", "due on", "access fee", "you qualify", "limit is",
-                              "is due", "remind", "used from your"}) &&
+                              "is due", "remind", "used from your", "limit has been", "application",
+                              "has been closed", "was closed"}) &&
          !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
-                               "pay your", "paid your"});
+                               "pay your", "paid your", "deposited", "credited", "received"});
 }
 
 // A reminder of a sum due, in English or Kiswahili, that moves nothing of its own.
@@ -1530,8 +1552,10 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
   if (invites && offers && !confirms) return true;
   // An offer said in the operator's words of a bargain ("Tigo nafuu! Pata dakika 100 kwa Tsh 500
   // tu."), with no movement word, code or new balance, needs no invitation to dial.
-  const bool bargain = contains_any(lower, {"nafuu", "pata ", "ofa ", "bure", "free ", "discount",
-                                            "punguzo", "offer", "promo", "bonus"});
+  // A service notice that names a price ("RWF 20 per transaction") moves nothing either.
+  const bool bargain = contains_any(
+      lower, {"nafuu", "pata ", "ofa ", "bure", "free ", "discount", "punguzo", "offer", "promo",
+              "bonus", "per transaction", "will be unavailable", "maintenance"});
   return bargain && !kind.from_keyword && !evidenced && !confirms;
 }
 
@@ -1684,10 +1708,12 @@ bool is_wallet_alone(std::string_view name) {
   return false;
 }
 
-// A wallet service named as the other side, behind which stands the real sender.
+// A wallet or remittance service named as the other side, behind which stands the real sender.
 bool is_service_name(std::string_view name) {
   const std::string lower = ascii_lower(name);
-  return contains_any(lower, {"airtel money", "mtn mobile money", "m-pesa", "tigo pesa"});
+  return contains_any(lower, {"airtel money", "mtn mobile money", "m-pesa", "tigo pesa", "thunes",
+                              "mukuru", "worldremit", "sendwave", "remitly", "western union",
+                              "moneygram", "lemfi", "taptap"});
 }
 
 // The first name the pattern finds (group `group`) that is at most kNameLength characters
@@ -1776,6 +1802,15 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
   return std::nullopt;
 }
 
+// A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
+void said_once(std::string& name) {
+  if (const size_t half = name.size() / 2; name.size() % 2 == 1 && name[half] == ' ' &&
+                                           ascii_iequals(std::string_view(name).substr(0, half),
+                                                         std::string_view(name).substr(half + 1))) {
+    name.resize(half);
+  }
+}
+
 // The counterparty's name: the most specific form that the message holds.
 std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
@@ -1790,7 +1825,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (!name && contains(lower, "via agent:")) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
-    if (auto agent = name_of(p.payee_agent, norm)) return clean_payee_name(*agent);
+    if (auto agent = name_of(p.payee_agent, norm)) {
+      said_once(*agent);
+      return clean_payee_name(*agent);
+    }
   }
   if (!name && to_from) name = name_of(p.payee_number_name, norm, 1, true);
   if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
@@ -1835,18 +1873,19 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
   if (!name && contains_any(lower, {"paid:", "name:", "name :", "taasisi",
-                                    "details:", "beneficiary:", "beneficiary :"})) {
+                                    "details:", "beneficiary:", "beneficiary :", "wakala:"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
   if (!name && contains(lower, "payment - ")) name = name_of(p.payee_payment_dash, norm, 1, true);
   // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
+  if (!name && contains(lower, "akaunti ")) name = name_of(p.payee_account_of, norm, 1, true);
   if (!name && contains_any(lower, {"for ", "via ", "at ", "with "})) {
     if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
   }
   // Money from another service names the sender in its note.
-  if (name && is_service_name(*name) && contains(lower, "reason:")) {
+  if (name && is_service_name(*name) && contains_any(lower, {"reason:", "message from sender:"})) {
     if (auto sender = name_of(p.payee_reason, norm)) name = sender;
   }
   if (mpesa) {
@@ -1923,6 +1962,16 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       return {};
     }
   }
+  // A comma followed by a small letter ends the name: the sentence goes on ("Grace P
+  // Nyirenda,namba ya simu 2556…").
+  for (size_t comma = name->find(','); comma != std::string::npos;
+       comma = name->find(',', comma + 1)) {
+    if (comma > 0 && comma + 1 < name->size() && (*name)[comma + 1] >= 'a' &&
+        (*name)[comma + 1] <= 'z') {
+      name->resize(comma);
+      break;
+    }
+  }
   // A comma between two parts of a name, with no blank ("RONALD,KATUSIIME"), joins them.
   for (size_t comma = name->find(','); comma != std::string::npos; comma = name->find(',', comma)) {
     if (comma > 0 && comma + 1 < name->size() && ascii_letter((*name)[comma - 1]) &&
@@ -1944,13 +1993,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name->resize(blank);
     while (!name->empty() && name->back() == ' ') name->pop_back();
   }
-  // A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
-  if (const size_t half = name->size() / 2;
-      name->size() % 2 == 1 && (*name)[half] == ' ' &&
-      ascii_iequals(std::string_view(*name).substr(0, half),
-                    std::string_view(*name).substr(half + 1))) {
-    name->resize(half);
-  }
+  said_once(*name);
   // A number of four digits or more after the name ("UPENDO GROUP 7731204") is the receiver's
   // till, phone or account; a short one may be part of a till's name ("JOYCE WAMBUI 1").
   while (true) {
@@ -2033,7 +2076,7 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
     if (strong) return;
     const std::string_view owner = word_before(lower, span.begin);
     for (std::string_view w : {"agent", "till", "paybill", "merchant", "business", "account", "acc",
-                               "a/c", "customer", "wakala", "user", "national"}) {
+                               "a/c", "customer", "wakala", "user", "national", "loan"}) {
       if (owner == w) return;
     }
     // An ID holds a digit: a word after the label is the sentence going on ("Muamala
@@ -2095,8 +2138,8 @@ std::optional<std::string> opening_code_at(std::string_view text, size_t at) {
 }
 
 // The opening pattern read by hand in ASCII text, where RE2 reads its group with the
-// backtracker over the whole message: first after a greeting ("Dear Customer! "), then at the
-// very start.
+// backtracker over the whole message: first after a greeting ("Dear Customer! ") or the
+// service's name, then at the very start.
 std::optional<std::string> opening_code_ascii(std::string_view text) {
   size_t greeting = 0;
   while (greeting < text.size() && (ascii_letter(text[greeting]) || text[greeting] == ' ')) {
@@ -2106,6 +2149,12 @@ std::optional<std::string> opening_code_ascii(std::string_view text) {
     size_t code = greeting + 1;
     while (code < text.size() && text[code] == ' ') ++code;
     if (auto found = opening_code_at(text, code)) return found;
+  }
+  // After the service's own name ("M-PESA BK41MZ207 confirmed").
+  for (std::string_view service : {"m-pesa ", "mpesa "}) {
+    if (text.size() > service.size() && ascii_iequals(text.substr(0, service.size()), service)) {
+      return opening_code_at(text, service.size());
+    }
   }
   return opening_code_at(text, 0);
 }
@@ -2668,7 +2717,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   ParsedMovement out;
   out.provider = provider_of_text(norm, lower);
   const bool mpesa = out.provider == "M-PESA";
-  KindGuess kind = confirmation_kind(norm, lower, mpesa, amounts.amount->at);
+  const std::optional<KindGuess> agents = float_kind(lower);
+  KindGuess kind = agents ? *agents : confirmation_kind(norm, lower, mpesa, amounts.amount->at);
   if (amounts.amount->negative && kind.kind != ImportKind::TransferOut) {
     kind = {ImportKind::Expense, true};
   } else if (amounts.amount->bare && !kind.from_keyword) {

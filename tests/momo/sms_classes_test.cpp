@@ -321,6 +321,30 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"TK5LM6NP7Q Confirmed.You have received Ksh3,000.00 from EQUITY 2 247247 on 2/3/26 at "
        "9:46 AM New M-PESA balance is Ksh3,200.00.",
        "transfer_in", "Equity"},
+      // An agent's float: the cash paid out to a customer comes back into the float, the cash
+      // taken in leaves it; the agent is named after its label, up to the sentence going on.
+      {"Utambulisho wa muamala:771100222.WAKALA:Amina Said,namba ya simu 255700111222 imetoa TSH "
+       "50,000 wakati 03/04/2026 10:00:00. Kamisheni: TSH 0.Salio jipya la floti ni TSH 500,000.",
+       "transfer_in", "Amina Said"},
+      {"Utambulisho wa muamala:771100223.TSH 30,000 imewekwa kwa WAKALA:Juma Ally Hamisi,"
+       "utambulisho 12345 wakati 03/04/2026 11:00:00. Kamisheni: TSH 0.Salio jipya la floti ni "
+       "TSH 470,000.",
+       "transfer_out", "Juma Ally Hamisi"},
+      // Cash taken out at an agent's, said in Kiswahili with no name.
+      {"Umefanikiwa Kutoa TSh40,000 kwa Wakala. Balance: TZS 10,000.00", "transfer_out",
+       "Cash withdrawal"},
+      // A lender's loan paid into the wallet; a bank that holds the account paid into.
+      {"You have received 30000 RWF from QuickCash Loans (*********111) on your mobile money "
+       "account at 2026-03-01 10:00:00. Your new balance:30500 RWF. Financial Transaction Id: "
+       "31000000111.",
+       "transfer_in", "QuickCash Loans"},
+      {"Umetuma TSH 100,000.00 kwenye akaunti namba 0150022 ya CRDB BANK. Salio lako jipya ni "
+       "TSH 4,000.00. Tnx 60555100001",
+       "transfer_out", "Crdb Bank"},
+      // A loan paid through a lender whose repayment date follows its name.
+      {"301NDGL261630999. Umepokea kiasi cha TZS 100,000.00 kupitia Mshiko Fasta Kulipwa hadi "
+       "10-OCT-26. Gharama 9,000.00",
+       "transfer_in", "Mshiko Fasta"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -453,6 +477,10 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
        ""},
       {"Mukiliya mwiza, Uhawe inyungu ya RWF 35 kuri MoKash. Ubwizigamire bwawe ni RWF 900.",
        "MTN MoMo"},
+      // MTN Uganda's "New balance is:" with a bare number.
+      {"You have paid UGX 12,000 to NAKASERO MARKET STALL on 2026-10-01 10:00:00. New balance "
+       "is: 8,000. ID: 42800000001.",
+       "MTN MoMo"},
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
@@ -582,6 +610,14 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Ndugu mteja, deni lako la Tsh 5,000 la SONGESHA linatakiwa kulipwa tarehe 20/12/2026.",
            "Dear Customer, your loan of KES 20,000 has been approved and will be disbursed "
            "shortly.",
+           // a loan application approved, a loan closed, a limit changed: no money moved yet
+           "Your loan application of 25,000 RWF with id 99120 created 2026-03-01 10:00:00 for "
+           "QuickCash Loans has been successfully completed and approved.",
+           "Your loan QUICK-LOANS-14 days-15000 with id 5511 of 15000 RWF has been closed.",
+           "Your M-Shwari loan limit has been reduced to Ksh1,000.",
+           // a service notice that names a price
+           "Dear Member, the app will be unavailable tonight. UGX 500 per transaction applies at "
+           "branches.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -702,6 +738,14 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Umetuma Tshs40,000.00 kwa 689000111 NURU ALLY MSHANA. Salio Tshs9,000.00.Muamala "
        "No.PP2603021015.C12345.Tuma Pesa BURE na Airtel APP",
        "PP2603021015.C12345"},
+      // The code after the service's own name; a loan's id is no movement's.
+      {"M-PESA QK41MZ208 confirmed you have received Ksh500 from JANE AKINYI 254711000111 on "
+       "27/5/11 at 04:18 PM",
+       "QK41MZ208"},
+      {"Your repayment of 20000 RWF for loan id 7711 to QuickCash has been successfully completed "
+       "2026-04-01 10:00:00. Loan transaction id: 55112233. Financial transaction id: "
+       "31000000222.",
+       "31000000222"},
   };
   for (const auto& [text, reference] : cases) {
     SCOPED_TRACE(text);
@@ -1046,6 +1090,17 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Dear Customer, Tsh 15,000 imetolewa kwenye akaunti yako 0152****00 kwenda kwa HALIMA JUMA "
        "tarehe 12/11/2026. Kumbukumbu 9911223348",
        "Halima Juma"},
+      // The sender named in a remittance service's note; an agent's name said twice; a name
+      // with "on" glued to its date.
+      {"You have received 20000 RWF from MUKURU LTD (*********125) at 2026-11-09 14:02:31. "
+       "Message from sender: JEAN PIERRE HABIMANA. Balance:27004 RWF. FT Id: 31822400001.",
+       "Jean Pierre Habimana"},
+      {"You have via agent: UWASE ALINE UWASE ALINE (*********336), withdrawn 5000 RWF at "
+       "2026-02-03 18:21:47 Balance: 1146 RWF. Fee: 300 RWF. FT Id: 25781400001.",
+       "Uwase Aline"},
+      {"BC7KR513 Confirmed you have received Ksh 450 from MARY WANJIRU on8/4/11 at 6:15 pm your "
+       "new M-PESA balance is Ksh900",
+       "Mary Wanjiru"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
