@@ -370,12 +370,15 @@ struct Patterns {
   using NumberLast = Pattern::NumberLast;
   using GroupLast = Pattern::GroupLast;
   // A fee label may touch its currency ("ChargeUGX 7,000"); Kiswahili names the fee
-  // "gharama ya muamala ni".
+  // "gharama ya muamala ni". "Charged" labels a fee after the movement ("paid to SHOP … and
+  // charged Tsh500.00"), but is the verb of a card payment ("has been charged RWF 12,000 at
+  // SHOP").
   Pattern fee_amount{
       NumberLast{
-          R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada|makato)\b(?:\s+ya\s+\w+)?|igiciro\s+cya\s+serivisi)[^0-9]{0,14}?)",
+          R"((?i)\b(?:(?:fees?|charges?\b|(?:and|were)\s+charged|commission|transaction\s+cost|(?:gharama|ada|makato)\b(?:\s+ya\s+\w+)?|igiciro\s+cya\s+serivisi)[^0-9]{0,14}?|charge))",
           kCurrencyAmount},
-      {"fee", "charge", "commission", "transaction", "gharama", "ada", "makato", "igiciro"}};
+      {"fee", "charge", "and", "were", "commission", "transaction", "gharama", "ada", "makato",
+       "igiciro"}};
   Pattern fee_number{
       NumberLast{
           R"((?i)\b(?:fees?|charges?)\b(?:\s+(?:was|is|paid|of|charged))?\s*[:=]?\s*([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
@@ -442,8 +445,12 @@ struct Patterns {
           R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your|repay\s+your)\s+)"},
       {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
-  // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK".
-  Pattern payee_account_of{NameAfter{R"((?i)\bakaunti\s+(?:namba\s+)?\d+\s+ya\s+)"}, {"akaunti"}};
+  // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
+  // "kwenye akaunti ya NAME"; elsewhere "akaunti ya" names the owner's ("Salio … la akaunti ya
+  // M-Pesa").
+  Pattern payee_account_of{
+      NameAfter{R"((?i)\b(?:kwenye|kwenda)\s+akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+)"},
+      {"kwenye", "kwenda"}};
   // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
   Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
   // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
@@ -1148,7 +1155,8 @@ bool takes_cash_at_agent(const KeywordText& lower) {
 // loan ("You have successfully paid your Bustisha Balance by TSh … Loan ID").
 bool repays_loan(const KeywordText& lower) {
   if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
-                           "repaid from", "makato ya deni", "pay your loan"})) {
+                           "repaid from", "makato ya deni", "pay your loan", "has been repaid",
+                           "was repaid"})) {
     return true;
   }
   return contains(lower, "paid your") &&
@@ -1269,7 +1277,8 @@ std::optional<KindGuess> moved_between_accounts(std::string_view lower) {
 
 // An agent's float ("Salio jipya la floti"): the cash the agent paid out ("imetoa") came back
 // into the float from the customer's wallet, and the cash taken in ("imewekwa") left it. The
-// float is named after the customer's words, so it is looked for in the whole message.
+// float is named after the customer's words, so it is looked for in the whole confirmation,
+// before the kind its sentence says.
 std::optional<KindGuess> float_kind(const KeywordText& lower) {
   if (!contains_any(lower, {"floti", "float balance"})) return std::nullopt;
   if (contains_any(lower, {"imetoa", "withdrawn", "cash out"})) {
@@ -1301,7 +1310,6 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     const bool taken = contains_any(lower, {"debited from your", "deducted from your"});
     return {received || taken ? ImportKind::TransferOut : ImportKind::TransferIn, true};
   }
-  if (auto agents = float_kind(lower)) return *agents;
   // Interest paid on the owner's savings (Kinyarwanda "uhawe inyungu", you were given
   // interest) is money earned, though it names the pocket it went to.
   if (contains_any(lower, {"uhawe inyungu", "interest payout", "interest earned"})) {
@@ -1330,7 +1338,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (auto own = deposited_to_own(lower)) return *own;
   if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
-      contains_any(lower, {"cash-in", "cash in", "umeweka", "kutoka wakala", "from agent"})) {
+      contains_any(lower, {"cash-in", "cash in", "umeweka", "kutoka wakala", "from agent",
+                           // Kiswahili "(succeeded) to put in"
+                           "kuweka tsh", "kuweka tzs", "kuweka kiasi"})) {
     return {ImportKind::TransferIn, true};
   }
   // A bank's "credited to" another account, said of money debited from the owner's, is money
@@ -1880,7 +1890,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
-  if (!name && contains(lower, "akaunti ")) name = name_of(p.payee_account_of, norm, 1, true);
+  if (!name && contains(lower, " akaunti ")) name = name_of(p.payee_account_of, norm, 1, true);
   if (!name && contains_any(lower, {"for ", "via ", "at ", "with "})) {
     if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
   }

@@ -333,6 +333,10 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       // Cash taken out at an agent's, said in Kiswahili with no name.
       {"Umefanikiwa Kutoa TSh40,000 kwa Wakala. Balance: TZS 10,000.00", "transfer_out",
        "Cash withdrawal"},
+      {"Umefanikiwa kuweka TSh 100,000 kwa wakala. Salio: TZS 161,300.00. Kumbukumbu 99AA12BB",
+       "transfer_in", ""},
+      // A loan said repaid, in the lender's words.
+      {"Your loan of Ksh 2,000 has been repaid in full. Thank you.", "transfer_out", ""},
       // A lender's loan paid into the wallet; a bank that holds the account paid into.
       {"You have received 30000 RWF from QuickCash Loans (*********111) on your mobile money "
        "account at 2026-03-01 10:00:00. Your new balance:30500 RWF. Financial Transaction Id: "
@@ -1087,6 +1091,9 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"8000.00 RWF has been successfully sent to Jean-Paul 0*****4408 . Ref. B7KQDZTRMWEF on "
        "07/11/2026 at 12:49 CAT.",
        "Jean-Paul"},
+      {"Umetuma TSH 50,000.00 kwenye akaunti ya JOHN MREMA. Salio lako jipya ni TSH 4,815.00. Tnx "
+       "6055518204417798",
+       "John Mrema"},
       {"Dear Customer, Tsh 15,000 imetolewa kwenye akaunti yako 0152****00 kwenda kwa HALIMA JUMA "
        "tarehe 12/11/2026. Kumbukumbu 9911223348",
        "Halima Juma"},
@@ -1243,6 +1250,13 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
       {"RWF5K2M8QP Confirmed. You have received RWF 4,000 from ALINE UWASE. Fee RWF 0.", 4000, 0},
       // A short Rwandan amount written before its currency.
       {"Wohereje 75 RWF kuri 250788000111. Usigaranye 2,425.", 75, 0},
+      // "Charged" as a card payment's verb, and as the fee's label after a payment.
+      {"Dear Customer, your card ending 4417 has been charged RWF 12,000 at SIMBA SUPERMARKET on "
+       "12/11/2026 18:02. Ref 88112233",
+       12000, 0},
+      {"QA12BC34DE Confirmed. Tsh7,000.00 paid to KIBO PHARMACY on 28/5/26 at 4:48 pm and charged "
+       "Tsh500.00.New M-Pesa balance is Tsh9,583.36.",
+       7000, 500},
       // Shillings written with "/-" or "/=" after the number, fee and balance alike.
       {"You have received 15,000/- from JOHN OKELLO 256772111222 on 12/11/2026. Balance "
        "20,000/-. ID 41662805742.",
