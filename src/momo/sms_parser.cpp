@@ -445,6 +445,12 @@ struct Patterns {
           R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your|repay\s+your)\s+)"},
       {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
+  // What was bought named before its price: "Bought LUKU 4,000 TZS for meter", Kiswahili
+  // "Umelipia LUKU TSh 12,000" (paid for).
+  Pattern payee_bought{
+      R"((?i)\b(?:bought|umelipia)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
+      "",
+      {"bought", "umelipia"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
   // "kwenye akaunti ya NAME"; elsewhere "akaunti ya" names the owner's ("Salio … la akaunti ya
   // M-Pesa").
@@ -1891,6 +1897,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
   if (!name && contains(lower, " akaunti ")) name = name_of(p.payee_account_of, norm, 1, true);
+  if (!name && contains_any(lower, {"bought ", "umelipia "})) {
+    if (auto bought = name_of(p.payee_bought, norm, 1, true);
+        bought && !is_movement_name(*bought)) {
+      name = bought;
+    }
+  }
   if (!name && contains_any(lower, {"for ", "via ", "at ", "with "})) {
     if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
   }

@@ -1091,6 +1091,13 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"8000.00 RWF has been successfully sent to Jean-Paul 0*****4408 . Ref. B7KQDZTRMWEF on "
        "07/11/2026 at 12:49 CAT.",
        "Jean-Paul"},
+      // What was bought, named before its price.
+      {"SUCCESSFUL! Tnx 6260918270000001. Bought DAWASA MAJI 25,000 TZS for account 7788001 at "
+       "20/09/2026 10:00:00. Fee: 80 TZS. New balance: 5,920.00 TZS.",
+       "Dawasa Maji"},
+      {"Umelipia LUKU TSh 12,000 mita 24318804127. Salio jipya TSh 3,000. Kumbukumbu "
+       "26700000000781",
+       "Luku"},
       {"Umetuma TSH 50,000.00 kwenye akaunti ya JOHN MREMA. Salio lako jipya ni TSH 4,815.00. Tnx "
        "6055518204417798",
        "John Mrema"},
