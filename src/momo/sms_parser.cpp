@@ -1427,9 +1427,8 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "not completed", "because it failed", "failed to ", " failed.", " failed,",
               "not been charged", "were not charged", "hujakatwa", "umebatilishwa", "imebatilishwa",
               "umeghairiwa", "imeghairiwa", "haukukamilika", "haikukamilika", "haipatikani",
-              // Kinyarwanda: not possible,
-              // did not work, not enough
-              "ntibishobotse", "ntibyakunze", "ntabwo ahagije"}) ||
+              // Kinyarwanda: not possible, did not work, not enough (money said not enough)
+              "ntibishobotse", "ntibyakunze", "ntabwo ahagije", "amafaranga ahagije"}) ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced && contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze",
                                              "ongera mugerageze"}));
@@ -1439,46 +1438,19 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
 // sentence of its own after the request ("Request to pay TZS 4,500 from SHOP. Enter PIN to
 // approve."), read there when no code or new balance marks a done movement.
 bool has_pending_mark(const KeywordText& text) {
-  return contains_any(text, {"to approve",
-                             "approve this",
-                             "pending approval",
-                             "to authorise",
-                             "you are about to",
-                             "to authorize",
-                             "you have requested",
-                             "has requested",
-                             "is requesting",
-                             "waiting for your approval",
-                             "enter your pin to",
-                             "is being processed",
-                             "transfer request for",
-                             "inasubiri",
-                             "is pending",
-                             "transaction pending",
-                             "inashughulikiwa",
-                             "ingiza namba ya siri",
-                             "your otp",
-                             "otp is",
-                             "otp:",
-                             "use otp",
-                             "verification code",
-                             "use code",
-                             "share this code",
-                             "one-time code",
-                             "one time code",
-                             "one time password",
-                             "one-time password",
-                             "requires your approval",
-                             "request to pay",
-                             "confirm payment of",
-                             "to accept or",
-                             "will be processed",
-                             "thibitisha malipo",
-                             "my approvals",
-                             "for processing",
-                             "will be available",
-                             "will be disbursed",
-                             "to allow payment"});
+  return contains_any(
+      text, {"to approve", "approve this", "pending approval", "to authorise", "you are about to",
+             "to authorize", "you have requested", "has requested", "is requesting",
+             "waiting for your approval", "enter your pin to", "is being processed",
+             "transfer request for", "inasubiri", "is pending", "transaction pending",
+             "inashughulikiwa", "ingiza namba ya siri", "your otp", "otp is", "otp:", "use otp",
+             "verification code", "use code", "share this code", "one-time code", "one time code",
+             "one time password", "one-time password", "requires your approval", "request to pay",
+             "confirm payment of", "to accept or", "will be processed", "thibitisha malipo",
+             "my approvals", "for processing", "will be available", "will be disbursed",
+             "under review", "awaiting your", "awaiting approval", "after clearing",
+             // Kinyarwanda "you were asked to pay", "confirm using"
+             "wasabwe kwishyura", "emeza ukoresheje", "to allow payment"});
 }
 
 bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,

@@ -619,6 +619,15 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "QuickCash Loans has been successfully completed and approved.",
            "Your loan QUICK-LOANS-14 days-15000 with id 5511 of 15000 RWF has been closed.",
            "Your M-Shwari loan limit has been reduced to Ksh1,000.",
+           // a request under review or awaiting approval, a cheque not yet cleared, a payment
+           // asked of the owner in Kinyarwanda, money said not enough
+           "You have reversed the transaction of Ksh 1,000 sent to JOHN. The request is under "
+           "review.",
+           "Dear customer, a payment request of TZS 15,000 from DUKA LA MAMA is awaiting your "
+           "approval. Dial *150*00#.",
+           "Your cheque of KES 50,000 has been received and will be credited after clearing.",
+           "Mwasabwe kwishyura 5,000 RWF na SIMBA LTD. Emeza ukoresheje *182*7*1#.",
+           "Ntabwo mufite amafaranga ahagije. Amafaranga ari kuri konti ni 1,000 RWF.",
            // a service notice that names a price
            "Dear Member, the app will be unavailable tonight. UGX 500 per transaction applies at "
            "branches.",
