@@ -463,7 +463,7 @@ struct Patterns {
   // AKELLO", "to 255718XXXXXX - NAME".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+(?:agent\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
+          R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+(?:agent\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
       {"to", "from", "kutoka", "kwa", "kwenda"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
@@ -1602,8 +1602,10 @@ bool is_own_account(std::string_view name) {
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
+  // "Lipa Namba" (pay number) is a till's product, not its holder.
   if (text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
-      text.starts_with("own account"sv) || text.starts_with("kadi "sv)) {
+      text.starts_with("lipa namba"sv) || text.starts_with("own account"sv) ||
+      text.starts_with("kadi "sv)) {
     return true;
   }
   // A slot's next word that is no name ("from 3652 at 2024-…", "to partially pay", "for
@@ -1727,8 +1729,9 @@ std::string_view past_initials(std::string_view text, std::string_view name) {
     const size_t blank = name.rfind(' ');
     const std::string last =
         ascii_lower(name.substr(blank == std::string_view::npos ? 0 : blank + 1));
+    // Kiswahili "Bi." (Mrs) and "Bw." (Mr) too.
     if (last.size() != 1 && last != "st" && last != "dr" && last != "mt" && last != "mr" &&
-        last != "mrs") {
+        last != "mrs" && last != "ms" && last != "bi" && last != "bw" && last != "prof") {
       break;
     }
     const re2::StringPiece whole(text.data(), text.size());
@@ -1788,6 +1791,19 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
     }
   }
   return std::nullopt;
+}
+
+// A mobile network, wallet or bank named by its one short word ("HALOTEL", "CRDB").
+bool names_network(std::string_view word) {
+  const std::string lower = ascii_lower(word);
+  for (std::string_view network :
+       {"halotel",   "ttcl", "zantel", "vodacom", "tigo", "airtel", "mtn",
+        "safaricom", "yas",  "mixx",   "selcom",  "kcb",  "ncba",   "absa",
+        "stanbic",   "crdb", "nmb",    "nbc",     "dtb",  "equity", "centenary",
+        "stanchart", "coop", "co-op",  "exim",    "tpb",  "azania"}) {
+    if (lower == network) return true;
+  }
+  return names_wallet(word) || names_bank(word);
 }
 
 // A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
@@ -1852,8 +1868,22 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       const std::string_view person = past_initials(norm, view(groups[1]));
       // The slot's service may have been read as the start of the name ("CRDB - NAME").
       const std::string_view service = slot.substr(slot.find(' ') + 1);
+      // A short word before a dash is a network or bank only when it names one: a shop's name
+      // goes on after its dash ("NWSC - KAMPALA WATER").
+      const std::string_view before_person =
+          norm.substr(static_cast<size_t>(groups[0].data() - norm.data()),
+                      static_cast<size_t>(groups[1].data() - groups[0].data()));
+      const size_t word = before_person.find(' ') + 1;
+      const std::string_view short_word =
+          before_person.ends_with(" - ")
+              ? before_person.substr(word, before_person.size() - 3 - word)
+              : std::string_view();
+      const bool network = short_word.empty() ||
+                           short_word.find_first_of(" ;,") != std::string_view::npos ||
+                           names_network(short_word);
       if ((!name || contains(slot, *name) || std::string_view(*name).starts_with(service)) &&
-          person.size() <= kNameLength && !names_wallet(person) && !is_own_account(person)) {
+          network && person.size() <= kNameLength && !names_wallet(person) &&
+          !is_own_account(person)) {
         name = std::string(person);
       }
     }
@@ -1939,11 +1969,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
     if (holder < name->size() && ascii_letter((*name)[holder])) name->erase(0, holder);
   }
-  // A network or bank's short name before the person ("HALOTEL - JUMA ALI"): the person. An
-  // ATM's place after its dash is the ATM's.
+  // A network or bank's short name before the person ("HALOTEL - JUMA ALI"): the person. A
+  // shop's branch after its dash is the shop's ("QUICKMART - KILIMANI"), as an ATM's place is the
+  // ATM's.
   if (const size_t dash = name->find(" - ");
       dash != std::string::npos && dash > 0 && name->find(' ') == dash && dash + 3 < name->size() &&
-      ascii_letter((*name)[dash + 3]) && !ascii_iequals(name->substr(0, dash), "atm")) {
+      ascii_letter((*name)[dash + 3]) && names_network(name->substr(0, dash))) {
     name->erase(0, dash + 3);
   }
   // A merchant's till joined to its "LIPA" name ("VODALIPA TNQR.LIPA NAME"): the name after it.

@@ -1100,6 +1100,25 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"8000.00 RWF has been successfully sent to Jean-Paul 0*****4408 . Ref. B7KQDZTRMWEF on "
        "07/11/2026 at 12:49 CAT.",
        "Jean-Paul"},
+      // A shop's branch after its dash stays with the shop, where a network's or bank's short
+      // name before a dash gives way to the person after it.
+      {"RC12CD34EH Confirmed. Ksh300.00 paid to QUICKMART - KILIMANI. on 1/12/26 at 3:00 PM.New "
+       "M-PESA balance is Ksh100.00. Transaction cost, Ksh0.00.",
+       "Quickmart - Kilimani"},
+      {"Y'ello. You have paid UGX 8,000 to NWSC - KAMPALA WATER for account 2233445 on 2026-12-01 "
+       "10:00:00. Fee UGX 0. New balance: UGX 5,000. Transaction ID: 41663300012.",
+       "Nwsc - Kampala Water"},
+      {"Umepokea TSh 9,000 kutoka HALOTEL - JUMA ALI. Salio jipya TSh 10,000. Kumbukumbu "
+       "26700000000803",
+       "Juma Ali"},
+      // A Kiswahili title's full stop ends no name; a till's product before its number is no
+      // holder.
+      {"Umepokea Tsh 12,000 kutoka kwa Bi. Zainabu Ally 255713000111 tarehe 1/12/2026 saa 10:00. "
+       "Salio jipya Tsh 14,000. Kumbukumbu 26700000000800",
+       "Bi. Zainabu Ally"},
+      {"Umelipa Tsh 12,000 kwa Lipa Namba 123456 - DUKA LA BARAKA tarehe 1/12/2026. Salio jipya "
+       "Tsh 2,000. Kumbukumbu 26700000000802",
+       "Duka La Baraka"},
       // What was bought, named before its price.
       {"SUCCESSFUL! Tnx 6260918270000001. Bought DAWASA MAJI 25,000 TZS for account 7788001 at "
        "20/09/2026 10:00:00. Fee: 80 TZS. New balance: 5,920.00 TZS.",
