@@ -1374,27 +1374,34 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::TransferIn, true};
   }
   if (paid_in_by_payer(lower)) return {ImportKind::Income, true};
-  if (contains_any(lower,
-                   {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
-                    "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
-                    // Kinyarwanda "you received"
-                    "wakiriye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
-                    // Kiswahili "has been put in", "(we, he) sent you"
-                    "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia",
-                    "amekutumia"}) ||
+  if (contains_any(
+          lower,
+          {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
+           "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
+           // Kinyarwanda "you received"
+           "wakiriye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
+           // Kiswahili "has been put in", "(we, he) sent you"
+           "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
+           // Kiswahili "has come in"; a bank's "Credit of KES …" alert
+           "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
+           "credit of ksh", "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf"}) ||
       (contains(lower, "poke") && says_received(lower.text()))) {
     return {ImportKind::Income, true};
   }
-  if (contains_any(lower, {"imetolewa", "kimetolewa"})) return {ImportKind::Expense, true};
+  // Kiswahili "has been taken out", "has left", "has been deducted".
+  if (contains_any(lower, {"imetolewa", "kimetolewa", "imetoka kwenye", "zimetoka kwenye",
+                           "kimetoka kwenye", "imekatwa", "zimekatwa"})) {
+    return {ImportKind::Expense, true};
+  }
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
-  if (contains_any(
-          lower, {"sent", "paid", "payment", "a transaction of", "bought", "purchase", "card trxn",
-                  "card transaction", "debited", "transferred", "airtime", "bundle", "deducted",
-                  "imetumwa", "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
-                  // Kinyarwanda "you sent", "you paid"
-                  "wohereje", "wishyuye"})) {
+  if (contains_any(lower, {"sent", "paid", "payment", "a transaction of", "bought", "purchase",
+                           "card trxn", "card transaction", "debited", "transferred", "airtime",
+                           "bundle", "deducted", "debit of", "imetumwa", "umetuma", "imelipwa",
+                           "umelipa", "umenunua", "muda wa maongezi",
+                           // Kinyarwanda "you sent", "you paid"
+                           "wohereje", "wishyuye"})) {
     return {ImportKind::Expense, true};
   }
   return {ImportKind::Expense, false};

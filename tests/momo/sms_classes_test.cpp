@@ -189,6 +189,23 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
        "expense"},
       {"Mukiliya mwiza, Uhawe inyungu ya RWF 35 kuri MoKash. Ubwizigamire bwawe ni RWF 900.",
        "income"},
+      // A bank's alert in Kiswahili: money come in, gone out, deducted; and in English by the
+      // alert's own "Credit of" or "Debit of".
+      {"TZS 200,000.00 imeingia kwenye akaunti yako 0150****01 kutoka kwa JOHN MUSHI. Salio TZS "
+       "500,000.00. 01/12/2026",
+       "income"},
+      {"TZS 200,000.00 imetoka kwenye akaunti yako 0150****01 kwenda kwa JOHN MUSHI. Salio TZS "
+       "300,000.00. 01/12/2026",
+       "expense"},
+      {"Akaunti yako 0150****01 imekatwa TZS 20,000.00 kwa malipo ya LUKU tarehe 01/12/2026. "
+       "Kumbukumbu 1122334456",
+       "expense"},
+      {"Transaction Alert: Credit of KES 3,400.00 to your account ending 4567 from JOHN DOE on "
+       "01/12/2026. Bal KES 13,400.00",
+       "income"},
+      {"Transaction Alert: Debit of KES 3,400.00 on your account ending 4567 at JAVA HOUSE on "
+       "01/12/2026. Bal KES 10,000.00",
+       "expense"},
   };
   for (const auto& [text, kind] : cases) {
     SCOPED_TRACE(text);
