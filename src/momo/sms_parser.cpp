@@ -770,7 +770,9 @@ const ProviderForm kProviderForms[] = {
      {"airtel"},
      // Airtel labels its transaction ids "TID" in every country.
      {"with agent id", "ugx|trans id:", "ugx|txn id:", "salio jipya|muamala no", "*tid ",
-      "tid:", " tid ", "transid "},
+      "tid:", " tid ", "transid ",
+      // Airtel Kenya writes the shillings after the cents ("50.00Ksh").
+      "00ksh"},
      {"Trans. ID:", "SENT UGX", "SENT.TID", "RECEIVED.", "PAID.", "WITHDRAWN.", "CASH DEPOSIT",
       "Cash deposit of", "Cash withdrawal of"}},
     {"MTN MoMo",

@@ -502,6 +502,10 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
       {"You have paid UGX 12,000 to NAKASERO MARKET STALL on 2026-10-01 10:00:00. New balance "
        "is: 8,000. ID: 42800000001.",
        "MTN MoMo"},
+      // Airtel Kenya's shillings after the cents, whatever its id is called.
+      {"Transaction ID: 2248310527999 You have sent 500.00Ksh to JOHN DOE. Your available "
+       "balance is 100.00Ksh.",
+       "Airtel Money"},
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
