@@ -765,7 +765,9 @@ struct ProviderForm {
 };
 
 const ProviderForm kProviderForms[] = {
-    {"M-PESA", {"m-pesa", "mpesa", "songesha"}, {}, {}},
+    // M-PESA stamps a Kiswahili message with its date and then its hour ("tarehe 17/7/2026 saa
+    // 12:17").
+    {"M-PESA", {"m-pesa", "mpesa", "songesha"}, {" tarehe | saa "}, {}},
     {"Airtel Money",
      {"airtel"},
      // Airtel labels its transaction ids "TID" in every country.
@@ -839,7 +841,7 @@ CapitalsRun capitals_run(std::string_view text, size_t at) {
 }
 
 // An M-PESA confirmation opens with its code: a letter, then letters and digits, 8 to 12 in
-// all, then "Confirmed" (after a greeting at most).
+// all, then "Confirmed" (after a greeting at most), or up to 13 before a Kiswahili verb.
 bool has_mpesa_opening(std::string_view norm) {
   size_t at = 0;
   if (const size_t bang = norm.find("! "); bang != std::string_view::npos && bang < 40) {
@@ -847,10 +849,18 @@ bool has_mpesa_opening(std::string_view norm) {
   }
   const CapitalsRun run = capitals_run(norm, at);
   const size_t length = run.end - at;
-  if (length < 8 || length > 12 || !run.digit || ascii_digit(norm[at])) return false;
+  if (length < 8 || length > 13 || !run.digit || ascii_digit(norm[at])) return false;
   const std::string_view rest = norm.substr(run.end);
   const std::string next = ascii_lower(rest.substr(0, 16));
-  return next.starts_with(" confirmed") || next.starts_with(" imethibitishwa");
+  if (length <= 12 && (next.starts_with(" confirmed") || next.starts_with(" imethibitishwa"))) {
+    return true;
+  }
+  // Its Tanzanian code may stand straight before the owner's Kiswahili verb ("FT25071748213
+  // Umetuma Tsh5,000.00 kwa …").
+  for (std::string_view verb : {" umetuma ", " umelipa ", " umepokea ", " umenunua "}) {
+    if (next.starts_with(verb)) return true;
+  }
+  return false;
 }
 
 // An Airtel Kenya confirmation opens with its code and a full stop ("K3RBJWN5F2P. Ksh 50 sent

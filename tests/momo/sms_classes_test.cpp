@@ -506,6 +506,14 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
       {"Transaction ID: 2248310527999 You have sent 500.00Ksh to JOHN DOE. Your available "
        "balance is 100.00Ksh.",
        "Airtel Money"},
+      // M-PESA Tanzania's Kiswahili form: its date and then its hour, or its code straight
+      // before the verb.
+      {"Umetuma Tsh 8,000.00 kwa ANNA MOSHI - 0754000111 tarehe 2/12/2026 saa 10:00. Salio "
+       "jipya ni Tsh 2,000.00.",
+       "M-PESA"},
+      {"GH26120233445 Umepokea Tsh 3,000.00 kutoka BARAKA JUMA - 0755000111 tarehe 02/12/2026. "
+       "Salio jipya ni Tsh 9,000.00.",
+       "M-PESA"},
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
