@@ -2039,12 +2039,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   said_once(*name);
   // A number of four digits or more after the name ("UPENDO GROUP 7731204") is the receiver's
-  // till, phone or account; a short one may be part of a till's name ("JOYCE WAMBUI 1").
+  // till, phone or account, as is a phone cut to its leading "0" ("SAMUEL GITAU 0"); a short one
+  // may be part of a till's name ("JOYCE WAMBUI 1").
   while (true) {
     const size_t blank = name->rfind(' ');
     if (blank == std::string::npos || blank == 0) break;
     const std::string_view last = std::string_view(*name).substr(blank + 1);
-    if (last.size() < 4 || !std::all_of(last.begin(), last.end(), ascii_digit)) break;
+    if ((last.size() < 4 && last != "0") || !std::all_of(last.begin(), last.end(), ascii_digit)) {
+      break;
+    }
     name->resize(blank);
   }
   // A number joined to the name's end ("KIMARO-51873204") is the receiver's phone or till.

@@ -1148,6 +1148,10 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Umelipa Tsh 12,000 kwa Lipa Namba 123456 - DUKA LA BARAKA tarehe 1/12/2026. Salio jipya "
        "Tsh 2,000. Kumbukumbu 26700000000802",
        "Duka La Baraka"},
+      // A phone cut to its leading "0" after the name.
+      {"RE12CD34EF Confirmed. Ksh75.00 paid to MERCY ATIENO ODHIAMBO 0. on 13/5/26 at 12:39 "
+       "PM.New M-PESA balance is Ksh269.30. Transaction cost, Ksh0.00.",
+       "Mercy Atieno Odhiambo"},
       // What was bought, named before its price.
       {"SUCCESSFUL! Tnx 6260918270000001. Bought DAWASA MAJI 25,000 TZS for account 7788001 at "
        "20/09/2026 10:00:00. Fee: 80 TZS. New balance: 5,920.00 TZS.",
