@@ -1148,6 +1148,10 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Umelipa Tsh 12,000 kwa Lipa Namba 123456 - DUKA LA BARAKA tarehe 1/12/2026. Salio jipya "
        "Tsh 2,000. Kumbukumbu 26700000000802",
        "Duka La Baraka"},
+      // The owner's account named after the sender ends the sender's name.
+      {"Dear Customer, you have received TZS 50,000.00 from HAPPY-JOY TRADERS LTD to your account "
+       "0150****01 on 02/12/2026. Ref 998877002",
+       "Happy-joy Traders Ltd"},
       // A phone cut to its leading "0" after the name.
       {"RE12CD34EF Confirmed. Ksh75.00 paid to MERCY ATIENO ODHIAMBO 0. on 13/5/26 at 12:39 "
        "PM.New M-PESA balance is Ksh269.30. Transaction cost, Ksh0.00.",
