@@ -30,9 +30,9 @@ constexpr char kCurrencyAmount[] =
 
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
-// next word of the sentence (English or Kiswahili).
+// next words of the sentence (English or Kiswahili: "… from NAME to your account").
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast.
@@ -297,11 +297,21 @@ std::optional<HandMatch> fee_amount_at(std::string_view text, size_t at, size_t 
     case 'f':
       return after_word(text, at, limit, "fee", "s", false, short_gap);
     case 'c':
-      if (auto m = after_word(text, at, limit, "charge", "s", false, short_gap)) return m;
-      return after_word(text, at, limit, "commission", "", false, short_gap);
+      if (auto m = after_word(text, at, limit, "charge", "s", true, short_gap)) return m;
+      if (auto m = after_word(text, at, limit, "commission", "", false, short_gap)) return m;
+      // A label touching its currency ("ChargeUGX 7,000").
+      if (word_at(text, at, limit, "charge")) return currency_amount_at(text, at + 6, limit);
+      return std::nullopt;
     case 't':
       if (auto e = two_words_end(text, at, limit, "transaction", "cost")) return short_gap(*e);
       return std::nullopt;
+    case 'w':
+      if (auto e = two_words_end(text, at, limit, "were", "charged")) return short_gap(*e);
+      return std::nullopt;
+    case 'a':
+      // "and charged"; "ada" is tried below.
+      if (auto e = two_words_end(text, at, limit, "and", "charged")) return short_gap(*e);
+      break;
     default:
       break;
   }
@@ -377,7 +387,7 @@ std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, siz
 // Where a currency word after a number ends, after blanks at `at`.
 std::optional<size_t> currency_after_end(std::string_view text, size_t at, size_t limit) {
   static constexpr std::string_view kWords[] = {"ugx",  "ush", "ushs", "kes", "kshs", "ksh", "tzs",
-                                                "tshs", "tsh", "rwf",  "frw", "shs",  "/="};
+                                                "tshs", "tsh", "rwf",  "frw", "shs",  "/=",  "/-"};
   const size_t i = past_spaces(text, at, limit);
   for (std::string_view word : kWords) {
     if (word_at(text, i, limit, word)) return i + word.size();
@@ -718,12 +728,15 @@ struct Patterns {
   using NumberLast = Pattern::NumberLast;
   using GroupLast = Pattern::GroupLast;
   // A fee label may touch its currency ("ChargeUGX 7,000"); Kiswahili names the fee
-  // "gharama ya muamala ni".
+  // "gharama ya muamala ni". "Charged" labels a fee after the movement ("paid to SHOP … and
+  // charged Tsh500.00"), but is the verb of a card payment ("has been charged RWF 12,000 at
+  // SHOP").
   Pattern fee_amount{
       NumberLast{
-          R"((?i)\b(?:fees?|charges?|commission|transaction\s+cost|(?:gharama|ada|makato)\b(?:\s+ya\s+\w+)?|igiciro\s+cya\s+serivisi)[^0-9]{0,14}?)",
+          R"((?i)\b(?:(?:fees?|charges?\b|(?:and|were)\s+charged|commission|transaction\s+cost|(?:gharama|ada|makato)\b(?:\s+ya\s+\w+)?|igiciro\s+cya\s+serivisi)[^0-9]{0,14}?|charge))",
           kCurrencyAmount},
-      {"fee", "charge", "commission", "transaction", "gharama", "ada", "makato", "igiciro"},
+      {"fee", "charge", "and", "were", "commission", "transaction", "gharama", "ada", "makato",
+       "igiciro"},
       fee_amount_at};
   Pattern fee_number{
       NumberLast{
@@ -753,11 +766,11 @@ struct Patterns {
       NumberLast{"(?i)", kCurrencyAmount},
       {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "usd", "sh"},
       currency_amount_at};
-  // Three digits and commas at least, or a short number with decimals ("50.00Ksh"); Rwandan
-  // francs, written after the number in every Rwandan message, also after a short one
-  // ("Wohereje 50 RWF").
+  // Three digits and commas at least, or a short number with decimals ("50.00Ksh"), before a
+  // currency or the "/=" or "/-" shillings are written with; Rwandan francs, written after the
+  // number in every Rwandan message, also after a short one ("Wohereje 50 RWF").
   Pattern amount_number_currency{
-      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=)|\b([0-9]{1,2})\s(?:RWF|FRW)\b)",
+      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=|/-)|\b([0-9]{1,2})\s(?:RWF|FRW)\b)",
       "",
       {},
       number_currency_at};
@@ -771,8 +784,9 @@ struct Patterns {
   // names the other side by label: "Bank Name : ACB", "Merchant name: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:|beneficiary\s*:)\s*)"},
-      {"paid", "details", "bank", "merchant", "receiver", "recipient", "taasisi", "beneficiary"}};
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:)\s*)"},
+      {"paid", "details", "bank", "merchant", "receiver", "recipient", "taasisi", "beneficiary",
+       "wakala"}};
   // A bank's head line naming what a payment was for: "Bill payment - NAME Credited A/C".
   Pattern payee_payment_dash{NameAfter{R"((?i)\bpayment\s+-\s+)"}, {"payment"}};
   Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri)\s+\(?)"},
@@ -795,20 +809,33 @@ struct Patterns {
           R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your|repay\s+your)\s+)"},
       {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
+  // What was bought named before its price: "Bought LUKU 4,000 TZS for meter", Kiswahili
+  // "Umelipia LUKU TSh 12,000" (paid for).
+  Pattern payee_bought{
+      R"((?i)\b(?:bought|umelipia)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
+      "",
+      {"bought", "umelipia"}};
+  // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
+  // "kwenye akaunti ya NAME"; elsewhere "akaunti ya" names the owner's ("Salio … la akaunti ya
+  // M-Pesa").
+  Pattern payee_account_of{
+      NameAfter{R"((?i)\b(?:kwenye|kwenda)\s+akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+)"},
+      {"kwenye", "kwenda"}};
   // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
   Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
   // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
   // AKELLO", "to 255718XXXXXX - NAME".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+(?:agent\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
+          R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+(?:agent\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
       {"to", "from", "kutoka", "kwa", "kwenda"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
       NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
       {"umepokea"}};
   // The sender's own name in the note of a transfer from another service: "Reason: NAME ,".
-  Pattern payee_reason{NameAfter{R"((?i)\breason:\s+)"}, {"reason"}};
+  Pattern payee_reason{NameAfter{R"((?i)\b(?:reason|message\s+from\s+sender):\s+)"},
+                       {"reason", "message"}};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
@@ -817,11 +844,14 @@ struct Patterns {
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
                    {"rwf", "ugx", "kes", "ksh", "tzs", "tsh"}};
-  // "by NAME" after the time a bank stamps its credit with ("… at 14:05 by PAUL OCHIENG.").
+  // "by NAME" after the time or date a bank stamps its credit with ("… at 14:05 by PAUL OCHIENG.",
+  // "… on 12-11-2026 by EMPLOYER LTD.").
   // The payer of a credit into the owner's account: "… A/C Ref … by NAME Phone 2547… on".
   Pattern payee_payer{NameAfter{R"((?i)\bby\s+)"}, {"by"}};
-  Pattern payee_by_time{NameAfter{R"((?i)[0-2]?\d:[0-5]\d(?:\s*[ap]m)?\s+by\s+)"},
-                        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}};
+  Pattern payee_by_time{
+      NameAfter{
+          R"((?i)(?:[0-2]?\d:[0-5]\d(?:\s*[ap]m)?|\b\d{1,2}[-/.]\d{1,2}[-/.]\d{2,4})\s+by\s+)"},
+      {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}};
   // "paid UGX 95,000 for CITY POWER".
   Pattern payee_paid_for{
       joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd}),
@@ -837,10 +867,11 @@ struct Patterns {
       R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'\-]+?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))",
       "",
       {"sent", "paid"}};
-  // The code a confirmation opens with, after a greeting at most: older M-PESA codes have 9
+  // The code a confirmation opens with, after a greeting or the service's name at most ("M-PESA
+  // BK41MZ207 confirmed"): older M-PESA codes have 9
   // characters, Tanzanian ones 8 or 11, other wallets' 8 to 12.
   Pattern opening_code{
-      R"((?i)^(?:[A-Za-z ]{1,30}!\s*)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
+      R"((?i)^(?:[A-Za-z ]{1,30}!\s*|m-?pesa\s+)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
   Pattern txn_id{
       GroupLast{
           R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
@@ -1116,18 +1147,22 @@ struct ProviderForm {
 };
 
 const ProviderForm kProviderForms[] = {
-    {"M-PESA", {"m-pesa", "mpesa", "songesha"}, {}, {}},
+    // M-PESA stamps a Kiswahili message with its date and then its hour ("tarehe 17/7/2026 saa
+    // 12:17").
+    {"M-PESA", {"m-pesa", "mpesa", "songesha"}, {" tarehe | saa "}, {}},
     {"Airtel Money",
      {"airtel"},
      // Airtel labels its transaction ids "TID" in every country.
      {"with agent id", "ugx|trans id:", "ugx|txn id:", "salio jipya|muamala no", "*tid ",
-      "tid:", " tid ", "transid "},
+      "tid:", " tid ", "transid ",
+      // Airtel Kenya writes the shillings after the cents ("50.00Ksh").
+      "00ksh"},
      {"Trans. ID:", "SENT UGX", "SENT.TID", "RECEIVED.", "PAID.", "WITHDRAWN.", "CASH DEPOSIT",
       "Cash deposit of", "Cash withdrawal of"}},
     {"MTN MoMo",
      {"mtn", "momo", "y'ello", "yello"},
      {"financial transaction id", "reason:", "mobile money account", "has been completed at",
-      "new balance: ugx", "new balance is ugx", "at a fee of ugx",
+      "new balance: ugx", "new balance is ugx", "ugx|new balance is:", "at a fee of ugx",
       // MTN Uganda stamps the time in full after "at" beside its "Transaction ID".
       "ugx|transaction id| at 20",
       // MTN Rwanda's service marks ("TxId:…*S*Your payment", "…*EN#"), its "FT Id" and its
@@ -1188,7 +1223,7 @@ CapitalsRun capitals_run(std::string_view text, size_t at) {
 }
 
 // An M-PESA confirmation opens with its code: a letter, then letters and digits, 8 to 12 in
-// all, then "Confirmed" (after a greeting at most).
+// all, then "Confirmed" (after a greeting at most), or up to 13 before a Kiswahili verb.
 bool has_mpesa_opening(std::string_view norm) {
   size_t at = 0;
   if (const size_t bang = norm.find("! "); bang != std::string_view::npos && bang < 40) {
@@ -1196,10 +1231,18 @@ bool has_mpesa_opening(std::string_view norm) {
   }
   const CapitalsRun run = capitals_run(norm, at);
   const size_t length = run.end - at;
-  if (length < 8 || length > 12 || !run.digit || ascii_digit(norm[at])) return false;
+  if (length < 8 || length > 13 || !run.digit || ascii_digit(norm[at])) return false;
   const std::string_view rest = norm.substr(run.end);
   const std::string next = ascii_lower(rest.substr(0, 16));
-  return next.starts_with(" confirmed") || next.starts_with(" imethibitishwa");
+  if (length <= 12 && (next.starts_with(" confirmed") || next.starts_with(" imethibitishwa"))) {
+    return true;
+  }
+  // Its Tanzanian code may stand straight before the owner's Kiswahili verb ("FT25071748213
+  // Umetuma Tsh5,000.00 kwa …").
+  for (std::string_view verb : {" umetuma ", " umelipa ", " umepokea ", " umenunua "}) {
+    if (next.starts_with(verb)) return true;
+  }
+  return false;
 }
 
 // An Airtel Kenya confirmation opens with its code and a full stop ("K3RBJWN5F2P. Ksh 50 sent
@@ -1402,9 +1445,9 @@ bool bank_short_name(std::string_view lower) {
 // "Malipo … kwenda Nivushe Plus"): the money moved between the owner's own places.
 bool names_own_loan_or_savings(std::string_view payee) {
   const std::string lower = ascii_lower(payee);
-  return contains_any(lower,
-                      {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta", "bustisha",
-                       "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa", "mokash", "ziidi"});
+  return contains_any(
+      lower, {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta", "bustisha",
+              "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa", "mokash", "ziidi", " loans"});
 }
 
 // A withdrawal charge named on a send ("CashOut fee") is no withdrawal.
@@ -1512,7 +1555,8 @@ bool takes_cash_at_agent(const KeywordText& lower) {
 // loan ("You have successfully paid your Bustisha Balance by TSh … Loan ID").
 bool repays_loan(const KeywordText& lower) {
   if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
-                           "repaid from", "makato ya deni", "pay your loan"})) {
+                           "repaid from", "makato ya deni", "pay your loan", "has been repaid",
+                           "was repaid"})) {
     return true;
   }
   return contains(lower, "paid your") &&
@@ -1522,7 +1566,8 @@ bool repays_loan(const KeywordText& lower) {
 // Cash taken out: at an agent, an ATM, or sent to an agent.
 bool says_withdrawal(const KeywordText& lower) {
   return contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa ",
-                              "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm",
+                              "kutoa tsh", "kutoa tzs", "kutoa kiasi", "umetuma pesa kwa wakala",
+                              "imetumwa kwa wakala", "via atm",
                               // Kinyarwanda "you withdrew"
                               "wabikuje"}) ||
          takes_cash_at_agent(lower);
@@ -1630,6 +1675,21 @@ std::optional<KindGuess> moved_between_accounts(std::string_view lower) {
   return KindGuess{own ? ImportKind::TransferIn : ImportKind::TransferOut, true};
 }
 
+// An agent's float ("Salio jipya la floti"): the cash the agent paid out ("imetoa") came back
+// into the float from the customer's wallet, and the cash taken in ("imewekwa") left it. The
+// float is named after the customer's words, so it is looked for in the whole confirmation,
+// before the kind its sentence says.
+std::optional<KindGuess> float_kind(const KeywordText& lower) {
+  if (!contains_any(lower, {"floti", "float balance"})) return std::nullopt;
+  if (contains_any(lower, {"imetoa", "withdrawn", "cash out"})) {
+    return KindGuess{ImportKind::TransferIn, true};
+  }
+  if (contains_any(lower, {"imewekwa", "deposited", "cash in"})) {
+    return KindGuess{ImportKind::TransferOut, true};
+  }
+  return std::nullopt;
+}
+
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
@@ -1678,7 +1738,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (auto own = deposited_to_own(lower)) return *own;
   if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
-      contains_any(lower, {"cash-in", "cash in", "umeweka", "kutoka wakala", "from agent"})) {
+      contains_any(lower, {"cash-in", "cash in", "umeweka", "kutoka wakala", "from agent",
+                           // Kiswahili "(succeeded) to put in"
+                           "kuweka tsh", "kuweka tzs", "kuweka kiasi"})) {
     return {ImportKind::TransferIn, true};
   }
   // A bank's "credited to" another account, said of money debited from the owner's, is money
@@ -1706,27 +1768,34 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::TransferIn, true};
   }
   if (paid_in_by_payer(lower)) return {ImportKind::Income, true};
-  if (contains_any(lower,
-                   {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
-                    "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
-                    // Kinyarwanda "you received"
-                    "wakiriye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
-                    // Kiswahili "has been put in", "(we, he) sent you"
-                    "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia",
-                    "amekutumia"}) ||
+  if (contains_any(
+          lower,
+          {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
+           "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
+           // Kinyarwanda "you received"
+           "wakiriye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
+           // Kiswahili "has been put in", "(we, he) sent you"
+           "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
+           // Kiswahili "has come in"; a bank's "Credit of KES …" alert
+           "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
+           "credit of ksh", "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf"}) ||
       (contains(lower, "poke") && says_received(lower.text()))) {
     return {ImportKind::Income, true};
   }
-  if (contains_any(lower, {"imetolewa", "kimetolewa"})) return {ImportKind::Expense, true};
+  // Kiswahili "has been taken out", "has left", "has been deducted".
+  if (contains_any(lower, {"imetolewa", "kimetolewa", "imetoka kwenye", "zimetoka kwenye",
+                           "kimetoka kwenye", "imekatwa", "zimekatwa"})) {
+    return {ImportKind::Expense, true};
+  }
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
-  if (contains_any(
-          lower, {"sent", "paid", "payment", "a transaction of", "bought", "purchase", "card trxn",
-                  "card transaction", "debited", "transferred", "airtime", "bundle", "deducted",
-                  "imetumwa", "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
-                  // Kinyarwanda "you sent", "you paid"
-                  "wohereje", "wishyuye"})) {
+  if (contains_any(lower, {"sent", "paid", "payment", "a transaction of", "bought", "purchase",
+                           "card trxn", "card transaction", "debited", "transferred", "airtime",
+                           "bundle", "deducted", "debit of", "imetumwa", "umetuma", "imelipwa",
+                           "umelipa", "umenunua", "muda wa maongezi",
+                           // Kinyarwanda "you sent", "you paid"
+                           "wohereje", "wishyuye"})) {
     return {ImportKind::Expense, true};
   }
   return {ImportKind::Expense, false};
@@ -1759,9 +1828,8 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "not completed", "because it failed", "failed to ", " failed.", " failed,",
               "not been charged", "were not charged", "hujakatwa", "umebatilishwa", "imebatilishwa",
               "umeghairiwa", "imeghairiwa", "haukukamilika", "haikukamilika", "haipatikani",
-              // Kinyarwanda: not possible,
-              // did not work, not enough
-              "ntibishobotse", "ntibyakunze", "ntabwo ahagije"}) ||
+              // Kinyarwanda: not possible, did not work, not enough (money said not enough)
+              "ntibishobotse", "ntibyakunze", "ntabwo ahagije", "amafaranga ahagije"}) ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced && contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze",
                                              "ongera mugerageze"}));
@@ -1771,45 +1839,19 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
 // sentence of its own after the request ("Request to pay TZS 4,500 from SHOP. Enter PIN to
 // approve."), read there when no code or new balance marks a done movement.
 bool has_pending_mark(const KeywordText& text) {
-  return contains_any(text, {"to approve",
-                             "approve this",
-                             "pending approval",
-                             "to authorise",
-                             "you are about to",
-                             "to authorize",
-                             "you have requested",
-                             "has requested",
-                             "is requesting",
-                             "waiting for your approval",
-                             "enter your pin to",
-                             "is being processed",
-                             "transfer request for",
-                             "inasubiri",
-                             "is pending",
-                             "transaction pending",
-                             "inashughulikiwa",
-                             "ingiza namba ya siri",
-                             "your otp",
-                             "otp is",
-                             "otp:",
-                             "use otp",
-                             "verification code",
-                             "use code",
-                             "share this code",
-                             "one-time code",
-                             "one time code",
-                             "one time password",
-                             "one-time password",
-                             "requires your approval",
-                             "request to pay",
-                             "confirm payment of",
-                             "to accept or",
-                             "will be processed",
-                             "thibitisha malipo",
-                             "my approvals",
-                             "for processing",
-                             "will be available",
-                             "to allow payment"});
+  return contains_any(
+      text, {"to approve", "approve this", "pending approval", "to authorise", "you are about to",
+             "to authorize", "you have requested", "has requested", "is requesting",
+             "waiting for your approval", "enter your pin to", "is being processed",
+             "transfer request for", "inasubiri", "is pending", "transaction pending",
+             "inashughulikiwa", "ingiza namba ya siri", "your otp", "otp is", "otp:", "use otp",
+             "verification code", "use code", "share this code", "one-time code", "one time code",
+             "one time password", "one-time password", "requires your approval", "request to pay",
+             "confirm payment of", "to accept or", "will be processed", "thibitisha malipo",
+             "my approvals", "for processing", "will be available", "will be disbursed",
+             "under review", "awaiting your", "awaiting approval", "after clearing",
+             // Kinyarwanda "you were asked to pay", "confirm using"
+             "wasabwe kwishyura", "emeza ukoresheje", "to allow payment"});
 }
 
 bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
@@ -1845,9 +1887,10 @@ bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindG
 bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
   return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo", "advance"}) &&
          contains_any(lower, {"outstanding", "due on", "access fee", "you qualify", "limit is",
-                              "is due", "remind", "used from your"}) &&
+                              "is due", "remind", "used from your", "limit has been", "application",
+                              "has been closed", "was closed"}) &&
          !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
-                               "pay your", "paid your"});
+                               "pay your", "paid your", "deposited", "credited", "received"});
 }
 
 // A reminder of a sum due, in English or Kiswahili, that moves nothing of its own.
@@ -1857,7 +1900,9 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
   if (contains_any(lower,
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
-                    "due date", "if you have already paid"})) {
+                    "due date", "if you have already paid",
+                    // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
+                    "inatakiwa kulipwa", "unatakiwa kulipa"})) {
     return true;
   }
   // A debt said overdue or owed, with no movement word of its own: a repayment may warn of
@@ -1896,8 +1941,10 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
   if (invites && offers && !confirms) return true;
   // An offer said in the operator's words of a bargain ("Tigo nafuu! Pata dakika 100 kwa Tsh 500
   // tu."), with no movement word, code or new balance, needs no invitation to dial.
-  const bool bargain = contains_any(lower, {"nafuu", "pata ", "ofa ", "bure", "free ", "discount",
-                                            "punguzo", "offer", "promo", "bonus"});
+  // A service notice that names a price ("RWF 20 per transaction") moves nothing either.
+  const bool bargain = contains_any(
+      lower, {"nafuu", "pata ", "ofa ", "bure", "free ", "discount", "punguzo", "offer", "promo",
+              "bonus", "per transaction", "will be unavailable", "maintenance"});
   return bargain && !kind.from_keyword && !evidenced && !confirms;
 }
 
@@ -1956,8 +2003,10 @@ bool is_own_account(std::string_view name) {
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
+  // "Lipa Namba" (pay number) is a till's product, not its holder.
   if (text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
-      text.starts_with("own account"sv) || text.starts_with("kadi "sv)) {
+      text.starts_with("lipa namba"sv) || text.starts_with("own account"sv) ||
+      text.starts_with("kadi "sv)) {
     return true;
   }
   // A slot's next word that is no name ("from 3652 at 2024-…", "to partially pay", "for
@@ -1998,11 +2047,12 @@ bool is_own_account(std::string_view name) {
   return false;
 }
 
-// A name that only says what kind of movement it was ("ATM CASH WITHDRAWAL", "airtime"), or an
-// agent, whom a withdrawal does not name as its payee: no counterparty.
+// A name that only says what kind of movement it was ("ATM CASH WITHDRAWAL", "airtime", "card
+// purchase"), or an agent, whom a withdrawal does not name as its payee: no counterparty.
 bool is_movement_name(std::string_view name) {
   const std::string lower = ascii_lower(name);
-  return contains_any(lower, {"withdrawal", "deposit", "airtime"}) || lower.starts_with("agent");
+  return contains_any(lower, {"withdrawal", "deposit", "airtime", "purchase"}) ||
+         lower.starts_with("agent");
 }
 
 // Whether a message speaks of a bank account: a masked account number, an account word or a
@@ -2049,10 +2099,12 @@ bool is_wallet_alone(std::string_view name) {
   return false;
 }
 
-// A wallet service named as the other side, behind which stands the real sender.
+// A wallet or remittance service named as the other side, behind which stands the real sender.
 bool is_service_name(std::string_view name) {
   const std::string lower = ascii_lower(name);
-  return contains_any(lower, {"airtel money", "mtn mobile money", "m-pesa", "tigo pesa"});
+  return contains_any(lower, {"airtel money", "mtn mobile money", "m-pesa", "tigo pesa", "thunes",
+                              "mukuru", "worldremit", "sendwave", "remitly", "western union",
+                              "moneygram", "lemfi", "taptap"});
 }
 
 // The first name the pattern finds (group `group`) that is at most kNameLength characters
@@ -2078,8 +2130,9 @@ std::string_view past_initials(std::string_view text, std::string_view name) {
     const size_t blank = name.rfind(' ');
     const std::string last =
         ascii_lower(name.substr(blank == std::string_view::npos ? 0 : blank + 1));
+    // Kiswahili "Bi." (Mrs) and "Bw." (Mr) too.
     if (last.size() != 1 && last != "st" && last != "dr" && last != "mt" && last != "mr" &&
-        last != "mrs") {
+        last != "mrs" && last != "ms" && last != "bi" && last != "bw" && last != "prof") {
       break;
     }
     const re2::StringPiece whole(text.data(), text.size());
@@ -2109,7 +2162,8 @@ std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int
 
 // The name a bank's debit or credit was for or went through, where the slot follows the amount
 // or the verb ("TZS 1000 for NAME on", "completed via POS NAME on"); elsewhere "for" and "via"
-// lead other words ("for any queries call").
+// lead other words ("for any queries call"). A slot that only says what the movement was ("for
+// card purchase at NAME") leaves the next slot to name the other side.
 std::optional<std::string> name_for_via(const SearchText& norm) {
   re2::StringPiece groups[2];
   size_t from = 0;
@@ -2133,10 +2187,33 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
                                   ascii_iequals(norm.substr(end - verb.size(), verb.size()), verb));
     }
     if ((after_amount || after_verb) && name.size() <= kNameLength && !is_own_account(name)) {
-      return std::string(name);
+      if (!is_movement_name(name)) return std::string(name);
+      from = static_cast<size_t>(name.data() - norm.data()) + name.size();
     }
   }
   return std::nullopt;
+}
+
+// A mobile network, wallet or bank named by its one short word ("HALOTEL", "CRDB").
+bool names_network(std::string_view word) {
+  const std::string lower = ascii_lower(word);
+  for (std::string_view network :
+       {"halotel",   "ttcl", "zantel", "vodacom", "tigo", "airtel", "mtn",
+        "safaricom", "yas",  "mixx",   "selcom",  "kcb",  "ncba",   "absa",
+        "stanbic",   "crdb", "nmb",    "nbc",     "dtb",  "equity", "centenary",
+        "stanchart", "coop", "co-op",  "exim",    "tpb",  "azania"}) {
+    if (lower == network) return true;
+  }
+  return names_wallet(word) || names_bank(word);
+}
+
+// A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
+void said_once(std::string& name) {
+  if (const size_t half = name.size() / 2; name.size() % 2 == 1 && name[half] == ' ' &&
+                                           ascii_iequals(std::string_view(name).substr(0, half),
+                                                         std::string_view(name).substr(half + 1))) {
+    name.resize(half);
+  }
 }
 
 // The counterparty's name: the most specific form that the message holds.
@@ -2146,13 +2223,17 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
   const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
-  // The depositor after "by": "deposited to your account 0123****89 by NAME on …".
-  if (!name && contains(lower, "deposited") && contains(lower, " by ")) {
+  // The depositor after "by": "deposited to your account 0123****89 by NAME on …", "credited to
+  // your account 9030… by NAME".
+  if (!name && contains_any(lower, {"deposited", "credited"}) && contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
   if (!name && contains(lower, "via agent:")) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
-    if (auto agent = name_of(p.payee_agent, norm)) return clean_payee_name(*agent);
+    if (auto agent = name_of(p.payee_agent, norm)) {
+      said_once(*agent);
+      return clean_payee_name(*agent);
+    }
   }
   if (!name && to_from) name = name_of(p.payee_number_name, norm, 1, true);
   if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
@@ -2172,8 +2253,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                            "kwenda", "kutok kwa", "pokea"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
-      // "kwenda kwa NAME": the name after both words.
+      // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.
       if (ascii_lower(kwa->substr(0, 4)) == "kwa ") kwa->erase(0, 4);
+      if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
       if (!is_own_account(*kwa)) name = kwa;
     }
   }
@@ -2187,8 +2269,22 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       const std::string_view person = past_initials(norm, view(groups[1]));
       // The slot's service may have been read as the start of the name ("CRDB - NAME").
       const std::string_view service = slot.substr(slot.find(' ') + 1);
+      // A short word before a dash is a network or bank only when it names one: a shop's name
+      // goes on after its dash ("NWSC - KAMPALA WATER").
+      const std::string_view before_person =
+          norm.substr(static_cast<size_t>(groups[0].data() - norm.data()),
+                      static_cast<size_t>(groups[1].data() - groups[0].data()));
+      const size_t word = before_person.find(' ') + 1;
+      const std::string_view short_word =
+          before_person.ends_with(" - ")
+              ? before_person.substr(word, before_person.size() - 3 - word)
+              : std::string_view();
+      const bool network = short_word.empty() ||
+                           short_word.find_first_of(" ;,") != std::string_view::npos ||
+                           names_network(short_word);
       if ((!name || contains(slot, *name) || std::string_view(*name).starts_with(service)) &&
-          person.size() <= kNameLength && !names_wallet(person) && !is_own_account(person)) {
+          network && person.size() <= kNameLength && !names_wallet(person) &&
+          !is_own_account(person)) {
         name = std::string(person);
       }
     }
@@ -2196,18 +2292,25 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
   if (!name && contains_any(lower, {"paid:", "name:", "name :", "taasisi",
-                                    "details:", "beneficiary:", "beneficiary :"})) {
+                                    "details:", "beneficiary:", "beneficiary :", "wakala:"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
   if (!name && contains(lower, "payment - ")) name = name_of(p.payee_payment_dash, norm, 1, true);
   // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
+  if (!name && contains(lower, " akaunti ")) name = name_of(p.payee_account_of, norm, 1, true);
+  if (!name && contains_any(lower, {"bought ", "umelipia "})) {
+    if (auto bought = name_of(p.payee_bought, norm, 1, true);
+        bought && !is_movement_name(*bought)) {
+      name = bought;
+    }
+  }
   if (!name && contains_any(lower, {"for ", "via ", "at ", "with "})) {
     if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
   }
   // Money from another service names the sender in its note.
-  if (name && is_service_name(*name) && contains(lower, "reason:")) {
+  if (name && is_service_name(*name) && contains_any(lower, {"reason:", "message from sender:"})) {
     if (auto sender = name_of(p.payee_reason, norm)) name = sender;
   }
   if (mpesa) {
@@ -2267,11 +2370,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
     if (holder < name->size() && ascii_letter((*name)[holder])) name->erase(0, holder);
   }
-  // A network or bank's short name before the person ("HALOTEL - JUMA ALI"): the person. An
-  // ATM's place after its dash is the ATM's.
+  // A network or bank's short name before the person ("HALOTEL - JUMA ALI"): the person. A
+  // shop's branch after its dash is the shop's ("QUICKMART - KILIMANI"), as an ATM's place is the
+  // ATM's.
   if (const size_t dash = name->find(" - ");
       dash != std::string::npos && dash > 0 && name->find(' ') == dash && dash + 3 < name->size() &&
-      ascii_letter((*name)[dash + 3]) && !ascii_iequals(name->substr(0, dash), "atm")) {
+      ascii_letter((*name)[dash + 3]) && names_network(name->substr(0, dash))) {
     name->erase(0, dash + 3);
   }
   // A merchant's till joined to its "LIPA" name ("VODALIPA TNQR.LIPA NAME"): the name after it.
@@ -2282,6 +2386,16 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     const std::string held = ascii_lower(*name);
     if (!greeting.empty() && (held == greeting || held.starts_with(std::string(greeting) + " "))) {
       return {};
+    }
+  }
+  // A comma followed by a small letter ends the name: the sentence goes on ("Grace P
+  // Nyirenda,namba ya simu 2556…").
+  for (size_t comma = name->find(','); comma != std::string::npos;
+       comma = name->find(',', comma + 1)) {
+    if (comma > 0 && comma + 1 < name->size() && (*name)[comma + 1] >= 'a' &&
+        (*name)[comma + 1] <= 'z') {
+      name->resize(comma);
+      break;
     }
   }
   // A comma between two parts of a name, with no blank ("RONALD,KATUSIIME"), joins them.
@@ -2305,20 +2419,17 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name->resize(blank);
     while (!name->empty() && name->back() == ' ') name->pop_back();
   }
-  // A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
-  if (const size_t half = name->size() / 2;
-      name->size() % 2 == 1 && (*name)[half] == ' ' &&
-      ascii_iequals(std::string_view(*name).substr(0, half),
-                    std::string_view(*name).substr(half + 1))) {
-    name->resize(half);
-  }
+  said_once(*name);
   // A number of four digits or more after the name ("UPENDO GROUP 7731204") is the receiver's
-  // till, phone or account; a short one may be part of a till's name ("JOYCE WAMBUI 1").
+  // till, phone or account, as is a phone cut to its leading "0" ("SAMUEL GITAU 0"); a short one
+  // may be part of a till's name ("JOYCE WAMBUI 1").
   while (true) {
     const size_t blank = name->rfind(' ');
     if (blank == std::string::npos || blank == 0) break;
     const std::string_view last = std::string_view(*name).substr(blank + 1);
-    if (last.size() < 4 || !std::all_of(last.begin(), last.end(), ascii_digit)) break;
+    if ((last.size() < 4 && last != "0") || !std::all_of(last.begin(), last.end(), ascii_digit)) {
+      break;
+    }
     name->resize(blank);
   }
   // A number joined to the name's end ("KIMARO-51873204") is the receiver's phone or till.
@@ -2394,7 +2505,7 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
     if (strong) return;
     const std::string_view owner = word_before(lower, span.begin);
     for (std::string_view w : {"agent", "till", "paybill", "merchant", "business", "account", "acc",
-                               "a/c", "customer", "wakala", "user", "national"}) {
+                               "a/c", "customer", "wakala", "user", "national", "loan"}) {
       if (owner == w) return;
     }
     // An ID holds a digit: a word after the label is the sentence going on ("Muamala
@@ -2456,8 +2567,8 @@ std::optional<std::string> opening_code_at(std::string_view text, size_t at) {
 }
 
 // The opening pattern read by hand in ASCII text, where RE2 reads its group with the
-// backtracker over the whole message: first after a greeting ("Dear Customer! "), then at the
-// very start.
+// backtracker over the whole message: first after a greeting ("Dear Customer! ") or the
+// service's name, then at the very start.
 std::optional<std::string> opening_code_ascii(std::string_view text) {
   size_t greeting = 0;
   while (greeting < text.size() && (ascii_letter(text[greeting]) || text[greeting] == ' ')) {
@@ -2467,6 +2578,12 @@ std::optional<std::string> opening_code_ascii(std::string_view text) {
     size_t code = greeting + 1;
     while (code < text.size() && text[code] == ' ') ++code;
     if (auto found = opening_code_at(text, code)) return found;
+  }
+  // After the service's own name ("M-PESA BK41MZ207 confirmed").
+  for (std::string_view service : {"m-pesa ", "mpesa "}) {
+    if (text.size() > service.size() && ascii_iequals(text.substr(0, service.size()), service)) {
+      return opening_code_at(text, service.size());
+    }
   }
   return opening_code_at(text, 0);
 }
@@ -3051,7 +3168,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   ParsedMovement out;
   out.provider = provider_of_text(norm, lower);
   const bool mpesa = out.provider == "M-PESA";
-  KindGuess kind = confirmation_kind(norm, lower, mpesa, amounts.amount->at);
+  const std::optional<KindGuess> agents = float_kind(lower);
+  KindGuess kind = agents ? *agents : confirmation_kind(norm, lower, mpesa, amounts.amount->at);
   if (amounts.amount->negative && kind.kind != ImportKind::TransferOut) {
     kind = {ImportKind::Expense, true};
   } else if (amounts.amount->bare && !kind.from_keyword) {
@@ -3118,7 +3236,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       blank != std::string::npos && bank_short_name(" " + ascii_lower(out.payee) + " ")) {
     out.payee.resize(blank);
   }
-  if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi"})) {
+  if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi", "inite ya"})) {
     out.payee = "Airtime";
   }
   // A withdrawal that names no agent; other moves between own accounts name their account.

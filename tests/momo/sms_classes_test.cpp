@@ -189,6 +189,23 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
        "expense"},
       {"Mukiliya mwiza, Uhawe inyungu ya RWF 35 kuri MoKash. Ubwizigamire bwawe ni RWF 900.",
        "income"},
+      // A bank's alert in Kiswahili: money come in, gone out, deducted; and in English by the
+      // alert's own "Credit of" or "Debit of".
+      {"TZS 200,000.00 imeingia kwenye akaunti yako 0150****01 kutoka kwa JOHN MUSHI. Salio TZS "
+       "500,000.00. 01/12/2026",
+       "income"},
+      {"TZS 200,000.00 imetoka kwenye akaunti yako 0150****01 kwenda kwa JOHN MUSHI. Salio TZS "
+       "300,000.00. 01/12/2026",
+       "expense"},
+      {"Akaunti yako 0150****01 imekatwa TZS 20,000.00 kwa malipo ya LUKU tarehe 01/12/2026. "
+       "Kumbukumbu 1122334456",
+       "expense"},
+      {"Transaction Alert: Credit of KES 3,400.00 to your account ending 4567 from JOHN DOE on "
+       "01/12/2026. Bal KES 13,400.00",
+       "income"},
+      {"Transaction Alert: Debit of KES 3,400.00 on your account ending 4567 at JAVA HOUSE on "
+       "01/12/2026. Bal KES 10,000.00",
+       "expense"},
   };
   for (const auto& [text, kind] : cases) {
     SCOPED_TRACE(text);
@@ -321,6 +338,34 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"TK5LM6NP7Q Confirmed.You have received Ksh3,000.00 from EQUITY 2 247247 on 2/3/26 at "
        "9:46 AM New M-PESA balance is Ksh3,200.00.",
        "transfer_in", "Equity"},
+      // An agent's float: the cash paid out to a customer comes back into the float, the cash
+      // taken in leaves it; the agent is named after its label, up to the sentence going on.
+      {"Utambulisho wa muamala:771100222.WAKALA:Amina Said,namba ya simu 255700111222 imetoa TSH "
+       "50,000 wakati 03/04/2026 10:00:00. Kamisheni: TSH 0.Salio jipya la floti ni TSH 500,000.",
+       "transfer_in", "Amina Said"},
+      {"Utambulisho wa muamala:771100223.TSH 30,000 imewekwa kwa WAKALA:Juma Ally Hamisi,"
+       "utambulisho 12345 wakati 03/04/2026 11:00:00. Kamisheni: TSH 0.Salio jipya la floti ni "
+       "TSH 470,000.",
+       "transfer_out", "Juma Ally Hamisi"},
+      // Cash taken out at an agent's, said in Kiswahili with no name.
+      {"Umefanikiwa Kutoa TSh40,000 kwa Wakala. Balance: TZS 10,000.00", "transfer_out",
+       "Cash withdrawal"},
+      {"Umefanikiwa kuweka TSh 100,000 kwa wakala. Salio: TZS 161,300.00. Kumbukumbu 99AA12BB",
+       "transfer_in", ""},
+      // A loan said repaid, in the lender's words.
+      {"Your loan of Ksh 2,000 has been repaid in full. Thank you.", "transfer_out", ""},
+      // A lender's loan paid into the wallet; a bank that holds the account paid into.
+      {"You have received 30000 RWF from QuickCash Loans (*********111) on your mobile money "
+       "account at 2026-03-01 10:00:00. Your new balance:30500 RWF. Financial Transaction Id: "
+       "31000000111.",
+       "transfer_in", "QuickCash Loans"},
+      {"Umetuma TSH 100,000.00 kwenye akaunti namba 0150022 ya CRDB BANK. Salio lako jipya ni "
+       "TSH 4,000.00. Tnx 60555100001",
+       "transfer_out", "Crdb Bank"},
+      // A loan paid through a lender whose repayment date follows its name.
+      {"301NDGL261630999. Umepokea kiasi cha TZS 100,000.00 kupitia Mshiko Fasta Kulipwa hadi "
+       "10-OCT-26. Gharama 9,000.00",
+       "transfer_in", "Mshiko Fasta"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -453,6 +498,22 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
        ""},
       {"Mukiliya mwiza, Uhawe inyungu ya RWF 35 kuri MoKash. Ubwizigamire bwawe ni RWF 900.",
        "MTN MoMo"},
+      // MTN Uganda's "New balance is:" with a bare number.
+      {"You have paid UGX 12,000 to NAKASERO MARKET STALL on 2026-10-01 10:00:00. New balance "
+       "is: 8,000. ID: 42800000001.",
+       "MTN MoMo"},
+      // Airtel Kenya's shillings after the cents, whatever its id is called.
+      {"Transaction ID: 2248310527999 You have sent 500.00Ksh to JOHN DOE. Your available "
+       "balance is 100.00Ksh.",
+       "Airtel Money"},
+      // M-PESA Tanzania's Kiswahili form: its date and then its hour, or its code straight
+      // before the verb.
+      {"Umetuma Tsh 8,000.00 kwa ANNA MOSHI - 0754000111 tarehe 2/12/2026 saa 10:00. Salio "
+       "jipya ni Tsh 2,000.00.",
+       "M-PESA"},
+      {"GH26120233445 Umepokea Tsh 3,000.00 kutoka BARAKA JUMA - 0755000111 tarehe 02/12/2026. "
+       "Salio jipya ni Tsh 9,000.00.",
+       "M-PESA"},
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
@@ -560,6 +621,45 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            // a send that failed and charged nothing
            "SENT UGX 5,000 to PETER OCHOLA failed. You have not been charged. TID 150000000222.",
            "PAID KES 700 to JAVA HOUSE failed, you were not charged. TID 150000000333.",
+           // Each class again in another provider's or language's words.
+           "Muamala wako wa Tsh 10,000 kwenda JUMA ALLY umeshindikana. Salio lako ni Tsh 3,000.",
+           "Ntibyakunze. Ntabwo ufite amafaranga ahagije yo kohereza 5,000 RWF.",
+           "Transaction of UGX 15,000 to 256772000111 was not successful due to insufficient "
+           "balance. TID 143772051900.",
+           "Salio lako la M-PESA ni Tsh 12,500.00.",
+           "Your account balance is TZS 450,000.00 as at 12/12/2026. Thank you for banking with "
+           "CRDB.",
+           "Your Fuliza M-PESA amount is Ksh 120.00. Access Fee charged Ksh 1.20. Total Fuliza "
+           "M-PESA outstanding amount is Ksh 121.20 due on 1/1/27.",
+           "Dear Customer, you are eligible for a loan of up to KES 50,000. Dial *247# to apply.",
+           "Airtel Money: Never share your PIN. Airtel staff will never ask you for it. Report "
+           "fraud on 100. Send up to UGX 5,000,000 a day.",
+           "Pata GB 2 kwa Tsh 2,000 tu! Piga *149*99#",
+           "Y'ello. You have a payment request of UGX 20,000 from KAMPALA SHOP. Dial *165# and "
+           "select My Approvals to approve.",
+           "Umeomba kutoa Tsh 50,000 kwa wakala JUMA SHOP. Ingiza namba ya siri kuthibitisha.",
+           "Your OTP is 839201 for a transaction of KES 12,000.00. Do not share.",
+           // a reminder of a debt "to be paid", and a loan approved but not yet paid out
+           "Ndugu mteja, deni lako la Tsh 5,000 la SONGESHA linatakiwa kulipwa tarehe 20/12/2026.",
+           "Dear Customer, your loan of KES 20,000 has been approved and will be disbursed "
+           "shortly.",
+           // a loan application approved, a loan closed, a limit changed: no money moved yet
+           "Your loan application of 25,000 RWF with id 99120 created 2026-03-01 10:00:00 for "
+           "QuickCash Loans has been successfully completed and approved.",
+           "Your loan QUICK-LOANS-14 days-15000 with id 5511 of 15000 RWF has been closed.",
+           "Your M-Shwari loan limit has been reduced to Ksh1,000.",
+           // a request under review or awaiting approval, a cheque not yet cleared, a payment
+           // asked of the owner in Kinyarwanda, money said not enough
+           "You have reversed the transaction of Ksh 1,000 sent to JOHN. The request is under "
+           "review.",
+           "Dear customer, a payment request of TZS 15,000 from DUKA LA MAMA is awaiting your "
+           "approval. Dial *150*00#.",
+           "Your cheque of KES 50,000 has been received and will be credited after clearing.",
+           "Mwasabwe kwishyura 5,000 RWF na SIMBA LTD. Emeza ukoresheje *182*7*1#.",
+           "Ntabwo mufite amafaranga ahagije. Amafaranga ari kuri konti ni 1,000 RWF.",
+           // a service notice that names a price
+           "Dear Member, the app will be unavailable tonight. UGX 500 per transaction applies at "
+           "branches.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -680,6 +780,14 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Umetuma Tshs40,000.00 kwa 689000111 NURU ALLY MSHANA. Salio Tshs9,000.00.Muamala "
        "No.PP2603021015.C12345.Tuma Pesa BURE na Airtel APP",
        "PP2603021015.C12345"},
+      // The code after the service's own name; a loan's id is no movement's.
+      {"M-PESA QK41MZ208 confirmed you have received Ksh500 from JANE AKINYI 254711000111 on "
+       "27/5/11 at 04:18 PM",
+       "QK41MZ208"},
+      {"Your repayment of 20000 RWF for loan id 7711 to QuickCash has been successfully completed "
+       "2026-04-01 10:00:00. Loan transaction id: 55112233. Financial transaction id: "
+       "31000000222.",
+       "31000000222"},
   };
   for (const auto& [text, reference] : cases) {
     SCOPED_TRACE(text);
@@ -978,6 +1086,100 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Umetuma TSh 9,000 kwenda kwa mpokeaji wa Vodacom LIPA GAPCO ENERGY - TEGETA SERVICE "
        "STATION - 60000111. Ada TSh 500. Salio jipya ni TSh 1,000. Muamala: 26600000000111.",
        "Gapco Energy - Tegeta Service Station"},
+      // A slot that only says what the movement was leaves the merchant to the next slot.
+      {"Your A/C XXXX1234 is debited KES 2,500.00 for card purchase at JAVA HOUSE on "
+       "12-11-2026. Bal KES 7,000.00",
+       "Java House"},
+      {"Your A/C XXXX1234 is debited KES 900.00 for POS purchase at NAIVAS WESTLANDS on "
+       "12-11-2026.",
+       "Naivas Westlands"},
+      // The payer of a credit after the date, or after the account credited.
+      {"Acct XXXX1234 credited with UGX 300,000 on 12-11-2026 by SALARY KAMPALA LTD. Bal UGX "
+       "1,300,000. Ref 11223344",
+       "Salary Kampala Ltd"},
+      {"Dear Client, UGX 350,000.00 credited to your account 9030012345678 by OMEGA SUPPLIES LTD "
+       "on 12-Nov-2026. Bal: UGX 1,200,000.00",
+       "Omega Supplies Ltd"},
+      // Kiswahili "to the account of NAME"; Kinyarwanda airtime ("inite", units).
+      {"Umetuma TZS 40,000 kwenda akaunti ya JOHN PETER 0152000011. Ada TZS 500. Kumbukumbu "
+       "99AA88BB80",
+       "John Peter"},
+      {"Kugura Inite ya Rwf 1000 byagenze neza. Ubu mufite Rwf 500. TID RC261107.1608.E37206",
+       "Airtime"},
+      // Names of one to four words, hyphens and apostrophes, with a phone, an account or nothing
+      // after them.
+      {"QX12AB34CF Confirmed. Ksh1,200.00 sent to Jean-Paul Mbugua Kariuki Otieno 0712345678 on "
+       "3/4/25 at 9:00 AM. New M-PESA balance is Ksh800.00.",
+       "Jean-Paul Mbugua Kariuki Otieno"},
+      {"QX12AB34CM Confirmed. Ksh150.00 sent to Naomi on 3/4/25 at 9:00 AM. New M-PESA balance is "
+       "Ksh100.00.",
+       "Naomi"},
+      {"Trans. ID: 2248310527694 You have sent 50.00Ksh to Mary O'Neil-Achieng in reference to "
+       "rent. Your available balance is 105.00Ksh.",
+       "Mary O'Neil-Achieng"},
+      {"RECEIVED. TID 149736205421. UGX 27,200 from 752910384, Peter Paul Okot Ojok. Bal UGX "
+       "332,358.",
+       "Peter Paul Okot Ojok"},
+      {"You have sent UGX 41,410 to SARAH N'GANGA, 256782604157 on 2026-06-27 16:56:59, fee: 0. "
+       "New balance: 8953. ID :41662805739.",
+       "Sarah N'ganga"},
+      {"Umepokea Tsh1,000.00, Halima Said Mohamed Ally, 255756193820. Salio jipya ni "
+       "Tsh26,684.00. Muamala No. MI240406.1141.Q58305",
+       "Halima Said Mohamed Ally"},
+      {"8000.00 RWF has been successfully sent to Jean-Paul 0*****4408 . Ref. B7KQDZTRMWEF on "
+       "07/11/2026 at 12:49 CAT.",
+       "Jean-Paul"},
+      // A shop's branch after its dash stays with the shop, where a network's or bank's short
+      // name before a dash gives way to the person after it.
+      {"RC12CD34EH Confirmed. Ksh300.00 paid to QUICKMART - KILIMANI. on 1/12/26 at 3:00 PM.New "
+       "M-PESA balance is Ksh100.00. Transaction cost, Ksh0.00.",
+       "Quickmart - Kilimani"},
+      {"Y'ello. You have paid UGX 8,000 to NWSC - KAMPALA WATER for account 2233445 on 2026-12-01 "
+       "10:00:00. Fee UGX 0. New balance: UGX 5,000. Transaction ID: 41663300012.",
+       "Nwsc - Kampala Water"},
+      {"Umepokea TSh 9,000 kutoka HALOTEL - JUMA ALI. Salio jipya TSh 10,000. Kumbukumbu "
+       "26700000000803",
+       "Juma Ali"},
+      // A Kiswahili title's full stop ends no name; a till's product before its number is no
+      // holder.
+      {"Umepokea Tsh 12,000 kutoka kwa Bi. Zainabu Ally 255713000111 tarehe 1/12/2026 saa 10:00. "
+       "Salio jipya Tsh 14,000. Kumbukumbu 26700000000800",
+       "Bi. Zainabu Ally"},
+      {"Umelipa Tsh 12,000 kwa Lipa Namba 123456 - DUKA LA BARAKA tarehe 1/12/2026. Salio jipya "
+       "Tsh 2,000. Kumbukumbu 26700000000802",
+       "Duka La Baraka"},
+      // The owner's account named after the sender ends the sender's name.
+      {"Dear Customer, you have received TZS 50,000.00 from HAPPY-JOY TRADERS LTD to your account "
+       "0150****01 on 02/12/2026. Ref 998877002",
+       "Happy-joy Traders Ltd"},
+      // A phone cut to its leading "0" after the name.
+      {"RE12CD34EF Confirmed. Ksh75.00 paid to MERCY ATIENO ODHIAMBO 0. on 13/5/26 at 12:39 "
+       "PM.New M-PESA balance is Ksh269.30. Transaction cost, Ksh0.00.",
+       "Mercy Atieno Odhiambo"},
+      // What was bought, named before its price.
+      {"SUCCESSFUL! Tnx 6260918270000001. Bought DAWASA MAJI 25,000 TZS for account 7788001 at "
+       "20/09/2026 10:00:00. Fee: 80 TZS. New balance: 5,920.00 TZS.",
+       "Dawasa Maji"},
+      {"Umelipia LUKU TSh 12,000 mita 24318804127. Salio jipya TSh 3,000. Kumbukumbu "
+       "26700000000781",
+       "Luku"},
+      {"Umetuma TSH 50,000.00 kwenye akaunti ya JOHN MREMA. Salio lako jipya ni TSH 4,815.00. Tnx "
+       "6055518204417798",
+       "John Mrema"},
+      {"Dear Customer, Tsh 15,000 imetolewa kwenye akaunti yako 0152****00 kwenda kwa HALIMA JUMA "
+       "tarehe 12/11/2026. Kumbukumbu 9911223348",
+       "Halima Juma"},
+      // The sender named in a remittance service's note; an agent's name said twice; a name
+      // with "on" glued to its date.
+      {"You have received 20000 RWF from MUKURU LTD (*********125) at 2026-11-09 14:02:31. "
+       "Message from sender: JEAN PIERRE HABIMANA. Balance:27004 RWF. FT Id: 31822400001.",
+       "Jean Pierre Habimana"},
+      {"You have via agent: UWASE ALINE UWASE ALINE (*********336), withdrawn 5000 RWF at "
+       "2026-02-03 18:21:47 Balance: 1146 RWF. Fee: 300 RWF. FT Id: 25781400001.",
+       "Uwase Aline"},
+      {"BC7KR513 Confirmed you have received Ksh 450 from MARY WANJIRU on8/4/11 at 6:15 pm your "
+       "new M-PESA balance is Ksh900",
+       "Mary Wanjiru"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
@@ -1120,6 +1322,23 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
       {"RWF5K2M8QP Confirmed. You have received RWF 4,000 from ALINE UWASE. Fee RWF 0.", 4000, 0},
       // A short Rwandan amount written before its currency.
       {"Wohereje 75 RWF kuri 250788000111. Usigaranye 2,425.", 75, 0},
+      // "Charged" as a card payment's verb, and as the fee's label after a payment.
+      {"Dear Customer, your card ending 4417 has been charged RWF 12,000 at SIMBA SUPERMARKET on "
+       "12/11/2026 18:02. Ref 88112233",
+       12000, 0},
+      {"QA12BC34DE Confirmed. Tsh7,000.00 paid to KIBO PHARMACY on 28/5/26 at 4:48 pm and charged "
+       "Tsh500.00.New M-Pesa balance is Tsh9,583.36.",
+       7000, 500},
+      // Shillings written with "/-" or "/=" after the number, fee and balance alike.
+      {"You have received 15,000/- from JOHN OKELLO 256772111222 on 12/11/2026. Balance "
+       "20,000/-. ID 41662805742.",
+       15000, 0},
+      {"You have sent 12,000/- to JOHN MUKASA 256772333444. Fee 500/-. Balance 3,000/-. ID "
+       "41662805744",
+       12000, 500},
+      {"Umelipa 2,000/= kwa DUKA LA MAMA. Makato Tsh 70.00. Salio 6,840/=. "
+       "TID:MP260922.0754.A41731",
+       2000, 70},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
