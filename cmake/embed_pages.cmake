@@ -65,10 +65,11 @@ set(joined_sources "")
 join_files("${script_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
            "<script defer src=\"@NAME@\"></script>" js)
 # The scripts the first screen does not need (data-later) are joined into a script the page runs
-# once its first screen is painted (frame/later.js); the preload link names it, and has the
-# browser fetch it meanwhile without compiling or running it.
+# once its first screen is painted (frame/later.js). The tag left in its place only names it: a
+# script of another type is neither fetched nor run. Fetched alongside the first part (a
+# preload), it made the first screen later, not sooner.
 join_files("${later_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
-           "<link rel=\"preload\" as=\"script\" id=\"laterScript\" href=\"@NAME@\">" js)
+           "<script type=\"text/plain\" id=\"laterScript\" data-src=\"@NAME@\"></script>" js)
 # The head's scripts (the theme, before any style applies, and the early start) run where they
 # stand, before the body is parsed, as one file.
 if(head_script_tags)

@@ -22,7 +22,7 @@ after(async () => {
 
 async function laterScriptName() {
   const index = await (await fetch(server.origin + '/')).text();
-  return /<link rel="preload" as="script" id="laterScript" href="([^"]+)">/.exec(index)[1];
+  return /<script type="text\/plain" id="laterScript" data-src="([^"]+)"><\/script>/.exec(index)[1];
 }
 
 // Whether the later script has run: the Settings feature is one of its own.

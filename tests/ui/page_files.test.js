@@ -17,9 +17,9 @@ function tags(html, re) {
 }
 const scriptsOf = (html) => tags(html, /<script\s+(?:defer\s+)?src="([^"]+)"><\/script>/g);
 const sheetsOf = (html) => tags(html, /<link rel="stylesheet" href="([^"]+)">/g);
-// The source's scripts that the first screen does not need, and the page's one preload of them.
+// The source's scripts that the first screen does not need, and the page's one tag naming them.
 const laterOf = (html) => tags(html, /<script src="([^"]+)" data-later><\/script>/g);
-const preloadsOf = (html) => tags(html, /<link rel="preload" as="script" id="laterScript" href="([^"]+)">/g);
+const laterNamesOf = (html) => tags(html, /<script type="text\/plain" id="laterScript" data-src="([^"]+)"><\/script>/g);
 
 function compiles(source) {
   try {
@@ -112,14 +112,14 @@ test('the page as served asks for one head script, one style sheet, one deferred
     assert.ok(html.includes(`<script src="${head}"></script>`), 'the head script runs where it stands');
     assert.ok(html.indexOf(script) > html.lastIndexOf('</div>'));
     assert.ok(html.includes(`<script defer src="${script}"></script>`), 'the joined script is deferred');
-    const [later, ...otherPreloads] = preloadsOf(html);
-    assert.deepEqual(otherPreloads, []);
+    const [later, ...otherNames] = laterNamesOf(html);
+    assert.deepEqual(otherNames, []);
     assert.match(later, /^page-[0-9a-f]{16}\.js$/);
     assert.ok(![head, script].includes(later));
     assert.ok(html.indexOf(later) > html.indexOf(script), 'the later script is named after the first');
     // Apart from those tags, the page is the source as it is.
-    const rest = (page) => page.replace(/\n[ \t]*<link rel="(?:stylesheet|preload)"[^>]*>/g, '')
-      .replace(/\n[ \t]*<script (?:defer )?src="[^"]+"(?: data-later)?><\/script>/g, '');
+    const rest = (page) => page.replace(/\n[ \t]*<link rel="stylesheet" href="[^"]+">/g, '')
+      .replace(/\n[ \t]*<script (?:defer |type="text\/plain" id="laterScript" data-)?src="[^"]+"(?: data-later)?><\/script>/g, '');
     assert.equal(rest(html), rest(source));
 
     const headJs = await get(server, head);

@@ -17,17 +17,17 @@ const LATER_SCREENS = [
 const LATER_TEXT = 'Part of Tindo could not be loaded. Reload the page to try again.';
 let laterAsked = null;
 
-// The page as built names the later script in a preload link (#laterScript); a page that lists
-// every script itself has run them all by the time its document is parsed.
+// The page as built names the later script in a tag that is not run (#laterScript); a page that
+// lists every script itself has run them all by the time its document is parsed.
 function runLater() {
-  const link = document.getElementById('laterScript');
-  if (!link) {
+  const named = document.getElementById('laterScript');
+  if (!named) {
     if (document.readyState !== 'loading') return Promise.resolve();
     return new Promise((resolve) => document.addEventListener('DOMContentLoaded', () => resolve(), { once: true }));
   }
   return new Promise((resolve, reject) => {
     const script = document.createElement('script');
-    script.src = link.getAttribute('href');
+    script.src = named.dataset.src;
     script.onload = () => resolve();
     script.onerror = () => reject(LATER_TEXT);
     document.body.appendChild(script);
