@@ -2,10 +2,11 @@
 # Usage: cmake -DUI_DIR=... -DOUT=... -P embed_pages.cmake
 #
 # ui/index.html lists the page's files one by one, and they stay the source. A browser fetches
-# a few files at a time, so the page as built asks for four: the head's scripts are joined into
-# one script, the body's classic scripts into another and every style sheet into one sheet, each
-# in index.html's order and named by a hash of its content, so it can be kept for good. The index
-# itself is always asked again, and answered "not modified" while it is unchanged.
+# a few files at a time, so the page as built asks for five: the head's scripts are joined into
+# one script, the body's classic scripts into two (what the first screen needs, and the rest,
+# which runs after it) and every style sheet into one sheet, each in index.html's order and
+# named by a hash of its content, so it can be kept for good. The index itself is always asked
+# again, and answered "not modified" while it is unchanged.
 #
 # The joined script opens with 'use strict': every script of the page is strict, either at
 # its top or inside the one function that is its whole body (tests/ui/page_files.test.js keeps
@@ -22,9 +23,10 @@ string(SUBSTRING "${index}" ${body_at} -1 body)
 string(SUBSTRING "${index}" 0 ${body_at} head_part)
 string(REGEX MATCHALL "\n[ \t]*<script src=\"[^\"]+\"></script>" head_script_tags "${head_part}")
 string(REGEX MATCHALL "\n[ \t]*<script src=\"[^\"]+\"></script>" script_tags "${body}")
+string(REGEX MATCHALL "\n[ \t]*<script src=\"[^\"]+\" data-later></script>" later_tags "${body}")
 string(REGEX MATCHALL "\n[ \t]*<link rel=\"stylesheet\" href=\"[^\"]+\">" sheet_tags "${index}")
-if(NOT script_tags OR NOT sheet_tags)
-  message(FATAL_ERROR "ui/index.html names no scripts in its body or no style sheets")
+if(NOT script_tags OR NOT later_tags OR NOT sheet_tags)
+  message(FATAL_ERROR "ui/index.html names no first or later scripts in its body, or no style sheets")
 endif()
 
 # Joins the files `tags` name into `page_dir`/page-<hash>.<ext>, replaces the first tag with
@@ -62,6 +64,12 @@ set(joined_sources "")
 # parser waits for is compiled on it), and still runs once the document is parsed, in its place.
 join_files("${script_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
            "<script defer src=\"@NAME@\"></script>" js)
+# The scripts the first screen does not need (data-later) are joined into a script the page runs
+# once its first screen is painted (frame/later.js). The tag left in its place only names it: a
+# script of another type is neither fetched nor run. Fetched alongside the first part (a
+# preload), it made the first screen later, not sooner.
+join_files("${later_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
+           "<script type=\"text/plain\" id=\"laterScript\" data-src=\"@NAME@\"></script>" js)
 # The head's scripts (the theme, before any style applies, and the early start) run where they
 # stand, before the body is parsed, as one file.
 if(head_script_tags)

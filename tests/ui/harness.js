@@ -155,11 +155,13 @@ async function openPage(browser, server, options) {
   return { context, page, errors, close };
 }
 
-// The start-up has drawn its first screen. New books open the welcome flow over it; unless
-// the test asks for it (`keepWelcome`), it is put away so the screens underneath can be used.
+// The start-up has drawn its first screen, and the features it loads after it have run, so a
+// test may call any of them. New books open the welcome flow over it; unless the test asks for
+// it (`keepWelcome`), it is put away so the screens underneath can be used.
 async function started(page, keepWelcome) {
   await page.waitForFunction(() => typeof state === 'object' && state.shown === true &&
     document.querySelector('#page').children.length > 0);
+  await page.evaluate(() => whenAllLoaded());
   if (!keepWelcome) {
     await page.evaluate(() => {
       if (typeof Tindo === 'object' && Tindo.welcome && document.getElementById('welcome')) Tindo.welcome.closeWelcome();

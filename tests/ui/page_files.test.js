@@ -1,5 +1,6 @@
 // The page as built: ui/index.html names each script and style sheet, and the build joins
-// them so a browser asks for three files, not eighty; what it keeps it does not ask again.
+// them so a browser asks for four files, not eighty, and a fifth once the first screen is
+// drawn; what it keeps it does not ask again.
 'use strict';
 
 const { test } = require('node:test');
@@ -16,6 +17,9 @@ function tags(html, re) {
 }
 const scriptsOf = (html) => tags(html, /<script\s+(?:defer\s+)?src="([^"]+)"><\/script>/g);
 const sheetsOf = (html) => tags(html, /<link rel="stylesheet" href="([^"]+)">/g);
+// The source's scripts that the first screen does not need, and the page's one tag naming them.
+const laterOf = (html) => tags(html, /<script src="([^"]+)" data-later><\/script>/g);
+const laterNamesOf = (html) => tags(html, /<script type="text\/plain" id="laterScript" data-src="([^"]+)"><\/script>/g);
 
 function compiles(source) {
   try {
@@ -64,7 +68,7 @@ test('the strictness reader tells strict files from the others', () => {
 test('every joined script is strict on its own, so the joined script opening strict keeps each as it was', () => {
   const html = fs.readFileSync(path.join(UI, 'index.html'), 'utf8');
   const body = html.slice(html.indexOf('<body'));
-  const loose = scriptsOf(body).filter((file) => !strictOnItsOwn(fs.readFileSync(path.join(UI, file), 'utf8')));
+  const loose = scriptsOf(body).concat(laterOf(body)).filter((file) => !strictOnItsOwn(fs.readFileSync(path.join(UI, file), 'utf8')));
   assert.deepEqual(loose, [], 'scripts that are not strict, at their top or in the one function that is their body');
 });
 
@@ -87,7 +91,7 @@ function assertJoined(joined, files) {
   assert.match(joined.slice(at), /^[\s;]*$/, 'nothing after the last file');
 }
 
-test('the page as served asks for one head script, one style sheet and one deferred script, which carry every source in order', async () => {
+test('the page as served asks for one head script, one style sheet, one deferred script and one later script, which carry every source in order', async () => {
   const server = await startServer();
   try {
     const source = fs.readFileSync(path.join(UI, 'index.html'), 'utf8');
@@ -108,9 +112,14 @@ test('the page as served asks for one head script, one style sheet and one defer
     assert.ok(html.includes(`<script src="${head}"></script>`), 'the head script runs where it stands');
     assert.ok(html.indexOf(script) > html.lastIndexOf('</div>'));
     assert.ok(html.includes(`<script defer src="${script}"></script>`), 'the joined script is deferred');
+    const [later, ...otherNames] = laterNamesOf(html);
+    assert.deepEqual(otherNames, []);
+    assert.match(later, /^page-[0-9a-f]{16}\.js$/);
+    assert.ok(![head, script].includes(later));
+    assert.ok(html.indexOf(later) > html.indexOf(script), 'the later script is named after the first');
     // Apart from those tags, the page is the source as it is.
     const rest = (page) => page.replace(/\n[ \t]*<link rel="stylesheet" href="[^"]+">/g, '')
-      .replace(/\n[ \t]*<script (?:defer )?src="[^"]+"><\/script>/g, '');
+      .replace(/\n[ \t]*<script (?:defer |type="text\/plain" id="laterScript" data-)?src="[^"]+"(?: data-later)?><\/script>/g, '');
     assert.equal(rest(html), rest(source));
 
     const headJs = await get(server, head);
@@ -123,7 +132,18 @@ test('the page as served asks for one head script, one style sheet and one defer
     assert.equal(js.status, 200);
     assert.match(js.headers.get('content-type'), /^text\/javascript/);
     assert.ok(strict(asScript, js.text), 'the joined script opens strict');
-    assertJoined(js.text, scriptsOf(source.slice(bodyAt)));
+    const firstFiles = scriptsOf(source.slice(bodyAt));
+    assertJoined(js.text, firstFiles);
+    assert.equal(firstFiles[firstFiles.length - 1], 'frame/start.js', 'the start-up comes last of the first part');
+
+    const laterJs = await get(server, later);
+    assert.equal(laterJs.status, 200);
+    assert.match(laterJs.headers.get('content-type'), /^text\/javascript/);
+    assert.ok(strict(asScript, laterJs.text), 'the later script opens strict');
+    const laterFiles = laterOf(source.slice(bodyAt));
+    assert.ok(laterFiles.length > 0);
+    assertJoined(laterJs.text, laterFiles);
+    assert.deepEqual(firstFiles.filter((f) => laterFiles.includes(f)), [], 'no file in both parts');
 
     const css = await get(server, sheets[0]);
     assert.equal(css.status, 200);
@@ -132,7 +152,8 @@ test('the page as served asks for one head script, one style sheet and one defer
 
     // Joined files are named by their content and kept; the index is asked again each time,
     // answered "not modified" while unchanged, and never kept stale.
-    for (const [file, reply, kept] of [['', index, false], [head, headJs, true], [script, js, true], [sheets[0], css, true]]) {
+    for (const [file, reply, kept] of [['', index, false], [head, headJs, true], [script, js, true], [later, laterJs, true],
+      [sheets[0], css, true]]) {
       const first = reply || await get(server, file);
       const cache = first.headers.get('cache-control');
       if (kept) assert.match(cache, /max-age=31536000.*immutable/, file);
@@ -163,7 +184,7 @@ test('a second load takes every page file from the browser\'s copy, asking at mo
     const files = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
       .filter((e) => !e.name.includes('/invoke/'))
       .map((e) => ({ name: e.name, sent: e.transferSize })));
-    assert.equal(files.length, 4, JSON.stringify(files));
+    assert.equal(files.length, 5, JSON.stringify(files));
     // A copy used as it is crosses nothing; a "not modified" only its headers, fewer bytes
     // than the file itself.
     const fetchedAgain = [];

@@ -275,7 +275,8 @@ describe('updates', () => {
     // The start-up check finds a newer release; Settings shows it from the page state.
     const notes = 'Faster <b>reports</b>\n<img src=x onerror="window.hit=1">';
     offer('99.0.0', notes, 'new program', 'other bytes');
-    await page.clock.runFor(8000);
+    // Eight seconds from the timers' start, two frames after the first screen.
+    await page.clock.runFor(8100);
     assert.equal(await m.toastIs(page, 'A newer Tindo is ready. Open Settings to update.'), false);
     await openSettings(page);
     assert.equal(await page.locator('#set-upd b').first().textContent(), 'A newer Tindo is ready.');

@@ -53,8 +53,11 @@ test('the timers start after the first screen and repeat on their own', async ()
     await m.callsSettled(page, Object.keys(calls), (name) => calls[name]);
     assert.deepEqual(calls, expected, 'after ' + ms + ' ms more');
   };
-  await step(2900, { reminders_tick: 0, update_check: 0, drive_auto_backup: 0 });
-  await step(200, { reminders_tick: 1, update_check: 0, drive_auto_backup: 0 });
+  // The timers start once the first screen is painted and the rest of the page has run: two
+  // frames after it, within the first tenth of a second.
+  await page.clock.runFor(100);
+  await step(2800, { reminders_tick: 0, update_check: 0, drive_auto_backup: 0 });
+  await step(300, { reminders_tick: 1, update_check: 0, drive_auto_backup: 0 });
   await step(5000, { reminders_tick: 1, update_check: 1, drive_auto_backup: 0 });
   await page.waitForFunction(() => document.querySelector('#toast').textContent === 'A newer Tindo is ready. Open Settings to update.');
   assert.equal(await page.evaluate(() => state.update.version), '2.5.0');

@@ -4,9 +4,10 @@
 // is not itself markup, so no text from the books, the owner or the back end reaches the page
 // as markup.
 //
-// The page's layout. The files are classic scripts loaded by index.html in a fixed order:
-// frame/i18n.js, the frame (this file first), every feature, and frame/start.js last, which
-// starts the page once everything is defined. The frame's names (`state`, `PAGES`, `api`, `go`,
+// The page's layout. The files are classic scripts loaded by index.html in a fixed order, in two
+// parts: frame/i18n.js, the frame (this file first), the first screen's features and
+// frame/start.js, which starts the page; then every other feature (data-later), which
+// frame/later.js runs once the first screen is painted. The frame's names (`state`, `PAGES`, `api`, `go`,
 // `html`, the helpers) are global: they are the floor every feature stands on. A feature keeps
 // its own names inside one function and lets others call it only through `Tindo.<folder>`.
 //   frame/                the bridge, page state and screen registry (here), helpers, windows,
@@ -25,7 +26,7 @@
 //                         every key with its Luganda and Kiswahili; loaded before orders.js.
 //     orders.css          its styles, using only the tokens of frame/base.css.
 //   A new feature lists its files in index.html: its .css before frame/phone.css, its .i18n.js
-//   and .js before frame/start.js.
+//   and .js at the end of the later part, and its menu button in LATER_SCREENS (frame/later.js).
 'use strict';
 
 /* Page state and the bridge to the back end */

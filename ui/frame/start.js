@@ -1,4 +1,5 @@
-// Start-up, timers and relock. Loaded last: every screen and window is defined by then.
+// Start-up, timers and relock. Loaded last of the first part: the first screen and the stand-ins
+// of the others (frame/later.js) are defined by then.
 'use strict';
 
 const RELOCK_MS = 120000;
@@ -49,9 +50,17 @@ async function start() {
     }
     state.boot = boot || await api('bootstrap');
     state.month = String(state.boot.today || todayText()).slice(0, 7);
+    // Another language's words come with every feature's texts, some of which the first screen
+    // shows: the screen waits for them rather than show English first.
+    const language = state.boot.locale && state.boot.locale.language;
+    if (language && language !== 'en') await whenAllLoaded();
     await go('overview', state.boot);
     if (takeWelcomeMark() === '1') Tindo.welcome.openWelcome(5);
     else if (state.boot && state.boot.business && !state.boot.business.setup_done) Tindo.welcome.openWelcome(0);
+    // The rest of the page is asked for once the first screen is painted and the frame after it
+    // begun, so compiling it never holds either up.
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    await whenAllLoaded();
     await window.tindoDriveReturn();
     startTimers();
     await Tindo.momo.lookForSms();
