@@ -36,14 +36,21 @@ const CategoryRule kRules[] = {
     {"Fees & Tax", {"ura", "tax", "tin "}},
 };
 
-// Written out: most candidates fail on their second byte, before a call to compare would
-// even begin.
+// Written out: the first two bytes already chose the candidates, so most that fail do so on a
+// byte of their own, before a call to compare would even begin.
 bool starts_with_at(std::string_view text, size_t at, std::string_view word) {
   if (text.size() - at < word.size()) return false;
-  for (size_t k = 1; k < word.size(); ++k) {
+  for (size_t k = 0; k < word.size(); ++k) {
     if (text[at + k] != word[k]) return false;
   }
   return true;
+}
+
+// A slot for the two bytes a keyword begins with; every keyword has three bytes at least. Two
+// pairs may share a slot, which the full comparison then tells apart.
+constexpr size_t kPairSlots = 1024;
+size_t pair_slot(char a, char b) {
+  return ((static_cast<unsigned char>(a) << 5) ^ static_cast<unsigned char>(b)) % kPairSlots;
 }
 
 }  // namespace
@@ -58,27 +65,28 @@ std::optional<std::string> category_hint_from_lower(std::string_view lower) {
 
 std::optional<std::string> category_hint_from_words(std::string_view payee_lower,
                                                     std::string_view lower) {
-  // The keywords of each first byte with their rule's place, built once: one pass over the
-  // text finds every keyword, where a search per keyword would read it fifty times.
+  // The keywords of each first pair of bytes with their rule's place, built once: one pass
+  // over the text finds every keyword, where a search per keyword would read it fifty times,
+  // and most places in a text begin no keyword's pair.
   struct Keyword {
     std::string_view text;
     size_t rule;
   };
-  static const auto kByFirstByte = [] {
-    std::array<std::vector<Keyword>, 256> by_byte;
+  static const auto kByFirstPair = [] {
+    std::array<std::vector<Keyword>, kPairSlots> by_pair;
     for (size_t r = 0; r < std::size(kRules); ++r) {
-      for (const char* keyword : kRules[r].keywords) {
-        by_byte[static_cast<unsigned char>(keyword[0])].push_back({keyword, r});
+      for (std::string_view keyword : kRules[r].keywords) {
+        by_pair[pair_slot(keyword[0], keyword[1])].push_back({keyword, r});
       }
     }
-    return by_byte;
+    return by_pair;
   }();
   size_t best = std::size(kRules);
   // The text read is the payee, the message, each padded with a blank at both ends, so that
   // " data" matches at the very start and "tin " at the very end.
   auto scan = [&](std::string_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-      for (const Keyword& k : kByFirstByte[static_cast<unsigned char>(text[i])]) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+      for (const Keyword& k : kByFirstPair[pair_slot(text[i], text[i + 1])]) {
         if (k.rule < best && starts_with_at(text, i, k.text)) best = k.rule;
       }
     }

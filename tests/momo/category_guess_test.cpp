@@ -34,6 +34,10 @@ TEST(CategoryGuess, FindsTheFirstRuleWhoseKeywordOccurs) {
       {"Kampala Pharmacy", "Health"},
       {"Katwe Garage spare parts", "Repairs & Maintenance"},
       {"\u00c9COLE Cafe", "Food & Groceries"},
+      // Bytes that share a keyword's index slot but not its first byte ("5r" and "ur", "4i" and
+      // "ti").
+      {"Plot 5ra", std::nullopt},
+      {"Block 4in 4", std::nullopt},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
