@@ -1900,7 +1900,7 @@ bool asks_to_act(const KeywordText& text) {
   return contains_any(
       text, {"reply 1", "jibu 1", "kanda 1", "ya uthibitisho ni", "kode yawe", "code yako",
              // Kiswahili and Kinyarwanda "(he) is asking"
-             "anaomba", "arasaba"});
+             "anaomba", "arasaba", "wants to send", "wants to pay", "anataka kukutumia"});
 }
 
 bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
@@ -1963,8 +1963,10 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
   }
   // A debt said overdue or owed, with no movement word of its own: a repayment may warn of
   // penalties too.
-  return !kind.from_keyword && contains_any(lower, {"overdue", "unadaiwa", "lipa kwa wakati",
-                                                    "avoid penalties", "to avoid penalty"});
+  return !kind.from_keyword &&
+         contains_any(lower,
+                      {"overdue", "unadaiwa", "lipa kwa wakati", "avoid penalties",
+                       "to avoid penalty", "bill of", "invoice of", "is ready", "ankara ya"});
 }
 
 // A PIN or security warning.
@@ -2024,6 +2026,11 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
                            "offer", "promo", "bonus", "per transaction", "will be unavailable",
                            "maintenance", "pay later", "lipa baadaye"});
   if (bargain && !kind.from_keyword && !evidenced && !confirms) return true;
+  // Airtime or data given as a gift is no money in the wallet.
+  if (!evidenced && contains_any(lower, {"awarded", "airtime bonus", "bonus airtime",
+                                         "free airtime", "data bonus"})) {
+    return true;
+  }
   return !evidenced && !confirms && opens_with_imperative(lower.text());
 }
 
@@ -2057,7 +2064,7 @@ bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const Ki
        // Kinyarwanda "you can", "up to"
        "ushobora", "kugeza",
        // an amount that is a bound, not a sum moved
-       "minimum", "maximum", "limit:"});
+       "minimum", "maximum", "limit"});
   // What will be sent, cost or be possible (Kiswahili "you will receive", "will cost"): its
   // participle ("will be sent to") is no movement done.
   const bool future = contains_any(

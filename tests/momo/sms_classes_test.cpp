@@ -228,6 +228,12 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Umelipa Tsh 7,000 kwa DUKA LA MAMA. Kumbukumbu 9KL34MN56P. Salio jipya Tsh 2,000. "
        "Utapata bonus ukilipa tena leo.",
        "expense"},
+      // a bank's loan paid out, and money received from a loan with the sum due after it
+      {"Your loan of KES 20,000 has been disbursed to your account 0123. Ref FT26123ABCDE.",
+       "transfer_in"},
+      {"RK12ST34UV Confirmed. You have received Ksh5,000.00 from KCB M-PESA LOAN on 3/1/26 at "
+       "10:00 AM. New M-PESA balance is Ksh5,300.00. Repay Ksh5,400.00 by 3/2/26.",
+       "transfer_in"},
   };
   for (const auto& [text, kind] : cases) {
     SCOPED_TRACE(text);
@@ -730,6 +736,11 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Namba yako ya uthibitisho ni 4821 kwa malipo ya Tsh 10,000 kwa DUKA.",
            "Kode yawe ni 4821. Ntuyihe undi muntu. Kwishyura 5,000 RWF kuri SIMBA.",
            "Ankara yako ya maji ya Tsh 23,000 inatakiwa kulipwa kabla ya 20/12/2026.",
+           // a bound set on the owner's sending, a bill ready to pay, an offer to be sent money
+           "Dear Customer, your daily transaction limit has been set to KES 150,000.",
+           "Your UMEME bill of UGX 45,000 is ready. Pay via MoMo before 20/12/2026.",
+           "JOHN DOE wants to send you KES 500 on M-PESA. Accept?",
+           "Y'ello! You have been awarded a UGX 5,000 airtime bonus. Use it before 31/12/2026.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
