@@ -1809,7 +1809,40 @@ struct NoticeClass {
   const char* name;
   bool (*test)(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
                bool evidenced);
+  // Read only up to the end of the amount's sentence when a code or a new balance marks a
+  // movement: a later sentence ("Transaction failed? Call 100.") asks, it reports nothing.
+  bool own_sentences_only = false;
 };
+
+// Whether a word of the text starts with `prefix` and holds `stem` (Kiswahili negated past
+// "hayakufanikiwa", "hazikukamilika", whichever noun class the subject takes).
+bool word_with(std::string_view text, std::string_view prefix, std::string_view stem) {
+  for (size_t at = text.find(stem); at != std::string_view::npos; at = text.find(stem, at + 1)) {
+    size_t start = at;
+    while (start > 0 && text[start - 1] != ' ') --start;
+    if (text.substr(start, at - start).starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+// Whether a word of the text starts with `prefix` (Kinyarwanda negated verbs "ntibyagenze").
+bool word_starting(std::string_view text, std::string_view prefix) {
+  for (size_t at = text.find(prefix); at != std::string_view::npos;
+       at = text.find(prefix, at + 1)) {
+    if (at == 0 || text[at - 1] == ' ') return true;
+  }
+  return false;
+}
+
+// Where the sentence that holds `from` ends: after a full stop, "!" or "?" with a blank after it
+// (a decimal point is no end), or at the end of the text.
+size_t sentence_end(std::string_view text, size_t from) {
+  for (size_t at = text.find_first_of(".!?", from); at != std::string_view::npos;
+       at = text.find_first_of(".!?", at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] == ' ') return at + 1;
+  }
+  return text.size();
+}
 
 // A failed, refused, cancelled or reversed-before-done attempt.
 bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, bool evidenced) {
@@ -1829,7 +1862,13 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "not been charged", "were not charged", "hujakatwa", "umebatilishwa", "imebatilishwa",
               "umeghairiwa", "imeghairiwa", "haukukamilika", "haikukamilika", "haipatikani",
               // Kinyarwanda: not possible, did not work, not enough (money said not enough)
-              "ntibishobotse", "ntibyakunze", "ntabwo ahagije", "amafaranga ahagije"}) ||
+              "ntibishobotse", "ntibyakunze", "ntabwo ahagije", "amafaranga ahagije",
+              "did not go through", "could not", "was not processed"}) ||
+         // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
+         // negated by "nti-" ("ntibyagenze neza", it did not go well).
+         word_with(lower.text(), "ha", "kufanikiwa") ||
+         word_with(lower.text(), "ha", "kukamilika") || word_starting(lower.text(), "ntiby") ||
+         word_starting(lower.text(), "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced && contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze",
                                              "ongera mugerageze"}));
@@ -1851,12 +1890,23 @@ bool has_pending_mark(const KeywordText& text) {
              "my approvals", "for processing", "will be available", "will be disbursed",
              "under review", "awaiting your", "awaiting approval", "after clearing",
              // Kinyarwanda "you were asked to pay", "confirm using"
-             "wasabwe kwishyura", "emeza ukoresheje", "to allow payment"});
+             "wasabwe kwishyura", "emeza ukoresheje", "to allow payment", "a request for",
+             "payment request"});
+}
+
+// What asks the owner to act or names a code to type: a mark of a request only where nothing
+// marks a done movement, as a confirmation may name its own confirmation number.
+bool asks_to_act(const KeywordText& text) {
+  return contains_any(
+      text, {"reply 1", "jibu 1", "kanda 1", "ya uthibitisho ni", "kode yawe", "code yako",
+             // Kiswahili and Kinyarwanda "(he) is asking"
+             "anaomba", "arasaba", "wants to send", "wants to pay", "anataka kukutumia"});
 }
 
 bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
                 bool evidenced) {
-  return has_pending_mark(lower) || (!evidenced && has_pending_mark(whole_lower));
+  return has_pending_mark(lower) ||
+         (!evidenced && (has_pending_mark(whole_lower) || asks_to_act(whole_lower)));
 }
 
 // Whether the message reports the balance left after a movement, which a balance answer
@@ -1877,9 +1927,12 @@ bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindG
     return true;
   }
   return !kind.from_keyword && !evidenced &&
-         contains_any(lower, {"balance is", "balance was", "balance:", "bal is", "your balance",
-                              "available balance", "account balance", "baki yako", "salio lako",
-                              "salio ni", "salio la", "amechangia"});
+         contains_any(
+             lower, {"balance is", "balance was", "balance:", "bal is", "your balance",
+                     "available balance", "account balance", "baki yako", "salio lako", "salio ni",
+                     "salio la", "amechangia", "avail bal", "balance for", "bal for", "baki ya",
+                     // Kinyarwanda "(money) left on"
+                     "asigaye kuri"});
 }
 
 // A loan, overdraft or savings notice (a limit, a sum due, an access fee) whose spend has its
@@ -1888,9 +1941,12 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
   return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo", "advance"}) &&
          contains_any(lower, {"outstanding", "due on", "access fee", "you qualify", "limit is",
                               "is due", "remind", "used from your", "limit has been", "application",
-                              "has been closed", "was closed"}) &&
+                              "has been closed", "was closed", "approved", "limit:",
+                              // Kiswahili "has been approved"
+                              "idhinishwa"}) &&
          !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
-                               "pay your", "paid your", "deposited", "credited", "received"});
+                               "pay your", "paid your", "deposited", "credited", "received",
+                               "umewekewa", "imewekwa", "wakiriye"});
 }
 
 // A reminder of a sum due, in English or Kiswahili, that moves nothing of its own.
@@ -1907,8 +1963,10 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
   }
   // A debt said overdue or owed, with no movement word of its own: a repayment may warn of
   // penalties too.
-  return !kind.from_keyword && contains_any(lower, {"overdue", "unadaiwa", "lipa kwa wakati",
-                                                    "avoid penalties", "to avoid penalty"});
+  return !kind.from_keyword &&
+         contains_any(lower,
+                      {"overdue", "unadaiwa", "lipa kwa wakati", "avoid penalties",
+                       "to avoid penalty", "bill of", "invoice of", "is ready", "ankara ya"});
 }
 
 // A PIN or security warning.
@@ -1919,8 +1977,27 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
                                          "claim your", "kupokea zawadi"})) {
     return true;
   }
+  // A warning against cheats may quote the money they claim to have sent.
+  if (!evidenced && contains_any(lower, {"beware", "conmen", "con men", "fraudster", "jihadhari",
+                                         "tahadhari", "matapeli", "ibanga"})) {
+    return true;
+  }
   return !evidenced && !kind.from_keyword &&
          contains_any(lower, {"pin", "fraud", "scam", "namba ya siri", "usitoe"});
+}
+
+// Whether the message (or what follows its label, "Okoa Jahazi: borrow …") opens with a call to
+// act: to buy, get, borrow, join or win (English, Kiswahili, Luganda, Kinyarwanda). A
+// confirmation opens with its code, its service or a completed verb, never with a command.
+bool opens_with_imperative(std::string_view lower) {
+  const size_t label = lower.find(": ");
+  if (label != std::string_view::npos && label < 30) lower.remove_prefix(label + 2);
+  for (std::string_view word :
+       {"buy ", "get ", "borrow ", "win ", "join ", "save ", "subscribe ", "nunua ", "pata ",
+        "kopa ", "jiunge ", "shinda ", "gula ", "gura ", "tsindira "}) {
+    if (lower.starts_with(word)) return true;
+  }
+  return false;
 }
 
 // An operator's promotion, bundle or airtime offer: an offer in the message's own words that
@@ -1931,7 +2008,9 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
                   bool evidenced) {
   const bool invites =
       contains_any(whole_lower, {"dial *", "dial*", "reply with", "sms ", "kanda *", "piga *",
-                                 "click the link", "click link", "bonyeza link", "jibu yes"});
+                                 "click the link", "click link", "bonyeza link", "jibu yes",
+                                 // Luganda "dial"
+                                 "kuba *"});
   if (invites && !kind.from_keyword && !evidenced) return true;
   const bool offers = contains_any(lower, {"buy ", "get ", "at only", "for only", "offer", "promo",
                                            "win ", "subscribe", "enjoy", "bonus"});
@@ -1942,10 +2021,30 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
   // An offer said in the operator's words of a bargain ("Tigo nafuu! Pata dakika 100 kwa Tsh 500
   // tu."), with no movement word, code or new balance, needs no invitation to dial.
   // A service notice that names a price ("RWF 20 per transaction") moves nothing either.
-  const bool bargain = contains_any(
-      lower, {"nafuu", "pata ", "ofa ", "bure", "free ", "discount", "punguzo", "offer", "promo",
-              "bonus", "per transaction", "will be unavailable", "maintenance"});
-  return bargain && !kind.from_keyword && !evidenced && !confirms;
+  const bool bargain =
+      contains_any(lower, {"nafuu", "pata ", "ofa ", "bure", "free ", "discount", "punguzo",
+                           "offer", "promo", "bonus", "per transaction", "will be unavailable",
+                           "maintenance", "pay later", "lipa baadaye"});
+  if (bargain && !kind.from_keyword && !evidenced && !confirms) return true;
+  // Airtime or data given as a gift is no money in the wallet.
+  if (!evidenced && contains_any(lower, {"awarded", "airtime bonus", "bonus airtime",
+                                         "free airtime", "data bonus"})) {
+    return true;
+  }
+  return !evidenced && !confirms && opens_with_imperative(lower.text());
+}
+
+// Whether the confirmation's own words report a movement done: a movement verb in a completed
+// form, in English, Kiswahili or Kinyarwanda. A bare participle ("sent to", "credited") counts
+// only where no future form ("will be sent to") may own it.
+bool says_completed_movement(const KeywordText& lower, bool participles) {
+  return contains_any(lower, {"you have", "umetuma", "umepokea", "umelipa", "umenunua",
+                              "imethibitishwa", "confirmed", "successful", "wakiriye", "mwohereje",
+                              "you paid", "you sent", "umetoa", "umeweka", "imetumwa", "imelipwa",
+                              "has been sent", "has been credited", "has been paid"}) ||
+         (participles &&
+          contains_any(lower, {"received", "sent to", "paid to", "debited", "credited", "deposited",
+                               "withdrawn", "transferred"}));
 }
 
 // An offer or a condition said of money not yet moved: what the owner can get, would get or will
@@ -1957,35 +2056,47 @@ bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const Ki
   if (evidenced) return false;
   const bool offer_marks = contains_any(
       lower,
-      {"get up to",       "up to ksh",   "up to tsh",        "up to ugx",        "up to rwf",
-       "up to kes",       "you qualify", "you are eligible", "mpaka tsh",        "hadi tsh",
-       "hadi ksh",        "mpaka ksh",   "utatozwa",         "utapata",          "unaweza kupata",
-       "ushobora kubona", "uzahabwa",    "will be charged",  "will be deducted", "will receive",
-       "if you ",         "cashback",    "when you pay",     "when you send",    "ukilipa",
-       "ukituma",         "you can get", "you can borrow",   "unaweza kukopa",   "osobola"});
-  if (!offer_marks) return false;
-  if (!kind.from_keyword) return true;
+      {"get up to", "up to ksh", "up to tsh", "up to ugx", "up to rwf", "up to kes", "you qualify",
+       "you are eligible", "mpaka tsh", "hadi tsh", "hadi ksh", "mpaka ksh", "utatozwa", "utapata",
+       "unaweza kupata", "ushobora kubona", "uzahabwa", "will be charged", "will be deducted",
+       "will receive", "if you ", "cashback", "when you pay", "when you send", "ukilipa", "ukituma",
+       "you can get", "you can borrow", "unaweza kukopa", "osobola",
+       // Kinyarwanda "you can", "up to"
+       "ushobora", "kugeza",
+       // an amount that is a bound, not a sum moved
+       "minimum", "maximum", "limit"});
+  // What will be sent, cost or be possible (Kiswahili "you will receive", "will cost"): its
+  // participle ("will be sent to") is no movement done.
+  const bool future = contains_any(
+      lower, {"will be sent", "will be credited", "will be paid", "will be transferred",
+              "will cost", "will not be", "will be down", "utapokea", "gharimu"});
+  // A question put to the owner ("Did you send …?") reports nothing.
+  const size_t stop = sentence_end(lower.text(), 0);
+  const bool asks = stop > 0 && lower.text()[stop - 1] == '?';
+  if (!offer_marks && !future && !asks) return false;
+  if (!kind.from_keyword || asks) return true;
   // A movement verb said of the past in the confirmation's words is a movement still.
-  return !contains_any(
-      lower, {"you have",  "umetuma",  "umepokea", "umelipa",   "umenunua",   "imethibitishwa",
-              "confirmed", "received", "sent to",  "paid to",   "successful", "wakiriye",
-              "mwohereje", "debited",  "credited", "deposited", "withdrawn",  "transferred",
-              "you paid",  "you sent", "umetoa",   "umeweka",   "imetumwa",   "imelipwa"});
+  return !says_completed_movement(lower, offer_marks);
 }
 
 const NoticeClass kNoticeClasses[] = {
-    {"failed", is_failed},     {"pending", is_pending},          {"balance", is_balance_answer},
-    {"loan", is_loan_notice},  {"security", is_security_notice}, {"promotion", is_promotion},
-    {"reminder", is_reminder}, {"offer", is_conditional_offer},
+    {"failed", is_failed, true}, {"pending", is_pending},          {"balance", is_balance_answer},
+    {"loan", is_loan_notice},    {"security", is_security_notice}, {"promotion", is_promotion},
+    {"reminder", is_reminder},   {"offer", is_conditional_offer},
 };
 
 // Messages that move no money: a failed or refused attempt, a request waiting for the
 // owner's approval, a balance answer, a loan or overdraft notice whose spend has its own
 // message, and an operator's offer.
+// `amount_at`: where the amount stands in `lower`.
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
-                    bool evidenced) {
+                    bool evidenced, size_t amount_at) {
   for (const NoticeClass& notice : kNoticeClasses) {
-    if (notice.test(lower, whole_lower, kind, evidenced)) return true;
+    if (!notice.test(lower, whole_lower, kind, evidenced)) continue;
+    // Most messages are no notice: the shorter text is read again only when the whole says so.
+    if (!notice.own_sentences_only || !evidenced || amount_at >= lower.text().size()) return true;
+    const KeywordText own(lower.text().substr(0, sentence_end(lower.text(), amount_at)));
+    if (notice.test(own, whole_lower, kind, evidenced)) return true;
   }
   return false;
 }
@@ -3186,7 +3297,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // class gives nothing.
   const bool evidenced =
       reference.has_value() || (amounts.balance.value && reports_new_balance(lower));
-  const bool notice = moves_no_money(lower, whole_lower, kind, evidenced);
+  const size_t amount_at =
+      lower.text().size() == norm.size() ? amounts.amount->at : std::string_view::npos;
+  const bool notice = moves_no_money(lower, whole_lower, kind, evidenced, amount_at);
   if (notice) return std::nullopt;
   out.raw = trim(text);
   out.kind = kind.kind;

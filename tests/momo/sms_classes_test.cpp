@@ -206,6 +206,34 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Transaction Alert: Debit of KES 3,400.00 on your account ending 4567 at JAVA HOUSE on "
        "01/12/2026. Bal KES 10,000.00",
        "expense"},
+      // Messages that look like notices but whose own sentence reports money moved: a loan
+      // approved and paid into the wallet
+      {"Your MoKash loan of UGX 100,000 has been approved and credited to your MoMo account. New "
+       "balance: UGX 150,000. TID 150000000555.",
+       "transfer_in"},
+      // money put back after a failed payment
+      {"Your payment of KES 500 to JAVA HOUSE failed and has been reversed. Ksh500.00 is credited "
+       "to your M-PESA account. New M-PESA balance is Ksh1,500.00.",
+       "transfer_in"},
+      // a movement with a question, a warning or an offer after its code or new balance
+      {"You have sent UGX 10,000 to JOHN DOE 256772000111. Fee UGX 500. New balance: UGX 4,000. "
+       "TID 150000000666. Transaction failed? Call 100.",
+       "expense"},
+      {"Wakiriye 5,000 RWF kuva kuri ALINE UWASE (250788000111) ku wa 2026-01-02 10:00:00. "
+       "Amafaranga usigaranye: 9,000 RWF. Ushobora kuguza kugeza 50,000 RWF kuri MoKash.",
+       "income"},
+      {"QB45CD67EF Confirmed. Ksh1,000.00 paid to NAIVAS KILIMANI on 4/1/26 at 2:00 PM. New M-PESA "
+       "balance is Ksh300.00. Beware of conmen asking for your PIN.",
+       "expense"},
+      {"Umelipa Tsh 7,000 kwa DUKA LA MAMA. Kumbukumbu 9KL34MN56P. Salio jipya Tsh 2,000. "
+       "Utapata bonus ukilipa tena leo.",
+       "expense"},
+      // a bank's loan paid out, and money received from a loan with the sum due after it
+      {"Your loan of KES 20,000 has been disbursed to your account 0123. Ref FT26123ABCDE.",
+       "transfer_in"},
+      {"RK12ST34UV Confirmed. You have received Ksh5,000.00 from KCB M-PESA LOAN on 3/1/26 at "
+       "10:00 AM. New M-PESA balance is Ksh5,300.00. Repay Ksh5,400.00 by 3/2/26.",
+       "transfer_in"},
   };
   for (const auto& [text, kind] : cases) {
     SCOPED_TRACE(text);
@@ -660,6 +688,59 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            // a service notice that names a price
            "Dear Member, the app will be unavailable tonight. UGX 500 per transaction applies at "
            "branches.",
+           // Every class once more, in words no earlier row uses: an attempt that did not go
+           // through, in English, Kiswahili and Kinyarwanda, even with its code
+           "Sorry, your payment of KES 1,500 to NAIVAS did not go through. Ref QWE1R2TY34.",
+           "Y'ello. We could not send UGX 20,000 to 256772000111. TID 150000000444.",
+           "Your transfer of TZS 30,000 to JUMA ALLY could not be processed at this time.",
+           "Malipo ya Tsh 8,000 kwa LUKU hayakufanikiwa. Kumbukumbu 8HG12KL9PQ.",
+           "Kohereza 5,000 RWF kuri ALINE UWASE ntibyagenze neza. Ref 77120033.",
+           // balance answers in other words
+           "Baki ya akaunti yako ni Tsh 15,000.00. Asante kwa kutumia huduma zetu.",
+           "Amafaranga asigaye kuri konti yawe ni 12,000 RWF.",
+           "Dear Customer, Avail Bal for A/C 01XXXX4412 is KES 23,400.50 as at 14/12/2026.",
+           // a limit raised or stated, a minimum or maximum, a loan approved but not paid out
+           "Kikomo chako cha Songesha kimeongezwa hadi Tsh 20,000. Tumia sasa.",
+           "Your Airtel Money overdraft limit: UGX 50,000. Use it anytime.",
+           "The minimum withdrawal amount at an agent is UGX 5,000.",
+           "The maximum amount you can send per day is TZS 5,000,000.",
+           "Hongera! Mkopo wako wa Tsh 50,000 umeidhinishwa.",
+           "Your loan of UGX 300,000 has been approved. The funds will be sent to your wallet "
+           "within 24 hours.",
+           "Umestahili kupata mkopo wa Tsh 40,000 kupitia M-Pawa.",
+           "Ushobora kuguza kugeza 50,000 RWF kuri MoKash.",
+           // what is to come, said in a future form
+           "Utapokea Tsh 2,000 ukijiunga na huduma ya akiba leo.",
+           "From 1st January, sending Ksh 101 to Ksh 500 will cost Ksh 7.",
+           "Kuanzia tarehe 1/1/2027 kutuma Tsh 10,000 kutagharimu Tsh 300.",
+           "M-PESA services will be down from 2am to 4am. Payments above Ksh 1,000 will not be "
+           "possible.",
+           // an invitation that opens the message, in each language, with no dial code
+           "Buy 2GB at KES 99 valid for 24 hours on the My Safaricom App.",
+           "Nunua bando la siku GB 1 kwa Tsh 1,000 leo.",
+           "Okoa Jahazi: borrow airtime of Ksh 50 now and pay later.",
+           "Gula data ya 1GB ku UGX 1,000. Kuba *150*1#.",
+           "Tsindira 500,000 RWF ukoresheje MoMo Pay uyu munsi!",
+           // a question put to the owner
+           "Did you send UGX 30,000 to 0772000111? Reply 1 for YES or 2 for NO.",
+           "Je, umetuma Tsh 10,000 kwa JUMA ALLY? Jibu 1 kukubali au 2 kukataa.",
+           // a warning with an amount in it, though it names money received
+           "Beware of conmen asking you to send back Ksh 2,000 received by mistake.",
+           "Jihadhari na matapeli wanaodai wamekutumia Tsh 5,000 kimakosa.",
+           "Ntuzigere uha umuntu umubare w'ibanga. Ntawe uzakwaka 1,000 RWF ngo agufashe.",
+           // a request from another, waiting for the owner
+           "JOHN DOE has sent you a request for KES 1,200. Reply 1 to pay.",
+           "JUMA ALI anaomba umtumie Tsh 3,000. Jibu 1 kukubali.",
+           "ALINE UWASE arasaba ko umwoherereza 2,000 RWF. Kanda 1 wemeze.",
+           // a one-time code in Kiswahili and Kinyarwanda, a bill due
+           "Namba yako ya uthibitisho ni 4821 kwa malipo ya Tsh 10,000 kwa DUKA.",
+           "Kode yawe ni 4821. Ntuyihe undi muntu. Kwishyura 5,000 RWF kuri SIMBA.",
+           "Ankara yako ya maji ya Tsh 23,000 inatakiwa kulipwa kabla ya 20/12/2026.",
+           // a bound set on the owner's sending, a bill ready to pay, an offer to be sent money
+           "Dear Customer, your daily transaction limit has been set to KES 150,000.",
+           "Your UMEME bill of UGX 45,000 is ready. Pay via MoMo before 20/12/2026.",
+           "JOHN DOE wants to send you KES 500 on M-PESA. Accept?",
+           "Y'ello! You have been awarded a UGX 5,000 airtime bonus. Use it before 31/12/2026.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
