@@ -145,12 +145,11 @@ TEST(ServeMode, PlainBooksWithAPinStartLocked) {
 // Runs the program in window mode with `home`'s folders and no desktop session to hand over
 // to; answers its exit code and what it wrote on standard error.
 std::pair<int, std::string> start_window_without_desktop(const TempFolder& home) {
-  const std::string command =
-      "env -i XDG_DATA_HOME='" + (home.path() / "data").string() + "' XDG_CACHE_HOME='" +
-      (home.path() / "cache").string() + "' HOME='" + home.path().string() +
-      "' DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent '" +
-      (std::getenv("TINDO_BINARY") ? std::getenv("TINDO_BINARY") : std::string("./tindo")) +
-      "' 2>&1";
+  const std::string command = "env -i XDG_DATA_HOME='" + (home.path() / "data").string() +
+                              "' XDG_CACHE_HOME='" + (home.path() / "cache").string() + "' HOME='" +
+                              home.path().string() +
+                              "' DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent '" +
+                              testing::program_path().string() + "' 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string output;
   char buffer[256];

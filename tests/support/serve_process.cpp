@@ -15,14 +15,12 @@
 namespace tindo::testing {
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string binary_path() {
-  const char* path = std::getenv("TINDO_BINARY");
-  return path != nullptr ? path : "./tindo";
+fs::path program_path() {
+  if (const char* path = std::getenv("TINDO_BINARY")) return path;
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path("./tindo") : self.parent_path() / "tindo";
 }
-
-}  // namespace
 
 ServeProcess::ServeProcess(const fs::path& home, const std::map<std::string, std::string>& env,
                            const std::string& binary_override) {
@@ -43,7 +41,7 @@ ServeProcess::ServeProcess(const fs::path& home, const std::map<std::string, std
   std::vector<char*> envp;
   for (auto& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);
-  const std::string binary = binary_override.empty() ? binary_path() : binary_override;
+  const std::string binary = binary_override.empty() ? program_path().string() : binary_override;
   char* argv[] = {const_cast<char*>(binary.c_str()), const_cast<char*>("--serve"),
                   const_cast<char*>("--port"), const_cast<char*>("0"), nullptr};
   const std::string stderr_path = stderr_path_.string();

@@ -10,6 +10,10 @@
 
 namespace tindo::testing {
 
+// The program under test: TINDO_BINARY when set, else the `tindo` built beside the test binary,
+// so the tests run from any folder.
+std::filesystem::path program_path();
+
 // The real program in serve mode, on temporary folders, for command-level tests.
 class ServeProcess {
  public:

@@ -88,10 +88,9 @@ class UpdateServeTest : public ::testing::Test {
  protected:
   // A copy of the program that the update may replace.
   fs::path program_copy() {
-    const char* binary = std::getenv("TINDO_BINARY");
     const fs::path copy = home_.path() / "bin" / "tindo";
     fs::create_directories(copy.parent_path());
-    fs::copy_file(binary != nullptr ? binary : "./tindo", copy);
+    fs::copy_file(testing::program_path(), copy);
     return copy;
   }
 
