@@ -549,6 +549,15 @@ class Pattern {
   // unanchored search.
   bool anchored_at(const re2::StringPiece& whole, size_t at, size_t limit, re2::StringPiece* groups,
                    int count) const {
+    if (count == 2 && (name_parts_ || last_parts_)) {
+      // The parts read in their order find the match of the whole pattern at a search less,
+      // when the first way of matching the part before the group leads to it; where nothing
+      // matches that part, nothing matches at all.
+      const std::optional<bool> read = name_parts_
+                                           ? name_parts_->read_ahead(whole, at, limit, groups)
+                                           : last_parts_->read_ahead(whole, at, limit, groups);
+      if (read) return *read;
+    }
     re2::StringPiece match;
     if (!ascii_.Match(whole, at, limit, RE2::ANCHOR_START, &match, 1)) return false;
     if (count <= 1) {
@@ -568,6 +577,14 @@ class Pattern {
     return ascii_.Match(whole, at, end, RE2::ANCHOR_BOTH, groups, count);
   }
 
+  // Where the first way of matching `re` from `at` ends, within `limit`.
+  static std::optional<size_t> match_end_at(const RE2& re, const re2::StringPiece& whole, size_t at,
+                                            size_t limit) {
+    re2::StringPiece head;
+    if (!re.Match(whole, at, limit, RE2::ANCHOR_START, &head, 1)) return std::nullopt;
+    return static_cast<size_t>(head.data() - whole.data()) + head.size();
+  }
+
   // The name of a match of a NameAfter pattern, read by the automata alone; the backtracker
   // that reads groups tries every end after every letter of the name and costs several times
   // the whole rest of the parse. The part before the name can be split one way only (each of
@@ -585,9 +602,9 @@ class Pattern {
     // the backtracker.
     bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
               re2::StringPiece* groups) const {
-      re2::StringPiece head;
-      if (!before.Match(whole, at, match_end, RE2::ANCHOR_START, &head, 1)) return false;
-      const size_t name_begin = static_cast<size_t>(head.data() - whole.data()) + head.size();
+      const std::optional<size_t> head_end = match_end_at(before, whole, at, match_end);
+      if (!head_end) return false;
+      const size_t name_begin = *head_end;
       re2::StringPiece tail;
       if (name_begin + 2 > match_end ||
           !end.Match(whole, name_begin + 2, match_end, RE2::UNANCHORED, &tail, 1)) {
@@ -597,6 +614,35 @@ class Pattern {
       if (name_end + tail.size() != match_end) return false;
       groups[1] = re2::StringPiece(whole.data() + name_begin, name_end - name_begin);
       return true;
+    }
+
+    // The match that begins at `at` and ends by `limit`, read part by part: false when the
+    // part before the name matches nothing there; nothing when its first way of matching leads
+    // to no name and end, which leaves the search to the whole pattern. The name is as short
+    // as it can be, so it ends at the first end of a name after its second letter, and holds
+    // only a name's characters up to there.
+    std::optional<bool> read_ahead(const re2::StringPiece& whole, size_t at, size_t limit,
+                                   re2::StringPiece* groups) const {
+      const std::optional<size_t> head_end = match_end_at(before, whole, at, limit);
+      if (!head_end) return false;
+      const size_t name_begin = *head_end;
+      re2::StringPiece tail;
+      if (name_begin + 2 > limit || !ascii_letter(whole[name_begin]) ||
+          !end.Match(whole, name_begin + 2, limit, RE2::UNANCHORED, &tail, 1)) {
+        return std::nullopt;
+      }
+      const size_t name_end = static_cast<size_t>(tail.data() - whole.data());
+      for (size_t i = name_begin + 1; i < name_end; ++i) {
+        if (!name_byte(whole[i])) return std::nullopt;
+      }
+      groups[0] = re2::StringPiece(whole.data() + at, name_end + tail.size() - at);
+      groups[1] = re2::StringPiece(whole.data() + name_begin, name_end - name_begin);
+      return true;
+    }
+    // A character of kName's repeat.
+    static bool name_byte(char c) {
+      return ascii_letter(c) || ascii_digit(c) ||
+             std::string_view(" .,&'*+-").find(c) != std::string_view::npos;
     }
   };
   // The group of a match of a GroupLast pattern, read by the automata alone, as for NameAfter:
@@ -613,11 +659,27 @@ class Pattern {
 
     bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
               re2::StringPiece* groups) const {
-      re2::StringPiece head;
-      if (!before.Match(whole, at, match_end, RE2::ANCHOR_START, &head, 1)) return false;
-      const size_t group_begin = static_cast<size_t>(head.data() - whole.data()) + head.size();
+      const std::optional<size_t> head_end = match_end_at(before, whole, at, match_end);
+      if (!head_end) return false;
+      const size_t group_begin = *head_end;
       if (!group.Match(whole, group_begin, match_end, RE2::ANCHOR_BOTH, nullptr, 0)) return false;
       groups[1] = re2::StringPiece(whole.data() + group_begin, match_end - group_begin);
+      return true;
+    }
+
+    // The match that begins at `at` and ends by `limit`, read part by part, as for NameParts:
+    // the group takes what its own pattern takes after the first way of matching `before`.
+    std::optional<bool> read_ahead(const re2::StringPiece& whole, size_t at, size_t limit,
+                                   re2::StringPiece* groups) const {
+      const std::optional<size_t> head_end = match_end_at(before, whole, at, limit);
+      if (!head_end) return false;
+      const size_t group_begin = *head_end;
+      re2::StringPiece value;
+      if (!group.Match(whole, group_begin, limit, RE2::ANCHOR_START, &value, 1)) {
+        return std::nullopt;
+      }
+      groups[0] = re2::StringPiece(whole.data() + at, group_begin + value.size() - at);
+      groups[1] = value;
       return true;
     }
   };
@@ -1375,7 +1437,10 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
       if (has_all_parts(lower, mark)) return form.provider;
     }
     for (std::string_view opening : form.openings) {
-      if (norm.starts_with(opening)) return form.provider;
+      // Most openings are refused at their first byte, without a call to compare.
+      if (!norm.empty() && norm[0] == opening[0] && norm.starts_with(opening)) {
+        return form.provider;
+      }
     }
   }
   return "";
@@ -2128,22 +2193,21 @@ bool is_own_account(std::string_view name) {
   if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
     // A Kiswahili verb's infinitive ("kutumia", to use).
     if (first.starts_with("ku"sv) && first.size() > 4) return true;
-    for (std::string_view verb : {"avoid"sv, "get"sv, "check"sv, "buy"sv, "send"sv, "dial"sv,
-                                  "enjoy"sv, "continue"sv, "confirm"sv, "view"sv, "receive"sv,
-                                  "withdraw"sv, "opt"sv, "learn"sv, "save"sv, "win"sv}) {
-      if (first == verb) return true;
-    }
+    // Tables rather than lists in braces, which are built afresh on every call.
+    static constexpr std::string_view kVerbs[] = {
+        "avoid",   "get",  "check",   "buy",      "send", "dial",  "enjoy", "continue",
+        "confirm", "view", "receive", "withdraw", "opt",  "learn", "save",  "win"};
+    if (std::find(std::begin(kVerbs), std::end(kVerbs), first) != std::end(kVerbs)) return true;
   }
-  for (std::string_view w :
-       {"at"sv, "on"sv, "in"sv, "by"sv, "for"sv, "with"sv, "via"sv, "the"sv, "a"sv, "an"sv, "is"sv,
-        "was"sv, "account"sv, "akaunti"sv, "kwenye"sv, "partially"sv, "fully"sv, "pay"sv, "sasa"sv,
-        "kiasi"sv, "and"sv, "of"sv, "kwa"sv, "acc"sv, "acc."sv, "acct"sv, "a/c"sv, "konti"sv,
-        // a help note after "for": "For enquiry call BK"
-        "enquiry"sv, "enquiries"sv, "inquiries"sv, "queries"sv, "help"sv, "assistance"sv,
-        // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
-        "ksh"sv, "kes"sv, "tsh"sv, "tzs"sv, "ugx"sv, "rwf"sv, "usd"sv, "wakati"sv, "muda"sv}) {
-    if (first == w) return true;
-  }
+  static constexpr std::string_view kNoNames[] = {
+      "at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "account",
+      "akaunti", "kwenye", "partially", "fully", "pay", "sasa", "kiasi", "and", "of", "kwa", "acc",
+      "acc.", "acct", "a/c", "konti",
+      // a help note after "for": "For enquiry call BK"
+      "enquiry", "enquiries", "inquiries", "queries", "help", "assistance",
+      // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
+      "ksh", "kes", "tsh", "tzs", "ugx", "rwf", "usd", "wakati", "muda"};
+  if (std::find(std::begin(kNoNames), std::end(kNoNames), first) != std::end(kNoNames)) return true;
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
   // run of digits: a code ("referenceAPCUG217953071866432").
   if (!first.empty() && first.find_first_not_of("x*0123456789"sv) == std::string_view::npos) {
@@ -3202,6 +3266,36 @@ KindGuess confirmation_kind(std::string_view norm, const KeywordText& lower, boo
   return guess.from_keyword ? guess : kind_of_text(lower, mpesa);
 }
 
+// clean_payee_name of ASCII text, written into one string: there the only white space is
+// ASCII's, the only letters without a capital are "a" to "z", and a word's first byte, being
+// none of them, is its own capital.
+std::string clean_ascii_name(std::string_view name) {
+  auto trimmed = [](std::string_view s) {
+    while (!s.empty() && space_byte(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space_byte(s.back())) s.remove_suffix(1);
+    return s;
+  };
+  std::string_view s = trimmed(name);
+  while (!s.empty() && (s.back() == '.' || s.back() == ',' || s.back() == '-')) s.remove_suffix(1);
+  s = trimmed(s);
+  if (std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    return std::string(s);
+  }
+  std::string out;
+  out.reserve(s.size());
+  bool word_start = true;
+  for (const char c : s) {
+    if (space_byte(c)) {
+      word_start = true;
+      continue;
+    }
+    if (word_start && !out.empty()) out += ' ';
+    out += word_start ? c : lower_ascii(c);
+    word_start = false;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<int64_t> parse_sms_number(std::string_view text) {
@@ -3233,6 +3327,7 @@ int32_t parse_sms_year(std::string_view text) {
 }
 
 std::string clean_payee_name(std::string_view name) {
+  if (is_ascii(name)) return clean_ascii_name(name);
   std::string s = trim(name);
   while (!s.empty() && (s.back() == '.' || s.back() == ',' || s.back() == '-')) s.pop_back();
   s = trim(s);
