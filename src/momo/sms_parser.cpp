@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "base/text.hpp"
@@ -79,19 +80,6 @@ std::string unicode_pattern(std::string_view prefix, std::string_view piece) {
   append_unicode_pattern(out, prefix);
   append_unicode_pattern(out, piece);
   return out;
-}
-
-bool is_ascii(std::string_view text) {
-  // Eight bytes at a time: this runs before every search.
-  size_t i = 0;
-  uint64_t high = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    high |= word;
-  }
-  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
-  return (high & 0x8080808080808080ULL) == 0;
 }
 
 // A byte of a word as the patterns' \b reads ASCII text.
@@ -1007,7 +995,8 @@ LabelledNumber find_labelled(const SearchText& text, const Pattern& with_currenc
   return {amount_number(view(groups[1])), span_of(text, groups[0])};
 }
 
-// Every match of a pattern, left to right, with group 1.
+// Every match of a pattern, left to right, with group 1; a visitor that answers a yes/no
+// stops the search with its first no, as each further match may cost a search.
 template <typename Visit>
 void each_match(const Pattern& p, const SearchText& text, Visit visit) {
   re2::StringPiece groups[2];
@@ -1015,7 +1004,11 @@ void each_match(const Pattern& p, const SearchText& text, Visit visit) {
   while (p.find(text, from, groups, 2)) {
     const Span span = span_of(text, groups[0]);
     from = span.begin + std::max<size_t>(groups[0].size(), 1);
-    visit(span, view(groups[1]));
+    if constexpr (std::is_same_v<decltype(visit(span, view(groups[1]))), bool>) {
+      if (!visit(span, view(groups[1]))) return;
+    } else {
+      visit(span, view(groups[1]));
+    }
   }
 }
 
@@ -1247,12 +1240,15 @@ bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
   }
   // The receiver's network ("to NAME in MTN", Kinyarwanda "muri MTN", "kuri") and the till
   // product another wallet runs ("paid to Lipa Na Mpesa").
-  for (std::string_view slot : {"in ", "muri ", "kuri ", "lipa na "}) {
+  static constexpr std::string_view kNetworkSlots[] = {"in ", "muri ", "kuri ", "lipa na "};
+  for (std::string_view slot : kNetworkSlots) {
     if (before.ends_with(slot)) return true;
   }
   if (before.ends_with("bank ")) return true;
   const std::string_view after = lower.substr(at + length);
-  for (std::string_view use : {" ref", " transfer", " payment", " till", " paybill", " id"}) {
+  static constexpr std::string_view kUses[] = {" ref",  " transfer", " payment",
+                                               " till", " paybill",  " id"};
+  for (std::string_view use : kUses) {
     if (after.starts_with(use)) return true;
   }
   return false;
@@ -2676,16 +2672,16 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
                             "transaction code"})) {
     return strong;
   }
+  static constexpr std::string_view kOwners[] = {
+      "agent", "till",     "paybill", "merchant", "business", "account", "acc",
+      "a/c",   "customer", "wakala",  "user",     "national", "loan"};
+  // The first strong ID ends the search.
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
-    if (strong) return;
     const std::string_view owner = word_before(lower, span.begin);
-    for (std::string_view w : {"agent", "till", "paybill", "merchant", "business", "account", "acc",
-                               "a/c", "customer", "wakala", "user", "national", "loan"}) {
-      if (owner == w) return;
-    }
+    if (std::find(std::begin(kOwners), std::end(kOwners), owner) != std::end(kOwners)) return true;
     // An ID holds a digit: a word after the label is the sentence going on ("Muamala
     // umekamilika", transaction completed).
-    if (std::none_of(value.begin(), value.end(), ascii_digit)) return;
+    if (std::none_of(value.begin(), value.end(), ascii_digit)) return true;
     const std::string label = ascii_lower(text.substr(span.begin, 3));
     const bool bare = label == "ref" || (label.starts_with("id") && !ascii_letter(label.back()));
     if (!bare) {
@@ -2693,6 +2689,7 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
     } else if (!weak) {
       weak = std::string(without_glued_word(value));
     }
+    return !strong;
   });
   return strong ? strong : weak;
 }
