@@ -1318,14 +1318,20 @@ bool has_airtel_opening(std::string_view norm) {
   return opens && (!letter || (end == 11 && kenyan));
 }
 
-// Whether every "|"-separated part of `mark` stands in the text.
+// Whether every "|"-separated part of `mark` stands in the text. Every part is first passed
+// by its pairs of bytes, so that a search for a common part ("ugx") runs only when the others
+// may stand there too.
 bool has_all_parts(const KeywordText& lower, std::string_view mark) {
-  for (size_t start = 0;;) {
-    const size_t bar = mark.find('|', start);
-    if (!lower.has(mark.substr(start, bar - start))) return false;
-    if (bar == std::string_view::npos) return true;
-    start = bar + 1;
-  }
+  auto each_part = [&](auto test) {
+    for (size_t start = 0;;) {
+      const size_t bar = mark.find('|', start);
+      if (!test(mark.substr(start, bar - start))) return false;
+      if (bar == std::string_view::npos) return true;
+      start = bar + 1;
+    }
+  };
+  return each_part([&](std::string_view part) { return lower.may_have(part); }) &&
+         each_part([&](std::string_view part) { return lower.has(part); });
 }
 
 // Whether a bank speaks in its own name ("… SBM Bank. For queries …", "Diamond Trust Bank"):
