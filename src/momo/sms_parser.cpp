@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -3072,8 +3073,28 @@ std::string title_case_word(std::string_view word) {
 // words, as in most messages.
 bool is_normal_ascii(std::string_view text) {
   if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+  // Eight bytes at a time, as every message is asked: the high bit of each byte of a mask
+  // marks a byte beyond ASCII, a white-space control byte (\t to \r) or a blank. The text's
+  // first byte is the word's lowest.
+  static_assert(std::endian::native == std::endian::little);
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHigh = 0x8080808080808080ULL;
   bool after_blank = false;
-  for (const char c : text) {
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & kHigh) return false;
+    const uint64_t from_tab = word + (0x80 - '\t') * kOnes;
+    const uint64_t past_return = word + (0x80 - '\r' - 1) * kOnes;
+    if ((from_tab & ~past_return) & kHigh) return false;
+    const uint64_t apart = word ^ (' ' * kOnes);
+    const uint64_t blanks = ~(((apart & ~kHigh) + ~kHigh) | apart) & kHigh;
+    // A blank after a blank, within the word or across its first byte.
+    if ((blanks & (blanks << 8)) || (after_blank && (blanks & 0x80))) return false;
+    after_blank = (blanks >> 63) != 0;
+  }
+  for (const char c : text.substr(i)) {
     const auto byte = static_cast<unsigned char>(c);
     // Printable ASCII, the bytes of nearly every message, first.
     if (byte > ' ' && byte < 0x80) {
