@@ -218,15 +218,22 @@ std::optional<HandMatch> currency_amount_at(std::string_view text, size_t at, si
   static constexpr std::string_view kWords[] = {"ugx", "ush",  "ushs", "kshs", "ksh",
                                                 "kes", "tshs", "tsh",  "tzs",  "rwf",
                                                 "frw", "usd",  "shs",  "ugs",  "sh"};
-  // Most places begin no currency word.
+  // The words that begin with each letter, as bits in the order of kWords: most places begin
+  // none, and the others are compared with their own letter's few words only.
+  static constexpr std::array<uint16_t, 26> kByFirstLetter = [] {
+    std::array<uint16_t, 26> by_letter{};
+    for (size_t w = 0; w < std::size(kWords); ++w) {
+      by_letter[static_cast<size_t>(kWords[w][0] - 'a')] |= static_cast<uint16_t>(1u << w);
+    }
+    return by_letter;
+  }();
   if (at >= limit) return std::nullopt;
   const char first = lower_ascii(text[at]);
-  if (first != 'u' && first != 'k' && first != 't' && first != 'r' && first != 'f' &&
-      first != 's') {
-    return std::nullopt;
-  }
-  for (std::string_view word : kWords) {
-    if (word[0] != first || !word_at(text, at, limit, word)) continue;
+  if (first < 'a' || first > 'z') return std::nullopt;
+  for (unsigned words = kByFirstLetter[static_cast<size_t>(first - 'a')]; words != 0;
+       words &= words - 1) {
+    const std::string_view word = kWords[std::countr_zero(words)];
+    if (!word_at(text, at, limit, word)) continue;
     // \s?\.?\s*-?
     size_t i = at + word.size();
     if (i < limit && space_byte(text[i])) ++i;
