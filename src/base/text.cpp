@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace tindo {
 namespace {
@@ -106,9 +107,7 @@ std::string first_word(std::string_view text) {
 
 std::string to_lower(std::string_view text) {
   // ASCII text lower-cases the same in every rule set, without the round trip through ICU.
-  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
-    return ascii_lower(text);
-  }
+  if (is_ascii(text)) return ascii_lower(text);
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
       icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   u.toLower(icu::Locale::getRoot());
@@ -117,9 +116,36 @@ std::string to_lower(std::string_view text) {
   return out;
 }
 
+bool is_ascii(std::string_view text) {
+  size_t i = 0;
+  uint64_t high = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    high |= word;
+  }
+  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  return (high & 0x8080808080808080ULL) == 0;
+}
+
 std::string ascii_lower(std::string_view text) {
+  // Eight bytes at a time, as whole messages are lower-cased: a byte below 0x80 whose seven
+  // bits lie from 'A' to 'Z' gains 0x20.
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHigh = 0x8080808080808080ULL;
   std::string out(text);
-  for (char& c : out) c = ascii_lower(c);
+  size_t i = 0;
+  for (; i + 8 <= out.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, out.data() + i, 8);
+    const uint64_t bits = word & ~kHigh;
+    const uint64_t from_a = bits + (0x80 - 'A') * kOnes;
+    const uint64_t past_z = bits + (0x7f - 'Z') * kOnes;
+    const uint64_t capital = (from_a ^ past_z) & ~word & kHigh;
+    word |= capital >> 2;
+    std::memcpy(out.data() + i, &word, 8);
+  }
+  for (; i < out.size(); ++i) out[i] = ascii_lower(out[i]);
   return out;
 }
 

@@ -14,6 +14,10 @@ std::string trim(std::string_view text);
 // Full Unicode lower-casing, independent of any locale.
 std::string to_lower(std::string_view text);
 
+// Whether every byte is ASCII; read eight bytes at a time, as the readers ask it of whole
+// messages.
+bool is_ascii(std::string_view text);
+
 // ASCII letters lower-cased, every other byte kept: SQLite's lower(), and the case rule of
 // protocol words (URL schemes, header names, "Bearer").
 constexpr char ascii_lower(char c) {

@@ -72,11 +72,19 @@ std::optional<std::string> category_hint_from_words(std::string_view payee_lower
     std::string_view text;
     size_t rule;
   };
-  static const auto kByFirstPair = [] {
-    std::array<std::vector<Keyword>, kPairSlots> by_pair;
+  // Whether any keyword begins with a slot's pair, looked up before its list: a byte, where the
+  // list's emptiness takes two.
+  struct ByFirstPair {
+    std::array<std::vector<Keyword>, kPairSlots> keywords;
+    std::array<bool, kPairSlots> any{};
+  };
+  static const ByFirstPair kByFirstPair = [] {
+    ByFirstPair by_pair;
     for (size_t r = 0; r < std::size(kRules); ++r) {
       for (std::string_view keyword : kRules[r].keywords) {
-        by_pair[pair_slot(keyword[0], keyword[1])].push_back({keyword, r});
+        const size_t slot = pair_slot(keyword[0], keyword[1]);
+        by_pair.keywords[slot].push_back({keyword, r});
+        by_pair.any[slot] = true;
       }
     }
     return by_pair;
@@ -86,7 +94,9 @@ std::optional<std::string> category_hint_from_words(std::string_view payee_lower
   // " data" matches at the very start and "tin " at the very end.
   auto scan = [&](std::string_view text) {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
-      for (const Keyword& k : kByFirstPair[pair_slot(text[i], text[i + 1])]) {
+      const size_t slot = pair_slot(text[i], text[i + 1]);
+      if (!kByFirstPair.any[slot]) continue;
+      for (const Keyword& k : kByFirstPair.keywords[slot]) {
         if (k.rule < best && starts_with_at(text, i, k.text)) best = k.rule;
       }
     }

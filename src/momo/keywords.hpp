@@ -32,11 +32,18 @@ class KeywordText {
   std::string_view text() const { return text_; }
   operator std::string_view() const { return text_; }
 
-  bool has(std::string_view word) const {
-    for (size_t i = 0; i + 1 < word.size(); ++i) {
-      if (!seen_[pair_slot(word[i], word[i + 1])]) return false;
+  bool has(std::string_view word) const { return may_have(word) && contains(text_, word); }
+
+  // Whether every pair of adjacent bytes in `word` stands in the text: false when the word is
+  // absent, true when it may be there.
+  bool may_have(std::string_view word) const {
+    if (word.size() < 2) return true;
+    // Most absent keywords are refused by their first pair, tested before any loop begins.
+    if (!seen_[pair_slot(word[0], word[1])]) return false;
+    for (size_t i = 2; i < word.size(); ++i) {
+      if (!seen_[pair_slot(word[i - 1], word[i])]) return false;
     }
-    return contains(text_, word);
+    return true;
   }
 
  private:

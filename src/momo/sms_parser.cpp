@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "base/text.hpp"
@@ -79,19 +81,6 @@ std::string unicode_pattern(std::string_view prefix, std::string_view piece) {
   append_unicode_pattern(out, prefix);
   append_unicode_pattern(out, piece);
   return out;
-}
-
-bool is_ascii(std::string_view text) {
-  // Eight bytes at a time: this runs before every search.
-  size_t i = 0;
-  uint64_t high = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    high |= word;
-  }
-  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
-  return (high & 0x8080808080808080ULL) == 0;
 }
 
 // A byte of a word as the patterns' \b reads ASCII text.
@@ -229,15 +218,22 @@ std::optional<HandMatch> currency_amount_at(std::string_view text, size_t at, si
   static constexpr std::string_view kWords[] = {"ugx", "ush",  "ushs", "kshs", "ksh",
                                                 "kes", "tshs", "tsh",  "tzs",  "rwf",
                                                 "frw", "usd",  "shs",  "ugs",  "sh"};
-  // Most places begin no currency word.
+  // The words that begin with each letter, as bits in the order of kWords: most places begin
+  // none, and the others are compared with their own letter's few words only.
+  static constexpr std::array<uint16_t, 26> kByFirstLetter = [] {
+    std::array<uint16_t, 26> by_letter{};
+    for (size_t w = 0; w < std::size(kWords); ++w) {
+      by_letter[static_cast<size_t>(kWords[w][0] - 'a')] |= static_cast<uint16_t>(1u << w);
+    }
+    return by_letter;
+  }();
   if (at >= limit) return std::nullopt;
   const char first = lower_ascii(text[at]);
-  if (first != 'u' && first != 'k' && first != 't' && first != 'r' && first != 'f' &&
-      first != 's') {
-    return std::nullopt;
-  }
-  for (std::string_view word : kWords) {
-    if (word[0] != first || !word_at(text, at, limit, word)) continue;
+  if (first < 'a' || first > 'z') return std::nullopt;
+  for (unsigned words = kByFirstLetter[static_cast<size_t>(first - 'a')]; words != 0;
+       words &= words - 1) {
+    const std::string_view word = kWords[std::countr_zero(words)];
+    if (!word_at(text, at, limit, word)) continue;
     // \s?\.?\s*-?
     size_t i = at + word.size();
     if (i < limit && space_byte(text[i])) ++i;
@@ -549,6 +545,15 @@ class Pattern {
   // unanchored search.
   bool anchored_at(const re2::StringPiece& whole, size_t at, size_t limit, re2::StringPiece* groups,
                    int count) const {
+    if (count == 2 && (name_parts_ || last_parts_)) {
+      // The parts read in their order find the match of the whole pattern at a search less,
+      // when the first way of matching the part before the group leads to it; where nothing
+      // matches that part, nothing matches at all.
+      const std::optional<bool> read = name_parts_
+                                           ? name_parts_->read_ahead(whole, at, limit, groups)
+                                           : last_parts_->read_ahead(whole, at, limit, groups);
+      if (read) return *read;
+    }
     re2::StringPiece match;
     if (!ascii_.Match(whole, at, limit, RE2::ANCHOR_START, &match, 1)) return false;
     if (count <= 1) {
@@ -568,6 +573,14 @@ class Pattern {
     return ascii_.Match(whole, at, end, RE2::ANCHOR_BOTH, groups, count);
   }
 
+  // Where the first way of matching `re` from `at` ends, within `limit`.
+  static std::optional<size_t> match_end_at(const RE2& re, const re2::StringPiece& whole, size_t at,
+                                            size_t limit) {
+    re2::StringPiece head;
+    if (!re.Match(whole, at, limit, RE2::ANCHOR_START, &head, 1)) return std::nullopt;
+    return static_cast<size_t>(head.data() - whole.data()) + head.size();
+  }
+
   // The name of a match of a NameAfter pattern, read by the automata alone; the backtracker
   // that reads groups tries every end after every letter of the name and costs several times
   // the whole rest of the parse. The part before the name can be split one way only (each of
@@ -585,9 +598,9 @@ class Pattern {
     // the backtracker.
     bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
               re2::StringPiece* groups) const {
-      re2::StringPiece head;
-      if (!before.Match(whole, at, match_end, RE2::ANCHOR_START, &head, 1)) return false;
-      const size_t name_begin = static_cast<size_t>(head.data() - whole.data()) + head.size();
+      const std::optional<size_t> head_end = match_end_at(before, whole, at, match_end);
+      if (!head_end) return false;
+      const size_t name_begin = *head_end;
       re2::StringPiece tail;
       if (name_begin + 2 > match_end ||
           !end.Match(whole, name_begin + 2, match_end, RE2::UNANCHORED, &tail, 1)) {
@@ -597,6 +610,35 @@ class Pattern {
       if (name_end + tail.size() != match_end) return false;
       groups[1] = re2::StringPiece(whole.data() + name_begin, name_end - name_begin);
       return true;
+    }
+
+    // The match that begins at `at` and ends by `limit`, read part by part: false when the
+    // part before the name matches nothing there; nothing when its first way of matching leads
+    // to no name and end, which leaves the search to the whole pattern. The name is as short
+    // as it can be, so it ends at the first end of a name after its second letter, and holds
+    // only a name's characters up to there.
+    std::optional<bool> read_ahead(const re2::StringPiece& whole, size_t at, size_t limit,
+                                   re2::StringPiece* groups) const {
+      const std::optional<size_t> head_end = match_end_at(before, whole, at, limit);
+      if (!head_end) return false;
+      const size_t name_begin = *head_end;
+      re2::StringPiece tail;
+      if (name_begin + 2 > limit || !ascii_letter(whole[name_begin]) ||
+          !end.Match(whole, name_begin + 2, limit, RE2::UNANCHORED, &tail, 1)) {
+        return std::nullopt;
+      }
+      const size_t name_end = static_cast<size_t>(tail.data() - whole.data());
+      for (size_t i = name_begin + 1; i < name_end; ++i) {
+        if (!name_byte(whole[i])) return std::nullopt;
+      }
+      groups[0] = re2::StringPiece(whole.data() + at, name_end + tail.size() - at);
+      groups[1] = re2::StringPiece(whole.data() + name_begin, name_end - name_begin);
+      return true;
+    }
+    // A character of kName's repeat.
+    static bool name_byte(char c) {
+      return ascii_letter(c) || ascii_digit(c) ||
+             std::string_view(" .,&'*+-").find(c) != std::string_view::npos;
     }
   };
   // The group of a match of a GroupLast pattern, read by the automata alone, as for NameAfter:
@@ -613,11 +655,27 @@ class Pattern {
 
     bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
               re2::StringPiece* groups) const {
-      re2::StringPiece head;
-      if (!before.Match(whole, at, match_end, RE2::ANCHOR_START, &head, 1)) return false;
-      const size_t group_begin = static_cast<size_t>(head.data() - whole.data()) + head.size();
+      const std::optional<size_t> head_end = match_end_at(before, whole, at, match_end);
+      if (!head_end) return false;
+      const size_t group_begin = *head_end;
       if (!group.Match(whole, group_begin, match_end, RE2::ANCHOR_BOTH, nullptr, 0)) return false;
       groups[1] = re2::StringPiece(whole.data() + group_begin, match_end - group_begin);
+      return true;
+    }
+
+    // The match that begins at `at` and ends by `limit`, read part by part, as for NameParts:
+    // the group takes what its own pattern takes after the first way of matching `before`.
+    std::optional<bool> read_ahead(const re2::StringPiece& whole, size_t at, size_t limit,
+                                   re2::StringPiece* groups) const {
+      const std::optional<size_t> head_end = match_end_at(before, whole, at, limit);
+      if (!head_end) return false;
+      const size_t group_begin = *head_end;
+      re2::StringPiece value;
+      if (!group.Match(whole, group_begin, limit, RE2::ANCHOR_START, &value, 1)) {
+        return std::nullopt;
+      }
+      groups[0] = re2::StringPiece(whole.data() + at, group_begin + value.size() - at);
+      groups[1] = value;
       return true;
     }
   };
@@ -945,7 +1003,8 @@ LabelledNumber find_labelled(const SearchText& text, const Pattern& with_currenc
   return {amount_number(view(groups[1])), span_of(text, groups[0])};
 }
 
-// Every match of a pattern, left to right, with group 1.
+// Every match of a pattern, left to right, with group 1; a visitor that answers a yes/no
+// stops the search with its first no, as each further match may cost a search.
 template <typename Visit>
 void each_match(const Pattern& p, const SearchText& text, Visit visit) {
   re2::StringPiece groups[2];
@@ -953,7 +1012,11 @@ void each_match(const Pattern& p, const SearchText& text, Visit visit) {
   while (p.find(text, from, groups, 2)) {
     const Span span = span_of(text, groups[0]);
     from = span.begin + std::max<size_t>(groups[0].size(), 1);
-    visit(span, view(groups[1]));
+    if constexpr (std::is_same_v<decltype(visit(span, view(groups[1]))), bool>) {
+      if (!visit(span, view(groups[1]))) return;
+    } else {
+      visit(span, view(groups[1]));
+    }
   }
 }
 
@@ -1185,12 +1248,15 @@ bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
   }
   // The receiver's network ("to NAME in MTN", Kinyarwanda "muri MTN", "kuri") and the till
   // product another wallet runs ("paid to Lipa Na Mpesa").
-  for (std::string_view slot : {"in ", "muri ", "kuri ", "lipa na "}) {
+  static constexpr std::string_view kNetworkSlots[] = {"in ", "muri ", "kuri ", "lipa na "};
+  for (std::string_view slot : kNetworkSlots) {
     if (before.ends_with(slot)) return true;
   }
   if (before.ends_with("bank ")) return true;
   const std::string_view after = lower.substr(at + length);
-  for (std::string_view use : {" ref", " transfer", " payment", " till", " paybill", " id"}) {
+  static constexpr std::string_view kUses[] = {" ref",  " transfer", " payment",
+                                               " till", " paybill",  " id"};
+  for (std::string_view use : kUses) {
     if (after.starts_with(use)) return true;
   }
   return false;
@@ -1260,14 +1326,20 @@ bool has_airtel_opening(std::string_view norm) {
   return opens && (!letter || (end == 11 && kenyan));
 }
 
-// Whether every "|"-separated part of `mark` stands in the text.
+// Whether every "|"-separated part of `mark` stands in the text. Every part is first passed
+// by its pairs of bytes, so that a search for a common part ("ugx") runs only when the others
+// may stand there too.
 bool has_all_parts(const KeywordText& lower, std::string_view mark) {
-  for (size_t start = 0;;) {
-    const size_t bar = mark.find('|', start);
-    if (!lower.has(mark.substr(start, bar - start))) return false;
-    if (bar == std::string_view::npos) return true;
-    start = bar + 1;
-  }
+  auto each_part = [&](auto test) {
+    for (size_t start = 0;;) {
+      const size_t bar = mark.find('|', start);
+      if (!test(mark.substr(start, bar - start))) return false;
+      if (bar == std::string_view::npos) return true;
+      start = bar + 1;
+    }
+  };
+  return each_part([&](std::string_view part) { return lower.may_have(part); }) &&
+         each_part([&](std::string_view part) { return lower.has(part); });
 }
 
 // Whether a bank speaks in its own name ("… SBM Bank. For queries …", "Diamond Trust Bank"):
@@ -1375,7 +1447,10 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
       if (has_all_parts(lower, mark)) return form.provider;
     }
     for (std::string_view opening : form.openings) {
-      if (norm.starts_with(opening)) return form.provider;
+      // Most openings are refused at their first byte, without a call to compare.
+      if (!norm.empty() && norm[0] == opening[0] && norm.starts_with(opening)) {
+        return form.provider;
+      }
     }
   }
   return "";
@@ -2128,22 +2203,21 @@ bool is_own_account(std::string_view name) {
   if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
     // A Kiswahili verb's infinitive ("kutumia", to use).
     if (first.starts_with("ku"sv) && first.size() > 4) return true;
-    for (std::string_view verb : {"avoid"sv, "get"sv, "check"sv, "buy"sv, "send"sv, "dial"sv,
-                                  "enjoy"sv, "continue"sv, "confirm"sv, "view"sv, "receive"sv,
-                                  "withdraw"sv, "opt"sv, "learn"sv, "save"sv, "win"sv}) {
-      if (first == verb) return true;
-    }
+    // Tables rather than lists in braces, which are built afresh on every call.
+    static constexpr std::string_view kVerbs[] = {
+        "avoid",   "get",  "check",   "buy",      "send", "dial",  "enjoy", "continue",
+        "confirm", "view", "receive", "withdraw", "opt",  "learn", "save",  "win"};
+    if (std::find(std::begin(kVerbs), std::end(kVerbs), first) != std::end(kVerbs)) return true;
   }
-  for (std::string_view w :
-       {"at"sv, "on"sv, "in"sv, "by"sv, "for"sv, "with"sv, "via"sv, "the"sv, "a"sv, "an"sv, "is"sv,
-        "was"sv, "account"sv, "akaunti"sv, "kwenye"sv, "partially"sv, "fully"sv, "pay"sv, "sasa"sv,
-        "kiasi"sv, "and"sv, "of"sv, "kwa"sv, "acc"sv, "acc."sv, "acct"sv, "a/c"sv, "konti"sv,
-        // a help note after "for": "For enquiry call BK"
-        "enquiry"sv, "enquiries"sv, "inquiries"sv, "queries"sv, "help"sv, "assistance"sv,
-        // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
-        "ksh"sv, "kes"sv, "tsh"sv, "tzs"sv, "ugx"sv, "rwf"sv, "usd"sv, "wakati"sv, "muda"sv}) {
-    if (first == w) return true;
-  }
+  static constexpr std::string_view kNoNames[] = {
+      "at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "account",
+      "akaunti", "kwenye", "partially", "fully", "pay", "sasa", "kiasi", "and", "of", "kwa", "acc",
+      "acc.", "acct", "a/c", "konti",
+      // a help note after "for": "For enquiry call BK"
+      "enquiry", "enquiries", "inquiries", "queries", "help", "assistance",
+      // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
+      "ksh", "kes", "tsh", "tzs", "ugx", "rwf", "usd", "wakati", "muda"};
+  if (std::find(std::begin(kNoNames), std::end(kNoNames), first) != std::end(kNoNames)) return true;
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
   // run of digits: a code ("referenceAPCUG217953071866432").
   if (!first.empty() && first.find_first_not_of("x*0123456789"sv) == std::string_view::npos) {
@@ -2612,16 +2686,16 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
                             "transaction code"})) {
     return strong;
   }
+  static constexpr std::string_view kOwners[] = {
+      "agent", "till",     "paybill", "merchant", "business", "account", "acc",
+      "a/c",   "customer", "wakala",  "user",     "national", "loan"};
+  // The first strong ID ends the search.
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
-    if (strong) return;
     const std::string_view owner = word_before(lower, span.begin);
-    for (std::string_view w : {"agent", "till", "paybill", "merchant", "business", "account", "acc",
-                               "a/c", "customer", "wakala", "user", "national", "loan"}) {
-      if (owner == w) return;
-    }
+    if (std::find(std::begin(kOwners), std::end(kOwners), owner) != std::end(kOwners)) return true;
     // An ID holds a digit: a word after the label is the sentence going on ("Muamala
     // umekamilika", transaction completed).
-    if (std::none_of(value.begin(), value.end(), ascii_digit)) return;
+    if (std::none_of(value.begin(), value.end(), ascii_digit)) return true;
     const std::string label = ascii_lower(text.substr(span.begin, 3));
     const bool bare = label == "ref" || (label.starts_with("id") && !ascii_letter(label.back()));
     if (!bare) {
@@ -2629,6 +2703,7 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
     } else if (!weak) {
       weak = std::string(without_glued_word(value));
     }
+    return !strong;
   });
   return strong ? strong : weak;
 }
@@ -3005,8 +3080,28 @@ std::string title_case_word(std::string_view word) {
 // words, as in most messages.
 bool is_normal_ascii(std::string_view text) {
   if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+  // Eight bytes at a time, as every message is asked: the high bit of each byte of a mask
+  // marks a byte beyond ASCII, a white-space control byte (\t to \r) or a blank. The text's
+  // first byte is the word's lowest.
+  static_assert(std::endian::native == std::endian::little);
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHigh = 0x8080808080808080ULL;
   bool after_blank = false;
-  for (const char c : text) {
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & kHigh) return false;
+    const uint64_t from_tab = word + (0x80 - '\t') * kOnes;
+    const uint64_t past_return = word + (0x80 - '\r' - 1) * kOnes;
+    if ((from_tab & ~past_return) & kHigh) return false;
+    const uint64_t apart = word ^ (' ' * kOnes);
+    const uint64_t blanks = ~(((apart & ~kHigh) + ~kHigh) | apart) & kHigh;
+    // A blank after a blank, within the word or across its first byte.
+    if ((blanks & (blanks << 8)) || (after_blank && (blanks & 0x80))) return false;
+    after_blank = (blanks >> 63) != 0;
+  }
+  for (const char c : text.substr(i)) {
     const auto byte = static_cast<unsigned char>(c);
     // Printable ASCII, the bytes of nearly every message, first.
     if (byte > ' ' && byte < 0x80) {
@@ -3202,6 +3297,36 @@ KindGuess confirmation_kind(std::string_view norm, const KeywordText& lower, boo
   return guess.from_keyword ? guess : kind_of_text(lower, mpesa);
 }
 
+// clean_payee_name of ASCII text, written into one string: there the only white space is
+// ASCII's, the only letters without a capital are "a" to "z", and a word's first byte, being
+// none of them, is its own capital.
+std::string clean_ascii_name(std::string_view name) {
+  auto trimmed = [](std::string_view s) {
+    while (!s.empty() && space_byte(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space_byte(s.back())) s.remove_suffix(1);
+    return s;
+  };
+  std::string_view s = trimmed(name);
+  while (!s.empty() && (s.back() == '.' || s.back() == ',' || s.back() == '-')) s.remove_suffix(1);
+  s = trimmed(s);
+  if (std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    return std::string(s);
+  }
+  std::string out;
+  out.reserve(s.size());
+  bool word_start = true;
+  for (const char c : s) {
+    if (space_byte(c)) {
+      word_start = true;
+      continue;
+    }
+    if (word_start && !out.empty()) out += ' ';
+    out += word_start ? c : lower_ascii(c);
+    word_start = false;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<int64_t> parse_sms_number(std::string_view text) {
@@ -3233,6 +3358,7 @@ int32_t parse_sms_year(std::string_view text) {
 }
 
 std::string clean_payee_name(std::string_view name) {
+  if (is_ascii(name)) return clean_ascii_name(name);
   std::string s = trim(name);
   while (!s.empty() && (s.back() == '.' || s.back() == ',' || s.back() == '-')) s.pop_back();
   s = trim(s);

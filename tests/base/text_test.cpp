@@ -50,6 +50,18 @@ TEST(Text, LowerCasesAllOfUnicode) {
   EXPECT_EQ(first_chars("\u00e9t\u00e9", 2), "\u00e9t");
 }
 
+TEST(Text, AsciiTextHasNoByteFromEightyOn) {
+  EXPECT_TRUE(is_ascii(""));
+  EXPECT_TRUE(is_ascii("You have sent UGX 20,000 to JOHN DOE \x7f"));
+  // A byte beyond ASCII in each place of a word of eight and in the tail.
+  for (size_t at = 0; at < 19; ++at) {
+    std::string text(19, 'a');
+    text[at] = '\x80';
+    SCOPED_TRACE(at);
+    EXPECT_FALSE(is_ascii(text));
+  }
+}
+
 TEST(Text, AsciiLowerCasingIsSqlitesLower) {
   const std::pair<const char*, const char*> cases[] = {
       {"Boda GUY 42", "boda guy 42"},
@@ -59,6 +71,17 @@ TEST(Text, AsciiLowerCasingIsSqlitesLower) {
   };
   for (const auto& [input, expected] : cases) {
     SCOPED_TRACE(input);
+    EXPECT_EQ(ascii_lower(input), expected);
+  }
+  // Every byte in every place of the eight that are lower-cased together, and in the tail.
+  for (size_t offset = 0; offset < 8; ++offset) {
+    std::string input(offset, '.');
+    std::string expected(offset, '.');
+    for (int b = 0; b < 256; ++b) {
+      input += static_cast<char>(b);
+      expected += static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
+    }
+    SCOPED_TRACE(offset);
     EXPECT_EQ(ascii_lower(input), expected);
   }
   EXPECT_TRUE(ascii_iequals("Content-Type", "content-TYPE"));

@@ -84,6 +84,23 @@ TEST(SmsParser, RawKeepsTheMessageButItsOuterWhiteSpace) {
   EXPECT_EQ(got->raw, "Sent UGX 5,000\n  to  Kato");
 }
 
+TEST(SmsParser, WhiteSpaceInAnyPlaceOfTheTextReadsAsOneBlank) {
+  // The opening word grows a byte at a time, so that the white space inside "to own account"
+  // stands in every place of the eight bytes the text is read in, and across two of them;
+  // read as one blank, the words say the money went to the owner's own account.
+  const char* const kSpaces[] = {" ", "  ", "\t", "\n", " \r\n ", "\xc2\xa0"};
+  for (const char* space : kSpaces) {
+    for (size_t length = 1; length <= 9; ++length) {
+      const std::string text = std::string(length, 'K') + " sent UGX 20,000 to own" + space +
+                               "account 4455 on 09/11/2026. Fee UGX 500.";
+      SCOPED_TRACE(text);
+      const auto got = parse_momo_sms(kToday, text);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->kind, ImportKind::TransferOut);
+    }
+  }
+}
+
 TEST(SmsParser, TextsWithoutAnAmountYieldNothing) {
   for (const char* text :
        {"", "   \n\t ", "Fee UGX 500. Balance UGX 10,000", "You received UGX 0", "Paid 50 UGX",
