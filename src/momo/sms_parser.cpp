@@ -30,9 +30,10 @@ constexpr char kCurrencyAmount[] =
 
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
-// next words of the sentence (English or Kiswahili: "… from NAME to your account").
+// next words of the sentence (English or Kiswahili: "… from NAME to your account"), or the label
+// of the till, paybill or account number that follows the name ("NAME Till No. 52041").
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|(?:agent|acc|account)\s+no)(?:\s+no)?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast.
@@ -827,8 +828,8 @@ struct Patterns {
   // AKELLO", "to 255718XXXXXX - NAME".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+(?:agent\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
-      {"to", "from", "kutoka", "kwa", "kwenda"}};
+          R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
+      {"to", "from", "kutoka", "kwa", "kwenda", "kuri"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
       NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
@@ -1772,8 +1773,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
           lower,
           {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
            "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
-           // Kinyarwanda "you received"
-           "wakiriye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
+           // Kinyarwanda and Luganda "you received"
+           "wakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
            // Kiswahili "has been put in", "(we, he) sent you"
            "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
            // Kiswahili "has come in"; a bank's "Credit of KES …" alert
@@ -1794,9 +1795,16 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            "card trxn", "card transaction", "debited", "transferred", "airtime",
                            "bundle", "deducted", "debit of", "imetumwa", "umetuma", "imelipwa",
                            "umelipa", "umenunua", "muda wa maongezi",
-                           // Kinyarwanda "you sent", "you paid"
-                           "wohereje", "wishyuye"})) {
+                           // Kinyarwanda "you sent", "you paid"; Luganda "you sent", "you paid"
+                           "wohereje", "wishyuye", "oweerez", "osasudde"})) {
     return {ImportKind::Expense, true};
+  }
+  // No verb: a sender's slot with no receiver's still says which way the money went ("UGX 5,000
+  // from NAME"), though not surely; "from … to …" names both sides.
+  if (contains_any(lower, {"from ", "kutoka ", "kuva kuri ", "okuva "}) &&
+      !contains_any(
+          lower, {" to ", "kwenda ", "from your", "from account", "from a/c", "kutoka akaunti"})) {
+    return {ImportKind::Income, false};
   }
   return {ImportKind::Expense, false};
 }
@@ -2318,6 +2326,22 @@ bool names_network(std::string_view word) {
   return names_wallet(word) || names_bank(word);
 }
 
+// The label of a till, paybill or account number cut from a name's end ("SHOP Till No."): it
+// names the number, not the holder.
+void drop_number_label(std::string& name) {
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ' || name.back() == ':')) {
+    name.pop_back();
+  }
+  const std::string lower = ascii_lower(name);
+  for (std::string_view label : {" till no", " till", " paybill no", " paybill", " a/c no", " a/c",
+                                 " account no", " acc no", " agent no"}) {
+    if (lower.size() > label.size() && lower.ends_with(label)) {
+      name.resize(name.size() - label.size());
+      return;
+    }
+  }
+}
+
 // A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
 void said_once(std::string& name) {
   if (const size_t half = name.size() / 2; name.size() % 2 == 1 && name[half] == ' ' &&
@@ -2542,6 +2566,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       break;
     }
     name->resize(blank);
+    drop_number_label(*name);
   }
   // A number joined to the name's end ("KIMARO-51873204") is the receiver's phone or till.
   if (const size_t dash = name->rfind('-'); dash != std::string::npos) {
@@ -2857,9 +2882,11 @@ bool dmy_form(DateCursor& c, re2::StringPiece* g) {
 
 // The first match of a date form, with its groups 1 to 3. Every form begins with a digit
 // that begins a word.
-bool find_date_form(const Pattern& p, DateForm form, const SearchText& text, re2::StringPiece* g) {
-  if (!text.ascii) return p.find(text, 0, g, 4);
+bool find_date_form(const Pattern& p, DateForm form, const SearchText& text, re2::StringPiece* g,
+                    size_t from = 0) {
+  if (!text.ascii) return p.find(text, from, g, 4);
   for (const uint32_t at : text.number_starts()) {
+    if (at < from) continue;
     DateCursor cursor(text, at);
     if (form(cursor, g)) return true;
   }
@@ -2878,6 +2905,22 @@ bool has_year_then_slash(std::string_view text) {
   return false;
 }
 
+// Whether a comma and a twelve-hour time follow a date ("6/5/26, 1:47 AM"): the short date and
+// time of a month-first system, which East African senders' own forms ("on 6/5/26 at 1:47 PM")
+// never write.
+bool clock_with_comma_after(std::string_view text, size_t at) {
+  if (at + 2 >= text.size() || text[at] != ',' || text[at + 1] != ' ') return false;
+  DateCursor c(text, at + 2);
+  re2::StringPiece hours;
+  re2::StringPiece minutes;
+  if (!c.digits(1, 2, &hours) || !c.one_of(":") || !c.digits(2, 2, &minutes) || !c.one_of(" ")) {
+    return false;
+  }
+  const size_t ampm = static_cast<size_t>(minutes.data() - text.data()) + 3;
+  return ampm + 1 < text.size() && (text[ampm] == 'A' || text[ampm] == 'P') &&
+         text[ampm + 1] == 'M';
+}
+
 // Which way to read a day-and-month date whose both readings are real dates. Day first, as
 // East African senders write, except where the sender's own form says month first: Kenyan
 // banks' alerts print dashes, a four-digit year and no leading zeros ("5-11-2026"), as a
@@ -2893,8 +2936,12 @@ std::optional<Date> day_month_date(const SearchText& text, const re2::StringPiec
   const size_t after_first = static_cast<size_t>(g[1].data() - text.data()) + g[1].size();
   const bool dashes = after_first < text.size() && text[after_first] == '-';
   const bool unpadded = g[1][0] != '0' && g[2][0] != '0' && (g[1].size() == 1 || g[2].size() == 1);
+  const size_t after_year = static_cast<size_t>(g[3].data() - text.data()) + g[3].size();
   std::optional<Date> chosen =
-      kenyan_bank && dashes && unpadded && g[3].size() == 4 ? month_first : day_first;
+      (kenyan_bank && dashes && unpadded && g[3].size() == 4) ||
+              (unpadded && !dashes && clock_with_comma_after(text, after_year))
+          ? month_first
+          : day_first;
   const std::optional<Date>& other = chosen == day_first ? month_first : day_first;
   if (today < *chosen && !(today < *other)) chosen = other;
   return chosen;
@@ -2904,9 +2951,44 @@ std::optional<Date> day_month_date(const SearchText& text, const re2::StringPiec
 // hands over to the next form.
 // Whether the date at `at` is a sum's due date ("outstanding … due on 03/05/24"), not the day
 // of the message.
+// Kiswahili "hadi" (until) leads the last day to pay ("Kulipwa hadi 10-SEP-26").
 bool due_date_at(std::string_view text, size_t at) {
   const std::string before = ascii_lower(text.substr(at > 8 ? at - 8 : 0, at > 8 ? 8 : at));
-  return before.ends_with("due on ") || before.ends_with("due ");
+  return before.ends_with("due on ") || before.ends_with("due ") || before.ends_with(" hadi ") ||
+         before.ends_with("due by ");
+}
+
+// The first match of a date form that is no due date: a due date hands over to the form's next
+// match, as the message's own date often follows it ("Kulipwa hadi 10-SEP-26. Gharama …
+// 12-JUN-26").
+bool find_date_not_due(const Pattern& p, DateForm form, const SearchText& text,
+                       re2::StringPiece* g) {
+  for (size_t from = 0; find_date_form(p, form, text, g, from);) {
+    const size_t at = static_cast<size_t>(g[1].data() - text.data());
+    if (!due_date_at(text, at)) return true;
+    from = at + 1;
+  }
+  return false;
+}
+
+// A date glued to the word before it ("on8/4/11", "tarehe2/1/26"), which no form finds since
+// its first digit begins no word.
+std::optional<Date> glued_date(const SearchText& text, const Date& today, bool kenyan_bank) {
+  re2::StringPiece g[4];
+  for (std::string_view word : {"on", "tarehe", "tar"}) {
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+      const size_t digit = at + word.size();
+      if ((at > 0 && ascii_word_byte(text[at - 1])) || digit >= text.size() ||
+          !ascii_digit(text[digit])) {
+        continue;
+      }
+      DateCursor cursor(text, digit);
+      if (dmy_form(cursor, g)) {
+        if (auto d = day_month_date(text, g, today, kenyan_bank)) return d;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 // The month named first ("Jan 2, 2026", "January 2nd 2026"): its short form of three letters or
@@ -2949,20 +3031,21 @@ std::optional<Date> find_date(const SearchText& text, const Date& today, bool ke
   if ((dashes || has_year_then_slash(text)) && find_date_form(p.date_iso, iso_form, text, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[1])), view(g[2]), view(g[3]))) return d;
   }
-  if (find_date_form(p.date_day_month_name, day_month_name_form, text, g)) {
+  if (find_date_not_due(p.date_day_month_name, day_month_name_form, text, g)) {
     if (const int month = month_of_abbreviation(view(g[2]))) {
       if (auto d = valid_date(parse_sms_year(view(g[3])), std::to_string(month), view(g[1]))) {
         return d;
       }
     }
   }
-  if ((dashes || contains_any(text, {"/", "."})) && find_date_form(p.date_dmy, dmy_form, text, g) &&
-      !due_date_at(text, static_cast<size_t>(g[1].data() - text.data()))) {
+  if ((dashes || contains_any(text, {"/", "."})) &&
+      find_date_not_due(p.date_dmy, dmy_form, text, g)) {
     // A sender that writes the month first ("2-28-2026") is seen where the day comes second.
     if (auto d = day_month_date(text, g, today, kenyan_bank)) return d;
   }
-  if (text.ascii) return month_first_date(text);
-  return std::nullopt;
+  if (!text.ascii) return std::nullopt;
+  if (auto d = glued_date(text, today, kenyan_bank)) return d;
+  return month_first_date(text);
 }
 
 std::string to_upper(std::string_view text) {
@@ -3111,6 +3194,8 @@ class AppendedMarks {
 bool after_abbreviation(std::string_view norm, size_t dot) {
   size_t start = dot;
   while (start > 0 && norm[start - 1] != ' ') --start;
+  // A name's initial ("PETER O. OTIENO") ends no sentence either.
+  if (dot - start == 1 && norm[start] >= 'A' && norm[start] <= 'Z') return true;
   const std::string word = ascii_lower(norm.substr(start, dot - start));
   using namespace std::string_view_literals;
   for (std::string_view form :

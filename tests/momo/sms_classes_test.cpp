@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
@@ -234,6 +236,19 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"RK12ST34UV Confirmed. You have received Ksh5,000.00 from KCB M-PESA LOAN on 3/1/26 at "
        "10:00 AM. New M-PESA balance is Ksh5,300.00. Repay Ksh5,400.00 by 3/2/26.",
        "transfer_in"},
+      // Luganda: "you received", "you sent", "you paid".
+      {"Ofunye UGX 5,000 okuva ku JOHN MUKASA 256772000111. Balance UGX 9,000. TID 12345678901",
+       "income"},
+      {"Oweerezza UGX 5,000 eri JOHN MUKASA 256772000111. Balance UGX 3,000. ID 12345678901",
+       "expense"},
+      {"Osasudde UGX 12,000 eri UMEME LTD. Balance UGX 3,000. ID 12345678902", "expense"},
+      // No verb: a sender's slot alone is money in; a receiver's, or both sides, money out.
+      {"UGX 5,000 from JOHN DOE 256772123456. ID: 12345678901", "income"},
+      {"Tsh 25,000.00 kutoka SHABANI ALLY 0655123456. Salio jipya Tsh 30,000.00", "income"},
+      {"UGX 5,000 to JOHN DOE 256772123456. ID: 12345678901", "expense"},
+      {"Dear ANNA, TIPS transaction of TZS 9000.00 from XXXXXXX to 07XXXXXXXX has been "
+       "processed Ref 61800001",
+       "expense"},
   };
   for (const auto& [text, kind] : cases) {
     SCOPED_TRACE(text);
@@ -1270,6 +1285,93 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
   }
 }
 
+// Every name shape in every slot a provider puts the other side in, followed by each form of
+// number or by nothing, with and without a sentence appended: the payee is the name alone.
+TEST(SmsClasses, EveryNameShapeInEverySlot) {
+  const char* slots[] = {
+      // English, money out and in
+      "QA11BB22CC Confirmed. Ksh500.00 sent to NAMEAFTER on 2/1/26 at 9:00 AM. New M-PESA "
+      "balance is Ksh1,000.00. Transaction cost, Ksh7.00.",
+      "QA11BB22CC Confirmed. Ksh500.00 paid to NAMEAFTER. on 2/1/26 at 9:00 AM. New M-PESA "
+      "balance is Ksh1,000.00.",
+      "QA11BB22CC Confirmed. You have received Ksh500.00 from NAMEAFTER on 2/1/26 at 9:00 AM New "
+      "M-PESA balance is Ksh1,000.00.Save & get a loan on Mshwari",
+      "You have sent UGX 5,000 to NAMEAFTER on 2026-01-02 10:00:00. Fee: UGX 100. New balance: "
+      "UGX 3,000. Transaction ID: 41863027514.",
+      "RECEIVED. TID 149736205418. UGX 27,200 from NAMEAFTER. Bal UGX 332,358.",
+      "TxId: 73218035926. Your payment of 1,000 RWF to NAMEAFTER has been completed at "
+      "2024-05-10 16:31:39. Your new balance: 1,000 RWF. Fee was 0 RWF.",
+      "8000.00 RWF has been successfully sent to NAMEAFTER . Ref. B7KQDZTRMWEN on 07/11/2026 at "
+      "12:49 CAT. Balance: RWF 1540.00",
+      // a bank's "for" and a card's "at"
+      "Your account 0012***441 has been debited with KES 4,000.00 for NAMEAFTER on 02/01/2026. "
+      "Ref FT26002ABCDE.",
+      "Dear ANNA, a card purchase of KES 99.00 has been made on your card 5290******1111 at "
+      "NAMEAFTER on 2026-01-02 10:00:00.",
+      // Kiswahili, money out and in, before "tarehe" and "mnamo"
+      "Umetuma Tsh 5,000 kwa NAMEAFTER tarehe 2/1/26 saa 10:00. Ada Tsh 300. Salio jipya Tsh "
+      "9,000. Muamala: 26100000000099.",
+      "Umepokea Tsh 5,000 kutoka kwa NAMEAFTER tarehe 2/1/26 saa 10:00. Salio jipya Tsh 9,000. "
+      "Muamala: 26100000000099.",
+      "AB12CD34EF Imethibitishwa. Umepokea Tsh5,000.00 kutoka NAMEAFTER mnamo 2/1/26 saa 4:00 "
+      "PM. Salio lako jipya la M-Pesa ni Tsh9,000.00.",
+      "Umelipa Tsh 5,000 kwenda NAMEAFTER. Makato Tsh 45.00. Salio 7,910.00 Tsh "
+      "TID:MP260921.1940.C50362",
+      // Kinyarwanda, money out and in
+      "*165* TID MP261107.1432.D58216*S* Kohereza Rwf 19,000 kuri NAMEAFTER muri MTN Byakunze. "
+      "IGICIRO cya serivisi Rwf 20. *KR#",
+      "Y'ello. Wakiriye amafaranga RWF 1500 kuva kuri NAMEAFTER. Ref 29971904258",
+  };
+  const std::pair<const char*, const char*> names[] = {
+      {"AISHA", "Aisha"},
+      {"MARY AKELLO", "Mary Akello"},
+      {"Grace Wanjiku Kamau", "Grace Wanjiku Kamau"},
+      {"JOSEPH KIPRONO ARAP MOI", "Joseph Kiprono Arap Moi"},
+      {"PETER O. OTIENO", "Peter O. Otieno"},
+      {"J. K. MWANGI", "J. K. Mwangi"},
+      {"ALICE WANG'OMBE", "Alice Wang'ombe"},
+      {"JEAN-PIERRE HABIMANA", "Jean-pierre Habimana"},
+      {"Claudine UWERA", "Claudine UWERA"},
+      {"mary akello", "mary akello"},
+      {"KAMAU HARDWARE LTD", "Kamau Hardware Ltd"},
+      {"Upendo Enterprises", "Upendo Enterprises"},
+      {"MAMA NTILIE SHOP", "Mama Ntilie Shop"},
+  };
+  const char* afters[] = {"",
+                          " 0712345678",
+                          " 254712345678",
+                          " +254712345678",
+                          " (256772000111)",
+                          " (*********274)",
+                          " 07XX***123",
+                          " 0*****4408",
+                          " 2557XXXXX123",
+                          " - 0712345678",
+                          ", 0712345678",
+                          " Till No. 123456",
+                          " till 123456",
+                          " Paybill 400200",
+                          " A/C 01234567"};
+  const char* appended[] = {"", " Dial *150# to buy bundles.",
+                            " Get a loan today from M-Shwari click https://x.y/z"};
+  const auto put = [](std::string text, std::string_view key, std::string_view value) {
+    return text.replace(text.find(key), key.size(), value);
+  };
+  for (const char* slot : slots) {
+    for (const auto& [name, tidy] : names) {
+      for (const char* after : afters) {
+        for (const char* tail : appended) {
+          const std::string text = put(put(slot, "NAME", name), "AFTER", after) + tail;
+          SCOPED_TRACE(text);
+          const auto got = parse_momo_sms(kToday, text);
+          ASSERT_TRUE(got.has_value());
+          EXPECT_EQ(got->payee, tidy);
+        }
+      }
+    }
+  }
+}
+
 TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
   struct Case {
     const char* text;
@@ -1356,6 +1458,33 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
        0, std::nullopt, "2026-12-13"},
       {"Mukiliya mwiza, Uhawe inyungu ya RWF 35 kuri MoKash. Ubwizigamire bwawe ni RWF 900.", 0,
        900, "2026-12-13"},
+      // A date glued to the word before it, in English and Kiswahili.
+      {"QA11BB22CC Confirmed. Ksh500.00 sent to JOHN on2/1/26 at 9:00 AM. New M-PESA balance is "
+       "Ksh1,000.00.",
+       0, 1000, "2026-01-02"},
+      {"Umetuma Tsh 5,000 kwa JOHN tarehe2/1/26 saa 10:00. Salio jipya Tsh 9,000.", 0, 9000,
+       "2026-01-02"},
+      // The last day to pay ("hadi", "due by") is not the message's date, which may follow it.
+      {"Umepokea TZS 5,000 kupitia Mkopo Kulipwa hadi 10-FEB-26. Ada TZS 500 02-JAN-26. Kumb "
+       "1234567890",
+       500, std::nullopt, "2026-01-02"},
+      {"Loan of KES 5,000 received, due by 02/02/2026. Paid out 02/01/2026. Ref QW12ER34TY", 0,
+       std::nullopt, "2026-01-02"},
+      // A comma and a twelve-hour clock after the date: a month-first system's form; the same
+      // date before "at" is day first.
+      {"TRANSFER - X Amount: RWF 75,000 Event #: FTCM26156QW8KDLRT Status: COMPLETED Date: "
+       "6/5/26, 1:47 PM",
+       0, std::nullopt, "2026-06-05"},
+      {"QA11BB22CC Confirmed. Ksh500.00 sent to JOHN on 6/5/26 at 1:47 PM. New M-PESA balance is "
+       "Ksh1,000.00.",
+       0, 1000, "2026-05-06"},
+      // Month names, long and short years, times before or after.
+      {"You have sent UGX 5,000 to JOHN on 02-JAN-26 10:00. New balance: UGX 3,000.", 0, 3000,
+       "2026-01-02"},
+      {"You have sent UGX 5,000 to JOHN at 10:00 on 2 January 2026. New balance: UGX 3,000.", 0,
+       3000, "2026-01-02"},
+      {"Umetuma Tsh 5,000 kwa JOHN 10:00 02.01.2026. Salio jipya Tsh 9,000.", 0, 9000,
+       "2026-01-02"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
