@@ -30,10 +30,11 @@ constexpr char kCurrencyAmount[] =
 
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
-// next words of the sentence (English or Kiswahili: "… from NAME to your account"), or the label
-// of the till, paybill or account number that follows the name ("NAME Till No. 52041").
+// next words of the sentence (English or Kiswahili: "… from NAME to your account", "kwa NAME
+// yamekamilika"), or the label of the till, paybill or account number that follows the name
+// ("NAME Till No. 52041").
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|(?:agent|acc|account)\s+no)(?:\s+no)?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|(?:agent|acc|account)\s+no)(?:\s+no)?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast.
@@ -813,9 +814,9 @@ struct Patterns {
   // What was bought named before its price: "Bought LUKU 4,000 TZS for meter", Kiswahili
   // "Umelipia LUKU TSh 12,000" (paid for).
   Pattern payee_bought{
-      R"((?i)\b(?:bought|umelipia)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
+      R"((?i)\b(?:bought|umelipia|umenunua)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
       "",
-      {"bought", "umelipia"}};
+      {"bought", "umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
   // "kwenye akaunti ya NAME"; elsewhere "akaunti ya" names the owner's ("Salio … la akaunti ya
   // M-Pesa").
@@ -828,7 +829,7 @@ struct Patterns {
   // AKELLO", "to 255718XXXXXX - NAME".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
+          R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
       {"to", "from", "kutoka", "kwa", "kwenda", "kuri"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
@@ -1875,8 +1876,9 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
          word_with(lower.text(), "ha", "kufanikiwa") ||
-         word_with(lower.text(), "ha", "kukamilika") || word_starting(lower.text(), "ntiby") ||
-         word_starting(lower.text(), "ntibi") ||
+         // Kiswahili "(it) has been refused" in any noun class ("limekataliwa", "imekataliwa").
+         word_with(lower.text(), "", "mekataliwa") || word_with(lower.text(), "ha", "kukamilika") ||
+         word_starting(lower.text(), "ntiby") || word_starting(lower.text(), "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced && contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze",
                                              "ongera mugerageze"}));
@@ -1899,7 +1901,9 @@ bool has_pending_mark(const KeywordText& text) {
              "under review", "awaiting your", "awaiting approval", "after clearing",
              // Kinyarwanda "you were asked to pay", "confirm using"
              "wasabwe kwishyura", "emeza ukoresheje", "to allow payment", "a request for",
-             "payment request"});
+             "payment request", "enter pin to", "pending payment", "pending transaction",
+             // Kiswahili "enter your PIN", "put in your PIN"
+             "ingiza pin", "weka namba ya siri"});
 }
 
 // What asks the owner to act or names a code to type: a mark of a request only where nothing
@@ -1964,7 +1968,9 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
   if (contains_any(lower,
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
-                    "due date", "if you have already paid",
+                    "due date", "if you have already paid", "remember to pay", "remember to repay",
+                    // Kiswahili "remember to pay"
+                    "kumbuka kulipa",
                     // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
                     "inatakiwa kulipwa", "unatakiwa kulipa"})) {
     return true;
@@ -2384,8 +2390,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name = merchant;
     }
   }
+  // Kiswahili "malipo ya … kwa NAME" (payment of … to).
   if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa",
-                           "kwenda", "kutok kwa", "pokea"})) {
+                           "kwenda", "kutok kwa", "pokea", "malipo ya"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.
@@ -2435,7 +2442,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
   if (!name && contains(lower, " akaunti ")) name = name_of(p.payee_account_of, norm, 1, true);
-  if (!name && contains_any(lower, {"bought ", "umelipia "})) {
+  if (!name && contains_any(lower, {"bought ", "umelipia ", "umenunua "})) {
     if (auto bought = name_of(p.payee_bought, norm, 1, true);
         bought && !is_movement_name(*bought)) {
       name = bought;

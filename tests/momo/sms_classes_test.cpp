@@ -756,6 +756,15 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Your UMEME bill of UGX 45,000 is ready. Pay via MoMo before 20/12/2026.",
            "JOHN DOE wants to send you KES 500 on M-PESA. Accept?",
            "Y'ello! You have been awarded a UGX 5,000 airtime bonus. Use it before 31/12/2026.",
+           // a request refused in Kiswahili, whatever its noun class, even with its number
+           "Ombi lako la kutuma Tsh 5,000 kwa JOHN limekataliwa. Kumbukumbu 1234567890",
+           "Malipo ya Tsh 5,000 kwa DAWASCO yamekataliwa.",
+           // a payment waiting for the PIN, in English and Kiswahili
+           "You have a pending payment of Tsh 5,000 to DUKA LA MAMA. Enter PIN to confirm.",
+           "Malipo ya Tsh 5,000 kwa DUKA LA MAMA. Ingiza PIN kuthibitisha.",
+           // a reminder to pay, in English and Kiswahili
+           "Kumbuka kulipa mkopo wako wa Tsh 20,000 kabla ya 10/01/2026.",
+           "Remember to repay your loan of KES 2,000 before 10/01/2026.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -1276,6 +1285,24 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"BC7KR513 Confirmed you have received Ksh 450 from MARY WANJIRU on8/4/11 at 6:15 pm your "
        "new M-PESA balance is Ksh900",
        "Mary Wanjiru"},
+      // An agent's number before its name, after Kiswahili "kwa wakala"; a Kiswahili payment's
+      // receiver before its completed verb, in any noun class; what was bought before "ya".
+      {"Umetoa Tsh 10,000 kwa wakala 123456 - JUMA ALLY SHOP mnamo 2/1/26. Salio Tsh 5,000. "
+       "Kumbukumbu 2610000000.",
+       "Juma Ally Shop"},
+      {"Malipo ya Tsh 5,000 kwa DAWASCO yamekamilika. Kumbukumbu 1234567890. Salio Tsh 9,000.",
+       "Dawasco"},
+      {"Umenunua LUKU ya Tsh 5,000 kwa mita 1234567890. Token 1234 5678. Salio Tsh 9,000.", "Luku"},
+      // The receiver after a Kinyarwanda slot's number.
+      {"Wohereje 5,000 RWF kuri 250788000111 JEAN UWASE. Usigaranye 2,425 RWF. TID 1234567890",
+       "Jean Uwase"},
+      // Names with digits, "&" and a title's full stop.
+      {"QA11BB22CC Confirmed. Ksh1,000.00 paid to A1 SUPPLIES & HARDWARE. on 2/1/26 at 9:00 AM. "
+       "New M-PESA balance is Ksh1,000.00.",
+       "A1 Supplies & Hardware"},
+      {"QA11BB22CC Confirmed. Ksh1,000.00 paid to ST. PETER'S SHOP. on 2/1/26 at 9:00 AM. New "
+       "M-PESA balance is Ksh1,000.00.",
+       "St. Peter's Shop"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
