@@ -3031,6 +3031,54 @@ std::optional<Date> month_first_date(std::string_view text) {
   return std::nullopt;
 }
 
+// A day and month with no year after a date's word ("on 02/01 at 10:00", "tarehe 2 Jan"): of the
+// paste's year, or of the year before when that day is still to come.
+std::optional<Date> yearless_date(std::string_view text, const Date& today) {
+  static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
+                                                "may",       "june",     "july",     "august",
+                                                "september", "october",  "november", "december"};
+  for (std::string_view word : {"on ", "tarehe ", "mnamo ", "date: "}) {
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+      if (at > 0 && ascii_word_byte(text[at - 1])) continue;
+      DateCursor c(text, at + word.size());
+      re2::StringPiece day;
+      re2::StringPiece month;
+      int month_number = 0;
+      if (!c.digits(1, 2, &day)) continue;
+      DateCursor named = c;
+      if (c.one_of("/.") && c.digits(1, 2, &month) && c.word_ends()) {
+        month_number = small_number(view(month)).value_or(0);
+        // A full stop or slash and a digit after it are a year or a time, not the end.
+        const size_t end = static_cast<size_t>(month.data() - text.data()) + month.size();
+        if (end + 1 < text.size() && (text[end] == '/' || text[end] == '.' || text[end] == ':') &&
+            ascii_digit(text[end + 1])) {
+          continue;
+        }
+      } else {
+        named.ordinal();
+        re2::StringPiece letters;
+        if (!named.one_of(" ") || !named.month_letters(&letters)) continue;
+        const size_t begin = static_cast<size_t>(letters.data() - text.data());
+        size_t end = begin;
+        while (end < text.size() && ascii_letter(text[end])) ++end;
+        month_number = month_of_abbreviation(view(letters));
+        const std::string name = ascii_lower(text.substr(begin, end - begin));
+        if (month_number == 0 || (name.size() != 3 && name != kNames[month_number - 1])) continue;
+        // Digits after the month are its year: a whole date, which the forms read, or none.
+        DateCursor after(text, end);
+        re2::StringPiece year;
+        if (after.run_of(" ,-") && after.digits(1, 9, &year)) continue;
+      }
+      if (month_number == 0) continue;
+      const std::string month_text = std::to_string(month_number);
+      auto d = valid_date(today.year, month_text, view(day));
+      if (d && today < *d) d = valid_date(today.year - 1, month_text, view(day));
+      if (d) return d;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Date> find_date(const SearchText& text, const Date& today, bool kenyan_bank) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
@@ -3050,9 +3098,11 @@ std::optional<Date> find_date(const SearchText& text, const Date& today, bool ke
     // A sender that writes the month first ("2-28-2026") is seen where the day comes second.
     if (auto d = day_month_date(text, g, today, kenyan_bank)) return d;
   }
-  if (!text.ascii) return std::nullopt;
   if (auto d = glued_date(text, today, kenyan_bank)) return d;
-  return month_first_date(text);
+  if (text.ascii) {
+    if (auto d = month_first_date(text)) return d;
+  }
+  return yearless_date(text, today);
 }
 
 std::string to_upper(std::string_view text) {

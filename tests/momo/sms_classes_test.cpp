@@ -1505,6 +1505,13 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
       {"QA11BB22CC Confirmed. Ksh500.00 sent to JOHN on 6/5/26 at 1:47 PM. New M-PESA balance is "
        "Ksh1,000.00.",
        0, 1000, "2026-05-06"},
+      // No year: the paste's, or the year before for a day still to come.
+      {"You have sent UGX 5,000 to JOHN on 02/01 at 10:00. New balance: UGX 3,000.", 0, 3000,
+       "2026-01-02"},
+      {"Umetuma Tsh 5,000 kwa JOHN tarehe 2 Jan saa 10:00. Salio jipya Tsh 9,000.", 0, 9000,
+       "2026-01-02"},
+      {"You have received UGX 5,000 from JOHN on 20th December. New balance: UGX 3,000.", 0, 3000,
+       "2025-12-20"},
       // Month names, long and short years, times before or after.
       {"You have sent UGX 5,000 to JOHN on 02-JAN-26 10:00. New balance: UGX 3,000.", 0, 3000,
        "2026-01-02"},
