@@ -1770,6 +1770,12 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::TransferIn, true};
   }
   if (paid_in_by_payer(lower)) return {ImportKind::Income, true};
+  // The owner as the verb's object: paid or sent to them ("ACME LTD has paid you", "was sent to
+  // you by", Kiswahili "umetumiwa", you were sent), or another's transfer into their account.
+  if (contains_any(lower, {"has paid you ", "have been paid ", "sent to you by", "umetumiwa"}) ||
+      (contains(lower, "has transferred") && contains(lower, "to your account"))) {
+    return {ImportKind::Income, true};
+  }
   if (contains_any(
           lower,
           {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",

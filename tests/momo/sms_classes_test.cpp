@@ -242,6 +242,14 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Oweerezza UGX 5,000 eri JOHN MUKASA 256772000111. Balance UGX 3,000. ID 12345678901",
        "expense"},
       {"Osasudde UGX 12,000 eri UMEME LTD. Balance UGX 3,000. ID 12345678902", "expense"},
+      // The owner as the verb's object.
+      {"ACME LTD has paid you KES 5,000. Ref QW12ER34TY. Bal KES 9,000", "income"},
+      {"You have been paid KES 5,000 by ACME LTD. Ref QW12ER34TY. Bal KES 9,000", "income"},
+      {"KES 5,000 was sent to you by JOHN DOE. Ref QW12ER34TY", "income"},
+      {"Umetumiwa Tsh 5,000 na JOHN. Salio jipya Tsh 9,000. Kumbukumbu 1234567890", "income"},
+      {"JOHN MUKASA has transferred UGX 5,000 to your account. New balance UGX 9,000. TID "
+       "12345678901",
+       "income"},
       // No verb: a sender's slot alone is money in; a receiver's, or both sides, money out.
       {"UGX 5,000 from JOHN DOE 256772123456. ID: 12345678901", "income"},
       {"Tsh 25,000.00 kutoka SHABANI ALLY 0655123456. Salio jipya Tsh 30,000.00", "income"},
