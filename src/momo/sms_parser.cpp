@@ -2354,6 +2354,26 @@ void drop_number_label(std::string& name) {
   }
 }
 
+// What a slot holds when its number stands where the name would: a code in capitals and digits
+// ("to QW12ER34TY"), or the sentence's next word after a number ("kwa 0754000111 tarehe …",
+// "kuri 0788… muri MTN").
+bool is_no_name(std::string_view name) {
+  const bool one_word = name.find(' ') == std::string_view::npos;
+  const auto digits = std::count_if(name.begin(), name.end(), ascii_digit);
+  const auto capitals =
+      std::count_if(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  if (one_word && name.size() >= 8 && name.size() <= 14 && digits >= 2 && capitals >= 2 &&
+      static_cast<size_t>(digits + capitals) == name.size()) {
+    return true;
+  }
+  const std::string first = ascii_lower(name.substr(0, name.find(' ')));
+  for (std::string_view word : {"tarehe", "tar", "mnamo", "saa", "muri", "salio", "baki", "ada",
+                                "makato", "jumla", "kumbukumbu", "muamala"}) {
+    if (first == word) return true;
+  }
+  return false;
+}
+
 // A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
 void said_once(std::string& name) {
   if (const size_t half = name.size() / 2; name.size() % 2 == 1 && name[half] == ' ' &&
@@ -2466,7 +2486,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     if (!special) special = name_of(p.payee_sent_paid_to, norm);
     if (special) name = special;
   }
-  if (name && is_own_account(*name)) name.reset();
+  if (name && (is_own_account(*name) || is_no_name(*name))) name.reset();
   // A repayment goes to the loan or overdraft it pays.
   if (repays_loan(lower)) {
     if (auto loan = name_of(p.payee_loan, norm, 1, true)) name = loan;

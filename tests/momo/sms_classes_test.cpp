@@ -925,6 +925,18 @@ TEST(SmsClasses, SlotsThatNameNoOtherSide) {
            "Loan balance is Ksh 575.00.",
            // a bank's deposit from the owner's own wallet, named alone
            "NMB: Deposit TZS 200,000.00 from MPESA. Available: TZS 450,000.00. Ref: NMB77120",
+           // a number alone in the slot, with the sentence's next word after it
+           "Umetuma Tsh 5,000 kwa 0754000111 tarehe 2/1/26 saa 10:00. Salio jipya Tsh 9,000. "
+           "Muamala: 26100000000099.",
+           "Umepokea Tsh 5,000 kutoka +255754000111 tarehe 2/1/26 saa 10:00. Salio jipya Tsh "
+           "9,000.",
+           "AB12CD34EF Imethibitishwa. Tsh5,000.00 imetumwa kwa 255754000111 mnamo 2/1/26 saa 4:00 "
+           "PM. Salio lako jipya la M-Pesa ni Tsh9,000.00.",
+           "*165* TID MP261107.1432.D58216*S* Kohereza Rwf 19,000 kuri 0786415237 muri MTN "
+           "Byakunze. IGICIRO cya serivisi Rwf 20. *KR#",
+           // a code where the name would stand
+           "You have sent UGX 5,000 to QW12ER34TY on 2026-01-02 10:00:00. New balance: UGX 3,000. "
+           "Transaction ID: 41863027514.",
        }) {
     SCOPED_TRACE(text);
     const auto got = parse_momo_sms(kToday, text);
