@@ -1419,6 +1419,48 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
   }
 }
 
+// A name ends at the next label or time glued on without a full stop or comma.
+TEST(SmsClasses, ANameEndsAtTheNextLabelWithoutAStop) {
+  const char* slots[] = {
+      "SENT UGX 40,000 to NAMETAIL",      "RECEIVED UGX 40,000 from NAMETAIL",
+      "Umetuma Tsh 5,000 kwa NAMETAIL",   "Umepokea Tsh 5,000 kutoka kwa NAMETAIL",
+      "Wohereje 5,000 RWF kuri NAMETAIL", "PAID.TID 152347016392. UGX 1,000 to NAMETAIL",
+  };
+  const std::pair<const char*, const char*> names[] = {
+      {"MARY AKELLO", "Mary Akello"},
+      {"Upendo Enterprises", "Upendo Enterprises"},
+      {"KAMAU SHOP LTD", "Kamau Shop Ltd"},
+  };
+  const char* tails[] = {" Fee UGX 500. Bal UGX 3,000. TID 143772051846",
+                         " Bal UGX 3,000 TID 143772051846",
+                         " Avail Bal UGX 3,000",
+                         " Charge UGX 0 Bal UGX 37",
+                         " TID 1234567890",
+                         " TxnId: 1234567890",
+                         " Txn ID 1234567890",
+                         " Transaction ID: 1234567890",
+                         " Muamala 1234567890",
+                         " Ada Tsh 300 Salio Tsh 9,000",
+                         " Usigaranye 2,000 RWF",
+                         " Amount: UGX 5,000",
+                         " Date 02/01/2026",
+                         " 10:00 2/1/26",
+                         " Reason: rent"};
+  for (const char* slot : slots) {
+    for (const auto& [name, tidy] : names) {
+      for (const char* tail : tails) {
+        std::string text = slot;
+        text.replace(text.find("NAME"), 4, name);
+        text.replace(text.find("TAIL"), 4, tail);
+        SCOPED_TRACE(text);
+        const auto got = parse_momo_sms(kToday, text);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->payee, tidy);
+      }
+    }
+  }
+}
+
 TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
   struct Case {
     const char* text;
