@@ -2410,8 +2410,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name = name_of(p.payee_by, norm, 1, true);
     if (!name) name = name_of(p.payee_by_time, norm, 1, true);
   }
-  if (!name && contains_any(lower, {"has deducted", "has debited", "has charged", "refunded",
-                                    "sent you", "has deposited"})) {
+  // Who deposited is named before the verb; the account after "to" is the owner's ("NAME has
+  // deposited RWF … to (OWNER-1001…)").
+  const bool deposited_by = contains(lower, "has deposited") && contains(lower, " to (");
+  if ((!name || deposited_by) && contains_any(lower, {"has deducted", "has debited", "has charged",
+                                                      "refunded", "sent you", "has deposited"})) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = merchant;

@@ -1305,6 +1305,10 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"BC7KR513 Confirmed you have received Ksh 450 from MARY WANJIRU on8/4/11 at 6:15 pm your "
        "new M-PESA balance is Ksh900",
        "Mary Wanjiru"},
+      // Who deposited, named before the verb; the account after "to" is the owner's.
+      {"Deposit Ref#:FTCM2600000001. Marie Uwase has deposited RWF 50000 to (Jean Habimana-"
+       "100100000001). Agent KIGALI SHOP at /. Date: 2026-02-13 17:35. Status: SUCCESSFUL",
+       "Marie Uwase"},
       // An agent's number before its name, after Kiswahili "kwa wakala"; a Kiswahili payment's
       // receiver before its completed verb, in any noun class; what was bought before "ya".
       {"Umetoa Tsh 10,000 kwa wakala 123456 - JUMA ALLY SHOP mnamo 2/1/26. Salio Tsh 5,000. "
