@@ -35,7 +35,7 @@ constexpr char kCurrencyAmount[] =
 // ("NAME Till No. 52041"), or the next label glued on with no stop ("NAME Bal UGX …", "NAME
 // TxnId: …", "NAME 10:00").
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|(?:agent|acc|account)\s+no)(?:\s+no)?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast.
@@ -784,12 +784,13 @@ struct Patterns {
                  R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"trxn", "txn", "transaction", "payment", "purchase"}};
   // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
-  // names the other side by label: "Bank Name : ACB", "Merchant name: NAME".
+  // names the other side by label: "Bank Name : ACB", "Merchant name: NAME"; a bank's payment
+  // "in favour of NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:)\s*)"},
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|in\s+favou?r\s+of\s)\s*)"},
       {"paid", "details", "bank", "merchant", "receiver", "recipient", "taasisi", "beneficiary",
-       "wakala"}};
+       "wakala", "in"}};
   // A bank's head line naming what a payment was for: "Bill payment - NAME Credited A/C".
   Pattern payee_payment_dash{NameAfter{R"((?i)\bpayment\s+-\s+)"}, {"payment"}};
   Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri)\s+\(?)"},
@@ -2347,7 +2348,7 @@ void drop_number_label(std::string& name) {
   }
   const std::string lower = ascii_lower(name);
   for (std::string_view label : {" till no", " till", " paybill no", " paybill", " a/c no", " a/c",
-                                 " account no", " acc no", " agent no"}) {
+                                 " account no", " acc no", " agent no", " akaunti"}) {
     if (lower.size() > label.size() && lower.ends_with(label)) {
       name.resize(name.size() - label.size());
       return;
@@ -2463,8 +2464,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name && contains_any(lower, {"paid:", "name:", "name :", "taasisi",
-                                    "details:", "beneficiary:", "beneficiary :", "wakala:"})) {
+  if (!name &&
+      contains_any(lower, {"paid:", "name:", "name :", "taasisi", "details:", "beneficiary:",
+                           "beneficiary :", "wakala:", "in favour of ", "in favor of "})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
   if (!name && contains(lower, "payment - ")) name = name_of(p.payee_payment_dash, norm, 1, true);

@@ -1305,6 +1305,14 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"BC7KR513 Confirmed you have received Ksh 450 from MARY WANJIRU on8/4/11 at 6:15 pm your "
        "new M-PESA balance is Ksh900",
        "Mary Wanjiru"},
+      // A bank's payment "in favour of" its receiver; a Kiswahili account word before the
+      // receiver's number.
+      {"Your payment of TZS 40,000 in favour of KAMAU HARDWARE LTD was successful on 02/01/2026. "
+       "Ref FT26002ABCDE.",
+       "Kamau Hardware Ltd"},
+      {"NMB: Umetuma TZS 40,000 kwenda MARY AKELLO akaunti 2041****15 tarehe 02/01/2026. "
+       "Kumbukumbu FT26002ABCDE.",
+       "Mary Akello"},
       // Who deposited, named before the verb; the account after "to" is the owner's.
       {"Deposit Ref#:FTCM2600000001. Marie Uwase has deposited RWF 50000 to (Jean Habimana-"
        "100100000001). Agent KIGALI SHOP at /. Date: 2026-02-13 17:35. Status: SUCCESSFUL",
