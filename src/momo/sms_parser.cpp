@@ -1800,12 +1800,14 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
-  if (contains_any(lower, {"sent", "paid", "payment", "a transaction of", "bought", "purchase",
-                           "card trxn", "card transaction", "debited", "transferred", "airtime",
-                           "bundle", "deducted", "debit of", "imetumwa", "umetuma", "imelipwa",
-                           "umelipa", "umenunua", "muda wa maongezi",
-                           // Kinyarwanda "you sent", "you paid"; Luganda "you sent", "you paid"
-                           "wohereje", "wishyuye", "oweerez", "osasudde"})) {
+  if (contains_any(
+          lower,
+          {"sent", "paid", "payment", "a transaction of", "bought", "purchase", "card trxn",
+           "card transaction", "debited", "transferred", "airtime", "bundle", "deducted",
+           "debit of", "imetumwa", "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
+           // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
+           // "you sent", "you paid"; Kiswahili "payment of"
+           "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde", "malipo ya"})) {
     return {ImportKind::Expense, true};
   }
   // No verb: a sender's slot with no receiver's still says which way the money went ("UGX 5,000

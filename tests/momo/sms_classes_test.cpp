@@ -250,6 +250,9 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"JOHN MUKASA has transferred UGX 5,000 to your account. New balance UGX 9,000. TID "
        "12345678901",
        "income"},
+      // Kinyarwanda "(it) was sent", Kiswahili "payment of".
+      {"Amafaranga 5,000 RWF yoherejwe kuri JEAN. Ubu mufite 1,000 RWF. Ref 12345678", "expense"},
+      {"Malipo ya LUKU Tsh 5,000 yamekamilika. Token 1234. Salio jipya Tsh 9,000.", "expense"},
       // No verb: a sender's slot alone is money in; a receiver's, or both sides, money out.
       {"UGX 5,000 from JOHN DOE 256772123456. ID: 12345678901", "income"},
       {"Tsh 25,000.00 kutoka SHABANI ALLY 0655123456. Salio jipya Tsh 30,000.00", "income"},
