@@ -1913,7 +1913,12 @@ bool has_pending_mark(const KeywordText& text) {
              "wasabwe kwishyura", "emeza ukoresheje", "to allow payment", "a request for",
              "payment request", "enter pin to", "pending payment", "pending transaction",
              // Kiswahili "enter your PIN", "put in your PIN"
-             "ingiza pin", "weka namba ya siri"});
+             "ingiza pin", "weka namba ya siri",
+             // an instruction taken but not yet carried out, or set for a later day
+             "request to withdraw", "request has been received", "request is being",
+             "will be executed", "will be deducted", "is scheduled", "scheduled for",
+             // Kiswahili "(he) is asking you", "your request … has been received"
+             "anakuomba", "amekuomba", "limepokelewa"});
 }
 
 // What asks the owner to act or names a code to type: a mark of a request only where nothing
@@ -1927,7 +1932,9 @@ bool asks_to_act(const KeywordText& text) {
 
 bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
                 bool evidenced) {
-  return has_pending_mark(lower) ||
+  // Kiswahili future passive "(it) will be deducted" in any noun class ("kitakatwa",
+  // "itakatwa").
+  return has_pending_mark(lower) || word_with(lower.text(), "", "takatwa") ||
          (!evidenced && (has_pending_mark(whole_lower) || asks_to_act(whole_lower)));
 }
 

@@ -776,6 +776,22 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            // a reminder to pay, in English and Kiswahili
            "Kumbuka kulipa mkopo wako wa Tsh 20,000 kabla ya 10/01/2026.",
            "Remember to repay your loan of KES 2,000 before 10/01/2026.",
+           // an instruction taken but not carried out yet, or set for a later day, even with its
+           // number
+           "Your request to withdraw UGX 50,000 has been received. You will receive an SMS "
+           "shortly. TID 12345678901",
+           "Your standing order of UGX 100,000 to JOHN will be executed on 10/01/2026. Ref "
+           "FT26002ABCDE",
+           "Dear customer, a payment of KES 1,000 to KPLC is scheduled for 10/01/2026. Ref "
+           "QW12ER34TY",
+           "Dear customer, KES 500 will be deducted from your account for SMS alerts. Ref "
+           "QW12ER34TY",
+           "Kiasi cha Tsh 5,000 kitakatwa kwenye akaunti yako tarehe 10/01/2026 kwa ajili ya "
+           "mkopo.",
+           "Ombi lako la mkopo wa Tsh 50,000 limepokelewa. Utapokea ujumbe hivi karibuni. "
+           "Kumbukumbu 1234567890",
+           // another's request to be paid, in Kiswahili, even with its number
+           "JOHN DOE anakuomba Tsh 5,000. Jibu 1 kukubali. Kumbukumbu 1234567890",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
