@@ -1788,7 +1788,10 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
            "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
            // Kiswahili "has come in"; a bank's "Credit of KES …" alert
            "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
-           "credit of ksh", "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf"}) ||
+           "credit of ksh", "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf",
+           // a bank's "Credit Alert", "CREDIT UGX …"
+           "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
+           "credit rwf"}) ||
       (contains(lower, "poke") && says_received(lower.text()))) {
     return {ImportKind::Income, true};
   }

@@ -250,6 +250,14 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"JOHN MUKASA has transferred UGX 5,000 to your account. New balance UGX 9,000. TID "
        "12345678901",
        "income"},
+      // A bank's credit and debit alerts.
+      {"Credit Alert: A/C 0150****00 Amt TZS 40,000 Desc: JOHN DOE Date 02/01/2026 Bal TZS "
+       "90,000",
+       "income"},
+      {"Txn: CREDIT UGX 400,000 A/C 9030****12 02-01-2026 Ref FT26002ABCDE Bal UGX 900,000",
+       "income"},
+      {"Debit Alert: A/C 0150****00 Amt TZS 40,000 Desc: ATM WDL Date 02/01/2026 Bal TZS 9,000",
+       "expense"},
       // Kinyarwanda "(it) was sent", Kiswahili "payment of".
       {"Amafaranga 5,000 RWF yoherejwe kuri JEAN. Ubu mufite 1,000 RWF. Ref 12345678", "expense"},
       {"Malipo ya LUKU Tsh 5,000 yamekamilika. Token 1234. Salio jipya Tsh 9,000.", "expense"},
