@@ -2073,9 +2073,14 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
 // only where no future form ("will be sent to") may own it.
 bool says_completed_movement(const KeywordText& lower, bool participles) {
   return contains_any(lower, {"you have", "umetuma", "umepokea", "umelipa", "umenunua",
-                              "imethibitishwa", "confirmed", "successful", "wakiriye", "mwohereje",
+                              "imethibitishwa", "confirmed", "successful", "wakiriye", "wohereje",
                               "you paid", "you sent", "umetoa", "umeweka", "imetumwa", "imelipwa",
-                              "has been sent", "has been credited", "has been paid"}) ||
+                              "has been sent", "has been credited", "has been paid",
+                              // Kiswahili "has been taken out", "has been put in", "(it) is done"
+                              "imetolewa", "kimetolewa", "imewekwa", "kimewekwa", "mekamilika",
+                              // Kinyarwanda "you paid", "(it) was sent"
+                              "wishyuye", "yoherejwe", "has deducted", "completed via",
+                              "processed successfully"}) ||
          (participles &&
           contains_any(lower, {"received", "sent to", "paid to", "debited", "credited", "deposited",
                                "withdrawn", "transferred"}));
@@ -2125,12 +2130,18 @@ const NoticeClass kNoticeClasses[] = {
 // `amount_at`: where the amount stands in `lower`.
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
                     bool evidenced, size_t amount_at) {
+  std::optional<KeywordText> own;
   for (const NoticeClass& notice : kNoticeClasses) {
     if (!notice.test(lower, whole_lower, kind, evidenced)) continue;
     // Most messages are no notice: the shorter text is read again only when the whole says so.
-    if (!notice.own_sentences_only || !evidenced || amount_at >= lower.text().size()) return true;
-    const KeywordText own(lower.text().substr(0, sentence_end(lower.text(), amount_at)));
-    if (notice.test(own, whole_lower, kind, evidenced)) return true;
+    if (amount_at >= lower.text().size()) return true;
+    if (!own) own.emplace(lower.text().substr(0, sentence_end(lower.text(), amount_at)));
+    // The confirmation's own sentence first: where it reports a movement done, a sentence after
+    // it (a warning, an offer, a limit) makes no notice of it.
+    const bool own_only = notice.own_sentences_only
+                              ? evidenced
+                              : kind.from_keyword && says_completed_movement(*own, true);
+    if (!own_only || notice.test(*own, whole_lower, kind, evidenced)) return true;
   }
   return false;
 }

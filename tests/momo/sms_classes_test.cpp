@@ -59,6 +59,37 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
   }
 }
 
+// A sentence after a confirmation that reports a movement done (a warning, an offer, a limit, a
+// call to dial) makes no notice of it, whether or not the confirmation has a code.
+TEST(SmsClasses, ASentenceAfterADoneMovementMakesNoNoticeOfIt) {
+  const char* confirmations[] = {
+      "QA11BB22CC Confirmed. Ksh500.00 sent to JOHN DOE 0712345678 on 2/1/26 at 9:00 AM. New "
+      "M-PESA balance is Ksh1,000.00.",
+      "You have received UGX 5,000 from MARY AKELLO on 2026-01-02 10:00:00. New balance: UGX "
+      "9,000. Transaction ID: 41863027514.",
+      "Umetuma Tsh 5,000 kwa ASHA JUMA tarehe 2/1/26. Salio jipya Tsh 9,000.",
+      "Mpendwa Mteja, Tshs 100,000 imetolewa kwenye akaunti yako XX5340 tarehe 18-JUL-2023.",
+      "Your account 0012***441 has been debited with KES 4,000.00 on 02/01/2026.",
+      "Wohereje 5,000 RWF kuri 250788000111 JEAN. Usigaranye 2,425 RWF.",
+  };
+  const char* sentences[] = {
+      " If you did not authorise this, call 100.",
+      " Get up to Ksh 5,000 on Fuliza, dial *234#.",
+      " Your loan limit is UGX 200,000.",
+      " Win up to UGX 1,000,000 in our promotion!",
+      " Pay your bills on time to avoid penalties.",
+      " Dial *165# to check your balance.",
+      " Usitoe PIN yako kwa mtu yeyote.",
+  };
+  for (const char* confirmation : confirmations) {
+    for (const char* sentence : sentences) {
+      const std::string text = std::string(confirmation) + sentence;
+      SCOPED_TRACE(text);
+      EXPECT_TRUE(parse_momo_sms(kToday, text).has_value());
+    }
+  }
+}
+
 TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
   const std::pair<const char*, const char*> cases[] = {
       // Kiswahili: money put into the owner's account.
