@@ -793,8 +793,10 @@ struct Patterns {
        "wakala", "in"}};
   // A bank's head line naming what a payment was for: "Bill payment - NAME Credited A/C".
   Pattern payee_payment_dash{NameAfter{R"((?i)\bpayment\s+-\s+)"}, {"payment"}};
-  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri)\s+\(?)"},
-                        {"to", "from", "kutoka", "kuva", "kuri"}};
+  // Luganda "eri" (to) and "okuva ku" (from) too.
+  Pattern payee_to_from{
+      NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)"},
+      {"to", "from", "kutoka", "kuva", "kuri", "eri", "okuva"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
   // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda
   // Airtel Money, jina NAME,".
@@ -2413,7 +2415,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
-  const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri "});
+  const bool to_from =
+      contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
   // The depositor after "by": "deposited to your account 0123****89 by NAME on …", "credited to
   // your account 9030… by NAME".

@@ -1363,6 +1363,11 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"BC7KR513 Confirmed you have received Ksh 450 from MARY WANJIRU on8/4/11 at 6:15 pm your "
        "new M-PESA balance is Ksh900",
        "Mary Wanjiru"},
+      // Luganda "eri" (to) and "okuva ku" (from).
+      {"Oweerezza UGX 5,000 eri JOHN MUKASA 256772000111. Balance UGX 3,000. ID 12345678901",
+       "John Mukasa"},
+      {"Ofunye UGX 5,000 okuva ku SARAH NAMUGGA. Balance UGX 9,000. TID 12345678901",
+       "Sarah Namugga"},
       // A bank's payment "in favour of" its receiver; a Kiswahili account word before the
       // receiver's number.
       {"Your payment of TZS 40,000 in favour of KAMAU HARDWARE LTD was successful on 02/01/2026. "
