@@ -32,9 +32,12 @@ constexpr char kCurrencyAmount[] =
 
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
-// next words of the sentence (English or Kiswahili: "… from NAME to your account").
+// next words of the sentence (English or Kiswahili: "… from NAME to your account", "kwa NAME
+// yamekamilika"), or the label of the till, paybill or account number that follows the name
+// ("NAME Till No. 52041"), or the next label glued on with no stop ("NAME Bal UGX …", "NAME
+// TxnId: …", "NAME 10:00").
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+(?:imefanikiwa|umefanikiwa)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast.
@@ -839,16 +842,19 @@ struct Patterns {
                  R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"trxn", "txn", "transaction", "payment", "purchase"}};
   // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
-  // names the other side by label: "Bank Name : ACB", "Merchant name: NAME".
+  // names the other side by label: "Bank Name : ACB", "Merchant name: NAME"; a bank's payment
+  // "in favour of NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:)\s*)"},
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|in\s+favou?r\s+of\s)\s*)"},
       {"paid", "details", "bank", "merchant", "receiver", "recipient", "taasisi", "beneficiary",
-       "wakala"}};
+       "wakala", "in"}};
   // A bank's head line naming what a payment was for: "Bill payment - NAME Credited A/C".
   Pattern payee_payment_dash{NameAfter{R"((?i)\bpayment\s+-\s+)"}, {"payment"}};
-  Pattern payee_to_from{NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri)\s+\(?)"},
-                        {"to", "from", "kutoka", "kuva", "kuri"}};
+  // Luganda "eri" (to) and "okuva ku" (from) too.
+  Pattern payee_to_from{
+      NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)"},
+      {"to", "from", "kutoka", "kuva", "kuri", "eri", "okuva"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
   // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda
   // Airtel Money, jina NAME,".
@@ -870,9 +876,9 @@ struct Patterns {
   // What was bought named before its price: "Bought LUKU 4,000 TZS for meter", Kiswahili
   // "Umelipia LUKU TSh 12,000" (paid for).
   Pattern payee_bought{
-      R"((?i)\b(?:bought|umelipia)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
+      R"((?i)\b(?:bought|umelipia|umenunua)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
       "",
-      {"bought", "umelipia"}};
+      {"bought", "umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
   // "kwenye akaunti ya NAME"; elsewhere "akaunti ya" names the owner's ("Salio … la akaunti ya
   // M-Pesa").
@@ -885,8 +891,8 @@ struct Patterns {
   // AKELLO", "to 255718XXXXXX - NAME".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|kwa|kwenda)\s+(?:agent\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
-      {"to", "from", "kutoka", "kwa", "kwenda"}};
+          R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
+      {"to", "from", "kutoka", "kwa", "kwenda", "kuri"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
       NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
@@ -1843,17 +1849,26 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::TransferIn, true};
   }
   if (paid_in_by_payer(lower)) return {ImportKind::Income, true};
+  // The owner as the verb's object: paid or sent to them ("ACME LTD has paid you", "was sent to
+  // you by", Kiswahili "umetumiwa", you were sent), or another's transfer into their account.
+  if (contains_any(lower, {"has paid you ", "have been paid ", "sent to you by", "umetumiwa"}) ||
+      (contains(lower, "has transferred") && contains(lower, "to your account"))) {
+    return {ImportKind::Income, true};
+  }
   if (contains_any(
           lower,
           {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
            "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
-           // Kinyarwanda "you received"
-           "wakiriye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
+           // Kinyarwanda and Luganda "you received"
+           "wakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
            // Kiswahili "has been put in", "(we, he) sent you"
            "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
            // Kiswahili "has come in"; a bank's "Credit of KES …" alert
            "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
-           "credit of ksh", "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf"}) ||
+           "credit of ksh", "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf",
+           // a bank's "Credit Alert", "CREDIT UGX …"
+           "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
+           "credit rwf"}) ||
       (contains(lower, "poke") && says_received(lower.text()))) {
     return {ImportKind::Income, true};
   }
@@ -1865,13 +1880,22 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
-  if (contains_any(lower, {"sent", "paid", "payment", "a transaction of", "bought", "purchase",
-                           "card trxn", "card transaction", "debited", "transferred", "airtime",
-                           "bundle", "deducted", "debit of", "imetumwa", "umetuma", "imelipwa",
-                           "umelipa", "umenunua", "muda wa maongezi",
-                           // Kinyarwanda "you sent", "you paid"
-                           "wohereje", "wishyuye"})) {
+  if (contains_any(
+          lower,
+          {"sent", "paid", "payment", "a transaction of", "bought", "purchase", "card trxn",
+           "card transaction", "debited", "transferred", "airtime", "bundle", "deducted",
+           "debit of", "imetumwa", "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
+           // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
+           // "you sent", "you paid"; Kiswahili "payment of"
+           "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde", "malipo ya"})) {
     return {ImportKind::Expense, true};
+  }
+  // No verb: a sender's slot with no receiver's still says which way the money went ("UGX 5,000
+  // from NAME"), though not surely; "from … to …" names both sides.
+  if (contains_any(lower, {"from ", "kutoka ", "kuva kuri ", "okuva "}) &&
+      !contains_any(
+          lower, {" to ", "kwenda ", "from your", "from account", "from a/c", "kutoka akaunti"})) {
+    return {ImportKind::Income, false};
   }
   return {ImportKind::Expense, false};
 }
@@ -1942,8 +1966,9 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
          word_with(lower.text(), "ha", "kufanikiwa") ||
-         word_with(lower.text(), "ha", "kukamilika") || word_starting(lower.text(), "ntiby") ||
-         word_starting(lower.text(), "ntibi") ||
+         // Kiswahili "(it) has been refused" in any noun class ("limekataliwa", "imekataliwa").
+         word_with(lower.text(), "", "mekataliwa") || word_with(lower.text(), "ha", "kukamilika") ||
+         word_starting(lower.text(), "ntiby") || word_starting(lower.text(), "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced && contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze",
                                              "ongera mugerageze"}));
@@ -1966,7 +1991,14 @@ bool has_pending_mark(const KeywordText& text) {
              "under review", "awaiting your", "awaiting approval", "after clearing",
              // Kinyarwanda "you were asked to pay", "confirm using"
              "wasabwe kwishyura", "emeza ukoresheje", "to allow payment", "a request for",
-             "payment request"});
+             "payment request", "enter pin to", "pending payment", "pending transaction",
+             // Kiswahili "enter your PIN", "put in your PIN"
+             "ingiza pin", "weka namba ya siri",
+             // an instruction taken but not yet carried out, or set for a later day
+             "request to withdraw", "request has been received", "request is being",
+             "will be executed", "will be deducted", "is scheduled", "scheduled for",
+             // Kiswahili "(he) is asking you", "your request … has been received"
+             "anakuomba", "amekuomba", "limepokelewa"});
 }
 
 // What asks the owner to act or names a code to type: a mark of a request only where nothing
@@ -1980,7 +2012,9 @@ bool asks_to_act(const KeywordText& text) {
 
 bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
                 bool evidenced) {
-  return has_pending_mark(lower) ||
+  // Kiswahili future passive "(it) will be deducted" in any noun class ("kitakatwa",
+  // "itakatwa").
+  return has_pending_mark(lower) || word_with(lower.text(), "", "takatwa") ||
          (!evidenced && (has_pending_mark(whole_lower) || asks_to_act(whole_lower)));
 }
 
@@ -2031,7 +2065,9 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
   if (contains_any(lower,
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
-                    "due date", "if you have already paid",
+                    "due date", "if you have already paid", "remember to pay", "remember to repay",
+                    // Kiswahili "remember to pay"
+                    "kumbuka kulipa",
                     // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
                     "inatakiwa kulipwa", "unatakiwa kulipa"})) {
     return true;
@@ -2114,9 +2150,14 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
 // only where no future form ("will be sent to") may own it.
 bool says_completed_movement(const KeywordText& lower, bool participles) {
   return contains_any(lower, {"you have", "umetuma", "umepokea", "umelipa", "umenunua",
-                              "imethibitishwa", "confirmed", "successful", "wakiriye", "mwohereje",
+                              "imethibitishwa", "confirmed", "successful", "wakiriye", "wohereje",
                               "you paid", "you sent", "umetoa", "umeweka", "imetumwa", "imelipwa",
-                              "has been sent", "has been credited", "has been paid"}) ||
+                              "has been sent", "has been credited", "has been paid",
+                              // Kiswahili "has been taken out", "has been put in", "(it) is done"
+                              "imetolewa", "kimetolewa", "imewekwa", "kimewekwa", "mekamilika",
+                              // Kinyarwanda "you paid", "(it) was sent"
+                              "wishyuye", "yoherejwe", "has deducted", "completed via",
+                              "processed successfully"}) ||
          (participles &&
           contains_any(lower, {"received", "sent to", "paid to", "debited", "credited", "deposited",
                                "withdrawn", "transferred"}));
@@ -2166,12 +2207,18 @@ const NoticeClass kNoticeClasses[] = {
 // `amount_at`: where the amount stands in `lower`.
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
                     bool evidenced, size_t amount_at) {
+  std::optional<KeywordText> own;
   for (const NoticeClass& notice : kNoticeClasses) {
     if (!notice.test(lower, whole_lower, kind, evidenced)) continue;
     // Most messages are no notice: the shorter text is read again only when the whole says so.
-    if (!notice.own_sentences_only || !evidenced || amount_at >= lower.text().size()) return true;
-    const KeywordText own(lower.text().substr(0, sentence_end(lower.text(), amount_at)));
-    if (notice.test(own, whole_lower, kind, evidenced)) return true;
+    if (amount_at >= lower.text().size()) return true;
+    if (!own) own.emplace(lower.text().substr(0, sentence_end(lower.text(), amount_at)));
+    // The confirmation's own sentence first: where it reports a movement done, a sentence after
+    // it (a warning, an offer, a limit) makes no notice of it.
+    const bool own_only = notice.own_sentences_only
+                              ? evidenced
+                              : kind.from_keyword && says_completed_movement(*own, true);
+    if (!own_only || notice.test(*own, whole_lower, kind, evidenced)) return true;
   }
   return false;
 }
@@ -2392,6 +2439,42 @@ bool names_network(std::string_view word) {
   return names_wallet(word) || names_bank(word);
 }
 
+// The label of a till, paybill or account number cut from a name's end ("SHOP Till No."): it
+// names the number, not the holder.
+void drop_number_label(std::string& name) {
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ' || name.back() == ':')) {
+    name.pop_back();
+  }
+  const std::string lower = ascii_lower(name);
+  for (std::string_view label : {" till no", " till", " paybill no", " paybill", " a/c no", " a/c",
+                                 " account no", " acc no", " agent no", " akaunti"}) {
+    if (lower.size() > label.size() && lower.ends_with(label)) {
+      name.resize(name.size() - label.size());
+      return;
+    }
+  }
+}
+
+// What a slot holds when its number stands where the name would: a code in capitals and digits
+// ("to QW12ER34TY"), or the sentence's next word after a number ("kwa 0754000111 tarehe …",
+// "kuri 0788… muri MTN").
+bool is_no_name(std::string_view name) {
+  const bool one_word = name.find(' ') == std::string_view::npos;
+  const auto digits = std::count_if(name.begin(), name.end(), ascii_digit);
+  const auto capitals =
+      std::count_if(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  if (one_word && name.size() >= 8 && name.size() <= 14 && digits >= 2 && capitals >= 2 &&
+      static_cast<size_t>(digits + capitals) == name.size()) {
+    return true;
+  }
+  const std::string first = ascii_lower(name.substr(0, name.find(' ')));
+  for (std::string_view word : {"tarehe", "tar", "mnamo", "saa", "muri", "salio", "baki", "ada",
+                                "makato", "jumla", "kumbukumbu", "muamala"}) {
+    if (first == word) return true;
+  }
+  return false;
+}
+
 // A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
 void said_once(std::string& name) {
   if (const size_t half = name.size() / 2; name.size() % 2 == 1 && name[half] == ' ' &&
@@ -2406,7 +2489,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
-  const bool to_from = contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri "});
+  const bool to_from =
+      contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
   // The depositor after "by": "deposited to your account 0123****89 by NAME on …", "credited to
   // your account 9030… by NAME".
@@ -2427,15 +2511,19 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name = name_of(p.payee_by, norm, 1, true);
     if (!name) name = name_of(p.payee_by_time, norm, 1, true);
   }
-  if (!name && contains_any(lower, {"has deducted", "has debited", "has charged", "refunded",
-                                    "sent you", "has deposited"})) {
+  // Who deposited is named before the verb; the account after "to" is the owner's ("NAME has
+  // deposited RWF … to (OWNER-1001…)").
+  const bool deposited_by = contains(lower, "has deposited") && contains(lower, " to (");
+  if ((!name || deposited_by) && contains_any(lower, {"has deducted", "has debited", "has charged",
+                                                      "refunded", "sent you", "has deposited"})) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = merchant;
     }
   }
+  // Kiswahili "malipo ya … kwa NAME" (payment of … to).
   if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa",
-                           "kwenda", "kutok kwa", "pokea"})) {
+                           "kwenda", "kutok kwa", "pokea", "malipo ya"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.
@@ -2476,8 +2564,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name && contains_any(lower, {"paid:", "name:", "name :", "taasisi",
-                                    "details:", "beneficiary:", "beneficiary :", "wakala:"})) {
+  if (!name &&
+      contains_any(lower, {"paid:", "name:", "name :", "taasisi", "details:", "beneficiary:",
+                           "beneficiary :", "wakala:", "in favour of ", "in favor of "})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
   if (!name && contains(lower, "payment - ")) name = name_of(p.payee_payment_dash, norm, 1, true);
@@ -2485,7 +2574,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
   if (!name && contains(lower, " akaunti ")) name = name_of(p.payee_account_of, norm, 1, true);
-  if (!name && contains_any(lower, {"bought ", "umelipia "})) {
+  if (!name && contains_any(lower, {"bought ", "umelipia ", "umenunua "})) {
     if (auto bought = name_of(p.payee_bought, norm, 1, true);
         bought && !is_movement_name(*bought)) {
       name = bought;
@@ -2503,7 +2592,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     if (!special) special = name_of(p.payee_sent_paid_to, norm);
     if (special) name = special;
   }
-  if (name && is_own_account(*name)) name.reset();
+  if (name && (is_own_account(*name) || is_no_name(*name))) name.reset();
   // A repayment goes to the loan or overdraft it pays.
   if (repays_loan(lower)) {
     if (auto loan = name_of(p.payee_loan, norm, 1, true)) name = loan;
@@ -2616,6 +2705,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       break;
     }
     name->resize(blank);
+    drop_number_label(*name);
   }
   // A number joined to the name's end ("KIMARO-51873204") is the receiver's phone or till.
   if (const size_t dash = name->rfind('-'); dash != std::string::npos) {
@@ -2932,9 +3022,11 @@ bool dmy_form(DateCursor& c, re2::StringPiece* g) {
 
 // The first match of a date form, with its groups 1 to 3. Every form begins with a digit
 // that begins a word.
-bool find_date_form(const Pattern& p, DateForm form, const SearchText& text, re2::StringPiece* g) {
-  if (!text.ascii) return p.find(text, 0, g, 4);
+bool find_date_form(const Pattern& p, DateForm form, const SearchText& text, re2::StringPiece* g,
+                    size_t from = 0) {
+  if (!text.ascii) return p.find(text, from, g, 4);
   for (const uint32_t at : text.number_starts()) {
+    if (at < from) continue;
     DateCursor cursor(text, at);
     if (form(cursor, g)) return true;
   }
@@ -2953,6 +3045,22 @@ bool has_year_then_slash(std::string_view text) {
   return false;
 }
 
+// Whether a comma and a twelve-hour time follow a date ("6/5/26, 1:47 AM"): the short date and
+// time of a month-first system, which East African senders' own forms ("on 6/5/26 at 1:47 PM")
+// never write.
+bool clock_with_comma_after(std::string_view text, size_t at) {
+  if (at + 2 >= text.size() || text[at] != ',' || text[at + 1] != ' ') return false;
+  DateCursor c(text, at + 2);
+  re2::StringPiece hours;
+  re2::StringPiece minutes;
+  if (!c.digits(1, 2, &hours) || !c.one_of(":") || !c.digits(2, 2, &minutes) || !c.one_of(" ")) {
+    return false;
+  }
+  const size_t ampm = static_cast<size_t>(minutes.data() - text.data()) + 3;
+  return ampm + 1 < text.size() && (text[ampm] == 'A' || text[ampm] == 'P') &&
+         text[ampm + 1] == 'M';
+}
+
 // Which way to read a day-and-month date whose both readings are real dates. Day first, as
 // East African senders write, except where the sender's own form says month first: Kenyan
 // banks' alerts print dashes, a four-digit year and no leading zeros ("5-11-2026"), as a
@@ -2968,8 +3076,12 @@ std::optional<Date> day_month_date(const SearchText& text, const re2::StringPiec
   const size_t after_first = static_cast<size_t>(g[1].data() - text.data()) + g[1].size();
   const bool dashes = after_first < text.size() && text[after_first] == '-';
   const bool unpadded = g[1][0] != '0' && g[2][0] != '0' && (g[1].size() == 1 || g[2].size() == 1);
+  const size_t after_year = static_cast<size_t>(g[3].data() - text.data()) + g[3].size();
   std::optional<Date> chosen =
-      kenyan_bank && dashes && unpadded && g[3].size() == 4 ? month_first : day_first;
+      (kenyan_bank && dashes && unpadded && g[3].size() == 4) ||
+              (unpadded && !dashes && clock_with_comma_after(text, after_year))
+          ? month_first
+          : day_first;
   const std::optional<Date>& other = chosen == day_first ? month_first : day_first;
   if (today < *chosen && !(today < *other)) chosen = other;
   return chosen;
@@ -2979,9 +3091,44 @@ std::optional<Date> day_month_date(const SearchText& text, const re2::StringPiec
 // hands over to the next form.
 // Whether the date at `at` is a sum's due date ("outstanding … due on 03/05/24"), not the day
 // of the message.
+// Kiswahili "hadi" (until) leads the last day to pay ("Kulipwa hadi 10-SEP-26").
 bool due_date_at(std::string_view text, size_t at) {
   const std::string before = ascii_lower(text.substr(at > 8 ? at - 8 : 0, at > 8 ? 8 : at));
-  return before.ends_with("due on ") || before.ends_with("due ");
+  return before.ends_with("due on ") || before.ends_with("due ") || before.ends_with(" hadi ") ||
+         before.ends_with("due by ");
+}
+
+// The first match of a date form that is no due date: a due date hands over to the form's next
+// match, as the message's own date often follows it ("Kulipwa hadi 10-SEP-26. Gharama …
+// 12-JUN-26").
+bool find_date_not_due(const Pattern& p, DateForm form, const SearchText& text,
+                       re2::StringPiece* g) {
+  for (size_t from = 0; find_date_form(p, form, text, g, from);) {
+    const size_t at = static_cast<size_t>(g[1].data() - text.data());
+    if (!due_date_at(text, at)) return true;
+    from = at + 1;
+  }
+  return false;
+}
+
+// A date glued to the word before it ("on8/4/11", "tarehe2/1/26"), which no form finds since
+// its first digit begins no word.
+std::optional<Date> glued_date(const SearchText& text, const Date& today, bool kenyan_bank) {
+  re2::StringPiece g[4];
+  for (std::string_view word : {"on", "tarehe", "tar"}) {
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+      const size_t digit = at + word.size();
+      if ((at > 0 && ascii_word_byte(text[at - 1])) || digit >= text.size() ||
+          !ascii_digit(text[digit])) {
+        continue;
+      }
+      DateCursor cursor(text, digit);
+      if (dmy_form(cursor, g)) {
+        if (auto d = day_month_date(text, g, today, kenyan_bank)) return d;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 // The month named first ("Jan 2, 2026", "January 2nd 2026"): its short form of three letters or
@@ -3017,6 +3164,54 @@ std::optional<Date> month_first_date(std::string_view text) {
   return std::nullopt;
 }
 
+// A day and month with no year after a date's word ("on 02/01 at 10:00", "tarehe 2 Jan"): of the
+// paste's year, or of the year before when that day is still to come.
+std::optional<Date> yearless_date(std::string_view text, const Date& today) {
+  static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
+                                                "may",       "june",     "july",     "august",
+                                                "september", "october",  "november", "december"};
+  for (std::string_view word : {"on ", "tarehe ", "mnamo ", "date: "}) {
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+      if (at > 0 && ascii_word_byte(text[at - 1])) continue;
+      DateCursor c(text, at + word.size());
+      re2::StringPiece day;
+      re2::StringPiece month;
+      int month_number = 0;
+      if (!c.digits(1, 2, &day)) continue;
+      DateCursor named = c;
+      if (c.one_of("/.") && c.digits(1, 2, &month) && c.word_ends()) {
+        month_number = small_number(view(month)).value_or(0);
+        // A full stop or slash and a digit after it are a year or a time, not the end.
+        const size_t end = static_cast<size_t>(month.data() - text.data()) + month.size();
+        if (end + 1 < text.size() && (text[end] == '/' || text[end] == '.' || text[end] == ':') &&
+            ascii_digit(text[end + 1])) {
+          continue;
+        }
+      } else {
+        named.ordinal();
+        re2::StringPiece letters;
+        if (!named.one_of(" ") || !named.month_letters(&letters)) continue;
+        const size_t begin = static_cast<size_t>(letters.data() - text.data());
+        size_t end = begin;
+        while (end < text.size() && ascii_letter(text[end])) ++end;
+        month_number = month_of_abbreviation(view(letters));
+        const std::string name = ascii_lower(text.substr(begin, end - begin));
+        if (month_number == 0 || (name.size() != 3 && name != kNames[month_number - 1])) continue;
+        // Digits after the month are its year: a whole date, which the forms read, or none.
+        DateCursor after(text, end);
+        re2::StringPiece year;
+        if (after.run_of(" ,-") && after.digits(1, 9, &year)) continue;
+      }
+      if (month_number == 0) continue;
+      const std::string month_text = std::to_string(month_number);
+      auto d = valid_date(today.year, month_text, view(day));
+      if (d && today < *d) d = valid_date(today.year - 1, month_text, view(day));
+      if (d) return d;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Date> find_date(const SearchText& text, const Date& today, bool kenyan_bank) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
@@ -3024,20 +3219,23 @@ std::optional<Date> find_date(const SearchText& text, const Date& today, bool ke
   if ((dashes || has_year_then_slash(text)) && find_date_form(p.date_iso, iso_form, text, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[1])), view(g[2]), view(g[3]))) return d;
   }
-  if (find_date_form(p.date_day_month_name, day_month_name_form, text, g)) {
+  if (find_date_not_due(p.date_day_month_name, day_month_name_form, text, g)) {
     if (const int month = month_of_abbreviation(view(g[2]))) {
       if (auto d = valid_date(parse_sms_year(view(g[3])), std::to_string(month), view(g[1]))) {
         return d;
       }
     }
   }
-  if ((dashes || contains_any(text, {"/", "."})) && find_date_form(p.date_dmy, dmy_form, text, g) &&
-      !due_date_at(text, static_cast<size_t>(g[1].data() - text.data()))) {
+  if ((dashes || contains_any(text, {"/", "."})) &&
+      find_date_not_due(p.date_dmy, dmy_form, text, g)) {
     // A sender that writes the month first ("2-28-2026") is seen where the day comes second.
     if (auto d = day_month_date(text, g, today, kenyan_bank)) return d;
   }
-  if (text.ascii) return month_first_date(text);
-  return std::nullopt;
+  if (auto d = glued_date(text, today, kenyan_bank)) return d;
+  if (text.ascii) {
+    if (auto d = month_first_date(text)) return d;
+  }
+  return yearless_date(text, today);
 }
 
 std::string to_upper(std::string_view text) {
@@ -3206,6 +3404,8 @@ class AppendedMarks {
 bool after_abbreviation(std::string_view norm, size_t dot) {
   size_t start = dot;
   while (start > 0 && norm[start - 1] != ' ') --start;
+  // A name's initial ("PETER O. OTIENO") ends no sentence either.
+  if (dot - start == 1 && norm[start] >= 'A' && norm[start] <= 'Z') return true;
   const std::string word = ascii_lower(norm.substr(start, dot - start));
   using namespace std::string_view_literals;
   for (std::string_view form :

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
@@ -54,6 +56,37 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->kind, read_import_kind(kind));
     EXPECT_EQ(got->payee, payee);
+  }
+}
+
+// A sentence after a confirmation that reports a movement done (a warning, an offer, a limit, a
+// call to dial) makes no notice of it, whether or not the confirmation has a code.
+TEST(SmsClasses, ASentenceAfterADoneMovementMakesNoNoticeOfIt) {
+  const char* confirmations[] = {
+      "QA11BB22CC Confirmed. Ksh500.00 sent to JOHN DOE 0712345678 on 2/1/26 at 9:00 AM. New "
+      "M-PESA balance is Ksh1,000.00.",
+      "You have received UGX 5,000 from MARY AKELLO on 2026-01-02 10:00:00. New balance: UGX "
+      "9,000. Transaction ID: 41863027514.",
+      "Umetuma Tsh 5,000 kwa ASHA JUMA tarehe 2/1/26. Salio jipya Tsh 9,000.",
+      "Mpendwa Mteja, Tshs 100,000 imetolewa kwenye akaunti yako XX5340 tarehe 18-JUL-2023.",
+      "Your account 0012***441 has been debited with KES 4,000.00 on 02/01/2026.",
+      "Wohereje 5,000 RWF kuri 250788000111 JEAN. Usigaranye 2,425 RWF.",
+  };
+  const char* sentences[] = {
+      " If you did not authorise this, call 100.",
+      " Get up to Ksh 5,000 on Fuliza, dial *234#.",
+      " Your loan limit is UGX 200,000.",
+      " Win up to UGX 1,000,000 in our promotion!",
+      " Pay your bills on time to avoid penalties.",
+      " Dial *165# to check your balance.",
+      " Usitoe PIN yako kwa mtu yeyote.",
+  };
+  for (const char* confirmation : confirmations) {
+    for (const char* sentence : sentences) {
+      const std::string text = std::string(confirmation) + sentence;
+      SCOPED_TRACE(text);
+      EXPECT_TRUE(parse_momo_sms(kToday, text).has_value());
+    }
   }
 }
 
@@ -234,6 +267,38 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"RK12ST34UV Confirmed. You have received Ksh5,000.00 from KCB M-PESA LOAN on 3/1/26 at "
        "10:00 AM. New M-PESA balance is Ksh5,300.00. Repay Ksh5,400.00 by 3/2/26.",
        "transfer_in"},
+      // Luganda: "you received", "you sent", "you paid".
+      {"Ofunye UGX 5,000 okuva ku JOHN MUKASA 256772000111. Balance UGX 9,000. TID 12345678901",
+       "income"},
+      {"Oweerezza UGX 5,000 eri JOHN MUKASA 256772000111. Balance UGX 3,000. ID 12345678901",
+       "expense"},
+      {"Osasudde UGX 12,000 eri UMEME LTD. Balance UGX 3,000. ID 12345678902", "expense"},
+      // The owner as the verb's object.
+      {"ACME LTD has paid you KES 5,000. Ref QW12ER34TY. Bal KES 9,000", "income"},
+      {"You have been paid KES 5,000 by ACME LTD. Ref QW12ER34TY. Bal KES 9,000", "income"},
+      {"KES 5,000 was sent to you by JOHN DOE. Ref QW12ER34TY", "income"},
+      {"Umetumiwa Tsh 5,000 na JOHN. Salio jipya Tsh 9,000. Kumbukumbu 1234567890", "income"},
+      {"JOHN MUKASA has transferred UGX 5,000 to your account. New balance UGX 9,000. TID "
+       "12345678901",
+       "income"},
+      // A bank's credit and debit alerts.
+      {"Credit Alert: A/C 0150****00 Amt TZS 40,000 Desc: JOHN DOE Date 02/01/2026 Bal TZS "
+       "90,000",
+       "income"},
+      {"Txn: CREDIT UGX 400,000 A/C 9030****12 02-01-2026 Ref FT26002ABCDE Bal UGX 900,000",
+       "income"},
+      {"Debit Alert: A/C 0150****00 Amt TZS 40,000 Desc: ATM WDL Date 02/01/2026 Bal TZS 9,000",
+       "expense"},
+      // Kinyarwanda "(it) was sent", Kiswahili "payment of".
+      {"Amafaranga 5,000 RWF yoherejwe kuri JEAN. Ubu mufite 1,000 RWF. Ref 12345678", "expense"},
+      {"Malipo ya LUKU Tsh 5,000 yamekamilika. Token 1234. Salio jipya Tsh 9,000.", "expense"},
+      // No verb: a sender's slot alone is money in; a receiver's, or both sides, money out.
+      {"UGX 5,000 from JOHN DOE 256772123456. ID: 12345678901", "income"},
+      {"Tsh 25,000.00 kutoka SHABANI ALLY 0655123456. Salio jipya Tsh 30,000.00", "income"},
+      {"UGX 5,000 to JOHN DOE 256772123456. ID: 12345678901", "expense"},
+      {"Dear ANNA, TIPS transaction of TZS 9000.00 from XXXXXXX to 07XXXXXXXX has been "
+       "processed Ref 61800001",
+       "expense"},
   };
   for (const auto& [text, kind] : cases) {
     SCOPED_TRACE(text);
@@ -741,6 +806,31 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Your UMEME bill of UGX 45,000 is ready. Pay via MoMo before 20/12/2026.",
            "JOHN DOE wants to send you KES 500 on M-PESA. Accept?",
            "Y'ello! You have been awarded a UGX 5,000 airtime bonus. Use it before 31/12/2026.",
+           // a request refused in Kiswahili, whatever its noun class, even with its number
+           "Ombi lako la kutuma Tsh 5,000 kwa JOHN limekataliwa. Kumbukumbu 1234567890",
+           "Malipo ya Tsh 5,000 kwa DAWASCO yamekataliwa.",
+           // a payment waiting for the PIN, in English and Kiswahili
+           "You have a pending payment of Tsh 5,000 to DUKA LA MAMA. Enter PIN to confirm.",
+           "Malipo ya Tsh 5,000 kwa DUKA LA MAMA. Ingiza PIN kuthibitisha.",
+           // a reminder to pay, in English and Kiswahili
+           "Kumbuka kulipa mkopo wako wa Tsh 20,000 kabla ya 10/01/2026.",
+           "Remember to repay your loan of KES 2,000 before 10/01/2026.",
+           // an instruction taken but not carried out yet, or set for a later day, even with its
+           // number
+           "Your request to withdraw UGX 50,000 has been received. You will receive an SMS "
+           "shortly. TID 12345678901",
+           "Your standing order of UGX 100,000 to JOHN will be executed on 10/01/2026. Ref "
+           "FT26002ABCDE",
+           "Dear customer, a payment of KES 1,000 to KPLC is scheduled for 10/01/2026. Ref "
+           "QW12ER34TY",
+           "Dear customer, KES 500 will be deducted from your account for SMS alerts. Ref "
+           "QW12ER34TY",
+           "Kiasi cha Tsh 5,000 kitakatwa kwenye akaunti yako tarehe 10/01/2026 kwa ajili ya "
+           "mkopo.",
+           "Ombi lako la mkopo wa Tsh 50,000 limepokelewa. Utapokea ujumbe hivi karibuni. "
+           "Kumbukumbu 1234567890",
+           // another's request to be paid, in Kiswahili, even with its number
+           "JOHN DOE anakuomba Tsh 5,000. Jibu 1 kukubali. Kumbukumbu 1234567890",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -893,6 +983,18 @@ TEST(SmsClasses, SlotsThatNameNoOtherSide) {
            "Loan balance is Ksh 575.00.",
            // a bank's deposit from the owner's own wallet, named alone
            "NMB: Deposit TZS 200,000.00 from MPESA. Available: TZS 450,000.00. Ref: NMB77120",
+           // a number alone in the slot, with the sentence's next word after it
+           "Umetuma Tsh 5,000 kwa 0754000111 tarehe 2/1/26 saa 10:00. Salio jipya Tsh 9,000. "
+           "Muamala: 26100000000099.",
+           "Umepokea Tsh 5,000 kutoka +255754000111 tarehe 2/1/26 saa 10:00. Salio jipya Tsh "
+           "9,000.",
+           "AB12CD34EF Imethibitishwa. Tsh5,000.00 imetumwa kwa 255754000111 mnamo 2/1/26 saa 4:00 "
+           "PM. Salio lako jipya la M-Pesa ni Tsh9,000.00.",
+           "*165* TID MP261107.1432.D58216*S* Kohereza Rwf 19,000 kuri 0786415237 muri MTN "
+           "Byakunze. IGICIRO cya serivisi Rwf 20. *KR#",
+           // a code where the name would stand
+           "You have sent UGX 5,000 to QW12ER34TY on 2026-01-02 10:00:00. New balance: UGX 3,000. "
+           "Transaction ID: 41863027514.",
        }) {
     SCOPED_TRACE(text);
     const auto got = parse_momo_sms(kToday, text);
@@ -1261,12 +1363,176 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"BC7KR513 Confirmed you have received Ksh 450 from MARY WANJIRU on8/4/11 at 6:15 pm your "
        "new M-PESA balance is Ksh900",
        "Mary Wanjiru"},
+      // Luganda "eri" (to) and "okuva ku" (from).
+      {"Oweerezza UGX 5,000 eri JOHN MUKASA 256772000111. Balance UGX 3,000. ID 12345678901",
+       "John Mukasa"},
+      {"Ofunye UGX 5,000 okuva ku SARAH NAMUGGA. Balance UGX 9,000. TID 12345678901",
+       "Sarah Namugga"},
+      // A bank's payment "in favour of" its receiver; a Kiswahili account word before the
+      // receiver's number.
+      {"Your payment of TZS 40,000 in favour of KAMAU HARDWARE LTD was successful on 02/01/2026. "
+       "Ref FT26002ABCDE.",
+       "Kamau Hardware Ltd"},
+      {"NMB: Umetuma TZS 40,000 kwenda MARY AKELLO akaunti 2041****15 tarehe 02/01/2026. "
+       "Kumbukumbu FT26002ABCDE.",
+       "Mary Akello"},
+      // Who deposited, named before the verb; the account after "to" is the owner's.
+      {"Deposit Ref#:FTCM2600000001. Marie Uwase has deposited RWF 50000 to (Jean Habimana-"
+       "100100000001). Agent KIGALI SHOP at /. Date: 2026-02-13 17:35. Status: SUCCESSFUL",
+       "Marie Uwase"},
+      // An agent's number before its name, after Kiswahili "kwa wakala"; a Kiswahili payment's
+      // receiver before its completed verb, in any noun class; what was bought before "ya".
+      {"Umetoa Tsh 10,000 kwa wakala 123456 - JUMA ALLY SHOP mnamo 2/1/26. Salio Tsh 5,000. "
+       "Kumbukumbu 2610000000.",
+       "Juma Ally Shop"},
+      {"Malipo ya Tsh 5,000 kwa DAWASCO yamekamilika. Kumbukumbu 1234567890. Salio Tsh 9,000.",
+       "Dawasco"},
+      {"Umenunua LUKU ya Tsh 5,000 kwa mita 1234567890. Token 1234 5678. Salio Tsh 9,000.", "Luku"},
+      // The receiver after a Kinyarwanda slot's number.
+      {"Wohereje 5,000 RWF kuri 250788000111 JEAN UWASE. Usigaranye 2,425 RWF. TID 1234567890",
+       "Jean Uwase"},
+      // Names with digits, "&" and a title's full stop.
+      {"QA11BB22CC Confirmed. Ksh1,000.00 paid to A1 SUPPLIES & HARDWARE. on 2/1/26 at 9:00 AM. "
+       "New M-PESA balance is Ksh1,000.00.",
+       "A1 Supplies & Hardware"},
+      {"QA11BB22CC Confirmed. Ksh1,000.00 paid to ST. PETER'S SHOP. on 2/1/26 at 9:00 AM. New "
+       "M-PESA balance is Ksh1,000.00.",
+       "St. Peter's Shop"},
   };
   for (const auto& [text, payee] : cases) {
     SCOPED_TRACE(text);
     const auto got = parse_momo_sms(kToday, text);
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->payee, payee);
+  }
+}
+
+// Every name shape in every slot a provider puts the other side in, followed by each form of
+// number or by nothing, with and without a sentence appended: the payee is the name alone.
+TEST(SmsClasses, EveryNameShapeInEverySlot) {
+  const char* slots[] = {
+      // English, money out and in
+      "QA11BB22CC Confirmed. Ksh500.00 sent to NAMEAFTER on 2/1/26 at 9:00 AM. New M-PESA "
+      "balance is Ksh1,000.00. Transaction cost, Ksh7.00.",
+      "QA11BB22CC Confirmed. Ksh500.00 paid to NAMEAFTER. on 2/1/26 at 9:00 AM. New M-PESA "
+      "balance is Ksh1,000.00.",
+      "QA11BB22CC Confirmed. You have received Ksh500.00 from NAMEAFTER on 2/1/26 at 9:00 AM New "
+      "M-PESA balance is Ksh1,000.00.Save & get a loan on Mshwari",
+      "You have sent UGX 5,000 to NAMEAFTER on 2026-01-02 10:00:00. Fee: UGX 100. New balance: "
+      "UGX 3,000. Transaction ID: 41863027514.",
+      "RECEIVED. TID 149736205418. UGX 27,200 from NAMEAFTER. Bal UGX 332,358.",
+      "TxId: 73218035926. Your payment of 1,000 RWF to NAMEAFTER has been completed at "
+      "2024-05-10 16:31:39. Your new balance: 1,000 RWF. Fee was 0 RWF.",
+      "8000.00 RWF has been successfully sent to NAMEAFTER . Ref. B7KQDZTRMWEN on 07/11/2026 at "
+      "12:49 CAT. Balance: RWF 1540.00",
+      // a bank's "for" and a card's "at"
+      "Your account 0012***441 has been debited with KES 4,000.00 for NAMEAFTER on 02/01/2026. "
+      "Ref FT26002ABCDE.",
+      "Dear ANNA, a card purchase of KES 99.00 has been made on your card 5290******1111 at "
+      "NAMEAFTER on 2026-01-02 10:00:00.",
+      // Kiswahili, money out and in, before "tarehe" and "mnamo"
+      "Umetuma Tsh 5,000 kwa NAMEAFTER tarehe 2/1/26 saa 10:00. Ada Tsh 300. Salio jipya Tsh "
+      "9,000. Muamala: 26100000000099.",
+      "Umepokea Tsh 5,000 kutoka kwa NAMEAFTER tarehe 2/1/26 saa 10:00. Salio jipya Tsh 9,000. "
+      "Muamala: 26100000000099.",
+      "AB12CD34EF Imethibitishwa. Umepokea Tsh5,000.00 kutoka NAMEAFTER mnamo 2/1/26 saa 4:00 "
+      "PM. Salio lako jipya la M-Pesa ni Tsh9,000.00.",
+      "Umelipa Tsh 5,000 kwenda NAMEAFTER. Makato Tsh 45.00. Salio 7,910.00 Tsh "
+      "TID:MP260921.1940.C50362",
+      // Kinyarwanda, money out and in
+      "*165* TID MP261107.1432.D58216*S* Kohereza Rwf 19,000 kuri NAMEAFTER muri MTN Byakunze. "
+      "IGICIRO cya serivisi Rwf 20. *KR#",
+      "Y'ello. Wakiriye amafaranga RWF 1500 kuva kuri NAMEAFTER. Ref 29971904258",
+  };
+  const std::pair<const char*, const char*> names[] = {
+      {"AISHA", "Aisha"},
+      {"MARY AKELLO", "Mary Akello"},
+      {"Grace Wanjiku Kamau", "Grace Wanjiku Kamau"},
+      {"JOSEPH KIPRONO ARAP MOI", "Joseph Kiprono Arap Moi"},
+      {"PETER O. OTIENO", "Peter O. Otieno"},
+      {"J. K. MWANGI", "J. K. Mwangi"},
+      {"ALICE WANG'OMBE", "Alice Wang'ombe"},
+      {"JEAN-PIERRE HABIMANA", "Jean-pierre Habimana"},
+      {"Claudine UWERA", "Claudine UWERA"},
+      {"mary akello", "mary akello"},
+      {"KAMAU HARDWARE LTD", "Kamau Hardware Ltd"},
+      {"Upendo Enterprises", "Upendo Enterprises"},
+      {"MAMA NTILIE SHOP", "Mama Ntilie Shop"},
+  };
+  const char* afters[] = {"",
+                          " 0712345678",
+                          " 254712345678",
+                          " +254712345678",
+                          " (256772000111)",
+                          " (*********274)",
+                          " 07XX***123",
+                          " 0*****4408",
+                          " 2557XXXXX123",
+                          " - 0712345678",
+                          ", 0712345678",
+                          " Till No. 123456",
+                          " till 123456",
+                          " Paybill 400200",
+                          " A/C 01234567"};
+  const char* appended[] = {"", " Dial *150# to buy bundles.",
+                            " Get a loan today from M-Shwari click https://x.y/z"};
+  const auto put = [](std::string text, std::string_view key, std::string_view value) {
+    return text.replace(text.find(key), key.size(), value);
+  };
+  for (const char* slot : slots) {
+    for (const auto& [name, tidy] : names) {
+      for (const char* after : afters) {
+        for (const char* tail : appended) {
+          const std::string text = put(put(slot, "NAME", name), "AFTER", after) + tail;
+          SCOPED_TRACE(text);
+          const auto got = parse_momo_sms(kToday, text);
+          ASSERT_TRUE(got.has_value());
+          EXPECT_EQ(got->payee, tidy);
+        }
+      }
+    }
+  }
+}
+
+// A name ends at the next label or time glued on without a full stop or comma.
+TEST(SmsClasses, ANameEndsAtTheNextLabelWithoutAStop) {
+  const char* slots[] = {
+      "SENT UGX 40,000 to NAMETAIL",      "RECEIVED UGX 40,000 from NAMETAIL",
+      "Umetuma Tsh 5,000 kwa NAMETAIL",   "Umepokea Tsh 5,000 kutoka kwa NAMETAIL",
+      "Wohereje 5,000 RWF kuri NAMETAIL", "PAID.TID 152347016392. UGX 1,000 to NAMETAIL",
+  };
+  const std::pair<const char*, const char*> names[] = {
+      {"MARY AKELLO", "Mary Akello"},
+      {"Upendo Enterprises", "Upendo Enterprises"},
+      {"KAMAU SHOP LTD", "Kamau Shop Ltd"},
+  };
+  const char* tails[] = {" Fee UGX 500. Bal UGX 3,000. TID 143772051846",
+                         " Bal UGX 3,000 TID 143772051846",
+                         " Avail Bal UGX 3,000",
+                         " Charge UGX 0 Bal UGX 37",
+                         " TID 1234567890",
+                         " TxnId: 1234567890",
+                         " Txn ID 1234567890",
+                         " Transaction ID: 1234567890",
+                         " Muamala 1234567890",
+                         " Ada Tsh 300 Salio Tsh 9,000",
+                         " Usigaranye 2,000 RWF",
+                         " Amount: UGX 5,000",
+                         " Date 02/01/2026",
+                         " 10:00 2/1/26",
+                         " Reason: rent"};
+  for (const char* slot : slots) {
+    for (const auto& [name, tidy] : names) {
+      for (const char* tail : tails) {
+        std::string text = slot;
+        text.replace(text.find("NAME"), 4, name);
+        text.replace(text.find("TAIL"), 4, tail);
+        SCOPED_TRACE(text);
+        const auto got = parse_momo_sms(kToday, text);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->payee, tidy);
+      }
+    }
   }
 }
 
@@ -1356,6 +1622,40 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
        0, std::nullopt, "2026-12-13"},
       {"Mukiliya mwiza, Uhawe inyungu ya RWF 35 kuri MoKash. Ubwizigamire bwawe ni RWF 900.", 0,
        900, "2026-12-13"},
+      // A date glued to the word before it, in English and Kiswahili.
+      {"QA11BB22CC Confirmed. Ksh500.00 sent to JOHN on2/1/26 at 9:00 AM. New M-PESA balance is "
+       "Ksh1,000.00.",
+       0, 1000, "2026-01-02"},
+      {"Umetuma Tsh 5,000 kwa JOHN tarehe2/1/26 saa 10:00. Salio jipya Tsh 9,000.", 0, 9000,
+       "2026-01-02"},
+      // The last day to pay ("hadi", "due by") is not the message's date, which may follow it.
+      {"Umepokea TZS 5,000 kupitia Mkopo Kulipwa hadi 10-FEB-26. Ada TZS 500 02-JAN-26. Kumb "
+       "1234567890",
+       500, std::nullopt, "2026-01-02"},
+      {"Loan of KES 5,000 received, due by 02/02/2026. Paid out 02/01/2026. Ref QW12ER34TY", 0,
+       std::nullopt, "2026-01-02"},
+      // A comma and a twelve-hour clock after the date: a month-first system's form; the same
+      // date before "at" is day first.
+      {"TRANSFER - X Amount: RWF 75,000 Event #: FTCM26156QW8KDLRT Status: COMPLETED Date: "
+       "6/5/26, 1:47 PM",
+       0, std::nullopt, "2026-06-05"},
+      {"QA11BB22CC Confirmed. Ksh500.00 sent to JOHN on 6/5/26 at 1:47 PM. New M-PESA balance is "
+       "Ksh1,000.00.",
+       0, 1000, "2026-05-06"},
+      // No year: the paste's, or the year before for a day still to come.
+      {"You have sent UGX 5,000 to JOHN on 02/01 at 10:00. New balance: UGX 3,000.", 0, 3000,
+       "2026-01-02"},
+      {"Umetuma Tsh 5,000 kwa JOHN tarehe 2 Jan saa 10:00. Salio jipya Tsh 9,000.", 0, 9000,
+       "2026-01-02"},
+      {"You have received UGX 5,000 from JOHN on 20th December. New balance: UGX 3,000.", 0, 3000,
+       "2025-12-20"},
+      // Month names, long and short years, times before or after.
+      {"You have sent UGX 5,000 to JOHN on 02-JAN-26 10:00. New balance: UGX 3,000.", 0, 3000,
+       "2026-01-02"},
+      {"You have sent UGX 5,000 to JOHN at 10:00 on 2 January 2026. New balance: UGX 3,000.", 0,
+       3000, "2026-01-02"},
+      {"Umetuma Tsh 5,000 kwa JOHN 10:00 02.01.2026. Salio jipya Tsh 9,000.", 0, 9000,
+       "2026-01-02"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
