@@ -1,7 +1,8 @@
-// The features the first screen does not need come in a second script, asked for once the first
-// screen is painted, so the page compiles and runs only the frame and the first screen's features
-// before it shows. Until that script has run, its screens are stand-ins with their menu buttons,
-// and every way to reach them (the menu, a link, the Add buttons and keys) waits for it.
+// The features the first screen does not need come in a second script and a second sheet, asked
+// for once the first screen is painted, so the page compiles, runs and styles only the frame and
+// the first screen's features before it shows. Until both are in, the other screens are stand-ins
+// with their menu buttons, and every way to reach them (the menu, a link, the Add buttons and
+// keys) waits for them: a screen is never drawn without its styles.
 'use strict';
 
 // The screens of the later script, as their menu buttons show them: the frame draws the whole
@@ -15,16 +16,18 @@ const LATER_SCREENS = [
 ];
 
 const LATER_TEXT = 'Part of Tindo could not be loaded. Reload the page to try again.';
-let laterAsked = null;
 
-// The page as built names the later script in a tag that is not run (#laterScript); a page that
-// lists every script itself has run them all by the time its document is parsed.
-function runLater() {
+// The page as built names the later script in a tag that is not run (#laterScript), and the
+// later sheet in a link that is no style sheet (#laterSheet); a page that lists every file
+// itself has them all by the time its document is parsed.
+function parsed() {
+  if (document.readyState !== 'loading') return Promise.resolve();
+  return new Promise((resolve) => document.addEventListener('DOMContentLoaded', () => resolve(), { once: true }));
+}
+
+function runLaterScript() {
   const named = document.getElementById('laterScript');
-  if (!named) {
-    if (document.readyState !== 'loading') return Promise.resolve();
-    return new Promise((resolve) => document.addEventListener('DOMContentLoaded', () => resolve(), { once: true }));
-  }
+  if (!named) return parsed();
   return new Promise((resolve, reject) => {
     const script = document.createElement('script');
     script.src = named.dataset.src;
@@ -34,16 +37,46 @@ function runLater() {
   });
 }
 
-// Answers once every script of the page has run, asking for the later one the first time.
-// A failed load is told, and asked again on the next need.
+// The sheet goes right after the first one, where the cascade expects it; a failed one is
+// taken out, so the next try is the only copy.
+function applyLaterSheet() {
+  const named = document.getElementById('laterSheet');
+  if (!named) return parsed();
+  return new Promise((resolve, reject) => {
+    const sheet = document.createElement('link');
+    sheet.rel = 'stylesheet';
+    sheet.href = named.dataset.href;
+    sheet.onload = () => resolve();
+    sheet.onerror = () => {
+      sheet.remove();
+      reject(LATER_TEXT);
+    };
+    named.after(sheet);
+  });
+}
+
+// Asks once for what `load` brings; a failure is forgotten, so the next need asks again.
+function once(load) {
+  let asked = null;
+  return () => {
+    if (!asked) {
+      asked = load().catch((e) => {
+        asked = null;
+        throw e;
+      });
+    }
+    return asked;
+  };
+}
+
+const laterScript = once(runLaterScript);
+const laterSheet = once(applyLaterSheet);
+
+// Answers once every script and style of the page is in, asking for the later ones the first
+// time. A failed load is told, and asked again on the next need; the part that did come is
+// kept, so no script runs twice.
 function whenAllLoaded() {
-  if (!laterAsked) {
-    laterAsked = runLater().catch((e) => {
-      laterAsked = null;
-      throw e;
-    });
-  }
-  return laterAsked;
+  return Promise.all([laterSheet(), laterScript()]).then(() => undefined);
 }
 
 // A stand-in for a function the later script defines: it waits for that script, then calls what
@@ -62,6 +95,9 @@ for (const [name, label, iconName] of LATER_SCREENS) {
   PAGES[name] = { label, icon: iconName, draw: afterLater(() => PAGES[name].draw) };
 }
 
-// What the frame and the first screen's features call of the later features.
+// What the frame and the first screen's features call of the later features. Books without a
+// PIN never show the lock screen at the start, so it comes later too; books with one wait for
+// it before anything else is shown.
 Tindo.transactions = { openTx: afterLater(() => Tindo.transactions.openTx) };
 Tindo.momo = { lookForSms: afterLater(() => Tindo.momo.lookForSms) };
+Tindo.lock = { askPin: afterLater(() => Tindo.lock.askPin) };
