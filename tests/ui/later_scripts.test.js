@@ -55,7 +55,8 @@ async function hold(page, file, answer) {
 }
 
 // A fresh page whose later script is held until `release()` and later sheet until
-// `releaseSheet()`; `answer(route, asked)` serves the script, the sheet comes as it is.
+// `releaseSheet()`; `answer(route, asked)` serves the script, `options.answerSheet` the sheet
+// (as it is, unless told).
 async function pageWithLaterHeld(answer, options) {
   const opts = options || {};
   const on = opts.server || server;
@@ -65,7 +66,7 @@ async function pageWithLaterHeld(answer, options) {
   page.on('pageerror', (e) => errors.push(String(e)));
   const names = await laterNames(on);
   const release = await hold(page, names.script, answer);
-  const releaseSheet = await hold(page, names.sheet, (route) => route.continue());
+  const releaseSheet = await hold(page, names.sheet, opts.answerSheet || ((route) => route.continue()));
   await page.goto(on.url);
   await page.waitForFunction(() => typeof state === 'object' && state.shown === true);
   // New books open the welcome over the first screen; the screen underneath is what is pressed.
@@ -74,7 +75,7 @@ async function pageWithLaterHeld(answer, options) {
     release();
     releaseSheet();
   };
-  return { context, page, errors, release: releaseBoth, releaseScript: release, releaseSheet };
+  return { context, page, errors, names, release: releaseBoth, releaseScript: release, releaseSheet };
 }
 
 test('the first screen shows while the later script is still held back', async () => {
@@ -124,23 +125,36 @@ test('a screen or window asked for before the later script has run opens once it
   }
 });
 
-test('a later script that fails to load is told, and asked again by the next press', async () => {
-  const { context, page, errors, release } = await pageWithLaterHeld((route, asked) => (asked === 1 ? route.abort() : route.continue()));
-  try {
-    release();
-    await page.locator('#page', { hasText: 'Part of Tindo could not be loaded. Reload the page to try again.' }).waitFor();
-    assert.equal(await laterRan(page), false);
-    await page.locator('#nav [data-page="owed"]').click();
-    await page.waitForFunction(() => document.querySelector('#page h1') && document.querySelector('#page h1').textContent === 'Money owed');
-    assert.equal(await laterRan(page), true);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
+test('a later script or sheet that fails to load is told, and asked again by the next press', async () => {
+  for (const which of ['script', 'sheet']) {
+    let failing = true;
+    const answer = (route) => (failing ? route.abort() : route.continue());
+    const pass = (route) => route.continue();
+    const { context, page, errors, release } = await pageWithLaterHeld(which === 'script' ? answer : pass,
+      { answerSheet: which === 'sheet' ? answer : pass });
+    try {
+      release();
+      await page.locator('#page', { hasText: 'Part of Tindo could not be loaded. Reload the page to try again.' }).waitFor();
+      assert.equal(await laterRan(page), false, which + ': the script never runs without the sheet');
+      failing = false;
+      await page.locator('#nav [data-page="owed"]').click();
+      await page.waitForFunction(() => document.querySelector('#page h1') && document.querySelector('#page h1').textContent === 'Money owed');
+      assert.equal(await laterRan(page), true, which);
+      // What came the first time is not asked again: one copy of each.
+      const copies = await page.evaluate(() => [
+        document.querySelectorAll(`script[src="${document.getElementById('laterScript').dataset.src}"]`).length,
+        document.querySelectorAll(`link[rel="stylesheet"][href="${document.getElementById('laterSheet').dataset.href}"]`).length,
+      ]);
+      assert.deepEqual(copies, [1, 1], which);
+      assert.deepEqual(errors, [], which);
+    } finally {
+      await context.close();
+    }
   }
 });
 
 test('a screen asked for before the later styles are in is drawn with them', async () => {
-  const { context, page, errors, releaseScript, releaseSheet } = await pageWithLaterHeld((route) => route.continue());
+  const { context, page, errors, names, releaseScript, releaseSheet } = await pageWithLaterHeld((route) => route.continue());
   try {
     // Notes the look of the Settings screen at the moment it is written, before any frame.
     await page.evaluate(() => {
@@ -150,12 +164,14 @@ test('a screen asked for before the later styles are in is drawn with them', asy
       }).observe(document.querySelector('#page'), { childList: true, subtree: true });
     });
     await page.locator('#nav [data-page="settings"]').click();
+    const scriptCame = page.waitForResponse((r) => r.url().endsWith('/' + names.script));
     releaseScript();
-    await page.waitForFunction(() => typeof Tindo.settings === 'object');
+    await scriptCame;
     // A screen that waited only for the script is written within its few reads: given a second
     // to do so, it is caught written without its styles.
     await page.waitForFunction(() => window.heroLook, null, { timeout: 1000 }).catch(() => {});
     assert.equal(await screenTitle(page), 'Overview', 'the screen waits for its styles, not only its script');
+    assert.equal(await laterRan(page), false, 'the script runs only once the sheet is in');
     releaseSheet();
     await page.waitForFunction(() => document.querySelector('#page .set-hero') !== null);
     assert.equal(await page.evaluate(() => state.page), 'settings');
@@ -250,11 +266,13 @@ test('books with a PIN show the lock screen first, styled, and the PIN opens the
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
-    // The sheet held until the script has run: a lock that waited only for its script is caught
+    // The sheet held until the script has come: a lock that waited only for its script is caught
     // shown without its styles.
-    const releaseSheet = await hold(page, (await laterNames(locked)).sheet, (route) => route.continue());
+    const names = await laterNames(locked);
+    const releaseSheet = await hold(page, names.sheet, (route) => route.continue());
+    const scriptCame = page.waitForResponse((r) => r.url().endsWith('/' + names.script));
     await page.goto(locked.url);
-    await page.waitForFunction(() => typeof Tindo === 'object' && typeof Tindo.settings === 'object');
+    await scriptCame;
     await page.waitForFunction(() => window.lockFirst, null, { timeout: 1000 }).catch(() => {});
     releaseSheet();
     await page.waitForSelector('#lock:not(.hidden)');

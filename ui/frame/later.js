@@ -20,28 +20,16 @@ const LATER_TEXT = 'Part of Tindo could not be loaded. Reload the page to try ag
 // The page as built names the later script in a tag that is not run (#laterScript), and the
 // later sheet in a link that is no style sheet (#laterSheet); a page that lists every file
 // itself has them all by the time its document is parsed.
-function parsed() {
+function documentParsed() {
   if (document.readyState !== 'loading') return Promise.resolve();
   return new Promise((resolve) => document.addEventListener('DOMContentLoaded', () => resolve(), { once: true }));
 }
 
-function runLaterScript() {
-  const named = document.getElementById('laterScript');
-  if (!named) return parsed();
-  return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = named.dataset.src;
-    script.onload = () => resolve();
-    script.onerror = () => reject(LATER_TEXT);
-    document.body.appendChild(script);
-  });
-}
-
-// The sheet goes right after the first one, where the cascade expects it; a failed one is
-// taken out, so the next try is the only copy.
+// The sheet goes right after the first one, where the cascade expects it. A failed sheet or
+// script is taken out, so the next try is the only copy.
 function applyLaterSheet() {
   const named = document.getElementById('laterSheet');
-  if (!named) return parsed();
+  if (!named) return documentParsed();
   return new Promise((resolve, reject) => {
     const sheet = document.createElement('link');
     sheet.rel = 'stylesheet';
@@ -55,8 +43,31 @@ function applyLaterSheet() {
   });
 }
 
+// The script is fetched beside the sheet but run only once the sheet is in: as it runs, its
+// screens and windows replace their stand-ins, and they must never be drawn without their styles.
+function runLaterScript() {
+  const named = document.getElementById('laterScript');
+  if (!named) return documentParsed();
+  const ahead = document.createElement('link');
+  ahead.rel = 'preload';
+  ahead.as = 'script';
+  ahead.href = named.dataset.src;
+  document.head.appendChild(ahead);
+  const run = () => new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = named.dataset.src;
+    script.onload = () => resolve();
+    script.onerror = () => {
+      script.remove();
+      reject(LATER_TEXT);
+    };
+    document.body.appendChild(script);
+  });
+  return laterSheet().then(run).finally(() => ahead.remove());
+}
+
 // Asks once for what `load` brings; a failure is forgotten, so the next need asks again.
-function once(load) {
+function loadOnce(load) {
   let asked = null;
   return () => {
     if (!asked) {
@@ -69,14 +80,14 @@ function once(load) {
   };
 }
 
-const laterScript = once(runLaterScript);
-const laterSheet = once(applyLaterSheet);
+const laterSheet = loadOnce(applyLaterSheet);
+const laterScript = loadOnce(runLaterScript);
 
 // Answers once every script and style of the page is in, asking for the later ones the first
-// time. A failed load is told, and asked again on the next need; the part that did come is
-// kept, so no script runs twice.
+// time. A failed load is told, and asked again on the next need; what did come is kept, so no
+// script runs twice.
 function whenAllLoaded() {
-  return Promise.all([laterSheet(), laterScript()]).then(() => undefined);
+  return laterScript();
 }
 
 // A stand-in for a function the later script defines: it waits for that script, then calls what
