@@ -266,18 +266,11 @@ test('books with a PIN show the lock screen first, styled, and the PIN opens the
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
-    // The sheet held until the script has come: a lock that waited only for its script is caught
-    // shown without its styles.
-    const names = await laterNames(locked);
-    const releaseSheet = await hold(page, names.sheet, (route) => route.continue());
-    const scriptCame = page.waitForResponse((r) => r.url().endsWith('/' + names.script));
     await page.goto(locked.url);
-    await scriptCame;
-    await page.waitForFunction(() => window.lockFirst, null, { timeout: 1000 }).catch(() => {});
-    releaseSheet();
     await page.waitForSelector('#lock:not(.hidden)');
     assert.deepEqual(await page.evaluate(() => window.lockFirst), { screen: 0, position: 'fixed' },
       'nothing drawn under the lock, and the lock in its own styles');
+    assert.equal(await laterRan(page), false, 'the lock does not wait for the later part');
     assert.equal(await page.evaluate(() => state.shown === true), false);
     await page.locator('#lockPin').fill('2468');
     await page.keyboard.press('Enter');

@@ -106,9 +106,7 @@ for (const [name, label, iconName] of LATER_SCREENS) {
   PAGES[name] = { label, icon: iconName, draw: afterLater(() => PAGES[name].draw) };
 }
 
-// What the frame and the first screen's features call of the later features. Books without a
-// PIN never show the lock screen at the start, so it comes later too; books with one wait for
-// it before anything else is shown.
+// What the frame and the first screen's features call of the later features. The lock stays in
+// the first part: books with a PIN show it first, and waiting for the later part held it back.
 Tindo.transactions = { openTx: afterLater(() => Tindo.transactions.openTx) };
 Tindo.momo = { lookForSms: afterLater(() => Tindo.momo.lookForSms) };
-Tindo.lock = { askPin: afterLater(() => Tindo.lock.askPin) };
