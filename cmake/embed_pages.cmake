@@ -2,16 +2,17 @@
 # Usage: cmake -DUI_DIR=... -DOUT=... -P embed_pages.cmake
 #
 # ui/index.html lists the page's files one by one, and they stay the source. A browser fetches
-# a few files at a time, so the page as built asks for five: the head's scripts are joined into
+# a few files at a time, so the page as built asks for six: the head's scripts are joined into
 # one script, the body's classic scripts into two (what the first screen needs, and the rest,
-# which runs after it) and every style sheet into one sheet, each in index.html's order and
-# named by a hash of its content, so it can be kept for good. The index itself is always asked
-# again, and answered "not modified" while it is unchanged.
+# which runs after it) and the style sheets into two (the first screen's, and the ones marked
+# data-later, which come with the later script), each in index.html's order and named by a hash
+# of its content, so it can be kept for good. The index itself is always asked again, and
+# answered "not modified" while it is unchanged.
 #
 # The joined script opens with 'use strict': every script of the page is strict, either at
 # its top or inside the one function that is its whole body (tests/ui/page_files.test.js keeps
 # it so), and a directive counts only at the start of a script.
-# The joined sheet sits at the root: a relative url() in a sheet would resolve from there.
+# The joined sheets sit at the root: a relative url() in a sheet would resolve from there.
 
 get_filename_component(out_dir "${OUT}" DIRECTORY)
 set(page_dir "${out_dir}/embedded_page")
@@ -25,8 +26,21 @@ string(REGEX MATCHALL "\n[ \t]*<script src=\"[^\"]+\"></script>" head_script_tag
 string(REGEX MATCHALL "\n[ \t]*<script src=\"[^\"]+\"></script>" script_tags "${body}")
 string(REGEX MATCHALL "\n[ \t]*<script src=\"[^\"]+\" data-later></script>" later_tags "${body}")
 string(REGEX MATCHALL "\n[ \t]*<link rel=\"stylesheet\" href=\"[^\"]+\">" sheet_tags "${index}")
+string(REGEX MATCHALL "\n[ \t]*<link rel=\"stylesheet\" href=\"[^\"]+\"( data-later)?>" all_sheet_tags "${index}")
 if(NOT script_tags OR NOT later_tags OR NOT sheet_tags)
   message(FATAL_ERROR "ui/index.html names no first or later scripts in its body, or no style sheets")
+endif()
+# The later sheet holds every sheet from the first marked data-later to the last, the first
+# screen's among them: it comes after the first sheet, and repeating the first sheets that
+# follow a later one keeps each rule's place in the cascade as if every sheet were one.
+set(later_sheet_tags "")
+foreach(tag IN LISTS all_sheet_tags)
+  if(tag MATCHES "data-later>$" OR later_sheet_tags)
+    list(APPEND later_sheet_tags "${tag}")
+  endif()
+endforeach()
+if(NOT later_sheet_tags)
+  message(FATAL_ERROR "ui/index.html marks no style sheet data-later")
 endif()
 
 # Joins the files `tags` name into `page_dir`/page-<hash>.<ext>, replaces the first tag with
@@ -78,6 +92,10 @@ if(head_script_tags)
 endif()
 join_files("${sheet_tags}" "<link rel=\"stylesheet\" href=\"([^\"]+)\"" "" "\n"
            "<link rel=\"stylesheet\" href=\"@NAME@\">" css)
+# Like the later script, the later sheet is only named (a link that is no style sheet is neither
+# fetched nor applied), and frame/later.js puts it in place beside that script.
+join_files("${later_sheet_tags}" "<link rel=\"stylesheet\" href=\"([^\"]+)\"" "" "\n"
+           "<link id=\"laterSheet\" data-href=\"@NAME@\">" css)
 file(WRITE "${page_dir}/index.html" "${index}")
 
 # Every other file of ui/ goes in as it is.

@@ -1,5 +1,5 @@
 // The page as built: ui/index.html names each script and style sheet, and the build joins
-// them so a browser asks for four files, not eighty, and a fifth once the first screen is
+// them so a browser asks for four files, not eighty, and two more once the first screen is
 // drawn; what it keeps it does not ask again.
 'use strict';
 
@@ -16,7 +16,9 @@ function tags(html, re) {
   return Array.from(html.matchAll(re), (m) => m[1]);
 }
 const scriptsOf = (html) => tags(html, /<script\s+(?:defer\s+)?src="([^"]+)"><\/script>/g);
-const sheetsOf = (html) => tags(html, /<link rel="stylesheet" href="([^"]+)">/g);
+const sheetsOf = (html) => tags(html, /<link rel="stylesheet" href="([^"]+)"(?: data-later)?>/g);
+const laterSheetsOf = (html) => tags(html, /<link rel="stylesheet" href="([^"]+)" data-later>/g);
+const laterSheetNamesOf = (html) => tags(html, /<link id="laterSheet" data-href="([^"]+)">/g);
 // The source's scripts that the first screen does not need, and the page's one tag naming them.
 const laterOf = (html) => tags(html, /<script src="([^"]+)" data-later><\/script>/g);
 const laterNamesOf = (html) => tags(html, /<script type="text\/plain" id="laterScript" data-src="([^"]+)"><\/script>/g);
@@ -91,7 +93,7 @@ function assertJoined(joined, files) {
   assert.match(joined.slice(at), /^[\s;]*$/, 'nothing after the last file');
 }
 
-test('the page as served asks for one head script, one style sheet, one deferred script and one later script, which carry every source in order', async () => {
+test('the page as served asks for one head script, one style sheet, one deferred script, and a later script and sheet, which carry every source in order', async () => {
   const server = await startServer();
   try {
     const source = fs.readFileSync(path.join(UI, 'index.html'), 'utf8');
@@ -118,7 +120,13 @@ test('the page as served asks for one head script, one style sheet, one deferred
     assert.ok(![head, script].includes(later));
     assert.ok(html.indexOf(later) > html.indexOf(script), 'the later script is named after the first');
     // Apart from those tags, the page is the source as it is.
-    const rest = (page) => page.replace(/\n[ \t]*<link rel="stylesheet" href="[^"]+">/g, '')
+    const [laterSheet, ...otherSheetNames] = laterSheetNamesOf(html);
+    assert.deepEqual(otherSheetNames, []);
+    assert.match(laterSheet, /^page-[0-9a-f]{16}\.css$/);
+    assert.notEqual(laterSheet, sheets[0]);
+    assert.ok(html.indexOf(laterSheet) > html.indexOf(sheets[0]) && html.indexOf(laterSheet) < html.indexOf('<body'),
+      'the later sheet is named after the first, in the head');
+    const rest = (page) => page.replace(/\n[ \t]*<link (?:rel="stylesheet" href="[^"]+"(?: data-later)?|id="laterSheet" data-href="[^"]+")>/g, '')
       .replace(/\n[ \t]*<script (?:defer |type="text\/plain" id="laterScript" data-)?src="[^"]+"(?: data-later)?><\/script>/g, '');
     assert.equal(rest(html), rest(source));
 
@@ -126,7 +134,7 @@ test('the page as served asks for one head script, one style sheet, one deferred
     assert.equal(headJs.status, 200);
     assert.ok(strict(asScript, headJs.text), 'the head script opens strict');
     assertJoined(headJs.text, scriptsOf(source.slice(0, bodyAt)));
-    assert.deepEqual(scriptsOf(source.slice(0, bodyAt)), ['frame/theme.js', 'frame/early.js']);
+    assert.deepEqual(scriptsOf(source.slice(0, bodyAt)), ['frame/early.js', 'frame/theme.js']);
 
     const js = await get(server, script);
     assert.equal(js.status, 200);
@@ -148,12 +156,23 @@ test('the page as served asks for one head script, one style sheet, one deferred
     const css = await get(server, sheets[0]);
     assert.equal(css.status, 200);
     assert.match(css.headers.get('content-type'), /^text\/css/);
-    assertJoined(css.text, sheetsOf(source));
+    // The first sheet holds the first screen's sheets; the later one every sheet from the first
+    // later one on, so each rule's last copy stands where the source puts it.
+    const allSheets = sheetsOf(source);
+    const laterSheets = laterSheetsOf(source);
+    assert.ok(laterSheets.length > 0);
+    assertJoined(css.text, allSheets.filter((f) => !laterSheets.includes(f)));
+    const laterCss = await get(server, laterSheet);
+    assert.equal(laterCss.status, 200);
+    assert.match(laterCss.headers.get('content-type'), /^text\/css/);
+    const fromFirstLater = allSheets.slice(allSheets.indexOf(laterSheets[0]));
+    assert.deepEqual(allSheets.slice(-2), ['frame/phone.css', 'frame/motion.css'], 'the phone and motion sheets come last');
+    assertJoined(laterCss.text, fromFirstLater);
 
     // Joined files are named by their content and kept; the index is asked again each time,
     // answered "not modified" while unchanged, and never kept stale.
     for (const [file, reply, kept] of [['', index, false], [head, headJs, true], [script, js, true], [later, laterJs, true],
-      [sheets[0], css, true]]) {
+      [sheets[0], css, true], [laterSheet, laterCss, true]]) {
       const first = reply || await get(server, file);
       const cache = first.headers.get('cache-control');
       if (kept) assert.match(cache, /max-age=31536000.*immutable/, file);
@@ -184,7 +203,7 @@ test('a second load takes every page file from the browser\'s copy, asking at mo
     const files = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
       .filter((e) => !e.name.includes('/invoke/'))
       .map((e) => ({ name: e.name, sent: e.transferSize })));
-    assert.equal(files.length, 5, JSON.stringify(files));
+    assert.equal(files.length, 6, JSON.stringify(files));
     // A copy used as it is crosses nothing; a "not modified" only its headers, fewer bytes
     // than the file itself.
     const fetchedAgain = [];

@@ -1,29 +1,45 @@
-// Run from the head, ahead of the page's own script. In a browser page (serve mode) it keeps the
-// address's key, and sends the start's first two calls at once: their answers travel while the
-// page's script is still loading and compiling, instead of after it. The window's bridge answers
-// without a network, and needs no head start.
+// Run first in the head, ahead of the page's own script and of the theme. In a browser page
+// (serve mode) it sends the start's first two calls at once, before anything waits on storage,
+// and then keeps the address's key: their answers travel while the page's script is still
+// loading and compiling, instead of after it. The window's bridge answers without a network,
+// and needs no head start.
 'use strict';
 
 // The serve-mode key: the address carries it once in its fragment; it then lives in the
-// tab's session storage only, and the fragment is taken out of the address.
+// tab's session storage, and the fragment is taken out of the address. The page keeps it in
+// hand too: storage answers only after a wait for the browser, which the start's calls do not
+// take.
 const SERVE_KEY = 'tindo_key';
-(function takeServeKey() {
-  const m = /(?:^#|&)key=([^&]+)/.exec(window.location.hash || '');
-  if (!m) return;
+const keyInAddress = /(?:^#|&)key=([^&]+)/.exec(window.location.hash || '');
+let serveKeyHeld = null;
+if (keyInAddress) {
   try {
-    window.sessionStorage.setItem(SERVE_KEY, decodeURIComponent(m[1]));
+    serveKeyHeld = decodeURIComponent(keyInAddress[1]);
   } catch (e) {
-    // Without session storage the key cannot be kept; calls will be refused.
+    serveKeyHeld = ''; // a broken key is no key: calls will be refused
   }
-  window.history.replaceState(window.history.state, '', window.location.pathname + window.location.search);
-})();
+}
 
 function serveKey() {
-  try {
-    return window.sessionStorage.getItem(SERVE_KEY) || '';
-  } catch (e) {
-    return '';
+  if (serveKeyHeld === null) {
+    try {
+      serveKeyHeld = window.sessionStorage.getItem(SERVE_KEY) || '';
+    } catch (e) {
+      serveKeyHeld = '';
+    }
   }
+  return serveKeyHeld;
+}
+
+// Stores the address's key for the next load of this tab; the address keeps it until then.
+function keepServeKey() {
+  if (!keyInAddress) return;
+  try {
+    window.sessionStorage.setItem(SERVE_KEY, serveKeyHeld);
+  } catch (e) {
+    // Without session storage the key cannot be kept; calls after a reload will be refused.
+  }
+  window.history.replaceState(window.history.state, '', window.location.pathname + window.location.search);
 }
 
 // Sends one command over HTTP; the answer is read by `httpInvoke`, wherever it was sent from.
@@ -45,3 +61,4 @@ if (!window.__TINDO__ && typeof window.fetch === 'function') {
     earlyCalls.set(cmd, sent);
   }
 }
+keepServeKey();

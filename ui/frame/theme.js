@@ -1,4 +1,4 @@
-// The appearance: light, dark, or the same as the device. Loaded first in the head, before
+// The appearance: light, dark, or the same as the device. Loaded in the head, before
 // the style sheets, so the page never shows the wrong colours for a moment.
 (function () {
   'use strict';
