@@ -83,7 +83,10 @@ async function openWindow(screen, dirs) {
   // Its own process group, so the display, the driver and the program end together.
   const child = spawn('xvfb-run', ['-a', '-s', '-screen 0 ' + screen + 'x24',
     'strace', '-qq', '-e', 'trace=listen', '-e', 'signal=none', DRIVER, '--port=' + port], {
-    env: h.programEnv(dirs), stdio: ['ignore', 'pipe', 'pipe'], detached: true,
+    // The virtual display has no GPU: WebKit's GPU painting then runs on Mesa's software GL,
+    // whose worker crashed the page now and then on a loaded machine. Paint on the CPU instead.
+    env: h.programEnv(dirs, { WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' }),
+    stdio: ['ignore', 'pipe', 'pipe'], detached: true,
   });
   child.stdout.on('data', (d) => output.push(String(d)));
   child.stderr.on('data', (d) => output.push(String(d)));
