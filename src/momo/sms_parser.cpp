@@ -107,37 +107,59 @@ struct SearchText : std::string_view {
     std::vector<uint32_t> words;
     std::vector<uint32_t> numbers;
   };
-  // What each byte is to the patterns' \b, looked up rather than tested, as it is asked of
-  // every byte of a message.
-  enum class WordByte : uint8_t { None, Letter, Digit, Other };
-  static constexpr std::array<WordByte, 256> kWordBytes = [] {
-    std::array<WordByte, 256> bytes{};
-    for (int c = 0; c < 256; ++c) {
-      const char b = static_cast<char>(c);
-      bytes[c] = ascii_letter(b)  ? WordByte::Letter
-                 : ascii_digit(b) ? WordByte::Digit
-                 : b == '_'       ? WordByte::Other
-                                  : WordByte::None;
-    }
-    return bytes;
-  }();
+  // Eight bytes at a time, as every message is read: the high bit of each byte of a mask marks
+  // a letter, a digit, or any byte of a word (letters, digits and "_"); a word begins at a word
+  // byte that follows none. The text's first byte is the word's lowest.
   const Starts& starts() const {
-    if (!starts_) {
-      starts_.emplace();
-      starts_->words.reserve(size() / 2 + 1);
-      starts_->numbers.reserve(size() / 2 + 1);
-      bool after_word_byte = false;
-      for (size_t i = 0; i < size(); ++i) {
-        const WordByte kind = kWordBytes[static_cast<unsigned char>((*this)[i])];
-        if (!after_word_byte && kind == WordByte::Letter) {
-          starts_->words.push_back(static_cast<uint32_t>(i));
-        } else if (!after_word_byte && kind == WordByte::Digit) {
-          starts_->numbers.push_back(static_cast<uint32_t>(i));
+    if (starts_) return *starts_;
+    static_assert(std::endian::native == std::endian::little);
+    starts_.emplace();
+    starts_->words.reserve(size() / 2 + 1);
+    starts_->numbers.reserve(size() / 2 + 1);
+    uint64_t word_before = 0;  // the high bit of the last byte read, when it is a word's
+    for (size_t i = 0; i < size(); i += 8) {
+      uint64_t bytes = 0;
+      if (size() - i >= 8) {
+        std::memcpy(&bytes, data() + i, 8);
+      } else {
+        // The bytes past the end read as zeros, which belong to no word.
+        for (size_t k = i; k < size(); ++k) {
+          bytes |= uint64_t{static_cast<unsigned char>((*this)[k])} << (8 * (k - i));
         }
-        after_word_byte = kind != WordByte::None;
       }
+      const WordBytes kinds = word_bytes(bytes);
+      const uint64_t after_word = (kinds.word << 8) | word_before;
+      word_before = kinds.word >> 56;
+      const auto add = [i](std::vector<uint32_t>& out, uint64_t begins) {
+        for (; begins != 0; begins &= begins - 1) {
+          out.push_back(static_cast<uint32_t>(i + std::countr_zero(begins) / 8));
+        }
+      };
+      add(starts_->words, kinds.letter & ~after_word);
+      add(starts_->numbers, kinds.digit & ~after_word);
     }
     return *starts_;
+  }
+  struct WordBytes {
+    uint64_t letter;
+    uint64_t digit;
+    uint64_t word;
+  };
+  // The patterns' \b reads ASCII letters, digits and "_" as a word's bytes, and no byte beyond
+  // ASCII. Each test adds to a byte's low seven bits, which never carries into the next byte.
+  static WordBytes word_bytes(uint64_t bytes) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHigh = 0x8080808080808080ULL;
+    const uint64_t ascii = ~bytes & kHigh;
+    const uint64_t low = bytes & ~kHigh;
+    // The high bit of each byte whose low bits lie from `first` to `last`.
+    const auto within = [](uint64_t b, char first, char last) {
+      return (b + (0x80 - first) * kOnes) & ~(b + (0x7f - last) * kOnes) & kHigh;
+    };
+    const uint64_t letter = within(low | 0x20 * kOnes, 'a', 'z') & ascii;
+    const uint64_t digit = within(low, '0', '9') & ascii;
+    const uint64_t underscore = within(low, '_', '_') & ascii;
+    return {letter, digit, letter | digit | underscore};
   }
   mutable std::optional<Starts> starts_;
 };
