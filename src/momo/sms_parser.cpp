@@ -336,7 +336,8 @@ std::optional<HandMatch> fee_amount_at(std::string_view text, size_t at, size_t 
     default:
       break;
   }
-  for (std::string_view word : {"gharama", "ada", "makato"}) {
+  using namespace std::string_view_literals;  // lengths known here, not counted per call
+  for (std::string_view word : {"gharama"sv, "ada"sv, "makato"sv}) {
     if (!word_at(text, at, limit, word)) continue;
     const size_t end = at + word.size();
     if (!word_ends_at(text, end)) return std::nullopt;
@@ -397,7 +398,8 @@ std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, siz
     default:
       break;
   }
-  for (std::string_view word : {"salio", "baki", "ubwizigamire"}) {
+  using namespace std::string_view_literals;  // lengths known here, not counted per call
+  for (std::string_view word : {"salio"sv, "baki"sv, "ubwizigamire"sv}) {
     if (word_at(text, at, limit, word) && word_ends_at(text, at + word.size())) {
       return amount_after_gap(text, at + word.size(), 40, limit);
     }
