@@ -44,7 +44,9 @@ TEST(KeywordText, AnswersAsThePlainSearch) {
     EXPECT_EQ(text.has(c.word), c.expected);
     EXPECT_EQ(contains(text, std::string_view(c.word)), c.expected);
     // A word that is there is never refused by its pairs.
-    if (c.expected) EXPECT_TRUE(text.may_have(c.word));
+    if (c.expected) {
+      EXPECT_TRUE(text.may_have(c.word));
+    }
     const std::initializer_list<std::string_view> list = {"no such word", c.word};
     EXPECT_EQ(contains_any(text, list), c.expected);
   }
