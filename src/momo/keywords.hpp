@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace tindo {
 
@@ -11,7 +13,9 @@ inline bool contains(std::string_view text, std::string_view word) {
   return text.find(word) != std::string_view::npos;
 }
 
-inline bool contains_any(std::string_view text, std::initializer_list<std::string_view> words) {
+// A list of keywords written at the call ({"fee", "charge"}).
+template <size_t N>
+bool contains_any(std::string_view text, const std::string_view (&words)[N]) {
   for (std::string_view w : words) {
     if (contains(text, w)) return true;
   }
@@ -24,6 +28,10 @@ inline bool contains_any(std::string_view text, std::initializer_list<std::strin
 // against a search that stops at each of its first letter's many places). Gives the same
 // answers as the plain tests above. The flags are bytes rather than bits: the readers ask
 // hundreds of times per message, and a byte is tested without a shift.
+//
+// A keyword written as a literal at the call is tested in place: its pairs' slots are worked
+// out when the program is compiled, so a refusal costs a flag test or a few, with no loop or
+// call. The readers ask some five hundred keywords of each message, most of them absent.
 class KeywordText {
  public:
   explicit KeywordText(std::string_view text) : text_(text) {
@@ -32,7 +40,12 @@ class KeywordText {
   std::string_view text() const { return text_; }
   operator std::string_view() const { return text_; }
 
-  bool has(std::string_view word) const { return may_have(word) && contains(text_, word); }
+  bool has(std::string_view word) const { return may_have(word) && found(word); }
+  // A literal keyword ("withdrawn"); its length is the array's, less its closing zero.
+  template <size_t N>
+  [[gnu::always_inline]] bool has(const char (&word)[N]) const {
+    return has_literal(std::string_view(word, N - 1));
+  }
 
   // Whether every pair of adjacent bytes in `word` stands in the text: false when the word is
   // absent, true when it may be there.
@@ -40,27 +53,72 @@ class KeywordText {
     if (word.size() < 2) return true;
     // Most absent keywords are refused by their first pair, tested before any loop begins.
     if (!seen_[pair_slot(word[0], word[1])]) return false;
+    return later_pairs_seen(word);
+  }
+
+  // has() of a word whose bytes are known when the program is compiled: inlined, every slot
+  // is a constant and the loop is unrolled into one flag test a pair.
+  [[gnu::always_inline]] bool has_literal(std::string_view word) const {
+#pragma GCC unroll 64
+    for (size_t i = 1; i < word.size(); ++i) {
+      if (!seen_[pair_slot(word[i - 1], word[i])]) return false;
+    }
+    return found(word);
+  }
+
+ private:
+  // Every pair of lower-case letters has a slot of its own: the second letter's high bits,
+  // the same for all of them, fall on the first letter's low bits.
+  static constexpr unsigned pair_slot(char a, char b) {
+    return ((static_cast<unsigned char>(a) << 5) ^ static_cast<unsigned char>(b)) % kSlots;
+  }
+  static constexpr unsigned kSlots = 1024;
+
+  // Out of line: reached only by the few keywords whose pairs all stand in the text.
+  [[gnu::noinline]] bool found(std::string_view word) const { return contains(text_, word); }
+  [[gnu::noinline]] bool later_pairs_seen(std::string_view word) const {
     for (size_t i = 2; i < word.size(); ++i) {
       if (!seen_[pair_slot(word[i - 1], word[i])]) return false;
     }
     return true;
   }
 
- private:
-  // Every pair of lower-case letters has a slot of its own: the second letter's high bits,
-  // the same for all of them, fall on the first letter's low bits.
-  static unsigned pair_slot(char a, char b) {
-    return ((static_cast<unsigned char>(a) << 5) ^ static_cast<unsigned char>(b)) % kSlots;
-  }
-  static constexpr unsigned kSlots = 1024;
-
   std::string_view text_;
   bool seen_[kSlots] = {};
 };
 
 inline bool contains(const KeywordText& text, std::string_view word) { return text.has(word); }
+template <size_t N>
+[[gnu::always_inline]] inline bool contains(const KeywordText& text, const char (&word)[N]) {
+  return text.has(word);
+}
 
-inline bool contains_any(const KeywordText& text, std::initializer_list<std::string_view> words) {
+// A keyword written as a literal in a list at the call: its length is counted when the program
+// is compiled, so that nothing of it is left to count or look up when the list is tested.
+struct Keyword {
+  template <size_t N>
+  consteval Keyword(const char (&text)[N]) : word(text, N - 1) {}
+  std::string_view word;
+};
+
+// A list of keywords written at the call ({"fee", "charge"}): each tested in place, as has()
+// tests a literal.
+template <size_t N, size_t... I>
+[[gnu::always_inline]] inline bool contains_any_of(const KeywordText& text,
+                                                   const Keyword (&words)[N],
+                                                   std::index_sequence<I...>) {
+  return (text.has_literal(words[I].word) || ...);
+}
+template <size_t N>
+[[gnu::always_inline]] inline bool contains_any(const KeywordText& text,
+                                                const Keyword (&words)[N]) {
+  return contains_any_of(text, words, std::make_index_sequence<N>{});
+}
+
+// A list kept elsewhere (a table of keywords), tested a word at a time.
+template <typename Words>
+requires requires(const Words& words) { std::string_view(*words.begin()); }
+bool contains_any(const KeywordText& text, const Words& words) {
   for (std::string_view w : words) {
     if (text.has(w)) return true;
   }

@@ -107,37 +107,59 @@ struct SearchText : std::string_view {
     std::vector<uint32_t> words;
     std::vector<uint32_t> numbers;
   };
-  // What each byte is to the patterns' \b, looked up rather than tested, as it is asked of
-  // every byte of a message.
-  enum class WordByte : uint8_t { None, Letter, Digit, Other };
-  static constexpr std::array<WordByte, 256> kWordBytes = [] {
-    std::array<WordByte, 256> bytes{};
-    for (int c = 0; c < 256; ++c) {
-      const char b = static_cast<char>(c);
-      bytes[c] = ascii_letter(b)  ? WordByte::Letter
-                 : ascii_digit(b) ? WordByte::Digit
-                 : b == '_'       ? WordByte::Other
-                                  : WordByte::None;
-    }
-    return bytes;
-  }();
+  // Eight bytes at a time, as every message is read: the high bit of each byte of a mask marks
+  // a letter, a digit, or any byte of a word (letters, digits and "_"); a word begins at a word
+  // byte that follows none. The text's first byte is the word's lowest.
   const Starts& starts() const {
-    if (!starts_) {
-      starts_.emplace();
-      starts_->words.reserve(size() / 2 + 1);
-      starts_->numbers.reserve(size() / 2 + 1);
-      bool after_word_byte = false;
-      for (size_t i = 0; i < size(); ++i) {
-        const WordByte kind = kWordBytes[static_cast<unsigned char>((*this)[i])];
-        if (!after_word_byte && kind == WordByte::Letter) {
-          starts_->words.push_back(static_cast<uint32_t>(i));
-        } else if (!after_word_byte && kind == WordByte::Digit) {
-          starts_->numbers.push_back(static_cast<uint32_t>(i));
+    if (starts_) return *starts_;
+    static_assert(std::endian::native == std::endian::little);
+    starts_.emplace();
+    starts_->words.reserve(size() / 2 + 1);
+    starts_->numbers.reserve(size() / 2 + 1);
+    uint64_t word_before = 0;  // the high bit of the last byte read, when it is a word's
+    for (size_t i = 0; i < size(); i += 8) {
+      uint64_t bytes = 0;
+      if (size() - i >= 8) {
+        std::memcpy(&bytes, data() + i, 8);
+      } else {
+        // The bytes past the end read as zeros, which belong to no word.
+        for (size_t k = i; k < size(); ++k) {
+          bytes |= uint64_t{static_cast<unsigned char>((*this)[k])} << (8 * (k - i));
         }
-        after_word_byte = kind != WordByte::None;
       }
+      const WordBytes kinds = word_bytes(bytes);
+      const uint64_t after_word = (kinds.word << 8) | word_before;
+      word_before = kinds.word >> 56;
+      const auto add = [i](std::vector<uint32_t>& out, uint64_t begins) {
+        for (; begins != 0; begins &= begins - 1) {
+          out.push_back(static_cast<uint32_t>(i + std::countr_zero(begins) / 8));
+        }
+      };
+      add(starts_->words, kinds.letter & ~after_word);
+      add(starts_->numbers, kinds.digit & ~after_word);
     }
     return *starts_;
+  }
+  struct WordBytes {
+    uint64_t letter;
+    uint64_t digit;
+    uint64_t word;
+  };
+  // The patterns' \b reads ASCII letters, digits and "_" as a word's bytes, and no byte beyond
+  // ASCII. Each test adds to a byte's low seven bits, which never carries into the next byte.
+  static WordBytes word_bytes(uint64_t bytes) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHigh = 0x8080808080808080ULL;
+    const uint64_t ascii = ~bytes & kHigh;
+    const uint64_t low = bytes & ~kHigh;
+    // The high bit of each byte whose low bits lie from `first` to `last`.
+    const auto within = [](uint64_t b, char first, char last) {
+      return (b + (0x80 - first) * kOnes) & ~(b + (0x7f - last) * kOnes) & kHigh;
+    };
+    const uint64_t letter = within(low | 0x20 * kOnes, 'a', 'z') & ascii;
+    const uint64_t digit = within(low, '0', '9') & ascii;
+    const uint64_t underscore = within(low, '_', '_') & ascii;
+    return {letter, digit, letter | digit | underscore};
   }
   mutable std::optional<Starts> starts_;
 };
@@ -314,7 +336,8 @@ std::optional<HandMatch> fee_amount_at(std::string_view text, size_t at, size_t 
     default:
       break;
   }
-  for (std::string_view word : {"gharama", "ada", "makato"}) {
+  using namespace std::string_view_literals;  // lengths known here, not counted per call
+  for (std::string_view word : {"gharama"sv, "ada"sv, "makato"sv}) {
     if (!word_at(text, at, limit, word)) continue;
     const size_t end = at + word.size();
     if (!word_ends_at(text, end)) return std::nullopt;
@@ -375,7 +398,8 @@ std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, siz
     default:
       break;
   }
-  for (std::string_view word : {"salio", "baki", "ubwizigamire"}) {
+  using namespace std::string_view_literals;  // lengths known here, not counted per call
+  for (std::string_view word : {"salio"sv, "baki"sv, "ubwizigamire"sv}) {
     if (word_at(text, at, limit, word) && word_ends_at(text, at + word.size())) {
       return amount_after_gap(text, at + word.size(), 40, limit);
     }
@@ -436,6 +460,109 @@ std::optional<HandMatch> number_currency_at(std::string_view text, size_t at, si
     return HandMatch{digits_end + 4, at, digits_end, 2};
   }
   return std::nullopt;
+}
+
+// The parts of a pattern that a name or a last group follows, read by hand in ASCII text where
+// they are read for every message: each reader gives the end of the first way of matching its
+// part from `at` within `limit`, as RE2 gives it. A reader is keyed by the exact text of the
+// part it reads (kHandParts), so a part whose text changes is read by RE2 again, never by a
+// reader that no longer matches it.
+using PartReader = std::optional<size_t> (*)(std::string_view text, size_t at, size_t limit);
+
+// "(?i)\b" and then the first of `words` that stands at `at`: where it ends.
+std::optional<size_t> word_of_at(std::string_view text, size_t at, size_t limit,
+                                 std::initializer_list<std::string_view> words) {
+  if (at > 0 && ascii_word_byte(text[at - 1])) return std::nullopt;
+  for (std::string_view word : words) {
+    if (word_at(text, at, limit, word)) return at + word.size();
+  }
+  return std::nullopt;
+}
+
+// \s+ from `at`: where it ends, or nothing when no blank stands there.
+std::optional<size_t> blanks_end(std::string_view text, size_t at, size_t limit) {
+  const size_t end = past_spaces(text, at, limit);
+  return end > at ? std::optional<size_t>(end) : std::nullopt;
+}
+
+// (?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?
+std::optional<size_t> to_from_part(std::string_view text, size_t at, size_t limit) {
+  std::optional<size_t> label = word_of_at(text, at, limit, {"to", "from", "kutoka"});
+  // The two-word labels are the only ones beginning "kuv" and "oku".
+  if (!label && (at == 0 || !ascii_word_byte(text[at - 1]))) {
+    label = two_words_end(text, at, limit, "kuva", "kuri");
+    if (!label) label = two_words_end(text, at, limit, "okuva", "ku");
+  }
+  if (!label) label = word_of_at(text, at, limit, {"kuri", "eri"});
+  if (!label) return std::nullopt;
+  std::optional<size_t> end = blanks_end(text, *label, limit);
+  if (end && *end < limit && text[*end] == '(') ++*end;
+  return end;
+}
+
+// (?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}
+// [X*]*(?:\s*[,\-]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
+// way of matching takes each of them whole.
+std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t limit) {
+  const std::optional<size_t> label =
+      word_of_at(text, at, limit, {"to", "from", "kutoka", "kwa", "kwenda", "kuri"});
+  if (!label) return std::nullopt;
+  const std::optional<size_t> blanks = blanks_end(text, *label, limit);
+  if (!blanks) return std::nullopt;
+  size_t i = *blanks;
+  std::optional<size_t> word;
+  if (word_at(text, i, limit, "agent")) {
+    word = i + 5;
+  } else if (word_at(text, i, limit, "wakala")) {
+    word = i + 6;
+  } else {
+    word = two_words_end(text, i, limit, "lipa", "namba");
+  }
+  if (word) {
+    if (const std::optional<size_t> after = blanks_end(text, *word, limit)) i = *after;
+  }
+  if (i < limit && text[i] == '+') ++i;
+  size_t digits_end = i;
+  while (digit_before(text, digits_end, limit)) ++digits_end;
+  if (digits_end - i < 4) return std::nullopt;
+  size_t end = digits_end;
+  while (end < limit && (text[end] == 'X' || text[end] == 'x' || text[end] == '*')) ++end;
+  const size_t mark = past_spaces(text, end, limit);
+  if (mark < limit && (text[mark] == ',' || text[mark] == '-')) {
+    return past_spaces(text, mark + 1, limit);
+  }
+  return blanks_end(text, end, limit);
+}
+
+// [A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9]: the run of letters, digits and full stops, given
+// back to its last letter or digit.
+std::optional<size_t> code_part(std::string_view text, size_t at, size_t limit) {
+  auto letter_or_digit = [](char c) { return ascii_letter(c) || ascii_digit(c); };
+  if (at >= limit || !letter_or_digit(text[at])) return std::nullopt;
+  size_t run = at + 1;
+  while (run < limit && (letter_or_digit(text[run]) || text[run] == '.')) ++run;
+  for (size_t end = run; end > at + 5; --end) {
+    if (letter_or_digit(text[end - 1])) return end;
+  }
+  return std::nullopt;
+}
+
+struct HandPart {
+  std::string_view text;
+  PartReader reader;
+};
+constexpr HandPart kHandParts[] = {
+    {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)", to_from_part},
+    {R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))",
+     number_name_part},
+    {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
+};
+
+PartReader part_reader(std::string_view text) {
+  for (const HandPart& part : kHandParts) {
+    if (part.text == text) return part.reader;
+  }
+  return nullptr;
 }
 
 class Pattern {
@@ -593,15 +720,22 @@ class Pattern {
   struct NameParts {
     RE2 before;
     RE2 end;
+    PartReader before_reader;
     explicit NameParts(std::string_view before_text)
         : before(unicode_pattern(before_text, {}), quiet(RE2::Options::EncodingLatin1)),
-          end(unicode_pattern("(?i)", kNameEnd), quiet(RE2::Options::EncodingLatin1)) {}
+          end(unicode_pattern("(?i)", kNameEnd), quiet(RE2::Options::EncodingLatin1)),
+          before_reader(part_reader(before_text)) {}
+    std::optional<size_t> before_end(const re2::StringPiece& whole, size_t at, size_t limit) const {
+      if (before_reader)
+        return before_reader(std::string_view(whole.data(), whole.size()), at, limit);
+      return match_end_at(before, whole, at, limit);
+    }
 
     // False when the parts do not fit the whole match exactly, which leaves the reading to
     // the backtracker.
     bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
               re2::StringPiece* groups) const {
-      const std::optional<size_t> head_end = match_end_at(before, whole, at, match_end);
+      const std::optional<size_t> head_end = before_end(whole, at, match_end);
       if (!head_end) return false;
       const size_t name_begin = *head_end;
       re2::StringPiece tail;
@@ -622,7 +756,7 @@ class Pattern {
     // only a name's characters up to there.
     std::optional<bool> read_ahead(const re2::StringPiece& whole, size_t at, size_t limit,
                                    re2::StringPiece* groups) const {
-      const std::optional<size_t> head_end = match_end_at(before, whole, at, limit);
+      const std::optional<size_t> head_end = before_end(whole, at, limit);
       if (!head_end) return false;
       const size_t name_begin = *head_end;
       re2::StringPiece tail;
@@ -652,9 +786,11 @@ class Pattern {
   struct LastParts {
     RE2 before;
     RE2 group;
+    PartReader group_reader;
     LastParts(std::string_view before_text, std::string_view group_text)
         : before(unicode_pattern(before_text, {}), quiet(RE2::Options::EncodingLatin1)),
-          group(unicode_pattern(group_text, {}), quiet(RE2::Options::EncodingLatin1)) {}
+          group(unicode_pattern(group_text, {}), quiet(RE2::Options::EncodingLatin1)),
+          group_reader(part_reader(group_text)) {}
 
     bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
               re2::StringPiece* groups) const {
@@ -674,7 +810,12 @@ class Pattern {
       if (!head_end) return false;
       const size_t group_begin = *head_end;
       re2::StringPiece value;
-      if (!group.Match(whole, group_begin, limit, RE2::ANCHOR_START, &value, 1)) {
+      if (group_reader) {
+        const std::optional<size_t> end =
+            group_reader(std::string_view(whole.data(), whole.size()), group_begin, limit);
+        if (!end) return std::nullopt;
+        value = re2::StringPiece(whole.data() + group_begin, *end - group_begin);
+      } else if (!group.Match(whole, group_begin, limit, RE2::ANCHOR_START, &value, 1)) {
         return std::nullopt;
       }
       groups[0] = re2::StringPiece(whole.data() + at, group_begin + value.size() - at);

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "momo/sms_parser.hpp"
+
+namespace tindo {
+namespace {
+
+// The label and number before a name and the code after a transaction label are read by hand
+// in ASCII text; each row is read as the patterns read it: a phone number with "+", masked
+// digits ("X", "x", "*"), a comma or dash after it, an agent's or till's word, Kinyarwanda and
+// Luganda labels of two words, a bracket before the name, and codes given back to their last
+// letter or digit, or too short to be one.
+TEST(SmsHandParts, NamesAndCodesReadAsThePatternsReadThem) {
+  struct Case {
+    const char* text;
+    const char* payee;
+    const char* reference;  // "" for none
+  };
+  const Case cases[] = {
+      {"You have sent UGX 20,000 to +256772123456, MARY AKELLO on 09/11/2026. Fee UGX 500. "
+       "Transaction ID: AB12.CD34.",
+       "Mary Akello", "AB12.CD34"},
+      {"You have sent UGX 20,000 to 2557XXXXXX - MARY AKELLO on 09/11/2026. Transaction ID: "
+       "12345.",
+       "Mary Akello", ""},
+      {"You have sent UGX 20,000 to 2557xx** MARY AKELLO on 09/11/2026. Ref: ABCDEF", "Mary Akello",
+       ""},
+      {"You have sent UGX 20,000 to agent 123456 KATO STORES on 09/11/2026. Ref: A.B.C.D.E.F.",
+       "Kato Stores", ""},
+      {"Umetuma Tsh 5,000 kwa lipa namba 123456 DUKA LA JUMA. Kumbukumbu: QWE123RTY",
+       "Duka La Juma", "QWE123RTY"},
+      // Three digits are no number before a name.
+      {"Umetuma Tsh 5,000 kwa 123 DUKA LA JUMA. Kumbukumbu: QWE12", "", ""},
+      {"You have sent UGX 20,000 to 1234 ,JOHN DOE on 09/11/2026. Transaction ID: 123456",
+       "John Doe", "123456"},
+      {"Wohereje 5,000 RWF kuva kuri (JEAN BOSCO on 09/11/2026. TxId: 987654321", "Jean Bosco",
+       "987654321"},
+      {"Ofunye UGX 5,000 okuva ku  JOHN DOE on 09/11/2026. ID: XYZ99...", "John Doe", ""},
+      {"You have received UGX 5,000 FROM PETER OKELLO on 09/11/2026. TID 55555", "Peter Okello",
+       ""},
+      {"You have received UGX 5,000 from: PETER OKELLO on 09/11/2026.", "", ""},
+      {"You have sent UGX 20,000 tojohn doe on 09/11/2026.", "", ""},
+      {"You have sent UGX 20,000 to JOHN DOE on 09/11/2026. Transaction ID: AB1234.", "John Doe",
+       "AB1234"},
+      {"You have sent UGX 20,000 to JOHN DOE on 09/11/2026. Transaction ID: 1234567.89", "John Doe",
+       "1234567.89"},
+      {"You have sent UGX 20,000 to JOHN DOE on 09/11/2026. Transaction ID: AB1.", "John Doe", ""},
+      {"You have sent UGX 20,000 to\tJOHN DOE (256772000000) on 09/11/2026. Transaction ID: "
+       "12345678901",
+       "John Doe", "12345678901"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto read = parse_momo_sms(Date{2026, 12, 13}, c.text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->payee, c.payee);
+    EXPECT_EQ(read->reference.value_or(""), c.reference);
+  }
+}
+
+}  // namespace
+}  // namespace tindo
