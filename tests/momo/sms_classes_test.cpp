@@ -966,6 +966,53 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->reference, reference);
   }
+  // Every provider's code of 8 to 12 characters after every label providers write, with or
+  // without a blank after the label, glued to the sentence before it, and before a full stop,
+  // a blank or the end: the code alone, never the phone, amount or date before it.
+  const char* shells[] = {
+      "You have sent UGX 5,000 to JOHN DOE 0712345678 on 02/01/2026 at 10:00 PM",
+      "Umetuma Tsh 5,000 kwa ASHA ALI 0754000111 tarehe 2/1/26 saa 10:00",
+  };
+  const char* befores[] = {". ", "."};
+  const char* labels[] = {"Ref: ",
+                          "Ref:",
+                          "Ref ",
+                          "Ref. ",
+                          "Reference: ",
+                          "TxnID: ",
+                          "TxnID:",
+                          "TxnId ",
+                          "Trans ID: ",
+                          "Trans ID ",
+                          "Kumbukumbu No. ",
+                          "Kumbukumbu No: ",
+                          "Muamala ",
+                          "Muamala No. ",
+                          "Transaction ID: ",
+                          "Transaction ID:",
+                          "ID: ",
+                          "ID:",
+                          "Igikorwa #: ",
+                          "Igikorwa ",
+                          "TID "};
+  const char* codes[] = {"QAB1CD2EF3",   "AB12CD34",     "AGH7C2W4ZK9", "12345678901",
+                         "143772051846", "FT26002ABCDE", "58204173",    "TKE5521903"};
+  const char* ends[] = {"", ".", ". New balance: UGX 3,000.", " New balance UGX 3,000"};
+  for (const char* shell : shells) {
+    for (const char* before : befores) {
+      for (const char* label : labels) {
+        for (const char* code : codes) {
+          for (const char* end : ends) {
+            const std::string text = std::string(shell) + before + label + code + end;
+            SCOPED_TRACE(text);
+            const auto got = parse_momo_sms(kToday, text);
+            ASSERT_TRUE(got.has_value());
+            EXPECT_EQ(got->reference, std::optional<std::string>(code));
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(SmsClasses, SlotsThatNameNoOtherSide) {
