@@ -137,6 +137,16 @@ TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
        "TID:MP260921.1940.C50363",
        ""},
       {"You have sent KES 3,000.00 to PESALINK on 2/1/26 at 10:00. Ref TKE5521904.", ""},
+      // a label of two words ends the name before its first word; a slash that joins two
+      // things, and a narration that says what the movement was, name no one
+      {"You have sent Amount: UGX 7,000 to Bank Account: 1047260193853. Txn ID: 142002518631. "
+       "Bal UGX 14,000",
+       ""},
+      {"You have sent UGX 7,000 to JOHN DOE Phone Number: 0772000111. Txn ID: 142002518632.",
+       "John Doe"},
+      {"CRDB: Withdrawal TZS 150,000.00 at ATM/Mwanza. Available: TZS 500,000.00. Ref: CRDB418",
+       "Cash withdrawal"},
+      {"NBC: TZS 200,000.00 credited to acct ****5128. Desc: SALARY. Bal: TZS 650,000.00", ""},
       // a slash between the parts of a name
       {"AGH7C2W4ZK8 Imethibitishwa tarehe 17/7/23 saa 4:23 PM Pokea kiasi cha Tsh15,000.00 "
        "kutoka kwa 100421 - Salum Bakari Omari H/O TILL Jumla ya Ada Tsh1,645.00 (M-Pesa Ada "
