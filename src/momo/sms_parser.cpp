@@ -2428,11 +2428,11 @@ std::string_view without_label_word(std::string_view text, std::string_view name
   while (word < text.size() && text[word] == ' ') ++word;
   size_t colon = word;
   while (colon < text.size() && ascii_letter(text[colon])) ++colon;
-  const std::string second = ascii_lower(text.substr(word, colon - word));
+  const std::string_view second = text.substr(word, colon - word);
   while (colon < text.size() && text[colon] == ' ') ++colon;
   if (word == end || colon >= text.size() || text[colon] != ':') return name;
   for (std::string_view tail : {"account", "number", "no", "name", "id", "code"}) {
-    if (second != tail) continue;
+    if (!ascii_iequals(second, tail)) continue;
     size_t blank = name.rfind(' ');
     if (blank == std::string_view::npos) return {};
     while (blank > 0 && name[blank - 1] == ' ') --blank;
@@ -2576,12 +2576,16 @@ bool names_in_narration(std::string_view said) {
 // not who stands at its end.
 bool is_payment_switch(std::string_view name) {
   bool any = false;
-  for (std::string_view word : split_at_white_space(name)) {
-    const std::string lower = ascii_lower(word);
-    if (lower != "tips" && lower != "pesalink" && lower != "rtgs" && lower != "eft" &&
-        lower != "tiss" && lower != "swift") {
-      return false;
+  for (size_t at = 0; at < name.size();) {
+    const size_t end = std::min(name.find(' ', at), name.size());
+    const std::string_view word = name.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    bool known = false;
+    for (std::string_view road : {"tips", "pesalink", "rtgs", "eft", "tiss", "swift"}) {
+      known = known || ascii_iequals(word, road);
     }
+    if (!known) return false;
     any = true;
   }
   return any;
