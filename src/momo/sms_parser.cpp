@@ -35,13 +35,17 @@ constexpr char kCurrencyAmount[] =
 // next words of the sentence (English or Kiswahili: "… from NAME to your account", "kwa NAME
 // yamekamilika"), or the label of the till, paybill or account number that follows the name
 // ("NAME Till No. 52041"), or the next label glued on with no stop ("NAME Bal UGX …", "NAME
-// TxnId: …", "NAME 10:00").
+// TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
+// Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
-// large to stay fast.
-constexpr char kName[] = R"(([A-Za-z][A-Za-z0-9 .,&'*+\-]+?))";
+// large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
+// apostrophe ("Ngʼangʼa"), named as ranges (a whole Unicode letter class costs several times
+// the compiling of every pattern), a closing quote as an apostrophe, a slash between parts ("H/O
+// TILL"), and a leading number joined to a letter ("2K ENTERPRISES").
+constexpr char kName[] = R"(((?:[0-9]{1,3})?[A-Za-zÀ-ÖØ-öø-ɏʼ][A-Za-zÀ-ÖØ-öø-ɏʼ0-9 .,&'’*+/\-]+?))";
 constexpr size_t kNameLength = 72;
 
 std::string joined(std::initializer_list<std::string_view> parts) {
@@ -983,13 +987,28 @@ struct Patterns {
                  R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"trxn", "txn", "transaction", "payment", "purchase"}};
   // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
-  // names the other side by label: "Bank Name : ACB", "Merchant name: NAME"; a bank's payment
-  // "in favour of NAME".
+  // names the other side by label: "Bank Name : ACB", "Merchant name: NAME", "To: NAME",
+  // Kiswahili "Jina:" (name), "Mpokeaji:" (receiver), "Mtumaji:" (sender); a bank's payment "in
+  // favour of NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|in\s+favou?r\s+of\s)\s*)"},
-      {"paid", "details", "bank", "merchant", "receiver", "recipient", "taasisi", "beneficiary",
-       "wakala", "in"}};
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
+      {"paid",    "details",     "bank",   "merchant", "receiver", "recipient", "sender",
+       "taasisi", "beneficiary", "wakala", "to",       "from",     "agent",     "name",
+       "jina",    "kwa",         "kutoka", "mpokeaji", "mtumaji",  "in"}};
+  // A bank's narration, which says what a movement was ("Desc: SALARY") or names the other side
+  // in a shape of its own: "Narration: MPESA-NAME-0712…", "Desc: NAME/FT26002ABCDE".
+  Pattern payee_narration{NameAfter{R"((?i)\b(?:narration|desc(?:ription)?)\s*:\s*)"},
+                          {"narration", "desc"}};
+  // A bank's head line names the side a transfer went to: "TRANSFER - I&M BANK Credited
+  // account: …".
+  Pattern payee_transfer_head{NameAfter{R"((?i)^transfer\s+-\s+)"}, {"transfer"}};
+  // A biller named after the number the payment was for: "paid 2,000 TZS for phone number
+  // 0621… of Buy Bundle", "for BAHATI TRADERS – 9949… – TANZANIA TELECOMMUNICATION CORPORATION".
+  Pattern payee_bill_of{
+      NameAfter{
+          R"((?i)\bfor\s+(?:(?:phone|mobile|meter|account|customer)(?:\s+(?:number|no\.?))?|[A-Za-z][A-Za-z0-9 .&']{0,40}?\s+(?:-|–))\s+\+?\d{4,}\s+(?:of|-|–)\s+)"},
+      {"for"}};
   // A bank's head line naming what a payment was for: "Bill payment - NAME Credited A/C".
   Pattern payee_payment_dash{NameAfter{R"((?i)\bpayment\s+-\s+)"}, {"payment"}};
   // Luganda "eri" (to) and "okuva ku" (from) too.
@@ -1023,9 +1042,11 @@ struct Patterns {
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
   // "kwenye akaunti ya NAME"; elsewhere "akaunti ya" names the owner's ("Salio … la akaunti ya
   // M-Pesa").
+  // Money from a group's account names the group: "toka akaunti ya kikundi cha NAME".
   Pattern payee_account_of{
-      NameAfter{R"((?i)\b(?:kwenye|kwenda)\s+akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+)"},
-      {"kwenye", "kwenda"}};
+      NameAfter{
+          R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
+      {"kwenye", "kwenda", "kutoka", "toka"}};
   // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
   Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
   // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
@@ -1087,7 +1108,8 @@ struct Patterns {
   Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})(?:\b|T\d))"};
   Pattern date_day_month_name{
       R"((?i)\b(\d{1,2})(?:st|nd|rd|th)?[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
-  Pattern date_dmy{R"(\b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})\b)"};
+  // A letter or two may be typed onto the year ("on 23/7/23A at 8:52 PM").
+  Pattern date_dmy{R"(\b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})(?:[A-Za-z]{1,2})?\b)"};
 };
 
 // Compiled once for the process, on first use; shared read-only afterwards.
@@ -2480,6 +2502,18 @@ bool is_service_name(std::string_view name) {
                               "moneygram", "lemfi", "taptap"});
 }
 
+// Where the name goes on after a country's letter in brackets at `at` (" (U) LTD"): the
+// next word's start, or 0 when none stands there.
+size_t country_mark_end(std::string_view text, size_t at) {
+  size_t i = at;
+  if (i < text.size() && text[i] == ' ') ++i;
+  if (i + 4 >= text.size() || text[i] != '(' || text[i + 1] < 'A' || text[i + 1] > 'Z' ||
+      text[i + 2] != ')' || text[i + 3] != ' ' || !ascii_letter(text[i + 4])) {
+    return 0;
+  }
+  return i + 4;
+}
+
 // The first name the pattern finds (group `group`) that is at most kNameLength characters
 // long and, when `own_refused`, is not the owner's own account: a name that fails is looked
 // for again from just after where it began, as a bounded repeat would.
@@ -2496,22 +2530,30 @@ std::string_view past_initials(std::string_view text, std::string_view name) {
   const size_t begin = static_cast<size_t>(name.data() - text.data());
   for (int initials = 0; initials < 3; ++initials) {
     const size_t end = begin + name.size();
-    if (end + 2 >= text.size() || text[end] != '.' || text[end + 1] != ' ' ||
-        !ascii_letter(text[end + 2])) {
+    // The country a company is registered in, in brackets inside its name ("KAMAU HARDWARE (U)
+    // LTD"): the name goes on after it.
+    const size_t country = country_mark_end(text, end);
+    if (country == 0 && (end + 2 >= text.size() || text[end] != '.' || text[end + 1] != ' ' ||
+                         !ascii_letter(text[end + 2]))) {
       break;
     }
     const size_t blank = name.rfind(' ');
     const std::string last =
         ascii_lower(name.substr(blank == std::string_view::npos ? 0 : blank + 1));
-    // Kiswahili "Bi." (Mrs) and "Bw." (Mr) too.
-    if (last.size() != 1 && last != "st" && last != "dr" && last != "mt" && last != "mr" &&
-        last != "mrs" && last != "ms" && last != "bi" && last != "bw" && last != "prof") {
+    // Kiswahili "Bi." (Mrs) and "Bw." (Mr) too, and a company's "Co.".
+    if (country == 0 && last.size() != 1 && last != "st" && last != "dr" && last != "mt" &&
+        last != "mr" && last != "mrs" && last != "ms" && last != "bi" && last != "bw" &&
+        last != "prof" && last != "co") {
       break;
     }
     const re2::StringPiece whole(text.data(), text.size());
-    if (kEnd.Match(whole, end + 1, text.size(), RE2::ANCHOR_START, nullptr, 0)) break;
+    if (country == 0 && kEnd.Match(whole, end + 1, text.size(), RE2::ANCHOR_START, nullptr, 0)) {
+      break;
+    }
     re2::StringPiece next;
-    if (!kEnd.Match(whole, end + 3, text.size(), RE2::UNANCHORED, &next, 1)) break;
+    if (!kEnd.Match(whole, country ? country : end + 3, text.size(), RE2::UNANCHORED, &next, 1)) {
+      break;
+    }
     const size_t next_end = static_cast<size_t>(next.data() - text.data());
     if (next_end - begin > kNameLength) break;
     name = text.substr(begin, next_end - begin);
@@ -2519,16 +2561,55 @@ std::string_view past_initials(std::string_view text, std::string_view name) {
   return name;
 }
 
+// A name read up to a label of two words takes the label's first word with it ("to Bank
+// Account: 1047…", "JOHN DOE Phone Number: …"): the name without it, maybe none.
+std::string_view without_label_word(std::string_view text, std::string_view name) {
+  const size_t end = static_cast<size_t>(name.data() - text.data()) + name.size();
+  size_t word = end;
+  while (word < text.size() && text[word] == ' ') ++word;
+  size_t colon = word;
+  while (colon < text.size() && ascii_letter(text[colon])) ++colon;
+  const std::string_view second = text.substr(word, colon - word);
+  while (colon < text.size() && text[colon] == ' ') ++colon;
+  if (word == end || colon >= text.size() || text[colon] != ':') return name;
+  for (std::string_view tail : {"account", "number", "no", "name", "id", "code"}) {
+    if (!ascii_iequals(second, tail)) continue;
+    size_t blank = name.rfind(' ');
+    if (blank == std::string_view::npos) return {};
+    while (blank > 0 && name[blank - 1] == ' ') --blank;
+    return name.substr(0, blank);
+  }
+  return name;
+}
+
+// A slash joins the short parts of one word ("H/O", "S/O") or leads the payment's own code
+// ("NAME/FT26002ABCDE", cut later); elsewhere it joins two things ("ATM/Arusha"), no name.
+bool slashes_fit(std::string_view name) {
+  for (size_t slash = name.find('/'); slash != std::string_view::npos;
+       slash = name.find('/', slash + 1)) {
+    size_t begin = slash;
+    while (begin > 0 && ascii_letter(name[begin - 1])) --begin;
+    size_t end = slash + 1;
+    bool digit = false;
+    for (; end < name.size() && name[end] != ' '; ++end) digit = digit || ascii_digit(name[end]);
+    const bool short_parts = slash - begin <= 2 && end - slash - 1 <= 2;
+    if (!short_parts && !digit) return false;
+  }
+  return true;
+}
+
 std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int group = 1,
                                    bool own_refused = false) {
   re2::StringPiece groups[3];
   size_t from = 0;
   while (p.find(text, from, groups, group + 1)) {
-    const std::string_view name = past_initials(text, view(groups[group]));
-    if (name.size() <= kNameLength && !(own_refused && is_own_account(name))) {
+    const std::string_view name =
+        without_label_word(text, past_initials(text, view(groups[group])));
+    if (!name.empty() && name.size() <= kNameLength && slashes_fit(name) &&
+        !(own_refused && is_own_account(name))) {
       return std::string(name);
     }
-    from = static_cast<size_t>(name.data() - text.data());
+    from = static_cast<size_t>(groups[group].data() - text.data());
   }
   return std::nullopt;
 }
@@ -2543,7 +2624,7 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
   while (patterns().payee_for_via.find(norm, from, groups, 2)) {
     const size_t begin = static_cast<size_t>(groups[0].data() - norm.data());
     from = begin + 1;
-    const std::string_view name = past_initials(norm, view(groups[1]));
+    const std::string_view name = without_label_word(norm, past_initials(norm, view(groups[1])));
     size_t end = begin;
     while (end > 0 && norm[end - 1] == ' ') --end;
     // "for" after a time or date ("on 08/09/2026 at 09:10 for Roofing materials") follows no
@@ -2559,7 +2640,8 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
       after_verb = after_verb || (end >= verb.size() &&
                                   ascii_iequals(norm.substr(end - verb.size(), verb.size()), verb));
     }
-    if ((after_amount || after_verb) && name.size() <= kNameLength && !is_own_account(name)) {
+    if ((after_amount || after_verb) && !name.empty() && name.size() <= kNameLength &&
+        slashes_fit(name) && !is_own_account(name)) {
       if (!is_movement_name(name)) return std::string(name);
       from = static_cast<size_t>(name.data() - norm.data()) + name.size();
     }
@@ -2596,6 +2678,60 @@ void drop_number_label(std::string& name) {
   }
 }
 
+// The channel a bank's transfer came through, after a dash at the name's end ("IM BANK
+// LIMITED- APP", "EQUITY BANK - MOBILE"), and a payment's own code after a slash ("NAME/
+// FT26002ABCDE"): how the money came, not who sent it. A slash between letters stays ("H/O").
+void drop_channel_and_code(std::string& name) {
+  for (size_t slash = name.find('/'); slash != std::string::npos;
+       slash = name.find('/', slash + 1)) {
+    const size_t end = std::min(name.find(' ', slash), name.size());
+    const std::string_view after = std::string_view(name).substr(slash + 1, end - slash - 1);
+    if (std::any_of(after.begin(), after.end(), ascii_digit)) {
+      name.resize(slash);
+      break;
+    }
+  }
+  const size_t dash = name.rfind('-');
+  if (dash == std::string::npos || dash == 0) return;
+  const std::string channel = ascii_lower(trim(std::string_view(name).substr(dash + 1)));
+  for (std::string_view known : {"app", "mobile", "online", "ussd", "web", "internet banking",
+                                 "mobile banking", "mobile app"}) {
+    if (channel == known) {
+      name.resize(dash);
+      return;
+    }
+  }
+}
+
+// A narration's shapes that hold a name: a wallet's name and the sender's phone around it
+// ("MPESA-NAME-0712…"), or the payment's code after it ("NAME/FT26002ABCDE").
+bool names_in_narration(std::string_view said) {
+  const std::string lower = ascii_lower(said.substr(0, 7));
+  if (lower.starts_with("mpesa-") || lower.starts_with("m-pesa-")) return true;
+  const size_t slash = said.find('/');
+  return slash != std::string_view::npos &&
+         std::any_of(said.begin() + slash, said.end(), ascii_digit);
+}
+
+// An interbank switch named alone ("TIPS", "TIPS TIPS", "PesaLink"): the road the money took,
+// not who stands at its end.
+bool is_payment_switch(std::string_view name) {
+  bool any = false;
+  for (size_t at = 0; at < name.size();) {
+    const size_t end = std::min(name.find(' ', at), name.size());
+    const std::string_view word = name.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    bool known = false;
+    for (std::string_view road : {"tips", "pesalink", "rtgs", "eft", "tiss", "swift"}) {
+      known = known || ascii_iequals(word, road);
+    }
+    if (!known) return false;
+    any = true;
+  }
+  return any;
+}
+
 // What a slot holds when its number stands where the name would: a code in capitals and digits
 // ("to QW12ER34TY"), or the sentence's next word after a number ("kwa 0754000111 tarehe …",
 // "kuri 0788… muri MTN").
@@ -2613,7 +2749,7 @@ bool is_no_name(std::string_view name) {
                                 "makato", "jumla", "kumbukumbu", "muamala"}) {
     if (first == word) return true;
   }
-  return false;
+  return is_payment_switch(name);
 }
 
 // A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
@@ -2630,6 +2766,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
+  if (!name && contains(lower, "for ")) name = name_of(p.payee_bill_of, norm, 1, true);
   const bool to_from =
       contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
@@ -2706,9 +2843,20 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
   if (!name &&
-      contains_any(lower, {"paid:", "name:", "name :", "taasisi", "details:", "beneficiary:",
-                           "beneficiary :", "wakala:", "in favour of ", "in favor of "})) {
+      contains_any(lower, {"paid:", "name", "taasisi", "details:", "beneficiary", "wakala",
+                           "in favour of ", "in favor of ", "to:", "from:", "recipient", "sender",
+                           "merchant", "agent", "jina", "kwa:", "kutoka", "mpokeaji", "mtumaji"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
+  }
+  if (!name && contains_any(lower, {"desc", "narration"})) {
+    if (auto said = name_of(p.payee_narration, norm, 1, true); said && names_in_narration(*said)) {
+      name = said;
+    }
+  }
+  // A transfer to a wallet named alone goes to the owner's own wallet.
+  if (!name && lower.text().starts_with("transfer ")) {
+    name = name_of(p.payee_transfer_head, norm, 1, true);
+    if (name && is_wallet_alone(*name)) name.reset();
   }
   if (!name && contains(lower, "payment - ")) name = name_of(p.payee_payment_dash, norm, 1, true);
   // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
@@ -2745,6 +2893,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   for (std::string_view channel : {" via ", " using "}) {
     if (const size_t at = name->find(channel); at != std::string::npos && at > 0) name->resize(at);
   }
+  drop_channel_and_code(*name);
   // "AGENT MOSES SHOP", "wakala JUMA SHOP", "business J4U", "Agent - AMINA", the receiver's
   // network ("mpokeaji wa Halo Pesa NAME", "Vodacom NAME") and a merchant's "LIPA": the name
   // itself.
@@ -2761,7 +2910,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
     for (std::string_view lead :
          {"agent ", "wakala ", "business ", "- ", "mpokeaji wa ", "vodacom ", "halo pesa ",
-          "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money "}) {
+          "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money ", "mpesa-", "m-pesa-"}) {
       if (again) break;
       if (name->size() > lead.size() && head.starts_with(lead)) {
         name->erase(0, lead.size());
@@ -2855,6 +3004,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name->resize(dash);
     }
   }
+  // The dash that led a number read apart ("SHOP LTD. - 0712…") is no part of the name, nor is
+  // the full stop before it left on the name's end.
+  while (!name->empty() && (name->back() == ' ' || name->back() == '-')) name->pop_back();
   return clean_payee_name(*name);
 }
 
@@ -3112,6 +3264,14 @@ class DateCursor {
       pos_ += 2;
     }
   }
+  // One or two letters typed onto what was just read, ending a word ("23/7/23A").
+  bool stray_letters() {
+    size_t end = pos_;
+    while (end < text_.size() && end - pos_ < 3 && ascii_letter(text_[end])) ++end;
+    if (end == pos_ || end - pos_ > 2) return false;
+    pos_ = end;
+    return word_ends();
+  }
   // "\b" after the digits just read: no letter, digit or "_" follows.
   bool word_ends() const { return pos_ == text_.size() || !ascii_word_byte(text_[pos_]); }
   // "T" and a digit here: an ISO date's time joined to it.
@@ -3145,14 +3305,14 @@ bool day_month_name_form(DateCursor& c, re2::StringPiece* g) {
   return c.one_of(kSpaceOrDash) && c.month_letters(&g[2]) && c.run_of(kSpaceDashOrComma) &&
          c.year(&g[3]) && c.word_ends();
 }
-// \b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})\b
+// \b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})(?:[A-Za-z]{1,2})?\b
 // Also a two-digit year glued to the time that follows it ("19.01.2511:53").
 bool dmy_form(DateCursor& c, re2::StringPiece* g) {
   if (!(c.digits(1, 2, &g[1]) && c.one_of("/.-") && c.digits(1, 2, &g[2]) && c.one_of("/.-"))) {
     return false;
   }
   DateCursor glued = c;
-  if (c.year(&g[3]) && c.word_ends()) return true;
+  if (c.year(&g[3]) && (c.word_ends() || c.stray_letters())) return true;
   re2::StringPiece run;
   if (glued.digits(4, 4, &run) && glued.one_of(":")) {
     g[3] = re2::StringPiece(run.data(), 2);

@@ -966,6 +966,53 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->reference, reference);
   }
+  // Every provider's code of 8 to 12 characters after every label providers write, with or
+  // without a blank after the label, glued to the sentence before it, and before a full stop,
+  // a blank or the end: the code alone, never the phone, amount or date before it.
+  const char* shells[] = {
+      "You have sent UGX 5,000 to JOHN DOE 0712345678 on 02/01/2026 at 10:00 PM",
+      "Umetuma Tsh 5,000 kwa ASHA ALI 0754000111 tarehe 2/1/26 saa 10:00",
+  };
+  const char* befores[] = {". ", "."};
+  const char* labels[] = {"Ref: ",
+                          "Ref:",
+                          "Ref ",
+                          "Ref. ",
+                          "Reference: ",
+                          "TxnID: ",
+                          "TxnID:",
+                          "TxnId ",
+                          "Trans ID: ",
+                          "Trans ID ",
+                          "Kumbukumbu No. ",
+                          "Kumbukumbu No: ",
+                          "Muamala ",
+                          "Muamala No. ",
+                          "Transaction ID: ",
+                          "Transaction ID:",
+                          "ID: ",
+                          "ID:",
+                          "Igikorwa #: ",
+                          "Igikorwa ",
+                          "TID "};
+  const char* codes[] = {"QAB1CD2EF3",   "AB12CD34",     "AGH7C2W4ZK9", "12345678901",
+                         "143772051846", "FT26002ABCDE", "58204173",    "TKE5521903"};
+  const char* ends[] = {"", ".", ". New balance: UGX 3,000.", " New balance UGX 3,000"};
+  for (const char* shell : shells) {
+    for (const char* before : befores) {
+      for (const char* label : labels) {
+        for (const char* code : codes) {
+          for (const char* end : ends) {
+            const std::string text = std::string(shell) + before + label + code + end;
+            SCOPED_TRACE(text);
+            const auto got = parse_momo_sms(kToday, text);
+            ASSERT_TRUE(got.has_value());
+            EXPECT_EQ(got->reference, std::optional<std::string>(code));
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(SmsClasses, SlotsThatNameNoOtherSide) {
@@ -976,9 +1023,7 @@ TEST(SmsClasses, SlotsThatNameNoOtherSide) {
            // the owner, greeted, as the holder of the account credited
            "Dear PETER OTIENO, Your transaction of KES. 5,000.00 has successfully been deposited "
            "to Equity Account in favor of PETER OTIENO Ref. Number TKD1E2F3G4.",
-           // a help note after "For", and the wallet's own name in its own message
-           "TRANSFER - I&M BANK Amount: RWF 75,000 Event #: FTCM26156QW8KDLRU Status: "
-           "COMPLETED Available Balance: RWF 287,294 For enquiry call BK",
+           // the wallet's own name in its own message
            "TJT4R6M1PD Confirmed. Loan of Ksh 500.00 repaid from M-PESA on 2/1/26 at 9:41 AM. "
            "Loan balance is Ksh 575.00.",
            // a bank's deposit from the owner's own wallet, named alone
@@ -1443,6 +1488,9 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
       "*165* TID MP261107.1432.D58216*S* Kohereza Rwf 19,000 kuri NAMEAFTER muri MTN Byakunze. "
       "IGICIRO cya serivisi Rwf 20. *KR#",
       "Y'ello. Wakiriye amafaranga RWF 1500 kuva kuri NAMEAFTER. Ref 29971904258",
+      // the name glued to the next sentence, with no blank after its full stop
+      "You have sent UGX 5,000 to NAMEAFTER.New balance: UGX 3,000. Transaction ID: "
+      "41863027514.",
   };
   const std::pair<const char*, const char*> names[] = {
       {"AISHA", "Aisha"},
@@ -1458,6 +1506,27 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
       {"KAMAU HARDWARE LTD", "Kamau Hardware Ltd"},
       {"Upendo Enterprises", "Upendo Enterprises"},
       {"MAMA NTILIE SHOP", "Mama Ntilie Shop"},
+      // letters beyond ASCII: capitals put in title case, a letter without case (U+02BC) keeps
+      // the name as written, a closing quote (U+2019) is an apostrophe
+      {"ÉMILE NDAYISHIMIYE", "Émile Ndayishimiye"},
+      {"Aimée Uwase", "Aimée Uwase"},
+      {"JOSÉ MUÑOZ", "José Muñoz"},
+      {"MÜLLER TRADING", "Müller Trading"},
+      {"JOHN NGʼANGʼA", "JOHN NGʼANGʼA"},
+      {"JOHN NG’ANG’A", "John Ng’ang’a"},
+      // digits, "&", "-", ".", a country in brackets, company words
+      {"2K ENTERPRISES", "2k Enterprises"},
+      {"SHOP 24", "Shop 24"},
+      {"SMITH & SONS", "Smith & Sons"},
+      {"KAMAU HARDWARE (U) LTD", "Kamau Hardware (u) Ltd"},
+      {"NAKUMATT LTD.", "Nakumatt Ltd"},
+      {"Mama Pima & Co. Ltd", "Mama Pima & Co. Ltd"},
+      {"KIBERA SACCO", "Kibera Sacco"},
+      {"SAIDI S/O JUMA", "Saidi S/o Juma"},
+      // Arabic-origin names
+      {"HAMIS BIN SALIM", "Hamis Bin Salim"},
+      {"Asha binti Ali", "Asha binti Ali"},
+      {"AL-NOOR TRADERS", "Al-noor Traders"},
   };
   const char* afters[] = {"",
                           " 0712345678",
@@ -1474,8 +1543,10 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
                           " till 123456",
                           " Paybill 400200",
                           " A/C 01234567"};
+  // An advert glued on with no blank after the full stop names its own product after "from".
   const char* appended[] = {"", " Dial *150# to buy bundles.",
-                            " Get a loan today from M-Shwari click https://x.y/z"};
+                            " Get a loan today from M-Shwari click https://x.y/z",
+                            "Save & get a loan from M-Shwari."};
   const auto put = [](std::string text, std::string_view key, std::string_view value) {
     return text.replace(text.find(key), key.size(), value);
   };

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "momo/paste_day.hpp"
+#include "momo/sms_parser.hpp"
+
+namespace tindo {
+namespace {
+
+// Names, numbers and codes below are invented.
+
+std::string put(std::string text, std::string_view key, std::string_view value) {
+  return text.replace(text.find(key), key.size(), value);
+}
+
+// A name after its label, on the label's line or the next, ends at the next label or line,
+// whatever label leads it and whatever follows.
+TEST(SmsNames, ANameAfterItsLabelEndsAtTheNextLabelOrLine) {
+  const char* heads[] = {
+      "Payment successful\nAmount: UGX 50,000\n",
+      "Money received\nAmount: KES 5,000.00\n",
+      "Malipo yamekamilika\nKiasi: TSh 5,000\n",
+  };
+  const char* labels[] = {
+      "To:",   "From:", "Recipient:", "Sender:", "Beneficiary:", "Merchant:", "Agent:",
+      "Name:", "Jina:", "Kwa:",       "Kutoka:", "Mpokeaji:",    "Mtumaji:",  "Wakala:"};
+  const char* gaps[] = {" ", "\n", "  "};
+  const std::pair<const char*, const char*> names[] = {
+      {"MARY AKELLO", "Mary Akello"},
+      {"Grace Wanjiku Kamau", "Grace Wanjiku Kamau"},
+      {"KAMAU HARDWARE LTD", "Kamau Hardware Ltd"},
+      {"J. K. MWANGI", "J. K. Mwangi"},
+      {"AISHA", "Aisha"},
+  };
+  const char* follows[] = {"",
+                           "\nPhone: 0712345678",
+                           "\nTransaction ID: 41863027514",
+                           "\nRef: AB12CD34EF",
+                           " Txn ID: 41863027514",
+                           "\nDate: 02/01/2026 10:00",
+                           "\nFee: UGX 500",
+                           "\nBalance: UGX 3,000",
+                           "\nStatus: SUCCESSFUL",
+                           "\nSimu: 0712345678",
+                           "\nTarehe: 02/01/2026",
+                           ". Thank you for using our service.",
+                           "\n0712345678"};
+  for (const char* head : heads) {
+    for (const char* label : labels) {
+      for (const char* gap : gaps) {
+        for (const auto& [name, tidy] : names) {
+          for (const char* follow : follows) {
+            const std::string text = std::string(head) + label + gap + name + follow;
+            SCOPED_TRACE(text);
+            const auto got = parse_momo_sms(kToday, text);
+            ASSERT_TRUE(got.has_value());
+            EXPECT_EQ(got->payee, tidy);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A bank's narration names the other side inside its own words: after "TRF FROM", "PAYMENT
+// FROM" or "TRANSFER TO", between a wallet's name and the sender's phone, or before the
+// payment's own code.
+TEST(SmsNames, ABanksNarrationNamesTheOtherSide) {
+  const char* shells[] = {
+      "Your account 0123****89 has been credited with KES 5,000.00 on 02/01/2026. Narration: "
+      "NARRATION. Bal KES 9,000.00",
+      "Acc 12****34 debited TZS 20,000.00 on 02-01-2026 Desc: NARRATION Avail Bal TZS 80,000.00",
+      "Dear Customer, UGX 50,000 has been credited to your account 30****12 on "
+      "02/01/2026.\nDetails: NARRATION\nBal: UGX 90,000",
+  };
+  const char* narrations[] = {"TRF FROM NAME", "PAYMENT FROM NAME", "TRANSFER TO NAME",
+                              "MPESA-NAME-0712345678", "NAME/FT26002ABCDE"};
+  const std::pair<const char*, const char*> names[] = {
+      {"MARY AKELLO", "Mary Akello"},
+      {"KAMAU HARDWARE LTD", "Kamau Hardware Ltd"},
+      {"Grace Wanjiku", "Grace Wanjiku"},
+  };
+  for (const char* shell : shells) {
+    for (const char* narration : narrations) {
+      for (const auto& [name, tidy] : names) {
+        const std::string text = put(shell, "NARRATION", put(narration, "NAME", name));
+        SCOPED_TRACE(text);
+        const auto got = parse_momo_sms(kToday, text);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->payee, tidy);
+      }
+    }
+  }
+}
+
+// Forms of their own, each stated by several messages.
+TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
+  const std::pair<const char*, const char*> cases[] = {
+      // the channel after a dash is no part of the bank's name
+      {"UIGS2T9MXD Confirmed. You have received Ksh4,500.00 from IM BANK LIMITED- APP on 16/9/26 "
+       "at 8:29 PM. New M-PESA balance is Ksh4,620.00.",
+       "Im Bank Limited"},
+      {"QK11ZZ22XY Confirmed. You have received Ksh2,000.00 from EQUITY BANK - MOBILE on 3/2/26 "
+       "at 9:00 AM. New M-PESA balance is Ksh9,000.00.",
+       "Equity Bank"},
+      {"QK11ZZ22XZ Confirmed. You have received Ksh2,000.00 from FAMILY BANK-ONLINE on 3/2/26 at "
+       "9:00 AM. New M-PESA balance is Ksh9,000.00.",
+       "Family Bank"},
+      // the biller named after the number the payment was for
+      {"Transaction ID: 6061842714. You have paid 2,000 TZS for phone number 0621583048 of Buy "
+       "Bundle",
+       "Buy Bundle"},
+      {"Transaction ID: 6061842715. You have paid 15,000 TZS for meter number 04212345678 of LUKU",
+       "Luku"},
+      {"Transaction ID: 6061842716. You have paid 30,000 TZS for account 1234567 of DAWASA.",
+       "Dawasa"},
+      {"You have paid 55000 TZS for  BAHATI TRADERS – 994944718206 – TANZANIA TELECOMMUNICATION "
+       "CORPORATION. 17-07-2026 12:17:40. New Balance  44,202.04 . TransID MP260717.1217.W58121.",
+       "Tanzania Telecommunication Corporation"},
+      {"You have paid 20000 TZS for JUMA SHOP - 400123456 - DAWASCO. 1-2-2026 10:00:00. TransID "
+       "MP260201.1000.A11111.",
+       "Dawasco"},
+      // money from a group's account names the group
+      {"AG58B41HVEF imethibitishwa.Tsh.250,000.00 zimehamishwa toka akaunti ya kikundi cha "
+       "BrotherHood kwenda kwenye akaunti ya mpesa 25571384265(BAHATI KILEO).Salio la akaunti ya "
+       "kikundi ni Tsh.4,950,840.00 tarehe 2023-07-05 saa 10:21:33",
+       "BrotherHood"},
+      {"AB12CD34EG imethibitishwa. Tsh50,000.00 zimehamishwa kutoka akaunti ya kikundi cha UPENDO "
+       "WOMEN GROUP kwenda kwenye akaunti ya mpesa 255713000111(ASHA ALI). tarehe 2026-01-02 saa "
+       "10:00:00",
+       "Upendo Women Group"},
+      // an interbank switch named alone is the road, not the other side
+      {"Umelipa 1,000.00 Tsh kwenda TIPS TIPS. Makato Tsh 45.00. Salio 7,910.00 Tsh "
+       "TID:MP260921.1940.C50363",
+       ""},
+      {"You have sent KES 3,000.00 to PESALINK on 2/1/26 at 10:00. Ref TKE5521904.", ""},
+      // a label of two words ends the name before its first word; a slash that joins two
+      // things, and a narration that says what the movement was, name no one
+      {"You have sent Amount: UGX 7,000 to Bank Account: 1047260193853. Txn ID: 142002518631. "
+       "Bal UGX 14,000",
+       ""},
+      {"You have sent UGX 7,000 to JOHN DOE Phone Number: 0772000111. Txn ID: 142002518632.",
+       "John Doe"},
+      {"CRDB: Withdrawal TZS 150,000.00 at ATM/Mwanza. Available: TZS 500,000.00. Ref: CRDB418",
+       "Cash withdrawal"},
+      {"NBC: TZS 200,000.00 credited to acct ****5128. Desc: SALARY. Bal: TZS 650,000.00", ""},
+      // a slash between the parts of a name
+      {"AGH7C2W4ZK8 Imethibitishwa tarehe 17/7/23 saa 4:23 PM Pokea kiasi cha Tsh15,000.00 "
+       "kutoka kwa 100421 - Salum Bakari Omari H/O TILL Jumla ya Ada Tsh1,645.00 (M-Pesa Ada "
+       "Tsh1,450.00 + TOZO ya Serikali Tsh195.00). Salio ni Tsh0.93.",
+       "Salum Bakari Omari H/O TILL"},
+      {"Umepokea Tsh 5,000 kutoka kwa 100422 - JUMA ALI S/O TILL tarehe 2/1/26 saa 10:00.",
+       "Juma Ali S/o Till"},
+      // a bank's head line names the side a transfer went to, unless a label names the person;
+      // a help note after "For" names no one
+      {"TRANSFER - I&M BANK Credited account: 20148305716 Debited account: 100172058346 Amount: "
+       "RWF 250,000 Event #: FTCM27317HN4XPC2N Status: COMPLETED",
+       "I&m Bank"},
+      {"TRANSFER - I&M BANK Amount: RWF 75,000 Event #: FTCM26156QW8KDLRU Status: COMPLETED "
+       "Available Balance: RWF 287,294 For enquiry call BK",
+       "I&m Bank"},
+      {"TRANSFER - EQUITY BANK RWANDA Credited account: 4002000111 Debited account: 100172000111 "
+       "Amount: RWF 40,000 Event #: FTCM27317HN4XPC2P Status: COMPLETED",
+       "Equity Bank Rwanda"},
+      {"TRANSFER - MTN mobile money Credited account: 250785317403 Debited account: 100172058346 "
+       "Amount: RWF 75,000 Event #: FTCM26156QW8KDLRV Status: COMPLETED",
+       ""},
+      {"TRANSFER - EKASH Beneficiary: Aline MUKESHIMANA Credited account: 250788316403 Debited "
+       "account: 1004182736 Amount:RWF 15000.00 Status: COMPLETED",
+       "Aline MUKESHIMANA"},
+  };
+  for (const auto& [text, payee] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
+  }
+}
+
+// A letter or two typed onto a date's year leave the date; three letters make a code of it.
+TEST(SmsNames, ALetterTypedOntoTheYearLeavesTheDate) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"AGN7E4QR6BY Confirmed.You have received Tsh5,000.00 from 239797 - M-pesa Visa Card on "
+       "23/7/23A  at 8:52 PM New M-Pesa balance is Tsh5,248.00.",
+       "2023-07-23"},
+      {"You have received UGX 5,000 from JOHN DOE on 2/1/26B at 10:00. Transaction ID: "
+       "41863027515.",
+       "2026-01-02"},
+      {"Umepokea Tsh 5,000 kutoka kwa ASHA ALI tarehe 02.01.2026PM saa 10:00.", "2026-01-02"},
+      {"You have received UGX 5,000 from JOHN DOE. Code 1/2/26XYZ.", "2026-12-13"},
+  };
+  for (const auto& [text, date] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->date, date);
+  }
+}
+
+}  // namespace
+}  // namespace tindo
