@@ -40,7 +40,8 @@ TEST(SmsHandParts, NamesAndCodesReadAsThePatternsReadThem) {
       {"Ofunye UGX 5,000 okuva ku  JOHN DOE on 09/11/2026. ID: XYZ99...", "John Doe", ""},
       {"You have received UGX 5,000 FROM PETER OKELLO on 09/11/2026. TID 55555", "Peter Okello",
        ""},
-      {"You have received UGX 5,000 from: PETER OKELLO on 09/11/2026.", "", ""},
+      // "From:" is a label of its own, read by the label slot.
+      {"You have received UGX 5,000 from: PETER OKELLO on 09/11/2026.", "Peter Okello", ""},
       {"You have sent UGX 20,000 tojohn doe on 09/11/2026.", "", ""},
       {"You have sent UGX 20,000 to JOHN DOE on 09/11/2026. Transaction ID: AB1234.", "John Doe",
        "AB1234"},
