@@ -3567,12 +3567,25 @@ bool has_letter_without_capital(std::string_view text) {
   return false;
 }
 
+// Each part of a joined name keeps its capital, as a careful writer gives it: "Jean-Pierre",
+// "I&M", "(U)", "S/O". An apostrophe joins no parts ("Ng'ang'a").
+bool starts_name_part_after(char c) { return c == '-' || c == '&' || c == '(' || c == '/'; }
+
 std::string title_case_word(std::string_view word) {
   const auto* s = reinterpret_cast<const uint8_t*>(word.data());
-  int32_t first_end = 0;
-  UChar32 c;
-  U8_NEXT(s, first_end, static_cast<int32_t>(word.size()), c);
-  return to_upper(word.substr(0, first_end)) + to_lower(word.substr(first_end));
+  const auto size = static_cast<int32_t>(word.size());
+  std::string out;
+  out.reserve(word.size());
+  bool part_start = true;
+  for (int32_t at = 0; at < size;) {
+    const int32_t begin = at;
+    UChar32 c;
+    U8_NEXT(s, at, size, c);
+    const std::string_view letter = word.substr(begin, at - begin);
+    out += part_start ? to_upper(letter) : to_lower(letter);
+    part_start = c < 0x80 && starts_name_part_after(static_cast<char>(c));
+  }
+  return out;
 }
 
 // Whether an ASCII text is already normalised: its only white space is single blanks between
@@ -3816,14 +3829,16 @@ std::string clean_ascii_name(std::string_view name) {
   std::string out;
   out.reserve(s.size());
   bool word_start = true;
+  bool part_start = true;
   for (const char c : s) {
     if (space_byte(c)) {
-      word_start = true;
+      word_start = part_start = true;
       continue;
     }
     if (word_start && !out.empty()) out += ' ';
-    out += word_start ? c : lower_ascii(c);
+    out += part_start ? c : lower_ascii(c);
     word_start = false;
+    part_start = starts_name_part_after(c);
   }
   return out;
 }

@@ -1379,7 +1379,7 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       // The owner's account named after the sender ends the sender's name.
       {"Dear Customer, you have received TZS 50,000.00 from HAPPY-JOY TRADERS LTD to your account "
        "0150****01 on 02/12/2026. Ref 998877002",
-       "Happy-joy Traders Ltd"},
+       "Happy-Joy Traders Ltd"},
       // A phone cut to its leading "0" after the name.
       {"RE12CD34EF Confirmed. Ksh75.00 paid to MERCY ATIENO ODHIAMBO 0. on 13/5/26 at 12:39 "
        "PM.New M-PESA balance is Ksh269.30. Transaction cost, Ksh0.00.",
@@ -1500,7 +1500,7 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
       {"PETER O. OTIENO", "Peter O. Otieno"},
       {"J. K. MWANGI", "J. K. Mwangi"},
       {"ALICE WANG'OMBE", "Alice Wang'ombe"},
-      {"JEAN-PIERRE HABIMANA", "Jean-pierre Habimana"},
+      {"JEAN-PIERRE HABIMANA", "Jean-Pierre Habimana"},
       {"Claudine UWERA", "Claudine UWERA"},
       {"mary akello", "mary akello"},
       {"KAMAU HARDWARE LTD", "Kamau Hardware Ltd"},
@@ -1518,15 +1518,15 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
       {"2K ENTERPRISES", "2k Enterprises"},
       {"SHOP 24", "Shop 24"},
       {"SMITH & SONS", "Smith & Sons"},
-      {"KAMAU HARDWARE (U) LTD", "Kamau Hardware (u) Ltd"},
+      {"KAMAU HARDWARE (U) LTD", "Kamau Hardware (U) Ltd"},
       {"NAKUMATT LTD.", "Nakumatt Ltd"},
       {"Mama Pima & Co. Ltd", "Mama Pima & Co. Ltd"},
       {"KIBERA SACCO", "Kibera Sacco"},
-      {"SAIDI S/O JUMA", "Saidi S/o Juma"},
+      {"SAIDI S/O JUMA", "Saidi S/O Juma"},
       // Arabic-origin names
       {"HAMIS BIN SALIM", "Hamis Bin Salim"},
       {"Asha binti Ali", "Asha binti Ali"},
-      {"AL-NOOR TRADERS", "Al-noor Traders"},
+      {"AL-NOOR TRADERS", "Al-Noor Traders"},
   };
   const char* afters[] = {"",
                           " 0712345678",

@@ -153,15 +153,15 @@ TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
        "Tsh1,450.00 + TOZO ya Serikali Tsh195.00). Salio ni Tsh0.93.",
        "Salum Bakari Omari H/O TILL"},
       {"Umepokea Tsh 5,000 kutoka kwa 100422 - JUMA ALI S/O TILL tarehe 2/1/26 saa 10:00.",
-       "Juma Ali S/o Till"},
+       "Juma Ali S/O Till"},
       // a bank's head line names the side a transfer went to, unless a label names the person;
       // a help note after "For" names no one
       {"TRANSFER - I&M BANK Credited account: 20148305716 Debited account: 100172058346 Amount: "
        "RWF 250,000 Event #: FTCM27317HN4XPC2N Status: COMPLETED",
-       "I&m Bank"},
+       "I&M Bank"},
       {"TRANSFER - I&M BANK Amount: RWF 75,000 Event #: FTCM26156QW8KDLRU Status: COMPLETED "
        "Available Balance: RWF 287,294 For enquiry call BK",
-       "I&m Bank"},
+       "I&M Bank"},
       {"TRANSFER - EQUITY BANK RWANDA Credited account: 4002000111 Debited account: 100172000111 "
        "Amount: RWF 40,000 Event #: FTCM27317HN4XPC2P Status: COMPLETED",
        "Equity Bank Rwanda"},

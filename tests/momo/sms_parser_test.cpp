@@ -258,6 +258,11 @@ TEST(SmsParser, NumbersYearsAndNames) {
       {"\u00c9LISE  NAKATO", "\u00c9lise Nakato"},
       {"123", "123"},
       {"", ""},
+      // Each part of a joined name keeps its capital; an apostrophe joins no parts.
+      {"JEAN-PIERRE I&M (U) S/O", "Jean-Pierre I&M (U) S/O"},
+      {"NG'ANG'A O'NEIL", "Ng'ang'a O'neil"},
+      {"ÉLISE-MARIE I&M", "Élise-Marie I&M"},
+      {"JOSÉ-ÉMILE", "José-Émile"},
   };
   for (const auto& [text, name] : names) {
     SCOPED_TRACE(text);

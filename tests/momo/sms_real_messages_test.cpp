@@ -66,7 +66,7 @@ TEST(SmsRealMessages, MpesaKenyaInEnglish) {
       // The bank's message about money sent to a wallet is the bank's.
       {"Dear JOHN, KES 2,000.00 has been debited from your account ...1234 to M-PESA "
        "254712345678 on 12/03/2025. Ref: S1234567. Available balance KES 8,000.00",
-       "", "expense", 2000, 0, 8000, "M-pesa", "2025-03-12", "S1234567"},
+       "", "expense", 2000, 0, 8000, "M-Pesa", "2025-03-12", "S1234567"},
   });
 }
 

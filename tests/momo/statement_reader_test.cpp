@@ -417,7 +417,7 @@ TEST(StatementReader, PayeesFromTheNarrationsOfBanksAndKiswahiliWallets) {
        "Neema Hardware Ltd"},
       {{"2025-06-02", "#AMANI#", "900"}, "Amani"},
       // Slashes of a date or an account part no fields.
-      {{"2025-06-02", "Paid to KAMAU/SONS 12/03", "-900"}, "Kamau/sons 12/03"},
+      {{"2025-06-02", "Paid to KAMAU/SONS 12/03", "-900"}, "Kamau/Sons 12/03"},
       // The wording and the dash before a name both go.
       {{"2025-06-02", "SALARY APRIL 2025 - BARAKA DAIRIES LTD", "900"}, "Baraka Dairies Ltd"},
       // After a number, a note of the date or of an id is no name.
