@@ -99,7 +99,13 @@ async function main() {
   let browser = null;
   try {
     for (const binary of binaries()) programs.push({ binary, ...(await startProgram(binary)), cold: [], warm: [] });
-    browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: ['--no-sandbox', '--disable-gpu'] });
+    // Each fresh context opens a browser window, and each window loads Chromium's own address-bar
+    // popup page (over a hundred files, a second of processor time) while the page loads. The
+    // owner's browser loaded it when its window opened, not with the page, so it is left out.
+    browser = await chromium.launch({
+      executablePath: CHROMIUM, headless: true,
+      args: ['--no-sandbox', '--disable-gpu', '--disable-features=WebUIOmniboxFullPopup'],
+    });
     for (let i = 0; i <= runs; i++) {
       for (const program of programs) {
         const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });

@@ -75,9 +75,14 @@ endfunction()
 set(joined_sources "")
 # The semicolon keeps a script that ends without one from running into the next.
 # Deferred, the joined script is compiled off the page's main thread while it arrives (one the
-# parser waits for is compiled on it), and still runs once the document is parsed, in its place.
+# parser waits for is compiled on it), and still runs once the document is parsed. It stands at
+# the end of the head and holds rendering until it has run (blocking="render" counts only in the
+# head): the empty frame drawn before it took the main thread while the start's answers waited.
 join_files("${script_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
-           "<script defer src=\"@NAME@\"></script>" js)
+           "<script defer blocking=\"render\" src=\"@NAME@\"></script>" js)
+string(REGEX MATCH "\n[ \t]*<script defer blocking=\"render\" src=\"[^\"]+\"></script>" first_script_tag "${index}")
+string(REPLACE "${first_script_tag}" "" index "${index}")
+string(REPLACE "\n</head>" "${first_script_tag}\n</head>" index "${index}")
 # The scripts the first screen does not need (data-later) are joined into a script the page runs
 # once its first screen is painted (frame/later.js). The tag left in its place only names it: a
 # script of another type is neither fetched nor run. Fetched alongside the first part (a

@@ -86,7 +86,8 @@ describe('on a computer', () => {
 
   test('the serve key moves from the address into session storage', async () => {
     const { page } = desk;
-    assert.equal(await page.evaluate(() => window.location.hash), '');
+    // Once the first screen is painted: until then the address's key serves a reload.
+    await page.waitForFunction(() => window.location.hash === '');
     assert.equal(await page.evaluate(() => sessionStorage.getItem('tindo_key')), server.key);
   });
 
@@ -521,39 +522,53 @@ describe('on a computer', () => {
     await page.close();
   });
 
-  test('the start\'s first two calls leave from the head while the page\'s script loads, each once', async () => {
+  test('the start\'s calls and the overview\'s reads leave from the head while the page\'s script loads, each once', async () => {
     const page = await desk.context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
-    // Every call the page sends, noted the moment it is sent.
+    // Every call the page sends, noted the moment it is sent, with its arguments.
     await page.addInitScript(() => {
       window.startCalls = [];
       const send = window.fetch;
       window.fetch = function (input, init) {
         const m = /\/invoke\/([a-z_]+)$/.exec(String(input));
-        if (m) window.startCalls.push(m[1]);
+        if (m) window.startCalls.push(m[1] + ' ' + init.body);
         return send.call(this, input, init);
       };
     });
-    // The page's own (deferred) script is held back; the document is parsed all the same, so
-    // every head script has run once it is no longer loading.
+    // The page's own (deferred) script is held back: whatever leaves meanwhile left from the head.
     const index = await (await fetch(server.origin + '/')).text();
-    const script = /<script defer src="([^"]+)"/.exec(index)[1];
+    const script = /<script defer blocking="render" src="([^"]+)"/.exec(index)[1];
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     await page.route('**/' + script, async (route) => {
       await held;
       await route.continue();
     });
+    const first = ['bootstrap {}', 'fee_watch {"month":"2026-03"}', 'home_wallets {}', 'lock_status {}', 'owed {}',
+      'summary {"month":"2026-03"}'];
     await page.goto(server.url, { waitUntil: 'commit' });
-    await page.waitForFunction(() => document.readyState !== 'loading');
-    const beforeScript = await page.evaluate(() => [...window.startCalls].sort());
+    // Nothing is drawn before the page's script has run, so the wait looks on a timer, not on frames.
+    await page.waitForFunction((n) => window.startCalls && window.startCalls.length === n, first.length, { polling: 50 });
+    assert.equal(await page.evaluate(() => typeof state), 'undefined', 'the page\'s script has not run');
+    assert.deepEqual(await page.evaluate(() => [...window.startCalls].sort()), first);
     release();
     await h.started(page);
-    const calls = await page.evaluate(() => window.startCalls);
-    assert.deepEqual(beforeScript, ['bootstrap', 'lock_status']);
-    assert.deepEqual(calls.filter((c) => c === 'lock_status' || c === 'bootstrap').sort(), ['bootstrap', 'lock_status']);
+    const ofFirst = (calls) => calls.filter((c) => first.includes(c)).sort();
+    assert.deepEqual(ofFirst(await page.evaluate(() => window.startCalls)), first, 'none asked twice');
     assert.equal(await title(page), 'Overview');
+    // Past the first screen, every read is asked afresh.
+    const reads = first.filter((c) => !/^(bootstrap|lock_status) /.test(c));
+    await page.evaluate(() => { window.startCalls = []; });
+    await page.locator('#nav [data-page="overview"]').click();
+    await page.waitForFunction((r) => r.every((c) => window.startCalls.includes(c)), reads);
+    assert.deepEqual(ofFirst(await page.evaluate(() => window.startCalls)), ['bootstrap {}', ...reads].sort());
+    // Loaded again, the page's script comes from the browser's copy and is ready before the
+    // start data: it takes the head's reads all the same, rather than asking again.
+    await page.unrouteAll();
+    await page.reload();
+    await h.started(page);
+    assert.deepEqual(ofFirst(await page.evaluate(() => window.startCalls)), first, 'none asked twice on a reload');
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -15,7 +15,7 @@ const UI = path.join(__dirname, '..', '..', 'ui');
 function tags(html, re) {
   return Array.from(html.matchAll(re), (m) => m[1]);
 }
-const scriptsOf = (html) => tags(html, /<script\s+(?:defer\s+)?src="([^"]+)"><\/script>/g);
+const scriptsOf = (html) => tags(html, /<script\s+(?:defer\s+blocking="render"\s+)?src="([^"]+)"><\/script>/g);
 const sheetsOf = (html) => tags(html, /<link rel="stylesheet" href="([^"]+)"(?: data-later)?>/g);
 const laterSheetsOf = (html) => tags(html, /<link rel="stylesheet" href="([^"]+)" data-later>/g);
 const laterSheetNamesOf = (html) => tags(html, /<link id="laterSheet" data-href="([^"]+)">/g);
@@ -109,11 +109,13 @@ test('the page as served asks for one head script, one style sheet, one deferred
     const sheets = sheetsOf(html);
     assert.equal(sheets.length, 1);
     assert.match(sheets[0], /^page-[0-9a-f]{16}\.css$/);
-    // The theme runs before any style applies, and the script after every element.
-    assert.ok(html.indexOf(head) < html.indexOf(sheets[0]) && html.indexOf(sheets[0]) < html.indexOf('<body'));
+    // The theme runs before any style applies; the script is asked for with the sheet and runs
+    // after every element, before anything is drawn.
+    assert.ok(html.indexOf(head) < html.indexOf(sheets[0]) && html.indexOf(sheets[0]) < html.indexOf(script) &&
+      html.indexOf(script) < html.indexOf('</head>'));
     assert.ok(html.includes(`<script src="${head}"></script>`), 'the head script runs where it stands');
-    assert.ok(html.indexOf(script) > html.lastIndexOf('</div>'));
-    assert.ok(html.includes(`<script defer src="${script}"></script>`), 'the joined script is deferred');
+    assert.ok(html.includes(`<script defer blocking="render" src="${script}"></script>`),
+      'the joined script is deferred and holds rendering until it has run');
     const [later, ...otherNames] = laterNamesOf(html);
     assert.deepEqual(otherNames, []);
     assert.match(later, /^page-[0-9a-f]{16}\.js$/);
@@ -127,7 +129,7 @@ test('the page as served asks for one head script, one style sheet, one deferred
     assert.ok(html.indexOf(laterSheet) > html.indexOf(sheets[0]) && html.indexOf(laterSheet) < html.indexOf('<body'),
       'the later sheet is named after the first, in the head');
     const rest = (page) => page.replace(/\n[ \t]*<link (?:rel="stylesheet" href="[^"]+"(?: data-later)?|id="laterSheet" data-href="[^"]+")>/g, '')
-      .replace(/\n[ \t]*<script (?:defer |type="text\/plain" id="laterScript" data-)?src="[^"]+"(?: data-later)?><\/script>/g, '');
+      .replace(/\n[ \t]*<script (?:defer blocking="render" |type="text\/plain" id="laterScript" data-)?src="[^"]+"(?: data-later)?><\/script>/g, '');
     assert.equal(rest(html), rest(source));
 
     const headJs = await get(server, head);

@@ -1,6 +1,6 @@
 // Run first in the head, ahead of the page's own script and of the theme. In a browser page
-// (serve mode) it sends the start's first two calls at once, before anything waits on storage,
-// and then keeps the address's key: their answers travel while the page's script is still
+// (serve mode) it sends the start's first two calls at once, and the first screen's reads as
+// soon as the start data names the month: their answers travel while the page's script is still
 // loading and compiling, instead of after it. The window's bridge answers without a network,
 // and needs no head start.
 'use strict';
@@ -32,6 +32,8 @@ function serveKey() {
 }
 
 // Stores the address's key for the next load of this tab; the address keeps it until then.
+// Called once the first screen is painted: storage and the change of address each wait for
+// the browser, and the address's key serves a reload until then.
 function keepServeKey() {
   if (!keyInAddress) return;
   try {
@@ -51,14 +53,40 @@ function sendCommand(cmd, args) {
   });
 }
 
-// The calls already on their way, by command, each taken once by the first `api` call that
-// asks the same command with no arguments.
-const earlyCalls = new Map();
-if (!window.__TINDO__ && typeof window.fetch === 'function') {
-  for (const cmd of ['lock_status', 'bootstrap']) {
-    const sent = sendCommand(cmd, {});
-    sent.catch(() => {}); // a failure is told when the page takes the answer
-    earlyCalls.set(cmd, sent);
-  }
+// What the first screen (the overview) reads for the month it opens on, that of the books'
+// today; asked with other arguments, the early answers go unused and the page asks again.
+function firstScreenReads(month) {
+  return [['summary', { month }], ['home_wallets', {}], ['owed', {}], ['fee_watch', { month }]];
 }
-keepServeKey();
+
+// The calls already on their way, each taken once by the first `api` call that asks the same
+// command with the same arguments before the first screen is shown.
+const earlyCalls = new Map();
+
+function earlyCallKey(cmd, args) {
+  return cmd + ' ' + JSON.stringify(args);
+}
+
+function sendEarly(cmd, args) {
+  const sent = sendCommand(cmd, args);
+  sent.catch(() => {}); // a failure is told when the page takes the answer
+  earlyCalls.set(earlyCallKey(cmd, args), sent);
+  return sent;
+}
+
+// Locked books refuse the start data, and the first screen's reads wait for the PIN.
+function sendFirstScreenReads(res) {
+  return res.clone().json().then((reply) => {
+    const boot = reply && reply.ok;
+    if (!boot || !boot.today) return;
+    for (const [cmd, args] of firstScreenReads(String(boot.today).slice(0, 7))) sendEarly(cmd, args);
+  });
+}
+
+// Settles once the first screen's reads have left, or will not: until then the page cannot tell
+// whether a read it wants is already on its way.
+let firstReadsSent = Promise.resolve();
+if (!window.__TINDO__ && typeof window.fetch === 'function') {
+  sendEarly('lock_status', {});
+  firstReadsSent = sendEarly('bootstrap', {}).then(sendFirstScreenReads).catch(() => {});
+}

@@ -63,9 +63,12 @@ const MENU = ['overview', 'transactions', 'sell', 'sms', 'owed', 'forecast', 're
 
 // Serve mode: the same commands over HTTP on 127.0.0.1, for a browser without the window.
 async function httpInvoke(cmd, args) {
-  // The start's first calls left from the head (frame/early.js); a call with arguments is new.
-  const early = Object.keys(args).length === 0 && earlyCalls.get(cmd);
-  if (early) earlyCalls.delete(cmd);
+  // The start's calls and the first screen's reads left from the head (frame/early.js); once
+  // the first screen is shown, every call is new.
+  if (!state.shown) await firstReadsSent;
+  const key = earlyCallKey(cmd, args);
+  const early = !state.shown && earlyCalls.get(key);
+  if (early) earlyCalls.delete(key);
   let res;
   try {
     res = await (early || sendCommand(cmd, args));

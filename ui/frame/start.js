@@ -26,7 +26,11 @@ function startTimers() {
   setInterval(() => quietly('drive_auto_backup'), 10800000);
 }
 
+// Only the page's own reload carries the mark: any other load leaves storage alone, whose first
+// use waits for the browser while the first screen is drawn.
 function takeWelcomeMark() {
+  const load = performance.getEntriesByType('navigation')[0];
+  if (!load || load.type !== 'reload') return null;
   try {
     const mark = window.sessionStorage.getItem('tindo_welcome_done');
     window.sessionStorage.removeItem('tindo_welcome_done');
@@ -60,6 +64,7 @@ async function start() {
     // The rest of the page is asked for once the first screen is painted and the frame after it
     // begun, so compiling it never holds either up.
     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    keepServeKey();
     await whenAllLoaded();
     await window.tindoDriveReturn();
     startTimers();
