@@ -2326,6 +2326,15 @@ bool says_completed_movement(const KeywordText& lower, bool participles) {
                                "withdrawn", "transferred"}));
 }
 
+// "limit" or "limits", but not a company's "LIMITED".
+bool names_a_limit(std::string_view lower) {
+  for (size_t at = lower.find("limit"); at != std::string_view::npos;
+       at = lower.find("limit", at + 1)) {
+    if (!lower.substr(at + 5).starts_with("ed")) return true;
+  }
+  return false;
+}
+
 // An offer or a condition said of money not yet moved: what the owner can get, would get or will
 // be charged ("get up to Ksh 5,000", "mkopo mpaka Tsh 6000", "utatozwa Tsh 100", Kinyarwanda
 // "ushobora kubona"). It is a notice when the confirmation's own words carry no completed
@@ -2333,17 +2342,19 @@ bool says_completed_movement(const KeywordText& lower, bool participles) {
 bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
                           bool evidenced) {
   if (evidenced) return false;
-  const bool offer_marks = contains_any(
-      lower,
-      {"get up to", "up to ksh", "up to tsh", "up to ugx", "up to rwf", "up to kes", "you qualify",
-       "you are eligible", "mpaka tsh", "hadi tsh", "hadi ksh", "mpaka ksh", "utatozwa", "utapata",
-       "unaweza kupata", "ushobora kubona", "uzahabwa", "will be charged", "will be deducted",
-       "will receive", "if you ", "cashback", "when you pay", "when you send", "ukilipa", "ukituma",
-       "you can get", "you can borrow", "unaweza kukopa", "osobola",
-       // Kinyarwanda "you can", "up to"
-       "ushobora", "kugeza",
-       // an amount that is a bound, not a sum moved
-       "minimum", "maximum", "limit"});
+  const bool offer_marks =
+      contains_any(
+          lower, {"get up to", "up to ksh", "up to tsh", "up to ugx", "up to rwf", "up to kes",
+                  "you qualify", "you are eligible", "mpaka tsh", "hadi tsh", "hadi ksh",
+                  "mpaka ksh", "utatozwa", "utapata", "unaweza kupata", "ushobora kubona",
+                  "uzahabwa", "will be charged", "will be deducted", "will receive", "if you ",
+                  "cashback", "when you pay", "when you send", "ukilipa", "ukituma", "you can get",
+                  "you can borrow", "unaweza kukopa", "osobola",
+                  // Kinyarwanda "you can", "up to"
+                  "ushobora", "kugeza",
+                  // an amount that is a bound, not a sum moved
+                  "minimum", "maximum"}) ||
+      (lower.has("limit") && names_a_limit(lower.text()));
   // What will be sent, cost or be possible (Kiswahili "you will receive", "will cost"): its
   // participle ("will be sent to") is no movement done.
   const bool future = contains_any(

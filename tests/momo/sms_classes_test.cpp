@@ -840,6 +840,32 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
 // An amount with its currency and a code or a new balance is money moved unless the message is
 // positively a notice: it gives an item, and one whose direction no word tells is not
 // confident, so the owner chooses it.
+// A company's "LIMITED" is no limit: a payment to it with neither code nor balance is a
+// payment still, while a limit itself stays a notice.
+TEST(SmsClasses, ALimitedCompanyIsNoLimit) {
+  for (const char* text : {
+           "Card purchase of KES 4,000.00 at UPENDO LIMITED on 02/01/2026.",
+           "KES 4,000.00 spent at UPENDO LIMITED on 02/01/2026 with card ending 1234.",
+           "Your card 1234 was used for KES 4,000.00 at UPENDO LIMITED on 02/01/2026.",
+           "Purchase: KES 4,000.00 at UPENDO LIMITED, card 4232***7316, 02/01/2026.",
+           "Paid:UPENDO LIMITED KES 4,000.00 Card:4232***7316 Date:17.01.25",
+           "You have paid UGX 12,000 to ROSA TRADERS LIMITED on 2026-01-02.",
+       }) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, ImportKind::Expense);
+  }
+  for (const char* text : {
+           "Your loan limit is UGX 200,000.",
+           "Your M-Shwari limit has been increased to Ksh 5,000.00.",
+           "Daily limits: you can send up to KES 500,000.00.",
+       }) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
+  }
+}
+
 TEST(SmsClasses, AnAmountWithACodeOrANewBalanceIsNeverDropped) {
   struct Case {
     const char* text;
