@@ -39,6 +39,9 @@ test('locked books: none of the overview\'s reads before the PIN, then each once
     // The head's answers have been read by the time the page's script shows the lock.
     const times = (read) => asked.filter((a) => a === read).length;
     assert.deepEqual(READS.map(times), [0, 0, 0, 0], 'nothing of the overview before the PIN');
+    // The lock may stay open: the key is out of the address (and the history) meanwhile.
+    await page.waitForFunction(() => window.location.hash === '');
+    assert.equal(await page.evaluate(() => sessionStorage.getItem('tindo_key')), server.key);
     await page.locator('#lockPin').fill('2468');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => state.shown === true && document.querySelector('#page h1') !== null);

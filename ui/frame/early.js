@@ -31,11 +31,14 @@ function serveKey() {
   return serveKeyHeld;
 }
 
-// Stores the address's key for the next load of this tab; the address keeps it until then.
-// Called once the first screen is painted: storage and the change of address each wait for
-// the browser, and the address's key serves a reload until then.
+// Stores the address's key for the next load of this tab and takes it out of the address (and
+// so out of the browser's history); once is enough. Called once the first screen is painted,
+// or before a lock screen or an error screen that may stay: storage and the change of address
+// each wait for the browser, and the address's key serves a reload until then.
+let serveKeyKept = false;
 function keepServeKey() {
-  if (!keyInAddress) return;
+  if (!keyInAddress || serveKeyKept) return;
+  serveKeyKept = true;
   try {
     window.sessionStorage.setItem(SERVE_KEY, serveKeyHeld);
   } catch (e) {

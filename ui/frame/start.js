@@ -49,6 +49,7 @@ async function start() {
     const lock = await lockAsked;
     let boot = await bootAsked;
     if (lock && lock.locked) {
+      keepServeKey(); // the lock screen may stay open: the key leaves the address now
       await Tindo.lock.askPin();
       boot = null;
     }
@@ -70,6 +71,7 @@ async function start() {
     startTimers();
     await Tindo.momo.lookForSms();
   } catch (e) {
+    keepServeKey();
     $('#page').innerHTML = emptyState('alert', 'Tindo could not start', esc(e));
   }
   uiReady();
