@@ -180,6 +180,148 @@ TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
   }
 }
 
+// The receiver's bank or network after a dash at the name's end ("NAME - NMB (2011…)") is where
+// the money went, whichever way it went and whatever number follows; a shop's branch after its
+// dash is the shop's.
+TEST(SmsNames, ABankOrNetworkAfterTheNameIsNoPartOfIt) {
+  const char* forms[] = {
+      "0426KQTB Confirmed. You have received TZS {AMT} from {NAME} - {NET} on 2025-04-26 11:50. "
+      "Updated balance is TZS 175,000.00. Help 0800 714 888 / 0800 784 888",
+      "0426KQTC Accepted. You have sent TZS {AMT} to {NAME} - {NET} on 2025-04-26 11:56. Total "
+      "charges TZS 550.00 (Fee 424, VAT 84, Ex Duty 42). Updated balance is TZS 124,450.00.",
+  };
+  const char* networks[] = {"NMB (201100XXXXX)",
+                            "CRDB (01520071234)",
+                            "NBC",
+                            "Equity Bank (3001XXXXXXX)",
+                            "Airtel Money (255694XXXXXX)",
+                            "Mixx by Yas (Tigo Pesa) (25571XXXXXXX)",
+                            "M-Pesa"};
+  const std::pair<const char*, const char*> names[] = {
+      {"JOSEPHAT MREMA", "Josephat Mrema"},
+      {"Asha Ali Juma", "Asha Ali Juma"},
+      {"NEEMA", "Neema"},
+  };
+  for (const char* form : forms) {
+    for (const char* amount : {"50,000.00", "1,250.00"}) {
+      for (const char* network : networks) {
+        for (const auto& [name, tidy] : names) {
+          const std::string text =
+              put(put(put(form, "{AMT}", amount), "{NAME}", name), "{NET}", network);
+          SCOPED_TRACE(text);
+          const auto got = parse_momo_sms(kToday, text);
+          ASSERT_TRUE(got.has_value());
+          EXPECT_EQ(got->payee, tidy);
+        }
+      }
+    }
+  }
+  const std::pair<const char*, const char*> shops[] = {
+      {"0517FRL2X Accepted. You have sent TZS 24,000.00 to DUKA LA DAWA - MBEZI on 2026-05-17 "
+       "17:58:34. Charge is FREE. Updated balance is TZS 319.85.",
+       "Duka La Dawa - Mbezi"},
+      {"0517FRL2Y Accepted. You have sent TZS 24,000.00 to KAMAU STORES - BANK STREET on "
+       "2026-05-17 17:58:34. Charge is FREE. Updated balance is TZS 319.85.",
+       "Kamau Stores - Bank Street"},
+  };
+  for (const auto& [text, payee] : shops) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
+  }
+}
+
+// The receiver's network in one word after "mpokeaji wa" (receiver of) is no part of the name,
+// as the wallets' longer names are not.
+TEST(SmsNames, TheReceiversNetworkIsNoPartOfTheName) {
+  const char* form =
+      "Umetuma kikamilifu kwenda kwa mpokeaji wa {NET} {NAME} - {PHONE}. Kiasi TSh {AMT}. Ada TSh "
+      "50. VAT TSh 8. Salio jipya ni TSh 120,178. Muamala: 93685417260. Risiti: 481752093. "
+      "18/09/20 11:26.";
+  const std::pair<const char*, const char*> names[] = {
+      {"BARAKA JUMA MSELE", "Baraka Juma Msele"},
+      {"NEEMA MWAMBENE", "Neema Mwambene"},
+      {"Rehema Ally", "Rehema Ally"},
+  };
+  for (const char* network :
+       {"Airtel", "Halotel", "Vodacom", "TTCL", "Halo Pesa", "Airtel Money"}) {
+    for (const char* phone : {"0625813047", "255786304917"}) {
+      for (const char* amount : {"1,500", "450,000"}) {
+        for (const auto& [name, tidy] : names) {
+          const std::string text =
+              put(put(put(put(form, "{NET}", network), "{NAME}", name), "{PHONE}", phone), "{AMT}",
+                  amount);
+          SCOPED_TRACE(text);
+          const auto got = parse_momo_sms(kToday, text);
+          ASSERT_TRUE(got.has_value());
+          EXPECT_EQ(got->payee, tidy);
+        }
+      }
+    }
+  }
+}
+
+// A phone written in groups after the name ("0711 482 906") is no part of it, however it is cut;
+// a short number alone may be part of a till's name.
+TEST(SmsNames, APhoneWrittenInGroupsIsNoPartOfTheName) {
+  const char* forms[] = {
+      "TJK3P8W2MQ Confirmed. Ksh{AMT} sent to {NAME} {PHONE} on 20/10/24 at 6:27 PM. New M-PESA "
+      "balance is Ksh123.12. Transaction cost, Ksh0.00.",
+      "TJF4Q2H71E Confirmed.You have received Ksh{AMT} from {NAME} {PHONE} on 15/10/24 at 12:16 "
+      "PM  New M-PESA balance is Ksh123.12.",
+  };
+  const char* phones[] = {"0711 482 906", "0711 482906", "254 711 482 906", "+254 711 482 906",
+                          "0711482906"};
+  const std::pair<const char*, const char*> names[] = {
+      {"KEVIN OMONDI", "Kevin Omondi"},
+      {"Winnie Achieng", "Winnie Achieng"},
+      {"MARY W. NJERI", "Mary W. Njeri"},
+  };
+  for (const char* form : forms) {
+    for (const char* amount : {"50.00", "2,300.00"}) {
+      for (const char* phone : phones) {
+        for (const auto& [name, tidy] : names) {
+          const std::string text =
+              put(put(put(form, "{AMT}", amount), "{NAME}", name), "{PHONE}", phone);
+          SCOPED_TRACE(text);
+          const auto got = parse_momo_sms(kToday, text);
+          ASSERT_TRUE(got.has_value());
+          EXPECT_EQ(got->payee, tidy);
+        }
+      }
+    }
+  }
+  const auto till = parse_momo_sms(
+      kToday,
+      "TJD6H78J2L Confirmed. Ksh1,120.00 paid to JOYCE WAMBUI 1. on 13/10/24 at 8:01 PM.New "
+      "M-PESA balance is Ksh123.12. Transaction cost, Ksh0.00.");
+  ASSERT_TRUE(till.has_value());
+  EXPECT_EQ(till->payee, "Joyce Wambui 1");
+}
+
+// One word said twice is a person's first and family name ("MSHAMU MSHAMU"); a name of several
+// words said twice is said once.
+TEST(SmsNames, OneWordSaidTwiceIsAName) {
+  const std::pair<const char*, const char*> names[] = {
+      {"MSHAMU MSHAMU", "Mshamu Mshamu"},
+      {"JUMA JUMA", "Juma Juma"},
+      {"ASHA ALI ASHA ALI", "Asha Ali"},
+  };
+  for (const char* network : {"AIRTEL", "HALOTEL", "VODACOM"}) {
+    for (const char* amount : {"40000", "2500"}) {
+      for (const auto& [name, tidy] : names) {
+        const std::string text = std::string("Muamala umefanikiwa TZS") + amount + " " + network +
+                                 " kwenda " + name + " 255686417203";
+        SCOPED_TRACE(text);
+        const auto got = parse_momo_sms(kToday, text);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->payee, tidy);
+      }
+    }
+  }
+}
+
 // A letter or two typed onto a date's year leave the date; three letters make a code of it.
 TEST(SmsNames, ALetterTypedOntoTheYearLeavesTheDate) {
   const std::pair<const char*, const char*> cases[] = {
