@@ -2645,7 +2645,11 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
     const std::string_view last = norm.substr(word, end - word);
     const bool note = ascii_iequals(norm.substr(begin, 4), "for ") &&
                       last.find_first_of(":/") != std::string_view::npos;
-    const bool after_amount = end > 0 && ascii_digit(norm[end - 1]) && !note;
+    // A bank after the time its own alert gives ("debited RWF 30,000.00 … on 20 JUL 2026-19:28:17
+    // at BPR Bank"): where the owner's account is held, not the other side.
+    const bool own_bank = ascii_iequals(norm.substr(begin, 3), "at ") &&
+                          last.find(':') != std::string_view::npos && names_bank(name);
+    const bool after_amount = end > 0 && ascii_digit(norm[end - 1]) && !note && !own_bank;
     bool after_verb = false;
     for (std::string_view verb : {"completed", "purchase", "payment", "spent"}) {
       after_verb = after_verb || (end >= verb.size() &&

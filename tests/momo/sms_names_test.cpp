@@ -322,6 +322,37 @@ TEST(SmsNames, OneWordSaidTwiceIsAName) {
   }
 }
 
+// A bank named after the time in its own alert ("on 20 JUL 2026-19:28:17 at BPR Bank") is where
+// the owner's account is held, whichever way the money went; a shop there is the other side.
+TEST(SmsNames, ABankAfterItsAlertsTimeIsNoOtherSide) {
+  const char* form =
+      "Dear UWAMAHORO DIANE, your account 4******318 has been {WAY} RWF {AMT}. Ref: FT26201K7WQX "
+      "on "
+      "{WHEN} at {AT}. Transaction Charge: RWF 20.00. Your balance is RWF 267,506.00. For inquiry "
+      "call 250788140000";
+  const std::pair<const char*, const char*> places[] = {
+      {"BPR Bank", ""},
+      {"Bank of Kigali", ""},
+      {"I&M Bank", ""},
+      {"SIMBA SUPERMARKET", "Simba Supermarket"},
+      {"Kigali Heights Pharmacy", "Kigali Heights Pharmacy"},
+  };
+  for (const char* way : {"debited", "credited"}) {
+    for (const char* amount : {"30,000.00", "1,250.00"}) {
+      for (const char* when : {"20 JUL 2026-19:28:17", "2026-07-20 19:28:17"}) {
+        for (const auto& [place, payee] : places) {
+          const std::string text = put(
+              put(put(put(form, "{WAY}", way), "{AMT}", amount), "{WHEN}", when), "{AT}", place);
+          SCOPED_TRACE(text);
+          const auto got = parse_momo_sms(kToday, text);
+          ASSERT_TRUE(got.has_value());
+          EXPECT_EQ(got->payee, payee);
+        }
+      }
+    }
+  }
+}
+
 // A letter or two typed onto a date's year leave the date; three letters make a code of it.
 TEST(SmsNames, ALetterTypedOntoTheYearLeavesTheDate) {
   const std::pair<const char*, const char*> cases[] = {
