@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,31 @@ namespace {
 
 std::string put(std::string text, std::string_view key, std::string_view value) {
   return text.replace(text.find(key), key.size(), value);
+}
+
+// The paste reader reads `text` as one movement whose payee is `payee`.
+void expect_payee(const std::string& text, std::string_view payee) {
+  SCOPED_TRACE(text);
+  const auto got = parse_momo_sms(kToday, text);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->payee, payee);
+}
+
+using Names = std::initializer_list<std::pair<const char*, const char*>>;
+using Words = std::initializer_list<const char*>;
+
+// Every form filled with every amount ("{AMT}"), every value of `key` and every name ("{NAME}")
+// reads the name's tidy form as its payee.
+void expect_payees(Words forms, Words amounts, std::string_view key, Words values, Names names) {
+  for (const char* form : forms) {
+    for (const char* amount : amounts) {
+      for (const char* value : values) {
+        for (const auto& [name, tidy] : names) {
+          expect_payee(put(put(put(form, "{AMT}", amount), "{NAME}", name), key, value), tidy);
+        }
+      }
+    }
+  }
 }
 
 // A name after its label, on the label's line or the next, ends at the next label or line,
@@ -54,10 +80,7 @@ TEST(SmsNames, ANameAfterItsLabelEndsAtTheNextLabelOrLine) {
         for (const auto& [name, tidy] : names) {
           for (const char* follow : follows) {
             const std::string text = std::string(head) + label + gap + name + follow;
-            SCOPED_TRACE(text);
-            const auto got = parse_momo_sms(kToday, text);
-            ASSERT_TRUE(got.has_value());
-            EXPECT_EQ(got->payee, tidy);
+            expect_payee(text, tidy);
           }
         }
       }
@@ -87,10 +110,7 @@ TEST(SmsNames, ABanksNarrationNamesTheOtherSide) {
     for (const char* narration : narrations) {
       for (const auto& [name, tidy] : names) {
         const std::string text = put(shell, "NARRATION", put(narration, "NAME", name));
-        SCOPED_TRACE(text);
-        const auto got = parse_momo_sms(kToday, text);
-        ASSERT_TRUE(got.has_value());
-        EXPECT_EQ(got->payee, tidy);
+        expect_payee(text, tidy);
       }
     }
   }
@@ -173,10 +193,7 @@ TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
        "Aline MUKESHIMANA"},
   };
   for (const auto& [text, payee] : cases) {
-    SCOPED_TRACE(text);
-    const auto got = parse_momo_sms(kToday, text);
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->payee, payee);
+    expect_payee(text, payee);
   }
 }
 
@@ -184,38 +201,17 @@ TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
 // the money went, whichever way it went and whatever number follows; a shop's branch after its
 // dash is the shop's.
 TEST(SmsNames, ABankOrNetworkAfterTheNameIsNoPartOfIt) {
-  const char* forms[] = {
-      "0426KQTB Confirmed. You have received TZS {AMT} from {NAME} - {NET} on 2025-04-26 11:50. "
-      "Updated balance is TZS 175,000.00. Help 0800 714 888 / 0800 784 888",
-      "0426KQTC Accepted. You have sent TZS {AMT} to {NAME} - {NET} on 2025-04-26 11:56. Total "
-      "charges TZS 550.00 (Fee 424, VAT 84, Ex Duty 42). Updated balance is TZS 124,450.00.",
-  };
-  const char* networks[] = {"NMB (201100XXXXX)",
-                            "CRDB (01520071234)",
-                            "NBC",
-                            "Equity Bank (3001XXXXXXX)",
-                            "Airtel Money (255694XXXXXX)",
-                            "Mixx by Yas (Tigo Pesa) (25571XXXXXXX)",
-                            "M-Pesa"};
-  const std::pair<const char*, const char*> names[] = {
-      {"JOSEPHAT MREMA", "Josephat Mrema"},
-      {"Asha Ali Juma", "Asha Ali Juma"},
-      {"NEEMA", "Neema"},
-  };
-  for (const char* form : forms) {
-    for (const char* amount : {"50,000.00", "1,250.00"}) {
-      for (const char* network : networks) {
-        for (const auto& [name, tidy] : names) {
-          const std::string text =
-              put(put(put(form, "{AMT}", amount), "{NAME}", name), "{NET}", network);
-          SCOPED_TRACE(text);
-          const auto got = parse_momo_sms(kToday, text);
-          ASSERT_TRUE(got.has_value());
-          EXPECT_EQ(got->payee, tidy);
-        }
-      }
-    }
-  }
+  expect_payees(
+      {"0426KQTB Confirmed. You have received TZS {AMT} from {NAME} - {NET} on 2025-04-26 11:50. "
+       "Updated balance is TZS 175,000.00. Help 0800 714 888 / 0800 784 888",
+       "0426KQTC Accepted. You have sent TZS {AMT} to {NAME} - {NET} on 2025-04-26 11:56. Total "
+       "charges TZS 550.00 (Fee 424, VAT 84, Ex Duty 42). Updated balance is TZS 124,450.00."},
+      {"50,000.00", "1,250.00"}, "{NET}",
+      {"NMB (201100XXXXX)", "CRDB (01520071234)", "NBC", "Equity Bank (3001XXXXXXX)",
+       "Airtel Money (255694XXXXXX)", "Mixx by Yas (Tigo Pesa) (25571XXXXXXX)", "M-Pesa"},
+      {{"JOSEPHAT MREMA", "Josephat Mrema"},
+       {"Asha Ali Juma", "Asha Ali Juma"},
+       {"NEEMA", "Neema"}});
   const std::pair<const char*, const char*> shops[] = {
       {"0517FRL2X Accepted. You have sent TZS 24,000.00 to DUKA LA DAWA - MBEZI on 2026-05-17 "
        "17:58:34. Charge is FREE. Updated balance is TZS 319.85.",
@@ -225,10 +221,7 @@ TEST(SmsNames, ABankOrNetworkAfterTheNameIsNoPartOfIt) {
        "Kamau Stores - Bank Street"},
   };
   for (const auto& [text, payee] : shops) {
-    SCOPED_TRACE(text);
-    const auto got = parse_momo_sms(kToday, text);
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->payee, payee);
+    expect_payee(text, payee);
   }
 }
 
@@ -252,10 +245,7 @@ TEST(SmsNames, TheReceiversNetworkIsNoPartOfTheName) {
           const std::string text =
               put(put(put(put(form, "{NET}", network), "{NAME}", name), "{PHONE}", phone), "{AMT}",
                   amount);
-          SCOPED_TRACE(text);
-          const auto got = parse_momo_sms(kToday, text);
-          ASSERT_TRUE(got.has_value());
-          EXPECT_EQ(got->payee, tidy);
+          expect_payee(text, tidy);
         }
       }
     }
@@ -265,39 +255,20 @@ TEST(SmsNames, TheReceiversNetworkIsNoPartOfTheName) {
 // A phone written in groups after the name ("0711 482 906") is no part of it, however it is cut;
 // a short number alone may be part of a till's name.
 TEST(SmsNames, APhoneWrittenInGroupsIsNoPartOfTheName) {
-  const char* forms[] = {
-      "TJK3P8W2MQ Confirmed. Ksh{AMT} sent to {NAME} {PHONE} on 20/10/24 at 6:27 PM. New M-PESA "
-      "balance is Ksh123.12. Transaction cost, Ksh0.00.",
-      "TJF4Q2H71E Confirmed.You have received Ksh{AMT} from {NAME} {PHONE} on 15/10/24 at 12:16 "
-      "PM  New M-PESA balance is Ksh123.12.",
-  };
-  const char* phones[] = {"0711 482 906", "0711 482906", "254 711 482 906", "+254 711 482 906",
-                          "0711482906"};
-  const std::pair<const char*, const char*> names[] = {
-      {"KEVIN OMONDI", "Kevin Omondi"},
-      {"Winnie Achieng", "Winnie Achieng"},
-      {"MARY W. NJERI", "Mary W. Njeri"},
-  };
-  for (const char* form : forms) {
-    for (const char* amount : {"50.00", "2,300.00"}) {
-      for (const char* phone : phones) {
-        for (const auto& [name, tidy] : names) {
-          const std::string text =
-              put(put(put(form, "{AMT}", amount), "{NAME}", name), "{PHONE}", phone);
-          SCOPED_TRACE(text);
-          const auto got = parse_momo_sms(kToday, text);
-          ASSERT_TRUE(got.has_value());
-          EXPECT_EQ(got->payee, tidy);
-        }
-      }
-    }
-  }
-  const auto till = parse_momo_sms(
-      kToday,
+  expect_payees(
+      {"TJK3P8W2MQ Confirmed. Ksh{AMT} sent to {NAME} {PHONE} on 20/10/24 at 6:27 PM. New M-PESA "
+       "balance is Ksh123.12. Transaction cost, Ksh0.00.",
+       "TJF4Q2H71E Confirmed.You have received Ksh{AMT} from {NAME} {PHONE} on 15/10/24 at 12:16 "
+       "PM  New M-PESA balance is Ksh123.12."},
+      {"50.00", "2,300.00"}, "{PHONE}",
+      {"0711 482 906", "0711 482906", "254 711 482 906", "+254 711 482 906", "0711482906"},
+      {{"KEVIN OMONDI", "Kevin Omondi"},
+       {"Winnie Achieng", "Winnie Achieng"},
+       {"MARY W. NJERI", "Mary W. Njeri"}});
+  expect_payee(
       "TJD6H78J2L Confirmed. Ksh1,120.00 paid to JOYCE WAMBUI 1. on 13/10/24 at 8:01 PM.New "
-      "M-PESA balance is Ksh123.12. Transaction cost, Ksh0.00.");
-  ASSERT_TRUE(till.has_value());
-  EXPECT_EQ(till->payee, "Joyce Wambui 1");
+      "M-PESA balance is Ksh123.12. Transaction cost, Ksh0.00.",
+      "Joyce Wambui 1");
 }
 
 // One word said twice is a person's first and family name ("MSHAMU MSHAMU"); a name of several
@@ -313,10 +284,7 @@ TEST(SmsNames, OneWordSaidTwiceIsAName) {
       for (const auto& [name, tidy] : names) {
         const std::string text = std::string("Muamala umefanikiwa TZS") + amount + " " + network +
                                  " kwenda " + name + " 255686417203";
-        SCOPED_TRACE(text);
-        const auto got = parse_momo_sms(kToday, text);
-        ASSERT_TRUE(got.has_value());
-        EXPECT_EQ(got->payee, tidy);
+        expect_payee(text, tidy);
       }
     }
   }
@@ -343,10 +311,7 @@ TEST(SmsNames, ABankAfterItsAlertsTimeIsNoOtherSide) {
         for (const auto& [place, payee] : places) {
           const std::string text = put(
               put(put(put(form, "{WAY}", way), "{AMT}", amount), "{WHEN}", when), "{AT}", place);
-          SCOPED_TRACE(text);
-          const auto got = parse_momo_sms(kToday, text);
-          ASSERT_TRUE(got.has_value());
-          EXPECT_EQ(got->payee, payee);
+          expect_payee(text, payee);
         }
       }
     }
