@@ -3223,10 +3223,23 @@ std::optional<std::string> opening_code_ascii(std::string_view text) {
   return opening_code_at(text, 0);
 }
 
-// A code holds a digit: "Transfer Confirmed" opens with no code.
+// An M-PESA code of capitals only: it opens with its own day (a year's letter, the month's from A
+// for January to L for December, the day's from 1 to 9 and then A for the 10th to V for the
+// 31st), and the rest, drawn at random, may hold no digit ("BFSDOBYUIWK Confirmed").
+bool dated_letters_code(std::string_view code) {
+  return code.size() >= 10 && code.size() <= 11 &&
+         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+         code[1] <= 'L' && code[2] <= 'V';
+}
+
+// A code holds a digit, or is dated as M-PESA dates its own: "Transfer Confirmed" opens with no
+// code.
 std::optional<std::string> opening_code(const SearchText& text) {
   auto code = text.ascii ? opening_code_ascii(text) : first_group(patterns().opening_code, text);
-  if (!code || std::none_of(code->begin(), code->end(), ascii_digit)) return std::nullopt;
+  if (!code ||
+      (std::none_of(code->begin(), code->end(), ascii_digit) && !dated_letters_code(*code))) {
+    return std::nullopt;
+  }
   return code;
 }
 
