@@ -2855,8 +2855,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   // Kiswahili "malipo ya … kwa NAME" (payment of … to).
-  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa",
-                           "kwenda", "kutok kwa", "pokea", "malipo ya"})) {
+  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "umeweka", "kutoka kwa",
+                           "umetoa", "kwenda", "kutok kwa", "pokea", "malipo ya"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.

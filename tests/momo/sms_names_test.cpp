@@ -318,6 +318,21 @@ TEST(SmsNames, ABankAfterItsAlertsTimeIsNoOtherSide) {
   }
 }
 
+// An agent's deposit for a customer names the customer after "Umeweka … kwa" (you deposited …
+// for), whatever follows the name; a deposit to the owner's own account names no one.
+TEST(SmsNames, TheCustomerADepositWasMadeForIsThePayee) {
+  expect_payees(
+      {"Utambulisho wa Muamala: 2676714083. Umeweka TSH {AMT} kwa {NAME}{AFTER} wakati 2024/10/14 "
+       "06:57:24, kamisheni: TSH 23.00. Salio jipya la floti ni TSH 99,600.00. Asante!",
+       "Umeweka Tsh {AMT} kwa {NAME}{AFTER} tarehe 14/10/2024. Salio jipya ni Tsh 99,600.00."},
+      {"500.00", "150,000.00"}, "{AFTER}", {", 255628417305", " - 0628417305", ", 0628417305"},
+      {{"BARNABA PETRO MOSHA", "Barnaba Petro Mosha"},
+       {"Rehema Ally", "Rehema Ally"},
+       {"JUMA", "Juma"}});
+  expect_payee(
+      "Umeweka TSH 100,000.00 kwenye akaunti yako ya HaloPesa. Salio jipya ni TSH 180,000.00", "");
+}
+
 // A letter or two typed onto a date's year leave the date; three letters make a code of it.
 TEST(SmsNames, ALetterTypedOntoTheYearLeavesTheDate) {
   const std::pair<const char*, const char*> cases[] = {
