@@ -2645,7 +2645,11 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
     const std::string_view last = norm.substr(word, end - word);
     const bool note = ascii_iequals(norm.substr(begin, 4), "for ") &&
                       last.find_first_of(":/") != std::string_view::npos;
-    const bool after_amount = end > 0 && ascii_digit(norm[end - 1]) && !note;
+    // A bank after the time its own alert gives ("debited RWF 30,000.00 … on 20 JUL 2026-19:28:17
+    // at BPR Bank"): where the owner's account is held, not the other side.
+    const bool own_bank = ascii_iequals(norm.substr(begin, 3), "at ") &&
+                          last.find(':') != std::string_view::npos && names_bank(name);
+    const bool after_amount = end > 0 && ascii_digit(norm[end - 1]) && !note && !own_bank;
     bool after_verb = false;
     for (std::string_view verb : {"completed", "purchase", "payment", "spent"}) {
       after_verb = after_verb || (end >= verb.size() &&
@@ -2763,13 +2767,53 @@ bool is_no_name(std::string_view name) {
   return is_payment_switch(name);
 }
 
-// A name said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once.
+// A name of several words said twice ("EQUITY BANK U LTD EQUITY BANK U LTD") is said once; one
+// word said twice is a person's first and family name ("MSHAMU MSHAMU").
 void said_once(std::string& name) {
   if (const size_t half = name.size() / 2; name.size() % 2 == 1 && name[half] == ' ' &&
+                                           name.find(' ') < half &&
                                            ascii_iequals(std::string_view(name).substr(0, half),
                                                          std::string_view(name).substr(half + 1))) {
     name.resize(half);
   }
+}
+
+// The receiver's bank or network after a dash at the name's end ("JOHN DOE - NMB", "JOHN DOE -
+// Equity Bank"): where the money went, not who holds it. A shop's branch after its dash stays
+// ("QUICKMART - KILIMANI").
+void drop_network_after_dash(std::string& name) {
+  const size_t dash = name.rfind(" - ");
+  if (dash == std::string::npos || dash == 0) return;
+  std::string_view after = std::string_view(name).substr(dash + 3);
+  if (is_wallet_alone(after)) {
+    name.resize(dash);
+    return;
+  }
+  // "Equity Bank", "NMB Bank": the bank's short name with its word.
+  if (after.size() > 5 && ascii_iequals(after.substr(after.size() - 5), " bank")) {
+    after.remove_suffix(5);
+  }
+  if (after.find(' ') == std::string_view::npos && names_network(after)) name.resize(dash);
+}
+
+// A phone written in groups after the name ("KEVIN OMONDI 0711 482 906"): the number, however
+// it is cut, is no part of the name. A short number alone may be part of a till's name ("JOYCE
+// WAMBUI 1").
+void drop_grouped_phone(std::string& name) {
+  size_t digits = 0;
+  size_t cut = name.size();
+  while (true) {
+    size_t end = cut;
+    while (end > 0 && name[end - 1] == ' ') --end;
+    size_t begin = end;
+    while (begin > 0 && ascii_digit(name[begin - 1])) --begin;
+    if (begin == end || begin == 0 || name[begin - 1] != ' ') break;
+    digits += end - begin;
+    cut = begin;
+  }
+  if (digits < 9 || cut == 0) return;
+  name.resize(cut);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
 }
 
 // The counterparty's name: the most specific form that the message holds.
@@ -2811,8 +2855,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   // Kiswahili "malipo ya … kwa NAME" (payment of … to).
-  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "kutoka kwa", "umetoa",
-                           "kwenda", "kutok kwa", "pokea", "malipo ya"})) {
+  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "umeweka", "kutoka kwa",
+                           "umetoa", "kwenda", "kutok kwa", "pokea", "malipo ya"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.
@@ -2908,6 +2952,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // "AGENT MOSES SHOP", "wakala JUMA SHOP", "business J4U", "Agent - AMINA", the receiver's
   // network ("mpokeaji wa Halo Pesa NAME", "Vodacom NAME") and a merchant's "LIPA": the name
   // itself.
+  bool receiver = false;
   for (bool again = true; again;) {
     again = false;
     const std::string head = ascii_lower(name->substr(0, 24));
@@ -2926,6 +2971,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       if (name->size() > lead.size() && head.starts_with(lead)) {
         name->erase(0, lead.size());
         again = true;
+        receiver = receiver || lead == "mpokeaji wa ";
       }
     }
     // M-PESA writes a till's own name, "LIPA" and all, after "paid to".
@@ -2933,6 +2979,13 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name->erase(0, 5);
       again = true;
     }
+  }
+  // The receiver's network in one word after "mpokeaji wa" (receiver of), where no wallet's
+  // longer name was cut above: "mpokeaji wa Airtel NAME", "mpokeaji wa Halotel NAME".
+  if (const size_t blank = name->find(' ');
+      receiver && blank != std::string::npos && blank + 1 < name->size() &&
+      names_network(std::string_view(*name).substr(0, blank))) {
+    name->erase(0, blank + 1);
   }
   // The holder of a bank account the money went to: "sent to KCB account NAME 8050478",
   // "Equity Account in favor of NAME".
@@ -2995,6 +3048,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     while (!name->empty() && name->back() == ' ') name->pop_back();
   }
   said_once(*name);
+  drop_grouped_phone(*name);
   // A number of four digits or more after the name ("UPENDO GROUP 7731204") is the receiver's
   // till, phone or account, as is a phone cut to its leading "0" ("SAMUEL GITAU 0"); a short one
   // may be part of a till's name ("JOYCE WAMBUI 1").
@@ -3018,6 +3072,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // The dash that led a number read apart ("SHOP LTD. - 0712…") is no part of the name, nor is
   // the full stop before it left on the name's end.
   while (!name->empty() && (name->back() == ' ' || name->back() == '-')) name->pop_back();
+  drop_network_after_dash(*name);
   return clean_payee_name(*name);
 }
 
@@ -3168,10 +3223,23 @@ std::optional<std::string> opening_code_ascii(std::string_view text) {
   return opening_code_at(text, 0);
 }
 
-// A code holds a digit: "Transfer Confirmed" opens with no code.
+// An M-PESA code of capitals only: it opens with its own day (a year's letter, the month's from A
+// for January to L for December, the day's from 1 to 9 and then A for the 10th to V for the
+// 31st), and the rest, drawn at random, may hold no digit ("BFSDOBYUIWK Confirmed").
+bool dated_letters_code(std::string_view code) {
+  return code.size() >= 10 && code.size() <= 11 &&
+         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+         code[1] <= 'L' && code[2] <= 'V';
+}
+
+// A code holds a digit, or is dated as M-PESA dates its own: "Transfer Confirmed" opens with no
+// code.
 std::optional<std::string> opening_code(const SearchText& text) {
   auto code = text.ascii ? opening_code_ascii(text) : first_group(patterns().opening_code, text);
-  if (!code || std::none_of(code->begin(), code->end(), ascii_digit)) return std::nullopt;
+  if (!code ||
+      (std::none_of(code->begin(), code->end(), ascii_digit) && !dated_letters_code(*code))) {
+    return std::nullopt;
+  }
   return code;
 }
 

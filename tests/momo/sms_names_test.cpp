@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,31 @@ namespace {
 
 std::string put(std::string text, std::string_view key, std::string_view value) {
   return text.replace(text.find(key), key.size(), value);
+}
+
+// The paste reader reads `text` as one movement whose payee is `payee`.
+void expect_payee(const std::string& text, std::string_view payee) {
+  SCOPED_TRACE(text);
+  const auto got = parse_momo_sms(kToday, text);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->payee, payee);
+}
+
+using Names = std::initializer_list<std::pair<const char*, const char*>>;
+using Words = std::initializer_list<const char*>;
+
+// Every form filled with every amount ("{AMT}"), every value of `key` and every name ("{NAME}")
+// reads the name's tidy form as its payee.
+void expect_payees(Words forms, Words amounts, std::string_view key, Words values, Names names) {
+  for (const char* form : forms) {
+    for (const char* amount : amounts) {
+      for (const char* value : values) {
+        for (const auto& [name, tidy] : names) {
+          expect_payee(put(put(put(form, "{AMT}", amount), "{NAME}", name), key, value), tidy);
+        }
+      }
+    }
+  }
 }
 
 // A name after its label, on the label's line or the next, ends at the next label or line,
@@ -54,10 +80,7 @@ TEST(SmsNames, ANameAfterItsLabelEndsAtTheNextLabelOrLine) {
         for (const auto& [name, tidy] : names) {
           for (const char* follow : follows) {
             const std::string text = std::string(head) + label + gap + name + follow;
-            SCOPED_TRACE(text);
-            const auto got = parse_momo_sms(kToday, text);
-            ASSERT_TRUE(got.has_value());
-            EXPECT_EQ(got->payee, tidy);
+            expect_payee(text, tidy);
           }
         }
       }
@@ -87,10 +110,7 @@ TEST(SmsNames, ABanksNarrationNamesTheOtherSide) {
     for (const char* narration : narrations) {
       for (const auto& [name, tidy] : names) {
         const std::string text = put(shell, "NARRATION", put(narration, "NAME", name));
-        SCOPED_TRACE(text);
-        const auto got = parse_momo_sms(kToday, text);
-        ASSERT_TRUE(got.has_value());
-        EXPECT_EQ(got->payee, tidy);
+        expect_payee(text, tidy);
       }
     }
   }
@@ -173,11 +193,144 @@ TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
        "Aline MUKESHIMANA"},
   };
   for (const auto& [text, payee] : cases) {
-    SCOPED_TRACE(text);
-    const auto got = parse_momo_sms(kToday, text);
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->payee, payee);
+    expect_payee(text, payee);
   }
+}
+
+// The receiver's bank or network after a dash at the name's end ("NAME - NMB (2011…)") is where
+// the money went, whichever way it went and whatever number follows; a shop's branch after its
+// dash is the shop's.
+TEST(SmsNames, ABankOrNetworkAfterTheNameIsNoPartOfIt) {
+  expect_payees(
+      {"0426KQTB Confirmed. You have received TZS {AMT} from {NAME} - {NET} on 2025-04-26 11:50. "
+       "Updated balance is TZS 175,000.00. Help 0800 714 888 / 0800 784 888",
+       "0426KQTC Accepted. You have sent TZS {AMT} to {NAME} - {NET} on 2025-04-26 11:56. Total "
+       "charges TZS 550.00 (Fee 424, VAT 84, Ex Duty 42). Updated balance is TZS 124,450.00."},
+      {"50,000.00", "1,250.00"}, "{NET}",
+      {"NMB (201100XXXXX)", "CRDB (01520071234)", "NBC", "Equity Bank (3001XXXXXXX)",
+       "Airtel Money (255694XXXXXX)", "Mixx by Yas (Tigo Pesa) (25571XXXXXXX)", "M-Pesa"},
+      {{"JOSEPHAT MREMA", "Josephat Mrema"},
+       {"Asha Ali Juma", "Asha Ali Juma"},
+       {"NEEMA", "Neema"}});
+  const std::pair<const char*, const char*> shops[] = {
+      {"0517FRL2X Accepted. You have sent TZS 24,000.00 to DUKA LA DAWA - MBEZI on 2026-05-17 "
+       "17:58:34. Charge is FREE. Updated balance is TZS 319.85.",
+       "Duka La Dawa - Mbezi"},
+      {"0517FRL2Y Accepted. You have sent TZS 24,000.00 to KAMAU STORES - BANK STREET on "
+       "2026-05-17 17:58:34. Charge is FREE. Updated balance is TZS 319.85.",
+       "Kamau Stores - Bank Street"},
+  };
+  for (const auto& [text, payee] : shops) {
+    expect_payee(text, payee);
+  }
+}
+
+// The receiver's network in one word after "mpokeaji wa" (receiver of) is no part of the name,
+// as the wallets' longer names are not.
+TEST(SmsNames, TheReceiversNetworkIsNoPartOfTheName) {
+  const char* form =
+      "Umetuma kikamilifu kwenda kwa mpokeaji wa {NET} {NAME} - {PHONE}. Kiasi TSh {AMT}. Ada TSh "
+      "50. VAT TSh 8. Salio jipya ni TSh 120,178. Muamala: 93685417260. Risiti: 481752093. "
+      "18/09/20 11:26.";
+  const std::pair<const char*, const char*> names[] = {
+      {"BARAKA JUMA MSELE", "Baraka Juma Msele"},
+      {"NEEMA MWAMBENE", "Neema Mwambene"},
+      {"Rehema Ally", "Rehema Ally"},
+  };
+  for (const char* network :
+       {"Airtel", "Halotel", "Vodacom", "TTCL", "Halo Pesa", "Airtel Money"}) {
+    for (const char* phone : {"0625813047", "255786304917"}) {
+      for (const char* amount : {"1,500", "450,000"}) {
+        for (const auto& [name, tidy] : names) {
+          const std::string text =
+              put(put(put(put(form, "{NET}", network), "{NAME}", name), "{PHONE}", phone), "{AMT}",
+                  amount);
+          expect_payee(text, tidy);
+        }
+      }
+    }
+  }
+}
+
+// A phone written in groups after the name ("0711 482 906") is no part of it, however it is cut;
+// a short number alone may be part of a till's name.
+TEST(SmsNames, APhoneWrittenInGroupsIsNoPartOfTheName) {
+  expect_payees(
+      {"TJK3P8W2MQ Confirmed. Ksh{AMT} sent to {NAME} {PHONE} on 20/10/24 at 6:27 PM. New M-PESA "
+       "balance is Ksh123.12. Transaction cost, Ksh0.00.",
+       "TJF4Q2H71E Confirmed.You have received Ksh{AMT} from {NAME} {PHONE} on 15/10/24 at 12:16 "
+       "PM  New M-PESA balance is Ksh123.12."},
+      {"50.00", "2,300.00"}, "{PHONE}",
+      {"0711 482 906", "0711 482906", "254 711 482 906", "+254 711 482 906", "0711482906"},
+      {{"KEVIN OMONDI", "Kevin Omondi"},
+       {"Winnie Achieng", "Winnie Achieng"},
+       {"MARY W. NJERI", "Mary W. Njeri"}});
+  expect_payee(
+      "TJD6H78J2L Confirmed. Ksh1,120.00 paid to JOYCE WAMBUI 1. on 13/10/24 at 8:01 PM.New "
+      "M-PESA balance is Ksh123.12. Transaction cost, Ksh0.00.",
+      "Joyce Wambui 1");
+}
+
+// One word said twice is a person's first and family name ("MSHAMU MSHAMU"); a name of several
+// words said twice is said once.
+TEST(SmsNames, OneWordSaidTwiceIsAName) {
+  const std::pair<const char*, const char*> names[] = {
+      {"MSHAMU MSHAMU", "Mshamu Mshamu"},
+      {"JUMA JUMA", "Juma Juma"},
+      {"ASHA ALI ASHA ALI", "Asha Ali"},
+  };
+  for (const char* network : {"AIRTEL", "HALOTEL", "VODACOM"}) {
+    for (const char* amount : {"40000", "2500"}) {
+      for (const auto& [name, tidy] : names) {
+        const std::string text = std::string("Muamala umefanikiwa TZS") + amount + " " + network +
+                                 " kwenda " + name + " 255686417203";
+        expect_payee(text, tidy);
+      }
+    }
+  }
+}
+
+// A bank named after the time in its own alert ("on 20 JUL 2026-19:28:17 at BPR Bank") is where
+// the owner's account is held, whichever way the money went; a shop there is the other side.
+TEST(SmsNames, ABankAfterItsAlertsTimeIsNoOtherSide) {
+  const char* form =
+      "Dear UWAMAHORO DIANE, your account 4******318 has been {WAY} RWF {AMT}. Ref: FT26201K7WQX "
+      "on "
+      "{WHEN} at {AT}. Transaction Charge: RWF 20.00. Your balance is RWF 267,506.00. For inquiry "
+      "call 250788140000";
+  const std::pair<const char*, const char*> places[] = {
+      {"BPR Bank", ""},
+      {"Bank of Kigali", ""},
+      {"I&M Bank", ""},
+      {"SIMBA SUPERMARKET", "Simba Supermarket"},
+      {"Kigali Heights Pharmacy", "Kigali Heights Pharmacy"},
+  };
+  for (const char* way : {"debited", "credited"}) {
+    for (const char* amount : {"30,000.00", "1,250.00"}) {
+      for (const char* when : {"20 JUL 2026-19:28:17", "2026-07-20 19:28:17"}) {
+        for (const auto& [place, payee] : places) {
+          const std::string text = put(
+              put(put(put(form, "{WAY}", way), "{AMT}", amount), "{WHEN}", when), "{AT}", place);
+          expect_payee(text, payee);
+        }
+      }
+    }
+  }
+}
+
+// An agent's deposit for a customer names the customer after "Umeweka … kwa" (you deposited …
+// for), whatever follows the name; a deposit to the owner's own account names no one.
+TEST(SmsNames, TheCustomerADepositWasMadeForIsThePayee) {
+  expect_payees(
+      {"Utambulisho wa Muamala: 2676714083. Umeweka TSH {AMT} kwa {NAME}{AFTER} wakati 2024/10/14 "
+       "06:57:24, kamisheni: TSH 23.00. Salio jipya la floti ni TSH 99,600.00. Asante!",
+       "Umeweka Tsh {AMT} kwa {NAME}{AFTER} tarehe 14/10/2024. Salio jipya ni Tsh 99,600.00."},
+      {"500.00", "150,000.00"}, "{AFTER}", {", 255628417305", " - 0628417305", ", 0628417305"},
+      {{"BARNABA PETRO MOSHA", "Barnaba Petro Mosha"},
+       {"Rehema Ally", "Rehema Ally"},
+       {"JUMA", "Juma"}});
+  expect_payee(
+      "Umeweka TSH 100,000.00 kwenye akaunti yako ya HaloPesa. Salio jipya ni TSH 180,000.00", "");
 }
 
 // A letter or two typed onto a date's year leave the date; three letters make a code of it.

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "momo/paste_day.hpp"
+#include "momo/sms_parser.hpp"
+
+namespace tindo {
+namespace {
+
+// Names, numbers and codes below are invented.
+
+std::string put(std::string text, std::string_view key, std::string_view value) {
+  return text.replace(text.find(key), key.size(), value);
+}
+
+const char* const kForms[] = {
+    "{CODE} Confirmed. Ksh{AMT} sent to GRACE AKINYI 0712408361 on 20/10/24 at 4:21 PM. New "
+    "M-PESA balance is Ksh123.12. Transaction cost, Ksh0.00.",
+    "{CODE} confirmed. You have received a payment of Tsh{AMT} from 922750 - TIPS-AIRTELMONEY on "
+    "28/6/24 at 11:38 PM. New M-Pesa balance is Tsh2,027.00",
+    "{CODE} Imethibitishwa. Umepokea Tsh{AMT} kutoka 255754318270 - ASHA ALI tarehe 22/3/26 saa "
+    "10:56 PM. Salio lako la M-Pesa ni Tsh9,000.00.",
+    "{CODE} imethibitishwa. Umepokea Tshs {AMT} kutoka CRDB Bank, Akaunti ****5829 - YOHANA "
+    "MWAKALINGA tarehe 13/01/2025 saa 11:12:05.",
+};
+
+// An M-PESA code opens its confirmation whether or not its random part holds a digit: a code of
+// capitals only is dated as the others (year, month from A to L, day from 1 to 9 or A to V).
+TEST(SmsCodes, AnMpesaCodeOfLettersOnlyIsStillTheCode) {
+  const char* codes[] = {"BFS6DODFC2W", "BFSDOBYUIWK", "TJK6H7T3GA", "TJKHABCDEF",
+                         "DCMQWERTYUP", "CAD0G9NVNK8", "UELKBMBQJS"};
+  for (const char* form : kForms) {
+    for (const char* amount : {"1,000.00", "45,500.00"}) {
+      for (const char* code : codes) {
+        const std::string text = put(put(form, "{CODE}", code), "{AMT}", amount);
+        SCOPED_TRACE(text);
+        const auto got = parse_momo_sms(kToday, text);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->reference, code);
+      }
+    }
+  }
+}
+
+// A word before "Confirmed" is no code: its small letters, or letters that date no day.
+TEST(SmsCodes, AWordBeforeConfirmedIsNoCode) {
+  for (const char* word : {"TRANSACTION", "Transfer", "PAYMENTNOW", "TRANSFERRED", "MOBILEMONEY"}) {
+    const std::string text = put(kForms[0], "{AMT}", "70.00").replace(0, 6, word);
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->reference, std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace tindo
