@@ -49,6 +49,19 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
       {"QR56ST78UV Confirmed. Ksh500.00 sent to PAUL OTIENO 0711000111 on 1/2/26 at 9:00 AM. "
        "New M-PESA balance is Ksh100.00. Have you received your loyalty points yet?",
        "expense", "Paul Otieno"},
+      // Glued to the balance's full stop, or to a link, with an amount of its own; after a
+      // bank's number written without a currency.
+      {"QX12YZ34AB Confirmed. Ksh250.00 sent to MARY WANJIKU 0711000444 on 5/2/26 at 3:00 PM. "
+       "New M-PESA balance is Ksh400.00.Your Fuliza M-PESA limit is Ksh 2,500.",
+       "expense", "Mary Wanjiku"},
+      {"QX12YZ34AC Confirmed. Ksh250.00 paid to JAVA HOUSE. on 5/2/26 at 3:00 PM.New M-PESA "
+       "balance is Ksh400.00. Click https://bit.ly/3LQTXIT.Remember to repay your loan of Ksh "
+       "2,000 on time.",
+       "expense", "Java House"},
+      {"CENTENARY: Dear AGNES, a trxn of -36,000 on your A/C **382 on 06-07-2026 at 16:11. "
+       "Bal:5,829 (Funds Transfer (Mobile) /Ebanking). Call 0800200555. Your loan limit is UGX "
+       "200,000.",
+       "expense", "Funds Transfer (Mobile) /Ebanking"},
   };
   for (const auto& [text, kind, payee] : cases) {
     SCOPED_TRACE(text);
@@ -455,6 +468,16 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"Umetuma TSH 100,000.00 kwenye akaunti namba 0150022 ya CRDB BANK. Salio lako jipya ni "
        "TSH 4,000.00. Tnx 60555100001",
        "transfer_out", "Crdb Bank"},
+      // A loan paid into the wallet, said in Kiswahili in any noun class.
+      {"Umepokea mkopo wa Tsh 50,000 kutoka M-PAWA. Salio jipya Tsh 52,000. Kumbukumbu "
+       "9AB12CD34E",
+       "transfer_in", "M-Pawa"},
+      {"Mkopo wa Tsh 40,000 umeingizwa kwenye akaunti yako. Salio jipya ni Tsh 41,000. "
+       "Kumbukumbu 1234567890",
+       "transfer_in", ""},
+      {"Mkopo wako wa Tsh 50,000 umewekwa kwenye akaunti yako ya M-Pesa. Salio jipya Tsh 52,000. "
+       "Kumbukumbu 9AB12CD34E",
+       "transfer_in", ""},
       // A loan paid through a lender whose repayment date follows its name.
       {"301NDGL261630999. Umepokea kiasi cha TZS 100,000.00 kupitia Mshiko Fasta Kulipwa hadi "
        "10-OCT-26. Gharama 9,000.00",
@@ -831,6 +854,15 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Kumbukumbu 1234567890",
            // another's request to be paid, in Kiswahili, even with its number
            "JOHN DOE anakuomba Tsh 5,000. Jibu 1 kukubali. Kumbukumbu 1234567890",
+           // a savings balance with the interest it earned, which no word says was paid, even
+           // with its code (English, Kinyarwanda, Kiswahili)
+           "Your M-Shwari savings balance is Ksh 5,000.00. Interest earned this month Ksh 12.50.",
+           "QW12ER34TZ Confirmed. Your M-Shwari savings account balance is Ksh 5,000.00 and "
+           "interest earned is Ksh 12.50.",
+           "Ubwizigamire bwawe kuri MoKash ni RWF 1,500, harimo inyungu ya RWF 71.",
+           "Salio la akiba yako ni Tsh 80,000. Riba uliyopata mwezi huu ni Tsh 400.",
+           // a failure said in another noun class
+           "Malipo yako ya Tsh 4,000 kwa LUKU yameshindikana. Salio lako ni Tsh 9,000.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
