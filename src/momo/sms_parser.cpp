@@ -2136,6 +2136,11 @@ struct NoticeClass {
   // Read only up to the end of the amount's sentence when a code or a new balance marks a
   // movement: a later sentence ("Transaction failed? Call 100.") asks, it reports nothing.
   bool own_sentences_only = false;
+  // Its call to act (to dial, reply or click) is read in the sentences appended after the
+  // confirmation only where that reports nothing of a movement beyond its amount ("Your 500Frw
+  // pack expired yesterday. Dial *255# to buy another one"): after one that does (a later
+  // part, a date, a code, a field), the call is to something else.
+  bool calls_after_report = true;
 };
 
 // Whether a word of the text starts with `prefix` and holds `stem` (Kiswahili negated past
@@ -2466,21 +2471,24 @@ bool offers_only(std::string_view amount_sentence, const KeywordText& confirmati
 }
 
 const NoticeClass kNoticeClasses[] = {
-    {"failed", is_failed, true}, {"pending", is_pending},          {"balance", is_balance_answer},
-    {"loan", is_loan_notice},    {"security", is_security_notice}, {"promotion", is_promotion},
-    {"reminder", is_reminder},   {"offer", is_conditional_offer},
+    {"failed", is_failed, true},      {"pending", is_pending},
+    {"balance", is_balance_answer},   {"loan", is_loan_notice},
+    {"security", is_security_notice}, {"promotion", is_promotion, false, false},
+    {"reminder", is_reminder},        {"offer", is_conditional_offer},
 };
 
 // Messages that move no money: a failed or refused attempt, a request waiting for the
 // owner's approval, a balance answer, a loan or overdraft notice whose spend has its own
 // message, and an operator's offer.
 // `own_text`: the confirmation up to the end of its own sentence, lower-cased; nothing when it
-// could not be told apart.
+// could not be told apart. `reports_more`: the message was cut after a confirmation that reports
+// more of its movement than its amount.
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
-                    bool evidenced, std::optional<std::string_view> own_text) {
+                    bool evidenced, std::optional<std::string_view> own_text, bool reports_more) {
   std::optional<KeywordText> own;
   for (const NoticeClass& notice : kNoticeClasses) {
-    if (!notice.test(lower, whole_lower, kind, evidenced)) continue;
+    const KeywordText& calls = reports_more && !notice.calls_after_report ? lower : whole_lower;
+    if (!notice.test(lower, calls, kind, evidenced)) continue;
     // Most messages are no notice: the shorter text is read again only when the whole says so.
     if (!own_text) return true;
     if (!own) own.emplace(*own_text);
@@ -2489,7 +2497,7 @@ bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, co
     const bool own_only = notice.own_sentences_only
                               ? evidenced
                               : kind.from_keyword && says_completed_movement(*own, true);
-    if (!own_only || notice.test(*own, whole_lower, kind, evidenced)) return true;
+    if (!own_only || notice.test(*own, calls, kind, evidenced)) return true;
   }
   return false;
 }
@@ -4008,6 +4016,16 @@ bool reports_movement(std::string_view sentence, std::string_view lower_sentence
   return says_movement_verb(KeywordText(lower_sentence), true);
 }
 
+// reports_movement of one sentence of a message. `lower`: the message lower-cased, or a text of
+// another length where lower-casing moved bytes, when the sentence is lower-cased alone.
+bool sentence_reports_movement(std::string_view norm, std::string_view lower, const Span& s) {
+  const std::string_view sentence = norm.substr(s.begin, s.end - s.begin);
+  if (lower.size() == norm.size()) {
+    return reports_movement(sentence, lower.substr(s.begin, s.end - s.begin));
+  }
+  return reports_movement(sentence, ascii_lower(sentence));
+}
+
 // Where a greeting that opens the message before its code ends ("Dear Customer, QAB1CD2EF3
 // Confirmed", "Y'ello! …"): one to three words of letters closed by a comma or "!" and a blank,
 // saying no movement. 0 when the message opens with its own words.
@@ -4030,14 +4048,22 @@ size_t greeting_end(std::string_view norm) {
     return std::nullopt;
   };
   // Two greetings at most ("Dear Customer, Congratulations! …"). Only the message's own
-  // opening after them needs them gone, a code or its sender's name in capitals with a colon
-  // ("CRDB: Deposit …"); a greeting's name may be the owner's, which the other side is told
-  // apart from.
+  // opening after them needs them gone: a code, maybe after the service's name ("M-PESA
+  // BK41MZ207 confirmed"), or its sender's name in capitals with a colon ("CRDB: Deposit …"); a
+  // greeting's name may be the owner's, which the other side is told apart from.
   std::optional<size_t> end = one(0);
   if (!end) return 0;
   if (auto second = one(*end)) end = second;
   size_t code_end = *end;
   if (code_at(norm, *end, code_end)) return *end;
+  size_t name_end = *end;
+  while (name_end < norm.size() && (ascii_letter(norm[name_end]) || norm[name_end] == '-')) {
+    ++name_end;
+  }
+  if (name_end > *end && name_end < norm.size() && norm[name_end] == ' ' &&
+      code_at(norm, name_end + 1, code_end)) {
+    return *end;
+  }
   const CapitalsRun sender = capitals_run(norm, *end);
   const size_t length = sender.end - *end;
   const bool labelled = length >= 2 && length <= 12 && !sender.digit && sender.end < norm.size() &&
@@ -4059,21 +4085,14 @@ struct Confirmation {
 // `lower`: the text lower-cased, or a text of another length where lower-casing moved bytes.
 Confirmation find_confirmation(std::string_view norm, std::string_view lower,
                                const Sentences& sentences, const Amounts& amounts, size_t own) {
-  const bool same_places = lower.size() == norm.size();
   Confirmation out{own, sentences[own].end};
   for (size_t i = own + 1; i < sentences.size(); ++i) {
     const Span& s = sentences[i];
     bool reading = false;
-    for (size_t k = 0; k < amounts.reports; ++k)
+    for (size_t k = 0; k < amounts.reports; ++k) {
       reading = reading || s.holds(amounts.reserved[k].begin);
-    if (!reading) {
-      const std::string_view sentence = norm.substr(s.begin, s.end - s.begin);
-      std::string lowered;
-      const std::string_view lower_sentence =
-          same_places ? lower.substr(s.begin, s.end - s.begin)
-                      : std::string_view(lowered = ascii_lower(sentence));
-      if (!reports_movement(sentence, lower_sentence)) continue;
     }
+    if (!reading && !sentence_reports_movement(norm, lower, s)) continue;
     out.end = s.end;
   }
   return out;
@@ -4281,7 +4300,11 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       return std::nullopt;
     }
   }
-  if (moves_no_money(lower, whole_lower, kind, evidenced, own_text)) return std::nullopt;
+  const bool reports_more = cut && (confirmation.end > sentences[own].end ||
+                                    sentence_reports_movement(body, body_lower, sentences[own]));
+  if (moves_no_money(lower, whole_lower, kind, evidenced, own_text, reports_more)) {
+    return std::nullopt;
+  }
   out.raw = trim(text);
   out.kind = kind.kind;
   out.amount = amounts.amount->value;

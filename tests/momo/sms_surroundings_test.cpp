@@ -199,10 +199,8 @@ TEST(SmsSurroundings, NothingAroundAConfirmationChangesWhatItSays) {
   for (const auto& [what, count] : changes.by_what())
     std::printf("  %4d %s\n", count, what.c_str());
   EXPECT_GT(records, 400);
-  // The pairs that still change, as measured when this bound was last lowered (5,044 of 50,986
-  // before the confirmation was read first). The goal is none; the bound only ever falls.
-  constexpr int kStillChanging = 49;
-  EXPECT_LE(changes.changed(), kStillChanging);
+  // None changes (5,044 of 50,986 pairs did before the confirmation was read first).
+  EXPECT_EQ(changes.changed(), 0);
 }
 
 // What a provider appends is a notice of its own class: on a line of its own, which a paste
