@@ -2339,9 +2339,10 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
 bool opens_with_imperative(std::string_view lower) {
   const size_t label = lower.find(": ");
   if (label != std::string_view::npos && label < 30) lower.remove_prefix(label + 2);
-  for (std::string_view word :
-       {"buy ", "get ", "borrow ", "win ", "join ", "save ", "subscribe ", "nunua ", "pata ",
-        "kopa ", "jiunge ", "shinda ", "gula ", "gura ", "tsindira "}) {
+  static constexpr std::string_view kCalls[] = {
+      "buy ",  "get ",  "borrow ", "win ",    "join ", "save ", "subscribe ", "nunua ",
+      "pata ", "kopa ", "jiunge ", "shinda ", "gula ", "gura ", "tsindira "};
+  for (std::string_view word : kCalls) {
     if (lower.starts_with(word)) return true;
   }
   return false;
@@ -2446,8 +2447,9 @@ bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const Ki
               // a tariff: what a movement costs
               " costs ", "tariff"});
   // A question put to the owner ("Did you send …?") reports nothing.
-  const size_t stop = sentence_end(lower.text(), 0);
-  const bool asks = stop > 0 && lower.text()[stop - 1] == '?';
+  const std::string_view text = lower.text();
+  const size_t stop = text.find('?') == std::string_view::npos ? 0 : sentence_end(text, 0);
+  const bool asks = stop > 0 && text[stop - 1] == '?';
   if (!offer_marks && !future && !asks) return false;
   if (!kind.from_keyword || asks) return true;
   // A movement verb said of the past in the confirmation's words is a movement still.
@@ -3769,33 +3771,48 @@ std::string normalise(std::string_view text) {
 // Whether the full stop at `dot` closes a short form that a sentence goes on after ("deposited to
 // Acc. ending with 3318 from …", "Till No. 52041", "Ref. Number …"), or a currency's before its
 // number, touching it or apart from it ("KES. 5,600.00", "Tshs . 906.8").
+// A word of at most eight bytes, lower-cased, as one number, so that a word is compared with a
+// list of short forms at a compare each.
+constexpr uint64_t packed_word(std::string_view word) {
+  uint64_t packed = 0;
+  for (size_t i = 0; i < word.size() && i < 8; ++i) {
+    packed |= uint64_t{static_cast<unsigned char>(ascii_lower(word[i]))} << (8 * i);
+  }
+  return packed;
+}
+
 bool after_abbreviation(std::string_view norm, size_t dot) {
-  using namespace std::string_view_literals;
-  // Short forms are short: a longer word is compared with none of them.
-  auto is_one_of = [](std::string_view word, std::initializer_list<std::string_view> forms) {
-    if (word.size() > 5) return false;
-    char lower[5];
-    for (size_t i = 0; i < word.size(); ++i) lower[i] = lower_ascii(word[i]);
-    const std::string_view lowered(lower, word.size());
-    return std::find(forms.begin(), forms.end(), lowered) != forms.end();
+  static constexpr uint64_t kCurrencies[] = {
+      packed_word("ksh"), packed_word("kshs"), packed_word("kes"),
+      packed_word("tsh"), packed_word("tshs"), packed_word("tzs"),
+      packed_word("ugx"), packed_word("shs"),  packed_word("rwf")};
+  static constexpr uint64_t kShortForms[] = {
+      packed_word("acc"), packed_word("a/c"),  packed_word("acct"), packed_word("no"),
+      packed_word("ref"), packed_word("kshs"), packed_word("bal"),  packed_word("avail")};
+  constexpr size_t kLongestForm = 5;
+  // The word that ends at `end`, packed; 0 when it is longer than any short form.
+  auto word_before = [&](size_t end) -> uint64_t {
+    size_t start = end;
+    while (start > 0 && norm[start - 1] != ' ') {
+      if (end - --start > kLongestForm) return 0;
+    }
+    return packed_word(norm.substr(start, end - start));
+  };
+  auto one_of = [](uint64_t word, const auto& forms) {
+    return word != 0 && std::find(std::begin(forms), std::end(forms), word) != std::end(forms);
   };
   const size_t next = past_spaces(norm, dot + 1, norm.size());
   if (next < norm.size() && ascii_digit(norm[next])) {
     size_t end = dot;
     while (end > 0 && norm[end - 1] == ' ') --end;
-    size_t start = end;
-    while (start > 0 && norm[start - 1] != ' ') --start;
-    if (is_one_of(norm.substr(start, end - start), {"ksh"sv, "kshs"sv, "kes"sv, "tsh"sv, "tshs"sv,
-                                                    "tzs"sv, "ugx"sv, "shs"sv, "rwf"sv})) {
-      return true;
-    }
+    if (one_of(word_before(end), kCurrencies)) return true;
   }
-  size_t start = dot;
-  while (start > 0 && norm[start - 1] != ' ') --start;
   // A name's initial ("PETER O. OTIENO") ends no sentence either.
-  if (dot - start == 1 && norm[start] >= 'A' && norm[start] <= 'Z') return true;
-  return is_one_of(norm.substr(start, dot - start),
-                   {"acc"sv, "a/c"sv, "acct"sv, "no"sv, "ref"sv, "kshs"sv, "bal"sv, "avail"sv});
+  if (dot > 0 && norm[dot - 1] >= 'A' && norm[dot - 1] <= 'Z' &&
+      (dot == 1 || norm[dot - 2] == ' ')) {
+    return true;
+  }
+  return one_of(word_before(dot), kShortForms);
 }
 
 // Whether a run of letters and digits from `at` is a code or a long number ("QAB1CD2EF3",
@@ -3914,21 +3931,31 @@ void each_sentence(std::string_view norm, Visit visit) {
 class Sentences {
  public:
   explicit Sentences(std::string_view norm) {
-    spans_.reserve(8);
-    each_sentence(norm, [&](const Span& s) { spans_.push_back(s); });
+    each_sentence(norm, [&](const Span& s) {
+      if (count_ < kHeld) {
+        held_[count_] = s;
+      } else {
+        more_.push_back(s);
+      }
+      ++count_;
+    });
   }
-  size_t size() const { return spans_.size(); }
-  const Span& operator[](size_t i) const { return spans_[i]; }
+  size_t size() const { return count_; }
+  const Span& operator[](size_t i) const { return i < kHeld ? held_[i] : more_[i - kHeld]; }
   // The sentence that holds `pos`; the last one when `pos` lies past the text.
   size_t holding(size_t pos) const {
-    for (size_t i = 0; i < spans_.size(); ++i) {
-      if (pos < spans_[i].end) return i;
+    for (size_t i = 0; i < count_; ++i) {
+      if (pos < (*this)[i].end) return i;
     }
-    return spans_.empty() ? 0 : spans_.size() - 1;
+    return count_ == 0 ? 0 : count_ - 1;
   }
 
  private:
-  std::vector<Span> spans_;
+  // A message has a few sentences: they are held without an allocation.
+  static constexpr size_t kHeld = 12;
+  std::array<Span, kHeld> held_{};
+  size_t count_ = 0;
+  std::vector<Span> more_;
 };
 
 // Whether a sentence opens with a label of one or two words and a colon ("Reason: …", "Ref
@@ -3963,6 +3990,13 @@ bool is_labelled_amount(std::string_view sentence) {
          rest.find_first_not_of(" .!") == std::string_view::npos;
 }
 
+// Whether three lower-case letters are a month's short name.
+bool names_month(std::string_view letters) {
+  static constexpr std::string_view kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                                 "jul", "aug", "sep", "oct", "nov", "dec"};
+  return std::find(std::begin(kMonths), std::end(kMonths), letters) != std::end(kMonths);
+}
+
 // Whether a sentence after the confirmation's own, which holds none of the fee, taxes and
 // balances read, still reports the movement: a code, a date or a time, a sum with its cents (an
 // offer names round sums), a labelled field or amount, or a movement done. What a provider appends
@@ -3977,8 +4011,10 @@ bool reports_movement(std::string_view sentence, std::string_view lower_sentence
   auto dated = [&](size_t at) {
     if (!deadline) {
       const std::string_view before = lower_sentence.substr(0, std::min(at, lower_sentence.size()));
-      for (std::string_view word : {"before ", "until ", "till ", "by ", "kabla ya ", "hadi ",
-                                    "mpaka ", "due ", "due on ", "expires on "}) {
+      static constexpr std::string_view kUntil[] = {"before ",   "until ",     "till ",  "by ",
+                                                    "kabla ya ", "hadi ",      "mpaka ", "due ",
+                                                    "due on ",   "expires on "};
+      for (std::string_view word : kUntil) {
         if (before.ends_with(word)) deadline = true;
       }
     }
@@ -4006,7 +4042,7 @@ bool reports_movement(std::string_view sentence, std::string_view lower_sentence
     // A day and its month's name ("12-JUN-26", "5 Mar 2026").
     if (end - i <= 2 && end + 3 < sentence.size() &&
         (sentence[end] == '-' || sentence[end] == ' ') &&
-        month_of_abbreviation(sentence.substr(end + 1, 3)) != 0 && dated(i)) {
+        names_month(lower_sentence.substr(end + 1, 3)) && dated(i)) {
       return true;
     }
     // A year alone ("25 Jul 2026").
@@ -4079,16 +4115,18 @@ struct Confirmation {
 };
 
 // The confirmation goes on after its own sentence up to the last later sentence that still
-// reports the movement (holding the fee, a tax or a balance read, or reporting it in its own
-// words); a sentence between two of its parts stays ("ST. PETER'S SHOP."). What follows is
-// appended to sell, invite, warn or thank, and never changes what the confirmation says.
+// reports the movement (holding the fee, a tax, a balance or the reference read, or reporting
+// it in its own words); a sentence between two of its parts stays ("ST. PETER'S SHOP."). What
+// follows is appended to sell, invite, warn or thank, and never changes what the confirmation says.
 // `lower`: the text lower-cased, or a text of another length where lower-casing moved bytes.
+// `reference_at`: where the transaction's reference stands, if anywhere.
 Confirmation find_confirmation(std::string_view norm, std::string_view lower,
-                               const Sentences& sentences, const Amounts& amounts, size_t own) {
+                               const Sentences& sentences, const Amounts& amounts, size_t own,
+                               size_t reference_at) {
   Confirmation out{own, sentences[own].end};
   for (size_t i = own + 1; i < sentences.size(); ++i) {
     const Span& s = sentences[i];
-    bool reading = false;
+    bool reading = s.holds(reference_at);
     for (size_t k = 0; k < amounts.reports; ++k) {
       reading = reading || s.holds(amounts.reserved[k].begin);
     }
@@ -4236,7 +4274,10 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
     if (!earlier) earlier = find_bare_amount(before, body_words);
     if (earlier) own = sentences.holding(earlier->at);
   }
-  const Confirmation confirmation = find_confirmation(body, body_lower, sentences, amounts, own);
+  std::optional<std::string> reference = reference_of(body_search, body_words);
+  const Confirmation confirmation =
+      find_confirmation(body, body_lower, sentences, amounts, own,
+                        reference ? body.find(*reference) : std::string_view::npos);
   // The first amount written with its currency first, where it stands after the confirmation.
   if (amounts.amount->at >= confirmation.end) amounts.amount = earlier;
   if (!amounts.amount) return std::nullopt;
@@ -4277,7 +4318,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       withdrawn_from_pocket(lower)) {
     kind = {ImportKind::TransferIn, true};
   }
-  const std::optional<std::string> reference = reference_of(norm, lower);
+  if (cut) reference = reference_of(norm, lower);
   // A code or a new balance beside the amount marks a movement: then only a notice of its own
   // class gives nothing. A balance said after the amount is the balance the movement left ("…
   // has been debited from your A/C …. Avail Bal: KES 12,460.00"); a balance answer names none
@@ -4367,13 +4408,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
 
   // A Kenyan message that no wallet sent is a bank's.
   const bool kenyan_bank = own_provider.empty() && contains_any(lower, {" kes", "ksh"});
-  // The movement's day stands in the confirmation's own sentence where that names one; a later
-  // sentence may name another day (by when to use a code, a loan's due day).
-  std::optional<Date> found_date;
-  if (sentences[own].end < norm.size()) {
-    found_date = find_date(SearchText(norm, sentences[own].end), today, kenyan_bank);
-  }
-  if (!found_date) found_date = find_date(norm, today, kenyan_bank);
+  const auto found_date = find_date(norm, today, kenyan_bank);
   out.date = date_text(found_date.value_or(today));
 
   if (out.kind == ImportKind::Income) {
