@@ -94,6 +94,22 @@ std::string unicode_pattern(std::string_view prefix, std::string_view piece) {
 // A byte of a word as the patterns' \b reads ASCII text.
 bool ascii_word_byte(char c) { return ascii_digit(c) || ascii_letter(c) || c == '_'; }
 
+// Eight bytes read at a time as one number, the text's first byte the lowest: the high bit of
+// each byte that is `c`, or that is an ASCII byte from `first` to `last`. Each test adds to a
+// byte's low seven bits, which never carries into the next byte.
+constexpr uint64_t kEachByte = 0x0101010101010101ULL;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr uint64_t kLowBits = 0x7f7f7f7f7f7f7f7fULL;
+uint64_t bytes_equal(uint64_t bytes, char c) {
+  const uint64_t v = bytes ^ (kEachByte * static_cast<unsigned char>(c));
+  return ~(((v & kLowBits) + kLowBits) | v | kLowBits);
+}
+uint64_t bytes_within(uint64_t bytes, char first, char last) {
+  const uint64_t low = bytes & kLowBits;
+  return (low + (0x80 - first) * kEachByte) & ~(low + (0x7f - last) * kEachByte) & ~bytes &
+         kHighBits;
+}
+
 // The normalised text that the searches read, with whether it is all ASCII: that decides how
 // every search runs, and is asked once per message rather than once per search.
 struct SearchText : std::string_view {
@@ -163,19 +179,11 @@ struct SearchText : std::string_view {
     uint64_t word;
   };
   // The patterns' \b reads ASCII letters, digits and "_" as a word's bytes, and no byte beyond
-  // ASCII. Each test adds to a byte's low seven bits, which never carries into the next byte.
+  // ASCII.
   static WordBytes word_bytes(uint64_t bytes) {
-    constexpr uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr uint64_t kHigh = 0x8080808080808080ULL;
-    const uint64_t ascii = ~bytes & kHigh;
-    const uint64_t low = bytes & ~kHigh;
-    // The high bit of each byte whose low bits lie from `first` to `last`.
-    const auto within = [](uint64_t b, char first, char last) {
-      return (b + (0x80 - first) * kOnes) & ~(b + (0x7f - last) * kOnes) & kHigh;
-    };
-    const uint64_t letter = within(low | 0x20 * kOnes, 'a', 'z') & ascii;
-    const uint64_t digit = within(low, '0', '9') & ascii;
-    const uint64_t underscore = within(low, '_', '_') & ascii;
+    const uint64_t letter = bytes_within(bytes | 0x20 * kEachByte, 'a', 'z');
+    const uint64_t digit = bytes_within(bytes, '0', '9');
+    const uint64_t underscore = bytes_within(bytes, '_', '_');
     return {letter, digit, letter | digit | underscore};
   }
   mutable std::optional<Starts> starts_;
@@ -3861,21 +3869,6 @@ bool opens_word(std::string_view text, size_t at) {
 // Calls `visit` with each sentence of a normalised text, in order. A sentence ends at a full
 // stop, "!" or "?" followed by a blank, at a full stop glued to the next sentence's first word
 // ("Ksh5,844.00.Save & get a loan"), or between a number and a capitalised word.
-// Eight bytes at a time, as SearchText reads them: the high bit of each byte that is `c`, or
-// that is an ASCII byte from `first` to `last`.
-constexpr uint64_t kEachByte = 0x0101010101010101ULL;
-constexpr uint64_t kHighBits = 0x8080808080808080ULL;
-constexpr uint64_t kLowBits = 0x7f7f7f7f7f7f7f7fULL;
-uint64_t bytes_equal(uint64_t bytes, char c) {
-  const uint64_t v = bytes ^ (kEachByte * static_cast<unsigned char>(c));
-  return ~(((v & kLowBits) + kLowBits) | v | kLowBits);
-}
-uint64_t bytes_within(uint64_t bytes, char first, char last) {
-  const uint64_t low = bytes & kLowBits;
-  return (low + (0x80 - first) * kEachByte) & ~(low + (0x7f - last) * kEachByte) & ~bytes &
-         kHighBits;
-}
-
 template <typename Visit>
 void each_sentence(std::string_view norm, Visit visit) {
   static_assert(std::endian::native == std::endian::little);
