@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -93,28 +94,56 @@ std::string unicode_pattern(std::string_view prefix, std::string_view piece) {
 // A byte of a word as the patterns' \b reads ASCII text.
 bool ascii_word_byte(char c) { return ascii_digit(c) || ascii_letter(c) || c == '_'; }
 
+// Eight bytes read at a time as one number, the text's first byte the lowest: the high bit of
+// each byte that is `c`, or that is an ASCII byte from `first` to `last`. Each test adds to a
+// byte's low seven bits, which never carries into the next byte.
+constexpr uint64_t kEachByte = 0x0101010101010101ULL;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr uint64_t kLowBits = 0x7f7f7f7f7f7f7f7fULL;
+uint64_t bytes_equal(uint64_t bytes, char c) {
+  const uint64_t v = bytes ^ (kEachByte * static_cast<unsigned char>(c));
+  return ~(((v & kLowBits) + kLowBits) | v | kLowBits);
+}
+uint64_t bytes_within(uint64_t bytes, char first, char last) {
+  const uint64_t low = bytes & kLowBits;
+  return (low + (0x80 - first) * kEachByte) & ~(low + (0x7f - last) * kEachByte) & ~bytes &
+         kHighBits;
+}
+
 // The normalised text that the searches read, with whether it is all ASCII: that decides how
 // every search runs, and is asked once per message rather than once per search.
 struct SearchText : std::string_view {
   explicit SearchText(std::string_view text) : std::string_view(text), ascii(is_ascii(text)) {}
+  // The first `end` bytes of `whole`, which lends them the places its words begin rather than
+  // having them read again. `whole` must outlive it.
+  SearchText(const SearchText& whole, size_t end)
+      : std::string_view(whole.substr(0, end)),
+        ascii(whole.ascii || is_ascii(*this)),
+        whole_(&whole) {}
   bool ascii;
 
   // Where the words that begin with a letter begin, in order: the only places where a pattern
   // that opens with a word's beginning and a label can match. Read once, on first asking, for
   // all the patterns of one text.
-  const std::vector<uint32_t>& word_starts() const { return starts().words; }
+  std::span<const uint32_t> word_starts() const { return before_end(starts().words); }
   // Where the words that begin with a digit begin, in order: where every date form begins.
-  const std::vector<uint32_t>& number_starts() const { return starts().numbers; }
+  std::span<const uint32_t> number_starts() const { return before_end(starts().numbers); }
 
  private:
   struct Starts {
     std::vector<uint32_t> words;
     std::vector<uint32_t> numbers;
   };
+  std::span<const uint32_t> before_end(const std::vector<uint32_t>& all) const {
+    if (!whole_) return all;
+    return {all.data(),
+            static_cast<size_t>(std::lower_bound(all.begin(), all.end(), size()) - all.begin())};
+  }
   // Eight bytes at a time, as every message is read: the high bit of each byte of a mask marks
   // a letter, a digit, or any byte of a word (letters, digits and "_"); a word begins at a word
   // byte that follows none. The text's first byte is the word's lowest.
   const Starts& starts() const {
+    if (whole_) return whole_->starts();
     if (starts_) return *starts_;
     static_assert(std::endian::native == std::endian::little);
     starts_.emplace();
@@ -150,22 +179,15 @@ struct SearchText : std::string_view {
     uint64_t word;
   };
   // The patterns' \b reads ASCII letters, digits and "_" as a word's bytes, and no byte beyond
-  // ASCII. Each test adds to a byte's low seven bits, which never carries into the next byte.
+  // ASCII.
   static WordBytes word_bytes(uint64_t bytes) {
-    constexpr uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr uint64_t kHigh = 0x8080808080808080ULL;
-    const uint64_t ascii = ~bytes & kHigh;
-    const uint64_t low = bytes & ~kHigh;
-    // The high bit of each byte whose low bits lie from `first` to `last`.
-    const auto within = [](uint64_t b, char first, char last) {
-      return (b + (0x80 - first) * kOnes) & ~(b + (0x7f - last) * kOnes) & kHigh;
-    };
-    const uint64_t letter = within(low | 0x20 * kOnes, 'a', 'z') & ascii;
-    const uint64_t digit = within(low, '0', '9') & ascii;
-    const uint64_t underscore = within(low, '_', '_') & ascii;
+    const uint64_t letter = bytes_within(bytes | 0x20 * kEachByte, 'a', 'z');
+    const uint64_t digit = bytes_within(bytes, '0', '9');
+    const uint64_t underscore = bytes_within(bytes, '_', '_');
     return {letter, digit, letter | digit | underscore};
   }
   mutable std::optional<Starts> starts_;
+  const SearchText* whole_ = nullptr;
 };
 
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -636,7 +658,7 @@ class Pattern {
       return ascii_.Match(whole, from, text.size(), RE2::UNANCHORED, groups, count);
     }
     if (starts_word_) {
-      const std::vector<uint32_t>& starts = text.word_starts();
+      const std::span<const uint32_t> starts = text.word_starts();
       for (auto it = std::lower_bound(starts.begin(), starts.end(), from); it != starts.end();
            ++it) {
         if (!label_at(text, *it)) continue;
@@ -871,7 +893,7 @@ class Pattern {
     };
     // The words that begin with a letter: a label's.
     if (starts_word_ && !labels_.empty()) {
-      const std::vector<uint32_t>& starts = text.word_starts();
+      const std::span<const uint32_t> starts = text.word_starts();
       for (auto it = std::lower_bound(starts.begin(), starts.end(), from); it != starts.end();
            ++it) {
         if (may_begin(*it) && read_at(*it)) return true;
@@ -1240,6 +1262,8 @@ struct MovedAmount {
   // Read in a bank's own words with no currency ("a trxn of 1,790,590"), where a sign marks the
   // money taken.
   bool bare = false;
+  // Written with its currency first, which comes before any written with its number first.
+  bool currency_first = false;
 };
 
 // Whether `at` stands inside a word that holds a digit before it: the letters there are the
@@ -1251,32 +1275,51 @@ bool inside_code(std::string_view text, size_t at) {
   return false;
 }
 
-std::optional<MovedAmount> find_amount(const SearchText& text, const std::vector<Span>& reserved) {
-  for (const Pattern* p :
-       {&patterns().amount_currency_number, &patterns().amount_number_currency}) {
-    // The number-first pattern reads a short number in a group of its own.
-    const int count = p == &patterns().amount_number_currency ? 3 : 2;
-    re2::StringPiece groups[3];
-    size_t from = 0;
-    while (p->find(text, from, groups, count)) {
-      const size_t begin = static_cast<size_t>(groups[0].data() - text.data());
-      from = begin + std::max<size_t>(groups[0].size(), 1);
-      if (groups[1].data() == nullptr) groups[1] = groups[2];
-      bool skip = p == &patterns().amount_currency_number && inside_code(text, begin);
-      // A number glued to letters after it ("SH52TKQ7MZ") is part of a code, never an amount.
-      const size_t number_end =
-          static_cast<size_t>(groups[1].data() - text.data()) + groups[1].size();
-      skip = skip || (p == &patterns().amount_currency_number && number_end < text.size() &&
-                      ascii_letter(text[number_end]));
-      for (const Span& s : reserved) skip = skip || s.holds(begin);
-      if (skip) continue;
-      if (auto n = amount_number(view(groups[1])); n && *n > 0) {
-        const size_t number = static_cast<size_t>(groups[1].data() - text.data());
-        return MovedAmount{*n, number > 0 && text[number - 1] == '-', number};
-      }
+// The first amount above 0 of one of the two amount patterns.
+std::optional<MovedAmount> find_amount_of(const Pattern& p, const SearchText& text,
+                                          const std::vector<Span>& reserved) {
+  const bool currency_first = &p == &patterns().amount_currency_number;
+  // The number-first pattern reads a short number in a group of its own.
+  const int count = currency_first ? 2 : 3;
+  re2::StringPiece groups[3];
+  size_t from = 0;
+  while (p.find(text, from, groups, count)) {
+    const size_t begin = static_cast<size_t>(groups[0].data() - text.data());
+    from = begin + std::max<size_t>(groups[0].size(), 1);
+    if (groups[1].data() == nullptr) groups[1] = groups[2];
+    bool skip = currency_first && inside_code(text, begin);
+    // A number glued to letters after it ("SH52TKQ7MZ") is part of a code, never an amount.
+    const size_t number_end =
+        static_cast<size_t>(groups[1].data() - text.data()) + groups[1].size();
+    skip = skip || (currency_first && number_end < text.size() && ascii_letter(text[number_end]));
+    for (const Span& s : reserved) skip = skip || s.holds(begin);
+    if (skip) continue;
+    if (auto n = amount_number(view(groups[1])); n && *n > 0) {
+      const size_t number = static_cast<size_t>(groups[1].data() - text.data());
+      return MovedAmount{*n, number > 0 && text[number - 1] == '-', number, false, currency_first};
     }
   }
   return std::nullopt;
+}
+
+std::optional<MovedAmount> find_amount(const SearchText& text, const std::vector<Span>& reserved) {
+  if (auto amount = find_amount_of(patterns().amount_currency_number, text, reserved)) {
+    return amount;
+  }
+  return find_amount_of(patterns().amount_number_currency, text, reserved);
+}
+
+// An amount in a bank's own words, with no currency ("a trxn of -36,000").
+std::optional<MovedAmount> find_bare_amount(const SearchText& text, const KeywordText& lower) {
+  if (!contains_any(lower, {"trxn", "txn", "transaction", "payment", "purchase"})) {
+    return std::nullopt;
+  }
+  re2::StringPiece groups[2];
+  if (!patterns().amount_bare_labelled.find(text, 0, groups, 2)) return std::nullopt;
+  const size_t number = static_cast<size_t>(groups[1].data() - text.data());
+  const std::optional<int64_t> n = amount_number(view(groups[1]));
+  if (!n || *n <= 0) return std::nullopt;
+  return MovedAmount{*n, number > 0 && text[number - 1] == '-', number, true};
 }
 
 struct Amounts {
@@ -1285,6 +1328,10 @@ struct Amounts {
   std::vector<Span> taxes;
   LabelledNumber balance;
   std::optional<MovedAmount> amount;
+  // Where no amount is read: the fee, taxes and every balance, which report the movement, and
+  // then the limits, which do not.
+  std::vector<Span> reserved;
+  size_t reports = 0;
 };
 
 // Whether the fee found is a total that already holds its taxes ("Total fee Tsh4,357.00 (M-Pesa
@@ -1328,7 +1375,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     });
     out.taxes = std::move(taxes);
   }
-  std::vector<Span> reserved;
+  std::vector<Span>& reserved = out.reserved;
   // Kinyarwanda "usigaranye" (what you have left), "ubwizigamire" (savings).
   if (contains_any(lower,
                    {"bal", "salio", "baki", "avail", "mufite", "usigaranye", "ubwizigamire"})) {
@@ -1348,20 +1395,13 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     }
   }
   reserved.insert(reserved.end(), out.taxes.begin(), out.taxes.end());
+  out.reports = reserved.size();
   if (contains_any(lower, {"limit", "outstanding", "transact"})) {
     each_match(p.limit_amount, norm,
                [&](const Span& span, std::string_view) { reserved.push_back(span); });
   }
   out.amount = find_amount(norm, reserved);
-  if (!out.amount && contains_any(lower, {"trxn", "txn", "transaction", "payment", "purchase"})) {
-    re2::StringPiece groups[2];
-    if (p.amount_bare_labelled.find(norm, 0, groups, 2)) {
-      const size_t number = static_cast<size_t>(groups[1].data() - norm.data());
-      if (auto n = amount_number(view(groups[1])); n && *n > 0) {
-        out.amount = MovedAmount{*n, number > 0 && norm[number - 1] == '-', number, true};
-      }
-    }
-  }
+  if (!out.amount) out.amount = find_bare_amount(norm, lower);
   return out;
 }
 
@@ -1755,9 +1795,11 @@ bool withdrawn_from_pocket(const KeywordText& lower) {
 // account, which its repayment sends back.
 bool loan_to_wallet(const KeywordText& lower) {
   return contains_any(lower, {"loan", "mkopo"}) &&
-         contains_any(lower,
-                      {"deposited to your", "credited to your", "disbursed", "umepokea mkopo"}) &&
-         !contains_any(lower, {"repay", "rejesha", "pay your", "outstanding"});
+         contains_any(lower, {"deposited to your", "credited to your", "disbursed", "umepokea",
+                              // Kiswahili "has been put in", "you were given", "has come in", in
+                              // any noun class
+                              "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia"}) &&
+         !contains_any(lower, {"repay", "rejesha", "pay your", "outstanding", "lipa deni"});
 }
 
 // A deposit the owner made into another's account ("You have deposited KES42440.0 … to account
@@ -1827,7 +1869,7 @@ bool credited_elsewhere(std::string_view lower) {
       std::string_view rest = lower.substr(at + mark.size());
       while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
       bool own = false;
-      for (std::string_view w : {"your", "account", "acc", "a/c", "ac ", "ac:"}) {
+      for (std::string_view w : {"you", "account", "acc", "a/c", "ac ", "ac:"}) {
         if (rest.starts_with(w)) own = true;
       }
       if (!own) return true;
@@ -1894,6 +1936,29 @@ bool paid_in_by_payer(const KeywordText& lower_text) {
          !contains_any(lower_text, {"debited", "you have paid", "you have sent"});
 }
 
+size_t sentence_end(std::string_view text, size_t from);
+
+// Money another moved to the owner ("NAME has sent UGX … to your account", "UGX … has been paid
+// to you"): a third person's or a passive movement verb whose object, in its sentence, is the
+// owner or the owner's account.
+bool moved_to_owner(const KeywordText& lower_text) {
+  if (!contains_any(lower_text, {" to you", " into your"})) return false;
+  const std::string_view lower = lower_text.text();
+  for (std::string_view verb :
+       {"has sent ", "has paid ", "has transferred ", "has been sent ", "has been paid ",
+        "has been transferred ", "was sent ", "was paid ", "was transferred "}) {
+    if (!lower_text.has(verb)) continue;
+    const size_t at = lower.find(verb);
+    if (at == std::string_view::npos) continue;
+    const std::string_view rest = lower.substr(at, sentence_end(lower, at) - at);
+    if (rest.ends_with(" to you") || rest.ends_with(" to you.") ||
+        contains_any(rest, {" to you ", " to you,", " to your account", " into your account"})) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Kiswahili "pokea" (receive) as the owner's completed verb: its perfect forms ("umepokea",
 // "imepokewa", "imepokelewa") or the order at an agent's ("Pokea kiasi"). "Mpokeaji" (the
 // receiver) names the other side of a send, and "kupokea" (to receive) is an invitation.
@@ -1955,8 +2020,10 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {received || taken ? ImportKind::TransferOut : ImportKind::TransferIn, true};
   }
   // Interest paid on the owner's savings (Kinyarwanda "uhawe inyungu", you were given
-  // interest) is money earned, though it names the pocket it went to.
-  if (contains_any(lower, {"uhawe inyungu", "interest payout", "interest earned"})) {
+  // interest) is money earned, though it names the pocket it went to; interest said earned
+  // beside a savings balance moved nothing unless it was credited.
+  if (contains_any(lower, {"uhawe inyungu", "interest payout"}) ||
+      (lower.has("interest earned") && contains_any(lower, {"credited", "paid to your"}))) {
     return {ImportKind::Income, true};
   }
   if (savings_to_wallet(lower) || loan_to_wallet(lower)) return {ImportKind::TransferIn, true};
@@ -2015,7 +2082,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // The owner as the verb's object: paid or sent to them ("ACME LTD has paid you", "was sent to
   // you by", Kiswahili "umetumiwa", you were sent), or another's transfer into their account.
   if (contains_any(lower, {"has paid you ", "have been paid ", "sent to you by", "umetumiwa"}) ||
-      (contains(lower, "has transferred") && contains(lower, "to your account"))) {
+      moved_to_owner(lower)) {
     return {ImportKind::Income, true};
   }
   if (contains_any(
@@ -2028,7 +2095,10 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
            "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
            // Kiswahili "has come in"; a bank's "Credit of KES …" alert
            "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
-           "credit of ksh", "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf",
+           // Kiswahili "you were paid", Kinyarwanda "you were sent", "you were paid", Luganda
+           // "you were sent", "you were paid"
+           "umelipwa", "woherejwe", "wishyuwe", "oweerezeddwa", "osasuddwa", "credit of ksh",
+           "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf",
            // a bank's "Credit Alert", "CREDIT UGX …"
            "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
            "credit rwf"}) ||
@@ -2074,6 +2144,11 @@ struct NoticeClass {
   // Read only up to the end of the amount's sentence when a code or a new balance marks a
   // movement: a later sentence ("Transaction failed? Call 100.") asks, it reports nothing.
   bool own_sentences_only = false;
+  // Its call to act (to dial, reply or click) is read in the sentences appended after the
+  // confirmation only where that reports nothing of a movement beyond its amount ("Your 500Frw
+  // pack expired yesterday. Dial *255# to buy another one"): after one that does (a later
+  // part, a date, a code, a field), the call is to something else.
+  bool calls_after_report = true;
 };
 
 // Whether a word of the text starts with `prefix` and holds `stem` (Kiswahili negated past
@@ -2118,7 +2193,7 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "was rejected", "has been rejected", "has been cancelled", "was cancelled",
               "have cancelled", "cancelled the transaction", "has expired", "timed out", "invalid",
               "is less than the minimum", "less than the", "hakuna pesa za kutosha", "haitoshi",
-              "halitoshi", "hazitoshi", "imeshindikana", "haikufanikiwa", "haukufanikiwa",
+              "halitoshi", "hazitoshi", "meshindikana", "haikufanikiwa", "haukufanikiwa",
               "imeshindwa", "haijakamilika", "imesitishwa", "umesitishwa", "umeshindwa",
               "not completed", "because it failed", "failed to ", " failed.", " failed,",
               "not been charged", "were not charged", "hujakatwa", "umebatilishwa", "imebatilishwa",
@@ -2193,9 +2268,15 @@ bool reports_new_balance(const KeywordText& lower) {
 // A balance answer: no movement word, and neither a transaction code nor a new balance.
 bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
                        bool evidenced) {
-  // An answer to a balance request may carry its own code.
+  // An answer to a balance request may carry its own code; so may a savings pocket's balance
+  // with the interest it has earned, which no movement word says was paid.
   if (!kind.from_keyword && contains_any(lower, {"account balance was", "balance enquiry",
                                                  "balance inquiry", "salio la akaunti yako ni"})) {
+    return true;
+  }
+  if (!kind.from_keyword && contains_any(lower, {"interest", "inyungu", "riba"}) &&
+      contains_any(lower, {"savings", "ubwizigamire", "akiba", "m-shwari", "mokash", "ziidi"}) &&
+      !reports_new_balance(lower)) {
     return true;
   }
   return !kind.from_keyword && !evidenced &&
@@ -2266,9 +2347,10 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
 bool opens_with_imperative(std::string_view lower) {
   const size_t label = lower.find(": ");
   if (label != std::string_view::npos && label < 30) lower.remove_prefix(label + 2);
-  for (std::string_view word :
-       {"buy ", "get ", "borrow ", "win ", "join ", "save ", "subscribe ", "nunua ", "pata ",
-        "kopa ", "jiunge ", "shinda ", "gula ", "gura ", "tsindira "}) {
+  static constexpr std::string_view kCalls[] = {
+      "buy ",  "get ",  "borrow ", "win ",    "join ", "save ", "subscribe ", "nunua ",
+      "pata ", "kopa ", "jiunge ", "shinda ", "gula ", "gura ", "tsindira "};
+  for (std::string_view word : kCalls) {
     if (lower.starts_with(word)) return true;
   }
   return false;
@@ -2311,16 +2393,26 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
 // Whether the confirmation's own words report a movement done: a movement verb in a completed
 // form, in English, Kiswahili or Kinyarwanda. A bare participle ("sent to", "credited") counts
 // only where no future form ("will be sent to") may own it.
+bool says_movement_verb(const KeywordText& lower, bool participles);
+
 bool says_completed_movement(const KeywordText& lower, bool participles) {
-  return contains_any(lower, {"you have", "umetuma", "umepokea", "umelipa", "umenunua",
-                              "imethibitishwa", "confirmed", "successful", "wakiriye", "wohereje",
-                              "you paid", "you sent", "umetoa", "umeweka", "imetumwa", "imelipwa",
-                              "has been sent", "has been credited", "has been paid",
-                              // Kiswahili "has been taken out", "has been put in", "(it) is done"
-                              "imetolewa", "kimetolewa", "imewekwa", "kimewekwa", "mekamilika",
-                              // Kinyarwanda "you paid", "(it) was sent"
-                              "wishyuye", "yoherejwe", "has deducted", "completed via",
-                              "processed successfully"}) ||
+  return lower.has("you have") || says_movement_verb(lower, participles);
+}
+
+// The same without the owner's bare "you have", which a later sentence also opens an offer or
+// a reward with ("You have earned 50 points").
+bool says_movement_verb(const KeywordText& lower, bool participles) {
+  return contains_any(
+             lower,
+             {"umetuma", "umepokea", "umelipa", "umenunua", "imethibitishwa", "confirmed",
+              "successful", "wakiriye", "wohereje", "you paid", "you sent", "umetoa", "umeweka",
+              "imetumwa", "imelipwa", "has been sent", "has been credited", "has been paid",
+              "has been moved",
+              // Kiswahili "has been taken out", "has been put in", "(it) is done"
+              "imetolewa", "kimetolewa", "imewekwa", "kimewekwa", "mekamilika",
+              // Kinyarwanda "you paid", "(it) was sent"
+              "wishyuye", "yoherejwe", "has deducted", "completed via", "processed successfully",
+              "has been completed", "was completed", "completed at", "completed successfully"}) ||
          (participles &&
           contains_any(lower, {"received", "sent to", "paid to", "debited", "credited", "deposited",
                                "withdrawn", "transferred"}));
@@ -2359,40 +2451,63 @@ bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const Ki
   // participle ("will be sent to") is no movement done.
   const bool future = contains_any(
       lower, {"will be sent", "will be credited", "will be paid", "will be transferred",
-              "will cost", "will not be", "will be down", "utapokea", "gharimu"});
+              "will cost", "will not be", "will be down", "utapokea", "gharimu",
+              // a tariff: what a movement costs
+              " costs ", "tariff"});
   // A question put to the owner ("Did you send …?") reports nothing.
-  const size_t stop = sentence_end(lower.text(), 0);
-  const bool asks = stop > 0 && lower.text()[stop - 1] == '?';
+  const std::string_view text = lower.text();
+  const size_t stop = text.find('?') == std::string_view::npos ? 0 : sentence_end(text, 0);
+  const bool asks = stop > 0 && text[stop - 1] == '?';
   if (!offer_marks && !future && !asks) return false;
   if (!kind.from_keyword || asks) return true;
   // A movement verb said of the past in the confirmation's words is a movement still.
   return !says_completed_movement(lower, offer_marks);
 }
 
+// Whether the amount's sentence only offers, bounds, reminds of or prices money, and the
+// confirmation says no movement done.
+// `confirmation`: the confirmation, which says any movement done.
+bool offers_only(std::string_view amount_sentence, const KeywordText& confirmation,
+                 const KindGuess& kind) {
+  if (says_completed_movement(confirmation, true)) return false;
+  const KeywordText sentence(amount_sentence);
+  // A promotion by what it offers, not by an invitation alone, which a guessed kind and no
+  // code would make of any message that names an SMS.
+  const KindGuess offered{kind.kind, true};
+  return is_conditional_offer(sentence, sentence, kind, false) ||
+         is_promotion(sentence, sentence, offered, false) ||
+         is_loan_notice(sentence, sentence, kind, false) ||
+         is_reminder(sentence, sentence, kind, false);
+}
+
 const NoticeClass kNoticeClasses[] = {
-    {"failed", is_failed, true}, {"pending", is_pending},          {"balance", is_balance_answer},
-    {"loan", is_loan_notice},    {"security", is_security_notice}, {"promotion", is_promotion},
-    {"reminder", is_reminder},   {"offer", is_conditional_offer},
+    {"failed", is_failed, true},      {"pending", is_pending},
+    {"balance", is_balance_answer},   {"loan", is_loan_notice},
+    {"security", is_security_notice}, {"promotion", is_promotion, false, false},
+    {"reminder", is_reminder},        {"offer", is_conditional_offer},
 };
 
 // Messages that move no money: a failed or refused attempt, a request waiting for the
 // owner's approval, a balance answer, a loan or overdraft notice whose spend has its own
 // message, and an operator's offer.
-// `amount_at`: where the amount stands in `lower`.
+// `own_text`: the confirmation up to the end of its own sentence, lower-cased; nothing when it
+// could not be told apart. `reports_more`: the message was cut after a confirmation that reports
+// more of its movement than its amount.
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
-                    bool evidenced, size_t amount_at) {
+                    bool evidenced, std::optional<std::string_view> own_text, bool reports_more) {
   std::optional<KeywordText> own;
   for (const NoticeClass& notice : kNoticeClasses) {
-    if (!notice.test(lower, whole_lower, kind, evidenced)) continue;
+    const KeywordText& calls = reports_more && !notice.calls_after_report ? lower : whole_lower;
+    if (!notice.test(lower, calls, kind, evidenced)) continue;
     // Most messages are no notice: the shorter text is read again only when the whole says so.
-    if (amount_at >= lower.text().size()) return true;
-    if (!own) own.emplace(lower.text().substr(0, sentence_end(lower.text(), amount_at)));
+    if (!own_text) return true;
+    if (!own) own.emplace(*own_text);
     // The confirmation's own sentence first: where it reports a movement done, a sentence after
     // it (a warning, an offer, a limit) makes no notice of it.
     const bool own_only = notice.own_sentences_only
                               ? evidenced
                               : kind.from_keyword && says_completed_movement(*own, true);
-    if (!own_only || notice.test(*own, whole_lower, kind, evidenced)) return true;
+    if (!own_only || notice.test(*own, calls, kind, evidenced)) return true;
   }
   return false;
 }
@@ -3729,164 +3844,370 @@ std::string normalise(std::string_view text) {
   return out;
 }
 
-// Words of a sentence that a provider appends to a confirmation to sell, invite or warn:
-// an advert, a dial code, a link, a loan or savings offer, a help line, a PIN warning.
-constexpr std::string_view kAppendedMarks[] = {
-    "dial",
-    "download",
-    "click",
-    "http",
-    "www.",
-    "get a loan",
-    "save &",
-    "separate personal",
-    "pochi la biashara",
-    "to buy airtime",
-    "pin yako",
-    " app",
-    "every transaction",
-    "winning",
-    "ikiingia",
-    "furahia",
-    "ni rahisi",
-    "kumbuka",
-    "help 0800",
-    "call 0800",
-    "piga",
-    "tumia namba",
-    "karibu",
-    "no levy",
-    "enjoy",
-    "offer",
-    "promo",
-    "win ",
-    "congratulations",
-    "hongera",
-    "kwa msaada",
-    "never share",
-    "do not share",
-    "usitoe",
-    "reply with",
-    "to get ",
-    "app.",
-};
-
-// Whether a sentence after the confirmation is appended: only the marks that stand somewhere
-// in the message are looked for, and in most messages none does.
-class AppendedMarks {
- public:
-  explicit AppendedMarks(const KeywordText& whole_lower) {
-    for (std::string_view mark : kAppendedMarks) {
-      if (whole_lower.has(mark)) present_.push_back(mark);
-    }
+// Whether the full stop at `dot` closes a short form that a sentence goes on after ("deposited to
+// Acc. ending with 3318 from …", "Till No. 52041", "Ref. Number …"), or a currency's before its
+// number, touching it or apart from it ("KES. 5,600.00", "Tshs . 906.8").
+// A word of at most eight bytes, lower-cased, as one number, so that a word is compared with a
+// list of short forms at a compare each.
+constexpr uint64_t packed_word(std::string_view word) {
+  uint64_t packed = 0;
+  for (size_t i = 0; i < word.size() && i < 8; ++i) {
+    packed |= uint64_t{static_cast<unsigned char>(ascii_lower(word[i]))} << (8 * i);
   }
-  bool any() const { return !present_.empty(); }
-  bool in(std::string_view lower_sentence) const {
-    for (std::string_view mark : present_) {
-      if (contains(lower_sentence, mark)) return true;
+  return packed;
+}
+
+bool after_abbreviation(std::string_view norm, size_t dot) {
+  static constexpr uint64_t kCurrencies[] = {
+      packed_word("ksh"), packed_word("kshs"), packed_word("kes"),
+      packed_word("tsh"), packed_word("tshs"), packed_word("tzs"),
+      packed_word("ugx"), packed_word("shs"),  packed_word("rwf")};
+  static constexpr uint64_t kShortForms[] = {
+      packed_word("acc"), packed_word("a/c"),  packed_word("acct"), packed_word("no"),
+      packed_word("ref"), packed_word("kshs"), packed_word("bal"),  packed_word("avail")};
+  constexpr size_t kLongestForm = 5;
+  // The word that ends at `end`, packed; 0 when it is longer than any short form.
+  auto word_before = [&](size_t end) -> uint64_t {
+    size_t start = end;
+    while (start > 0 && norm[start - 1] != ' ') {
+      if (end - --start > kLongestForm) return 0;
     }
+    return packed_word(norm.substr(start, end - start));
+  };
+  auto one_of = [](uint64_t word, const auto& forms) {
+    return word != 0 && std::find(std::begin(forms), std::end(forms), word) != std::end(forms);
+  };
+  const size_t next = past_spaces(norm, dot + 1, norm.size());
+  if (next < norm.size() && ascii_digit(norm[next])) {
+    size_t end = dot;
+    while (end > 0 && norm[end - 1] == ' ') --end;
+    if (one_of(word_before(end), kCurrencies)) return true;
+  }
+  // A name's initial ("PETER O. OTIENO") ends no sentence either.
+  if (dot > 0 && norm[dot - 1] >= 'A' && norm[dot - 1] <= 'Z' &&
+      (dot == 1 || norm[dot - 2] == ' ')) {
+    return true;
+  }
+  return one_of(word_before(dot), kShortForms);
+}
+
+// Whether a run of letters and digits from `at` is a code or a long number ("QAB1CD2EF3",
+// "FT26123ABCDE", "GWX_1780263914058", "12345678901"): six or more, with a digit and no small
+// letter. Where the run ends is put in `end`.
+bool code_at(std::string_view text, size_t at, size_t& end) {
+  bool digit = false;
+  bool small = false;
+  end = at;
+  while (end < text.size() &&
+         (ascii_digit(text[end]) || ascii_letter(text[end]) || (end > at && text[end] == '_'))) {
+    digit = digit || ascii_digit(text[end]);
+    small = small || (text[end] >= 'a' && text[end] <= 'z');
+    ++end;
+  }
+  return end - at >= 6 && digit && !small;
+}
+
+// Whether a code ("C50362", "QAB1CD2EF3") ends at `end`.
+bool ends_a_code(std::string_view text, size_t end) {
+  size_t at = end;
+  while (at > 0 && (ascii_digit(text[at - 1]) || ascii_letter(text[at - 1]))) --at;
+  size_t code_end = at;
+  return code_at(text, at, code_end) && code_end == end;
+}
+
+// Whether an amount's cents end right before `at`: a digit, a full stop and two digits.
+bool after_cents(std::string_view text, size_t at) {
+  return at > 3 && ascii_digit(text[at - 1]) && ascii_digit(text[at - 2]) && text[at - 3] == '.' &&
+         ascii_digit(text[at - 4]);
+}
+
+// Whether a capitalised word of small letters stands at `at` ("Save", "Get"), not a currency
+// ("Ksh", "Tshs").
+bool opens_word(std::string_view text, size_t at) {
+  if (at + 1 >= text.size() || text[at] < 'A' || text[at] > 'Z' || text[at + 1] < 'a' ||
+      text[at + 1] > 'z') {
     return false;
   }
-
- private:
-  std::vector<std::string_view> present_;
-};
-
-// Whether the full stop at `dot` closes a short form that a sentence goes on after ("deposited to
-// Acc. ending with 3318 from …", "Till No. 52041", "Ref. Number …").
-bool after_abbreviation(std::string_view norm, size_t dot) {
-  size_t start = dot;
-  while (start > 0 && norm[start - 1] != ' ') --start;
-  // A name's initial ("PETER O. OTIENO") ends no sentence either.
-  if (dot - start == 1 && norm[start] >= 'A' && norm[start] <= 'Z') return true;
-  const std::string word = ascii_lower(norm.substr(start, dot - start));
-  using namespace std::string_view_literals;
-  for (std::string_view form :
-       {"acc"sv, "a/c"sv, "acct"sv, "no"sv, "ref"sv, "kshs"sv, "bal"sv, "avail"sv}) {
-    if (word == form) return true;
-  }
-  return false;
+  size_t end = at + 1;
+  while (end < text.size() && ascii_letter(text[end])) ++end;
+  const std::optional<size_t> currency = currency_after_end(text, at, end);
+  return !currency || *currency != end;
 }
 
 // Calls `visit` with each sentence of a normalised text, in order. A sentence ends at a full
-// stop, "!" or "?" followed by a blank, or at a full stop glued to the next sentence's capital
-// after a digit or small letter ("Ksh5,844.00.Save & get a loan").
+// stop, "!" or "?" followed by a blank, at a full stop glued to the next sentence's first word
+// ("Ksh5,844.00.Save & get a loan"), or between a number and a capitalised word.
 template <typename Visit>
 void each_sentence(std::string_view norm, Visit visit) {
+  static_assert(std::endian::native == std::endian::little);
   size_t begin = 0;
-  for (size_t i = 0; i < norm.size(); ++i) {
-    const char c = norm[i];
-    if (c != '.' && c != '!' && c != '?') continue;
-    const bool blank_after = i + 1 < norm.size() && norm[i + 1] == ' ';
-    const bool glued = c == '.' && i > 0 && i + 1 < norm.size() && norm[i + 1] >= 'A' &&
-                       norm[i + 1] <= 'Z' &&
-                       (ascii_digit(norm[i - 1]) || (norm[i - 1] >= 'a' && norm[i - 1] <= 'z'));
-    if (!blank_after && !glued) continue;
-    if (c == '.' && blank_after && after_abbreviation(norm, i)) continue;
-    visit(Span{begin, i + 1});
-    begin = i + 1;
+  // Only a full stop, "!" or "?", or a blank or capital after a digit, may end a sentence: they
+  // are found eight bytes at a time, and every other byte is passed unread.
+  uint64_t digit_before = 0;  // the high bit of the last byte read, when it is a digit
+  for (size_t base = 0; base < norm.size(); base += 8) {
+    uint64_t bytes = 0;
+    if (norm.size() - base >= 8) {
+      std::memcpy(&bytes, norm.data() + base, 8);
+    } else {
+      // The bytes past the end read as zeros, which are none of the marks.
+      for (size_t k = base; k < norm.size(); ++k) {
+        bytes |= uint64_t{static_cast<unsigned char>(norm[k])} << (8 * (k - base));
+      }
+    }
+    const uint64_t digits = bytes_within(bytes, '0', '9');
+    const uint64_t after_digit = (digits << 8) | digit_before;
+    digit_before = digits >> 56;
+    const uint64_t stops =
+        bytes_equal(bytes, '.') | bytes_equal(bytes, '!') | bytes_equal(bytes, '?');
+    const uint64_t openings =
+        (bytes_equal(bytes, ' ') | bytes_within(bytes, 'A', 'Z')) & after_digit;
+    for (uint64_t marks = stops | openings; marks != 0; marks &= marks - 1) {
+      const size_t i = base + std::countr_zero(marks) / 8;
+      const char c = norm[i];
+      if (c != '.' && c != '!' && c != '?') {
+        // An amount with its cents or a code, then a word that opens a sentence with no full
+        // stop between, after a blank or glued ("Balance: RWF 1540.00 Get a loan today",
+        // "TID:MP260921.1940.C50362Save & get a loan"); a date's "5 Mar" goes on.
+        if (opens_word(norm, c == ' ' ? i + 1 : i) &&
+            (after_cents(norm, i) || ends_a_code(norm.substr(0, i), i))) {
+          visit(Span{begin, i});
+          begin = i;
+        }
+        continue;
+      }
+      const bool blank_after = i + 1 < norm.size() && norm[i + 1] == ' ';
+      // Glued to a word that follows ("… https://bit.ly/3LQTXIT.Remember to …", "*EN#.Get"); a
+      // code's parts ("PP2104011625.E93108", "AB12.CD34") stay.
+      const bool glued = c == '.' && i > 0 && opens_word(norm, i + 1);
+      if (!blank_after && !glued) continue;
+      if (c == '.' && after_abbreviation(norm, i)) continue;
+      visit(Span{begin, i + 1});
+      begin = i + 1;
+    }
   }
   if (begin < norm.size()) visit(Span{begin, norm.size()});
 }
 
-bool has_currency_amount(std::string_view sentence) {
-  const SearchText search(sentence);
-  re2::StringPiece whole;
-  return patterns().amount_currency_number.find(search, 0, &whole, 1) ||
-         patterns().amount_number_currency.find(search, 0, &whole, 1);
+// The sentences of a normalised text, split once for every reader that asks of them.
+class Sentences {
+ public:
+  explicit Sentences(std::string_view norm) {
+    each_sentence(norm, [&](const Span& s) {
+      if (count_ < kHeld) {
+        held_[count_] = s;
+      } else {
+        more_.push_back(s);
+      }
+      ++count_;
+    });
+  }
+  size_t size() const { return count_; }
+  const Span& operator[](size_t i) const { return i < kHeld ? held_[i] : more_[i - kHeld]; }
+  // The sentence that holds `pos`; the last one when `pos` lies past the text.
+  size_t holding(size_t pos) const {
+    for (size_t i = 0; i < count_; ++i) {
+      if (pos < (*this)[i].end) return i;
+    }
+    return count_ == 0 ? 0 : count_ - 1;
+  }
+
+ private:
+  // A message has a few sentences: they are held without an allocation.
+  static constexpr size_t kHeld = 12;
+  std::array<Span, kHeld> held_{};
+  size_t count_ = 0;
+  std::vector<Span> more_;
+};
+
+// Whether a sentence opens with a label of one or two words and a colon ("Reason: …", "Ref
+// No: …", "TxnId: …"): a field of the confirmation. A link's "https:" is none.
+bool opens_with_label(std::string_view sentence) {
+  const size_t colon = sentence.find(':');
+  if (colon == std::string_view::npos || colon == 0 ||
+      (colon + 1 < sentence.size() && sentence[colon + 1] == '/')) {
+    return false;
+  }
+  std::string_view label = sentence.substr(0, colon);
+  while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+  return std::count(label.begin(), label.end(), ' ') <= 1;
 }
 
-// The message without the sentences appended after its confirmation (the first sentence that
-// names an amount): what a provider adds to sell or warn never changes what the confirmation
-// says. A message that is all offer keeps its first sentence with an amount. Nothing when no
-// sentence is cut, which is most messages. `whole_lower` is the message lower-cased.
-std::optional<std::string> confirmation_text(const std::string& norm,
-                                             const KeywordText& whole_lower) {
-  const AppendedMarks marks(whole_lower);
-  if (!marks.any()) return std::nullopt;
-  // The marks are ASCII: where lower-casing kept every byte's place, the sentence is read in
-  // the lower-cased message, else lower-cased alone.
-  const bool same_places = whole_lower.text().size() == norm.size();
-  std::string out;
-  bool confirmed = false;
-  bool cut = false;
-  each_sentence(norm, [&](const Span& s) {
-    const std::string_view sentence(norm.data() + s.begin, s.end - s.begin);
-    if (!confirmed) {
-      confirmed = has_currency_amount(sentence);
-    } else if (marks.in(same_places ? whole_lower.text().substr(s.begin, s.end - s.begin)
-                                    : std::string_view(ascii_lower(sentence)))) {
-      if (!cut) out.assign(norm, 0, s.begin);
-      cut = true;
-      return;
+// Whether a sentence is a label of a word or two and an amount, and nothing after it ("Amount Tsh
+// 130,000.", "Bonus UGX 3,000"): a field of the confirmation.
+bool is_labelled_amount(std::string_view sentence) {
+  const SearchText search(sentence);
+  re2::StringPiece whole;
+  if (!patterns().amount_currency_number.find(search, 0, &whole, 1) &&
+      !patterns().amount_number_currency.find(search, 0, &whole, 1)) {
+    return false;
+  }
+  const size_t begin = static_cast<size_t>(whole.data() - sentence.data());
+  std::string_view label = sentence.substr(0, begin);
+  while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+  while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+  const std::string_view rest = sentence.substr(begin + whole.size());
+  constexpr int kMostLabelWords = 2;
+  return !label.empty() && std::count(label.begin(), label.end(), ' ') < kMostLabelWords &&
+         rest.find_first_not_of(" .!") == std::string_view::npos;
+}
+
+// Whether three lower-case letters are a month's short name.
+bool names_month(std::string_view letters) {
+  static constexpr std::string_view kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                                 "jul", "aug", "sep", "oct", "nov", "dec"};
+  return std::find(std::begin(kMonths), std::end(kMonths), letters) != std::end(kMonths);
+}
+
+// Whether a sentence after the confirmation's own, which holds none of the fee, taxes and
+// balances read, still reports the movement: a code, a date or a time, a sum with its cents (an
+// offer names round sums), a labelled field or amount, or a movement done. What a provider appends
+// to sell, offer, invite, warn, remind or thank (a loan limit, a tariff, a dial code, a link)
+// reports none of them, whatever its words.
+bool reports_movement(std::string_view sentence, std::string_view lower_sentence) {
+  if (opens_with_label(sentence)) return true;
+  bool digits = false;
+  // A day to act by ("kabla ya 2026-06-01 06:57:39", "valid until 31/12/2026") is no day of the
+  // movement: the dates and times after it report nothing.
+  bool deadline = false;
+  auto dated = [&](size_t at) {
+    if (!deadline) {
+      const std::string_view before = lower_sentence.substr(0, std::min(at, lower_sentence.size()));
+      static constexpr std::string_view kUntil[] = {"before ",   "until ",     "till ",  "by ",
+                                                    "kabla ya ", "hadi ",      "mpaka ", "due ",
+                                                    "due on ",   "expires on "};
+      for (std::string_view word : kUntil) {
+        if (before.ends_with(word)) deadline = true;
+      }
     }
-    if (cut) out.append(sentence);
-  });
-  if (!cut) return std::nullopt;
-  return trim(out);
+    return !deadline;
+  };
+  for (size_t i = 0; i < sentence.size(); ++i) {
+    const char c = sentence[i];
+    if (!ascii_digit(c) && !ascii_letter(c)) continue;
+    if (i > 0 && (ascii_digit(sentence[i - 1]) || ascii_letter(sentence[i - 1]))) continue;
+    size_t end = i;
+    // A link's path is no code ("https://bit.ly/3LQTXIT").
+    if (code_at(sentence, i, end) && (i == 0 || sentence[i - 1] != '/')) return true;
+    if (!ascii_digit(c)) continue;
+    digits = true;
+    // A time ("10:22") or a date ("02/01/2026", "2026-01-02") joins numbers by its marks; a
+    // sum's cents follow a full stop ("29,294.80").
+    auto digit_at = [&](size_t k) { return k < sentence.size() && ascii_digit(sentence[k]); };
+    if (sentence[end] == '.' && digit_at(end + 1) && digit_at(end + 2) && !digit_at(end + 3)) {
+      return true;
+    }
+    if (digit_at(end + 1) &&
+        (sentence[end] == ':' || sentence[end] == '/' || sentence[end] == '-') && dated(i)) {
+      return true;
+    }
+    // A day and its month's name ("12-JUN-26", "5 Mar 2026").
+    if (end - i <= 2 && end + 3 < sentence.size() &&
+        (sentence[end] == '-' || sentence[end] == ' ') &&
+        names_month(lower_sentence.substr(end + 1, 3)) && dated(i)) {
+      return true;
+    }
+    // A year alone ("25 Jul 2026").
+    if (end - i == 4 && sentence.substr(i, 2) == "20" && dated(i)) return true;
+  }
+  if (digits && is_labelled_amount(sentence)) return true;
+  return says_movement_verb(KeywordText(lower_sentence), true);
+}
+
+// reports_movement of one sentence of a message. `lower`: the message lower-cased, or a text of
+// another length where lower-casing moved bytes, when the sentence is lower-cased alone.
+bool sentence_reports_movement(std::string_view norm, std::string_view lower, const Span& s) {
+  const std::string_view sentence = norm.substr(s.begin, s.end - s.begin);
+  if (lower.size() == norm.size()) {
+    return reports_movement(sentence, lower.substr(s.begin, s.end - s.begin));
+  }
+  return reports_movement(sentence, ascii_lower(sentence));
+}
+
+// Where a greeting that opens the message before its code ends ("Dear Customer, QAB1CD2EF3
+// Confirmed", "Y'ello! …"): one to three words of letters closed by a comma or "!" and a blank,
+// saying no movement. 0 when the message opens with its own words.
+size_t greeting_end(std::string_view norm) {
+  constexpr size_t kLongest = 32;
+  // Where one greeting from `from` ends, and nothing when none does.
+  auto one = [&](size_t from) -> std::optional<size_t> {
+    int blanks = 0;
+    for (size_t i = from; i < norm.size() && i < from + kLongest; ++i) {
+      const char c = norm[i];
+      if (c == ',' || c == '!') {
+        if (i == from || i + 2 >= norm.size() || norm[i + 1] != ' ') return std::nullopt;
+        const std::string lower = ascii_lower(norm.substr(from, i - from));
+        if (says_completed_movement(KeywordText(lower), true)) return std::nullopt;
+        return i + 2;
+      }
+      if (c == ' ' && ++blanks > 2) return std::nullopt;
+      if (c != ' ' && !ascii_letter(c) && c != '\'') return std::nullopt;
+    }
+    return std::nullopt;
+  };
+  // Two greetings at most ("Dear Customer, Congratulations! …"). Only the message's own
+  // opening after them needs them gone: a code, maybe after the service's name ("M-PESA
+  // BK41MZ207 confirmed"), or its sender's name in capitals with a colon ("CRDB: Deposit …"); a
+  // greeting's name may be the owner's, which the other side is told apart from.
+  std::optional<size_t> end = one(0);
+  if (!end) return 0;
+  if (auto second = one(*end)) end = second;
+  size_t code_end = *end;
+  if (code_at(norm, *end, code_end)) return *end;
+  size_t name_end = *end;
+  while (name_end < norm.size() && (ascii_letter(norm[name_end]) || norm[name_end] == '-')) {
+    ++name_end;
+  }
+  if (name_end > *end && name_end < norm.size() && norm[name_end] == ' ' &&
+      code_at(norm, name_end + 1, code_end)) {
+    return *end;
+  }
+  const CapitalsRun sender = capitals_run(norm, *end);
+  const size_t length = sender.end - *end;
+  const bool labelled = length >= 2 && length <= 12 && !sender.digit && sender.end < norm.size() &&
+                        norm[sender.end] == ':';
+  return labelled ? *end : 0;
+}
+
+// The confirmation within a message: its own sentence, the first that names the money moved,
+// and where it ends.
+struct Confirmation {
+  size_t own = 0;
+  size_t end = 0;
+};
+
+// The confirmation goes on after its own sentence up to the last later sentence that still
+// reports the movement (holding the fee, a tax, a balance or the reference read, or reporting
+// it in its own words); a sentence between two of its parts stays ("ST. PETER'S SHOP."). What
+// follows is appended to sell, invite, warn or thank, and never changes what the confirmation says.
+// `lower`: the text lower-cased, or a text of another length where lower-casing moved bytes.
+// `reference_at`: where the transaction's reference stands, if anywhere.
+Confirmation find_confirmation(std::string_view norm, std::string_view lower,
+                               const Sentences& sentences, const Amounts& amounts, size_t own,
+                               size_t reference_at) {
+  Confirmation out{own, sentences[own].end};
+  for (size_t i = own + 1; i < sentences.size(); ++i) {
+    const Span& s = sentences[i];
+    bool reading = s.holds(reference_at);
+    for (size_t k = 0; k < amounts.reports; ++k) {
+      reading = reading || s.holds(amounts.reserved[k].begin);
+    }
+    if (!reading && !sentence_reports_movement(norm, lower, s)) continue;
+    out.end = s.end;
+  }
+  return out;
 }
 
 // The kind the confirmation's own sentence says (the sentence of the money moved, with the
-// sentence before it, which often holds the code and greeting), and the whole message's only
-// when that sentence has no telling word: a later sentence (an advert, an invitation to send or
+// sentence before it, which often holds the code and greeting), and the whole confirmation's
+// only when that sentence has no telling word: a later sentence (an invitation to send or
 // receive) never outweighs the confirmation's verb.
 KindGuess confirmation_kind(std::string_view norm, const KeywordText& lower, bool mpesa,
-                            size_t amount_at) {
+                            const Sentences& sentences, size_t own) {
   if (lower.text().size() != norm.size()) return kind_of_text(lower, mpesa);
-  Span own{0, norm.size()};
-  size_t previous_begin = 0;
-  bool found = false;
-  each_sentence(norm, [&](const Span& s) {
-    if (found) return;
-    if (s.holds(amount_at)) {
-      own = Span{previous_begin, s.end};
-      found = true;
-    }
-    previous_begin = s.begin;
-  });
-  if (own.begin == 0 && own.end == norm.size()) return kind_of_text(lower, mpesa);
+  const Span span{own > 0 ? sentences[own - 1].begin : 0, sentences[own].end};
+  if (span.begin == 0 && span.end >= norm.size()) return kind_of_text(lower, mpesa);
   const KindGuess guess =
-      kind_of_text(KeywordText(lower.text().substr(own.begin, own.end - own.begin)), mpesa);
+      kind_of_text(KeywordText(lower.text().substr(span.begin, span.end - span.begin)), mpesa);
   return guess.from_keyword ? guess : kind_of_text(lower, mpesa);
 }
 
@@ -3985,23 +4306,68 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
   const KeywordText whole_lower(whole_lower_text);
-  // Everything is read from the confirmation; only whether the message invites a reply or a
-  // dial code is read from all of it.
-  const std::optional<std::string> confirmation = confirmation_text(whole_text, whole_lower);
-  const SearchText norm(confirmation ? *confirmation : whole_text);
-  const std::string lower_text = confirmation ? to_lower(norm) : std::string();
-  std::optional<KeywordText> confirmation_lower;
-  if (confirmation) confirmation_lower.emplace(lower_text);
-  const KeywordText& lower = confirmation ? *confirmation_lower : whole_lower;
+  // Everything is read from the confirmation: the message without a greeting before its code
+  // and without the sentences appended after it. Only whether the message invites a reply or a
+  // dial code, or waits for an approval, is read from all of it. Both ends are bounds on the
+  // one normalised text, never copies of it.
+  const size_t greeting = greeting_end(whole_text);
+  const std::string_view body = std::string_view(whole_text).substr(greeting);
+  // A greeting is ASCII: its lower case takes its bytes' places.
+  const std::string_view body_lower = std::string_view(whole_lower_text).substr(greeting);
+  std::optional<KeywordText> greeted_words;
+  if (greeting > 0) greeted_words.emplace(body_lower);
+  const KeywordText& body_words = greeted_words ? *greeted_words : whole_lower;
+  const SearchText body_search(body);
 
-  const Amounts amounts = read_amounts(norm, lower);
+  Amounts amounts = read_amounts(body_search, body_words);
+  if (!amounts.amount) return std::nullopt;
+  const Sentences sentences(body);
+  size_t own = sentences.holding(amounts.amount->at);
+  // The confirmation's own sentence is the first that names the money moved: an amount written
+  // with its number first, or in a bank's own words, may stand before the first written with
+  // its currency first.
+  std::optional<MovedAmount> earlier;
+  if (own > 0 && !amounts.amount->bare) {
+    const SearchText before(body_search, sentences[own].begin);
+    if (amounts.amount->currency_first) {
+      earlier = find_amount_of(patterns().amount_number_currency, before, amounts.reserved);
+    }
+    if (!earlier) earlier = find_bare_amount(before, body_words);
+    if (earlier) own = sentences.holding(earlier->at);
+  }
+  std::optional<std::string> reference = reference_of(body_search, body_words);
+  const Confirmation confirmation =
+      find_confirmation(body, body_lower, sentences, amounts, own,
+                        reference ? body.find(*reference) : std::string_view::npos);
+  // The first amount written with its currency first, where it stands after the confirmation.
+  if (amounts.amount->at >= confirmation.end) amounts.amount = earlier;
   if (!amounts.amount) return std::nullopt;
 
+  const bool cut = confirmation.end < body.size();
+  std::optional<SearchText> cut_search;
+  std::string cut_lower_text;
+  std::optional<KeywordText> cut_words;
+  if (cut) {
+    cut_search.emplace(body_search, confirmation.end);
+    const bool same_places = body_lower.size() == body.size();
+    cut_words.emplace(same_places ? body_lower.substr(0, confirmation.end)
+                                  : std::string_view(cut_lower_text = to_lower(*cut_search)));
+  }
+  const SearchText& norm = cut ? *cut_search : body_search;
+  const KeywordText& lower = cut ? *cut_words : body_words;
+
   ParsedMovement out;
-  out.provider = provider_of_text(norm, lower);
-  const bool mpesa = out.provider == "M-PESA";
+  // The confirmation's own service decides how it is read; the service reported may also be
+  // the one a sentence after it signs with, where the confirmation names none.
+  const std::string own_provider = provider_of_text(norm, lower);
+  const bool mpesa = own_provider == "M-PESA";
+  out.provider = own_provider;
+  if (cut && out.provider.empty()) out.provider = provider_of_text(whole_text, whole_lower);
+  if (cut && !out.provider.empty() && whole_lower.has("bank") && bank_names_itself(whole_lower)) {
+    out.provider.clear();
+  }
   const std::optional<KindGuess> agents = float_kind(lower);
-  KindGuess kind = agents ? *agents : confirmation_kind(norm, lower, mpesa, amounts.amount->at);
+  KindGuess kind = agents ? *agents : confirmation_kind(norm, lower, mpesa, sentences, own);
   if (amounts.amount->negative && kind.kind != ImportKind::TransferOut) {
     kind = {ImportKind::Expense, true};
   } else if (amounts.amount->bare && !kind.from_keyword) {
@@ -4013,15 +4379,34 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       withdrawn_from_pocket(lower)) {
     kind = {ImportKind::TransferIn, true};
   }
-  const std::optional<std::string> reference = reference_of(norm, lower);
+  if (cut) reference = reference_of(norm, lower);
   // A code or a new balance beside the amount marks a movement: then only a notice of its own
-  // class gives nothing.
+  // class gives nothing. A balance said after the amount is the balance the movement left ("…
+  // has been debited from your A/C …. Avail Bal: KES 12,460.00"); a balance answer names none
+  // but its balances.
   const bool evidenced =
-      reference.has_value() || (amounts.balance.value && reports_new_balance(lower));
-  const size_t amount_at =
-      lower.text().size() == norm.size() ? amounts.amount->at : std::string_view::npos;
-  const bool notice = moves_no_money(lower, whole_lower, kind, evidenced, amount_at);
-  if (notice) return std::nullopt;
+      reference.has_value() ||
+      (amounts.balance.value &&
+       (reports_new_balance(lower) ||
+        (amounts.balance.span && amounts.balance.span->begin > amounts.amount->at)));
+  std::optional<std::string_view> own_text;
+  if (lower.text().size() == norm.size()) {
+    Span sentence = sentences[own];
+    own_text = lower.text().substr(0, sentence.end);
+    if (norm[sentence.begin] == ' ') ++sentence.begin;
+    // The amount's own sentence first: an offer, a limit, a reminder or a tariff that holds the
+    // only amount moved ("New M-PESA balance is Ksh22.00. Borrow up to UGX 500,000 on MoKash.")
+    // makes a notice, whatever code or balance stands beside it.
+    if (evidenced && offers_only(lower.text().substr(sentence.begin, sentence.end - sentence.begin),
+                                 lower, kind)) {
+      return std::nullopt;
+    }
+  }
+  const bool reports_more = cut && (confirmation.end > sentences[own].end ||
+                                    sentence_reports_movement(body, body_lower, sentences[own]));
+  if (moves_no_money(lower, whole_lower, kind, evidenced, own_text, reports_more)) {
+    return std::nullopt;
+  }
   out.raw = trim(text);
   out.kind = kind.kind;
   out.amount = amounts.amount->value;
@@ -4044,15 +4429,15 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
     out.payee = *account;
   }
   // The wallet's own name in its own message ("repaid from M-PESA") names no other side.
-  if (!out.provider.empty() && is_wallet_alone(out.payee) &&
-      ascii_lower(out.payee).find(out.provider == "M-PESA" ? "pesa" : ascii_lower(out.provider)) !=
+  if (!own_provider.empty() && is_wallet_alone(out.payee) &&
+      ascii_lower(out.payee).find(own_provider == "M-PESA" ? "pesa" : ascii_lower(own_provider)) !=
           std::string::npos) {
     out.payee.clear();
   }
   // A bank's money taken from or sent to a wallet that it names alone, with no one's number
   // ("Deposit TZS … from MPESA."), moves between the owner's account and their wallet: no other
   // side is named. A wallet with a phone number after it may be anyone's.
-  if (out.provider.empty() && is_wallet_alone(out.payee) && speaks_of_account(norm, lower) &&
+  if (own_provider.empty() && is_wallet_alone(out.payee) && speaks_of_account(norm, lower) &&
       !wallet_with_number(lower, ascii_lower(out.payee))) {
     out.payee.clear();
     if (out.kind == ImportKind::Expense) out.kind = ImportKind::TransferOut;
@@ -4083,7 +4468,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.reference = reference ? reference : leading_code(norm);
 
   // A Kenyan message that no wallet sent is a bank's.
-  const bool kenyan_bank = out.provider.empty() && contains_any(lower, {" kes", "ksh"});
+  const bool kenyan_bank = own_provider.empty() && contains_any(lower, {" kes", "ksh"});
   const auto found_date = find_date(norm, today, kenyan_bank);
   out.date = date_text(found_date.value_or(today));
 

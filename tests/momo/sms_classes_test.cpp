@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,19 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
       {"QR56ST78UV Confirmed. Ksh500.00 sent to PAUL OTIENO 0711000111 on 1/2/26 at 9:00 AM. "
        "New M-PESA balance is Ksh100.00. Have you received your loyalty points yet?",
        "expense", "Paul Otieno"},
+      // Glued to the balance's full stop, or to a link, with an amount of its own; after a
+      // bank's number written without a currency.
+      {"QX12YZ34AB Confirmed. Ksh250.00 sent to MARY WANJIKU 0711000444 on 5/2/26 at 3:00 PM. "
+       "New M-PESA balance is Ksh400.00.Your Fuliza M-PESA limit is Ksh 2,500.",
+       "expense", "Mary Wanjiku"},
+      {"QX12YZ34AC Confirmed. Ksh250.00 paid to JAVA HOUSE. on 5/2/26 at 3:00 PM.New M-PESA "
+       "balance is Ksh400.00. Click https://bit.ly/3LQTXIT.Remember to repay your loan of Ksh "
+       "2,000 on time.",
+       "expense", "Java House"},
+      {"CENTENARY: Dear AGNES, a trxn of -36,000 on your A/C **382 on 06-07-2026 at 16:11. "
+       "Bal:5,829 (Funds Transfer (Mobile) /Ebanking). Call 0800200555. Your loan limit is UGX "
+       "200,000.",
+       "expense", "Funds Transfer (Mobile) /Ebanking"},
   };
   for (const auto& [text, kind, payee] : cases) {
     SCOPED_TRACE(text);
@@ -57,6 +71,70 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
     EXPECT_EQ(got->kind, read_import_kind(kind));
     EXPECT_EQ(got->payee, payee);
   }
+}
+
+// The confirmation goes on while a sentence still reports its movement (a fee, a balance, a
+// code, a date, a sum with cents, a field) and ends before what is appended: an amount, a day or
+// a call to dial there changes nothing, and a greeting before the message's own opening is
+// passed over.
+TEST(SmsClasses, TheConfirmationEndsWhereItsReportEnds) {
+  struct Case {
+    const char* text;
+    const char* kind;
+    int64_t amount;
+    const char* payee;
+    const char* reference;  // "" for none
+    const char* date;
+  };
+  const Case cases[] = {
+      // An amount written with its number first is the confirmation's, before an appended one
+      // written with its currency first; one inside the confirmation still comes first.
+      {"Wohereje 5,000 RWF kuri 250788000111 JEAN UWIMANA. Win up to UGX 1,000,000 in the MoMo "
+       "promotion!",
+       "expense", 5000, "Jean Uwimana", "", "2026-12-13"},
+      {"You received 25,000 UGX from ACME. Bonus UGX 3,000", "income", 3000, "Acme", "",
+       "2026-12-13"},
+      // A day to act by after the confirmation is no day of the movement.
+      {"GWX_1780263914058.Umepokea Tsh 50,000 kupitia NMB Pesa Fasta 31/05/2026 06:57:39. Tumia "
+       "namba ya siri XXXXX kutoa pesa NMB ATM kabla ya 2026-06-01 06:57:39.",
+       "income", 50000, "NMB Pesa Fasta", "GWX_1780263914058", "2026-05-31"},
+      // A sum with its cents and a day with its month's name report the movement; a welcome
+      // after them does not.
+      {"Umepokea Tsh 10,000 kutoka kwa ASHA JUMA. Gharama 29,294.80 12-JUN-26. Karibu tena.",
+       "income", 10000, "Asha Juma", "", "2026-06-12"},
+      // A savings pocket's balance is part of the report; the advert for it after is not, and
+      // names no other side.
+      {"You have sent UGX 20,000 to JOHN DOE on 09/11/2026. Fee UGX 500. Balance UGX 1,930,000. "
+       "Transaction ID: 12345678901. Your M-Shwari balance is Ksh 2,000. Save & get a loan on "
+       "M-Shwari.",
+       "expense", 20000, "John Doe", "12345678901", "2026-11-09"},
+      // A greeting before the service's name and its code, or before the sender's label.
+      {"Dear Customer, M-PESA BK41MZ207 confirmed you have received Ksh2,700 from DANIEL CHEGE "
+       "254711460938 on 27/5/11 at 04:18 PM",
+       "income", 2700, "Daniel Chege", "BK41MZ207", "2011-05-27"},
+      {"Dear Customer, CRDB: Deposit TZS 1,000,000.00 from MPESA. Available: TZS 1,800,000.00. "
+       "Ref: CRDB582.",
+       "transfer_in", 1000000, "", "CRDB582", "2026-12-13"},
+      // A card payment with no verb the reader knows, but with its date and merchant: a call to
+      // dial after it is no promotion of it.
+      {"Dear PATRICK, Auth for card 5198..4417 Date:2026-11-03 18:02:04 Amt: RWF 6 500.00 "
+       "Details:SIMBA SUPERMARKET KIMIHURURA . Dial *165# to check your balance.",
+       "expense", 6500, "Simba Supermarket Kimihurura", "", "2026-11-03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(c.kind));
+    EXPECT_EQ(got->amount, c.amount);
+    EXPECT_EQ(got->payee, c.payee);
+    EXPECT_EQ(got->reference.value_or(""), c.reference);
+    EXPECT_EQ(got->date, c.date);
+  }
+  // A message that reports nothing beyond its amount stays a notice by the call after it.
+  EXPECT_FALSE(
+      parse_momo_sms(kToday, "Your 500Frw pack expired yesterday. Dial *255# to Buy another one.")
+          .has_value());
 }
 
 // A sentence after a confirmation that reports a movement done (a warning, an offer, a limit, a
@@ -455,6 +533,16 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"Umetuma TSH 100,000.00 kwenye akaunti namba 0150022 ya CRDB BANK. Salio lako jipya ni "
        "TSH 4,000.00. Tnx 60555100001",
        "transfer_out", "Crdb Bank"},
+      // A loan paid into the wallet, said in Kiswahili in any noun class.
+      {"Umepokea mkopo wa Tsh 50,000 kutoka M-PAWA. Salio jipya Tsh 52,000. Kumbukumbu "
+       "9AB12CD34E",
+       "transfer_in", "M-Pawa"},
+      {"Mkopo wa Tsh 40,000 umeingizwa kwenye akaunti yako. Salio jipya ni Tsh 41,000. "
+       "Kumbukumbu 1234567890",
+       "transfer_in", ""},
+      {"Mkopo wako wa Tsh 50,000 umewekwa kwenye akaunti yako ya M-Pesa. Salio jipya Tsh 52,000. "
+       "Kumbukumbu 9AB12CD34E",
+       "transfer_in", ""},
       // A loan paid through a lender whose repayment date follows its name.
       {"301NDGL261630999. Umepokea kiasi cha TZS 100,000.00 kupitia Mshiko Fasta Kulipwa hadi "
        "10-OCT-26. Gharama 9,000.00",
@@ -831,6 +919,15 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Kumbukumbu 1234567890",
            // another's request to be paid, in Kiswahili, even with its number
            "JOHN DOE anakuomba Tsh 5,000. Jibu 1 kukubali. Kumbukumbu 1234567890",
+           // a savings balance with the interest it earned, which no word says was paid, even
+           // with its code (English, Kinyarwanda, Kiswahili)
+           "Your M-Shwari savings balance is Ksh 5,000.00. Interest earned this month Ksh 12.50.",
+           "QW12ER34TZ Confirmed. Your M-Shwari savings account balance is Ksh 5,000.00 and "
+           "interest earned is Ksh 12.50.",
+           "Ubwizigamire bwawe kuri MoKash ni RWF 1,500, harimo inyungu ya RWF 71.",
+           "Salio la akiba yako ni Tsh 80,000. Riba uliyopata mwezi huu ni Tsh 400.",
+           // a failure said in another noun class
+           "Malipo yako ya Tsh 4,000 kwa LUKU yameshindikana. Salio lako ni Tsh 9,000.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
