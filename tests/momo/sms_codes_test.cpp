@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "momo/fill_form.hpp"
 #include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
 
@@ -10,10 +11,6 @@ namespace tindo {
 namespace {
 
 // Names, numbers and codes below are invented.
-
-std::string put(std::string text, std::string_view key, std::string_view value) {
-  return text.replace(text.find(key), key.size(), value);
-}
 
 const char* const kForms[] = {
     "{CODE} Confirmed. Ksh{AMT} sent to GRACE AKINYI 0712408361 on 20/10/24 at 4:21 PM. New "

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "momo/fill_form.hpp"
 #include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
 
@@ -12,10 +13,6 @@ namespace tindo {
 namespace {
 
 // Names, numbers and codes below are invented.
-
-std::string put(std::string text, std::string_view key, std::string_view value) {
-  return text.replace(text.find(key), key.size(), value);
-}
 
 // The paste reader reads `text` as one movement whose payee is `payee`.
 void expect_payee(const std::string& text, std::string_view payee) {
