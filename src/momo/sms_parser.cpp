@@ -1383,14 +1383,19 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   }
   if (out.fee.span) {
     reserved.push_back(*out.fee.span);
-    // A breakdown in brackets repeats the fee's parts ("Charges Tsh 45.00 (Service charge Tsh
-    // 45.00 + …)"), none of them the money moved.
-    if (norm.find('(', out.fee.span->end) != std::string_view::npos) {
-      re2::StringPiece groups[2];
-      for (size_t from = out.fee.span->end; p.fee_amount.find(norm, from, groups, 2);) {
-        const Span span = span_of(norm, groups[0]);
-        reserved.push_back(span);
-        from = span.end;
+    // Charges listed apart ("Transaction Charge: RWF 20.00. Notification Charge: RWF 20.00")
+    // are one fee, and a total after them is the fee itself. A breakdown in brackets repeats
+    // the fee's parts ("Charges Tsh 45.00 (Service charge Tsh 45.00 + …)"). None of them is the
+    // money moved.
+    const bool total = fee_is_total(lower, out.fee.span->begin);
+    re2::StringPiece groups[2];
+    for (size_t from = out.fee.span->end; p.fee_amount.find(norm, from, groups, 2);) {
+      const Span span = span_of(norm, groups[0]);
+      reserved.push_back(span);
+      from = span.end;
+      if (total || !out.fee.value || inside_brackets(norm, out.fee.span->end, span.begin)) continue;
+      if (auto n = amount_number(view(groups[1]))) {
+        *out.fee.value = fee_is_total(lower, span.begin) ? *n : *out.fee.value + *n;
       }
     }
   }
@@ -1457,14 +1462,17 @@ bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
   }
   // The receiver's network ("to NAME in MTN", Kinyarwanda "muri MTN", "kuri") and the till
   // product another wallet runs ("paid to Lipa Na Mpesa").
-  static constexpr std::string_view kNetworkSlots[] = {"in ", "muri ", "kuri ", "lipa na "};
+  // Kiswahili names the receiver's or sender's network "mpokeaji wa" / "mtumaji wa".
+  static constexpr std::string_view kNetworkSlots[] = {"in ",      "muri ",        "kuri ",
+                                                       "lipa na ", "mpokeaji wa ", "mtumaji wa "};
   for (std::string_view slot : kNetworkSlots) {
     if (before.ends_with(slot)) return true;
   }
   if (before.ends_with("bank ")) return true;
   const std::string_view after = lower.substr(at + length);
-  static constexpr std::string_view kUses[] = {" ref",  " transfer", " payment",
-                                               " till", " paybill",  " id"};
+  // A wallet before "kwenda" (to) is where a bank sent the money ("TZS40000 AIRTEL kwenda NAME").
+  static constexpr std::string_view kUses[] = {" ref",     " transfer", " payment", " till",
+                                               " paybill", " id",       " kwenda"};
   for (std::string_view use : kUses) {
     if (after.starts_with(use)) return true;
   }
@@ -1633,6 +1641,21 @@ bool speaks_of_other_account(std::string_view lower) {
   return false;
 }
 
+// Whether a network is named as the other side's: after "to", "kwenda" (to), "mpokeaji wa"
+// (receiver on) or "mtumaji wa" (sender on), or before "kwenda". A network named as the channel
+// ("via Airtel Money") may be the message's own.
+bool names_other_side(std::string_view lower, std::string_view network) {
+  for (size_t at = lower.find(network); at != std::string_view::npos;
+       at = lower.find(network, at + 1)) {
+    const std::string_view before = lower.substr(0, at);
+    for (std::string_view slot : {"to ", "kwenda ", "kwa ", "mpokeaji wa ", "mtumaji wa "}) {
+      if (before.ends_with(slot)) return true;
+    }
+    if (lower.substr(at + network.size()).starts_with(" kwenda")) return true;
+  }
+  return false;
+}
+
 std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   if (lower.has("bank") && bank_names_itself(lower)) return "";
   for (const ProviderForm& form : kProviderForms) {
@@ -1645,13 +1668,17 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   }
   // MoKash is MTN's savings pocket: its name speaks for MTN even where it is the other side.
   if (lower.has("mokash")) return "MTN MoMo";
-  if (has_airtel_opening(norm)) return "Airtel Money";
+  // A message that names Airtel only as the other side's network ("mpokeaji wa Airtel") is
+  // another service's, even where its receipt has the shape Airtel's has.
+  const bool airtel_is_other = lower.has("airtel") && names_other_side(lower, "airtel");
+  if (!airtel_is_other && has_airtel_opening(norm)) return "Airtel Money";
   if (has_mpesa_opening(norm)) return "M-PESA";
-  if (has_airtel_id(norm)) return "Airtel Money";
+  if (!airtel_is_other && has_airtel_id(norm)) return "Airtel Money";
   // The marks of a wallet's form say nothing of a message about another kind of account of the
   // owner's ("your Smartlife account - SL1000…").
   if (speaks_of_other_account(lower.text())) return "";
   for (const ProviderForm& form : kProviderForms) {
+    if (airtel_is_other && form.words.begin()->starts_with("airtel")) continue;
     for (std::string_view mark : form.marks) {
       if (has_all_parts(lower, mark)) return form.provider;
     }
@@ -1990,10 +2017,11 @@ std::optional<KindGuess> moved_between_accounts(std::string_view lower) {
 // before the kind its sentence says.
 std::optional<KindGuess> float_kind(const KeywordText& lower) {
   if (!contains_any(lower, {"floti", "float balance"})) return std::nullopt;
-  if (contains_any(lower, {"imetoa", "withdrawn", "cash out"})) {
+  // The agent's own words as well: "umetoa" (you paid out), "umeweka" (you put in).
+  if (contains_any(lower, {"imetoa", "umetoa", "withdrawn", "cash out"})) {
     return KindGuess{ImportKind::TransferIn, true};
   }
-  if (contains_any(lower, {"imewekwa", "deposited", "cash in"})) {
+  if (contains_any(lower, {"imewekwa", "umeweka", "deposited", "cash in"})) {
     return KindGuess{ImportKind::TransferOut, true};
   }
   return std::nullopt;
@@ -2970,8 +2998,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   // Kiswahili "malipo ya … kwa NAME" (payment of … to).
-  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "umeweka", "kutoka kwa",
-                           "umetoa", "kwenda", "kutok kwa", "pokea", "malipo ya"})) {
+  // The verb alone ("Toa Tsh42,000.00 kwa NAME", withdraw at) says the same.
+  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "weka ", "kutoka kwa",
+                           "toa ", "kwenda", "kutok kwa", "pokea", "malipo ya"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.

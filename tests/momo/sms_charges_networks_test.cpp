@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "momo/fill_form.hpp"
+#include "momo/paste_day.hpp"
+#include "momo/sms_parser.hpp"
+
+namespace tindo {
+namespace {
+
+// Names, numbers and codes below are invented.
+
+// Charges a bank lists one by one are the fee together; a total after them is the fee; a
+// breakdown in brackets repeats the fee's parts and adds nothing. None of them is the amount.
+TEST(SmsCharges, ChargesListedApartAreOneFee) {
+  struct Case {
+    const char* charges;
+    int64_t fee;
+  };
+  const Case cases[] = {
+      {"Transaction Charge: {C} 20.00. Notification Charge: {C} 20.00.", 40},
+      {"Transaction Charge: {C} 0.00. Notification Charge: {C} 20.00.", 20},
+      {"Transaction Charge: {C} 500.00. SMS Charge: {C} 20.00. Excise Charge: {C} 5.00.", 525},
+      {"Fee: {C} 300. Commission: {C} 50.", 350},
+      {"Charges {C} 45.00 (Service charge {C} 40.00 + Excise charge {C} 5.00).", 45},
+      {"Service Fee: {C} 100. SMS Fee: {C} 10. Total charges: {C} 110.", 110},
+      {"Total charges {C} 110 (Service Fee {C} 100, SMS Fee {C} 10).", 110},
+      {"Transaction Charge: {C} 20.00.", 20},
+  };
+  const char* const forms[] = {
+      "Dear JOHN DOE, your account 4******318 has been debited {C} 30,000.00. Ref: FT26201K7WQX "
+      "on 20 JUL 2026-19:28:17 at Kaka Bank. {CHARGES} Your balance is {C} 267,506.00.",
+      "Your account 01*****7731 was credited with {C} 30,000.00 from ASHA ALI. {CHARGES} Avail "
+      "Bal: {C} 81,200.00. Ref 7731KB2026.",
+  };
+  for (const char* currency : {"RWF", "UGX", "TZS", "KES"}) {
+    for (const char* form : forms) {
+      for (const Case& c : cases) {
+        std::string charges = c.charges;
+        for (size_t at; (at = charges.find("{C}")) != std::string::npos;) {
+          charges.replace(at, 3, currency);
+        }
+        std::string text = put(form, "{CHARGES}", charges);
+        for (size_t at; (at = text.find("{C}")) != std::string::npos;)
+          text.replace(at, 3, currency);
+        SCOPED_TRACE(text);
+        const auto got = parse_momo_sms(kToday, text);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->amount, 30000);
+        EXPECT_EQ(got->fee, c.fee);
+      }
+    }
+  }
+}
+
+// A wallet named as the other side's network ("mpokeaji wa Airtel", "AIRTEL kwenda NAME") is no
+// sign of whose message it is, even where the receipt has that wallet's shape; named as the
+// channel ("via Airtel Money"), it is the message's own.
+TEST(SmsNetworks, ANetworkNamedForTheOtherSideIsNotTheProvider) {
+  struct Case {
+    const char* text;
+    const char* provider;
+  };
+  const Case cases[] = {
+      {"Umetuma kikamilifu kwenda kwa mpokeaji wa Airtel NEEMA JUMA - 255786304917. Kiasi TSh "
+       "450,000. Jumla ya Makato TSh 3,886. Salio jipya ni TSh 62,857. Muamala: 35619742108. "
+       "Risiti: MI220722.1611.O18352. 22/07/22 16:11.",
+       ""},
+      {"Umepokea TSh 20,000 kutoka kwa mtumaji wa Airtel JUMA ALLY - 255786111222. Salio jipya ni "
+       "TSh 82,857. Muamala: 35619742999. Risiti: MI220722.1700.O18399.",
+       ""},
+      {"Muamala umefanikiwa TZS40000 AIRTEL kwenda SHABANI ALLY 255686417203", ""},
+      {"Muamala umefanikiwa TZS40000 kwenda AIRTEL SHABANI ALLY 255686417203", ""},
+      {"B3R61TQZ904. Ksh 1,250 paid to Lipa Na Mpesa via Airtel Money on 10/09/26 at 10:49 AM. "
+       "Fee: Ksh 0. Bal: Ksh 833.0.",
+       "Airtel Money"},
+      {"Umetuma TSh 5,000 kwenda JUMA ALLY 255786111222. Salio jipya ni TSh 2,000. Muamala No: "
+       "PP211006.1842.E29713.",
+       "Airtel Money"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->provider, c.provider);
+  }
+}
+
+// An agent's float message in the agent's own words: cash paid out ("umetoa") came back into the
+// float, cash put in for a customer ("umeweka") left it.
+TEST(SmsNetworks, AnAgentsFloatInTheAgentsOwnWords) {
+  struct Case {
+    const char* verb;
+    ImportKind kind;
+  };
+  const Case cases[] = {{"Umeweka", ImportKind::TransferOut},
+                        {"Umetoa", ImportKind::TransferIn},
+                        {"Imewekwa", ImportKind::TransferOut},
+                        {"Imetoa", ImportKind::TransferIn}};
+  for (const Case& c : cases) {
+    for (const char* amount : {"500.00", "12,000.00"}) {
+      const std::string text =
+          std::string("Utambulisho wa Muamala: 2676714083. ") + c.verb + " TSH " + amount +
+          " kwa BARNABA PETRO MOSHA, 255628417305 wakati 2024/10/14 06:57:24, kamisheni: TSH "
+          "23.00. Salio jipya la floti ni TSH 99,600.00. Asante!";
+      SCOPED_TRACE(text);
+      const auto got = parse_momo_sms(kToday, text);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->kind, c.kind);
+    }
+  }
+}
+
+// A Kiswahili confirmation that opens with its verb alone ("Toa", withdraw; "Weka", deposit)
+// names the agent after "kwa", whatever follows it.
+TEST(SmsNetworks, AVerbAloneNamesTheAgentAfterKwa) {
+  for (const char* verb : {"Toa", "Weka"}) {
+    for (const char* name : {"HAPPINESS JOSEPHAT MREMA", "JUMA SHOP"}) {
+      for (const char* after : {"", " Asante."}) {
+        const std::string text = std::string("AGN3B8QPK2D Imethibitishwa mnamo 23/7/23, 8:34 PM ") +
+                                 verb + " Tsh42,000.00 kwa " + name +
+                                 " Salio lako ni Tsh42,000.93." + after;
+        SCOPED_TRACE(text);
+        const auto got = parse_momo_sms(kToday, text);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->payee, clean_payee_name(name));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tindo
