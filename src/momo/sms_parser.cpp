@@ -4330,8 +4330,45 @@ bool has_sms_amount(std::string_view text) {
          patterns().amount_number_currency.find(norm, 0, &whole, 1);
 }
 
+// The message without the marks it may be wrapped in when copied from a chat or a page
+// ("\"QAB1CD2EF3 Confirmed. …\"", "> …", "• …"): none of them is part of it.
+std::string_view without_quote_marks(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+  for (bool again = true; again && !text.empty();) {
+    again = false;
+    if (const char c = text.front(); blank(c) || c == '"' || c == '\'' || c == '>' || c == '*') {
+      text.remove_prefix(1);
+      again = true;
+      continue;
+    }
+    for (std::string_view mark : {"\u201c", "\u2018", "\u00ab", "\u2022"}) {
+      if (text.starts_with(mark)) {
+        text.remove_prefix(mark.size());
+        again = true;
+        break;
+      }
+    }
+  }
+  for (bool again = true; again && !text.empty();) {
+    again = false;
+    if (const char c = text.back(); blank(c) || c == '"') {
+      text.remove_suffix(1);
+      again = true;
+      continue;
+    }
+    for (std::string_view mark : {"\u201d", "\u00bb"}) {
+      if (text.ends_with(mark)) {
+        text.remove_suffix(mark.size());
+        again = true;
+        break;
+      }
+    }
+  }
+  return text;
+}
+
 std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
-  const std::string whole_text = normalise(text);
+  const std::string whole_text = normalise(without_quote_marks(text));
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
   const KeywordText whole_lower(whole_lower_text);

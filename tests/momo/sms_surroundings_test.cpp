@@ -1,6 +1,7 @@
 // What surrounds a real confirmation never changes what it says: every money message of the
-// corpus's work part that the reader reads right is read again with a greeting before it or with
-// a sentence a provider appends after it (an advert, a loan limit or offer, a dial code, a PIN
+// corpus's work part that the reader reads right is read again with a greeting before it, in the
+// marks it is quoted with when copied from a chat or a page, or with a sentence a provider appends
+// after it (an advert, a loan limit or offer, a dial code, a PIN
 // warning, a promotion, a thank-you, a tariff, a reminder, a survey), in English, Kiswahili,
 // Kinyarwanda and Luganda, after a blank, a line break or glued to its full stop.
 
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -76,6 +78,11 @@ constexpr const char* kAppended[] = {
 // Greetings a provider puts before its confirmation.
 constexpr const char* kGreetings[] = {
     "Dear Customer, ", "Mpendwa Mteja, ", "Y'ello! ", "Muraho, ", "Gyebale ko! ",
+};
+
+// Marks a message is wrapped in when the owner copies it from a chat or a page.
+constexpr std::pair<const char*, const char*> kQuoteMarks[] = {
+    {"\"", "\""}, {"\u201c", "\u201d"}, {"> ", ""}, {"\u2022 ", ""}, {"* ", ""}, {" \n", "\n "},
 };
 
 // How an appended sentence meets the confirmation's full stop.
@@ -187,6 +194,9 @@ TEST(SmsSurroundings, NothingAroundAConfirmationChangesWhatItSays) {
       for (const char* join : kJoins) {
         changes.check(id, base + join + sentence, *before, std::string("after: ") + sentence);
       }
+    }
+    for (const auto& [open, close] : kQuoteMarks) {
+      changes.check(id, open + base + close, *before, std::string("quoted: ") + open);
     }
     // A provider greets once: a message that opens with its own greeting gets no other.
     if (opens_with_greeting(base)) continue;
