@@ -122,6 +122,115 @@ void fold_copy(ParsedMovement& first, ParsedMovement&& again) {
   first.copies = std::move(copies);
 }
 
+bool starts_with_letters(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && ascii_iequals(text.substr(0, prefix.size()), prefix);
+}
+
+void skip_marks(std::string_view& text, std::string_view marks) {
+  while (!text.empty() && marks.find(text.front()) != std::string_view::npos) text.remove_prefix(1);
+}
+
+bool letter(char c) { return ascii_lower(c) >= 'a' && ascii_lower(c) <= 'z'; }
+
+// Whether a line opens a message of its own: a greeting, or the transaction code a service
+// puts first ("QK12ABC3DE Confirmed.", "Trans. ID: 0237405918264 You have …"), after the
+// bank's name as the alert's label ("CENTENARY: Dear AGNES, …") or a reference's label.
+bool opens_message(std::string_view line) {
+  if (const size_t colon = line.find(": ");
+      colon != std::string_view::npos && colon <= 16 &&
+      std::all_of(line.begin(), line.begin() + colon,
+                  [](char c) { return c >= 'A' && c <= 'Z'; })) {
+    line.remove_prefix(colon + 2);
+  }
+  for (std::string_view label : {"kumb: ", "ref: "}) {
+    if (starts_with_letters(line, label)) line.remove_prefix(label.size());
+  }
+  for (std::string_view greeting :
+       {"dear ", "ndugu ", "mpendwa ", "hello", "habari", "muraho", "y'ello"}) {
+    if (starts_with_letters(line, greeting)) return true;
+  }
+  // A code of capitals and digits, then the word that confirms it.
+  size_t code = 0;
+  while (code < line.size() &&
+         (ascii_digit(line[code]) || (line[code] >= 'A' && line[code] <= 'Z'))) {
+    ++code;
+  }
+  if (code >= 8 && code <= 16) {
+    std::string_view rest = line.substr(code);
+    skip_marks(rest, " .");
+    if (starts_with_letters(rest, "confirmed") || starts_with_letters(rest, "imethibitishwa")) {
+      return true;
+    }
+  }
+  // A code's label, its code, and the message going on after it on the same line.
+  for (std::string_view label : {"trans. id", "trans id", "transaction id", "txn id", "tid"}) {
+    if (!starts_with_letters(line, label)) continue;
+    std::string_view rest = line.substr(label.size());
+    skip_marks(rest, " :");
+    size_t length = 0;
+    while (length < rest.size() && (ascii_digit(rest[length]) || letter(rest[length]))) ++length;
+    rest.remove_prefix(length);
+    skip_marks(rest, " .");
+    return length >= 6 && !rest.empty() && letter(rest.front());
+  }
+  return false;
+}
+
+// Whether a line goes on from the line before it: it opens with a small letter or a bracket,
+// or with a number after a line that stopped mid-sentence ("Your available balance is" /
+// "105.00Ksh. …").
+bool continues_line(std::string_view before, std::string_view line) {
+  if (line.empty() || line.front() == '(' || (line.front() >= 'a' && line.front() <= 'z')) {
+    return true;
+  }
+  return ascii_digit(line.front()) && !before.empty() && letter(before.back());
+}
+
+// Whether a line is no more than an amount ("105.00Ksh.") that a line break cut from its words.
+bool amount_alone(std::string_view line) {
+  return std::count_if(line.begin(), line.end(), letter) <= 3;
+}
+
+// Whether lines `first` to `last` read as a movement of their own: any when a greeting or a
+// code opens them, else one sure of its kind. An advert or offer with an amount that follows a
+// message is no second message.
+bool reads_as_movement(const std::vector<std::string>& lines, size_t first, size_t last,
+                       bool opened) {
+  std::string text = lines[first];
+  for (size_t i = first + 1; i <= last; ++i) (text += '\n') += lines[i];
+  // Only the kind is asked: the day a dateless message would get does not matter.
+  const std::optional<ParsedMovement> read = parse_momo_sms(Date{2000, 1, 1}, text);
+  return read && (opened || read->confident);
+}
+
+// Where the messages in a piece of several lines begin, when they were pasted one after
+// another with no empty line between: a second movement opens a new message, at the greeting
+// or code that leads it when one stands between the two.
+std::vector<size_t> message_starts(const std::vector<std::string>& lines) {
+  std::vector<size_t> starts{0};
+  constexpr size_t kNone = std::string::npos;
+  size_t moved = kNone;  // the last line that reported a movement
+  size_t head = kNone;   // the line opening the next message, once one is seen
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (moved != kNone && head == kNone && opens_message(lines[i])) head = i;
+    if (amount_alone(lines[i]) || !sms_moves_money(lines[i])) continue;
+    if (head != kNone) {
+      if (reads_as_movement(lines, head, i, true)) starts.push_back(head);
+    } else if (moved != kNone && !continues_line(lines[i - 1], lines[i])) {
+      // The movement's verb may stand on the line before its amount ("You have received" /
+      // "UGX 1,000,000.00 from").
+      if (reads_as_movement(lines, i, i, false)) {
+        starts.push_back(i);
+      } else if (i - 1 > moved && reads_as_movement(lines, i - 1, i, false)) {
+        starts.push_back(i - 1);
+      }
+    }
+    moved = i;
+    head = kNone;
+  }
+  return starts;
+}
+
 }  // namespace
 
 std::vector<std::string> split_sms_messages(std::string_view text) {
@@ -149,6 +258,13 @@ std::vector<std::string> split_sms_messages(std::string_view text) {
         }
         messages.push_back(std::move(line));
         open = true;
+      }
+    } else if (std::vector<size_t> starts = message_starts(lines); starts.size() > 1) {
+      starts.push_back(lines.size());
+      for (size_t s = 0; s + 1 < starts.size(); ++s) {
+        std::string message = lines[starts[s]];
+        for (size_t i = starts[s] + 1; i < starts[s + 1]; ++i) (message += '\n') += lines[i];
+        messages.push_back(std::move(message));
       }
     } else {
       messages.push_back(std::move(piece));

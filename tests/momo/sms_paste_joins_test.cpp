@@ -1,0 +1,118 @@
+// Messages pasted one after another with a single line break between them, as an owner does
+// who presses Enter once after each paste: every message still gives its own item.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "momo/corpus_records.hpp"
+#include "momo/import_kind.hpp"
+#include "momo/paste_day.hpp"
+#include "momo/sms_parser.hpp"
+#include "momo/sms_paste.hpp"
+
+namespace tindo::testing {
+namespace {
+
+using nlohmann::json;
+
+std::string reading(const ParsedMovement& m) {
+  return std::string(import_kind_text(*m.kind)) + " " + std::to_string(m.amount) + " '" + m.payee +
+         "' " + m.reference.value_or("-") + " " + m.date;
+}
+
+std::vector<std::string> readings_of(const std::string& text) {
+  std::vector<std::string> out;
+  for (const ParsedMovement& m : read_sms_paste(split_sms_messages(text), kToday).items) {
+    out.push_back(reading(m));
+  }
+  return out;
+}
+
+TEST(SmsPasteJoins, EachMessageOfSeveralLinesKeepsItsOwnLines) {
+  struct Case {
+    const char* first;
+    const char* second;
+  };
+  // The second message opens with a code and "Confirmed", a code's label with the message going
+  // on, a bank's label and greeting, a reference's label, or its own movement.
+  const Case cases[] = {
+      {"QK47RM3S2 Confirmed.\nYou have received Ksh3,500.00 from\nJANE WAMBUI 0722000111\non "
+       "1/12/26 at 6:43 PM\nNew M-PESA balance is Ksh11,312.00.",
+       "QK48AB7CD Confirmed.\nKsh1,200.00 sent to PETER OTIENO 0733000222\non 2/12/26 at 9:05 "
+       "AM.\nNew M-PESA balance is Ksh10,112.00. Transaction cost, Ksh0.00."},
+      {"Trans. ID: 2248310527694 You have sent 50.00Ksh to\nUHASIBU in reference to RENT.\nYour "
+       "available balance is\n105.00Ksh.",
+       "Trans. ID: 1461830274915 You\nhave sent 300.00Ksh to FAITH NYAMBURA. Your available "
+       "\nbalance is 1,105.00Ksh."},
+      {"You have received UGX 20,000 from JOHN OKELLO (256772000111) on 09/11/2026.\nBalance "
+       "UGX 1,930,000. Transaction ID: 12345678901",
+       "CENTENARY: Dear AGNES,\na trxn of UGX 36,000 has been debited from your A/C **382 on "
+       "06-11-2026.\nBal: UGX 5,829"},
+      {"Utambulisho wa Muamala: 3122700581.\nUmetuma TSH 50,000.00 kwenda Airtel Money,\njina "
+       "RAMADHANI SALUM,\ngharama TSH 1,210.00\n(HaloPesa TSH 1,200.00 + TOZO ya serikali TSH "
+       "10.00),\nwakati 2026/04/02 08:15:10.\nSalio lako jipya ni TSH 8,790.00.",
+       "Kumb: GWX102246307159 Imethibitishwa.\nKiasi cha TSH334,500 kimetumwa kutoka katika "
+       "akaunti inayoishia na 4086 kwenda ZAWADI MUSHI 255763418290.\nTarehe:10-06-2026 "
+       "20:11:13."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    const std::vector<std::string> first = readings_of(c.first);
+    const std::vector<std::string> second = readings_of(c.second);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    for (const char* join : {"\n", "\r\n", "\n\n"}) {
+      EXPECT_EQ(readings_of(std::string(c.first) + join + c.second),
+                (std::vector<std::string>{first[0], second[0]}));
+    }
+  }
+}
+
+// Every work message read alone is read the same after the paste is cut; joined with the next
+// one by a single line break, both read as they did alone.
+TEST(SmsPasteJoins, WorkMessagesJoinedByALineBreakStayApart) {
+  std::vector<std::pair<std::string, std::string>> read;  // id and its reading alone
+  std::vector<std::string> texts;
+  int cut_wrong = 0;
+  for (const json& r : read_records(corpus_folder() / "messages_work.jsonl")) {
+    if (!message_faults(r).empty()) continue;
+    const std::string text = r["text"].get<std::string>();
+    const auto items = read_sms_paste(split_sms_messages(text), kToday).items;
+    const auto whole = parse_momo_sms(kToday, text);
+    if (!r["money"].get<bool>()) {
+      cut_wrong += items.empty() == !whole ? 0 : 1;
+      continue;
+    }
+    if (!whole) continue;
+    if (items.size() != 1 || reading(items[0]) != reading(*whole)) {
+      ++cut_wrong;
+      std::printf("%s is cut apart\n", r["id"].get<std::string>().c_str());
+      continue;
+    }
+    read.emplace_back(r["id"].get<std::string>(), reading(*whole));
+    texts.push_back(text);
+  }
+  EXPECT_EQ(cut_wrong, 0);
+  int wrong = 0;
+  for (size_t i = 0; i + 1 < read.size(); ++i) {
+    const std::vector<std::string> both = readings_of(texts[i] + "\n" + texts[i + 1]);
+    if (both == std::vector<std::string>{read[i].second, read[i + 1].second}) continue;
+    if (++wrong <= 10) {
+      std::printf("%s + %s: %zu items\n", read[i].first.c_str(), read[i + 1].first.c_str(),
+                  both.size());
+    }
+  }
+  std::printf("Joined by a line break: %d of %zu pairs read wrong\n", wrong, read.size() - 1);
+  EXPECT_GT(read.size(), 400u);
+  // A message that gives its balance before its movement cannot be told from the tail of the
+  // one before it (44 pairs read wrong before messages of several lines were cut apart).
+  EXPECT_LE(wrong, 7);
+}
+
+}  // namespace
+}  // namespace tindo::testing
