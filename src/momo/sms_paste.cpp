@@ -231,10 +231,72 @@ std::vector<size_t> message_starts(const std::vector<std::string>& lines) {
   return starts;
 }
 
+// The length of the sender's name and its ": " at the start of `rest`, as a chat writes it
+// after a message's time: at most 48 characters; 0 when none stands there.
+size_t chat_sender_length(std::string_view rest) {
+  const size_t colon = rest.substr(0, 50).find(": ");
+  return colon == std::string_view::npos || colon == 0 ? 0 : colon + 2;
+}
+
+// The length of the mark a chat puts before each message it copies, the time it was sent and
+// its sender ("[10:45, 12/11/2026] Grace: ", "12/11/2026, 10:45 - Grace: "); 0 when the line
+// has none.
+size_t chat_mark_length(std::string_view line) {
+  auto stamp = [](std::string_view t) {
+    return std::any_of(t.begin(), t.end(), ascii_digit) && t.find(':') != std::string_view::npos &&
+           std::all_of(t.begin(), t.end(), [](char c) {
+             return ascii_digit(c) || letter(c) ||
+                    std::string_view(" ,:/.-").find(c) != std::string_view::npos;
+           });
+  };
+  if (line.starts_with('[')) {
+    const size_t close = line.substr(0, 34).find(']');
+    if (close == std::string_view::npos || !stamp(line.substr(1, close - 1))) return 0;
+    std::string_view rest = line.substr(close + 1);
+    skip_marks(rest, " ");
+    const size_t sender = chat_sender_length(rest);
+    return sender == 0 ? 0 : line.size() - rest.size() + sender;
+  }
+  // An exported chat: the date first, and " - " before the sender.
+  if (line.empty() || !ascii_digit(line.front())) return 0;
+  const size_t dash = line.substr(0, 26).find(" - ");
+  if (dash == std::string_view::npos || !stamp(line.substr(0, dash)) ||
+      line.substr(0, dash).find('/') == std::string_view::npos) {
+    return 0;
+  }
+  const size_t sender = chat_sender_length(line.substr(dash + 3));
+  return sender == 0 ? 0 : dash + 3 + sender;
+}
+
+// The paste without the marks a chat puts before each message it copies: each such message
+// stands apart as if an empty line came before it, as none of it is the message's own.
+std::string without_chat_marks(std::string text) {
+  bool any = false;
+  std::string out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    if (const size_t mark = chat_mark_length(line); mark > 0) {
+      if (!any) out.assign(text, 0, start);
+      any = true;
+      out += '\n';
+      line.remove_prefix(mark);
+    }
+    if (any) {
+      out += line;
+      if (end < text.size()) out += '\n';
+    }
+    start = end + 1;
+  }
+  return any ? out : text;
+}
+
 }  // namespace
 
 std::vector<std::string> split_sms_messages(std::string_view text) {
-  const std::string plain = without_crlf(text);
+  const std::string plain = without_chat_marks(without_crlf(text));
   std::vector<std::string> messages;
   for (std::string_view raw_piece : split_at(plain, "\n\n")) {
     std::string piece = trim(raw_piece);

@@ -1,5 +1,6 @@
 // Messages pasted one after another with a single line break between them, as an owner does
-// who presses Enter once after each paste: every message still gives its own item.
+// who presses Enter once after each paste, or as a chat copies them with the time and sender
+// before each: every message still gives its own item.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,41 @@ TEST(SmsPasteJoins, WorkMessagesJoinedByALineBreakStayApart) {
   // told from the tail of the one before it (44 of 535 pairs read wrong before messages of several
   // lines were cut apart).
   EXPECT_LE(wrong, 8);
+}
+
+// A chat copies each message after the time it was sent and its sender, in the form of the
+// computer's app or of an exported chat; none of that is the message's.
+TEST(SmsPasteJoins, MessagesCopiedFromAChatReadAsTheMessagesAlone) {
+  const char* const marks[] = {"[10:45, 12/11/2026] Grace Achieng: ", "[9:02 pm, 1/3/2026] Me: ",
+                               "[12/11/2026, 10:45:12] +256 772 000111: ",
+                               "12/11/2026, 10:45 - Mama Ruth: ", "3/1/26, 9:02 PM - You: "};
+  std::vector<std::string> texts;
+  std::vector<std::string> alone;
+  std::vector<std::string> references;
+  for (const json& r : read_records(corpus_folder() / "messages_work.jsonl")) {
+    if (!message_faults(r).empty() || !r["money"].get<bool>()) continue;
+    const std::string text = r["text"].get<std::string>();
+    const auto read = read_sms_paste(split_sms_messages(text), kToday).items;
+    if (read.size() != 1) continue;
+    texts.push_back(text);
+    alone.push_back(reading(read[0]));
+    references.push_back(read[0].reference.value_or(""));
+  }
+  int wrong = 0;
+  int pairs = 0;
+  for (size_t i = 0; i + 1 < texts.size(); ++i) {
+    // Two reports of one movement (the same code) rightly give one item.
+    if (!references[i].empty() && references[i] == references[i + 1]) continue;
+    ++pairs;
+    const char* mark = marks[i % std::size(marks)];
+    const char* next = marks[(i + 1) % std::size(marks)];
+    const std::string pasted = mark + texts[i] + "\n" + next + texts[i + 1];
+    if (readings_of(pasted) == std::vector<std::string>{alone[i], alone[i + 1]}) continue;
+    if (++wrong <= 10) std::printf("%s\n", pasted.c_str());
+  }
+  std::printf("Copied from a chat: %d of %d pairs read wrong\n", wrong, pairs);
+  EXPECT_GT(pairs, 400);
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
