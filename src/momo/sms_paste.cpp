@@ -268,6 +268,50 @@ size_t chat_mark_length(std::string_view line) {
   return sender == 0 ? 0 : dash + 3 + sender;
 }
 
+bool code_byte(char c) { return ascii_digit(c) || (c >= 'A' && c <= 'Z'); }
+
+// The paste with an empty line put before each transaction code that opens a confirmation
+// ("QK12ABC3DE Confirmed.", "BK42TD719 Imethibitishwa") inside a line: a message pasted right
+// after the one before it, with a blank or with nothing between them.
+std::string cut_before_codes(std::string text) {
+  std::vector<size_t> cuts;
+  for (std::string_view word : {" Confirmed", " confirmed", " Imethibitishwa"}) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+      size_t begin = at;
+      while (begin > 0 && at - begin < 16 && code_byte(text[begin - 1])) --begin;
+      if (begin > 0 && code_byte(text[begin - 1])) continue;  // a longer run: no code
+      // The cents of a balance glued to the code ("Ksh1,338.00DZ47HT519").
+      if (begin > 0 && text[begin - 1] == '.' && at - begin >= 10 && ascii_digit(text[begin]) &&
+          ascii_digit(text[begin + 1]) && !ascii_digit(text[begin + 2])) {
+        begin += 2;
+      }
+      const std::string_view code(text.data() + begin, at - begin);
+      const bool digits_only = std::all_of(code.begin(), code.end(), ascii_digit);
+      if (code.size() < (digits_only ? 10 : 8) || code.size() > 12 ||
+          !std::any_of(code.begin(), code.end(), ascii_digit)) {
+        continue;
+      }
+      // Only inside a line: a code that opens its line already opens its message.
+      size_t line_start = begin;
+      while (line_start > 0 && (text[line_start - 1] == ' ' || text[line_start - 1] == '\t')) {
+        --line_start;
+      }
+      if (line_start > 0 && text[line_start - 1] != '\n') cuts.push_back(begin);
+    }
+  }
+  if (cuts.empty()) return text;
+  std::sort(cuts.begin(), cuts.end());
+  std::string out;
+  size_t copied = 0;
+  for (size_t cut : cuts) {
+    out.append(text, copied, cut - copied);
+    out += "\n\n";
+    copied = cut;
+  }
+  out.append(text, copied, std::string::npos);
+  return out;
+}
+
 // The paste without the marks a chat puts before each message it copies: each such message
 // stands apart as if an empty line came before it, as none of it is the message's own.
 std::string without_chat_marks(std::string text) {
@@ -296,7 +340,7 @@ std::string without_chat_marks(std::string text) {
 }  // namespace
 
 std::vector<std::string> split_sms_messages(std::string_view text) {
-  const std::string plain = without_chat_marks(without_crlf(text));
+  const std::string plain = cut_before_codes(without_chat_marks(without_crlf(text)));
   std::vector<std::string> messages;
   for (std::string_view raw_piece : split_at(plain, "\n\n")) {
     std::string piece = trim(raw_piece);

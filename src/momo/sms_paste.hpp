@@ -12,7 +12,8 @@ namespace tindo {
 // Cuts a pasted text into single messages: pieces between empty lines; each line of a piece
 // of several lines when every one of them carries an amount; and, in a piece of messages of
 // several lines pasted with no empty line between them, at each later movement (or the code or
-// greeting that leads it). The time and sender a chat writes before each message it copies
+// greeting that leads it), and inside a line before a transaction code that opens a
+// confirmation. The time and sender a chat writes before each message it copies
 // are left out, and each such message stands apart. Pieces are trimmed; empty ones are left out.
 std::vector<std::string> split_sms_messages(std::string_view text);
 

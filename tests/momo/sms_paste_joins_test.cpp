@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -74,52 +76,101 @@ TEST(SmsPasteJoins, EachMessageOfSeveralLinesKeepsItsOwnLines) {
   }
 }
 
-// Every work message read alone is read the same after the paste is cut; joined with the next
-// one by a single line break, both read as they did alone.
-TEST(SmsPasteJoins, WorkMessagesJoinedByALineBreakStayApart) {
-  std::vector<std::pair<std::string, std::string>> read;  // id and its reading alone
+// The work part's money messages that one paste of their own reads as one item, with that
+// reading; the count of messages, money or notice, that the cutting of a paste reads otherwise
+// than the message read whole.
+struct WorkReadings {
   std::vector<std::string> texts;
+  std::vector<std::string> readings;
   std::vector<std::string> references;
   int cut_wrong = 0;
+};
+
+WorkReadings work_readings() {
+  WorkReadings w;
   for (const json& r : read_records(corpus_folder() / "messages_work.jsonl")) {
     if (!message_faults(r).empty()) continue;
     const std::string text = r["text"].get<std::string>();
     const auto items = read_sms_paste(split_sms_messages(text), kToday).items;
     const auto whole = parse_momo_sms(kToday, text);
     if (!r["money"].get<bool>()) {
-      cut_wrong += items.empty() == !whole ? 0 : 1;
+      w.cut_wrong += items.empty() == !whole ? 0 : 1;
       continue;
     }
     if (!whole) continue;
     if (items.size() != 1 || reading(items[0]) != reading(*whole)) {
-      ++cut_wrong;
+      ++w.cut_wrong;
       std::printf("%s is cut apart\n", r["id"].get<std::string>().c_str());
       continue;
     }
-    read.emplace_back(r["id"].get<std::string>(), reading(*whole));
-    texts.push_back(text);
-    references.push_back(whole->reference.value_or(""));
+    w.texts.push_back(text);
+    w.readings.push_back(reading(*whole));
+    w.references.push_back(whole->reference.value_or(""));
   }
-  EXPECT_EQ(cut_wrong, 0);
+  return w;
+}
+
+// Pastes each message with the next as `paste` joins them, for the pairs `take` accepts, and
+// counts the pairs not read as the two messages alone; shows the first few.
+template <typename Join, typename Take>
+std::pair<int, int> wrong_pairs(const WorkReadings& w, const char* what, Join paste, Take take) {
   int wrong = 0;
   int pairs = 0;
-  for (size_t i = 0; i + 1 < read.size(); ++i) {
+  for (size_t i = 0; i + 1 < w.texts.size(); ++i) {
     // Two reports of one movement (the same code) rightly give one item.
-    if (!references[i].empty() && references[i] == references[i + 1]) continue;
+    if (!w.references[i].empty() && w.references[i] == w.references[i + 1]) continue;
+    if (!take(w.texts[i + 1])) continue;
     ++pairs;
-    const std::vector<std::string> both = readings_of(texts[i] + "\n" + texts[i + 1]);
-    if (both == std::vector<std::string>{read[i].second, read[i + 1].second}) continue;
-    if (++wrong <= 10) {
-      std::printf("%s + %s: %zu items\n", read[i].first.c_str(), read[i + 1].first.c_str(),
-                  both.size());
+    const std::string pasted = paste(i, w.texts[i], w.texts[i + 1]);
+    if (readings_of(pasted) == std::vector<std::string>{w.readings[i], w.readings[i + 1]}) {
+      continue;
     }
+    if (++wrong <= 5) std::printf("%s\n---\n", pasted.c_str());
   }
-  std::printf("Joined by a line break: %d of %d pairs read wrong\n", wrong, pairs);
-  EXPECT_GT(read.size(), 400u);
+  std::printf("%s: %d of %d pairs read wrong\n", what, wrong, pairs);
+  return {wrong, pairs};
+}
+
+bool any_message(const std::string&) { return true; }
+
+// Every work message read alone is read the same after the paste is cut; joined with the next
+// one by a single line break, both read as they did alone.
+TEST(SmsPasteJoins, WorkMessagesJoinedByALineBreakStayApart) {
+  const WorkReadings w = work_readings();
+  EXPECT_EQ(w.cut_wrong, 0);
+  EXPECT_GT(w.texts.size(), 400u);
+  const auto [wrong, pairs] = wrong_pairs(
+      w, "Joined by a line break",
+      [](size_t, const std::string& a, const std::string& b) { return a + "\n" + b; }, any_message);
   // A message that gives its balance before its movement, or a receipt with no verb, cannot be
   // told from the tail of the one before it (44 of 535 pairs read wrong before messages of several
   // lines were cut apart).
   EXPECT_LE(wrong, 8);
+}
+
+// A message that opens with its transaction code and "Confirmed" opens a new message even with
+// only a blank, or nothing, after the one before it.
+TEST(SmsPasteJoins, ACodeThatOpensAConfirmationOpensAMessageInsideALine) {
+  const WorkReadings w = work_readings();
+  auto opens_with_code = [](const std::string& text) {
+    const size_t blank = text.find(' ');
+    return blank != std::string::npos && blank >= 8 && blank <= 12 &&
+           (text.compare(blank, 10, " Confirmed") == 0 ||
+            text.compare(blank, 10, " confirmed") == 0 ||
+            text.compare(blank, 15, " Imethibitishwa") == 0);
+  };
+  const auto blank = wrong_pairs(
+      w, "Joined by a blank",
+      [](size_t, const std::string& a, const std::string& b) { return a + " " + b; },
+      opens_with_code);
+  EXPECT_GT(blank.second, 60);
+  EXPECT_EQ(blank.first, 0);
+  const auto glued = wrong_pairs(
+      w, "Glued", [](size_t, const std::string& a, const std::string& b) { return a + b; },
+      opens_with_code);
+  // A code glued onto capitals or a web address before it cannot be told from them (166 of 167
+  // pairs read wrong before codes inside a line opened messages).
+  EXPECT_LE(glued.first, 29);
 }
 
 // A chat copies each message after the time it was sent and its sender, in the form of the
@@ -128,31 +179,12 @@ TEST(SmsPasteJoins, MessagesCopiedFromAChatReadAsTheMessagesAlone) {
   const char* const marks[] = {"[10:45, 12/11/2026] Grace Achieng: ", "[9:02 pm, 1/3/2026] Me: ",
                                "[12/11/2026, 10:45:12] +256 772 000111: ",
                                "12/11/2026, 10:45 - Mama Ruth: ", "3/1/26, 9:02 PM - You: "};
-  std::vector<std::string> texts;
-  std::vector<std::string> alone;
-  std::vector<std::string> references;
-  for (const json& r : read_records(corpus_folder() / "messages_work.jsonl")) {
-    if (!message_faults(r).empty() || !r["money"].get<bool>()) continue;
-    const std::string text = r["text"].get<std::string>();
-    const auto read = read_sms_paste(split_sms_messages(text), kToday).items;
-    if (read.size() != 1) continue;
-    texts.push_back(text);
-    alone.push_back(reading(read[0]));
-    references.push_back(read[0].reference.value_or(""));
-  }
-  int wrong = 0;
-  int pairs = 0;
-  for (size_t i = 0; i + 1 < texts.size(); ++i) {
-    // Two reports of one movement (the same code) rightly give one item.
-    if (!references[i].empty() && references[i] == references[i + 1]) continue;
-    ++pairs;
-    const char* mark = marks[i % std::size(marks)];
-    const char* next = marks[(i + 1) % std::size(marks)];
-    const std::string pasted = mark + texts[i] + "\n" + next + texts[i + 1];
-    if (readings_of(pasted) == std::vector<std::string>{alone[i], alone[i + 1]}) continue;
-    if (++wrong <= 10) std::printf("%s\n", pasted.c_str());
-  }
-  std::printf("Copied from a chat: %d of %d pairs read wrong\n", wrong, pairs);
+  const auto [wrong, pairs] = wrong_pairs(
+      work_readings(), "Copied from a chat",
+      [&](size_t i, const std::string& a, const std::string& b) {
+        return marks[i % std::size(marks)] + a + "\n" + marks[(i + 1) % std::size(marks)] + b;
+      },
+      any_message);
   EXPECT_GT(pairs, 400);
   EXPECT_EQ(wrong, 0);
 }
