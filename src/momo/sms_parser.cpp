@@ -1117,9 +1117,9 @@ struct Patterns {
       {"sent", "paid"}};
   // The code a confirmation opens with, after a greeting or the service's name at most ("M-PESA
   // BK41MZ207 confirmed"): older M-PESA codes have 9
-  // characters, Tanzanian ones 8 or 11, other wallets' 8 to 12.
+  // characters, Tanzanian ones 8 or 11 (and some only 6), other wallets' 8 to 12.
   Pattern opening_code{
-      R"((?i)^(?:[A-Za-z ]{1,30}!\s*|m-?pesa\s+)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
+      R"((?i)^(?:[A-Za-z ]{1,30}!\s*|m-?pesa\s+)?([A-Z0-9]{6,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
   Pattern txn_id{
       GroupLast{
           R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
@@ -1343,6 +1343,13 @@ bool fee_is_total(std::string_view lower, size_t fee_begin) {
   return contains_any(before, {"total", "jumla"});
 }
 
+// Whether the fee label at `at` names a cash-out fee ("CashOut fee", "cash out fee").
+bool after_cash_out_word(std::string_view lower, size_t at) {
+  const std::string_view before = lower.substr(0, at);
+  return before.ends_with("cashout ") || before.ends_with("cash out ") ||
+         before.ends_with("cash-out ");
+}
+
 // Whether `at` stands inside brackets opened after `from`: a breakdown of the fee.
 bool inside_brackets(std::string_view text, size_t from, size_t at) {
   int depth = 0;
@@ -1388,6 +1395,10 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     // the fee's parts ("Charges Tsh 45.00 (Service charge Tsh 45.00 + …)"). None of them is the
     // money moved.
     const bool total = fee_is_total(lower, out.fee.span->begin);
+    // A cash-out fee paid with a send ("with CashOut fee TSh 1,450"), so that the receiver takes
+    // the cash out free, is charged beside the send's own charges: their total leaves it.
+    const int64_t cash_out =
+        out.fee.value && after_cash_out_word(lower, out.fee.span->begin) ? *out.fee.value : 0;
     re2::StringPiece groups[2];
     for (size_t from = out.fee.span->end; p.fee_amount.find(norm, from, groups, 2);) {
       const Span span = span_of(norm, groups[0]);
@@ -1395,7 +1406,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
       from = span.end;
       if (total || !out.fee.value || inside_brackets(norm, out.fee.span->end, span.begin)) continue;
       if (auto n = amount_number(view(groups[1]))) {
-        *out.fee.value = fee_is_total(lower, span.begin) ? *n : *out.fee.value + *n;
+        *out.fee.value = fee_is_total(lower, span.begin) ? cash_out + *n : *out.fee.value + *n;
       }
     }
   }
@@ -3468,12 +3479,13 @@ std::optional<std::string> leading_code(std::string_view text) {
   return code_at(stop + 1);
 }
 
-// The code of the opening pattern when it stands at `at` of ASCII text: a whole run of 8 to
-// 12 letters and digits, blanks, then one of the opening's words as a whole word.
+// The code of the opening pattern when it stands at `at` of ASCII text: a whole run of 6 to
+// 12 letters and digits ("QRM5TZ Imethibitishwa"), blanks, then one of the opening's words as a
+// whole word.
 std::optional<std::string> opening_code_at(std::string_view text, size_t at) {
   size_t end = at;
   while (end < text.size() && (ascii_digit(text[end]) || ascii_letter(text[end]))) ++end;
-  if (end - at < 8 || end - at > 12) return std::nullopt;
+  if (end - at < 6 || end - at > 12) return std::nullopt;
   size_t word = end;
   while (word < text.size() && text[word] == ' ') ++word;
   if (word == end) return std::nullopt;
