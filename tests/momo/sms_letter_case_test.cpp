@@ -40,6 +40,18 @@ std::vector<std::pair<const char*, std::string>> in_each_case(const std::string&
 using Names = std::initializer_list<std::pair<const char*, const char*>>;
 using Words = std::initializer_list<const char*>;
 
+// Reads `text` as written, in capitals and in small letters: each gives one movement, which
+// `check` is given.
+template <typename Check>
+void read_in_each_case(const std::string& text, Check check) {
+  for (const auto& [how, t] : in_each_case(text)) {
+    SCOPED_TRACE(std::string(how) + ": " + t);
+    const auto got = parse_momo_sms(kToday, t);
+    ASSERT_TRUE(got.has_value());
+    check(*got);
+  }
+}
+
 // Every form filled with every amount ("{AMT}") and name ("{NAME}"), in each case, reads the
 // name's tidy form as its payee (its letters' case aside: a name retyped in small letters stays
 // so).
@@ -47,13 +59,10 @@ void expect_payees(Words forms, Words amounts, Names names) {
   for (const char* form : forms) {
     for (const char* amount : amounts) {
       for (const auto& [name, tidy] : names) {
-        for (const auto& [how, text] :
-             in_each_case(put(put(form, "{AMT}", amount), "{NAME}", name))) {
-          SCOPED_TRACE(std::string(how) + ": " + text);
-          const auto got = parse_momo_sms(kToday, text);
-          ASSERT_TRUE(got.has_value());
-          EXPECT_EQ(ascii_lower(got->payee), ascii_lower(tidy));
-        }
+        read_in_each_case(put(put(form, "{AMT}", amount), "{NAME}", name),
+                          [tidy = std::string(tidy)](const ParsedMovement& got) {
+                            EXPECT_EQ(ascii_lower(got.payee), ascii_lower(tidy));
+                          });
       }
     }
   }
@@ -113,36 +122,16 @@ TEST(SmsLetterCase, AChannelAfterTheNameIsCutButABanksTillNameStays) {
 // "Account" before the number it labels is no part of the name, save in a bank's own collection
 // account.
 TEST(SmsLetterCase, AccountBeforeItsNumberEndsANameSaveABanks) {
-  const char* form =
-      "Q3R58M2KDTE. Ksh {AMT} paid to {NAME} account 482063 on 11/09/2026 19:15. Fee Ksh 0. "
-      "Bal:Ksh "
-      "109.0.";
-  for (const auto& [name, tidy] :
-       Names{{"NEEMA GENERAL MINI SUPERMARKET 1", "Neema General Mini Supermarket 1"},
-             {"MAMA MBOGA STORES", "Mama Mboga Stores"}}) {
-    for (const char* amount : {"120", "3,400"}) {
-      const std::string text = put(put(form, "{AMT}", amount), "{NAME}", name);
-      for (const std::string& t : {text, upper(text)}) {
-        SCOPED_TRACE(t);
-        const auto got = parse_momo_sms(kToday, t);
-        ASSERT_TRUE(got.has_value());
-        EXPECT_EQ(got->payee, tidy);
-      }
-    }
-  }
-  const char* bank_form =
-      "TJ3DH8LM52 Confirmed.You have received Ksh{AMT} from {NAME} 300600 on 3/10/25 at 10:55 PM "
-      "New M-PESA balance is Ksh111.86.";
-  for (const auto& [name, tidy] : Names{{"EQUITY BULK ACCOUNT", "Equity Bulk Account"},
-                                        {"KCB COLLECTION ACCOUNT", "Kcb Collection Account"}}) {
-    for (const auto& [how, text] :
-         in_each_case(put(put(bank_form, "{AMT}", "100.00"), "{NAME}", name))) {
-      SCOPED_TRACE(std::string(how) + ": " + text);
-      const auto got = parse_momo_sms(kToday, text);
-      ASSERT_TRUE(got.has_value());
-      EXPECT_EQ(ascii_lower(got->payee), ascii_lower(tidy));
-    }
-  }
+  expect_payees({"Q3R58M2KDTE. Ksh {AMT} paid to {NAME} account 482063 on 11/09/2026 19:15. Fee "
+                 "Ksh 0. Bal:Ksh 109.0."},
+                {"120", "3,400"},
+                {{"NEEMA GENERAL MINI SUPERMARKET 1", "Neema General Mini Supermarket 1"},
+                 {"MAMA MBOGA STORES", "Mama Mboga Stores"}});
+  expect_payees({"TJ3DH8LM52 Confirmed.You have received Ksh{AMT} from {NAME} 300600 on 3/10/25 at "
+                 "10:55 PM New M-PESA balance is Ksh111.86."},
+                {"100.00", "2,500.00"},
+                {{"EQUITY BULK ACCOUNT", "Equity Bulk Account"},
+                 {"KCB COLLECTION ACCOUNT", "Kcb Collection Account"}});
 }
 
 // A verb after "to" names no one, in capitals too; a biller after the number paid for is a name
@@ -156,11 +145,13 @@ TEST(SmsLetterCase, VerbsAndThanksNameNoOneButABillerIsAName) {
                  "of {NAME}"},
                 {"2,000", "10,000"},
                 {{"Buy Bundle", "Buy Bundle"}, {"Get Bundles", "Get Bundles"}});
-  expect_payees({"Umepokea Malipo ya TSh {AMT} kwenye Lipa namba 459806551 kutoka kwa 255774120596 "
-                 "- {NAME}. Kumbukumbu No.: 26793041852209 06/08/26 16:12. Salio lako jipya ni TSh "
-                 "2,948,479. Asante kwa kutumia Lipa Kwa Simu.LKS"},
-                {"80,000", "1,500"},
-                {{"OMARI KIPANDE", "Omari Kipande"}, {"Neema Said", "Neema Said"}});
+  expect_payees(
+      {"Umepokea Malipo ya TSh {AMT} kwenye Lipa namba 459806551 kutoka kwa 255774120596 "
+       "- {NAME}. Kumbukumbu No.: 26793041852209 06/08/26 16:12. Salio lako jipya ni TSh "
+       "2,948,479. Asante kwa kutumia Lipa Kwa Simu.LKS",
+       "Umepokea Malipo ya TSh {AMT} kutoka kwa 255774120596 - {NAME}, asante kwa kutumia "
+       "Lipa Kwa Simu. Kumbukumbu No.: 26793041852209 06/08/26 16:12."},
+      {"80,000", "1,500"}, {{"OMARI KIPANDE", "Omari Kipande"}, {"Neema Said", "Neema Said"}});
 }
 
 // A merchant's "LIPA" before its name is no part of it, in any case, but "Lipa na M-Pesa" is the
@@ -204,12 +195,8 @@ TEST(SmsLetterCase, DatesReadInEachCase) {
        "2026-06-05"},
   };
   for (const auto& [text, date] : cases) {
-    for (const auto& [how, t] : in_each_case(text)) {
-      SCOPED_TRACE(std::string(how) + ": " + t);
-      const auto got = parse_momo_sms(kToday, t);
-      ASSERT_TRUE(got.has_value());
-      EXPECT_EQ(got->date, date);
-    }
+    read_in_each_case(
+        text, [date = std::string(date)](const ParsedMovement& got) { EXPECT_EQ(got.date, date); });
   }
 }
 
@@ -223,12 +210,9 @@ TEST(SmsLetterCase, TheOpeningCodeInEachCase) {
        "B3R61TQZ904"},
   };
   for (const auto& [text, code] : cases) {
-    for (const auto& [how, t] : in_each_case(text)) {
-      SCOPED_TRACE(std::string(how) + ": " + t);
-      const auto got = parse_momo_sms(kToday, t);
-      ASSERT_TRUE(got.has_value());
-      EXPECT_EQ(got->reference.value_or(""), code);
-    }
+    read_in_each_case(text, [code = std::string(code)](const ParsedMovement& got) {
+      EXPECT_EQ(got.reference.value_or(""), code);
+    });
   }
 }
 
