@@ -39,7 +39,7 @@ constexpr char kCurrencyAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|(?-i:\s+service\b)|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika)\b|(?-i:\s+(?:account|acc)\s+\d)|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -1117,17 +1117,17 @@ struct Patterns {
       {"sent", "paid"}};
   // The code a confirmation opens with, after a greeting or the service's name at most ("M-PESA
   // BK41MZ207 confirmed"): older M-PESA codes have 9
-  // characters, Tanzanian ones 8 or 11, other wallets' 8 to 12.
+  // characters, Tanzanian ones 8 or 11 (and some only 6), other wallets' 8 to 12.
   Pattern opening_code{
-      R"((?i)^(?:[A-Za-z ]{1,30}!\s*|m-?pesa\s+)?([A-Z0-9]{8,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
+      R"((?i)^(?:[A-Za-z ]{1,30}!\s*|m-?pesa\s+)?([A-Z0-9]{6,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
   Pattern txn_id{
       GroupLast{
           R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
       {"financial", "trans", "tx", "tnx", "tid", "ref", "receipt", "kumb", "muamala", "event",
        "igikorwa", "id"}};
-  // A date and time may be joined by "T" ("2026-09-04T08:45:12").
-  Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})(?:\b|T\d))"};
+  // A date and time may be joined by "T" ("2026-09-04T08:45:12"), "t" in a retyped text.
+  Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})(?:\b|[Tt]\d))"};
   Pattern date_day_month_name{
       R"((?i)\b(\d{1,2})(?:st|nd|rd|th)?[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
   // A letter or two may be typed onto the year ("on 23/7/23A at 8:52 PM").
@@ -1343,6 +1343,13 @@ bool fee_is_total(std::string_view lower, size_t fee_begin) {
   return contains_any(before, {"total", "jumla"});
 }
 
+// Whether the fee label at `at` names a cash-out fee ("CashOut fee", "cash out fee").
+bool after_cash_out_word(std::string_view lower, size_t at) {
+  const std::string_view before = lower.substr(0, at);
+  return before.ends_with("cashout ") || before.ends_with("cash out ") ||
+         before.ends_with("cash-out ");
+}
+
 // Whether `at` stands inside brackets opened after `from`: a breakdown of the fee.
 bool inside_brackets(std::string_view text, size_t from, size_t at) {
   int depth = 0;
@@ -1388,6 +1395,10 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     // the fee's parts ("Charges Tsh 45.00 (Service charge Tsh 45.00 + …)"). None of them is the
     // money moved.
     const bool total = fee_is_total(lower, out.fee.span->begin);
+    // A cash-out fee paid with a send ("with CashOut fee TSh 1,450"), so that the receiver takes
+    // the cash out free, is charged beside the send's own charges: their total leaves it.
+    const int64_t cash_out =
+        out.fee.value && after_cash_out_word(lower, out.fee.span->begin) ? *out.fee.value : 0;
     re2::StringPiece groups[2];
     for (size_t from = out.fee.span->end; p.fee_amount.find(norm, from, groups, 2);) {
       const Span span = span_of(norm, groups[0]);
@@ -1395,7 +1406,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
       from = span.end;
       if (total || !out.fee.value || inside_brackets(norm, out.fee.span->end, span.begin)) continue;
       if (auto n = amount_number(view(groups[1]))) {
-        *out.fee.value = fee_is_total(lower, span.begin) ? *n : *out.fee.value + *n;
+        *out.fee.value = fee_is_total(lower, span.begin) ? cash_out + *n : *out.fee.value + *n;
       }
     }
   }
@@ -2540,6 +2551,39 @@ bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, co
   return false;
 }
 
+// Whether a text writes its ASCII letters in both cases. A message all in capitals (as some banks
+// send them) or all in small letters (as an owner may retype one) tells nothing by its case:
+// where a rule reads the end of a name or a code from the case of a word, such a text is read
+// by other marks.
+struct LetterCases {
+  bool small = false;
+  bool capital = false;
+};
+LetterCases letter_cases(std::string_view text) {
+  uint64_t small = 0;
+  uint64_t capital = 0;
+  for (size_t i = 0; i < text.size() && (small == 0 || capital == 0); i += 8) {
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, text.data() + i, std::min<size_t>(8, text.size() - i));
+    small |= bytes_within(bytes, 'a', 'z');
+    capital |= bytes_within(bytes, 'A', 'Z');
+  }
+  return {small != 0, capital != 0};
+}
+bool case_tells(std::string_view text) {
+  const LetterCases cases = letter_cases(text);
+  return cases.small && cases.capital;
+}
+
+// `word`, written in small letters, as a text with no small letters writes it.
+std::string word_as_written(std::string_view word, bool capitals) {
+  std::string out(word);
+  if (capitals) {
+    for (char& c : out) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  }
+  return out;
+}
+
 std::optional<std::string> first_group(const Pattern& p, const SearchText& text, int group = 1) {
   re2::StringPiece groups[3];
   if (!p.find(text, 0, groups, group + 1)) return std::nullopt;
@@ -2548,7 +2592,12 @@ std::optional<std::string> first_group(const Pattern& p, const SearchText& text,
 
 // A name that is the owner's own account, or an unnamed agent, is no payee ("from your mobile money
 // account").
-bool is_own_account(std::string_view name) {
+// Where a slot's first word may be a verb that no name is: in the message's own small letters
+// (the case tells a name from it), in any case (a message all in one case), or never (a biller's
+// slot after the number paid for).
+enum class SlotVerbs { small_letters, any_case, none };
+
+bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_letters) {
   using namespace std::string_view_literals;  // lengths known here, not counted per call
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
@@ -2563,10 +2612,12 @@ bool is_own_account(std::string_view name) {
   // account 0705…"): the slot holds no counterparty.
   const std::string_view first = std::string_view(lower).substr(0, lower.find(' '));
   // A verb in the message's own small letters after "to" ("to avoid penalties", "to get 1GB"):
-  // a name is written with a capital.
-  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
-    // A Kiswahili verb's infinitive ("kutumia", to use).
-    if (first.starts_with("ku"sv) && first.size() > 4) return true;
+  // a name is written with a capital. A message all in one case shows no such difference: there
+  // the verbs below are verbs in any case.
+  const bool small = !name.empty() && name[0] >= 'a' && name[0] <= 'z';
+  if ((small && verbs != SlotVerbs::none) || (!name.empty() && verbs == SlotVerbs::any_case)) {
+    // A Kiswahili verb's infinitive ("kutumia", to use); in capitals it may be a name ("KURIA").
+    if (small && first.starts_with("ku"sv) && first.size() > 4) return true;
     // Tables rather than lists in braces, which are built afresh on every call.
     static constexpr std::string_view kVerbs[] = {
         "avoid",   "get",  "check",   "buy",      "send", "dial",  "enjoy", "continue",
@@ -2640,12 +2691,13 @@ bool names_wallet(std::string_view name) {
 
 // A name that is only a wallet service's ("MPESA", "Airtel Money"), with no person or shop.
 bool is_wallet_alone(std::string_view name) {
-  const std::string lower = ascii_lower(name);
-  for (std::string_view wallet : {"mpesa", "m-pesa", "airtel money", "tigo pesa", "mixx by yas",
-                                  "halopesa", "mtn mobile money", "mtn momo"}) {
-    if (lower == wallet) return true;
-  }
-  return false;
+  static constexpr std::string_view kWallets[] = {
+      "mpesa",       "m-pesa",   "airtel money",     "tigo pesa",
+      "mixx by yas", "halopesa", "mtn mobile money", "mtn momo"};
+  // The lengths are compared first: most names are of none of these lengths.
+  return std::any_of(std::begin(kWallets), std::end(kWallets), [name](std::string_view wallet) {
+    return wallet.size() == name.size() && ascii_iequals(name, wallet);
+  });
 }
 
 // A wallet or remittance service named as the other side, behind which stands the real sender.
@@ -2959,12 +3011,96 @@ void drop_grouped_phone(std::string& name) {
   while (!name.empty() && name.back() == ' ') name.pop_back();
 }
 
+// A name read after "kwa" in Kiswahili thanks ("Asante kwa kutumia Lipa Kwa Simu", thank you
+// for using): what the owner is thanked for, not who took the money.
+bool after_thanks(std::string_view lower, std::string_view name) {
+  const std::string said = ascii_lower(name);
+  for (std::string_view thanks : {"asante kwa ", "ahsante kwa "}) {
+    for (size_t at = lower.find(thanks); at != std::string_view::npos;
+         at = lower.find(thanks, at + 1)) {
+      if (lower.substr(at + thanks.size()).starts_with(said)) return true;
+    }
+  }
+  return false;
+}
+
+// The channel the money went through is no part of the name ("SHOP via Kopo Kopo", "ATM -
+// BRANCH using your card"): its word is the message's own, in small letters; in capitals it is
+// part of a registered name ("STATION VIA COOP BANK"). Where the message's case tells nothing, a
+// bank after "via" is such a name (a bank holds the till), and any other channel is cut.
+void drop_channel_word(std::string& name, bool case_told) {
+  for (std::string_view channel : {" via ", " using "}) {
+    const size_t at = case_told ? name.find(channel) : ascii_lower(name).find(channel);
+    if (at == std::string::npos || at == 0) continue;
+    if (!case_told && channel == " via " && names_bank(std::string_view(name).substr(at + 5))) {
+      continue;
+    }
+    name.resize(at);
+  }
+}
+
+// The words a message writes in its own small letters after a name, which the name's capitals
+// show to be no part of it: "service" ("M-Pesa Overdraft service"), and "account" before the
+// number it labels ("SUPERMARKET 1 account 482063"); a name's own word has its capital ("EQUITY
+// BULK ACCOUNT", "Mwenge Service Station").
+void drop_small_words_after(std::string& name) {
+  if (const size_t at = name.find(" service");
+      at != std::string::npos && at > 0 &&
+      (at + 8 == name.size() || !ascii_word_byte(name[at + 8]))) {
+    name.resize(at);
+  }
+  for (std::string_view word : {" account", " acc"}) {
+    if (name.size() > word.size() && name.ends_with(word)) name.resize(name.size() - word.size());
+  }
+}
+
+// Where a message's case tells nothing, the marks that end a name by case are read by others:
+// - a full stop glued between the name and the next sentence's word ("ZUHURA MSHANA.YOUR
+//   BALANCE", which mixed case shows as "MSHANA.Your"), a web address's ending apart
+//   ("NETFLIX.COM");
+// - a comma glued after a name of several words, before the sentence going on ("GRACE P
+//   NYIRENDA,NAMBA YA SIMU"), where mixed case shows a small letter; after one word it joins a
+//   name written last name first ("RONALD,KATUSIIME");
+// - the word "account" before the number it labels ("SUPERMARKET 1 ACCOUNT 482063"), save in a
+//   bank's own collection account ("EQUITY BULK ACCOUNT 300600").
+void end_name_without_case(std::string& name) {
+  for (size_t dot = name.find('.'); dot != std::string::npos; dot = name.find('.', dot + 1)) {
+    size_t word = dot + 1;
+    while (word < name.size() && ascii_letter(name[word])) ++word;
+    const std::string after = ascii_lower(std::string_view(name).substr(dot + 1, word - dot - 1));
+    if (dot >= 2 && ascii_letter(name[dot - 1]) && ascii_letter(name[dot - 2]) &&
+        after.size() >= 2 && after != "com" && after != "net" && after != "org" && after != "co") {
+      name.resize(dot);
+      break;
+    }
+  }
+  if (const size_t comma = name.find(',');
+      comma != std::string::npos && comma > 0 && comma + 1 < name.size() &&
+      ascii_letter(name[comma + 1]) && name.find(' ') < comma) {
+    name.resize(comma);
+  }
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  const size_t blank = name.rfind(' ');
+  if (blank != std::string::npos && blank > 0 &&
+      (ascii_iequals(std::string_view(name).substr(blank + 1), "account") ||
+       ascii_iequals(std::string_view(name).substr(blank + 1), "acc")) &&
+      !names_network(std::string_view(name).substr(0, name.find(' ')))) {
+    name.resize(blank);
+  }
+}
+
 // The counterparty's name: the most specific form that the message holds.
 std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
-  if (!name && contains(lower, "for ")) name = name_of(p.payee_bill_of, norm, 1, true);
+  // A biller named after the number paid for ("of Buy Bundle"): no verb stands there.
+  std::optional<std::string> biller;
+  if (!name && contains(lower, "for ")) {
+    biller = name_of(p.payee_bill_of, norm);
+    if (biller && is_own_account(*biller, SlotVerbs::none)) biller.reset();
+    name = biller;
+  }
   const bool to_from =
       contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
@@ -3006,7 +3142,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.
       if (ascii_lower(kwa->substr(0, 4)) == "kwa ") kwa->erase(0, 4);
       if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
-      if (!is_own_account(*kwa)) name = kwa;
+      if (!is_own_account(*kwa) && !after_thanks(lower.text(), *kwa)) name = kwa;
     }
   }
   if (!name && contains_any(lower, {"kutoka", "kwa "})) name = name_of(p.payee_number_name, norm);
@@ -3080,18 +3216,23 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     if (!special) special = name_of(p.payee_sent_paid_to, norm);
     if (special) name = special;
   }
-  if (name && (is_own_account(*name) || is_no_name(*name))) name.reset();
+  const bool case_told = case_tells(norm);
+  const SlotVerbs verbs = biller && name == biller ? SlotVerbs::none
+                          : case_told              ? SlotVerbs::small_letters
+                                                   : SlotVerbs::any_case;
+  if (name && (is_own_account(*name, verbs) || is_no_name(*name))) name.reset();
   // A repayment goes to the loan or overdraft it pays.
   if (repays_loan(lower)) {
-    if (auto loan = name_of(p.payee_loan, norm, 1, true)) name = loan;
+    if (auto loan = name_of(p.payee_loan, norm, 1, true)) {
+      // The product's kind after its name ("M-Pesa Overdraft service") is no part of it.
+      if (loan->size() > 8 && ascii_iequals(loan->substr(loan->size() - 8), " service")) {
+        loan->resize(loan->size() - 8);
+      }
+      name = loan;
+    }
   }
   if (!name) return {};
-  // The channel the money went through is no part of the name ("SHOP via Kopo Kopo", "ATM -
-  // BRANCH using your card"): its word is the message's own, in small letters; in capitals it
-  // is part of a registered name ("STATION VIA COOP BANK").
-  for (std::string_view channel : {" via ", " using "}) {
-    if (const size_t at = name->find(channel); at != std::string::npos && at > 0) name->resize(at);
-  }
+  drop_channel_word(*name, case_told);
   drop_channel_and_code(*name);
   // "AGENT MOSES SHOP", "wakala JUMA SHOP", "business J4U", "Agent - AMINA", the receiver's
   // network ("mpokeaji wa Halo Pesa NAME", "Vodacom NAME") and a merchant's "LIPA": the name
@@ -3118,8 +3259,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         receiver = receiver || lead == "mpokeaji wa ";
       }
     }
-    // M-PESA writes a till's own name, "LIPA" and all, after "paid to".
-    if (!mpesa && name->size() > 5 && name->starts_with("LIPA ")) {
+    // M-PESA writes a till's own name, "LIPA" and all, after "paid to". "Lipa na M-Pesa" (pay
+    // with M-Pesa) is the service's own name.
+    const std::string_view said = *name;
+    if (!mpesa && said.size() > 5 &&
+        (case_told ? said.starts_with("LIPA ") : ascii_iequals(said.substr(0, 5), "lipa ")) &&
+        !ascii_iequals(said.substr(0, 8), "lipa na ")) {
       name->erase(0, 5);
       again = true;
     }
@@ -3151,7 +3296,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name->erase(0, dash + 3);
   }
   // A merchant's till joined to its "LIPA" name ("VODALIPA TNQR.LIPA NAME"): the name after it.
-  if (const size_t lipa = name->find(".LIPA "); lipa != std::string::npos) name->erase(0, lipa + 6);
+  if (const size_t lipa = case_told ? name->find(".LIPA ") : ascii_lower(*name).find(".lipa ");
+      lipa != std::string::npos) {
+    name->erase(0, lipa + 6);
+  }
+  if (case_told) {
+    drop_small_words_after(*name);
+  } else {
+    end_name_without_case(*name);
+  }
   // The owner, whom the message greets ("Dear NAME, … in favor of NAME"), is no other side.
   if (lower.text().starts_with("dear ")) {
     const std::string_view greeting = lower.text().substr(5, lower.text().find(',') - 5);
@@ -3162,7 +3315,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   // A comma followed by a small letter ends the name: the sentence goes on ("Grace P
   // Nyirenda,namba ya simu 2556…").
-  for (size_t comma = name->find(','); comma != std::string::npos;
+  for (size_t comma = case_told ? name->find(',') : std::string::npos; comma != std::string::npos;
        comma = name->find(',', comma + 1)) {
     if (comma > 0 && comma + 1 < name->size() && (*name)[comma + 1] >= 'a' &&
         (*name)[comma + 1] <= 'z') {
@@ -3326,12 +3479,13 @@ std::optional<std::string> leading_code(std::string_view text) {
   return code_at(stop + 1);
 }
 
-// The code of the opening pattern when it stands at `at` of ASCII text: a whole run of 8 to
-// 12 letters and digits, blanks, then one of the opening's words as a whole word.
+// The code of the opening pattern when it stands at `at` of ASCII text: a whole run of 6 to
+// 12 letters and digits ("QRM5TZ Imethibitishwa"), blanks, then one of the opening's words as a
+// whole word.
 std::optional<std::string> opening_code_at(std::string_view text, size_t at) {
   size_t end = at;
   while (end < text.size() && (ascii_digit(text[end]) || ascii_letter(text[end]))) ++end;
-  if (end - at < 8 || end - at > 12) return std::nullopt;
+  if (end - at < 6 || end - at > 12) return std::nullopt;
   size_t word = end;
   while (word < text.size() && text[word] == ' ') ++word;
   if (word == end) return std::nullopt;
@@ -3394,15 +3548,20 @@ std::string to_upper(std::string_view text);
 // A message that opens with its own code and a full stop ("Q3R58M2KDTE. Ksh 120 paid to …
 // MPESA ID:UIBS7PK3WA") names another service's id of the same payment after it: its own code
 // is the reference.
+// A message retyped in small letters writes the code so too: it is still the code, given in the
+// capitals it is issued in.
 std::optional<std::string> own_code_before_full_stop(std::string_view text) {
+  const bool small =
+      text.size() > 1 && text[0] >= 'a' && text[0] <= 'z' && !letter_cases(text).capital;
+  auto in_code = [small](char c) {
+    return ascii_digit(c) || (c >= 'A' && c <= 'Z') || (small && c >= 'a' && c <= 'z');
+  };
   size_t end = 0;
-  while (end < text.size() && (ascii_digit(text[end]) || (text[end] >= 'A' && text[end] <= 'Z'))) {
-    ++end;
-  }
+  while (end < text.size() && in_code(text[end])) ++end;
   if (end < 10 || end > 12 || !text.substr(end).starts_with(". ")) return std::nullopt;
   const std::string_view code = text.substr(0, end);
   if (std::none_of(code.begin(), code.end(), ascii_digit)) return std::nullopt;
-  return std::string(code);
+  return small ? to_upper(code) : std::string(code);
 }
 
 std::optional<std::string> reference_of(const SearchText& text, const KeywordText& lower) {
@@ -3497,9 +3656,10 @@ class DateCursor {
   }
   // "\b" after the digits just read: no letter, digit or "_" follows.
   bool word_ends() const { return pos_ == text_.size() || !ascii_word_byte(text_[pos_]); }
-  // "T" and a digit here: an ISO date's time joined to it.
+  // "T" (or "t") and a digit here: an ISO date's time joined to it.
   bool time_joined() const {
-    return pos_ + 1 < text_.size() && text_[pos_] == 'T' && ascii_digit(text_[pos_ + 1]);
+    return pos_ + 1 < text_.size() && (text_[pos_] == 'T' || text_[pos_] == 't') &&
+           ascii_digit(text_[pos_ + 1]);
   }
 
  private:
@@ -3581,8 +3741,12 @@ bool clock_with_comma_after(std::string_view text, size_t at) {
     return false;
   }
   const size_t ampm = static_cast<size_t>(minutes.data() - text.data()) + 3;
-  return ampm + 1 < text.size() && (text[ampm] == 'A' || text[ampm] == 'P') &&
-         text[ampm + 1] == 'M';
+  if (ampm + 1 >= text.size()) return false;
+  // A text retyped in small letters writes "am" as it writes every word.
+  const char a = text[ampm];
+  const char m = text[ampm + 1];
+  return ((a == 'A' || a == 'P') && m == 'M') ||
+         ((a == 'a' || a == 'p') && m == 'm' && !letter_cases(text).capital);
 }
 
 // Which way to read a day-and-month date whose both readings are real dates. Day first, as
@@ -3639,7 +3803,9 @@ bool find_date_not_due(const Pattern& p, DateForm form, const SearchText& text,
 // its first digit begins no word.
 std::optional<Date> glued_date(const SearchText& text, const Date& today, bool kenyan_bank) {
   re2::StringPiece g[4];
-  for (std::string_view word : {"on", "tarehe", "tar"}) {
+  const bool capitals = !letter_cases(text).small;
+  for (std::string_view small_word : {"on", "tarehe", "tar"}) {
+    const std::string word = word_as_written(small_word, capitals);
     for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
       const size_t digit = at + word.size();
       if ((at > 0 && ascii_word_byte(text[at - 1])) || digit >= text.size() ||
@@ -3694,7 +3860,9 @@ std::optional<Date> yearless_date(std::string_view text, const Date& today) {
   static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
                                                 "may",       "june",     "july",     "august",
                                                 "september", "october",  "november", "december"};
-  for (std::string_view word : {"on ", "tarehe ", "mnamo ", "date: "}) {
+  const bool capitals = !letter_cases(text).small;
+  for (std::string_view small_word : {"on ", "tarehe ", "mnamo ", "date: "}) {
+    const std::string word = word_as_written(small_word, capitals);
     for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
       if (at > 0 && ascii_word_byte(text[at - 1])) continue;
       DateCursor c(text, at + word.size());

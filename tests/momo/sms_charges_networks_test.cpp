@@ -28,6 +28,12 @@ TEST(SmsCharges, ChargesListedApartAreOneFee) {
       {"Service Fee: {C} 100. SMS Fee: {C} 10. Total charges: {C} 110.", 110},
       {"Total charges {C} 110 (Service Fee {C} 100, SMS Fee {C} 10).", 110},
       {"Transaction Charge: {C} 20.00.", 20},
+      // A cash-out fee paid with a send, so that the receiver takes the cash out free, is charged
+      // beside the send's own charges: their total leaves it.
+      {"CashOut fee {C} 1,450. Total Charges {C} 300.(Fees {C} 300, Levy {C} 0).", 1750},
+      {"Cash out fee: {C} 700. Total charges: {C} 1,200 (Service Fee {C} 1,100, SMS Fee {C} 100).",
+       1900},
+      {"Withdrawal fee: {C} 700. Total charges: {C} 1,200.", 1200},
   };
   const char* const forms[] = {
       "Dear JOHN DOE, your account 4******318 has been debited {C} 30,000.00. Ref: FT26201K7WQX "

@@ -52,5 +52,28 @@ TEST(SmsCodes, AWordBeforeConfirmedIsNoCode) {
   }
 }
 
+// A short code of six or seven letters and digits opens its confirmation too ("QRM5TZ
+// Imethibitishwa"); a word of that length before "Confirmed" is no code.
+TEST(SmsCodes, AShortCodeOpensItsConfirmation) {
+  for (const char* form : kForms) {
+    for (const char* amount : {"1,000.00", "45,500.00"}) {
+      for (const char* code : {"QRM5TZ", "4KX9P2", "QK7M2P1", "A1B2C3D"}) {
+        const std::string text = put(put(form, "{CODE}", code), "{AMT}", amount);
+        SCOPED_TRACE(text);
+        const auto got = parse_momo_sms(kToday, text);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->reference, code);
+      }
+      for (const char* word : {"SALARY", "Refund", "PAYMENT", "Deposit"}) {
+        const std::string text = put(put(form, "{CODE}", word), "{AMT}", amount);
+        SCOPED_TRACE(text);
+        const auto got = parse_momo_sms(kToday, text);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->reference, std::nullopt);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tindo
