@@ -1817,15 +1817,36 @@ bool withdrawn_from_pocket(const KeywordText& lower) {
          !contains_any(lower, {"agent", "atm", "m-pesa balance", "mpesa balance", "wakala"});
 }
 
+// Money said moved, whatever the verb, into or out of the owner's account: a passive verb whose
+// place is the owner's ("Ksh60.00 is reversed from your M-PESA account", "Ksh1,148.44 has been
+// deposited to your M-PESA account"). `place`: " to your " or " from your ".
+bool passive_with_own_account(std::string_view lower, std::string_view place) {
+  for (size_t at = lower.find(place); at != std::string_view::npos;
+       at = lower.find(place, at + 1)) {
+    // The two words before the place: the auxiliary and the participle.
+    const size_t participle = lower.rfind(' ', at == 0 ? 0 : at - 1);
+    if (participle == std::string_view::npos || participle == 0) continue;
+    const size_t auxiliary = lower.rfind(' ', participle - 1);
+    const std::string_view word =
+        lower.substr(auxiliary == std::string_view::npos ? 0 : auxiliary + 1,
+                     participle - (auxiliary == std::string_view::npos ? 0 : auxiliary + 1));
+    for (std::string_view be : {"is", "was", "been", "are", "were"}) {
+      if (word == be) return true;
+    }
+  }
+  return false;
+}
+
 // A loan paid out into the owner's wallet or account ("Your M-Shwari loan has been approved …
 // and Ksh574.22 … has been deposited to your M-PESA account"): money from the owner's own loan
 // account, which its repayment sends back.
 bool loan_to_wallet(const KeywordText& lower) {
   return contains_any(lower, {"loan", "mkopo"}) &&
-         contains_any(lower, {"deposited to your", "credited to your", "disbursed", "umepokea",
-                              // Kiswahili "has been put in", "you were given", "has come in", in
-                              // any noun class
-                              "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia"}) &&
+         (contains_any(lower, {"deposited to your", "credited to your", "disbursed", "umepokea",
+                               // Kiswahili "has been put in", "you were given", "has come in",
+                               // in any noun class
+                               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia"}) ||
+          passive_with_own_account(lower.text(), " to your ")) &&
          !contains_any(lower, {"repay", "rejesha", "pay your", "outstanding", "lipa deni"});
 }
 
@@ -1849,7 +1870,15 @@ bool received_by_other(const KeywordText& lower) {
   for (std::string_view verb : {"sent to ", "paid to ", "payment of ", "payment to "}) {
     sent = std::min(sent, text.find(verb));
   }
-  return sent < received;
+  if (sent < received) return true;
+  // Whatever the verb, the money went to someone else when it names them after "to" in the
+  // sentence that says they received it; "to your account" is the owner's.
+  const size_t stop = text.rfind(". ", received);
+  for (size_t at = text.find(" to ", stop == std::string_view::npos ? 0 : stop);
+       at != std::string_view::npos && at < received; at = text.find(" to ", at + 1)) {
+    if (!text.substr(at + 4).starts_with("you")) return true;
+  }
+  return false;
 }
 
 // Kiswahili "Pokea" said to the owner as an order, at an agent's: cash handed over for a
@@ -2027,6 +2056,28 @@ std::optional<KindGuess> float_kind(const KeywordText& lower) {
   return std::nullopt;
 }
 
+// Whether the owner is said to have received money, in any of its languages' words.
+bool says_money_received(const KeywordText& lower) {
+  return contains_any(
+             lower,
+             {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
+              "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
+              // Kinyarwanda and Luganda "you received"
+              "wakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
+              // Kiswahili "has been put in", "(we, he) sent you"
+              "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
+              // Kiswahili "has come in"; a bank's "Credit of KES …" alert
+              "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
+              // Kiswahili "you were paid", Kinyarwanda "you were sent", "you were paid", Luganda
+              // "you were sent", "you were paid"
+              "umelipwa", "woherejwe", "wishyuwe", "oweerezeddwa", "osasuddwa", "credit of ksh",
+              "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf",
+              // a bank's "Credit Alert", "CREDIT UGX …"
+              "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
+              "credit rwf"}) ||
+         (contains(lower, "poke") && says_received(lower.text()));
+}
+
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
@@ -2044,7 +2095,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     const bool received = from != std::string_view::npos && from < lower.text().find("reversed");
     // The reversal may say itself which way the money went ("… is debited from your M-PESA
     // account").
-    const bool taken = contains_any(lower, {"debited from your", "deducted from your"});
+    const bool taken = contains_any(lower, {"debited from your", "deducted from your"}) ||
+                       passive_with_own_account(lower.text(), " from your ");
     return {received || taken ? ImportKind::TransferOut : ImportKind::TransferIn, true};
   }
   // Interest paid on the owner's savings (Kinyarwanda "uhawe inyungu", you were given
@@ -2077,10 +2129,15 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (auto own = deposited_to_own(lower)) return *own;
   if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
-      contains_any(lower, {"cash-in", "cash in", "umeweka", "kutoka wakala", "from agent",
+      contains_any(lower, {"cash-in", "cash in", "umeweka",
                            // Kiswahili "(succeeded) to put in"
                            "kuweka tsh", "kuweka tzs", "kuweka kiasi"})) {
     return {ImportKind::TransferIn, true};
+  }
+  // Money from an agent is cash put in when the owner received it; with a verb the reader does
+  // not know, it may as well be cash taken out there.
+  if (contains_any(lower, {"kutoka wakala", "from agent"})) {
+    return {ImportKind::TransferIn, says_money_received(lower)};
   }
   // A bank's "credited to" another account, said of money debited from the owner's, is money
   // out; "credited" said of the owner's own account is money in.
@@ -2113,24 +2170,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
       moved_to_owner(lower)) {
     return {ImportKind::Income, true};
   }
-  if (contains_any(
-          lower,
-          {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
-           "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
-           // Kinyarwanda and Luganda "you received"
-           "wakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
-           // Kiswahili "has been put in", "(we, he) sent you"
-           "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
-           // Kiswahili "has come in"; a bank's "Credit of KES …" alert
-           "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
-           // Kiswahili "you were paid", Kinyarwanda "you were sent", "you were paid", Luganda
-           // "you were sent", "you were paid"
-           "umelipwa", "woherejwe", "wishyuwe", "oweerezeddwa", "osasuddwa", "credit of ksh",
-           "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf",
-           // a bank's "Credit Alert", "CREDIT UGX …"
-           "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
-           "credit rwf"}) ||
-      (contains(lower, "poke") && says_received(lower.text()))) {
+  if (says_money_received(lower)) {
     return {ImportKind::Income, true};
   }
   // Kiswahili "has been taken out", "has left", "has been deducted".
@@ -2142,21 +2182,25 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
   if (contains_any(
-          lower,
-          {"sent", "paid", "payment", "a transaction of", "bought", "purchase", "card trxn",
-           "card transaction", "debited", "transferred", "airtime", "bundle", "deducted",
-           "debit of", "imetumwa", "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
-           // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
-           // "you sent", "you paid"; Kiswahili "payment of"
-           "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde", "malipo ya"})) {
+          lower, {"sent", "paid", "bought", "purchase", "card trxn", "card transaction", "debited",
+                  "transferred", "airtime", "bundle", "deducted", "debit of", "imetumwa", "umetuma",
+                  "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
+                  // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
+                  // "you sent", "you paid"
+                  "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde"})) {
     return {ImportKind::Expense, true};
   }
   // No verb: a sender's slot with no receiver's still says which way the money went ("UGX 5,000
-  // from NAME"), though not surely; "from … to …" names both sides.
-  if (contains_any(lower, {"from ", "kutoka ", "kuva kuri ", "okuva "}) &&
-      !contains_any(
-          lower, {" to ", "kwenda ", "from your", "from account", "from a/c", "kutoka akaunti"})) {
-    return {ImportKind::Income, false};
+  // from NAME", "a payment of Tsh4,000.00 from NAME"), though not surely; "from … to …" names
+  // both sides.
+  const bool from_sender = contains_any(lower, {"from ", "kutoka ", "kuva kuri ", "okuva "}) &&
+                           !contains_any(lower, {" to ", "kwenda ", "from your", "from account",
+                                                 "from a/c", "kutoka akaunti"});
+  if (from_sender) return {ImportKind::Income, false};
+  // A payment or a transaction named with no verb and no sender is the owner's (Kiswahili
+  // "payment of").
+  if (contains_any(lower, {"payment", "a transaction of", "malipo ya"})) {
+    return {ImportKind::Expense, true};
   }
   return {ImportKind::Expense, false};
 }
@@ -2327,7 +2371,9 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
                               "idhinishwa"}) &&
          !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
                                "pay your", "paid your", "deposited", "credited", "received",
-                               "umewekewa", "imewekwa", "wakiriye"});
+                               "umewekewa", "imewekwa", "wakiriye"}) &&
+         // The loan's money said moved into the owner's account, whatever the verb.
+         !passive_with_own_account(lower.text(), " to your ");
 }
 
 // A reminder of a sum due, in English or Kiswahili, that moves nothing of its own.
@@ -2520,9 +2566,13 @@ const NoticeClass kNoticeClasses[] = {
 // message, and an operator's offer.
 // `own_text`: the confirmation up to the end of its own sentence, lower-cased; nothing when it
 // could not be told apart. `reports_more`: the message was cut after a confirmation that reports
-// more of its movement than its amount.
+// more of its movement than its amount. `own_sentence`: the amount's own sentence, lower-cased,
+// of a message with a code or a new balance: where it says a movement done in its own words
+// ("You have successfully … TSh 117,904.55."), whatever its verb, it is a confirmation, and only
+// a notice's marks in it make a notice.
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
-                    bool evidenced, std::optional<std::string_view> own_text, bool reports_more) {
+                    bool evidenced, std::optional<std::string_view> own_text, bool reports_more,
+                    std::optional<std::string_view> own_sentence) {
   std::optional<KeywordText> own;
   for (const NoticeClass& notice : kNoticeClasses) {
     const KeywordText& calls = reports_more && !notice.calls_after_report ? lower : whole_lower;
@@ -2532,9 +2582,11 @@ bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, co
     if (!own) own.emplace(*own_text);
     // The confirmation's own sentence first: where it reports a movement done, a sentence after
     // it (a warning, an offer, a limit) makes no notice of it.
-    const bool own_only = notice.own_sentences_only
-                              ? evidenced
-                              : kind.from_keyword && says_completed_movement(*own, true);
+    const bool own_only =
+        notice.own_sentences_only
+            ? evidenced
+            : (kind.from_keyword && says_completed_movement(*own, true)) ||
+                  (own_sentence && says_completed_movement(KeywordText(*own_sentence), true));
     if (!own_only || notice.test(*own, calls, kind, evidenced)) return true;
   }
   return false;
@@ -4456,10 +4508,14 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
        (reports_new_balance(lower) ||
         (amounts.balance.span && amounts.balance.span->begin > amounts.amount->at)));
   std::optional<std::string_view> own_text;
+  std::optional<std::string_view> own_sentence;
   if (lower.text().size() == norm.size()) {
     Span sentence = sentences[own];
     own_text = lower.text().substr(0, sentence.end);
     if (norm[sentence.begin] == ' ') ++sentence.begin;
+    if (evidenced) {
+      own_sentence = lower.text().substr(sentence.begin, sentence.end - sentence.begin);
+    }
     // The amount's own sentence first: an offer, a limit, a reminder or a tariff that holds the
     // only amount moved ("New M-PESA balance is Ksh22.00. Borrow up to UGX 500,000 on MoKash.")
     // makes a notice, whatever code or balance stands beside it.
@@ -4470,7 +4526,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   }
   const bool reports_more = cut && (confirmation.end > sentences[own].end ||
                                     sentence_reports_movement(body, body_lower, sentences[own]));
-  if (moves_no_money(lower, whole_lower, kind, evidenced, own_text, reports_more)) {
+  if (moves_no_money(lower, whole_lower, kind, evidenced, own_text, reports_more, own_sentence)) {
     return std::nullopt;
   }
   out.raw = trim(text);
