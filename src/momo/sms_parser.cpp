@@ -4419,8 +4419,137 @@ std::string_view without_quote_marks(std::string_view text) {
   return text;
 }
 
+namespace {
+
+// What a word of a date and time stamp may be: no part of one, a part that names no day by
+// itself (a weekday, a bare number, "at", "PM"), or a part that does (a date or a time in
+// figures, a month's name, "today", "yesterday").
+enum class StampWord { kNone, kPart, kDay };
+
+// `word`: lower-cased, between blanks and commas.
+StampWord stamp_word(std::string_view word) {
+  static constexpr std::string_view kParts[] = {
+      "at",     "am",      "pm",        "a.m",      "p.m",    "-",        "|",
+      "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+  static constexpr std::string_view kMonths[] = {"january",   "february", "march",    "april",
+                                                 "may",       "june",     "july",     "august",
+                                                 "september", "october",  "november", "december"};
+  while (word.size() > 1 && word.back() == '.') word.remove_suffix(1);
+  if (word.empty()) return StampWord::kNone;
+  if (word == "today" || word == "yesterday") return StampWord::kDay;
+  for (std::string_view part : kParts) {
+    if (part == word || (part.size() > 6 && word.size() >= 3 && part.starts_with(word))) {
+      return StampWord::kPart;
+    }
+  }
+  if (ascii_letter(word.front())) {
+    for (std::string_view month : kMonths) {
+      if (word.size() >= 3 && month.starts_with(word)) return StampWord::kDay;
+    }
+    return word == "sept" ? StampWord::kDay : StampWord::kNone;
+  }
+  // Figures: digits with the separators of a date or a time, maybe an ordinal's or the clock's
+  // letters after them ("12th", "3:45pm").
+  size_t end = 0;
+  int groups = 0;
+  char separator = 0;
+  bool clock = false;
+  while (end < word.size()) {
+    if (!ascii_digit(word[end])) return StampWord::kNone;
+    while (end < word.size() && ascii_digit(word[end])) ++end;
+    ++groups;
+    if (end == word.size() || std::string_view("/-.:").find(word[end]) == std::string_view::npos) {
+      break;
+    }
+    if (word[end] == ':') {
+      clock = true;
+    } else if (!clock) {
+      separator = word[end];
+    }
+    ++end;
+  }
+  const std::string_view letters = word.substr(end);
+  if (!letters.empty() && letters != "am" && letters != "pm" && letters != "st" &&
+      letters != "nd" && letters != "rd" && letters != "th") {
+    return StampWord::kNone;
+  }
+  if (clock || separator == '/' || (separator != 0 && groups == 3)) return StampWord::kDay;
+  return separator == 0 ? StampWord::kPart : StampWord::kNone;
+}
+
+// How long a stamp line is at most: a weekday, a month's whole name, a year and a clock time.
+constexpr size_t kLongestStamp = 40;
+
+// The words of a stamp line, lower-cased, with the weekdays and words of time left out: what
+// names its day.
+std::optional<std::string> stamp_day_words(std::string_view line) {
+  if (line.size() > kLongestStamp) return std::nullopt;
+  const std::string lower = ascii_lower(line);
+  std::string day_words;
+  bool names_day = false;
+  size_t at = 0;
+  while (at < lower.size()) {
+    const size_t end = lower.find_first_of(" ,\t", at);
+    const std::string_view word =
+        std::string_view(lower).substr(at, (end == std::string::npos ? lower.size() : end) - at);
+    at = end == std::string::npos ? lower.size() : end + 1;
+    if (word.empty()) continue;
+    const StampWord kind = stamp_word(word);
+    if (kind == StampWord::kNone) return std::nullopt;
+    if (kind == StampWord::kDay) names_day = true;
+    if (!ascii_letter(word.front()) || kind == StampWord::kDay) {
+      if (!day_words.empty()) day_words += ' ';
+      day_words += word;
+    }
+  }
+  if (!names_day) return std::nullopt;
+  return day_words;
+}
+
+// The date a stamp line gives: its own, or the day it names relative to `today`; a day and
+// month with no year are of the latest year that does not put them after `today`.
+std::optional<Date> stamp_date(std::string_view line, const Date& today) {
+  const std::optional<std::string> words = stamp_day_words(line);
+  if (!words) return std::nullopt;
+  if (contains(*words, "yesterday")) return add_days(today, -1);
+  if (contains(*words, "today")) return today;
+  const std::string norm = normalise(line);
+  if (auto d = find_date(SearchText(norm), today, false)) return d;
+  // A day and month alone ("Tue, 12 Nov") read as a day named after "on".
+  const std::string on_day = "on " + *words;
+  return find_date(SearchText(on_day), today, false);
+}
+
+// A message with a phone's or an export's date and time stamp set aside from its first or last
+// line ("12/11/2026 10:45", "Yesterday 14:02", "Dec 12, 2026, 3:45 PM").
+struct Stamped {
+  std::string_view message;
+  std::string_view stamp;
+};
+
+Stamped without_stamp(std::string_view text) {
+  Stamped out{text, {}};
+  const size_t first_end = text.find('\n');
+  if (first_end == std::string_view::npos) return out;
+  if (is_time_stamp(text.substr(0, first_end))) {
+    return {text.substr(first_end + 1), text.substr(0, first_end)};
+  }
+  const size_t last_begin = text.rfind('\n') + 1;
+  if (is_time_stamp(text.substr(last_begin))) {
+    return {text.substr(0, last_begin - 1), text.substr(last_begin)};
+  }
+  return out;
+}
+
+}  // namespace
+
+bool is_time_stamp(std::string_view line) { return stamp_day_words(trim(line)).has_value(); }
+
 std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
-  const std::string whole_text = normalise(without_quote_marks(text));
+  // A stamp pasted with the message is no part of it: its date stands in only for a message
+  // that names none.
+  const Stamped stamped = without_stamp(without_quote_marks(text));
+  const std::string whole_text = normalise(without_quote_marks(stamped.message));
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
   const KeywordText whole_lower(whole_lower_text);
@@ -4592,7 +4721,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // A Kenyan message that no wallet sent is a bank's.
   const bool kenyan_bank = own_provider.empty() && contains_any(lower, {" kes", "ksh"});
   const auto found_date = find_date(norm, today, kenyan_bank);
-  out.date = date_text(found_date.value_or(today));
+  std::optional<Date> date = found_date;
+  if (!date && !stamped.stamp.empty()) date = stamp_date(stamped.stamp, today);
+  out.date = date_text(date.value_or(today));
 
   if (out.kind == ImportKind::Income) {
     out.category_hint = "Client Payments";

@@ -10,8 +10,10 @@
 namespace tindo {
 
 // Cuts a pasted text into single messages: pieces between empty lines, and each line of a
-// piece of several lines when every one of them carries an amount. Pieces are trimmed;
-// empty ones are left out.
+// piece of several lines when every one of them carries an amount. A date and time stamp
+// pasted beside each message (a phone's list, an export) stays with its message, before it when
+// the paste opens with one, else after it, and cuts a piece between messages of several lines.
+// Pieces are trimmed; empty ones are left out.
 std::vector<std::string> split_sms_messages(std::string_view text);
 
 // The messages that read as Mobile Money messages, in order; the others are dropped.
