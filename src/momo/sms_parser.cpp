@@ -2272,7 +2272,12 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "umeghairiwa", "imeghairiwa", "haukukamilika", "haikukamilika", "haipatikani",
               // Kinyarwanda: not possible, did not work, not enough (money said not enough)
               "ntibishobotse", "ntibyakunze", "ntabwo ahagije", "amafaranga ahagije",
-              "did not go through", "could not", "was not processed"}) ||
+              "did not go through", "could not", "was not processed",
+              // "has not succeeded", "was not successful"; "canceled" as Americans spell it;
+              // refused or rejected by the other side
+              "not succe", "has been canceled", "was canceled", "have canceled", "was refused",
+              "has been refused", "has refused", "have refused", "has rejected",
+              "have rejected"}) ||
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
          word_with(lower.text(), "ha", "kufanikiwa") ||
@@ -2280,8 +2285,10 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
          word_with(lower.text(), "", "mekataliwa") || word_with(lower.text(), "ha", "kukamilika") ||
          word_starting(lower.text(), "ntiby") || word_starting(lower.text(), "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
-         (!evidenced && contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze",
-                                             "ongera mugerageze"}));
+         (!evidenced &&
+          contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze", "ongera mugerageze",
+                               // a pack or an offer run out
+                               " expired"}));
 }
 
 // A request that waits for the owner's approval or PIN. Its call to approve may stand in a
@@ -2421,6 +2428,14 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
 bool opens_with_imperative(std::string_view lower) {
   const size_t label = lower.find(": ");
   if (label != std::string_view::npos && label < 30) lower.remove_prefix(label + 2);
+  // After a greeting of up to three words ("Dear customer, get 1GB …", "Hello! Buy …").
+  const size_t greeting = lower.substr(0, 32).find_first_of(",!");
+  if (greeting != std::string_view::npos && greeting + 1 < lower.size() &&
+      lower[greeting + 1] == ' ' && std::count(lower.begin(), lower.begin() + greeting, ' ') <= 2 &&
+      std::all_of(lower.begin(), lower.begin() + greeting,
+                  [](char c) { return ascii_letter(c) || c == ' ' || c == '\''; })) {
+    lower.remove_prefix(greeting + 2);
+  }
   static constexpr std::string_view kCalls[] = {
       "buy ",  "get ",  "borrow ", "win ",    "join ", "save ", "subscribe ", "nunua ",
       "pata ", "kopa ", "jiunge ", "shinda ", "gula ", "gura ", "tsindira "};
