@@ -61,6 +61,14 @@ struct Tally {
     if (items_of(text) == 0) return;
     if (++items <= 12) std::printf("  %s: %s\n", id.c_str(), text.c_str());
   }
+  // Prints the figures and holds them to the least counts and the bound on items.
+  void report(const char* what, int notices, int least_notices, int least_variants,
+              int still_items) const {
+    std::printf("%s: %d notices, %d variants, %d gave an item\n", what, notices, variants, items);
+    EXPECT_GT(notices, least_notices);
+    EXPECT_GT(variants, least_variants);
+    EXPECT_LE(items, still_items);
+  }
 };
 
 // A notice's marks, each with other forms and languages it is written in: a notice still.
@@ -106,17 +114,13 @@ TEST(SmsNoticeWords, ANoticesMarksInOtherFormsStillMoveNoMoney) {
     tally.check(id, "Processed: " + text);
     tally.check(id, text + " Processed.");
   }
-  std::printf("Notice marks in other forms: %d notices, %d variants, %d gave an item\n", notices,
-              tally.variants, tally.items);
-  EXPECT_GT(notices, 150);
-  EXPECT_GT(tally.variants, 400);
   // Measured when this bound was last lowered; the goal is none, and the bound only falls.
   constexpr int kStillItems = 1;
-  EXPECT_LE(tally.items, kStillItems);
+  tally.report("Notice marks in other forms", notices, 150, 400, kStillItems);
 }
 
 // Whether the text carries what marks a movement: a code (a word of six or more letters and
-// digits with a digit among them, or of eight digits) or a balance.
+// digits with a digit among them) or a balance.
 bool carries_code_or_balance(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -159,13 +163,9 @@ TEST(SmsNoticeWords, ANoticeWithoutItsMarksNorACodeMovesNoMoney) {
       }
     }
   }
-  std::printf("Notice marks swapped: %d notices, %d variants, %d gave an item\n", notices,
-              tally.variants, tally.items);
-  EXPECT_GT(notices, 40);
-  EXPECT_GT(tally.variants, 40);
   // Measured when this bound was last lowered; the goal is none, and the bound only falls.
   constexpr int kStillItems = 4;
-  EXPECT_LE(tally.items, kStillItems);
+  tally.report("Notice marks swapped", notices, 40, 40, kStillItems);
 }
 
 }  // namespace
