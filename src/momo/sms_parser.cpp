@@ -4558,7 +4558,12 @@ Stamped without_stamp(std::string_view text) {
 
 }  // namespace
 
-bool is_time_stamp(std::string_view line) { return stamp_day_words(trim(line)).has_value(); }
+bool is_time_stamp(std::string_view line) {
+  // Trimmed in place: a paste asks this of every line, most of them long.
+  while (!line.empty() && space_byte(line.front())) line.remove_prefix(1);
+  while (!line.empty() && space_byte(line.back())) line.remove_suffix(1);
+  return stamp_day_words(line).has_value();
+}
 
 std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
   // A stamp pasted with the message is no part of it: its date stands in only for a message
