@@ -1828,15 +1828,36 @@ bool withdrawn_from_pocket(const KeywordText& lower) {
          !contains_any(lower, {"agent", "atm", "m-pesa balance", "mpesa balance", "wakala"});
 }
 
+// Money said moved, whatever the verb, into or out of the owner's account: a passive verb whose
+// place is the owner's ("Ksh60.00 is reversed from your M-PESA account", "Ksh1,148.44 has been
+// deposited to your M-PESA account"). `place`: " to your " or " from your ".
+bool passive_with_own_account(std::string_view lower, std::string_view place) {
+  for (size_t at = lower.find(place); at != std::string_view::npos;
+       at = lower.find(place, at + 1)) {
+    // The two words before the place: the auxiliary and the participle.
+    const size_t participle = lower.rfind(' ', at == 0 ? 0 : at - 1);
+    if (participle == std::string_view::npos || participle == 0) continue;
+    const size_t auxiliary = lower.rfind(' ', participle - 1);
+    const std::string_view word =
+        lower.substr(auxiliary == std::string_view::npos ? 0 : auxiliary + 1,
+                     participle - (auxiliary == std::string_view::npos ? 0 : auxiliary + 1));
+    for (std::string_view be : {"is", "was", "been", "are", "were"}) {
+      if (word == be) return true;
+    }
+  }
+  return false;
+}
+
 // A loan paid out into the owner's wallet or account ("Your M-Shwari loan has been approved …
 // and Ksh574.22 … has been deposited to your M-PESA account"): money from the owner's own loan
 // account, which its repayment sends back.
 bool loan_to_wallet(const KeywordText& lower) {
   return contains_any(lower, {"loan", "mkopo"}) &&
-         contains_any(lower, {"deposited to your", "credited to your", "disbursed", "umepokea",
-                              // Kiswahili "has been put in", "you were given", "has come in", in
-                              // any noun class
-                              "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia"}) &&
+         (contains_any(lower, {"deposited to your", "credited to your", "disbursed", "umepokea",
+                               // Kiswahili "has been put in", "you were given", "has come in",
+                               // in any noun class
+                               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia"}) ||
+          passive_with_own_account(lower.text(), " to your ")) &&
          !contains_any(lower, {"repay", "rejesha", "pay your", "outstanding", "lipa deni"});
 }
 
@@ -1860,7 +1881,15 @@ bool received_by_other(const KeywordText& lower) {
   for (std::string_view verb : {"sent to ", "paid to ", "payment of ", "payment to "}) {
     sent = std::min(sent, text.find(verb));
   }
-  return sent < received;
+  if (sent < received) return true;
+  // Whatever the verb, the money went to someone else when it names them after "to" in the
+  // sentence that says they received it; "to your account" is the owner's.
+  const size_t stop = text.rfind(". ", received);
+  for (size_t at = text.find(" to ", stop == std::string_view::npos ? 0 : stop);
+       at != std::string_view::npos && at < received; at = text.find(" to ", at + 1)) {
+    if (!text.substr(at + 4).starts_with("you")) return true;
+  }
+  return false;
 }
 
 // Kiswahili "Pokea" said to the owner as an order, at an agent's: cash handed over for a
@@ -2038,6 +2067,28 @@ std::optional<KindGuess> float_kind(const KeywordText& lower) {
   return std::nullopt;
 }
 
+// Whether the owner is said to have received money, in any of its languages' words.
+bool says_money_received(const KeywordText& lower) {
+  return contains_any(
+             lower,
+             {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
+              "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
+              // Kinyarwanda and Luganda "you received"
+              "wakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
+              // Kiswahili "has been put in", "(we, he) sent you"
+              "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
+              // Kiswahili "has come in"; a bank's "Credit of KES …" alert
+              "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
+              // Kiswahili "you were paid", Kinyarwanda "you were sent", "you were paid", Luganda
+              // "you were sent", "you were paid"
+              "umelipwa", "woherejwe", "wishyuwe", "oweerezeddwa", "osasuddwa", "credit of ksh",
+              "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf",
+              // a bank's "Credit Alert", "CREDIT UGX …"
+              "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
+              "credit rwf"}) ||
+         (contains(lower, "poke") && says_received(lower.text()));
+}
+
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
@@ -2055,7 +2106,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     const bool received = from != std::string_view::npos && from < lower.text().find("reversed");
     // The reversal may say itself which way the money went ("… is debited from your M-PESA
     // account").
-    const bool taken = contains_any(lower, {"debited from your", "deducted from your"});
+    const bool taken = contains_any(lower, {"debited from your", "deducted from your"}) ||
+                       passive_with_own_account(lower.text(), " from your ");
     return {received || taken ? ImportKind::TransferOut : ImportKind::TransferIn, true};
   }
   // Interest paid on the owner's savings (Kinyarwanda "uhawe inyungu", you were given
@@ -2088,10 +2140,15 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (auto own = deposited_to_own(lower)) return *own;
   if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
-      contains_any(lower, {"cash-in", "cash in", "umeweka", "kutoka wakala", "from agent",
+      contains_any(lower, {"cash-in", "cash in", "umeweka",
                            // Kiswahili "(succeeded) to put in"
                            "kuweka tsh", "kuweka tzs", "kuweka kiasi"})) {
     return {ImportKind::TransferIn, true};
+  }
+  // Money from an agent is cash put in when the owner received it; with a verb the reader does
+  // not know, it may as well be cash taken out there.
+  if (contains_any(lower, {"kutoka wakala", "from agent"})) {
+    return {ImportKind::TransferIn, says_money_received(lower)};
   }
   // A bank's "credited to" another account, said of money debited from the owner's, is money
   // out; "credited" said of the owner's own account is money in.
@@ -2124,24 +2181,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
       moved_to_owner(lower)) {
     return {ImportKind::Income, true};
   }
-  if (contains_any(
-          lower,
-          {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
-           "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
-           // Kinyarwanda and Luganda "you received"
-           "wakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
-           // Kiswahili "has been put in", "(we, he) sent you"
-           "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
-           // Kiswahili "has come in"; a bank's "Credit of KES …" alert
-           "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
-           // Kiswahili "you were paid", Kinyarwanda "you were sent", "you were paid", Luganda
-           // "you were sent", "you were paid"
-           "umelipwa", "woherejwe", "wishyuwe", "oweerezeddwa", "osasuddwa", "credit of ksh",
-           "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf",
-           // a bank's "Credit Alert", "CREDIT UGX …"
-           "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
-           "credit rwf"}) ||
-      (contains(lower, "poke") && says_received(lower.text()))) {
+  if (says_money_received(lower)) {
     return {ImportKind::Income, true};
   }
   // Kiswahili "has been taken out", "has left", "has been deducted".
@@ -2153,21 +2193,25 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
   if (contains_any(
-          lower,
-          {"sent", "paid", "payment", "a transaction of", "bought", "purchase", "card trxn",
-           "card transaction", "debited", "transferred", "airtime", "bundle", "deducted",
-           "debit of", "imetumwa", "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
-           // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
-           // "you sent", "you paid"; Kiswahili "payment of"
-           "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde", "malipo ya"})) {
+          lower, {"sent", "paid", "bought", "purchase", "card trxn", "card transaction", "debited",
+                  "transferred", "airtime", "bundle", "deducted", "debit of", "imetumwa", "umetuma",
+                  "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
+                  // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
+                  // "you sent", "you paid"
+                  "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde"})) {
     return {ImportKind::Expense, true};
   }
   // No verb: a sender's slot with no receiver's still says which way the money went ("UGX 5,000
-  // from NAME"), though not surely; "from … to …" names both sides.
-  if (contains_any(lower, {"from ", "kutoka ", "kuva kuri ", "okuva "}) &&
-      !contains_any(
-          lower, {" to ", "kwenda ", "from your", "from account", "from a/c", "kutoka akaunti"})) {
-    return {ImportKind::Income, false};
+  // from NAME", "a payment of Tsh4,000.00 from NAME"), though not surely; "from … to …" names
+  // both sides.
+  const bool from_sender = contains_any(lower, {"from ", "kutoka ", "kuva kuri ", "okuva "}) &&
+                           !contains_any(lower, {" to ", "kwenda ", "from your", "from account",
+                                                 "from a/c", "kutoka akaunti"});
+  if (from_sender) return {ImportKind::Income, false};
+  // A payment or a transaction named with no verb and no sender is the owner's (Kiswahili
+  // "payment of").
+  if (contains_any(lower, {"payment", "a transaction of", "malipo ya"})) {
+    return {ImportKind::Expense, true};
   }
   return {ImportKind::Expense, false};
 }
@@ -2239,7 +2283,12 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "umeghairiwa", "imeghairiwa", "haukukamilika", "haikukamilika", "haipatikani",
               // Kinyarwanda: not possible, did not work, not enough (money said not enough)
               "ntibishobotse", "ntibyakunze", "ntabwo ahagije", "amafaranga ahagije",
-              "did not go through", "could not", "was not processed"}) ||
+              "did not go through", "could not", "was not processed",
+              // "has not succeeded", "was not successful"; "canceled" as Americans spell it;
+              // refused or rejected by the other side
+              "not succe", "has been canceled", "was canceled", "have canceled", "was refused",
+              "has been refused", "has refused", "have refused", "has rejected",
+              "have rejected"}) ||
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
          word_with(lower.text(), "ha", "kufanikiwa") ||
@@ -2247,8 +2296,10 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
          word_with(lower.text(), "", "mekataliwa") || word_with(lower.text(), "ha", "kukamilika") ||
          word_starting(lower.text(), "ntiby") || word_starting(lower.text(), "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
-         (!evidenced && contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze",
-                                             "ongera mugerageze"}));
+         (!evidenced &&
+          contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze", "ongera mugerageze",
+                               // a pack or an offer run out
+                               " expired"}));
 }
 
 // A request that waits for the owner's approval or PIN. Its call to approve may stand in a
@@ -2338,7 +2389,9 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
                               "idhinishwa"}) &&
          !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
                                "pay your", "paid your", "deposited", "credited", "received",
-                               "umewekewa", "imewekwa", "wakiriye"});
+                               "umewekewa", "imewekwa", "wakiriye"}) &&
+         // The loan's money said moved into the owner's account, whatever the verb.
+         !passive_with_own_account(lower.text(), " to your ");
 }
 
 // A reminder of a sum due, in English or Kiswahili, that moves nothing of its own.
@@ -2386,6 +2439,14 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
 bool opens_with_imperative(std::string_view lower) {
   const size_t label = lower.find(": ");
   if (label != std::string_view::npos && label < 30) lower.remove_prefix(label + 2);
+  // After a greeting of up to three words ("Dear customer, get 1GB …", "Hello! Buy …").
+  const size_t greeting = lower.substr(0, 32).find_first_of(",!");
+  if (greeting != std::string_view::npos && greeting + 1 < lower.size() &&
+      lower[greeting + 1] == ' ' && std::count(lower.begin(), lower.begin() + greeting, ' ') <= 2 &&
+      std::all_of(lower.begin(), lower.begin() + greeting,
+                  [](char c) { return ascii_letter(c) || c == ' ' || c == '\''; })) {
+    lower.remove_prefix(greeting + 2);
+  }
   static constexpr std::string_view kCalls[] = {
       "buy ",  "get ",  "borrow ", "win ",    "join ", "save ", "subscribe ", "nunua ",
       "pata ", "kopa ", "jiunge ", "shinda ", "gula ", "gura ", "tsindira "};
@@ -2531,9 +2592,13 @@ const NoticeClass kNoticeClasses[] = {
 // message, and an operator's offer.
 // `own_text`: the confirmation up to the end of its own sentence, lower-cased; nothing when it
 // could not be told apart. `reports_more`: the message was cut after a confirmation that reports
-// more of its movement than its amount.
+// more of its movement than its amount. `own_sentence`: the amount's own sentence, lower-cased,
+// of a message with a code or a new balance: where it says a movement done in its own words
+// ("You have successfully … TSh 117,904.55."), whatever its verb, it is a confirmation, and only
+// a notice's marks in it make a notice.
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
-                    bool evidenced, std::optional<std::string_view> own_text, bool reports_more) {
+                    bool evidenced, std::optional<std::string_view> own_text, bool reports_more,
+                    std::optional<std::string_view> own_sentence) {
   std::optional<KeywordText> own;
   for (const NoticeClass& notice : kNoticeClasses) {
     const KeywordText& calls = reports_more && !notice.calls_after_report ? lower : whole_lower;
@@ -2543,9 +2608,11 @@ bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, co
     if (!own) own.emplace(*own_text);
     // The confirmation's own sentence first: where it reports a movement done, a sentence after
     // it (a warning, an offer, a limit) makes no notice of it.
-    const bool own_only = notice.own_sentences_only
-                              ? evidenced
-                              : kind.from_keyword && says_completed_movement(*own, true);
+    const bool own_only =
+        notice.own_sentences_only
+            ? evidenced
+            : (kind.from_keyword && says_completed_movement(*own, true)) ||
+                  (own_sentence && says_completed_movement(KeywordText(*own_sentence), true));
     if (!own_only || notice.test(*own, calls, kind, evidenced)) return true;
   }
   return false;
@@ -4535,8 +4602,142 @@ std::string_view without_quote_marks(std::string_view text) {
   return text;
 }
 
+namespace {
+
+// What a word of a date and time stamp may be: no part of one, a part that names no day by
+// itself (a weekday, a bare number, "at", "PM"), or a part that does (a date or a time in
+// figures, a month's name, "today", "yesterday").
+enum class StampWord { kNone, kPart, kDay };
+
+// `word`: lower-cased, between blanks and commas.
+StampWord stamp_word(std::string_view word) {
+  static constexpr std::string_view kParts[] = {
+      "at",     "am",      "pm",        "a.m",      "p.m",    "-",        "|",
+      "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+  static constexpr std::string_view kMonths[] = {"january",   "february", "march",    "april",
+                                                 "may",       "june",     "july",     "august",
+                                                 "september", "october",  "november", "december"};
+  while (word.size() > 1 && word.back() == '.') word.remove_suffix(1);
+  if (word.empty()) return StampWord::kNone;
+  if (word == "today" || word == "yesterday") return StampWord::kDay;
+  for (std::string_view part : kParts) {
+    if (part == word || (part.size() > 6 && word.size() >= 3 && part.starts_with(word))) {
+      return StampWord::kPart;
+    }
+  }
+  if (ascii_letter(word.front())) {
+    for (std::string_view month : kMonths) {
+      if (word.size() >= 3 && month.starts_with(word)) return StampWord::kDay;
+    }
+    return word == "sept" ? StampWord::kDay : StampWord::kNone;
+  }
+  // Figures: digits with the separators of a date or a time, maybe an ordinal's or the clock's
+  // letters after them ("12th", "3:45pm").
+  size_t end = 0;
+  int groups = 0;
+  char separator = 0;
+  bool clock = false;
+  while (end < word.size()) {
+    if (!ascii_digit(word[end])) return StampWord::kNone;
+    while (end < word.size() && ascii_digit(word[end])) ++end;
+    ++groups;
+    if (end == word.size() || std::string_view("/-.:").find(word[end]) == std::string_view::npos) {
+      break;
+    }
+    if (word[end] == ':') {
+      clock = true;
+    } else if (!clock) {
+      separator = word[end];
+    }
+    ++end;
+  }
+  const std::string_view letters = word.substr(end);
+  if (!letters.empty() && letters != "am" && letters != "pm" && letters != "st" &&
+      letters != "nd" && letters != "rd" && letters != "th") {
+    return StampWord::kNone;
+  }
+  if (clock || separator == '/' || (separator != 0 && groups == 3)) return StampWord::kDay;
+  return separator == 0 ? StampWord::kPart : StampWord::kNone;
+}
+
+// How long a stamp line is at most: a weekday, a month's whole name, a year and a clock time.
+constexpr size_t kLongestStamp = 40;
+
+// The words of a stamp line, lower-cased, with the weekdays and words of time left out: what
+// names its day.
+std::optional<std::string> stamp_day_words(std::string_view line) {
+  if (line.size() > kLongestStamp) return std::nullopt;
+  const std::string lower = ascii_lower(line);
+  std::string day_words;
+  bool names_day = false;
+  size_t at = 0;
+  while (at < lower.size()) {
+    const size_t end = lower.find_first_of(" ,\t", at);
+    const std::string_view word =
+        std::string_view(lower).substr(at, (end == std::string::npos ? lower.size() : end) - at);
+    at = end == std::string::npos ? lower.size() : end + 1;
+    if (word.empty()) continue;
+    const StampWord kind = stamp_word(word);
+    if (kind == StampWord::kNone) return std::nullopt;
+    if (kind == StampWord::kDay) names_day = true;
+    if (!ascii_letter(word.front()) || kind == StampWord::kDay) {
+      if (!day_words.empty()) day_words += ' ';
+      day_words += word;
+    }
+  }
+  if (!names_day) return std::nullopt;
+  return day_words;
+}
+
+// The date a stamp line gives: its own, or the day it names relative to `today`; a day and
+// month with no year are of the latest year that does not put them after `today`.
+std::optional<Date> stamp_date(std::string_view line, const Date& today) {
+  const std::optional<std::string> words = stamp_day_words(line);
+  if (!words) return std::nullopt;
+  if (contains(*words, "yesterday")) return add_days(today, -1);
+  if (contains(*words, "today")) return today;
+  const std::string norm = normalise(line);
+  if (auto d = find_date(SearchText(norm), today, false)) return d;
+  // A day and month alone ("Tue, 12 Nov") read as a day named after "on".
+  const std::string on_day = "on " + *words;
+  return find_date(SearchText(on_day), today, false);
+}
+
+// A message with a phone's or an export's date and time stamp set aside from its first or last
+// line ("12/11/2026 10:45", "Yesterday 14:02", "Dec 12, 2026, 3:45 PM").
+struct Stamped {
+  std::string_view message;
+  std::string_view stamp;
+};
+
+Stamped without_stamp(std::string_view text) {
+  Stamped out{text, {}};
+  const size_t first_end = text.find('\n');
+  if (first_end == std::string_view::npos) return out;
+  if (is_time_stamp(text.substr(0, first_end))) {
+    return {text.substr(first_end + 1), text.substr(0, first_end)};
+  }
+  const size_t last_begin = text.rfind('\n') + 1;
+  if (is_time_stamp(text.substr(last_begin))) {
+    return {text.substr(0, last_begin - 1), text.substr(last_begin)};
+  }
+  return out;
+}
+
+}  // namespace
+
+bool is_time_stamp(std::string_view line) {
+  // Trimmed in place: a paste asks this of every line, most of them long.
+  while (!line.empty() && space_byte(line.front())) line.remove_prefix(1);
+  while (!line.empty() && space_byte(line.back())) line.remove_suffix(1);
+  return stamp_day_words(line).has_value();
+}
+
 std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
-  const std::string whole_text = normalise(without_quote_marks(text));
+  // A stamp pasted with the message is no part of it: its date stands in only for a message
+  // that names none.
+  const Stamped stamped = without_stamp(without_quote_marks(text));
+  const std::string whole_text = normalise(without_quote_marks(stamped.message));
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
   const KeywordText whole_lower(whole_lower_text);
@@ -4624,10 +4825,14 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
        (reports_new_balance(lower) ||
         (amounts.balance.span && amounts.balance.span->begin > amounts.amount->at)));
   std::optional<std::string_view> own_text;
+  std::optional<std::string_view> own_sentence;
   if (lower.text().size() == norm.size()) {
     Span sentence = sentences[own];
     own_text = lower.text().substr(0, sentence.end);
     if (norm[sentence.begin] == ' ') ++sentence.begin;
+    if (evidenced) {
+      own_sentence = lower.text().substr(sentence.begin, sentence.end - sentence.begin);
+    }
     // The amount's own sentence first: an offer, a limit, a reminder or a tariff that holds the
     // only amount moved ("New M-PESA balance is Ksh22.00. Borrow up to UGX 500,000 on MoKash.")
     // makes a notice, whatever code or balance stands beside it.
@@ -4638,7 +4843,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   }
   const bool reports_more = cut && (confirmation.end > sentences[own].end ||
                                     sentence_reports_movement(body, body_lower, sentences[own]));
-  if (moves_no_money(lower, whole_lower, kind, evidenced, own_text, reports_more)) {
+  if (moves_no_money(lower, whole_lower, kind, evidenced, own_text, reports_more, own_sentence)) {
     return std::nullopt;
   }
   out.raw = trim(text);
@@ -4704,7 +4909,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // A Kenyan message that no wallet sent is a bank's.
   const bool kenyan_bank = own_provider.empty() && contains_any(lower, {" kes", "ksh"});
   const auto found_date = find_date(norm, today, kenyan_bank);
-  out.date = date_text(found_date.value_or(today));
+  std::optional<Date> date = found_date;
+  if (!date && !stamped.stamp.empty()) date = stamp_date(stamped.stamp, today);
+  out.date = date_text(date.value_or(today));
 
   if (out.kind == ImportKind::Income) {
     out.category_hint = "Client Payments";

@@ -36,4 +36,8 @@ bool sms_moves_money(std::string_view text);
 // or after a number), anywhere in it.
 bool has_sms_amount(std::string_view text);
 
+// Whether a line is only a date and time stamp, as a phone's message list or an export shows
+// one beside each message ("12/11/2026 10:45", "Yesterday 14:02", "Tue, 12 Nov").
+bool is_time_stamp(std::string_view line);
+
 }  // namespace tindo

@@ -337,43 +337,131 @@ std::string without_chat_marks(std::string text) {
   return any ? out : text;
 }
 
+// The parts of a paste (pieces between empty lines, or lines) with each date and time stamp
+// joined to the message it belongs to: a phone's list or an export shows one beside every
+// message, all before their messages when the paste opens with one, else all after them. A paste
+// of stamps alone stays as it is.
+std::vector<std::string> with_stamps_joined(std::vector<std::string> parts) {
+  if (parts.size() < 2 || std::all_of(parts.begin(), parts.end(), is_time_stamp)) return parts;
+  const bool before = is_time_stamp(parts.front());
+  std::vector<std::string> out;
+  std::string waiting;
+  for (std::string& part : parts) {
+    if (!is_time_stamp(part)) {
+      out.push_back(waiting.empty() ? std::move(part) : waiting + '\n' + part);
+      waiting.clear();
+    } else if (before || out.empty()) {
+      waiting += waiting.empty() ? part : '\n' + part;
+    } else {
+      out.back() += '\n' + part;
+    }
+  }
+  // A stamp after the last message is its own.
+  if (!waiting.empty()) out.back() += '\n' + waiting;
+  return out;
+}
+
+std::vector<std::string> lines_of(std::string_view piece) {
+  std::vector<std::string> lines;
+  for (std::string_view line : split_at(piece, "\n")) {
+    std::string trimmed = trim(line);
+    if (!trimmed.empty()) lines.push_back(std::move(trimmed));
+  }
+  return lines;
+}
+
+std::string joined_lines(std::vector<std::string>::const_iterator begin,
+                         std::vector<std::string>::const_iterator end) {
+  std::string out;
+  for (auto it = begin; it != end; ++it) {
+    if (!out.empty()) out += '\n';
+    out += *it;
+  }
+  return out;
+}
+
+// A piece of a paste cut at its stamps when it opens or closes with one and holds several: a
+// list of messages written over several lines each, with no empty line between them. A part
+// that moves no money of its own (a balance after a date line of the message's own) stays with
+// the message before it.
+std::vector<std::string> stamped_messages(std::string piece) {
+  const std::vector<std::string> lines = lines_of(piece);
+  if (std::count_if(lines.begin(), lines.end(), is_time_stamp) < 2) return {std::move(piece)};
+  const bool before = is_time_stamp(lines.front());
+  if (!before && !is_time_stamp(lines.back())) return {std::move(piece)};
+  std::vector<std::string> parts;
+  auto start = lines.begin();
+  for (auto it = lines.begin(); it != lines.end(); ++it) {
+    if (!is_time_stamp(*it)) continue;
+    // Before its message, a stamp begins a part; after it, a stamp ends one.
+    const auto end = before ? it : it + 1;
+    if (end == start) continue;
+    parts.push_back(joined_lines(start, end));
+    start = end;
+  }
+  if (start != lines.end()) parts.push_back(joined_lines(start, lines.end()));
+  std::vector<std::string> out;
+  for (std::string& part : parts) {
+    if (!out.empty() && !sms_moves_money(out.back())) {
+      out.back() += '\n' + part;
+    } else if (!out.empty() && !sms_moves_money(part)) {
+      out.back() += '\n' + part;
+    } else {
+      out.push_back(std::move(part));
+    }
+  }
+  return out;
+}
+
+// Cuts one piece into its messages: each line, when every one carries an amount; else at each
+// later movement of messages of several lines.
+void add_messages(std::string piece, std::vector<std::string>& messages) {
+  std::vector<std::string> lines = with_stamps_joined(lines_of(piece));
+  if (lines.size() < 2) {
+    messages.push_back(std::move(piece));
+    return;
+  }
+  if (!std::all_of(lines.begin(), lines.end(),
+                   [](const std::string& l) { return has_sms_amount(l); })) {
+    std::vector<size_t> starts = message_starts(lines);
+    if (starts.size() == 1) {
+      messages.push_back(std::move(piece));
+      return;
+    }
+    starts.push_back(lines.size());
+    for (size_t s = 0; s + 1 < starts.size(); ++s) {
+      messages.push_back(joined_lines(lines.begin() + starts[s], lines.begin() + starts[s + 1]));
+    }
+    return;
+  }
+  // Messages pasted one per line, with no empty line between them.
+  // A line that moves no money of its own (a balance, fee, cost or limit) ends the message
+  // before it.
+  bool open = false;
+  for (std::string& line : lines) {
+    if (open && !sms_moves_money(line)) {
+      messages.back() += '\n';
+      messages.back() += line;
+      continue;
+    }
+    messages.push_back(std::move(line));
+    open = true;
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> split_sms_messages(std::string_view text) {
   const std::string plain = cut_before_codes(without_chat_marks(without_crlf(text)));
-  std::vector<std::string> messages;
+  std::vector<std::string> pieces;
   for (std::string_view raw_piece : split_at(plain, "\n\n")) {
     std::string piece = trim(raw_piece);
-    if (piece.empty()) continue;
-    std::vector<std::string> lines;
-    for (std::string_view line : split_at(piece, "\n")) {
-      std::string trimmed = trim(line);
-      if (!trimmed.empty()) lines.push_back(std::move(trimmed));
-    }
-    // Messages pasted one per line, with no empty line between them.
-    if (lines.size() >= 2 && std::all_of(lines.begin(), lines.end(),
-                                         [](const std::string& l) { return has_sms_amount(l); })) {
-      // A line that moves no money of its own (a balance, fee, cost or limit) ends the message
-      // before it.
-      bool open = false;
-      for (std::string& line : lines) {
-        if (open && !sms_moves_money(line)) {
-          messages.back() += '\n';
-          messages.back() += line;
-          continue;
-        }
-        messages.push_back(std::move(line));
-        open = true;
-      }
-    } else if (std::vector<size_t> starts = message_starts(lines); starts.size() > 1) {
-      starts.push_back(lines.size());
-      for (size_t s = 0; s + 1 < starts.size(); ++s) {
-        std::string message = lines[starts[s]];
-        for (size_t i = starts[s] + 1; i < starts[s + 1]; ++i) (message += '\n') += lines[i];
-        messages.push_back(std::move(message));
-      }
-    } else {
-      messages.push_back(std::move(piece));
+    if (!piece.empty()) pieces.push_back(std::move(piece));
+  }
+  std::vector<std::string> messages;
+  for (std::string& piece : with_stamps_joined(std::move(pieces))) {
+    for (std::string& part : stamped_messages(std::move(piece))) {
+      add_messages(std::move(part), messages);
     }
   }
   return messages;

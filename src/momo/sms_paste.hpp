@@ -13,8 +13,11 @@ namespace tindo {
 // of several lines when every one of them carries an amount; and, in a piece of messages of
 // several lines pasted with no empty line between them, at each later movement (or the code or
 // greeting that leads it), and inside a line before a transaction code that opens a
-// confirmation. The time and sender a chat writes before each message it copies
-// are left out, and each such message stands apart. Pieces are trimmed; empty ones are left out.
+// confirmation. The time and sender a chat writes before each message it copies are left out,
+// and each such message stands apart. A date and time stamp pasted beside each message (a
+// phone's list, an export) stays with its message, before it when the paste opens with one,
+// else after it, and cuts a piece between messages of several lines. Pieces are trimmed; empty
+// ones are left out.
 std::vector<std::string> split_sms_messages(std::string_view text);
 
 // The messages that read as Mobile Money messages, in order; the others are dropped.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "momo/import_kind.hpp"
 #include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
 
@@ -998,6 +999,58 @@ TEST(SmsClasses, AnAmountWithACodeOrANewBalanceIsNeverDropped) {
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
+  }
+}
+
+// With a verb the reader does not know ("effected"), the rest of the confirmation still gives
+// the direction: a payment's sender, money said moved into or out of the owner's account, an
+// amount sent to another who received it. Where only a guess is left, the item is not sure.
+TEST(SmsClasses, AnUnknownVerbLeavesTheDirectionToTheRest) {
+  struct Case {
+    const char* text;
+    const char* kind;  // nullptr: any kind, as a guess
+    bool confident;
+  };
+  const Case cases[] = {
+      // a payment with its sender and no receiver
+      {"You have effected a payment of UGX 4,000 from JOHN DOE 256772123456. TID 12345678901",
+       "income", false},
+      {"Effected Malipo ya TSh 8,000 kutoka kwa 255774120596 - ASHA JUMA. Kumbukumbu No.: "
+       "26793041852209. Salio lako jipya ni TSh 9,000.",
+       "income", false},
+      // cash from an agent: put in when received, else unsure
+      {"You have received UGX 50,000 from agent 48215 MAMA SHOP. TID 12345678901", "transfer_in",
+       true},
+      {"You have effected UGX 50,000 from agent 48215 MAMA SHOP. TID 12345678901", "transfer_in",
+       false},
+      // a reversal whose money is taken from the owner's account, or put back in it
+      {"AB12CD34EF confirmed. Reversal of transaction CD34EF56GH has been reversed on 3/3/26 and "
+       "Ksh60.00 is effected from your M-PESA account. New M-PESA balance is Ksh2,000.00.",
+       "transfer_out", true},
+      {"AB12CD34EF confirmed. Reversal of transaction CD34EF56GH has been reversed on 3/3/26 and "
+       "Ksh60.00 is credited to your M-PESA account. New M-PESA balance is Ksh2,000.00.",
+       "transfer_in", true},
+      // sent to another, who received it
+      {"Ksh 5,000.00 effected to KCB account JOHN DOE 8061952 has been received on 08/07/2026. "
+       "M-PESA Ref AB12CD34EF.",
+       "expense", true},
+      // a loan paid out into the wallet
+      {"AB12CD34EF Confirmed. Your M-Shwari loan has been approved on 7/3/26 and Ksh1,000.00 has "
+       "been effected to your M-PESA account. New M-PESA balance is Ksh1,200.00.",
+       "transfer_in", true},
+      // a done movement in its own sentence, a loan's words after it
+      {"You have successfully effected your Bustisha Balance by TSh 10,000. Your outstanding "
+       "balance: TSh 800. New balance: TSh 0. TxnID: 26794215730418. Loan ID: 2026060818441.",
+       nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    if (c.kind) {
+      EXPECT_STREQ(import_kind_text(*got->kind), c.kind);
+    }
+    EXPECT_EQ(got->confident, c.confident);
   }
 }
 

@@ -294,7 +294,7 @@ TEST(SmsSurroundings, AnUnknownVerbStillGivesAnItem) {
               wrong);
   EXPECT_GT(pairs, 1000);
   // Measured when this bound was last lowered; the goal is none, and the bound only falls.
-  constexpr int kStillWrong = 48;
+  constexpr int kStillWrong = 4;
   EXPECT_LE(wrong, kStillWrong);
 }
 
