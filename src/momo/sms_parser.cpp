@@ -3121,6 +3121,18 @@ void drop_small_words_after(std::string& name) {
   }
 }
 
+// Whether a number (maybe masked) stands right after the name where the text first holds it:
+// the name's last word labels it ("SUPERMARKET 1 ACCOUNT 482063"), where before a date or the
+// next words it is the name's own ("LOCK SAVINGS ACCOUNT ON 10/7/24").
+bool number_follows(std::string_view lower, std::string_view name) {
+  const size_t at = lower.find(ascii_lower(name));
+  if (at == std::string_view::npos) return false;
+  size_t next = at + name.size();
+  while (next < lower.size() && (lower[next] == ' ' || lower[next] == ':')) ++next;
+  return next < lower.size() && (ascii_digit(lower[next]) || lower[next] == '*' ||
+                                 lower[next] == 'x' || lower[next] == '#');
+}
+
 // Where a message's case tells nothing, the marks that end a name by case are read by others:
 // - a full stop glued between the name and the next sentence's word ("ZUHURA MSHANA.YOUR
 //   BALANCE", which mixed case shows as "MSHANA.Your"), a web address's ending apart
@@ -3130,7 +3142,7 @@ void drop_small_words_after(std::string& name) {
 //   name written last name first ("RONALD,KATUSIIME");
 // - the word "account" before the number it labels ("SUPERMARKET 1 ACCOUNT 482063"), save in a
 //   bank's own collection account ("EQUITY BULK ACCOUNT 300600").
-void end_name_without_case(std::string& name) {
+void end_name_without_case(std::string& name, std::string_view lower) {
   for (size_t dot = name.find('.'); dot != std::string::npos; dot = name.find('.', dot + 1)) {
     size_t word = dot + 1;
     while (word < name.size() && ascii_letter(name[word])) ++word;
@@ -3151,7 +3163,8 @@ void end_name_without_case(std::string& name) {
   if (blank != std::string::npos && blank > 0 &&
       (ascii_iequals(std::string_view(name).substr(blank + 1), "account") ||
        ascii_iequals(std::string_view(name).substr(blank + 1), "acc")) &&
-      !names_network(std::string_view(name).substr(0, name.find(' ')))) {
+      !names_network(std::string_view(name).substr(0, name.find(' '))) &&
+      number_follows(lower, name)) {
     name.resize(blank);
   }
 }
@@ -3370,7 +3383,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (case_told) {
     drop_small_words_after(*name);
   } else {
-    end_name_without_case(*name);
+    end_name_without_case(*name, lower.text());
   }
   // The owner, whom the message greets ("Dear NAME, … in favor of NAME"), is no other side.
   if (lower.text().starts_with("dear ")) {

@@ -270,6 +270,18 @@ size_t chat_mark_length(std::string_view line) {
 
 bool code_byte(char c) { return ascii_digit(c) || (c >= 'A' && c <= 'Z'); }
 
+// Whether the text before `end` ends with a label that a code follows ("Muamala No:", "Ref").
+bool after_label(std::string_view text, size_t end) {
+  if (end > 0 && text[end - 1] == ':') return true;
+  size_t begin = end;
+  while (begin > 0 && (letter(text[begin - 1]) || text[begin - 1] == '.')) --begin;
+  const std::string word = ascii_lower(text.substr(begin, end - begin));
+  for (std::string_view label : {"no", "no.", "ref", "ref.", "id", "kumb", "namba", "code"}) {
+    if (word == label) return true;
+  }
+  return false;
+}
+
 // The paste with an empty line put before each transaction code that opens a confirmation
 // ("QK12ABC3DE Confirmed.", "BK42TD719 Imethibitishwa") inside a line: a message pasted right
 // after the one before it, with a blank or with nothing between them.
@@ -296,7 +308,10 @@ std::string cut_before_codes(std::string text) {
       while (line_start > 0 && (text[line_start - 1] == ' ' || text[line_start - 1] == '\t')) {
         --line_start;
       }
-      if (line_start > 0 && text[line_start - 1] != '\n') cuts.push_back(begin);
+      if (line_start == 0 || text[line_start - 1] == '\n' || after_label(text, line_start)) {
+        continue;
+      }
+      cuts.push_back(begin);
     }
   }
   if (cuts.empty()) return text;
