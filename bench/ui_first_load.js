@@ -7,7 +7,8 @@
 // Each load is timed in the page: from the start of the navigation until the first screen is
 // drawn and a frame has been painted. A cold load uses a fresh browser context (empty cache);
 // a warm one reloads the same context, as the owner reopening the page. With several
-// programs given, their loads are taken in turn, so a busy moment hits them alike.
+// programs given, their loads are taken in turn, so a busy moment hits them alike, and each
+// is also compared with the first round by round (the median of its differences).
 // The budget is 300 ms for a cold load.
 'use strict';
 
@@ -137,6 +138,15 @@ async function main() {
         String(median(p.cold.map((r) => r.fetched))).padStart(9) +
         median(p.warm.map((r) => r.screen)).toFixed(0).padStart(13) +
         String(median(p.warm.map((r) => r.fetched))).padStart(7));
+    }
+    // A busy machine moves every load by more than most changes do: each program's loads are
+    // also set against the first program's load of the same round, which the same moment hit.
+    for (const p of programs.slice(1)) {
+      const cold = p.cold.map((r, k) => r.screen - programs[0].cold[k].screen);
+      const warm = p.warm.map((r, k) => r.screen - programs[0].warm[k].screen);
+      const sooner = cold.filter((d) => d < 0).length;
+      console.log(`${p.binary.slice(-32)} against ${programs[0].binary.slice(-32)}, round by round: ` +
+        `median ${median(cold).toFixed(0)} ms cold (sooner in ${sooner} of ${cold.length}), ${median(warm).toFixed(0)} ms warm`);
     }
     process.exitCode = over ? 1 : 0;
   } finally {

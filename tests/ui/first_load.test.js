@@ -51,3 +51,53 @@ test('locked books: none of the overview\'s reads before the PIN, then each once
     await context.close();
   }
 });
+
+// The frame is held out of view (content-visibility) until a screen is drawn in it: it shows
+// with the first screen, or with the error of a start that failed, and never empty.
+async function frameShown(page) {
+  return page.evaluate(() => getComputedStyle(document.querySelector('.app')).contentVisibility !== 'hidden');
+}
+
+test('the frame shows with the first screen, or with the error of a failed start', async (t) => {
+  const cases = [
+    { name: 'a first screen that waits for its reads', hold: 'summary', fail: null, shows: '#page h1' },
+    { name: 'a start whose data cannot be read', hold: null, fail: 'bootstrap', shows: '#page .empty' },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      let release = () => {};
+      const held = new Promise((resolve) => { release = resolve; });
+      const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });
+      try {
+        const page = await context.newPage();
+        const errors = [];
+        page.on('pageerror', (e) => errors.push(String(e)));
+        let asked = () => {};
+        const reached = new Promise((resolve) => { asked = resolve; });
+        await page.route('**/invoke/*', async (route) => {
+          const cmd = route.request().url().split('/invoke/')[1];
+          if (cmd === c.fail) return route.fulfill({ status: 500, contentType: 'application/json', body: '{"error":"The books could not be read."}' });
+          if (cmd === c.hold) {
+            asked();
+            await held;
+          }
+          return route.continue();
+        });
+        await page.goto(server.url);
+        if (c.hold) {
+          await reached;
+          await page.waitForFunction(() => document.readyState === 'complete');
+          assert.equal(await frameShown(page), false, 'the frame is out of view while the first screen waits');
+          release();
+        }
+        await page.waitForSelector(c.shows);
+        assert.equal(await frameShown(page), true, 'the frame shows with what is drawn in it');
+        assert.equal(await page.locator(c.shows).first().isVisible(), true);
+        assert.deepEqual(errors, []);
+      } finally {
+        release();
+        await context.close();
+      }
+    });
+  }
+});

@@ -33,6 +33,11 @@ function tabScreens() {
   return $$('#tabbar [data-tab]').map((b) => b.dataset.tab).filter((tab) => PAGES[tab]);
 }
 
+// Shows the frame, held out of view until a screen is drawn in it (base.css).
+function showFrame() {
+  document.documentElement.classList.add('drawn');
+}
+
 let overtake = null; // resolves the wait of a drawing that a newer change of screen overtook
 
 async function go(page, boot) {
@@ -57,6 +62,7 @@ async function go(page, boot) {
   const drawing = Promise.resolve(shown.draw(screenOf(seq)));
   const overtakenWhileDrawing = await Promise.race([drawing.then(() => false), overtaken.then(() => true)]);
   if (overtakenWhileDrawing || seq !== goSeq) return;
+  showFrame();
   if (entrance) enter();
   state.shown = true;
   syncBack();

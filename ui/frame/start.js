@@ -73,6 +73,7 @@ async function start() {
   } catch (e) {
     keepServeKey();
     $('#page').innerHTML = emptyState('alert', 'Tindo could not start', esc(e));
+    showFrame();
   }
   uiReady();
 }
