@@ -1087,7 +1087,7 @@ struct Patterns {
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent\s+you)|sent\s+you)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent\s+you|received)|sent\s+you)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
@@ -1874,8 +1874,22 @@ bool deposited_for_another(const KeywordText& lower) {
 // The owner's send or payment named first, and then said to have been received by the other
 // side ("Ksh 70872.00 sent to KCB account NAME 8050478 has been received on …").
 bool received_by_other(const KeywordText& lower) {
-  if (!lower.has("been received")) return false;
   const std::string_view text = lower.text();
+  // The other side named as the one who received it: the payer's receipt ("Confirmed. NAME has
+  // received Tsh 40000 on …"); "your account has received" is the owner's.
+  if (const size_t at =
+          lower.has(" has received ") ? text.find(" has received ") : std::string_view::npos;
+      at != std::string_view::npos) {
+    const size_t stop = text.rfind(". ", at);
+    const std::string_view subject =
+        text.substr(stop == std::string_view::npos ? 0 : stop + 2,
+                    at - (stop == std::string_view::npos ? 0 : stop + 2));
+    if (!subject.empty() &&
+        !contains_any(subject, {"you", "account", "wallet", "a/c", "akaunti"})) {
+      return true;
+    }
+  }
+  if (!lower.has("been received")) return false;
   const size_t received = text.find("been received");
   size_t sent = std::string_view::npos;
   for (std::string_view verb : {"sent to ", "paid to ", "payment of ", "payment to "}) {
@@ -2326,7 +2340,9 @@ bool has_pending_mark(const KeywordText& text) {
              "request to withdraw", "request has been received", "request is being",
              "will be executed", "will be deducted", "is scheduled", "scheduled for",
              // Kiswahili "(he) is asking you", "your request … has been received"
-             "anakuomba", "amekuomba", "limepokelewa"});
+             "anakuomba", "amekuomba", "limepokelewa",
+             // a payment started, not yet carried out
+             "you have initiated", "has been initiated"});
 }
 
 // What asks the owner to act or names a code to type: a mark of a request only where nothing
@@ -2406,6 +2422,11 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
                     "kumbuka kulipa",
                     // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
                     "inatakiwa kulipwa", "unatakiwa kulipa"})) {
+    return true;
+  }
+  // A debt said to be overdue now, with nothing said paid or received.
+  if (contains_any(lower, {"is overdue", "are overdue", "overdue since"}) &&
+      !contains_any(lower, {"received", "paid", "successful", "imepokelewa", "umelipa"})) {
     return true;
   }
   // A debt said overdue or owed, with no movement word of its own: a repayment may warn of
@@ -2692,7 +2713,7 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
     if (std::find(std::begin(kVerbs), std::end(kVerbs), first) != std::end(kVerbs)) return true;
   }
   static constexpr std::string_view kNoNames[] = {
-      "at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "account",
+      "at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "you", "account",
       "akaunti", "kwenye", "partially", "fully", "pay", "sasa", "kiasi", "and", "of", "kwa", "acc",
       "acc.", "acct", "a/c", "konti",
       // a help note after "for": "For enquiry call BK"
@@ -3206,8 +3227,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // Who deposited is named before the verb; the account after "to" is the owner's ("NAME has
   // deposited RWF … to (OWNER-1001…)").
   const bool deposited_by = contains(lower, "has deposited") && contains(lower, " to (");
-  if ((!name || deposited_by) && contains_any(lower, {"has deducted", "has debited", "has charged",
-                                                      "refunded", "sent you", "has deposited"})) {
+  if ((!name || deposited_by) &&
+      contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you",
+                           "has deposited", "has received"})) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = merchant;

@@ -185,6 +185,15 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
        "expense"},
       {"Your account 0099 has been credited with KES 3,000.00 on 01/02/2025. Ref: ZZ12345679",
        "income"},
+      // The other side named as the one who received: the payer's own receipt; the owner's
+      // account named so is money in.
+      {"QW12ER34TY Confirmed. JOSEPH MWITA KIMARO has received Tsh 40000 on 2025-06-14 19:20:55.",
+       "expense"},
+      {"Dear client, Umoja Traders has received UGX 15,000 from you. TID 9988776655. 1/2/25",
+       "expense"},
+      {"Your account 0099 has received KES 2,500.00 from PETER OTIENO on 01/02/2025. Ref: "
+       "ZZ12345680",
+       "income"},
       // A minus sign after the currency.
       {"Bank: A transaction for TZS -25000.00, AccNr: XXX99 completed via POS SHOP on 1/2/25.",
        "expense"},
@@ -724,6 +733,14 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "You are about to pay UGX 5,000 to WATER CO. Enter your PIN to confirm.",
            "Dear JUMA, your Instant Payment transfer request for TZS 50,000.00 from XXXX to "
            "07XXXX, has been received successfully and is being processed. Ref No: 12345678.",
+           // a payment only started, and a debt said overdue
+           "You have initiated a payment of KES 1,000.00 to MAMA MBOGA STORES. Authorization "
+           "code 482917.",
+           "Your transfer of UGX 200,000 to JOHN OKELLO has been initiated. We will notify you "
+           "once it is done.",
+           "your KCB Mobile Loan repayment of KES 14522.94 is overdue since 31/07/2025 please pay "
+           "to avoid penalties.",
+           "Dear customer, your loan installments of UGX 60,000 are overdue. Pay now.",
            // reminders of a sum due, in Kiswahili
            "Unakumbushwa kurejesha deni lako la Tsh 5000 la MKOPO. Ili kulipa deni weka pesa "
            "kwenye akaunti yako.",
@@ -1240,6 +1257,11 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Cash Out of TSh 30,000 from Agent - MUSA ALLY is successful. TxnID: 26100000000.",
        "Musa Ally"},
       {"Tsh3,000.00 sent to business J4U SHOP on 24/7/23 at 5:15 PM.", "J4u Shop"},
+      // The other side named as the one who received, in the payer's receipt.
+      {"QW12ER34TY Confirmed. JOSEPH MWITA KIMARO has received Tsh 40000 on 2025-06-14 19:20:55.",
+       "Joseph Mwita Kimaro"},
+      {"Dear client, Umoja Traders has received UGX 15,000 from you. TID 9988776655. 1/2/25",
+       "Umoja Traders"},
       {"Transfer to Own Account of KES 1,000.00 to A/c 0170000000 on 01/08/2026.", ""},
       // What a bank's debit was for, or the card merchant it went to.
       {"ALERT: Your account no. XXXX has been debited with TZS 2500 for WATER BILL on "
