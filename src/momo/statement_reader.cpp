@@ -608,21 +608,22 @@ bool is_wording_word(std::string_view w) {
   return kWords.has(w);
 }
 
-// A bank's or a wallet's name for the way the money went, which no name begins with: "MPESA
-// TRF FROM …", "RTGS/EFT …", "PESALINK FROM …", "INWARD CLEARING CHQ 000418 …".
+// A bank's name for the way the money went, which no name begins with: "… TRF FROM …",
+// "RTGS/EFT …", "PESALINK FROM …", "INWARD CLEARING CHQ 000418 …".
 bool is_channel_word(std::string_view w) {
   static constexpr WordList kWords(std::to_array<std::string_view>(
-      {"mpesa",    "m-pesa",   "trf",      "tfr", "ft",     "rtgs",   "eft",
-       "rtgs/eft", "eft/rtgs", "pesalink", "ib",  "chq",    "b2c",    "c2b",
-       "b2b",      "momo",     "swift",    "ach", "inward", "outward"}));
+      {"trf", "tfr", "ft", "rtgs", "eft", "rtgs/eft", "eft/rtgs", "pesalink", "ib", "chq", "b2c",
+       "c2b", "b2b", "swift", "ach", "inward", "outward"}));
   return kWords.has(w);
 }
 
-// A word that names the way money went only beside other wording ("MOBILE BANKING TRF TO",
-// "STANDING ORDER TO"): alone in front of a name it is the name's own ("Mobile World Ltd").
+// A word that names the way money went only beside other wording ("MPESA TRF FROM", "MOBILE
+// BANKING TRF TO", "STANDING ORDER TO"): alone in front of a name it is the name's own ("Mobile
+// World Ltd", "M-PESA Overdraw").
 bool is_weak_channel_word(std::string_view w) {
-  static constexpr WordList kWords(std::to_array<std::string_view>(
-      {"mobile", "internet", "banking", "standing", "order", "clearing", "money", "instant"}));
+  static constexpr WordList kWords(
+      std::to_array<std::string_view>({"mpesa", "m-pesa", "momo", "mobile", "internet", "banking",
+                                       "standing", "order", "clearing", "money", "instant"}));
   return kWords.has(w);
 }
 

@@ -144,6 +144,7 @@ TEST(StatementForms, BankNarrations) {
       {"MPESA TRF FROM {N}", false, "income"},
       {"MPESA C2B {P} {N}", false, "income"},
       {"MPESA PAYBILL {T} - {N}", true, "expense"},
+      {"MPESA PAYBILL {T} - {P} - {N}", false, "income"},
       {"RTGS/EFT {N}", true, "expense"},
       {"RTGS/EFT {N}", false, "income"},
       {"RTGS TO {N}", true, "expense"},
@@ -154,6 +155,8 @@ TEST(StatementForms, BankNarrations) {
       {"INWARD TRF FROM {N}", false, "income"},
       {"PESALINK FROM {N}", false, "income"},
       {"STANDING ORDER TO {N}", true, "expense"},
+      {"STANDING ORDER - {N} LOAN REPAYMENT", true, "expense"},
+      {"EFT FROM {N} SALARY MAR 26", false, "income"},
       {"INWARD CLEARING CHQ 000418 {N}", true, "expense"},
       {"CHQ PAID {N}", true, "expense"},
       {"CASH DEPOSIT BY {N}", false, "transfer_in"},
@@ -164,6 +167,22 @@ TEST(StatementForms, BankNarrations) {
       {"POS PURCHASE {N} NAIROBI KE", true, "expense"},
       {"CARD PURCHASE {N} DAR ES SALAAM TZ", true, "expense"},
   });
+}
+
+// A name that begins with a word a channel's wording also uses, or ends with a number, is whole.
+TEST(StatementForms, NamesThatOnlyLookLikeWording) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"MOBILE WORLD LTD", "Mobile World Ltd"},     {"M-PESA Overdraw", "M-PESA Overdraw"},
+      {"Money Tree Traders", "Money Tree Traders"}, {"Standing Room Cafe", "Standing Room Cafe"},
+      {"Internet Cafe 24", "Internet Cafe 24"},     {"Boda to town 17", "Boda to town 17"},
+      {"Nairobi Java House", "Nairobi Java House"}, {"Kampala Fresh Foods", "Kampala Fresh Foods"},
+  };
+  for (const auto& [details, payee] : cases) {
+    SCOPED_TRACE(details);
+    const auto got = parse_statement_row({"2025-06-02", details, "-900"}, kDetailsAndAmount);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
+  }
 }
 
 }  // namespace
