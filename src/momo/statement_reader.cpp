@@ -235,9 +235,10 @@ bool takes_cash_out(const KeywordText& lower) {
 
 // Cash the owner paid in at an agent or a cash machine.
 bool puts_cash_in(const KeywordText& lower) {
-  // "Kuweka pesa" or "weka pesa": putting cash in, in Kiswahili.
+  // "Kuweka pesa" or "weka pesa": putting cash in, in Kiswahili; "umewekewa pesa": cash was put
+  // in for you.
   return contains_any(lower, {"cash in", "cashin"}) ||
-         (lower.has("weka") && contains_any(lower, {"weka pesa", "kuweka"})) ||
+         (lower.has("wek") && contains_any(lower, {"weka pesa", "kuweka", "wekewa pesa"})) ||
          (contains(lower, "deposit") &&
           (contains_any(lower, {"agent", "cash"}) || has_word(lower, {"atm"})));
 }
@@ -505,19 +506,26 @@ std::string_view name_field(std::string_view s) {
 }
 
 // Where a name stands beside a number, the name: "250788214907 Jean Bosco Niyonzima",
-// "MPESA C2B 254722618304 PETER KAMAU", "Agent Olivier 250788305126". The words after the
-// first number (up to the next) when they hold letters, else those before it; a text without
-// a number, or with no name beside it, stays whole.
+// "MPESA C2B 254722618304 PETER KAMAU", "Agent Olivier 250788305126", "MPESA PAYBILL 522522 -
+// 254711302846 - DAVID MWANGI". The words after the first number (up to the next) when they hold
+// letters, those after a later number when only marks stand between the numbers, else those
+// before the first; a text without a number, or with no name beside it, stays whole.
 std::string_view name_beside_number(std::string_view s) {
   const std::vector<std::string_view> words = words_of(s);
-  const auto number = std::find_if(words.begin(), words.end(), is_number_word);
-  if (number == words.end()) return s;
-  const auto next = std::find_if(number + 1, words.end(), is_number_word);
-  const size_t after_start = number->data() + number->size() - s.data();
-  const size_t after_end = next == words.end() ? s.size() : next->data() - s.data();
-  const std::string_view after = without_joins(s.substr(after_start, after_end - after_start));
-  if (has_letter(after) && !is_note(after)) return after;
-  const std::string_view before = without_joins(s.substr(0, number->data() - s.data()));
+  const auto first = std::find_if(words.begin(), words.end(), is_number_word);
+  if (first == words.end()) return s;
+  for (auto number = first; number != words.end();) {
+    const auto next = std::find_if(number + 1, words.end(), is_number_word);
+    const size_t after_start = number->data() + number->size() - s.data();
+    const size_t after_end = next == words.end() ? s.size() : next->data() - s.data();
+    const std::string_view after = without_joins(s.substr(after_start, after_end - after_start));
+    if (has_letter(after)) {
+      if (!is_note(after)) return after;
+      break;
+    }
+    number = next;
+  }
+  const std::string_view before = without_joins(s.substr(0, first->data() - s.data()));
   if (has_letter(before)) return before;
   return s;
 }
@@ -600,30 +608,92 @@ bool is_wording_word(std::string_view w) {
   return kWords.has(w);
 }
 
-// A word that carries the wording on once it has begun: a link word, a month or a year, and
-// after a link word the agent, till or merchant a name follows ("Cash Out at Agent NAME").
-bool continues_wording(std::string_view w, std::string_view previous) {
+// A bank's name for the way the money went, which no name begins with: "… TRF FROM …",
+// "RTGS/EFT …", "PESALINK FROM …", "INWARD CLEARING CHQ 000418 …".
+bool is_channel_word(std::string_view w) {
+  static constexpr WordList kWords(std::to_array<std::string_view>(
+      {"trf", "tfr", "ft", "rtgs", "eft", "rtgs/eft", "eft/rtgs", "pesalink", "ib", "chq", "b2c",
+       "c2b", "b2b", "swift", "ach", "inward", "outward"}));
+  return kWords.has(w);
+}
+
+// A word that names the way money went only beside other wording ("MPESA TRF FROM", "MOBILE
+// BANKING TRF TO", "STANDING ORDER TO"): alone in front of a name it is the name's own ("Mobile
+// World Ltd", "M-PESA Overdraw").
+bool is_weak_channel_word(std::string_view w) {
+  static constexpr WordList kWords(
+      std::to_array<std::string_view>({"mpesa", "m-pesa", "momo", "mobile", "internet", "banking",
+                                       "standing", "order", "clearing", "money", "instant"}));
+  return kWords.has(w);
+}
+
+// A Kiswahili verb or noun of a wallet's wording in front of a name: "Umetuma pesa kwa" (you
+// sent money to), "Umepokea pesa kutoka kwa" (you received money from), "Malipo ya bili kwa"
+// (bill payment to), "Umetoa pesa kwa wakala" (you took cash out at the agent), "Lipa kwa simu"
+// (pay by phone), "Imepokelewa kutoka" (received from).
+bool is_kiswahili_wording(std::string_view w) {
+  static constexpr WordList kWords(std::to_array<std::string_view>(
+      {"umetuma", "umepokea", "umelipa", "imetumwa", "umetoa", "kutoa", "kuweka", "kutuma",
+       "malipo", "imepokelewa", "imelipwa", "umeweka", "umewekewa", "lipa", "kulipa", "umenunua",
+       "kununua", "bili"}));
+  return kWords.has(w);
+}
+
+// A month or a year, which the wording may carry before or after a name ("SALARY MAR 26").
+bool is_date_word(std::string_view w) {
   static constexpr std::string_view kMonths[] = {
       "jan",  "january",   "feb",  "february", "mar",  "march",    "apr",    "april",
       "may",  "jun",       "june", "jul",      "july", "aug",      "august", "sep",
       "sept", "september", "oct",  "october",  "nov",  "november", "dec",    "december"};
-  if (is_any(w, {"in", "out", "of", "for", "at", "from", "to", "money"})) return true;
   if (std::find(std::begin(kMonths), std::end(kMonths), w) != std::end(kMonths)) return true;
-  if (!w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return true;
-  return is_any(previous, {"at", "from", "to"}) && is_any(w, {"agent", "till", "merchant"});
+  return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A word of the wording that can end a name's text: "M-Shwari Deposit", "Airtime Purchase".
+// A word that carries the wording on once it has begun: a link word, a month or a year, and
+// after a link word the agent, till or merchant a name follows ("Cash Out at Agent NAME").
+// Kiswahili link words too: "kwa" (to, at), "kutoka" (from), "na" (by), "ya" (of), with
+// "pesa" and "fedha" (money), "wakala" (agent), "bili" (bill) and "simu" (phone).
+bool continues_wording(std::string_view w, std::string_view previous) {
+  if (is_any(w, {"in", "out", "of", "for", "at", "from", "to", "by", "money", "kwa", "kutoka", "na",
+                 "ya", "pesa", "fedha", "wakala", "bili", "simu"}) ||
+      is_date_word(w)) {
+    return true;
+  }
+  return is_any(previous, {"at", "from", "to", "by"}) && is_any(w, {"agent", "till", "merchant"});
+}
+
+// A word of the wording that can end a name's text: "M-Shwari Deposit", "Airtime Purchase",
+// "HELB LOAN REPAYMENT", "… SALARY MAR 26".
 bool is_trailing_wording(std::string_view w) {
-  static constexpr WordList kWords(std::to_array<std::string_view>(
-      {"deposit", "withdraw", "withdrawal", "purchase", "payment", "transfer"}));
+  static constexpr WordList kWords(
+      std::to_array<std::string_view>({"deposit", "withdraw", "withdrawal", "purchase", "payment",
+                                       "transfer", "salary", "repayment", "loan"}));
   return kWords.has(w);
+}
+
+// Whether the text ends with wording and a month or year after it: "… SALARY MAR 26". Looks
+// at the last few words only, without splitting the text.
+bool ends_with_dated_wording(std::string_view s) {
+  s = s.substr(0, s.find_last_not_of(" \t") + 1);
+  for (int dated = 0; !s.empty(); ++dated) {
+    const size_t blank = s.find_last_of(" \t");
+    const ShortLower word(blank == std::string_view::npos ? s : s.substr(blank + 1));
+    if (dated > 0 && is_trailing_wording(word)) return true;
+    if (dated == 3 || blank == std::string_view::npos || !is_date_word(word)) return false;
+    s = s.substr(0, s.find_last_not_of(" \t", blank) + 1);
+  }
+  return false;
+}
+
+// Whether a word can begin the wording in front of a name.
+bool begins_wording(std::string_view w) {
+  return is_wording_word(w) || is_kiswahili_wording(w) || is_channel_word(w) ||
+         is_weak_channel_word(w);
 }
 
 // The text without the statement's wording before and after the name: "ATM WDL KIMIHURURA
 // BRANCH", "SALARY SEPT 2024 UMWEZI LTD", "Cash Out at Agent JOSEPHINE MASSAWE", "M-Shwari
-// Deposit". Empty when the text is only wording ("Cash deposit").
+// Deposit", "MPESA TRF FROM GRACE NJERI". Empty when the text is only wording ("Cash deposit").
 std::string_view without_wording(std::string_view s) {
   // Most details begin and end with a name: then nothing is taken off and nothing allocated.
   // Every word of the wording is plain letters, so plain blanks find the first and last words.
@@ -631,23 +701,43 @@ std::string_view without_wording(std::string_view s) {
   std::string_view last_word = s.substr(0, s.find_last_not_of(" \t") + 1);
   if (const size_t blank = last_word.find_last_of(" \t"); blank != std::string_view::npos)
     last_word.remove_prefix(blank + 1);
-  if (!is_wording_word(ShortLower(first_word)) && !is_trailing_wording(ShortLower(last_word))) {
+  if (!begins_wording(ShortLower(first_word)) && !is_trailing_wording(ShortLower(last_word)) &&
+      !ends_with_dated_wording(s)) {
     return s;
   }
   const std::vector<std::string_view> words = words_of(s);
   size_t first = 0;
+  // Words that only name a channel beside other wording take nothing off on their own.
+  bool sure = false;
   ShortLower previous{std::string_view()};
   while (first < words.size()) {
     const ShortLower w(words[first]);
-    if (!(first == 0 ? is_wording_word(w) : is_wording_word(w) || continues_wording(w, previous)))
+    const bool weak = is_weak_channel_word(w);
+    // A lone dash or colon after the wording parts it from the name: "STANDING ORDER - NAME".
+    const bool mark =
+        std::string_view(w).empty() && first > 0 && without_joins(words[first]).empty();
+    if (!(weak || mark || is_wording_word(w) || is_kiswahili_wording(w) || is_channel_word(w) ||
+          (first > 0 && continues_wording(w, previous)))) {
       break;
+    }
+    sure = sure || !weak;
     previous = w;
     ++first;
   }
+  if (!sure) first = 0;
+  // From the end: the wording and the month or year after it ("SALARY MAR 26").
   size_t last = words.size();
-  while (last > first && is_trailing_wording(ShortLower(words[last - 1]))) --last;
+  for (size_t end = last; end > first;) {
+    size_t at = end;
+    while (at > first + 1 && is_date_word(ShortLower(words[at - 1]))) --at;
+    if (at > first && is_trailing_wording(ShortLower(words[at - 1]))) {
+      end = last = at - 1;
+    } else {
+      break;
+    }
+  }
   if (first == 0 && last == words.size()) return s;
-  if (first == last) return {};
+  if (first >= last) return {};
   const size_t start = words[first].data() - s.data();
   // The dash or stop between the wording and the name goes too: "SALARY MARCH 2026 - NAME".
   return without_joins(
@@ -668,9 +758,21 @@ bool is_card_wording(std::string_view text) {
   return is_any(ShortLower(leading_word(text)), {"pos", "card", "visa", "mastercard"});
 }
 
+// Whether a word is a town a card terminal names after its merchant ("… NAIROBI KE", "…
+// KAMPALA", "… DAR ES SALAAM"): the region's cities, where most terminals stand.
+bool is_terminal_town(std::string_view w) {
+  static constexpr WordList kTowns(std::to_array<std::string_view>(
+      {"nairobi", "nbi",     "mombasa",  "msa",     "kisumu", "nakuru",  "eldoret",
+       "thika",   "kampala", "kla",      "entebbe", "jinja",  "mbarara", "gulu",
+       "kigali",  "musanze", "huye",     "dar",     "dsm",    "arusha",  "dodoma",
+       "mwanza",  "moshi",   "zanzibar", "mbeya",   "tanga",  "salaam",  "es"}));
+  return kTowns.has(w);
+}
+
 // A card payment's merchant without the place its terminal gives after it: the words from the
-// first that holds a digit on ("KN 4 AVE", "PLOT 12"), and a street's or a country's code of
-// one or two capitals just before them or at the end ("SHOPRITE LUGOGO UG").
+// first that holds a digit on ("KN 4 AVE", "PLOT 12"), and the town and the street's or the
+// country's code of one or two capitals before them or at the end ("SHOPRITE LUGOGO UG",
+// "CARREFOUR JUNCTION NAIROBI KE"), as long as a word of the merchant is left.
 std::string_view without_place(std::string_view merchant) {
   const std::vector<std::string_view> words = words_of(merchant);
   if (words.size() < 2) return merchant;
@@ -680,7 +782,8 @@ std::string_view without_place(std::string_view merchant) {
   };
   size_t end = 1;
   while (end < words.size() && !has_digit(words[end])) ++end;
-  if (end > 1 && is_code(words[end - 1])) --end;
+  while (end > 1 && (is_code(words[end - 1]) || is_terminal_town(ShortLower(words[end - 1]))))
+    --end;
   const size_t start = words[0].data() - merchant.data();
   return merchant.substr(start, words[end - 1].data() + words[end - 1].size() - words[0].data());
 }

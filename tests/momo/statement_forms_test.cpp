@@ -1,0 +1,189 @@
+// The forms a statement's details take around the other party, in the wordings of several
+// wallets and banks, in English and Kiswahili: each form gives the name as the payee, whatever
+// the name's length and letter case and wherever a phone, till or account number stands, and
+// the kind its wording says.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "momo/import_kind.hpp"
+#include "momo/statement_reader.hpp"
+
+namespace tindo {
+namespace {
+
+// date, details, amount
+const Mapping kDetailsAndAmount{0, 1, 2, {}, {}, {}, {}, {}};
+
+// The names put in each form: as the statement writes them and as the payee reads.
+constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+    {"AMINA", "Amina"},
+    {"PETER KAMAU", "Peter Kamau"},
+    {"Grace Akinyi Otieno", "Grace Akinyi Otieno"},
+    {"MAMA NJERI SHOP LTD", "Mama Njeri Shop Ltd"},
+};
+
+// `{N}` stands for the name, `{P}` for a phone number, `{T}` for a till, agent or paybill
+// number, `{A}` for a bank account number.
+struct Form {
+  const char* text;
+  bool out;
+  const char* kind;
+};
+
+std::string filled(std::string_view form, std::string_view name) {
+  std::string text;
+  for (size_t i = 0; i < form.size(); ++i) {
+    if (form[i] == '{' && i + 2 < form.size() && form[i + 2] == '}') {
+      switch (form[i + 1]) {
+        case 'N':
+          text += name;
+          break;
+        case 'P':
+          text += "254722618304";
+          break;
+        case 'T':
+          text += "512749";
+          break;
+        case 'A':
+          text += "0150099887766";
+          break;
+      }
+      i += 2;
+    } else {
+      text += form[i];
+    }
+  }
+  return text;
+}
+
+void expect_forms(std::initializer_list<Form> forms) {
+  for (const Form& form : forms) {
+    for (const auto& [written, payee] : kNames) {
+      const std::string details = filled(form.text, written);
+      SCOPED_TRACE(details);
+      const auto got = parse_statement_row({"2025-06-02", details, form.out ? "-900" : "900"},
+                                           kDetailsAndAmount);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->payee, payee);
+      EXPECT_EQ(import_kind_text(*got->kind), std::string_view(form.kind));
+    }
+  }
+}
+
+TEST(StatementForms, WalletWordingsInEnglish) {
+  expect_forms({
+      {"Payment to {N}", true, "expense"},
+      {"Payment to {N} {P}", true, "expense"},
+      {"Payment to {P} {N}", true, "expense"},
+      {"Merchant Payment to {N}", true, "expense"},
+      {"Merchant Payment to {T} - {N}", true, "expense"},
+      {"Customer Transfer to {P} - {N}", true, "expense"},
+      {"Customer Transfer to {P}- {N}", true, "expense"},
+      {"Customer Transfer to {P}-{N}", true, "expense"},
+      {"Customer Payment to Small Business to {P} - {N}", true, "expense"},
+      {"Pay Bill to {T} - {N} Acc. {A}", true, "expense"},
+      {"Pay Bill Online to {T} - {N} Acc. 55", true, "expense"},
+      {"Buy Goods to {T} - {N}", true, "expense"},
+      {"Sent to {N} {P}", true, "expense"},
+      {"Sent money to {P} {N}", true, "expense"},
+      {"Sent Money to {P} - {N}", true, "expense"},
+      {"Send Money to {N}", true, "expense"},
+      {"Transfer to {N}", true, "expense"},
+      {"Money transfer to {N} {P}", true, "expense"},
+      {"Funds received from {N} - {P}", false, "income"},
+      {"Funds received from {P} - {N}", false, "income"},
+      {"Received from {N} {P}", false, "income"},
+      {"Money received from {P} {N}", false, "income"},
+      {"Payment received from {N}", false, "income"},
+      {"Business Payment from {T} - {N}", false, "income"},
+  });
+}
+
+// Cash taken out or put in at an agent is the owner's own money moving; the agent is the payee.
+TEST(StatementForms, AgentsInEnglish) {
+  expect_forms({
+      {"Withdrawal at Agent {T} - {N}", true, "transfer_out"},
+      {"Customer Withdrawal At Agent Till {T} - {N}", true, "transfer_out"},
+      {"Cash Withdrawal at Agent {T} {N}", true, "transfer_out"},
+      {"Cash Out at Agent {N}", true, "transfer_out"},
+      {"Cash out to {N} {P}", true, "transfer_out"},
+      {"Deposit of Funds at Agent Till {T} - {N}", false, "transfer_in"},
+      {"Deposit at Agent {T} - {N}", false, "transfer_in"},
+      {"Cash In from Agent {N}", false, "transfer_in"},
+      {"Cash In from {N} {P}", false, "transfer_in"},
+      {"Cash deposit at agent {N}", false, "transfer_in"},
+  });
+}
+
+TEST(StatementForms, WalletWordingsInKiswahili) {
+  expect_forms({
+      {"Malipo kwa {N}", true, "expense"},
+      {"Umetuma kwa {P} {N}", true, "expense"},
+      {"Umelipa {N}", true, "expense"},
+      {"Imetumwa kwa {N}", true, "expense"},
+      {"Kutoa pesa kwa wakala {T} - {N}", true, "transfer_out"},
+      {"Umepokea kutoka kwa {N} {P}", false, "income"},
+      {"Kuweka pesa kwa wakala {N}", false, "transfer_in"},
+      {"Umewekewa pesa na wakala {N}", false, "transfer_in"},
+      {"Umetuma pesa kwa {N} {P}", true, "expense"},
+      {"Kutuma pesa kwa {P} {N}", true, "expense"},
+      {"Malipo ya bili kwa {N}", true, "expense"},
+      {"Lipa kwa simu {N}", true, "expense"},
+      {"Umetoa pesa kwa wakala {N} {T}", true, "transfer_out"},
+      {"Umepokea pesa kutoka kwa {N}", false, "income"},
+      {"Imepokelewa kutoka {N}", false, "income"},
+      {"Pesa imepokelewa kutoka kwa {P} {N}", false, "income"},
+  });
+}
+
+TEST(StatementForms, BankNarrations) {
+  expect_forms({
+      {"MPESA TRF TO {N}", true, "expense"},
+      {"MPESA TRF FROM {N}", false, "income"},
+      {"MPESA C2B {P} {N}", false, "income"},
+      {"MPESA PAYBILL {T} - {N}", true, "expense"},
+      {"MPESA PAYBILL {T} - {P} - {N}", false, "income"},
+      {"RTGS/EFT {N}", true, "expense"},
+      {"RTGS/EFT {N}", false, "income"},
+      {"RTGS TO {N}", true, "expense"},
+      {"RTGS FROM {N}", false, "income"},
+      {"EFT TO {N} A/C {A}", true, "expense"},
+      {"EFT FROM {N} A/C {A}", false, "income"},
+      {"IB TRANSFER TO {N}", true, "expense"},
+      {"INWARD TRF FROM {N}", false, "income"},
+      {"PESALINK FROM {N}", false, "income"},
+      {"STANDING ORDER TO {N}", true, "expense"},
+      {"STANDING ORDER - {N} LOAN REPAYMENT", true, "expense"},
+      {"EFT FROM {N} SALARY MAR 26", false, "income"},
+      {"INWARD CLEARING CHQ 000418 {N}", true, "expense"},
+      {"CHQ PAID {N}", true, "expense"},
+      {"CASH DEPOSIT BY {N}", false, "transfer_in"},
+      {"INTERNET BANKING PAYMENT TO {N}", true, "expense"},
+      {"MOBILE BANKING TRF TO {P} {N}", true, "expense"},
+      {"AIRTEL MONEY TRF TO {P} {N}", true, "expense"},
+      {"POS PURCHASE {N} KAMPALA", true, "expense"},
+      {"POS PURCHASE {N} NAIROBI KE", true, "expense"},
+      {"CARD PURCHASE {N} DAR ES SALAAM TZ", true, "expense"},
+  });
+}
+
+// A name that begins with a word a channel's wording also uses, or ends with a number, is whole.
+TEST(StatementForms, NamesThatOnlyLookLikeWording) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"MOBILE WORLD LTD", "Mobile World Ltd"},     {"M-PESA Overdraw", "M-PESA Overdraw"},
+      {"Money Tree Traders", "Money Tree Traders"}, {"Standing Room Cafe", "Standing Room Cafe"},
+      {"Internet Cafe 24", "Internet Cafe 24"},     {"Boda to town 17", "Boda to town 17"},
+      {"Nairobi Java House", "Nairobi Java House"}, {"Kampala Fresh Foods", "Kampala Fresh Foods"},
+  };
+  for (const auto& [details, payee] : cases) {
+    SCOPED_TRACE(details);
+    const auto got = parse_statement_row({"2025-06-02", details, "-900"}, kDetailsAndAmount);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
+  }
+}
+
+}  // namespace
+}  // namespace tindo
