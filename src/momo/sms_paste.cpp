@@ -130,8 +130,6 @@ void skip_marks(std::string_view& text, std::string_view marks) {
   while (!text.empty() && marks.find(text.front()) != std::string_view::npos) text.remove_prefix(1);
 }
 
-bool letter(char c) { return ascii_lower(c) >= 'a' && ascii_lower(c) <= 'z'; }
-
 // Whether a line opens a message of its own: a greeting, or the transaction code a service
 // puts first ("QK12ABC3DE Confirmed.", "Trans. ID: 0237405918264 You have …"), after the
 // bank's name as the alert's label ("CENTENARY: Dear AGNES, …") or a reference's label.
@@ -168,10 +166,11 @@ bool opens_message(std::string_view line) {
     std::string_view rest = line.substr(label.size());
     skip_marks(rest, " :");
     size_t length = 0;
-    while (length < rest.size() && (ascii_digit(rest[length]) || letter(rest[length]))) ++length;
+    while (length < rest.size() && (ascii_digit(rest[length]) || ascii_letter(rest[length])))
+      ++length;
     rest.remove_prefix(length);
     skip_marks(rest, " .");
-    return length >= 6 && !rest.empty() && letter(rest.front());
+    return length >= 6 && !rest.empty() && ascii_letter(rest.front());
   }
   return false;
 }
@@ -183,12 +182,12 @@ bool continues_line(std::string_view before, std::string_view line) {
   if (line.empty() || line.front() == '(' || (line.front() >= 'a' && line.front() <= 'z')) {
     return true;
   }
-  return ascii_digit(line.front()) && !before.empty() && letter(before.back());
+  return ascii_digit(line.front()) && !before.empty() && ascii_letter(before.back());
 }
 
 // Whether a line is no more than an amount ("105.00Ksh.") that a line break cut from its words.
 bool amount_alone(std::string_view line) {
-  return std::count_if(line.begin(), line.end(), letter) <= 3;
+  return std::count_if(line.begin(), line.end(), ascii_letter) <= 3;
 }
 
 // Whether lines `first` to `last` read as a movement of their own: any when a greeting or a
@@ -245,7 +244,7 @@ size_t chat_mark_length(std::string_view line) {
   auto stamp = [](std::string_view t) {
     return std::any_of(t.begin(), t.end(), ascii_digit) && t.find(':') != std::string_view::npos &&
            std::all_of(t.begin(), t.end(), [](char c) {
-             return ascii_digit(c) || letter(c) ||
+             return ascii_digit(c) || ascii_letter(c) ||
                     std::string_view(" ,:/.-").find(c) != std::string_view::npos;
            });
   };
@@ -274,7 +273,7 @@ bool code_byte(char c) { return ascii_digit(c) || (c >= 'A' && c <= 'Z'); }
 bool after_label(std::string_view text, size_t end) {
   if (end > 0 && text[end - 1] == ':') return true;
   size_t begin = end;
-  while (begin > 0 && (letter(text[begin - 1]) || text[begin - 1] == '.')) --begin;
+  while (begin > 0 && (ascii_letter(text[begin - 1]) || text[begin - 1] == '.')) --begin;
   const std::string word = ascii_lower(text.substr(begin, end - begin));
   for (std::string_view label : {"no", "no.", "ref", "ref.", "id", "kumb", "namba", "code"}) {
     if (word == label) return true;
