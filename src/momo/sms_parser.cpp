@@ -1505,10 +1505,13 @@ struct CapitalsRun {
   bool digit;
 };
 
-CapitalsRun capitals_run(std::string_view text, size_t at) {
+// `small`: the message is written all in small letters, and so is its code.
+CapitalsRun capitals_run(std::string_view text, size_t at, bool small = false) {
   CapitalsRun run{at, false, false};
+  const char first = small ? 'a' : 'A';
+  const char last = small ? 'z' : 'Z';
   while (run.end < text.size() &&
-         (ascii_digit(text[run.end]) || (text[run.end] >= 'A' && text[run.end] <= 'Z'))) {
+         (ascii_digit(text[run.end]) || (text[run.end] >= first && text[run.end] <= last))) {
     run.letter = run.letter || !ascii_digit(text[run.end]);
     run.digit = run.digit || ascii_digit(text[run.end]);
     ++run.end;
@@ -1518,12 +1521,12 @@ CapitalsRun capitals_run(std::string_view text, size_t at) {
 
 // An M-PESA confirmation opens with its code: a letter, then letters and digits, 8 to 12 in
 // all, then "Confirmed" (after a greeting at most), or up to 13 before a Kiswahili verb.
-bool has_mpesa_opening(std::string_view norm) {
+bool has_mpesa_opening(std::string_view norm, bool small) {
   size_t at = 0;
   if (const size_t bang = norm.find("! "); bang != std::string_view::npos && bang < 40) {
     at = bang + 2;
   }
-  const CapitalsRun run = capitals_run(norm, at);
+  const CapitalsRun run = capitals_run(norm, at, small);
   const size_t length = run.end - at;
   if (length < 8 || length > 13 || !run.digit || ascii_digit(norm[at])) return false;
   const std::string_view rest = norm.substr(run.end);
@@ -1542,8 +1545,8 @@ bool has_mpesa_opening(std::string_view norm) {
 // An Airtel Kenya confirmation opens with its code and a full stop ("K3RBJWN5F2P. Ksh 50 sent
 // to …"), or with a code of digits alone before "Confirmed" or "Successful" ("58203917462
 // Confirmed."); M-PESA's codes begin with a letter and are followed by "Confirmed".
-bool has_airtel_opening(std::string_view norm) {
-  const auto [end, letter, digit] = capitals_run(norm, 0);
+bool has_airtel_opening(std::string_view norm, bool small) {
+  const auto [end, letter, digit] = capitals_run(norm, 0, small);
   if (end < 10 || end > 12 || !digit) return false;
   const std::string_view rest = norm.substr(end);
   if (rest.starts_with(". ")) return letter;
@@ -1667,8 +1670,43 @@ bool names_other_side(std::string_view lower, std::string_view network) {
   return false;
 }
 
+// Whether the whole message is written in small letters, as some phones and copies leave it: its
+// codes and openings are then read in small letters too. Only a message that opens with a small
+// letter is looked through.
+bool all_small(std::string_view norm) {
+  if (norm.empty() || norm[0] < 'a' || norm[0] > 'z') return false;
+  return std::none_of(norm.begin(), norm.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// Airtel numbers its transactions by service: a code that opens with "PP" (to a person), "MP"
+// (to a merchant), "CO" (cash out), "CI" (cash in) or "BP" (a bill) and then a digit. Under
+// Kenyan shillings, where no other wallet numbers so, it marks Airtel's message wherever its
+// label ("Transaction ID", "Txn ID") stands.
+bool has_airtel_service_code(const KeywordText& lower) {
+  if (!contains_any(lower, {"ksh", "kes"}) || !contains_any(lower, {"transaction id", "txn id"})) {
+    return false;
+  }
+  const std::string_view text = lower.text();
+  for (std::string_view label : {"transaction id", "txn id"}) {
+    for (size_t at = text.find(label); at != std::string_view::npos;
+         at = text.find(label, at + 1)) {
+      size_t code = at + label.size();
+      while (code < text.size() && (text[code] == ' ' || text[code] == ':')) ++code;
+      if (code + 3 > text.size() || !ascii_digit(text[code + 2])) continue;
+      const std::string_view service = text.substr(code, 2);
+      for (std::string_view kind : {"pp", "mp", "co", "ci", "bp"}) {
+        if (service == kind) return true;
+      }
+    }
+  }
+  return false;
+}
+
 std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   if (lower.has("bank") && bank_names_itself(lower)) return "";
+  // A bank's own reference beside the wallet's ("Bank Ref:… Mpesa Ref:…"): the bank speaks of
+  // money that reached the owner's wallet.
+  if (lower.has("bank ref")) return "";
   for (const ProviderForm& form : kProviderForms) {
     for (std::string_view word : form.words) {
       if (lower.has(word) && names_itself(lower, word)) return form.provider;
@@ -1682,9 +1720,11 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   // A message that names Airtel only as the other side's network ("mpokeaji wa Airtel") is
   // another service's, even where its receipt has the shape Airtel's has.
   const bool airtel_is_other = lower.has("airtel") && names_other_side(lower, "airtel");
-  if (!airtel_is_other && has_airtel_opening(norm)) return "Airtel Money";
-  if (has_mpesa_opening(norm)) return "M-PESA";
+  const bool small = all_small(norm);
+  if (!airtel_is_other && has_airtel_opening(norm, small)) return "Airtel Money";
+  if (has_mpesa_opening(norm, small)) return "M-PESA";
   if (!airtel_is_other && has_airtel_id(norm)) return "Airtel Money";
+  if (!airtel_is_other && has_airtel_service_code(lower)) return "Airtel Money";
   // The marks of a wallet's form say nothing of a message about another kind of account of the
   // owner's ("your Smartlife account - SL1000…").
   if (speaks_of_other_account(lower.text())) return "";
@@ -1698,6 +1738,7 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
       if (!norm.empty() && norm[0] == opening[0] && norm.starts_with(opening)) {
         return form.provider;
       }
+      if (small && lower.text().starts_with(ascii_lower(opening))) return form.provider;
     }
   }
   return "";
@@ -1739,6 +1780,8 @@ bool names_bank(std::string_view payee) {
   if (payee.empty()) return false;
   std::string lower = " " + ascii_lower(payee) + " ";
   if (const size_t via = lower.find(" via "); via != std::string::npos) lower.resize(via + 1);
+  // A bank's agent ("KCB BANK AGENT") is a shop that serves for the bank, not the owner's account.
+  if (lower.ends_with(" agent ")) return false;
   if (contains_any(lower, {" bank ", " paybill ", "money transfer services", " to mpesa ",
                            " visa card ", " sacco ", "money market", "unit trust"})) {
     return true;
@@ -1767,9 +1810,11 @@ bool bank_short_name(std::string_view lower) {
 // "Malipo … kwenda Nivushe Plus"): the money moved between the owner's own places.
 bool names_own_loan_or_savings(std::string_view payee) {
   const std::string lower = ascii_lower(payee);
-  return contains_any(
-      lower, {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta", "bustisha",
-              "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa", "mokash", "ziidi", " loans"});
+  return contains_any(lower, {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta",
+                              "bustisha", "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa",
+                              "mokash", "ziidi", " loans"}) ||
+         // Savings named as the other side ("Lock Savings Account") are the owner's own.
+         contains(lower, "savings");
 }
 
 // A withdrawal charge named on a send ("CashOut fee") is no withdrawal.
@@ -1930,14 +1975,26 @@ bool repays_loan(const KeywordText& lower) {
          contains_any(lower, {"loan", "outstanding", "overdraft", "balance by"});
 }
 
+// The owner's account debited at a bank's branch ("debited with RWF 400000 … from CENTRAL
+// BRANCH"): cash taken over the counter.
+bool debited_at_branch(const KeywordText& lower) {
+  if (!lower.has(" branch") || !lower.has("debited")) return false;
+  const std::string_view text = lower.text();
+  const size_t branch = text.find(" branch");
+  const size_t from = text.rfind("from ", branch);
+  return from != std::string_view::npos && branch - from < 40 && text.find('.', from) > branch;
+}
+
 // Cash taken out: at an agent, an ATM, or sent to an agent.
 bool says_withdrawal(const KeywordText& lower) {
   return contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa ",
                               "kutoa tsh", "kutoa tzs", "kutoa kiasi", "umetuma pesa kwa wakala",
                               "imetumwa kwa wakala", "via atm",
                               // Kinyarwanda "you withdrew"
-                              "wabikuje"}) ||
-         takes_cash_at_agent(lower);
+                              "wabikuje",
+                              // cash taken by card at a bank's machine
+                              "at atm", "atm cash", "card cash"}) ||
+         takes_cash_at_agent(lower) || debited_at_branch(lower);
 }
 
 // A bank's "credited to" said of another account than the owner's (a phone number, a name):
@@ -1979,6 +2036,13 @@ std::optional<KindGuess> deposited_to_own(const KeywordText& lower_text) {
   return KindGuess{from ? ImportKind::Income : ImportKind::TransferIn, from};
 }
 
+// Money moved to the owner's own card ("transferred KES 5,000.00 from 1184203617 to card no.
+// 4187***2206").
+bool sends_to_own_card(const KeywordText& lower) {
+  return contains_any(lower, {"to card no", "to card number", "to your card", "to card ending"}) &&
+         contains_any(lower, {"transferred", "sent", "moved", "loaded"});
+}
+
 // A bank's money sent to the owner's own wallet ("has sent Ksh8,000.00 to your MPESA"), or
 // between two of the owner's masked accounts ("sent from 1****5531 to 7****2209").
 bool sent_to_own(const KeywordText& lower_text) {
@@ -1991,6 +2055,7 @@ bool sent_to_own(const KeywordText& lower_text) {
   if (contains_any(lower_text, {"to your mpesa", "to your m-pesa", "to your wallet"})) {
     return !lower_text.has("sent you");
   }
+  if (sends_to_own_card(lower_text)) return true;
   if (!lower_text.has("sent from ")) return false;
   const std::string_view lower = lower_text.text();
   const size_t from = lower.find("sent from ");
@@ -2002,7 +2067,10 @@ bool sent_to_own(const KeywordText& lower_text) {
            ascii_digit(word.back() == '.' ? word[word.size() - 2] : word.back());
   };
   const size_t to = lower.find(" to ", from);
-  return to != std::string_view::npos && masked(from + 10) && masked(to + 4);
+  if (to == std::string_view::npos || !masked(from + 10) || !masked(to + 4)) return false;
+  // A name after the number ("to 254****613 - MERCY CHEBET") is whose wallet it went to.
+  const size_t number_end = lower.find(' ', to + 4);
+  return number_end == std::string_view::npos || !lower.substr(number_end).starts_with(" - ");
 }
 
 // A bank's word on a payment into the owner's account by someone it names: "Confirmed KES.
@@ -2018,6 +2086,88 @@ bool paid_in_by_payer(const KeywordText& lower_text) {
 }
 
 size_t sentence_end(std::string_view text, size_t from);
+
+// A bank's word on a transfer that names both accounts ("Credited account: … Debited account:
+// …", Kinyarwanda "Konti ihabwa amafr: … Konti ivaho amafr: …", the account the money goes to
+// and the one it leaves).
+bool names_both_accounts(const KeywordText& lower) {
+  return contains_any(lower,
+                      {"credited a/c", "credited account", "credited acc", "konti ihabwa"}) &&
+         contains_any(lower, {"debited a/c", "debited account", "debited acc", "konti ivaho"});
+}
+
+// Whether a phone number stands at `at` (after blanks, a colon or a plus): 12 digits with the
+// country's code ("250788417302") or 10 with the leading zero ("0711482960"), blanks allowed
+// between groups.
+bool phone_number_at(std::string_view text, size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == ':' || text[at] == '+')) ++at;
+  std::string digits;
+  for (; at < text.size() && digits.size() < 13; ++at) {
+    if (ascii_digit(text[at])) {
+      digits += text[at];
+    } else if (text[at] != ' ' || at + 1 >= text.size() || !ascii_digit(text[at + 1])) {
+      break;
+    }
+  }
+  return (digits.size() == 12 && digits.starts_with("25")) ||
+         (digits.size() == 10 && digits.starts_with("07"));
+}
+
+// Whether the credited account of a two-account transfer is the owner's wallet: named "mobile
+// money", or a phone number, with no one else named as the beneficiary.
+bool credits_a_wallet(std::string_view lower) {
+  // A beneficiary named beside the account ("Beneficiary: Aline MUKESHIMANA") owns the wallet.
+  if (contains(lower, "beneficiary")) return false;
+  if (contains(lower, "mobile money")) return true;
+  for (std::string_view label : {"credited account", "credited a/c", "konti ihabwa amafr"}) {
+    const size_t at = lower.find(label);
+    if (at != std::string_view::npos && phone_number_at(lower, at + label.size())) return true;
+  }
+  return false;
+}
+
+// A bank's money sent to a wallet's number that names nobody ("RWF was successfully sent to
+// 250788415207. MTN Ref.", "sent from 1284****307 to MPESA 0711 482 960"): the owner's own
+// wallet; a name after the number makes it another's.
+bool sent_to_bare_number(const KeywordText& lower_text) {
+  if (!lower_text.has("sent ")) return false;
+  // The bank's own marks: the account the money left, or the wallet's reference named as
+  // another's.
+  if (!contains_any(lower_text,
+                    {"sent from ", "mtn ref", "mpesa ref", "m-pesa ref", "airtel ref"})) {
+    return false;
+  }
+  const std::string_view lower = lower_text.text();
+  const size_t sent = lower.find("sent ");
+  const size_t at = sent == std::string_view::npos ? sent : lower.find(" to ", sent);
+  if (at == std::string_view::npos) return false;
+  size_t number = at + 4;
+  for (std::string_view wallet : {"mpesa ", "m-pesa ", "mtn ", "airtel "}) {
+    if (lower.substr(number).starts_with(wallet)) number += wallet.size();
+  }
+  if (!phone_number_at(lower, number)) return false;
+  size_t end = number;
+  while (end < lower.size() && (ascii_digit(lower[end]) || lower[end] == ' ')) ++end;
+  const std::string_view next = lower.substr(end);
+  return next.empty() || next[0] == '.' || next.starts_with("on ") || next.starts_with("at ");
+}
+
+// Money another deposited at an agent into the owner's account ("Deposit … NAME has deposited
+// RWF 450000 to (OWNER-100183620471). Agent …"): the depositor is the payer, and the agent named
+// apart from them only took the cash. Whatever the verb, a deposit said of a third person with an
+// agent named after is theirs. An agent that deposits ("KCB BANK AGENT has deposited") is the
+// owner's own cash coming in.
+bool deposited_by_another(const KeywordText& lower) {
+  if (!lower.has(" has ") || !lower.has("deposit") || !lower.has("agent")) return false;
+  const std::string_view text = lower.text();
+  const size_t at = text.find(" has ");
+  if (at == std::string_view::npos) return false;
+  const size_t stop = text.rfind(". ", at);
+  const size_t begin = stop == std::string_view::npos ? 0 : stop + 2;
+  const std::string_view subject = text.substr(begin, at - begin);
+  if (subject.empty() || contains_any(subject, {"you", "agent", "account", "a/c"})) return false;
+  return contains_any(text.substr(at), {" agent ", ". agent"});
+}
 
 // Money another moved to the owner ("NAME has sent UGX … to your account", "UGX … has been paid
 // to you"): a third person's or a passive movement verb whose object, in its sentence, is the
@@ -2139,9 +2289,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (lower.has("withdrawn") && withdrawn_from_pocket(lower)) return {ImportKind::TransferIn, true};
   // A bank's word on a transfer that names both accounts ("Credited A/C: … Debited A/C: …")
   // confirms the owner's own instruction: the owner's is the debited one.
-  if (contains_any(lower, {"credited a/c", "credited account", "credited acc"}) &&
-      contains_any(lower, {"debited a/c", "debited account", "debited acc"})) {
-    return {ImportKind::Expense, true};
+  if (names_both_accounts(lower)) {
+    return {credits_a_wallet(lower.text()) ? ImportKind::TransferOut : ImportKind::Expense, true};
   }
   if (auto moved = moved_between_accounts(lower.text())) return *moved;
   if (wallet_to_savings(lower)) return {ImportKind::TransferOut, true};
@@ -2151,6 +2300,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (repays_loan(lower)) return {ImportKind::TransferOut, true};
   if (mpesa && contains(lower, "cash to")) return {ImportKind::TransferIn, true};
   if (deposited_for_another(lower)) return {ImportKind::Expense, true};
+  if (deposited_by_another(lower)) return {ImportKind::Income, true};
   if (auto own = deposited_to_own(lower)) return *own;
   if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
@@ -2191,7 +2341,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (paid_in_by_payer(lower)) return {ImportKind::Income, true};
   // The owner as the verb's object: paid or sent to them ("ACME LTD has paid you", "was sent to
   // you by", Kiswahili "umetumiwa", you were sent), or another's transfer into their account.
-  if (contains_any(lower, {"has paid you ", "have been paid ", "sent to you by", "umetumiwa"}) ||
+  if (contains_any(lower, {"paid you ", "have been paid ", "sent to you by", "umetumiwa"}) ||
       moved_to_owner(lower)) {
     return {ImportKind::Income, true};
   }
@@ -2208,8 +2358,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
   if (contains_any(
           lower, {"sent", "paid", "bought", "purchase", "card trxn", "card transaction", "debited",
-                  "transferred", "airtime", "bundle", "deducted", "debit of", "imetumwa", "umetuma",
-                  "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
+                  "transferred", "transfered", "airtime", "bundle", "deducted", "debit of",
+                  "imetumwa", "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
                   // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
                   // "you sent", "you paid"
                   "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde"})) {
@@ -4462,8 +4612,10 @@ size_t greeting_end(std::string_view norm) {
   }
   const CapitalsRun sender = capitals_run(norm, *end);
   const size_t length = sender.end - *end;
+  // A bank's heading in capitals after the greeting: its sender with a colon, or the kind of
+  // movement before a dash ("TRANSFER - I&M BANK …").
   const bool labelled = length >= 2 && length <= 12 && !sender.digit && sender.end < norm.size() &&
-                        norm[sender.end] == ':';
+                        (norm[sender.end] == ':' || norm.substr(sender.end).starts_with(" - "));
   return labelled ? *end : 0;
 }
 
@@ -4503,6 +4655,11 @@ Confirmation find_confirmation(std::string_view norm, std::string_view lower,
 KindGuess confirmation_kind(std::string_view norm, const KeywordText& lower, bool mpesa,
                             const Sentences& sentences, size_t own) {
   if (lower.text().size() != norm.size()) return kind_of_text(lower, mpesa);
+  // Forms whose parts a bank writes as sentences of their own (each account on its line, the
+  // branch or the agent after the amount) are read whole.
+  if (names_both_accounts(lower) || debited_at_branch(lower) || deposited_by_another(lower)) {
+    return kind_of_text(lower, mpesa);
+  }
   const Span span{own > 0 ? sentences[own - 1].begin : 0, sentences[own].end};
   if (span.begin == 0 && span.end >= norm.size()) return kind_of_text(lower, mpesa);
   const KindGuess guess =
@@ -4917,13 +5074,24 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
     if (out.kind == ImportKind::Expense) out.kind = ImportKind::TransferOut;
     if (out.kind == ImportKind::Income) out.kind = ImportKind::TransferIn;
   }
-  // Money between the wallet and a bank moves between the owner's own places.
-  const bool own_place = names_bank(out.payee) || names_own_loan_or_savings(out.payee);
+  // Money between the wallet and a bank moves between the owner's own places; a bank's transfer
+  // that names both accounts has said already whether the one credited is the owner's wallet or
+  // another's account at the bank it names.
+  const bool own_place = (names_bank(out.payee) && !names_both_accounts(lower)) ||
+                         names_own_loan_or_savings(out.payee);
   if (out.kind == ImportKind::Income && own_place) out.kind = ImportKind::TransferIn;
   if (out.kind == ImportKind::Expense &&
       (own_place || contains_any(lower, {"to own account", "bank payment", "to bank account"}))) {
     out.kind = ImportKind::TransferOut;
   }
+  // A bank's send to a wallet's number that names no one went to the owner's own wallet.
+  if (out.kind == ImportKind::Expense && (out.payee.empty() || is_wallet_alone(out.payee)) &&
+      sent_to_bare_number(lower)) {
+    out.kind = ImportKind::TransferOut;
+    out.payee.clear();
+  }
+  // The owner's own card is no other side.
+  if (out.kind == ImportKind::TransferOut && sends_to_own_card(lower)) out.payee.clear();
   // The paybill's number after a bank's short name is no part of its name.
   if (const size_t blank = out.payee.find(' ');
       blank != std::string::npos && bank_short_name(" " + ascii_lower(out.payee) + " ")) {
