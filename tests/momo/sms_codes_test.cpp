@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "momo/fill_form.hpp"
 #include "momo/paste_day.hpp"
@@ -72,6 +73,30 @@ TEST(SmsCodes, AShortCodeOpensItsConfirmation) {
         EXPECT_EQ(got->reference, std::nullopt);
       }
     }
+  }
+}
+
+// A bank's own code that opens its message right before the amount is the movement's
+// reference; the other service's code after its label is not. A word or a code without its
+// amount after it opens nothing.
+TEST(SmsCodes, ABanksOwnCodeBeforeTheAmountIsTheReference) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"KCB2610264417203  KES 1,000.00 sent from 118****204 to 254****613 - LUCY WAIRIMU on "
+       "2026-10-26 09:15:00 AM. M-PESA REF: TJQ5H28LMA",
+       "KCB2610264417203"},
+      {"FT26300AB12CD UGX 50,000 sent to 256772000111 - JOHN OKELLO on 26/10/2026. Ref: "
+       "77123456789",
+       "FT26300AB12CD"},
+      {"KCB2610264417203 sent KES 1,000.00 to 254****613 - LUCY WAIRIMU. M-PESA REF: TJQ5H28LMA",
+       "TJQ5H28LMA"},
+      {"TRANSFERRED KES 1,000.00 to 254****613 - LUCY WAIRIMU. M-PESA REF: TJQ5H28LMA",
+       "TJQ5H28LMA"},
+  };
+  for (const auto& [text, reference] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->reference, reference);
   }
 }
 
