@@ -550,9 +550,17 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
   if (i < limit && text[i] == '+') ++i;
   size_t digits_end = i;
   while (digit_before(text, digits_end, limit)) ++digits_end;
-  if (digits_end - i < 4) return std::nullopt;
   size_t end = digits_end;
   while (end < limit && (text[end] == 'X' || text[end] == 'x' || text[end] == '*')) ++end;
+  if (digit_before(text, end, limit)) {
+    // Masked in its middle ("254****613"): two digits at least on each side of two marks.
+    if (digits_end - i < 2 || end - digits_end < 2) return std::nullopt;
+    const size_t tail = end;
+    while (digit_before(text, end, limit)) ++end;
+    if (end - tail < 2) return std::nullopt;
+  } else if (digits_end - i < 4) {
+    return std::nullopt;
+  }
   const size_t mark = past_spaces(text, end, limit);
   if (mark < limit && (text[mark] == ',' || text[mark] == '-')) {
     return past_spaces(text, mark + 1, limit);
@@ -579,7 +587,7 @@ struct HandPart {
 };
 constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)", to_from_part},
-    {R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))",
+    {R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
 };
@@ -1069,13 +1077,14 @@ struct Patterns {
       NameAfter{
           R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
       {"kwenye", "kwenda", "kutoka", "toka"}};
-  // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
-  Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
+  // The agent a withdrawal or a cash-in was made through: "via agent: Agent Olivier (2507…)",
+  // "via Agent SHOP417".
+  Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent(?::\s+|\s+))"}, {"via"}};
   // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
-  // AKELLO", "to 255718XXXXXX - NAME".
+  // AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
+          R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))"},
       {"to", "from", "kutoka", "kwa", "kwenda", "kuri"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
@@ -1132,12 +1141,6 @@ struct Patterns {
       R"((?i)\b(\d{1,2})(?:st|nd|rd|th)?[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
   // A letter or two may be typed onto the year ("on 23/7/23A at 8:52 PM").
   Pattern date_dmy{R"(\b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})(?:[A-Za-z]{1,2})?\b)"};
-
-  // A number masked in its middle before the name: "to 254****613 - MERCY CHEBET".
-  Pattern payee_masked_number_name{
-      NameAfter{R"((?i)\b(?:to|from)\s+\+?\d{2,}[X*]{2,}\d{2,}\s*-\s*)"}, {"to", "from"}};
-  // The agent a cash-in went through, without the colon of "via agent:": "via Agent SHOP417".
-  Pattern payee_via_agent{NameAfter{R"((?i)\bvia\s+agent\s+)"}, {"via"}};
 };
 
 // Compiled once for the process, on first use; shared read-only afterwards.
@@ -3317,8 +3320,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && contains_any(lower, {"deposited", "credited"}) && contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
-  if (!name && contains(lower, "via agent ")) name = name_of(p.payee_via_agent, norm, 1, true);
-  if (!name && contains(lower, "via agent:")) {
+  if (!name && contains_any(lower, {"via agent:", "via agent "})) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
     if (auto agent = name_of(p.payee_agent, norm)) {
       said_once(*agent);
@@ -3326,9 +3328,6 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   if (!name && to_from) name = name_of(p.payee_number_name, norm, 1, true);
-  if (!name && to_from && contains(lower, "**")) {
-    name = name_of(p.payee_masked_number_name, norm, 1, true);
-  }
   if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
 
   if (!name && contains(lower, " by ")) {
