@@ -72,12 +72,6 @@ std::vector<size_t> places_of(std::string_view text, std::string_view name) {
   return places;
 }
 
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::string with_name(std::string text, std::string_view was, std::string_view name) {
   const std::vector<size_t> places = places_of(text, was);
   for (auto at = places.rbegin(); at != places.rend(); ++at) text.replace(*at, was.size(), name);
@@ -115,7 +109,7 @@ TEST(SmsNameShapes, EveryShapeOfNameIsReadBackWhole) {
     if (payee_of(text) != label) continue;
     // The name as written: the label itself, or its capitals where the label was tidied.
     std::string written = label;
-    if (places_of(text, written).empty()) written = upper(label);
+    if (places_of(text, written).empty()) written = ascii_upper(label);
     const std::vector<size_t> places = places_of(text, written);
     // A pocket of the owner's named by its product ("from your M-SHWARI account") is no
     // counterparty's slot.
@@ -135,7 +129,7 @@ TEST(SmsNameShapes, EveryShapeOfNameIsReadBackWhole) {
     for (const Shape& shape : kShapes) {
       auto check = [&](const char* name, const char* payee) {
         // A name the message already holds may be the owner's, greeted by it.
-        if (!places_of(upper(text), upper(name)).empty()) return;
+        if (!places_of(ascii_upper(text), ascii_upper(name)).empty()) return;
         ++pairs;
         const std::string changed = with_name(text, written, name);
         const std::string got = payee_of(changed);
