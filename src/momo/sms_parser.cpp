@@ -550,9 +550,17 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
   if (i < limit && text[i] == '+') ++i;
   size_t digits_end = i;
   while (digit_before(text, digits_end, limit)) ++digits_end;
-  if (digits_end - i < 4) return std::nullopt;
   size_t end = digits_end;
   while (end < limit && (text[end] == 'X' || text[end] == 'x' || text[end] == '*')) ++end;
+  if (digit_before(text, end, limit)) {
+    // Masked in its middle ("254****613"): two digits at least on each side of two marks.
+    if (digits_end - i < 2 || end - digits_end < 2) return std::nullopt;
+    const size_t tail = end;
+    while (digit_before(text, end, limit)) ++end;
+    if (end - tail < 2) return std::nullopt;
+  } else if (digits_end - i < 4) {
+    return std::nullopt;
+  }
   const size_t mark = past_spaces(text, end, limit);
   if (mark < limit && (text[mark] == ',' || text[mark] == '-')) {
     return past_spaces(text, mark + 1, limit);
@@ -579,7 +587,7 @@ struct HandPart {
 };
 constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)", to_from_part},
-    {R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))",
+    {R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
 };
@@ -1011,13 +1019,13 @@ struct Patterns {
   // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
   // names the other side by label: "Bank Name : ACB", "Merchant name: NAME", "To: NAME",
   // Kiswahili "Jina:" (name), "Mpokeaji:" (receiver), "Mtumaji:" (sender); a bank's payment "in
-  // favour of NAME".
+  // favour of NAME"; a till's receipt "Received by: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
       {"paid",    "details",     "bank",   "merchant", "receiver", "recipient", "sender",
        "taasisi", "beneficiary", "wakala", "to",       "from",     "agent",     "name",
-       "jina",    "kwa",         "kutoka", "mpokeaji", "mtumaji",  "in"}};
+       "jina",    "kwa",         "kutoka", "mpokeaji", "mtumaji",  "in",        "received"}};
   // A bank's narration, which says what a movement was ("Desc: SALARY") or names the other side
   // in a shape of its own: "Narration: MPESA-NAME-0712…", "Desc: NAME/FT26002ABCDE".
   Pattern payee_narration{NameAfter{R"((?i)\b(?:narration|desc(?:ription)?)\s*:\s*)"},
@@ -1069,13 +1077,14 @@ struct Patterns {
       NameAfter{
           R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
       {"kwenye", "kwenda", "kutoka", "toka"}};
-  // The agent a withdrawal was made through: "via agent: Agent Olivier (2507…)".
-  Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent:\s+)"}, {"via"}};
+  // The agent a withdrawal or a cash-in was made through: "via agent: Agent Olivier (2507…)",
+  // "via Agent SHOP417".
+  Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent(?::\s+|\s+))"}, {"via"}};
   // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
-  // AKELLO", "to 255718XXXXXX - NAME".
+  // AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}[X*]*(?:\s*[,\-]\s*|\s+))"},
+          R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))"},
       {"to", "from", "kutoka", "kwa", "kwenda", "kuri"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   Pattern payee_after_amount{
@@ -2840,10 +2849,12 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
-  // "Lipa Namba" (pay number) is a till's product, not its holder.
+  // "Lipa Namba" (pay number) is a till's product, not its holder; a card by its number ("to card
+  // no. 4187***2206") is the owner's.
   if (text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
       text.starts_with("lipa namba"sv) || text.starts_with("own account"sv) ||
-      text.starts_with("kadi "sv)) {
+      text.starts_with("kadi "sv) || text.starts_with("card no"sv) ||
+      text.starts_with("card number"sv)) {
     return true;
   }
   // A slot's next word that is no name ("from 3652 at 2024-…", "to partially pay", "for
@@ -2866,6 +2877,8 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
       "at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "you", "account",
       "akaunti", "kwenye", "partially", "fully", "pay", "sasa", "kiasi", "and", "of", "kwa", "acc",
       "acc.", "acct", "a/c", "konti",
+      // the next slot after a number that stood where the name would ("from 1184… to 2547…")
+      "to", "from",
       // a help note after "for": "For enquiry call BK"
       "enquiry", "enquiries", "inquiries", "queries", "help", "assistance",
       // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
@@ -2961,6 +2974,15 @@ size_t country_mark_end(std::string_view text, size_t at) {
 // The first name the pattern finds (group `group`) that is at most kNameLength characters
 // long and, when `own_refused`, is not the owner's own account: a name that fails is looked
 // for again from just after where it began, as a bounded repeat would.
+// Single letters joined by full stops: "j.k", "a.b.c".
+bool joined_initials(std::string_view word) {
+  if (word.size() < 3 || word.size() % 2 == 0) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (i % 2 == 0 ? !ascii_letter(word[i]) : word[i] != '.') return false;
+  }
+  return true;
+}
+
 // A full stop after an initial or a short title ("JOHN O. OTIENO", "ST. PETER'S SHOP") ends no
 // sentence: the name goes on to the next end of a name, unless the word after the stop is itself
 // one ("SHOP B. New M-PESA balance").
@@ -2984,10 +3006,11 @@ std::string_view past_initials(std::string_view text, std::string_view name) {
     const size_t blank = name.rfind(' ');
     const std::string last =
         ascii_lower(name.substr(blank == std::string_view::npos ? 0 : blank + 1));
-    // Kiswahili "Bi." (Mrs) and "Bw." (Mr) too, and a company's "Co.".
-    if (country == 0 && last.size() != 1 && last != "st" && last != "dr" && last != "mt" &&
-        last != "mr" && last != "mrs" && last != "ms" && last != "bi" && last != "bw" &&
-        last != "prof" && last != "co") {
+    // Kiswahili "Bi." (Mrs) and "Bw." (Mr) too, a company's "Co.", and initials joined by their
+    // stops ("J.K. MWANGI").
+    if (country == 0 && last.size() != 1 && !joined_initials(last) && last != "st" &&
+        last != "dr" && last != "mt" && last != "mr" && last != "mrs" && last != "ms" &&
+        last != "bi" && last != "bw" && last != "prof" && last != "co") {
       break;
     }
     const re2::StringPiece whole(text.data(), text.size());
@@ -3240,9 +3263,13 @@ void drop_grouped_phone(std::string& name) {
     while (end > 0 && name[end - 1] == ' ') --end;
     size_t begin = end;
     while (begin > 0 && ascii_digit(name[begin - 1])) --begin;
-    if (begin == end || begin == 0 || name[begin - 1] != ' ') break;
+    // A run longer than a group is a whole number of its own, after the name's own short one
+    // ("SHOP 24 7731204").
+    if (begin == end || begin == 0 || name[begin - 1] != ' ' || end - begin > 4) break;
     digits += end - begin;
     cut = begin;
+    // A local number opens with its "0": a group before it is the name's ("SHOP 24 0711 482 906").
+    if (name[begin] == '0' && digits >= 9) break;
   }
   if (digits < 9 || cut == 0) return;
   name.resize(cut);
@@ -3304,6 +3331,89 @@ bool number_follows(std::string_view lower, std::string_view name) {
                                  lower[next] == 'x' || lower[next] == '#');
 }
 
+std::string_view word_before(std::string_view lower, size_t pos);
+
+// A name read after a sentence's stop may have lost its initials to it ("Y'ello. J.K. MWANGI has
+// deducted", read from "MWANGI"): the name with them, where `name` is first found in `norm`.
+std::string with_initials_before(std::string_view norm, const std::string& name) {
+  const size_t at = norm.find(name);
+  if (at == std::string_view::npos || at < 3 || norm[at - 1] != ' ' || norm[at - 2] != '.') {
+    return name;
+  }
+  size_t start = at - 2;
+  while (start > 0 && (ascii_letter(norm[start - 1]) || norm[start - 1] == '.')) --start;
+  const std::string initials = ascii_lower(norm.substr(start, at - 2 - start));
+  if (initials.size() != 1 && !joined_initials(initials)) return name;
+  return std::string(norm.substr(start, at + name.size() - start));
+}
+
+// A currency's code as the messages write it before an amount ("KES", "Tsh").
+bool is_currency_code(std::string_view word) {
+  for (std::string_view code : {"kes", "ksh", "kshs", "ugx", "tzs", "tsh", "tshs", "rwf", "usd"}) {
+    if (ascii_iequals(word, code)) return true;
+  }
+  return false;
+}
+
+// A card payment's merchant as the card network writes it, joined to its town and country ("of
+// KES 1790 UPENDO MEDICAL>NAIROBI KE"): the words between the amount and the mark.
+std::optional<std::string> card_merchant(std::string_view norm) {
+  const size_t mark = norm.find('>');
+  if (mark == std::string_view::npos || mark + 1 >= norm.size() || !ascii_letter(norm[mark + 1])) {
+    return std::nullopt;
+  }
+  auto is_number = [](std::string_view word) {
+    return !word.empty() && ascii_digit(word.front()) &&
+           word.find_first_not_of("0123456789,.") == std::string_view::npos;
+  };
+  size_t begin = mark;
+  while (begin > 0) {
+    size_t end = begin;
+    while (end > 0 && norm[end - 1] == ' ') --end;
+    size_t start = end;
+    while (start > 0 && norm[start - 1] != ' ') --start;
+    const std::string_view word = norm.substr(start, end - start);
+    // The amount ends the search: its currency stands before it or joined to it ("KES1790").
+    if (is_number(word) && is_currency_code(word_before(norm, start))) break;
+    const size_t digits = word.find_first_of("0123456789");
+    if (digits > 0 && digits != std::string_view::npos &&
+        is_currency_code(word.substr(0, digits)) && is_number(word.substr(digits))) {
+      break;
+    }
+    if (start == end || word.find_first_of(",:;") != std::string_view::npos) return std::nullopt;
+    begin = start;
+  }
+  if (begin == 0 || mark - begin > kNameLength) return std::nullopt;
+  const std::string_view merchant = norm.substr(begin, mark - begin);
+  // A cash machine by its terminal ("MOI AVENUE ATM01>NAIROBI KE") is no merchant: the card drew
+  // cash.
+  for (size_t at = 0; at < merchant.size(); at = merchant.find(' ', at) + 1) {
+    if (ascii_iequals(merchant.substr(at, 3), "atm")) return std::nullopt;
+    if (merchant.find(' ', at) == std::string_view::npos) break;
+  }
+  return std::string(merchant);
+}
+
+// What a payer's payment was, written after its name ("SAFARICOM PLC INTERIM DIVIDEND 2025",
+// the year cut before), and the "of" that leads the amount after it: no part of the payer's name.
+void drop_payment_kind_after(std::string& name) {
+  if (name.size() > 3 && ascii_iequals(std::string_view(name).substr(name.size() - 3), " of")) {
+    name.resize(name.size() - 3);
+  }
+  const size_t blank = name.rfind(' ');
+  if (blank == std::string::npos || blank == 0 ||
+      !ascii_iequals(std::string_view(name).substr(blank + 1), "dividend")) {
+    return;
+  }
+  name.resize(blank);
+  const size_t before = name.rfind(' ');
+  if (before == std::string::npos || before == 0) return;
+  const std::string_view kind = std::string_view(name).substr(before + 1);
+  for (std::string_view word : {"interim", "final", "special"}) {
+    if (ascii_iequals(kind, word)) name.resize(before);
+  }
+}
+
 // Where a message's case tells nothing, the marks that end a name by case are read by others:
 // - a full stop glued between the name and the next sentence's word ("ZUHURA MSHANA.YOUR
 //   BALANCE", which mixed case shows as "MSHANA.Your"), a web address's ending apart
@@ -3360,7 +3470,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && contains_any(lower, {"deposited", "credited"}) && contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
-  if (!name && contains(lower, "via agent:")) {
+  if (!name && contains_any(lower, {"via agent:", "via agent "})) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
     if (auto agent = name_of(p.payee_agent, norm)) {
       said_once(*agent);
@@ -3382,7 +3492,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                            "has deposited", "has received"})) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
-      name = merchant;
+      name = with_initials_before(norm, *merchant);
     }
   }
   // Kiswahili "malipo ya … kwa NAME" (payment of … to).
@@ -3429,10 +3539,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name &&
-      contains_any(lower, {"paid:", "name", "taasisi", "details:", "beneficiary", "wakala",
-                           "in favour of ", "in favor of ", "to:", "from:", "recipient", "sender",
-                           "merchant", "agent", "jina", "kwa:", "kutoka", "mpokeaji", "mtumaji"})) {
+  if (!name && contains_any(lower, {"paid:",       "name",     "taasisi",       "details:",
+                                    "beneficiary", "wakala",   "in favour of ", "in favor of ",
+                                    "to:",         "from:",    "recipient",     "sender",
+                                    "merchant",    "agent",    "jina",          "kwa:",
+                                    "kutoka",      "mpokeaji", "mtumaji",       "received by"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
   if (!name && contains_any(lower, {"desc", "narration"})) {
@@ -3456,6 +3567,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name = bought;
     }
   }
+  if (!name && contains(lower, ">")) name = card_merchant(norm);
   if (!name && contains_any(lower, {"for ", "via ", "at ", "with "})) {
     if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
   }
@@ -3611,6 +3723,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name->resize(blank);
     drop_number_label(*name);
   }
+  drop_payment_kind_after(*name);
   // A number joined to the name's end ("KIMARO-51873204") is the receiver's phone or till.
   if (const size_t dash = name->rfind('-'); dash != std::string::npos) {
     const std::string number = trim(std::string_view(*name).substr(dash + 1));
@@ -3816,9 +3929,38 @@ std::optional<std::string> own_code_before_full_stop(std::string_view text) {
   return small ? to_upper(code) : std::string(code);
 }
 
+// A bank's own code that opens its message right before the amount ("KCB2610264417203 KES
+// 1,000.00 sent … M-PESA REF: TJQ5H28LMA"): the movement's reference, where the code after its
+// label is the other service's. Retyped in small letters, it is given in its capitals.
+std::optional<std::string> own_code_before_amount(std::string_view text) {
+  const bool small =
+      text.size() > 1 && text[0] >= 'a' && text[0] <= 'z' && !letter_cases(text).capital;
+  size_t end = 0;
+  while (end < text.size() && (ascii_digit(text[end]) || (text[end] >= 'A' && text[end] <= 'Z') ||
+                               (small && text[end] >= 'a' && text[end] <= 'z'))) {
+    ++end;
+  }
+  if (end < 10 || end > 24 || end + 1 >= text.size() || text[end] != ' ') return std::nullopt;
+  const std::string_view code = text.substr(0, end);
+  if (std::none_of(code.begin(), code.end(), ascii_digit) ||
+      std::none_of(code.begin(), code.end(), ascii_letter)) {
+    return std::nullopt;
+  }
+  const size_t currency = end + 1;
+  size_t number = currency;
+  while (number < text.size() && ascii_letter(text[number])) ++number;
+  const std::string_view unit = text.substr(currency, number - currency);
+  while (number < text.size() && (text[number] == ' ' || text[number] == '.')) ++number;
+  if (!is_currency_code(unit) || number >= text.size() || !ascii_digit(text[number])) {
+    return std::nullopt;
+  }
+  return small ? to_upper(code) : std::string(code);
+}
+
 std::optional<std::string> reference_of(const SearchText& text, const KeywordText& lower) {
   if (auto code = opening_code(text)) return to_upper(*code);
   if (auto code = own_code_before_full_stop(text)) return code;
+  if (auto code = own_code_before_amount(text)) return code;
   return labelled_reference(text, lower);
 }
 
@@ -4211,8 +4353,12 @@ bool has_letter_without_capital(std::string_view text) {
 }
 
 // Each part of a joined name keeps its capital, as a careful writer gives it: "Jean-Pierre",
-// "I&M", "(U)", "S/O". An apostrophe joins no parts ("Ng'ang'a").
-bool starts_name_part_after(char c) { return c == '-' || c == '&' || c == '(' || c == '/'; }
+// "I&M", "(U)", "S/O", and initials joined by their stops ("J.K."), where `initial` says the
+// letter before `c` was one part's first. An apostrophe joins no parts ("Ng'ang'a"), nor a stop
+// inside a word ("Netflix.com").
+bool starts_name_part_after(char c, bool initial) {
+  return c == '-' || c == '&' || c == '(' || c == '/' || (c == '.' && initial);
+}
 
 std::string title_case_word(std::string_view word) {
   const auto* s = reinterpret_cast<const uint8_t*>(word.data());
@@ -4220,13 +4366,16 @@ std::string title_case_word(std::string_view word) {
   std::string out;
   out.reserve(word.size());
   bool part_start = true;
+  bool initial = false;
   for (int32_t at = 0; at < size;) {
     const int32_t begin = at;
     UChar32 c;
     U8_NEXT(s, at, size, c);
     const std::string_view letter = word.substr(begin, at - begin);
     out += part_start ? to_upper(letter) : to_lower(letter);
-    part_start = c < 0x80 && starts_name_part_after(static_cast<char>(c));
+    const bool was_start = part_start;
+    part_start = c < 0x80 && starts_name_part_after(static_cast<char>(c), initial);
+    initial = was_start && u_isalpha(c);
   }
   return out;
 }
@@ -4332,9 +4481,9 @@ bool after_abbreviation(std::string_view norm, size_t dot) {
     while (end > 0 && norm[end - 1] == ' ') --end;
     if (one_of(word_before(end), kCurrencies)) return true;
   }
-  // A name's initial ("PETER O. OTIENO") ends no sentence either.
+  // A name's initial ("PETER O. OTIENO", "J.K. MWANGI") ends no sentence either.
   if (dot > 0 && norm[dot - 1] >= 'A' && norm[dot - 1] <= 'Z' &&
-      (dot == 1 || norm[dot - 2] == ' ')) {
+      (dot == 1 || norm[dot - 2] == ' ' || norm[dot - 2] == '.')) {
     return true;
   }
   return one_of(word_before(dot), kShortForms);
@@ -4686,6 +4835,7 @@ std::string clean_ascii_name(std::string_view name) {
   out.reserve(s.size());
   bool word_start = true;
   bool part_start = true;
+  bool initial = false;
   for (const char c : s) {
     if (space_byte(c)) {
       word_start = part_start = true;
@@ -4694,7 +4844,9 @@ std::string clean_ascii_name(std::string_view name) {
     if (word_start && !out.empty()) out += ' ';
     out += part_start ? c : lower_ascii(c);
     word_start = false;
-    part_start = starts_name_part_after(c);
+    const bool was_start = part_start;
+    part_start = starts_name_part_after(c, initial);
+    initial = was_start && ascii_letter(c);
   }
   return out;
 }

@@ -49,6 +49,12 @@ inline std::vector<nlohmann::json> read_records(const std::filesystem::path& pat
   return records;
 }
 
+// ASCII letters in capitals, every other byte kept: a message retyped in capitals.
+inline std::string ascii_upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return text;
+}
+
 inline bool is_one_of(const nlohmann::json& value, std::initializer_list<const char*> allowed) {
   if (!value.is_string()) return false;
   for (const char* a : allowed) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "momo/fill_form.hpp"
 #include "momo/paste_day.hpp"
@@ -23,6 +25,14 @@ const char* const kForms[] = {
     "MWAKALINGA tarehe 13/01/2025 saa 11:12:05.",
 };
 
+// The paste reader reads `text` as one movement whose reference is `reference`.
+void expect_reference(const std::string& text, std::optional<std::string_view> reference) {
+  SCOPED_TRACE(text);
+  const auto got = parse_momo_sms(kToday, text);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->reference, reference);
+}
+
 // An M-PESA code opens its confirmation whether or not its random part holds a digit: a code of
 // capitals only is dated as the others (year, month from A to L, day from 1 to 9 or A to V).
 TEST(SmsCodes, AnMpesaCodeOfLettersOnlyIsStillTheCode) {
@@ -32,10 +42,7 @@ TEST(SmsCodes, AnMpesaCodeOfLettersOnlyIsStillTheCode) {
     for (const char* amount : {"1,000.00", "45,500.00"}) {
       for (const char* code : codes) {
         const std::string text = put(put(form, "{CODE}", code), "{AMT}", amount);
-        SCOPED_TRACE(text);
-        const auto got = parse_momo_sms(kToday, text);
-        ASSERT_TRUE(got.has_value());
-        EXPECT_EQ(got->reference, code);
+        expect_reference(text, code);
       }
     }
   }
@@ -45,10 +52,7 @@ TEST(SmsCodes, AnMpesaCodeOfLettersOnlyIsStillTheCode) {
 TEST(SmsCodes, AWordBeforeConfirmedIsNoCode) {
   for (const char* word : {"TRANSACTION", "Transfer", "PAYMENTNOW", "TRANSFERRED", "MOBILEMONEY"}) {
     const std::string text = put(kForms[0], "{AMT}", "70.00").replace(0, 6, word);
-    SCOPED_TRACE(text);
-    const auto got = parse_momo_sms(kToday, text);
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->reference, std::nullopt);
+    expect_reference(text, std::nullopt);
   }
 }
 
@@ -59,20 +63,33 @@ TEST(SmsCodes, AShortCodeOpensItsConfirmation) {
     for (const char* amount : {"1,000.00", "45,500.00"}) {
       for (const char* code : {"QRM5TZ", "4KX9P2", "QK7M2P1", "A1B2C3D"}) {
         const std::string text = put(put(form, "{CODE}", code), "{AMT}", amount);
-        SCOPED_TRACE(text);
-        const auto got = parse_momo_sms(kToday, text);
-        ASSERT_TRUE(got.has_value());
-        EXPECT_EQ(got->reference, code);
+        expect_reference(text, code);
       }
       for (const char* word : {"SALARY", "Refund", "PAYMENT", "Deposit"}) {
         const std::string text = put(put(form, "{CODE}", word), "{AMT}", amount);
-        SCOPED_TRACE(text);
-        const auto got = parse_momo_sms(kToday, text);
-        ASSERT_TRUE(got.has_value());
-        EXPECT_EQ(got->reference, std::nullopt);
+        expect_reference(text, std::nullopt);
       }
     }
   }
+}
+
+// A bank's own code that opens its message right before the amount is the movement's
+// reference; the other service's code after its label is not. A word or a code without its
+// amount after it opens nothing.
+TEST(SmsCodes, ABanksOwnCodeBeforeTheAmountIsTheReference) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"KCB2610264417203  KES 1,000.00 sent from 118****204 to 254****613 - LUCY WAIRIMU on "
+       "2026-10-26 09:15:00 AM. M-PESA REF: TJQ5H28LMA",
+       "KCB2610264417203"},
+      {"FT26300AB12CD UGX 50,000 sent to 256772000111 - JOHN OKELLO on 26/10/2026. Ref: "
+       "77123456789",
+       "FT26300AB12CD"},
+      {"KCB2610264417203 sent KES 1,000.00 to 254****613 - LUCY WAIRIMU. M-PESA REF: TJQ5H28LMA",
+       "TJQ5H28LMA"},
+      {"TRANSFERRED KES 1,000.00 to 254****613 - LUCY WAIRIMU. M-PESA REF: TJQ5H28LMA",
+       "TJQ5H28LMA"},
+  };
+  for (const auto& [text, reference] : cases) expect_reference(text, reference);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace {
 
 // The label and number before a name and the code after a transaction label are read by hand
 // in ASCII text; each row is read as the patterns read it: a phone number with "+", masked
-// digits ("X", "x", "*"), a comma or dash after it, an agent's or till's word, Kinyarwanda and
-// Luganda labels of two words, a bracket before the name, and codes given back to their last
-// letter or digit, or too short to be one.
+// digits ("X", "x", "*", also in the number's middle), a comma or dash after it, an agent's or
+// till's word, Kinyarwanda and Luganda labels of two words, a bracket before the name, and codes
+// given back to their last letter or digit, or too short to be one.
 TEST(SmsHandParts, NamesAndCodesReadAsThePatternsReadThem) {
   struct Case {
     const char* text;
@@ -31,6 +31,11 @@ TEST(SmsHandParts, NamesAndCodesReadAsThePatternsReadThem) {
        "Kato Stores", ""},
       {"Umetuma Tsh 5,000 kwa lipa namba 123456 DUKA LA JUMA. Kumbukumbu: QWE123RTY",
        "Duka La Juma", "QWE123RTY"},
+      // A number masked in its middle, with two digits at least on each side of two marks.
+      {"KES 1,000.00 sent from 118****204 to 254****613 - MARY AKELLO on 2026-10-26 09:15:00 AM.",
+       "Mary Akello", ""},
+      {"You have sent UGX 20,000 to 25xx61 JOHN DOE on 09/11/2026. Transaction ID: 123456",
+       "John Doe", "123456"},
       // Three digits are no number before a name.
       {"Umetuma Tsh 5,000 kwa 123 DUKA LA JUMA. Kumbukumbu: QWE12", "", ""},
       {"You have sent UGX 20,000 to 1234 ,JOHN DOE on 09/11/2026. Transaction ID: 123456",

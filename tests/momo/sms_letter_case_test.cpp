@@ -27,14 +27,12 @@ namespace tindo::letter_case_test {
 
 // Names, numbers and codes below are invented.
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return text;
-}
+using testing::ascii_upper;
 
 // The text as written, in capitals and in small letters.
 std::vector<std::pair<const char*, std::string>> in_each_case(const std::string& text) {
-  return {{"as written", text}, {"capitals", upper(text)}, {"small letters", ascii_lower(text)}};
+  return {
+      {"as written", text}, {"capitals", ascii_upper(text)}, {"small letters", ascii_lower(text)}};
 }
 
 using Names = std::initializer_list<std::pair<const char*, const char*>>;
@@ -253,7 +251,7 @@ TEST(SmsLetterCase, TheWorkMessagesReadTheSameInEachCase) {
     const auto before = reading_of(text);
     if (!before || before->payee != ascii_lower(r["payee"].get<std::string>())) continue;
     ++records;
-    const auto capitals = reading_of(upper(text));
+    const auto capitals = reading_of(ascii_upper(text));
     if (capitals != before) {
       ++capitals_changed;
       std::printf("capitals: %s\n", r["id"].get<std::string>().c_str());

@@ -350,5 +350,86 @@ TEST(SmsNames, ALetterTypedOntoTheYearLeavesTheDate) {
   }
 }
 
+// Where a name's slot holds a label, a number or a card network's field, the name is read from
+// it whole and nothing after it.
+TEST(SmsNames, NamesInTheirSlotsOfEachForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      // a till's receipt names the receiver after its label
+      {"UFAM582KRT Confirmed. You sent: Ksh2,000.00. Received by: Baraka Petrol. TILL: 5182093. "
+       "Date: 2026-06-10 at 14:56:38.",
+       "Baraka Petrol"},
+      {"UFAM582KRT Confirmed. You sent: Ksh450.00. Received by: MAMA NJERI HOTEL. TILL: 771204. "
+       "Date: 2026-06-10 at 14:56:38.",
+       "Mama Njeri Hotel"},
+      // a number where the name would stand is followed by the next slot, which names the side
+      {"Completed. Your SEND TO M-PESA request of KES 3,000.00 from 1184203617 to 254712408316 - "
+       "AMOS KIPRONO at 2026-01-26 09:15:00 AM has been processed. M-PESA REF: TSW7K2P9LD.",
+       "Amos Kiprono"},
+      {"KES 1,000.00 sent from 118****204 to 254****613 - LUCY WAIRIMU on 2026-10-26 09:15:00 AM. "
+       "M-PESA REF: TJQ5H28LMA",
+       "Lucy Wairimu"},
+      {"You have successfully transferred KES 5,000.00 from 1184203617 to card no. 4187***2206 "
+       "reference number TSA3D8F1K6.",
+       ""},
+      // a card network's merchant field: the name, its town and country
+      {"Dear OWNER, Card PAYMENT transaction dated 27-OCT-2026 19:17:46 of KES 1790  UPENDO "
+       "MEDICAL>NAIROBI KE Was Successful.",
+       "Upendo Medical"},
+      {"Dear OWNER, Card PAYMENT transaction dated 02-NOV-2026 10:01:02 of KES2,450.00 JAVA HOUSE "
+       "& CO>MOMBASA KE Was Successful.",
+       "Java House & Co"},
+      // a cash machine's terminal is no merchant
+      {"Dear OWNER, Card CASH transaction dated 31-OCT-2026 17:47:25 of KES 40000  KENYATTA AVE "
+       "ATM03>NAIROBI KE Was Successful.",
+       ""},
+      // what the payer paid is no part of its name
+      {"TCR111DDD4 Confirmed.  You have received a dividend payment from SAFARICOM PLC INTERIM "
+       "DIVIDEND 2025 of Ksh1,234.56 on 26/3/25  at 8:28 AM. Your new Account balance is "
+       "Ksh2,000.00.",
+       "Safaricom Plc"},
+      {"TCR111DDD5 Confirmed.  You have received a dividend payment from EAST AFRICAN BREWERIES "
+       "FINAL DIVIDEND 2024 of Ksh560.00 on 26/3/25  at 8:28 AM.",
+       "East African Breweries"},
+      {"TCR111DDD6 Confirmed.  You have received a dividend payment from JAMII BANK DIVIDEND of "
+       "Ksh80.00 on 26/3/25  at 8:28 AM.",
+       "Jamii Bank"},
+      // the agent a cash-in went through
+      {"You have deposited Ksh2,000.00 via Agent SHOP417. Transaction ID CI20422G. Balance: "
+       "Ksh2,824.00.",
+       "Shop417"},
+      {"You have deposited Ksh500.00 via Agent MWANGI STORES. Transaction ID CI20422H. Balance: "
+       "Ksh824.00.",
+       "Mwangi Stores"},
+  };
+  for (const auto& [text, payee] : cases) expect_payee(text, payee);
+}
+
+// Initials joined by their stops and a name's own short number stay with the name, in each slot.
+TEST(SmsNames, InitialsAndANamesOwnNumberStayWithIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Transaction ID: 6061842713. You have paid 2,000 TZS for phone number 0621583047 of J.K. "
+       "MWANGI",
+       "J.K. Mwangi"},
+      {"Dear Account Holder, You have deposited KES18250.0 MPESA ref UG4JTB7PDW to account XX3082 "
+       "for A.B.C. TRADERS through Absa Bank Kenya PLC",
+       "A.B.C. Traders"},
+      {"Y'ello. J.K. MWANGI has deducted UGX 36000 from your mobile money account. New balance "
+       "is:UGX 10458.",
+       "J.K. Mwangi"},
+      {"DFE6D2K7QT Confirmed. J.K. Mwangi has received Tsh 40000 on 2026-06-14 19:20:55.",
+       "J.K. Mwangi"},
+      {"QK72H5N38T Confirmed. Tsh15,000.00 sent to SHOP 24 7731204 on 12/11/26 at 9:18 AM. New "
+       "M-Pesa balance is Tsh86,500.00.",
+       "Shop 24"},
+      {"TJK3P8W2MQ Confirmed. Ksh50.00 sent to SHOP 24 0711 482 906 on 20/10/24 at 6:27 PM. New "
+       "M-PESA balance is Ksh123.12.",
+       "Shop 24"},
+      {"TJK3P8W2MQ Confirmed. Ksh50.00 sent to KEVIN OMONDI 254 711 482 906 on 20/10/24 at 6:27 "
+       "PM. New M-PESA balance is Ksh123.12.",
+       "Kevin Omondi"},
+  };
+  for (const auto& [text, payee] : cases) expect_payee(text, payee);
+}
+
 }  // namespace
 }  // namespace tindo
