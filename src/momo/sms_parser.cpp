@@ -1943,6 +1943,12 @@ bool received_by_other(const KeywordText& lower) {
       return true;
     }
   }
+  // A receipt's label naming who took it ("Received by: NAME"), unless that is the owner.
+  if (lower.has("received by")) {
+    size_t after = text.find("received by") + std::string_view("received by").size();
+    while (after < text.size() && (text[after] == ':' || text[after] == ' ')) ++after;
+    if (!text.substr(after).starts_with("you")) return true;
+  }
   if (!lower.has("been received")) return false;
   const size_t received = text.find("been received");
   size_t sent = std::string_view::npos;

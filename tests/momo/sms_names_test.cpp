@@ -378,10 +378,10 @@ TEST(SmsNames, NamesInTheirSlotsOfEachForm) {
       {"Dear OWNER, Card PAYMENT transaction dated 02-NOV-2026 10:01:02 of KES2,450.00 JAVA HOUSE "
        "& CO>MOMBASA KE Was Successful.",
        "Java House & Co"},
-      // a cash machine's terminal is no merchant
+      // a cash machine's terminal is no merchant: the owner took cash
       {"Dear OWNER, Card CASH transaction dated 31-OCT-2026 17:47:25 of KES 40000  KENYATTA AVE "
        "ATM03>NAIROBI KE Was Successful.",
-       ""},
+       "Cash withdrawal"},
       // what the payer paid is no part of its name
       {"TCR111DDD4 Confirmed.  You have received a dividend payment from SAFARICOM PLC INTERIM "
        "DIVIDEND 2025 of Ksh1,234.56 on 26/3/25  at 8:28 AM. Your new Account balance is "

@@ -293,10 +293,8 @@ TEST(SmsSurroundings, AnUnknownVerbStillGivesAnItem) {
   std::printf("Unknown verbs: %d pairs, %d without their one item or sure of a wrong kind\n", pairs,
               wrong);
   EXPECT_GT(pairs, 1000);
-  // Measured when this bound was last lowered; the goal is none, and the bound only falls. It
-  // rose from 4 when a till's receipt ("You sent: Ksh… Received by: NAME") came to be read right
-  // and so joined the pairs: with its verb unknown, its label "Received by" is read as money in.
-  constexpr int kStillWrong = 8;
+  // Measured when this bound was last lowered; the goal is none, and the bound only falls.
+  constexpr int kStillWrong = 4;
   EXPECT_LE(wrong, kStillWrong);
 }
 
