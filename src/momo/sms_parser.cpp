@@ -2334,8 +2334,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (credited_elsewhere(lower)) return {ImportKind::Expense, true};
   // Airtime bought for the owner's own line, said as received from the own account.
   if (contains(lower, "received airtime")) return {ImportKind::Expense, true};
-  // Kiswahili: money put into ("imewekwa", "kimewekwa", "umewekewa") or taken from
-  // ("imetolewa", "kimetolewa") the owner's account.
+  // Another named as the one who received it: the owner paid.
   if (received_by_other(lower)) return {ImportKind::Expense, true};
   // A bank's pull into the wallet, sent from the bank's own mobile money account ("from your
   // mobile money account 200******** imbank.bank").
