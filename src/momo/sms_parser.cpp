@@ -32,21 +32,26 @@ namespace {
 #define TINDO_GROUPED_NUMBER \
   R"([0-9]{1,3}(?:[ '][0-9]{3})+(?:\.[0-9]{1,2})?\b|[0-9]{1,3}(?:\.[0-9]{3})+(?:,[0-9]{1,2})?\b|[0-9]+,[0-9]{1,2}\b)"
 // The number after a currency word or "$", maybe with a sign.
-constexpr char kCurrencyAmount[] =
-    R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|USD|Shs|UGS|Sh|\$)\s?\.?\s*[-+]?()" TINDO_GROUPED_NUMBER
-    R"(|[0-9][0-9,]*(?:\.[0-9]{1,2})?))";
+#define TINDO_CURRENCY_AMOUNT                                                                                   \
+  R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|USD|Shs|UGS|Sh|\$)\s?\.?\s*[-+]?()" TINDO_GROUPED_NUMBER \
+  R"(|[0-9][0-9,]*(?:\.[0-9]{1,2})?))"
+constexpr char kCurrencyAmount[] = TINDO_CURRENCY_AMOUNT;
 // The number before a currency word that ends a word, or before the "/=" or "/-" shillings are
 // written with: three characters at least, or a short number with decimals ("50.00Ksh"); a whole
-// number of one or two digits (group 2) only before shillings of Kenya or francs of Rwanda, which
-// are worth so much that a few of them are money ("Wohereje 50 RWF").
-constexpr char kNumberCurrency[] =
-    R"(\b()" TINDO_GROUPED_NUMBER
-    R"(|[0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs)\b|/=|/-)|\b([0-9]{1,2})\s*(?:KES|Kshs|Ksh|RWF|FRW)\b)";
-#undef TINDO_GROUPED_NUMBER
+// number of one or two digits (group 2) before "/=" or "/-", or before shillings of Kenya or
+// francs of Rwanda, which are worth so much that a few of them are money ("Wohereje 50 RWF").
+#define TINDO_NUMBER_FIRST      \
+  R"(\b()" TINDO_GROUPED_NUMBER \
+  R"(|[0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs)\b|/=|/-)|\b([0-9]{1,2})\s*(?:)"
+constexpr char kNumberCurrency[] = TINDO_NUMBER_FIRST R"((?:KES|Kshs|Ksh|RWF|FRW)\b|/=|/-))";
 // What a fee, balance, tax or limit label is followed by: an amount with its currency first
-// (group 1) or its number first (group 2 or 3).
-const std::string kLabelledAmount =
-    std::string("(?:") + kCurrencyAmount + "|" + kNumberCurrency + ")";
+// (group 1) or its number first (group 2, or 3 for one or two digits before any currency).
+constexpr char kLabelledAmount[] =
+    "(?:" TINDO_CURRENCY_AMOUNT "|" TINDO_NUMBER_FIRST
+    R"((?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs)\b|/=|/-)))";
+#undef TINDO_NUMBER_FIRST
+#undef TINDO_CURRENCY_AMOUNT
+#undef TINDO_GROUPED_NUMBER
 
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
@@ -358,13 +363,14 @@ std::optional<HandMatch> currency_amount_at(std::string_view text, size_t at, si
   return std::nullopt;
 }
 
-std::optional<HandMatch> number_currency_at(std::string_view text, size_t at, size_t limit);
+std::optional<HandMatch> number_first_at(std::string_view text, size_t at, size_t limit,
+                                         bool any_currency);
 
 // kLabelledAmount: an amount with its currency first (the number in group 1), or with its
 // number first (group 2, or 3 for a short one).
 std::optional<HandMatch> labelled_amount_at(std::string_view text, size_t at, size_t limit) {
   if (auto m = currency_amount_at(text, at, limit)) return m;
-  if (auto m = number_currency_at(text, at, limit)) {
+  if (auto m = number_first_at(text, at, limit, true)) {
     ++m->group;
     return m;
   }
@@ -488,6 +494,12 @@ std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, siz
       // A balance word touching its amount.
       if (auto m = after_word(text, at, limit, "bal", "ance", false, amount_at)) return m;
       break;
+    case 'u':
+      // Kinyarwanda "usigaranye" (what you have left).
+      if (word_at(text, at, limit, "usigaranye") && word_ends_at(text, at + 10)) {
+        return short_gap(at + 10);
+      }
+      break;
     case 'm':
       if (word_at(text, at, limit, "mufite")) {
         const size_t i = past_spaces(text, at + 6, limit);
@@ -521,11 +533,13 @@ std::optional<size_t> currency_after_end(std::string_view text, size_t at, size_
   return std::nullopt;
 }
 
-// Patterns::amount_number_currency, which every match of begins with a digit that begins a
+// An amount with its number first, which every match of begins with a digit that begins a
 // word: the first end of the number that a currency follows; else a whole number of one or two
-// digits (group 2) before shillings of Kenya or francs of Rwanda, which are worth so much that
-// a few of them are money ("Wohereje 50 RWF", "50 KES").
-std::optional<HandMatch> number_currency_at(std::string_view text, size_t at, size_t limit) {
+// digits (group 2) before "/=" or "/-" or, where `any_currency` is false, before shillings of
+// Kenya or francs of Rwanda only, which are worth so much that a few of them are money
+// ("Wohereje 50 RWF", "50 KES"). After a fee's or balance's label any currency may follow.
+std::optional<HandMatch> number_first_at(std::string_view text, size_t at, size_t limit,
+                                         bool any_currency) {
   if (!digit_before(text, at, limit) || (at > 0 && ascii_word_byte(text[at - 1]))) {
     return std::nullopt;
   }
@@ -539,13 +553,23 @@ std::optional<HandMatch> number_currency_at(std::string_view text, size_t at, si
   size_t digits_end = at;
   while (digit_before(text, digits_end, limit)) ++digits_end;
   if (digits_end - at > 2) return std::nullopt;
-  const size_t i = past_spaces(text, digits_end, limit);
-  for (std::string_view word : {"kes", "kshs", "ksh", "rwf", "frw"}) {
-    if (word_at(text, i, limit, word) && word_ends_at(text, i + word.size())) {
-      return HandMatch{i + word.size(), at, digits_end, 2};
-    }
+  const std::optional<size_t> end = currency_after_end(text, digits_end, limit);
+  if (!end) return std::nullopt;
+  if (!any_currency && text[*end - 1] != '=' && text[*end - 1] != '-') {
+    const size_t i = past_spaces(text, digits_end, limit);
+    const bool worth_much = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"kes", "kshs", "ksh", "rwf", "frw"},
+        [&](std::string_view word) {
+          return word_at(text, i, limit, word) && i + word.size() == *end;
+        });
+    if (!worth_much) return std::nullopt;
   }
-  return std::nullopt;
+  return HandMatch{*end, at, digits_end, 2};
+}
+
+// Patterns::amount_number_currency.
+std::optional<HandMatch> number_currency_at(std::string_view text, size_t at, size_t limit) {
+  return number_first_at(text, at, limit, false);
 }
 
 // The parts of a pattern that a name or a last group follows, read by hand in ASCII text where
@@ -1035,9 +1059,9 @@ struct Patterns {
       {"fee", "charge"}};
   Pattern balance_amount{
       NumberLast{
-          R"((?i)\b(?:(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|avail(?:able)?\s*:\s*|bal(?:ance)?|(?:salio|baki|ubwizigamire)\b[^0-9]{0,40}?|mufite\s+))",
+          R"((?i)\b(?:(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|avail(?:able)?\s*:\s*|bal(?:ance)?|(?:salio|baki|ubwizigamire)\b[^0-9]{0,40}?|mufite\s+|usigaranye\b[^0-9]{0,14}?))",
           kLabelledAmount},
-      {"new", "avail", "bal", "salio", "baki", "mufite", "ubwizigamire"},
+      {"new", "avail", "bal", "salio", "baki", "mufite", "ubwizigamire", "usigaranye"},
       balance_amount_at};
   Pattern balance_number{
       NumberLast{
@@ -1189,6 +1213,10 @@ struct Patterns {
       R"((?i)\b(\d{1,2})(?:st|nd|rd|th)?[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
   // A letter or two may be typed onto the year ("on 23/7/23A at 8:52 PM").
   Pattern date_dmy{R"(\b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})(?:[A-Za-z]{1,2})?\b)"};
+
+  // Value added tax reported beside a fee ("Charges TSh 1,125. VAT TSh 172"): charged apart from
+  // the fee, and never the money moved.
+  Pattern vat_amount{NumberLast{R"((?i)\bvat\b[^0-9]{0,14}?)", kLabelledAmount}, {"vat"}};
 };
 
 // Compiled once for the process, on first use; shared read-only afterwards.
@@ -1202,7 +1230,7 @@ std::string_view view(const re2::StringPiece& piece) { return {piece.data(), pie
 // The whole units of an amount's number as the amount patterns read it: a comma or full stop
 // before three digits and then no digit splits thousands, as do blanks and apostrophes; another
 // comma or full stop begins the decimals ("1.500.000,50", "6 500.00", "500,00").
-std::optional<int64_t> amount_number(std::string_view text) {
+std::optional<int64_t> amount_number(std::string_view text, int* hundredths = nullptr) {
   int64_t value = 0;
   bool digits = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -1215,8 +1243,14 @@ std::optional<int64_t> amount_number(std::string_view text) {
       const bool decimals =
           c == '.' ? after != 3 || (run < text.size() && text[run] != '.' && text[run] != ',')
                    : after > 0 && after < 3 && run == text.size();
-      if (decimals) break;
-      continue;
+      if (!decimals) continue;
+      if (hundredths) {
+        *hundredths = 0;
+        for (size_t k = i + 1; k < i + 3; ++k) {
+          *hundredths = *hundredths * 10 + (k < run ? text[k] - '0' : 0);
+        }
+      }
+      break;
     }
     if (!ascii_digit(c)) return std::nullopt;
     const int digit = c - '0';
@@ -1225,6 +1259,14 @@ std::optional<int64_t> amount_number(std::string_view text) {
     digits = true;
   }
   return digits ? std::optional<int64_t>(value) : std::nullopt;
+}
+
+// The amount's number in hundredths of its unit, within what 64 bits hold.
+std::optional<int64_t> amount_hundredths(std::string_view text) {
+  int cents = 0;
+  const std::optional<int64_t> whole = amount_number(text, &cents);
+  if (!whole || *whole > std::numeric_limits<int64_t>::max() / 200) return std::nullopt;
+  return *whole * 100 + cents;
 }
 
 struct Span {
@@ -1349,6 +1391,24 @@ bool inside_code(std::string_view text, size_t at) {
   return false;
 }
 
+// Whether the currency word at `at` ends an amount written with its number first ("15,000 RWF
+// 4002000000000", "TOTAL 3,000 TZS 2026-06-15"): the currency is that number's, and the number
+// after it is no amount. A date's or time's tail before it is no such number.
+bool follows_amount(std::string_view text, size_t at) {
+  size_t begin = at;
+  while (begin > 0 && space_byte(text[begin - 1])) --begin;
+  if (begin == at || begin == 0 || !ascii_digit(text[begin - 1])) return false;
+  while (begin > 0 && (ascii_digit(text[begin - 1]) || text[begin - 1] == ',' ||
+                       text[begin - 1] == '.' || text[begin - 1] == '\'')) {
+    --begin;
+  }
+  if (begin > 0 && (text[begin - 1] == '/' || text[begin - 1] == '-' || text[begin - 1] == ':')) {
+    return false;
+  }
+  const std::optional<HandMatch> m = number_currency_at(text, begin, text.size());
+  return m && m->end > at;
+}
+
 // The first amount above 0 of one of the two amount patterns.
 std::optional<MovedAmount> find_amount_of(const Pattern& p, const SearchText& text,
                                           const std::vector<Span>& reserved) {
@@ -1360,7 +1420,7 @@ std::optional<MovedAmount> find_amount_of(const Pattern& p, const SearchText& te
     const size_t begin = static_cast<size_t>(groups[0].data() - text.data());
     from = begin + std::max<size_t>(groups[0].size(), 1);
     groups[1] = number_of(groups, count);
-    bool skip = currency_first && inside_code(text, begin);
+    bool skip = currency_first && (inside_code(text, begin) || follows_amount(text, begin));
     // A number glued to letters after it ("SH52TKQ7MZ") is part of a code, never an amount.
     const size_t number_end =
         static_cast<size_t>(groups[1].data() - text.data()) + groups[1].size();
@@ -1433,6 +1493,46 @@ bool inside_brackets(std::string_view text, size_t from, size_t at) {
   return depth > 0;
 }
 
+// A breakdown in brackets right after the fee ("Total fee Tsh4,357.00 (M-Pesa fee … + Government
+// levy Tsh707.00)", "Total Charges TSh 1,000.(Fees TSh 850, Levy TSh 150)"): its parts are the
+// fee's, none of them the money moved.
+void reserve_fee_breakdown(std::string_view text, size_t fee_end, std::vector<Span>& reserved) {
+  size_t i = fee_end;
+  while (i < text.size() && i < fee_end + 3 && (text[i] == ' ' || text[i] == '.')) ++i;
+  if (i >= text.size() || text[i] != '(') return;
+  const size_t close = text.find(')', i);
+  reserved.push_back(Span{i, close == std::string_view::npos ? text.size() : close});
+}
+
+// A total after the amounts it is made of ("COST TZS 16,393.45 … VAT 18% TZS 2,950.81 … TOTAL
+// TZS 20,000"): the money moved is the total, when the amounts before it, other than a fee or a
+// balance, add up to it to the unit.
+std::optional<MovedAmount> total_of_parts(const SearchText& text, std::string_view lower,
+                                          const std::vector<Span>& reserved) {
+  const Pattern& amounts = patterns().amount_currency_number;
+  re2::StringPiece groups[2];
+  int64_t parts = 0;  // in hundredths
+  int count = 0;
+  for (size_t from = 0; amounts.find(text, from, groups, 2);) {
+    const Span span = span_of(text, groups[0]);
+    from = span.end;
+    if (std::ranges::any_of(reserved, [&](const Span& r) { return r.holds(span.begin); })) continue;
+    const std::optional<int64_t> hundredths = amount_hundredths(view(groups[1]));
+    if (!hundredths) return std::nullopt;
+    const size_t label = span.begin > 8 ? span.begin - 8 : 0;
+    if (count >= 2 &&
+        lower.substr(label, span.begin - label).find("total") != std::string_view::npos &&
+        *hundredths > 0 && std::abs(parts - *hundredths) < 100) {
+      const size_t number = static_cast<size_t>(groups[1].data() - text.data());
+      return MovedAmount{*hundredths / 100, false, number, false, true};
+    }
+    if (*hundredths > std::numeric_limits<int64_t>::max() / 4 - parts) return std::nullopt;
+    parts += *hundredths;
+    ++count;
+  }
+  return std::nullopt;
+}
+
 // The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
 // limit.
 Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
@@ -1485,6 +1585,11 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     }
   }
   reserved.insert(reserved.end(), out.taxes.begin(), out.taxes.end());
+  if (out.fee.span) reserve_fee_breakdown(norm, out.fee.span->end, reserved);
+  if (contains(lower, "vat")) {
+    each_match(p.vat_amount, norm,
+               [&](const Span& span, std::string_view) { reserved.push_back(span); });
+  }
   out.reports = reserved.size();
   if (contains_any(lower, {"limit", "outstanding", "transact"})) {
     each_match(p.limit_amount, norm,
@@ -1492,6 +1597,9 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   }
   out.amount = find_amount(norm, reserved);
   if (!out.amount) out.amount = find_bare_amount(norm, lower);
+  if (out.amount && contains(lower, "total")) {
+    if (auto total = total_of_parts(norm, lower, reserved)) out.amount = total;
+  }
   return out;
 }
 
