@@ -261,8 +261,9 @@ size_t past_spaces(std::string_view text, size_t i, size_t limit) {
 // digits and commas with a decimal full stop, which before a currency (`before_currency`) are
 // three characters at least or a short number with decimals, as kNumberCurrency reads them.
 template <typename Take>
-auto each_number_end(std::string_view text, size_t at, size_t limit, bool before_currency,
-                     Take take) -> decltype(take(size_t{})) {
+[[gnu::always_inline]] inline auto each_number_end(std::string_view text, size_t at, size_t limit,
+                                                   bool before_currency, Take take)
+    -> decltype(take(size_t{})) {
   size_t digits_end = at;
   while (digit_before(text, digits_end, limit)) ++digits_end;
   // The decimals after `e` that a word's end follows, two before one before none.
@@ -278,7 +279,9 @@ auto each_number_end(std::string_view text, size_t at, size_t limit, bool before
     if (word_ends_at(text, e)) return take(e);
     return {};
   };
-  if (digits_end - at <= 3) {
+  // Most numbers have no thousands split by anything but commas.
+  const char split = digits_end < limit ? text[digits_end] : '\0';
+  if (digits_end - at <= 3 && (split == ' ' || split == '\'' || split == '.')) {
     auto group_at = [&](size_t i, bool by_stops) {
       return i < limit && (by_stops ? text[i] == '.' : text[i] == ' ' || text[i] == '\'') &&
              digit_before(text, i + 1, limit) && digit_before(text, i + 2, limit) &&
@@ -321,6 +324,21 @@ auto each_number_end(std::string_view text, size_t at, size_t limit, bool before
 
 // Where the number of an amount that begins at `at` ends, as kAmountNumber reads it.
 size_t amount_number_end(std::string_view text, size_t at, size_t limit) {
+  // Most amounts have digits alone, or commas before groups of three, which end as the last
+  // way reads them.
+  size_t digits_end = at;
+  while (digit_before(text, digits_end, limit)) ++digits_end;
+  const char split = digits_end < limit ? text[digits_end] : '\0';
+  if (split != ' ' && split != '\'' && split != '.' && split != ',') return digits_end;
+  if (split == ',' && digit_before(text, digits_end + 3, limit) &&
+      digit_before(text, digits_end + 2, limit) && digit_before(text, digits_end + 1, limit)) {
+    size_t end = digits_end + 4;
+    while (end < limit && (ascii_digit(text[end]) || text[end] == ',')) ++end;
+    if (end < limit && text[end] == '.' && digit_before(text, end + 1, limit)) {
+      end += digit_before(text, end + 2, limit) ? 3 : 2;
+    }
+    return end;
+  }
   return *each_number_end(text, at, limit, false,
                           [](size_t end) { return std::optional<size_t>(end); });
 }
@@ -369,7 +387,8 @@ std::optional<HandMatch> number_first_at(std::string_view text, size_t at, size_
 // kLabelledAmount: an amount with its currency first (the number in group 1), or with its
 // number first (group 2, or 3 for a short one).
 std::optional<HandMatch> labelled_amount_at(std::string_view text, size_t at, size_t limit) {
-  if (auto m = currency_amount_at(text, at, limit)) return m;
+  if (at >= limit) return std::nullopt;
+  if (!ascii_digit(text[at])) return currency_amount_at(text, at, limit);
   if (auto m = number_first_at(text, at, limit, true)) {
     ++m->group;
     return m;
@@ -1236,6 +1255,11 @@ std::optional<int64_t> amount_number(std::string_view text, int* hundredths = nu
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == ' ' || c == '\'') continue;
+    // The thousands of most amounts: a comma before three digits and no fourth.
+    if (c == ',' && i + 3 < text.size() && ascii_digit(text[i + 1]) && ascii_digit(text[i + 2]) &&
+        ascii_digit(text[i + 3]) && (i + 4 == text.size() || !ascii_digit(text[i + 4]))) {
+      continue;
+    }
     if (c == ',' || c == '.') {
       size_t run = i + 1;
       while (run < text.size() && ascii_digit(text[run])) ++run;
