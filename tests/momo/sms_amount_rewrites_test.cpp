@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -250,6 +251,27 @@ TEST(SmsAmountRewrites, EveryFormOfARealMovementsAmountsGivesItsItem) {
       }
     }
     // A code or a balance alone still marks a movement.
+    if (!r["reference"].is_null() && want.balance && before->balance == want.balance) {
+      const std::vector<Place> at = places_of(text, *want.balance);
+      std::string lower = text;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (!at.empty()) {
+        // From the balance's label to its figure.
+        size_t label = std::string::npos;
+        for (const char* word : {"balance", "bal", "salio", "baki", "avail", "mufite"}) {
+          const size_t w = lower.rfind(word, at.back().begin);
+          if (w != std::string::npos && at.back().begin - w < 40 &&
+              (label == std::string::npos || w > label)) {
+            label = w;
+          }
+        }
+        if (label != std::string::npos) {
+          Reading without = *before;
+          without.balance.reset();
+          faults.check("balance left out", id, replaced(text, {label, at.back().end}, ""), without);
+        }
+      }
+    }
     if (!r["reference"].is_null() && want.balance) {
       const std::string code = r["reference"].get<std::string>();
       if (const size_t at = text.find(code); at != std::string::npos) {
@@ -296,6 +318,7 @@ TEST(SmsAmountRewrites, EveryFormOfARealMovementsAmountsGivesItsItem) {
       {"fee: thousands and cents", 0, 0},
       {"fee: shilling marks", 0, 0},
       {"code left out", 0, 0},
+      {"balance left out", 1, 1},
       {"line breaks made blanks", 0, 0},
       {"sentences on lines of their own", 1, 1},
       {"every blank a line break", 2, 67},
