@@ -1533,25 +1533,42 @@ void reserve_fee_breakdown(std::string_view text, size_t fee_end, std::vector<Sp
 // balance, add up to it to the unit.
 std::optional<MovedAmount> total_of_parts(const SearchText& text, std::string_view lower,
                                           const std::vector<Span>& reserved) {
-  const Pattern& amounts = patterns().amount_currency_number;
-  re2::StringPiece groups[2];
-  int64_t parts = 0;  // in hundredths
-  int count = 0;
-  for (size_t from = 0; amounts.find(text, from, groups, 2);) {
-    const Span span = span_of(text, groups[0]);
-    from = span.end;
-    if (std::ranges::any_of(reserved, [&](const Span& r) { return r.holds(span.begin); })) continue;
-    const std::optional<int64_t> hundredths = amount_hundredths(view(groups[1]));
-    if (!hundredths) return std::nullopt;
-    const size_t label = span.begin > 8 ? span.begin - 8 : 0;
-    if (count >= 2 &&
-        lower.substr(label, span.begin - label).find("total") != std::string_view::npos &&
-        *hundredths > 0 && std::abs(parts - *hundredths) < 100) {
-      const size_t number = static_cast<size_t>(groups[1].data() - text.data());
-      return MovedAmount{*hundredths / 100, false, number, false, true};
+  struct Written {
+    size_t begin;
+    size_t number;
+    int64_t hundredths;
+  };
+  std::vector<Written> amounts;
+  // Each amount of either form, but a fee's or a balance's.
+  for (const Pattern* p :
+       {&patterns().amount_currency_number, &patterns().amount_number_currency}) {
+    re2::StringPiece groups[kMostGroups];
+    const int count = number_groups(*p);
+    for (size_t from = 0; p->find(text, from, groups, count);) {
+      const Span span = span_of(text, groups[0]);
+      from = span.end;
+      if (std::ranges::any_of(reserved, [&](const Span& r) { return r.holds(span.begin); })) {
+        continue;
+      }
+      const re2::StringPiece number = number_of(groups, count);
+      const std::optional<int64_t> hundredths = amount_hundredths(view(number));
+      if (!hundredths) return std::nullopt;
+      amounts.push_back(
+          {span.begin, static_cast<size_t>(number.data() - text.data()), *hundredths});
     }
-    if (*hundredths > std::numeric_limits<int64_t>::max() / 4 - parts) return std::nullopt;
-    parts += *hundredths;
+  }
+  std::ranges::sort(amounts, {}, &Written::begin);
+  int64_t parts = 0;
+  int count = 0;
+  for (const Written& a : amounts) {
+    const size_t label = a.begin > 8 ? a.begin - 8 : 0;
+    if (count >= 2 &&
+        lower.substr(label, a.begin - label).find("total") != std::string_view::npos &&
+        a.hundredths > 0 && std::abs(parts - a.hundredths) < 100) {
+      return MovedAmount{a.hundredths / 100, false, a.number, false, a.begin != a.number};
+    }
+    if (a.hundredths > std::numeric_limits<int64_t>::max() / 4 - parts) return std::nullopt;
+    parts += a.hundredths;
     ++count;
   }
   return std::nullopt;

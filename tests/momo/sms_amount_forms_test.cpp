@@ -268,6 +268,9 @@ TEST(SmsAmountForms, TellsTheMoneyMovedFromWhatStandsBesideIt) {
       {"LUKU\nMeter 04271938562\nToken 4821 7730 1952 6608 3147\nCOST TZS 16,393.45\nVAT 18% TZS "
        "2,950.81\nEWURA 1% TZS 163.93\nREA 3% TZS 491.81\nTOTAL TZS 20,000\nReference 2853071946",
        20000, 0},
+      {"LUKU\nCOST TZS 16,393.45\nVAT 18% TZS 2,950.81\nEWURA 1% TZS 163.93\nREA 3% TZS "
+       "491.81\nTOTAL 20,000 TZS\nReference 2853071946",
+       20000, 0},
       {"You have sent UGX 10,000 to JOHN DOE on 09/11/2026. Fee UGX 500. Total UGX 10,500. "
        "Transaction ID: 12345678901",
        10000, 500},

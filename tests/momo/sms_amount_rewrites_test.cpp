@@ -296,18 +296,18 @@ TEST(SmsAmountRewrites, EveryFormOfARealMovementsAmountsGivesItsItem) {
   EXPECT_GT(records, 500);
   EXPECT_GT(faults.pairs(), 40000);
   // Measured when these bounds were set; the goal is none, and the bounds only fall. Before the
-  // readers knew every form of an amount, 4,518 texts gave no item and 14,700 read a figure
-  // wrong; when the bounds were set, 85 and 224.
+  // readers knew every form of an amount, 4,519 texts gave no item and 14,601 read a figure
+  // wrong; when the bounds were set, 86 and 195.
   const struct {
     const char* what;
     int none;
     int wrong;
   } kBounds[] = {
-      {"amount: currency", 45, 53},
+      {"amount: currency", 45, 42},
       {"amount: dollars", 6, 0},
-      {"amount: thousands and cents", 17, 75},
-      {"amount: shilling marks", 0, 10},
-      {"amount: signs", 8, 12},
+      {"amount: thousands and cents", 17, 60},
+      {"amount: shilling marks", 0, 8},
+      {"amount: signs", 8, 10},
       {"amount: amount words", 6, 6},
       {"balance: currency", 0, 0},
       {"balance: dollars", 0, 0},
