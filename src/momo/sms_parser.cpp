@@ -26,10 +26,32 @@
 namespace tindo {
 namespace {
 
-// The number after a currency word.
-// Thousands may be split by blanks ("RWF 6 500.00"), three digits to a group.
-constexpr char kCurrencyAmount[] =
-    R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|USD|Shs|UGS|Sh)\s?\.?\s*-?([0-9]{1,3}(?: [0-9]{3})+(?:\.[0-9]{1,2})?\b|[0-9][0-9,]*(?:\.[0-9]{1,2})?))";
+// The number of an amount: thousands split by blanks or apostrophes ("RWF 6 500.00",
+// "1'500'000"), or by full stops before a decimal comma ("1.500.000,50"), three digits to a group;
+// a decimal comma alone ("500,00"); else digits and commas with a decimal full stop.
+#define TINDO_GROUPED_NUMBER \
+  R"([0-9]{1,3}(?:[ '][0-9]{3})+(?:\.[0-9]{1,2})?\b|[0-9]{1,3}(?:\.[0-9]{3})+(?:,[0-9]{1,2})?\b|[0-9]+,[0-9]{1,2}\b)"
+// The number after a currency word or "$", maybe with a sign.
+#define TINDO_CURRENCY_AMOUNT                                                                                   \
+  R"((?:UGX|USh|Ushs|Kshs|Ksh|KES|Tshs|Tsh|TZS|RWF|FRW|USD|Shs|UGS|Sh|\$)\s?\.?\s*[-+]?()" TINDO_GROUPED_NUMBER \
+  R"(|[0-9][0-9,]*(?:\.[0-9]{1,2})?))"
+constexpr char kCurrencyAmount[] = TINDO_CURRENCY_AMOUNT;
+// The number before a currency word that ends a word, or before the "/=" or "/-" shillings are
+// written with: three characters at least, or a short number with decimals ("50.00Ksh"); a whole
+// number of one or two digits (group 2) before "/=" or "/-", or before shillings of Kenya or
+// francs of Rwanda, which are worth so much that a few of them are money ("Wohereje 50 RWF").
+#define TINDO_NUMBER_FIRST      \
+  R"(\b()" TINDO_GROUPED_NUMBER \
+  R"(|[0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs)\b|/=|/-)|\b([0-9]{1,2})\s*(?:)"
+constexpr char kNumberCurrency[] = TINDO_NUMBER_FIRST R"((?:KES|Kshs|Ksh|RWF|FRW)\b|/=|/-))";
+// What a fee, balance, tax or limit label is followed by: an amount with its currency first
+// (group 1) or its number first (group 2, or 3 for one or two digits before any currency).
+constexpr char kLabelledAmount[] =
+    "(?:" TINDO_CURRENCY_AMOUNT "|" TINDO_NUMBER_FIRST
+    R"((?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs)\b|/=|/-)))";
+#undef TINDO_NUMBER_FIRST
+#undef TINDO_CURRENCY_AMOUNT
+#undef TINDO_GROUPED_NUMBER
 
 // Where a name read after a label ends: a bracket, a phone or short code, a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
@@ -232,39 +254,97 @@ size_t past_spaces(std::string_view text, size_t i, size_t limit) {
   return i;
 }
 
-// Where the number of an amount that begins at `at` ends:
-// [0-9]{1,3}(?: [0-9]{3})+(?:\.[0-9]{1,2})?\b, thousands split by blanks, else
-// [0-9][0-9,]*(?:\.[0-9]{1,2})?.
-size_t amount_number_end(std::string_view text, size_t at, size_t limit) {
+// The ends of the number of an amount that begins at `at`, in the order kAmountNumber tries
+// them: each is offered to `take` until it takes one. Thousands may be split by blanks or
+// apostrophes ("6 500.00", "1'500'000"), or by full stops with a decimal comma ("1.500.000,50"),
+// three digits to a group; a comma before one or two digits is a decimal comma ("500,00"); else
+// digits and commas with a decimal full stop, which before a currency (`before_currency`) are
+// three characters at least or a short number with decimals, as kNumberCurrency reads them.
+template <typename Take>
+[[gnu::always_inline]] inline auto each_number_end(std::string_view text, size_t at, size_t limit,
+                                                   bool before_currency, Take take)
+    -> decltype(take(size_t{})) {
   size_t digits_end = at;
   while (digit_before(text, digits_end, limit)) ++digits_end;
-  if (digits_end - at <= 3) {
-    size_t groups = 0;
-    auto group_at = [&](size_t i) {
-      return i < limit && text[i] == ' ' && digit_before(text, i + 1, limit) &&
-             digit_before(text, i + 2, limit) && digit_before(text, i + 3, limit);
-    };
-    while (group_at(digits_end + 4 * groups)) ++groups;
-    // Fewer groups, then fewer decimals, until a word ends there.
-    for (; groups > 0; --groups) {
-      const size_t e = digits_end + 4 * groups;
-      if (e < limit && text[e] == '.' && digit_before(text, e + 1, limit)) {
-        if (digit_before(text, e + 2, limit) && word_ends_at(text, e + 3)) return e + 3;
-        if (word_ends_at(text, e + 2)) return e + 2;
+  // The decimals after `e` that a word's end follows, two before one before none.
+  auto with_decimals = [&](size_t e, char mark) -> decltype(take(size_t{})) {
+    if (e < limit && text[e] == mark && digit_before(text, e + 1, limit)) {
+      if (digit_before(text, e + 2, limit) && word_ends_at(text, e + 3)) {
+        if (auto r = take(e + 3)) return r;
       }
-      if (word_ends_at(text, e)) return e;
+      if (word_ends_at(text, e + 2)) {
+        if (auto r = take(e + 2)) return r;
+      }
+    }
+    if (word_ends_at(text, e)) return take(e);
+    return {};
+  };
+  // Most numbers have no thousands split by anything but commas.
+  const char split = digits_end < limit ? text[digits_end] : '\0';
+  if (digits_end - at <= 3 && (split == ' ' || split == '\'' || split == '.')) {
+    auto group_at = [&](size_t i, bool by_stops) {
+      return i < limit && (by_stops ? text[i] == '.' : text[i] == ' ' || text[i] == '\'') &&
+             digit_before(text, i + 1, limit) && digit_before(text, i + 2, limit) &&
+             digit_before(text, i + 3, limit);
+    };
+    for (const bool by_stops : {false, true}) {
+      size_t groups = 0;
+      while (group_at(digits_end + 4 * groups, by_stops)) ++groups;
+      // Fewer groups, then fewer decimals, until a word ends there.
+      for (; groups > 0; --groups) {
+        if (auto r = with_decimals(digits_end + 4 * groups, by_stops ? ',' : '.')) return r;
+      }
+    }
+  }
+  if (digits_end < limit && text[digits_end] == ',' && digit_before(text, digits_end + 1, limit)) {
+    const size_t e = digits_end + 1;
+    if (digit_before(text, e + 1, limit) && word_ends_at(text, e + 2)) {
+      if (auto r = take(e + 2)) return r;
+    }
+    if (word_ends_at(text, e + 1)) {
+      if (auto r = take(e + 1)) return r;
     }
   }
   size_t end = at + 1;
   while (end < limit && (ascii_digit(text[end]) || text[end] == ',')) ++end;
-  if (end < limit && text[end] == '.' && digit_before(text, end + 1, limit)) {
-    end += digit_before(text, end + 2, limit) ? 3 : 2;
+  if (before_currency && end - at < 3) {
+    // [0-9]{1,2}\.[0-9]{1,2}
+    if (end != digits_end) return {};
+    end = digits_end;
   }
-  return end;
+  if (end < limit && text[end] == '.' && digit_before(text, end + 1, limit)) {
+    if (digit_before(text, end + 2, limit)) {
+      if (auto r = take(end + 3)) return r;
+    }
+    if (auto r = take(end + 2)) return r;
+  }
+  if (before_currency && end - at < 3) return {};
+  return take(end);
 }
 
-// kCurrencyAmount (and Patterns::amount_currency_number): a currency word, maybe a blank, full
-// stop or minus sign, and the number.
+// Where the number of an amount that begins at `at` ends, as kAmountNumber reads it.
+size_t amount_number_end(std::string_view text, size_t at, size_t limit) {
+  // Most amounts have digits alone, or commas before groups of three, which end as the last
+  // way reads them.
+  size_t digits_end = at;
+  while (digit_before(text, digits_end, limit)) ++digits_end;
+  const char split = digits_end < limit ? text[digits_end] : '\0';
+  if (split != ' ' && split != '\'' && split != '.' && split != ',') return digits_end;
+  if (split == ',' && digit_before(text, digits_end + 3, limit) &&
+      digit_before(text, digits_end + 2, limit) && digit_before(text, digits_end + 1, limit)) {
+    size_t end = digits_end + 4;
+    while (end < limit && (ascii_digit(text[end]) || text[end] == ',')) ++end;
+    if (end < limit && text[end] == '.' && digit_before(text, end + 1, limit)) {
+      end += digit_before(text, end + 2, limit) ? 3 : 2;
+    }
+    return end;
+  }
+  return *each_number_end(text, at, limit, false,
+                          [](size_t end) { return std::optional<size_t>(end); });
+}
+
+// kCurrencyAmount (and Patterns::amount_currency_number): a currency word or "$", maybe a
+// blank, full stop or sign, and the number.
 std::optional<HandMatch> currency_amount_at(std::string_view text, size_t at, size_t limit) {
   static constexpr std::string_view kWords[] = {"ugx", "ush",  "ushs", "kshs", "ksh",
                                                 "kes", "tshs", "tsh",  "tzs",  "rwf",
@@ -278,22 +358,40 @@ std::optional<HandMatch> currency_amount_at(std::string_view text, size_t at, si
     }
     return by_letter;
   }();
+  // \s?\.?\s*[-+]? and the number, after a currency that ends at `i`.
+  auto number_after = [&](size_t i) -> std::optional<HandMatch> {
+    if (i < limit && space_byte(text[i])) ++i;
+    if (i < limit && text[i] == '.') ++i;
+    i = past_spaces(text, i, limit);
+    if (i < limit && (text[i] == '-' || text[i] == '+')) ++i;
+    if (!digit_before(text, i, limit)) return std::nullopt;
+    const size_t end = amount_number_end(text, i, limit);
+    return HandMatch{end, i, end};
+  };
   if (at >= limit) return std::nullopt;
+  if (text[at] == '$') return number_after(at + 1);
   const char first = lower_ascii(text[at]);
   if (first < 'a' || first > 'z') return std::nullopt;
   for (unsigned words = kByFirstLetter[static_cast<size_t>(first - 'a')]; words != 0;
        words &= words - 1) {
     const std::string_view word = kWords[std::countr_zero(words)];
     if (!word_at(text, at, limit, word)) continue;
-    // \s?\.?\s*-?
-    size_t i = at + word.size();
-    if (i < limit && space_byte(text[i])) ++i;
-    if (i < limit && text[i] == '.') ++i;
-    i = past_spaces(text, i, limit);
-    if (i < limit && text[i] == '-') ++i;
-    if (!digit_before(text, i, limit)) continue;
-    const size_t end = amount_number_end(text, i, limit);
-    return HandMatch{end, i, end};
+    if (auto m = number_after(at + word.size())) return m;
+  }
+  return std::nullopt;
+}
+
+std::optional<HandMatch> number_first_at(std::string_view text, size_t at, size_t limit,
+                                         bool any_currency);
+
+// kLabelledAmount: an amount with its currency first (the number in group 1), or with its
+// number first (group 2, or 3 for a short one).
+std::optional<HandMatch> labelled_amount_at(std::string_view text, size_t at, size_t limit) {
+  if (at >= limit) return std::nullopt;
+  if (!ascii_digit(text[at])) return currency_amount_at(text, at, limit);
+  if (auto m = number_first_at(text, at, limit, true)) {
+    ++m->group;
+    return m;
   }
   return std::nullopt;
 }
@@ -303,7 +401,7 @@ std::optional<HandMatch> amount_after_gap(std::string_view text, size_t at, size
                                           size_t limit) {
   for (size_t i = at; i <= at + most && i < limit; ++i) {
     if (i > at && ascii_digit(text[i - 1])) break;
-    if (auto m = currency_amount_at(text, i, limit)) return m;
+    if (auto m = labelled_amount_at(text, i, limit)) return m;
   }
   return std::nullopt;
 }
@@ -347,7 +445,7 @@ std::optional<HandMatch> fee_amount_at(std::string_view text, size_t at, size_t 
       if (auto m = after_word(text, at, limit, "charge", "s", true, short_gap)) return m;
       if (auto m = after_word(text, at, limit, "commission", "", false, short_gap)) return m;
       // A label touching its currency ("ChargeUGX 7,000").
-      if (word_at(text, at, limit, "charge")) return currency_amount_at(text, at + 6, limit);
+      if (word_at(text, at, limit, "charge")) return labelled_amount_at(text, at + 6, limit);
       return std::nullopt;
     case 't':
       if (auto e = two_words_end(text, at, limit, "transaction", "cost")) return short_gap(*e);
@@ -391,7 +489,7 @@ std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, siz
   // Every way begins a word.
   if (at >= limit || (at > 0 && ascii_word_byte(text[at - 1]))) return std::nullopt;
   auto short_gap = [&](size_t e) { return amount_after_gap(text, e, 14, limit); };
-  auto amount_at = [&](size_t e) { return currency_amount_at(text, e, limit); };
+  auto amount_at = [&](size_t e) { return labelled_amount_at(text, e, limit); };
   switch (lower_ascii(text[at])) {
     case 'n':
       // "new balance" and a word's end, then a short gap.
@@ -415,6 +513,12 @@ std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, siz
       // A balance word touching its amount.
       if (auto m = after_word(text, at, limit, "bal", "ance", false, amount_at)) return m;
       break;
+    case 'u':
+      // Kinyarwanda "usigaranye" (what you have left).
+      if (word_at(text, at, limit, "usigaranye") && word_ends_at(text, at + 10)) {
+        return short_gap(at + 10);
+      }
+      break;
     case 'm':
       if (word_at(text, at, limit, "mufite")) {
         const size_t i = past_spaces(text, at + 6, limit);
@@ -433,59 +537,58 @@ std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, siz
   return std::nullopt;
 }
 
-// Where a currency word after a number ends, after blanks at `at`.
+// Where a currency word after a number ends, after blanks at `at`: a currency's word ends
+// a word ("50 KES", never "50 ushers"), the "/=" or "/-" of shillings needs no end.
 std::optional<size_t> currency_after_end(std::string_view text, size_t at, size_t limit) {
-  static constexpr std::string_view kWords[] = {"ugx",  "ush", "ushs", "kes", "kshs", "ksh", "tzs",
-                                                "tshs", "tsh", "rwf",  "frw", "shs",  "/=",  "/-"};
+  static constexpr std::string_view kWords[] = {"ugx", "ush",  "ushs", "kes", "kshs", "ksh",
+                                                "tzs", "tshs", "tsh",  "rwf", "frw",  "shs"};
   const size_t i = past_spaces(text, at, limit);
+  if (i + 1 < limit && text[i] == '/' && (text[i + 1] == '=' || text[i + 1] == '-')) return i + 2;
   for (std::string_view word : kWords) {
-    if (word_at(text, i, limit, word)) return i + word.size();
+    if (word_at(text, i, limit, word) && word_ends_at(text, i + word.size())) {
+      return i + word.size();
+    }
   }
   return std::nullopt;
 }
 
-// Patterns::amount_number_currency, which every match of begins with a digit that begins a
-// word.
-std::optional<HandMatch> number_currency_at(std::string_view text, size_t at, size_t limit) {
+// An amount with its number first, which every match of begins with a digit that begins a
+// word: the first end of the number that a currency follows; else a whole number of one or two
+// digits (group 2) before "/=" or "/-" or, where `any_currency` is false, before shillings of
+// Kenya or francs of Rwanda only, which are worth so much that a few of them are money
+// ("Wohereje 50 RWF", "50 KES"). After a fee's or balance's label any currency may follow.
+std::optional<HandMatch> number_first_at(std::string_view text, size_t at, size_t limit,
+                                         bool any_currency) {
   if (!digit_before(text, at, limit) || (at > 0 && ascii_word_byte(text[at - 1]))) {
     return std::nullopt;
   }
-  size_t digits_end = at;
-  while (digit_before(text, digits_end, limit)) ++digits_end;
-  // The number ends at `number_end` or with one or two decimals after it, the longest first.
-  auto with_decimals = [&](size_t number_end) -> std::optional<HandMatch> {
-    if (number_end < limit && text[number_end] == '.' &&
-        digit_before(text, number_end + 1, limit)) {
-      if (digit_before(text, number_end + 2, limit)) {
-        if (auto end = currency_after_end(text, number_end + 3, limit)) {
-          return HandMatch{*end, at, number_end + 3};
-        }
-      }
-      if (auto end = currency_after_end(text, number_end + 2, limit)) {
-        return HandMatch{*end, at, number_end + 2};
-      }
+  auto currency_follows = [&](size_t number_end) -> std::optional<HandMatch> {
+    if (auto end = currency_after_end(text, number_end, limit)) {
+      return HandMatch{*end, at, number_end};
     }
     return std::nullopt;
   };
-  // [0-9][0-9,]{2,}(?:\.[0-9]{1,2})?: a shorter run of digits and commas would leave one of
-  // them before the currency.
-  size_t run_end = at + 1;
-  while (run_end < limit && (ascii_digit(text[run_end]) || text[run_end] == ',')) ++run_end;
-  if (run_end - at >= 3) {
-    if (auto m = with_decimals(run_end)) return m;
-    if (auto end = currency_after_end(text, run_end, limit)) return HandMatch{*end, at, run_end};
-  }
+  if (auto m = each_number_end(text, at, limit, true, currency_follows)) return m;
+  size_t digits_end = at;
+  while (digit_before(text, digits_end, limit)) ++digits_end;
   if (digits_end - at > 2) return std::nullopt;
-  // [0-9]{1,2}\.[0-9]{1,2}
-  if (auto m = with_decimals(digits_end)) return m;
-  // \b([0-9]{1,2})\s(?:RWF|FRW)\b
-  if (digits_end < limit && space_byte(text[digits_end]) &&
-      (word_at(text, digits_end + 1, limit, "rwf") ||
-       word_at(text, digits_end + 1, limit, "frw")) &&
-      word_ends_at(text, digits_end + 4)) {
-    return HandMatch{digits_end + 4, at, digits_end, 2};
+  const std::optional<size_t> end = currency_after_end(text, digits_end, limit);
+  if (!end) return std::nullopt;
+  if (!any_currency && text[*end - 1] != '=' && text[*end - 1] != '-') {
+    const size_t i = past_spaces(text, digits_end, limit);
+    const bool worth_much = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"kes", "kshs", "ksh", "rwf", "frw"},
+        [&](std::string_view word) {
+          return word_at(text, i, limit, word) && i + word.size() == *end;
+        });
+    if (!worth_much) return std::nullopt;
   }
-  return std::nullopt;
+  return HandMatch{*end, at, digits_end, 2};
+}
+
+// Patterns::amount_number_currency.
+std::optional<HandMatch> number_currency_at(std::string_view text, size_t at, size_t limit) {
+  return number_first_at(text, at, limit, false);
 }
 
 // The parts of a pattern that a name or a last group follows, read by hand in ASCII text where
@@ -652,6 +755,9 @@ class Pattern {
       : Pattern(joined({last.before, "(", last.group, ")"}), {}, labels) {
     last_parts_ = std::make_unique<LastParts>(last.before, last.group);
   }
+
+  // How many groups the pattern has.
+  int groups() const { return re_.NumberOfCapturingGroups(); }
 
   // The first match at or after `from`; groups[0] is the whole match. A pattern with labels
   // is tried only where one of its labels stands, anchored there: the leftmost such match is
@@ -970,7 +1076,7 @@ struct Patterns {
   Pattern fee_amount{
       NumberLast{
           R"((?i)\b(?:(?:fees?|charges?\b|(?:and|were)\s+charged|commission|transaction\s+cost|(?:gharama|ada|makato)\b(?:\s+ya\s+\w+)?|igiciro\s+cya\s+serivisi)[^0-9]{0,14}?|charge))",
-          kCurrencyAmount},
+          kLabelledAmount},
       {"fee", "charge", "and", "were", "commission", "transaction", "gharama", "ada", "makato",
        "igiciro"},
       fee_amount_at};
@@ -980,9 +1086,9 @@ struct Patterns {
       {"fee", "charge"}};
   Pattern balance_amount{
       NumberLast{
-          R"((?i)\b(?:(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|avail(?:able)?\s*:\s*|bal(?:ance)?|(?:salio|baki|ubwizigamire)\b[^0-9]{0,40}?|mufite\s+))",
-          kCurrencyAmount},
-      {"new", "avail", "bal", "salio", "baki", "mufite", "ubwizigamire"},
+          R"((?i)\b(?:(?:new\s+balance|avail(?:able)?\s+bal(?:ance)?|bal(?:ance)?)\b[^0-9]{0,14}?|avail(?:able)?\s*:\s*|bal(?:ance)?|(?:salio|baki|ubwizigamire)\b[^0-9]{0,40}?|mufite\s+|usigaranye\b[^0-9]{0,14}?))",
+          kLabelledAmount},
+      {"new", "avail", "bal", "salio", "baki", "mufite", "ubwizigamire", "usigaranye"},
       balance_amount_at};
   Pattern balance_number{
       NumberLast{
@@ -990,26 +1096,20 @@ struct Patterns {
       {"bal", "salio", "baki", "usigaranye"}};
   // A tax or levy listed beside the fee ("Fee: UGX 1,500, Tax: UGX 250"): the owner pays both.
   Pattern tax_amount{
-      NumberLast{R"((?i)\b(?:tax|levy|excise\s+duty)\b[^0-9]{0,14}?)", kCurrencyAmount},
+      NumberLast{R"((?i)\b(?:tax|levy|excise\s+duty)\b[^0-9]{0,14}?)", kLabelledAmount},
       {"tax", "levy", "excise"}};
   // A limit or a debt still owed is no money moved by the message.
   Pattern limit_amount{
       NumberLast{
           R"((?i)\b(?:limit|outstanding(?:\s+amount)?|can\s+transact(?:\s+within\s+the\s+day)?)\b[^0-9]{0,14}?)",
-          kCurrencyAmount},
+          kLabelledAmount},
       {"limit", "outstanding", "can"}};
   Pattern amount_currency_number{
       NumberLast{"(?i)", kCurrencyAmount},
-      {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "usd", "sh"},
+      {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "usd", "sh", "$"},
       currency_amount_at};
-  // Three digits and commas at least, or a short number with decimals ("50.00Ksh"), before a
-  // currency or the "/=" or "/-" shillings are written with; Rwandan francs, written after the
-  // number in every Rwandan message, also after a short one ("Wohereje 50 RWF").
-  Pattern amount_number_currency{
-      R"((?i)\b([0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs|/=|/-)|\b([0-9]{1,2})\s(?:RWF|FRW)\b)",
-      "",
-      {},
-      number_currency_at};
+  // A number before its currency ("50 KES", "50.00Ksh", "1,000/=", "Wohereje 50 RWF").
+  Pattern amount_number_currency{"(?i)", kNumberCurrency, {}, number_currency_at};
   // A bank's own words for the movement with a signed number and no currency: "a trxn of
   // -36,000 on your A/C".
   Pattern amount_bare_labelled{
@@ -1141,6 +1241,10 @@ struct Patterns {
       R"((?i)\b(\d{1,2})(?:st|nd|rd|th)?[\s\-]([A-Za-z]{3})[A-Za-z]*[\s\-,]+(20\d{2}|\d{2})\b)"};
   // A letter or two may be typed onto the year ("on 23/7/23A at 8:52 PM").
   Pattern date_dmy{R"(\b(\d{1,2})[/.\-](\d{1,2})[/.\-](20\d{2}|\d{2})(?:[A-Za-z]{1,2})?\b)"};
+
+  // Value added tax reported beside a fee ("Charges TSh 1,125. VAT TSh 172"): charged apart from
+  // the fee, and never the money moved.
+  Pattern vat_amount{NumberLast{R"((?i)\bvat\b[^0-9]{0,14}?)", kLabelledAmount}, {"vat"}};
 };
 
 // Compiled once for the process, on first use; shared read-only afterwards.
@@ -1151,32 +1255,51 @@ const Patterns& patterns() {
 
 std::string_view view(const re2::StringPiece& piece) { return {piece.data(), piece.size()}; }
 
-// The number of an amount whose thousands may be split by blanks ("6 500.00").
-std::optional<int64_t> amount_number(std::string_view text) {
-  // What the amount patterns read (digits, commas, blanks and decimals) is summed up directly,
-  // as parse_sms_number would read it.
+// The whole units of an amount's number as the amount patterns read it: a comma or full stop
+// before three digits and then no digit splits thousands, as do blanks and apostrophes; another
+// comma or full stop begins the decimals ("1.500.000,50", "6 500.00", "500,00").
+std::optional<int64_t> amount_number(std::string_view text, int* hundredths = nullptr) {
   int64_t value = 0;
   bool digits = false;
-  bool plain = true;
-  for (const char c : text) {
-    if (c == '.') break;
-    if (c == ',' || c == ' ') continue;
-    if (!ascii_digit(c)) {
-      plain = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\'') continue;
+    // The thousands of most amounts: a comma before three digits and no fourth.
+    if (c == ',' && i + 3 < text.size() && ascii_digit(text[i + 1]) && ascii_digit(text[i + 2]) &&
+        ascii_digit(text[i + 3]) && (i + 4 == text.size() || !ascii_digit(text[i + 4]))) {
+      continue;
+    }
+    if (c == ',' || c == '.') {
+      size_t run = i + 1;
+      while (run < text.size() && ascii_digit(text[run])) ++run;
+      const size_t after = run - i - 1;
+      const bool decimals =
+          c == '.' ? after != 3 || (run < text.size() && text[run] != '.' && text[run] != ',')
+                   : after > 0 && after < 3 && run == text.size();
+      if (!decimals) continue;
+      if (hundredths) {
+        *hundredths = 0;
+        for (size_t k = i + 1; k < i + 3; ++k) {
+          *hundredths = *hundredths * 10 + (k < run ? text[k] - '0' : 0);
+        }
+      }
       break;
     }
+    if (!ascii_digit(c)) return std::nullopt;
     const int digit = c - '0';
     if (value > (std::numeric_limits<int64_t>::max() - digit) / 10) return std::nullopt;
     value = value * 10 + digit;
     digits = true;
   }
-  if (plain) return digits ? std::optional<int64_t>(value) : std::nullopt;
-  if (text.find(' ') == std::string_view::npos) return parse_sms_number(text);
-  std::string joined;
-  for (char c : text) {
-    if (c != ' ') joined += c;
-  }
-  return parse_sms_number(joined);
+  return digits ? std::optional<int64_t>(value) : std::nullopt;
+}
+
+// The amount's number in hundredths of its unit, within what 64 bits hold.
+std::optional<int64_t> amount_hundredths(std::string_view text) {
+  int cents = 0;
+  const std::optional<int64_t> whole = amount_number(text, &cents);
+  if (!whole || *whole > std::numeric_limits<int64_t>::max() / 200) return std::nullopt;
+  return *whole * 100 + cents;
 }
 
 struct Span {
@@ -1196,26 +1319,43 @@ Span span_of(std::string_view text, const re2::StringPiece& whole) {
   return Span{begin, begin + whole.size()};
 }
 
-LabelledNumber find_labelled(const SearchText& text, const Pattern& with_currency,
-                             const Pattern& bare) {
-  re2::StringPiece groups[2];
-  if (!with_currency.find(text, 0, groups, 2) && !bare.find(text, 0, groups, 2)) return {};
-  return {amount_number(view(groups[1])), span_of(text, groups[0])};
+// The groups asked of a pattern whose number stands in group 1 or, for an amount with its
+// number first, in a later one; and that number, from the first group that matched.
+constexpr int kMostGroups = 4;
+int number_groups(const Pattern& p) { return std::min(p.groups(), kMostGroups - 1) + 1; }
+re2::StringPiece number_of(const re2::StringPiece* groups, int count) {
+  for (int g = 1; g < count; ++g) {
+    if (groups[g].data() != nullptr) return groups[g];
+  }
+  return {};
 }
 
-// Every match of a pattern, left to right, with group 1; a visitor that answers a yes/no
+LabelledNumber find_labelled(const SearchText& text, const Pattern& with_currency,
+                             const Pattern& bare) {
+  re2::StringPiece groups[kMostGroups];
+  int count = number_groups(with_currency);
+  if (!with_currency.find(text, 0, groups, count)) {
+    count = number_groups(bare);
+    if (!bare.find(text, 0, groups, count)) return {};
+  }
+  return {amount_number(view(number_of(groups, count))), span_of(text, groups[0])};
+}
+
+// Every match of a pattern, left to right, with its number; a visitor that answers a yes/no
 // stops the search with its first no, as each further match may cost a search.
 template <typename Visit>
 void each_match(const Pattern& p, const SearchText& text, Visit visit) {
-  re2::StringPiece groups[2];
+  re2::StringPiece groups[kMostGroups];
+  const int count = number_groups(p);
   size_t from = 0;
-  while (p.find(text, from, groups, 2)) {
+  while (p.find(text, from, groups, count)) {
     const Span span = span_of(text, groups[0]);
     from = span.begin + std::max<size_t>(groups[0].size(), 1);
-    if constexpr (std::is_same_v<decltype(visit(span, view(groups[1]))), bool>) {
-      if (!visit(span, view(groups[1]))) return;
+    const std::string_view number = view(number_of(groups, count));
+    if constexpr (std::is_same_v<decltype(visit(span, number)), bool>) {
+      if (!visit(span, number)) return;
     } else {
-      visit(span, view(groups[1]));
+      visit(span, number);
     }
   }
 }
@@ -1284,19 +1424,36 @@ bool inside_code(std::string_view text, size_t at) {
   return false;
 }
 
+// Whether the currency word at `at` ends an amount written with its number first ("15,000 RWF
+// 4002000000000", "TOTAL 3,000 TZS 2026-06-15"): the currency is that number's, and the number
+// after it is no amount. A date's or time's tail before it is no such number.
+bool follows_amount(std::string_view text, size_t at) {
+  size_t begin = at;
+  while (begin > 0 && space_byte(text[begin - 1])) --begin;
+  if (begin == at || begin == 0 || !ascii_digit(text[begin - 1])) return false;
+  while (begin > 0 && (ascii_digit(text[begin - 1]) || text[begin - 1] == ',' ||
+                       text[begin - 1] == '.' || text[begin - 1] == '\'')) {
+    --begin;
+  }
+  if (begin > 0 && (text[begin - 1] == '/' || text[begin - 1] == '-' || text[begin - 1] == ':')) {
+    return false;
+  }
+  const std::optional<HandMatch> m = number_currency_at(text, begin, text.size());
+  return m && m->end > at;
+}
+
 // The first amount above 0 of one of the two amount patterns.
 std::optional<MovedAmount> find_amount_of(const Pattern& p, const SearchText& text,
                                           const std::vector<Span>& reserved) {
   const bool currency_first = &p == &patterns().amount_currency_number;
-  // The number-first pattern reads a short number in a group of its own.
-  const int count = currency_first ? 2 : 3;
-  re2::StringPiece groups[3];
+  re2::StringPiece groups[kMostGroups];
+  const int count = number_groups(p);
   size_t from = 0;
   while (p.find(text, from, groups, count)) {
     const size_t begin = static_cast<size_t>(groups[0].data() - text.data());
     from = begin + std::max<size_t>(groups[0].size(), 1);
-    if (groups[1].data() == nullptr) groups[1] = groups[2];
-    bool skip = currency_first && inside_code(text, begin);
+    groups[1] = number_of(groups, count);
+    bool skip = currency_first && (inside_code(text, begin) || follows_amount(text, begin));
     // A number glued to letters after it ("SH52TKQ7MZ") is part of a code, never an amount.
     const size_t number_end =
         static_cast<size_t>(groups[1].data() - text.data()) + groups[1].size();
@@ -1369,6 +1526,63 @@ bool inside_brackets(std::string_view text, size_t from, size_t at) {
   return depth > 0;
 }
 
+// A breakdown in brackets right after the fee ("Total fee Tsh4,357.00 (M-Pesa fee … + Government
+// levy Tsh707.00)", "Total Charges TSh 1,000.(Fees TSh 850, Levy TSh 150)"): its parts are the
+// fee's, none of them the money moved.
+void reserve_fee_breakdown(std::string_view text, size_t fee_end, std::vector<Span>& reserved) {
+  size_t i = fee_end;
+  while (i < text.size() && i < fee_end + 3 && (text[i] == ' ' || text[i] == '.')) ++i;
+  if (i >= text.size() || text[i] != '(') return;
+  const size_t close = text.find(')', i);
+  reserved.push_back(Span{i, close == std::string_view::npos ? text.size() : close});
+}
+
+// A total after the amounts it is made of ("COST TZS 16,393.45 … VAT 18% TZS 2,950.81 … TOTAL
+// TZS 20,000"): the money moved is the total, when the amounts before it, other than a fee or a
+// balance, add up to it to the unit.
+std::optional<MovedAmount> total_of_parts(const SearchText& text, std::string_view lower,
+                                          const std::vector<Span>& reserved) {
+  struct Written {
+    size_t begin;
+    size_t number;
+    int64_t hundredths;
+  };
+  std::vector<Written> amounts;
+  // Each amount of either form, but a fee's or a balance's.
+  for (const Pattern* p :
+       {&patterns().amount_currency_number, &patterns().amount_number_currency}) {
+    re2::StringPiece groups[kMostGroups];
+    const int count = number_groups(*p);
+    for (size_t from = 0; p->find(text, from, groups, count);) {
+      const Span span = span_of(text, groups[0]);
+      from = span.end;
+      if (std::ranges::any_of(reserved, [&](const Span& r) { return r.holds(span.begin); })) {
+        continue;
+      }
+      const re2::StringPiece number = number_of(groups, count);
+      const std::optional<int64_t> hundredths = amount_hundredths(view(number));
+      if (!hundredths) return std::nullopt;
+      amounts.push_back(
+          {span.begin, static_cast<size_t>(number.data() - text.data()), *hundredths});
+    }
+  }
+  std::ranges::sort(amounts, {}, &Written::begin);
+  int64_t parts = 0;
+  int count = 0;
+  for (const Written& a : amounts) {
+    const size_t label = a.begin > 8 ? a.begin - 8 : 0;
+    if (count >= 2 &&
+        lower.substr(label, a.begin - label).find("total") != std::string_view::npos &&
+        a.hundredths > 0 && std::abs(parts - a.hundredths) < 100) {
+      return MovedAmount{a.hundredths / 100, false, a.number, false, a.begin != a.number};
+    }
+    if (a.hundredths > std::numeric_limits<int64_t>::max() / 4 - parts) return std::nullopt;
+    parts += a.hundredths;
+    ++count;
+  }
+  return std::nullopt;
+}
+
 // The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
 // limit.
 Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
@@ -1408,18 +1622,24 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
     // the cash out free, is charged beside the send's own charges: their total leaves it.
     const int64_t cash_out =
         out.fee.value && after_cash_out_word(lower, out.fee.span->begin) ? *out.fee.value : 0;
-    re2::StringPiece groups[2];
-    for (size_t from = out.fee.span->end; p.fee_amount.find(norm, from, groups, 2);) {
+    re2::StringPiece groups[kMostGroups];
+    const int count = number_groups(p.fee_amount);
+    for (size_t from = out.fee.span->end; p.fee_amount.find(norm, from, groups, count);) {
       const Span span = span_of(norm, groups[0]);
       reserved.push_back(span);
       from = span.end;
       if (total || !out.fee.value || inside_brackets(norm, out.fee.span->end, span.begin)) continue;
-      if (auto n = amount_number(view(groups[1]))) {
+      if (auto n = amount_number(view(number_of(groups, count)))) {
         *out.fee.value = fee_is_total(lower, span.begin) ? cash_out + *n : *out.fee.value + *n;
       }
     }
   }
   reserved.insert(reserved.end(), out.taxes.begin(), out.taxes.end());
+  if (out.fee.span) reserve_fee_breakdown(norm, out.fee.span->end, reserved);
+  if (contains(lower, "vat")) {
+    each_match(p.vat_amount, norm,
+               [&](const Span& span, std::string_view) { reserved.push_back(span); });
+  }
   out.reports = reserved.size();
   if (contains_any(lower, {"limit", "outstanding", "transact"})) {
     each_match(p.limit_amount, norm,
@@ -1427,6 +1647,9 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   }
   out.amount = find_amount(norm, reserved);
   if (!out.amount) out.amount = find_bare_amount(norm, lower);
+  if (out.amount && contains(lower, "total")) {
+    if (auto total = total_of_parts(norm, lower, reserved)) out.amount = total;
+  }
   return out;
 }
 
