@@ -1650,6 +1650,12 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   if (out.amount && contains(lower, "total")) {
     if (auto total = total_of_parts(norm, lower, reserved)) out.amount = total;
   }
+  // A "charge" later in the message that is the whole sum ("has deducted UGX 20000 … Message:
+  // charge for 20000 UGX") restates the money moved: no fee costs as much as what it moves.
+  if (out.amount && out.fee.value && *out.fee.value == out.amount->value && out.fee.span &&
+      out.fee.span->begin > out.amount->at) {
+    out.fee = {};
+  }
   return out;
 }
 

@@ -48,6 +48,10 @@ const AmountForm kAmountForms[] = {
     {"Paid Kshs 1,250 to SHOP on 09/11/2026. Transaction cost, Kshs 13.00. Available balance "
      "Kshs 700",
      1250, 13, 700},
+    // a charge later in the text that is the whole sum restates it: no fee
+    {"Y'ello. SAFEBODA . has deducted UGX 20000 from your mobile money account. Message: charge "
+     "for 20000 UGX. New balance is:UGX 29608.",
+     20000, 0, 29608},
 };
 
 void expect_amounts(const std::string& text, const AmountForm& f) {
