@@ -103,9 +103,11 @@ async function main() {
     // Each fresh context opens a browser window, and each window loads Chromium's own address-bar
     // popup page (over a hundred files, a second of processor time) while the page loads. The
     // owner's browser loaded it when its window opened, not with the page, so it is left out.
+    // Chromium has named the switch two ways: WebUIOmniboxPopup since version 156 or so (the other
+    // name alone no longer stops it), WebUIOmniboxFullPopup before.
     browser = await chromium.launch({
       executablePath: CHROMIUM, headless: true,
-      args: ['--no-sandbox', '--disable-gpu', '--disable-features=WebUIOmniboxFullPopup'],
+      args: ['--no-sandbox', '--disable-gpu', '--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup'],
     });
     for (let i = 0; i <= runs; i++) {
       for (const program of programs) {

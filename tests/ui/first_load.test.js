@@ -101,3 +101,35 @@ test('the frame shows with the first screen, or with the error of a failed start
     });
   }
 });
+
+// The browser looks over every form field of a page as it finishes loading: the lock's cards
+// wait in their template until the lock first shows, then are put in place once, drawn whole.
+test('no form field in the page as loaded; the lock puts its cards in place once, with their icons', async () => {
+  const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(server.url);
+    await page.waitForFunction(() => state.shown === true && document.querySelector('#page h1') !== null);
+    const fields = () => page.evaluate(() => ({
+      fields: document.querySelectorAll('#lock input, #lock form').length,
+      template: document.querySelectorAll('#lockCards').length,
+    }));
+    assert.deepEqual(await fields(), { fields: 0, template: 1 });
+    for (let showing = 0; showing < 2; showing++) {
+      await page.evaluate(() => { Tindo.lock.askPin(true); });
+      await page.waitForSelector('#lock:not(.hidden)');
+      assert.deepEqual(await page.evaluate(() => ({
+        cards: Array.from(document.querySelectorAll('#lock .lock-card')).map((c) => c.id),
+        icons: ['#fingerKey', '.kp-back'].map((s) => document.querySelectorAll('#lock ' + s + ' svg').length),
+        focused: document.activeElement.id,
+      })), { cards: ['lockForm', 'recForm', 'supResetForm'], icons: [1, 1], focused: 'lockPin' });
+      assert.deepEqual(await fields(), { fields: 5 + 3, template: 0 });
+      await page.evaluate(() => document.querySelector('#lock').classList.add('hidden'));
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});

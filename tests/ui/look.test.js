@@ -156,7 +156,10 @@ describe('the language layer', () => {
     assert.equal(await page.locator('#quickExpense').innerText(), '\u2212 Ensaasaanya');
     assert.equal(await page.locator('.brand-sub').textContent(), 'Manya buli siringi', 'set again on every redraw');
     assert.equal(await page.locator('#tabbar [data-tab="owed"]').textContent(), 'Ebbanja');
+    // The lock's cards are put in place as it shows, and speak the language as they come in.
+    await page.evaluate(() => { Tindo.lock.askPin(true); });
     assert.equal(await page.locator('#lockForm h2').textContent(), 'Tindo esibiddwa');
+    await page.evaluate(() => document.querySelector('#lock').classList.add('hidden'));
     assert.equal(await page.locator('#nav [data-page="ask"]').getAttribute('data-page'), 'ask');
 
     await page.evaluate(() => openModal('<h3>Probe</h3><p id="spaced">  Save  </p><p id="longer">Save number</p>' +

@@ -60,6 +60,11 @@ function drawMenu() {
     PAGES[name].icon}"></span>${PAGES[name].label}</button>`)}`;
 }
 
+// Fills every `data-icon` holder under `root` with its drawing.
+function drawIcons(root) {
+  $$('[data-icon]', root).forEach((el) => { el.innerHTML = icon(el.dataset.icon); });
+}
+
 function wire() {
   drawMenu();
   document.addEventListener('click', (e) => {
@@ -68,7 +73,7 @@ function wire() {
     e.preventDefault();
     goShow(link.dataset.go);
   });
-  $$('[data-icon]').forEach((el) => { el.innerHTML = icon(el.dataset.icon); });
+  drawIcons(document);
   $$('#nav [data-page]').forEach((b) => {
     b.addEventListener('click', () => {
       if (b.dataset.page === 'transactions') resetFilter();

@@ -104,8 +104,18 @@
     d.classList.add('wrong');
   }
 
+  // The cards wait in a template until the lock first shows (index.html).
+  function placeLockCards() {
+    const cards = $('#lockCards');
+    if (!cards) return;
+    const content = cards.content;
+    drawIcons(content);
+    cards.replaceWith(content);
+  }
+
   // The lock screen as a new showing finds it: the PIN card, empty, in front.
   function resetLockScreen() {
+    placeLockCards();
     $('#lock').classList.remove('hidden', 'leaving');
     uiReady();
     $('#lockPin').value = '';
