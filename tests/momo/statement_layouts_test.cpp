@@ -260,7 +260,7 @@ std::vector<Rewrite> rewrites() {
     // "Details" as the party's name needs the layout's own details column named otherwise.
     all.push_back(
         {"party column " + header + " " + kPartyForms[h % kPartyForms.size()],
-         [header, form = kPartyForms[h % kPartyForms.size()]](LabelledLayout& t) {
+         [h, header, form = kPartyForms[h % kPartyForms.size()]](LabelledLayout& t) {
            if (column_of(t, {"from", "to", "sender", "receiver", "other party info"}) >= 0) {
              return false;
            }
@@ -269,7 +269,9 @@ std::vector<Rewrite> rewrites() {
              const int details = column_of(t, {"details", "transaction details", "description"});
              if (details >= 0) t.header[static_cast<size_t>(details)] = "Narration";
            }
-           insert_column(t, t.header.size() / 2, header, [&](size_t r) {
+           // In front of the details in half the layouts, after them in the rest.
+           const size_t at = h % 2 ? 0 : t.header.size() / 2;
+           insert_column(t, at, header, [&](size_t r) {
              return payees[r].empty() ? std::string() : party_cell(form, payees[r]);
            });
            return true;
