@@ -156,16 +156,39 @@ std::vector<std::string> labelled_payees(const LabelledLayout& t) {
   return payees;
 }
 
-// The type words a wallet's "Transaction Type" column uses for a row of each kind.
-std::string type_word(const json& label, size_t variant) {
+// The type words a wallet's "Transaction Type" column uses for a row of each kind; in
+// Kiswahili when `kiswahili`: "Kupokea Pesa" (receive money), "Kutuma Pesa" (send money),
+// "Malipo" (payment), "Kutoa Pesa" (take cash out), "Kuweka Pesa" (put cash in).
+std::string type_word(const json& label, size_t variant, bool kiswahili) {
   const std::string kind = label["kind"];
   const std::string payee = label["payee"];
-  if (payee == "Airtime") return "Airtime";
-  if (kind == "transfer_out") return variant % 2 ? "Cash Out" : "Withdrawal";
-  if (kind == "transfer_in") return variant % 2 ? "Cash In" : "Deposit";
-  if (kind == "income") return variant % 2 ? "Transfer" : "Receive Money";
+  if (payee == "Airtime") return kiswahili ? "Muda wa Maongezi" : "Airtime";
+  if (kind == "transfer_out")
+    return kiswahili ? "Kutoa Pesa" : variant % 2 ? "Cash Out" : "Withdrawal";
+  if (kind == "transfer_in") return kiswahili ? "Kuweka Pesa" : variant % 2 ? "Cash In" : "Deposit";
+  if (kind == "income")
+    return kiswahili ? "Kupokea Pesa" : variant % 2 ? "Transfer" : "Receive Money";
+  if (kiswahili) return variant % 2 ? "Kutuma Pesa" : "Malipo";
   static const char* const kOut[] = {"Payment", "Merchant Payment", "Bill Payment", "Transfer"};
   return kOut[variant % 4];
+}
+
+// The columns of money in and money out, -1 each where the layout has none.
+std::pair<int, int> in_and_out_columns(const LabelledLayout& t) {
+  const Mapping m = guess_statement_columns(t.header);
+  if (!m.money_in || !m.money_out || m.amount) return {-1, -1};
+  return {static_cast<int>(*m.money_in), static_cast<int>(*m.money_out)};
+}
+
+// The money in and out of a row as one amount: "-" before money out.
+std::string one_amount(const StatementRow& row, int in, int out, bool sign) {
+  const std::string paid_in =
+      static_cast<size_t>(in) < row.size() ? row[static_cast<size_t>(in)] : "";
+  std::string paid_out = static_cast<size_t>(out) < row.size() ? row[static_cast<size_t>(out)] : "";
+  if (!paid_out.empty() && paid_out.front() == '-') paid_out.erase(0, 1);
+  const bool is_out = !paid_out.empty() && paid_out.find_first_not_of("0.,") != std::string::npos;
+  if (!sign) return is_out ? paid_out : paid_in;
+  return is_out ? "-" + paid_out : paid_in;
 }
 
 struct Rewrite {
@@ -287,11 +310,31 @@ std::vector<Rewrite> rewrites() {
            size_t variant = 0;
            for (const json& label : t.rows) {
              const int r = row_of_key(t, label["key"]);
-             if (r >= 0) types[static_cast<size_t>(r)] = type_word(label, variant++);
+             if (r >= 0) {
+               types[static_cast<size_t>(r)] =
+                   type_word(label, variant++, header == "Aina ya Muamala");
+             }
            }
            insert_column(t, 1, header, [&](size_t r) { return types[r]; });
            return true;
          }});
+  }
+  // Money in and out as one signed amount, or as one amount beside a "Dr/Cr" column.
+  for (const bool sign : {true, false}) {
+    all.push_back({sign ? "one signed amount" : "amount with Dr/Cr", [sign](LabelledLayout& t) {
+                     const auto [in, out] = in_and_out_columns(t);
+                     if (in < 0) return false;
+                     for (StatementRow& row : t.data) {
+                       const std::string amount = one_amount(row, in, out, sign);
+                       const bool is_out = one_amount(row, in, out, true).starts_with('-');
+                       row.resize(t.header.size());
+                       row[static_cast<size_t>(in)] = amount;
+                       row[static_cast<size_t>(out)] = sign ? "" : is_out ? "DR" : "CR";
+                     }
+                     t.header[static_cast<size_t>(in)] = "Amount";
+                     t.header[static_cast<size_t>(out)] = sign ? "Channel" : "Dr/Cr";
+                     return true;
+                   }});
   }
   return all;
 }
