@@ -227,12 +227,13 @@ int direction_sign(std::string_view d) {
   if (d == "d") return -1;
   if (d == "c") return 1;
   // A wallet's transaction types say it too: "Send Money", "Buy Goods", "Airtime Purchase",
-  // "Receive Money" ("Pay Bill" does not: it is money in to the business paid).
+  // "Receive Money" ("Pay Bill" does not: it is money in to the business paid); airtime is
+  // only ever bought.
   // In Kiswahili: "Kutuma" (send), "Kutoa" (withdraw), "Kununua" (buy) against "Kupokea"
   // (receive), "Umetumiwa" (you were sent), "Kuweka" (deposit).
   const bool kiswahili_in = contains_any(d, {"pokea", "pokel", "tumiwa", "weka", "ingia"});
   if (contains_any(d, {"dr", "debit", "out", "sent", "send", "withdraw", "payment", "paid", "buy",
-                       "purchase", "tuma", "toa", "nunua"}) &&
+                       "purchase", "airtime", "tuma", "toa", "nunua"}) &&
       !contains(d, "receive") && !kiswahili_in) {
     return -1;
   }
@@ -243,6 +244,14 @@ int direction_sign(std::string_view d) {
     }
   }
   return 0;
+}
+
+// A row's direction or type cell, lower-cased, its type code's underscores read as blanks
+// ("CASH_OUT", "BILL_PAYMENT").
+std::string direction_text(const StatementRow& row, const Mapping& m) {
+  std::string text = to_lower(cell_of(row, m.direction));
+  std::replace(text.begin(), text.end(), '_', ' ');
+  return text;
 }
 
 // Direction words turn the sign; an unclear direction leaves it.
@@ -1150,7 +1159,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
     const int64_t out = magnitude(parse_amount_text(cell_of(row, mapping.money_out)));
     amount = in > 0 ? in : -out;
   }
-  const std::string direction = to_lower(cell_of(row, mapping.direction));
+  const std::string direction = direction_text(row, mapping);
   if (!sign_read) amount = apply_direction(amount, direction);
   if (amount == 0) return std::nullopt;
 
@@ -1192,7 +1201,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   // A charge is the statement's own; it names nobody the owner paid. Airtime and cash taken
   // out with no agent named go by the names a message's do.
   // "Muda wa maongezi" is airtime in Kiswahili.
-  if ((keywords.has("airtime") && contains(lower_details, "airtime")) ||
+  if ((keywords.has("airtime") && contains(row_text, "airtime")) ||
       (keywords.has("maongezi") && contains(lower_details, "muda wa maongezi"))) {
     out.payee = "Airtime";
   } else if (!charge) {
@@ -1475,8 +1484,7 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     const std::string_view to = cell_of(row, static_cast<int64_t>(*side.to));
     const std::string& owner = side.owner;
     if (!owner.empty()) {
-      const bool unclear = !side.signed_amounts &&
-                           direction_sign(to_lower(cell_of(row, m.direction))) == 0 &&
+      const bool unclear = !side.signed_amounts && direction_sign(direction_text(row, m)) == 0 &&
                            !cell_of(row, m.amount).starts_with('-');
       if (unclear && from == owner && to != owner) {
         record.kind = ImportKind::Expense;
@@ -1492,7 +1500,7 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     if (!other.empty() && other != owner) record.payee = party_name(name.empty() ? other : name);
     // Money in that nobody sent ("DEPOSIT" with an empty From) is the owner's own cash.
     if (!out && from.empty() && record.kind == ImportKind::Income &&
-        (has_word(to_lower(cell_of(row, m.direction)), {"deposit"}) ||
+        (has_word(direction_text(row, m), {"deposit"}) ||
          has_word(to_lower(cell_of(row, m.details)), {"deposit"}))) {
       record.kind = ImportKind::TransferIn;
     }

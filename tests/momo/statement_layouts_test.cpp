@@ -28,6 +28,7 @@ using nlohmann::json;
 
 struct LabelledLayout {
   std::string name;
+  std::string text;  // as the file holds it
   json rows;
   std::vector<StatementRow> titles;
   StatementRow header;
@@ -51,6 +52,7 @@ std::vector<LabelledLayout> labelled_layouts() {
     layout.name = path.stem().string();
     layout.rows = json::parse(testing::read_file(labels))["rows"];
     std::string text = testing::read_file(path);
+    layout.text = text;
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     const auto rows = read_statement_rows(text, pick_delimiter(first_lines(text, 20)));
     const auto header = find_header_row(rows);
@@ -284,7 +286,8 @@ std::vector<Rewrite> rewrites() {
     all.push_back(
         {"party column " + header + " " + kPartyForms[h % kPartyForms.size()],
          [h, header, form = kPartyForms[h % kPartyForms.size()]](LabelledLayout& t) {
-           if (column_of(t, {"from", "to", "sender", "receiver", "other party info"}) >= 0) {
+           if (column_of(t, {"from", "to", "sender", "receiver", "other party info", "from/to",
+                             "other party"}) >= 0) {
              return false;
            }
            const std::vector<std::string> payees = labelled_payees(t);
@@ -412,6 +415,74 @@ TEST(StatementLayouts, RewrittenLayoutsKeepEveryPayeeAndKind) {
   std::printf("Rewritten layouts: %zu misses of %d payees and kinds\n", misses.size(), checked);
   EXPECT_GT(checked, 4000);
   EXPECT_TRUE(misses.empty());
+}
+
+// Each work layout read as it stands: every labelled row's kind, payee, fee and reference, the
+// row found by its date and amount. The misses left are bounded where the reader stands.
+TEST(StatementLayouts, WorkLayoutsReadAsLabelled) {
+  int rows = 0;
+  std::vector<std::string> misses;
+  for (const LabelledLayout& t : labelled_layouts()) {
+    const std::vector<ParsedMovement> records = read_statement(t.text, std::nullopt).records;
+    std::vector<bool> used(records.size());
+    for (const json& label : t.rows) {
+      ++rows;
+      const ParsedMovement* got = nullptr;
+      for (size_t i = 0; i < records.size() && !got; ++i) {
+        if (!used[i] && records[i].date == label["date"].get<std::string>() &&
+            records[i].amount == label["amount"].get<int64_t>()) {
+          used[i] = true;
+          got = &records[i];
+        }
+      }
+      const std::string where = t.name + " / " + label["key"].get<std::string>();
+      if (!got) {
+        misses.push_back(where + ": no row");
+        continue;
+      }
+      auto check = [&](const char* field, const std::string& want, const std::string& read) {
+        if (want != read)
+          misses.push_back(where + ": " + field + " \"" + read + "\", not \"" + want + "\"");
+      };
+      check("kind", label["kind"], got->kind ? std::string(import_kind_text(*got->kind)) : "");
+      check("payee", label["payee"], got->payee);
+      check("fee", std::to_string(label["fee"].get<int64_t>()), std::to_string(got->fee));
+      if (!label["reference"].is_null()) {
+        check("reference", label["reference"], got->reference.value_or(""));
+      }
+    }
+  }
+  for (const std::string& m : misses) std::printf("  %s\n", m.c_str());
+  std::printf("Work layouts: %zu misses over %d labelled rows\n", misses.size(), rows);
+  EXPECT_GT(rows, 130);
+  EXPECT_LE(misses.size(), 3u);
+}
+
+// A wallet's type codes ("CASH_OUT", "BILL_PAYMENT") say the kind where no details do.
+TEST(StatementLayouts, TypeCodesSayTheKindWithoutDetails) {
+  const std::string text =
+      "Date,Type,Amount,Other Party\n"
+      "2026-10-01,CASH_OUT,20000,256771005432 KASULE AGENCIES\n"
+      "2026-10-02,CASH_IN,50000,256772600871 WANDEGEYA SHOP\n"
+      "2026-10-03,AIRTIME,5000,\n"
+      "2026-10-04,BILL_PAYMENT,60000,UMEME LIMITED\n"
+      "2026-10-05,SEND_MONEY,45000,256782330518 OKELLO DENIS\n"
+      "2026-10-06,RECEIVE_MONEY,150000,256772914036 NAMUGGA PROSSY\n";
+  const std::pair<const char*, const char*> want[] = {
+      {"transfer_out", "Kasule Agencies"},
+      {"transfer_in", "Wandegeya Shop"},
+      {"expense", "Airtime"},
+      {"expense", "Umeme Limited"},
+      {"expense", "Okello Denis"},
+      {"income", "Namugga Prossy"},
+  };
+  const auto records = read_statement(text, std::nullopt).records;
+  ASSERT_EQ(records.size(), std::size(want));
+  for (size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE(records[i].raw);
+    EXPECT_EQ(import_kind_text(*records[i].kind), std::string_view(want[i].first));
+    EXPECT_EQ(records[i].payee, want[i].second);
+  }
 }
 
 }  // namespace
