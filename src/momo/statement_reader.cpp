@@ -63,7 +63,8 @@ std::string trimmed(std::string_view text) {
 using Role = std::optional<int64_t> Mapping::*;
 
 // A header as its roles are read: lower-cased, its words parted by single blanks (a header
-// split over two lines is one), and what it adds in brackets left out ("Amount (RWF)",
+// split over two lines is one, "TRANSACTION_TYPE" is two words), and what it adds in brackets
+// left out ("Amount (RWF)",
 // "Party (Name)", "Counterparty [Name/No.]"), unless that is all it holds.
 std::string header_key(std::string_view header) {
   std::string plain;
@@ -80,7 +81,8 @@ std::string header_key(std::string_view header) {
   const bool kept = std::any_of(plain.begin(), plain.end(), [](char c) {
     return ascii_letter(c) || ascii_digit(c) || (c & 0x80) != 0;
   });
-  const std::string lower = to_lower(kept ? plain : header);
+  std::string lower = to_lower(kept ? plain : header);
+  std::replace(lower.begin(), lower.end(), '_', ' ');
   std::string key;
   for (const std::string_view word : split_at_white_space(lower)) {
     if (!key.empty()) key += ' ';

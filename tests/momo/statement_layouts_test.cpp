@@ -206,7 +206,8 @@ const std::vector<std::pair<std::vector<std::string_view>, std::vector<std::stri
     {{"details", "description", "narration", "narrative", "transaction details", "remarks"},
      {"Particulars", "Transaction Description", "Maelezo", "Libellé", "Narration (Details)"}},
     {{"transaction type", "type"},
-     {"Txn Type", "Aina ya Muamala", "Type d'opération", "Transaction\nType", "Service Type"}},
+     {"Txn Type", "Aina ya Muamala", "Type d'opération", "Transaction\nType", "Service Type",
+      "TRANSACTION_TYPE"}},
     {{"from", "sender"}, {"Sender", "Mtumaji", "Payer", "Expéditeur", "Source"}},
     {{"to", "receiver"}, {"Receiver", "Mpokeaji", "Destinataire", "Beneficiary", "Destination"}},
 };
@@ -232,6 +233,7 @@ const std::vector<std::string> kPartyHeaders = {
     "Party (Name)",
     "Counterparty [Name/No.]",
     "Sender / Receiver Name",
+    "OTHER_PARTY_NAME",
 };
 
 const std::vector<std::string> kPartyForms = {"{P} - {N}", "{N} ({P})",       "{P} {N}",
