@@ -231,11 +231,11 @@ int direction_sign(std::string_view d) {
   // A wallet's transaction types say it too: "Send Money", "Buy Goods", "Airtime Purchase",
   // "Receive Money" ("Pay Bill" does not: it is money in to the business paid); airtime is
   // only ever bought.
-  // In Kiswahili: "Kutuma" (send), "Kutoa" (withdraw), "Kununua" (buy) against "Kupokea"
-  // (receive), "Umetumiwa" (you were sent), "Kuweka" (deposit).
+  // In Kiswahili: "Kutuma" (send), "Kutoa" (withdraw), "Kununua" (buy), "Rejesha" (pay back)
+  // against "Kupokea" (receive), "Umetumiwa" (you were sent), "Kuweka" (deposit).
   const bool kiswahili_in = contains_any(d, {"pokea", "pokel", "tumiwa", "weka", "ingia"});
   if (contains_any(d, {"dr", "debit", "out", "sent", "send", "withdraw", "payment", "paid", "buy",
-                       "purchase", "airtime", "tuma", "toa", "nunua"}) &&
+                       "purchase", "airtime", "repay", "tuma", "toa", "nunua", "rejesha"}) &&
       !contains(d, "receive") && !kiswahili_in) {
     return -1;
   }
@@ -1179,6 +1179,12 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   out.date = row_date_text(*date);
   out.amount = amount < 0 ? -amount : amount;
   out.kind = kind_of_row(amount < 0, keywords, charge);
+  // A wallet's own type for a row says what its wording may not: a loan repaid ("Loan
+  // Repayment", "Rejesha Mkopo") goes to the wallet's loan account, and a reversal
+  // ("Reversal", "Imerejeshwa") brings money back; both stay the owner's.
+  if (!charge && contains_any(direction, {"repay", "rejesha", "rejeshwa", "revers"})) {
+    out.kind = amount < 0 ? ImportKind::TransferOut : ImportKind::TransferIn;
+  }
   out.fee = magnitude(parse_amount_text(cell_of(row, mapping.fee)));
 
   const std::string_view reference = cell_of(row, mapping.reference);

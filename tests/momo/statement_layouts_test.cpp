@@ -460,7 +460,8 @@ TEST(StatementLayouts, WorkLayoutsReadAsLabelled) {
   EXPECT_LE(misses.size(), 3u);
 }
 
-// A wallet's type codes ("CASH_OUT", "BILL_PAYMENT") say the kind where no details do.
+// A wallet's type codes ("CASH_OUT", "BILL_PAYMENT") say the kind where no details do; a
+// loan repaid or a reversal is the owner's own money moving, in English and Kiswahili.
 TEST(StatementLayouts, TypeCodesSayTheKindWithoutDetails) {
   const std::string text =
       "Date,Type,Amount,Other Party\n"
@@ -469,7 +470,11 @@ TEST(StatementLayouts, TypeCodesSayTheKindWithoutDetails) {
       "2026-10-03,AIRTIME,5000,\n"
       "2026-10-04,BILL_PAYMENT,60000,UMEME LIMITED\n"
       "2026-10-05,SEND_MONEY,45000,256782330518 OKELLO DENIS\n"
-      "2026-10-06,RECEIVE_MONEY,150000,256772914036 NAMUGGA PROSSY\n";
+      "2026-10-06,RECEIVE_MONEY,150000,256772914036 NAMUGGA PROSSY\n"
+      "2026-10-07,LOAN_REPAYMENT,30000,\n"
+      "2026-10-08,REVERSAL,45000,256782330518 OKELLO DENIS\n"
+      "2026-10-09,Rejesha Mkopo,10000,\n"
+      "2026-10-10,Imerejeshwa,8000,\n";
   const std::pair<const char*, const char*> want[] = {
       {"transfer_out", "Kasule Agencies"},
       {"transfer_in", "Wandegeya Shop"},
@@ -477,12 +482,16 @@ TEST(StatementLayouts, TypeCodesSayTheKindWithoutDetails) {
       {"expense", "Umeme Limited"},
       {"expense", "Okello Denis"},
       {"income", "Namugga Prossy"},
+      {"transfer_out", ""},
+      {"transfer_in", "Okello Denis"},
+      {"transfer_out", ""},
+      {"transfer_in", ""},
   };
   const auto records = read_statement(text, std::nullopt).records;
   ASSERT_EQ(records.size(), std::size(want));
   for (size_t i = 0; i < records.size(); ++i) {
     SCOPED_TRACE(records[i].raw);
-    EXPECT_EQ(import_kind_text(*records[i].kind), std::string_view(want[i].first));
+    EXPECT_EQ(std::string(import_kind_text(*records[i].kind)), want[i].first);
     EXPECT_EQ(records[i].payee, want[i].second);
   }
 }
