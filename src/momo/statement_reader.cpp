@@ -64,8 +64,8 @@ using Role = std::optional<int64_t> Mapping::*;
 
 // A header as its roles are read: lower-cased, its words parted by single blanks (a header
 // split over two lines is one, "TRANSACTION_TYPE" is two words), and what it adds in brackets
-// left out ("Amount (RWF)",
-// "Party (Name)", "Counterparty [Name/No.]"), unless that is all it holds.
+// left out ("Amount (RWF)", "Party (Name)", "Counterparty [Name/No.]"), unless that is all it
+// holds.
 std::string header_key(std::string_view header) {
   std::string plain;
   int depth = 0;
@@ -528,7 +528,8 @@ bool number_follows(std::string_view lower, size_t at) {
   };
   skip_marks();
   for (std::string_view word : {"number", "no"}) {
-    if (lower.substr(at).starts_with(word)) {
+    const size_t end = at + word.size();
+    if (lower.substr(at).starts_with(word) && (end == lower.size() || !ascii_letter(lower[end]))) {
       at += word.size();
       skip_marks();
       break;
