@@ -62,6 +62,35 @@ std::string trimmed(std::string_view text) {
 
 using Role = std::optional<int64_t> Mapping::*;
 
+// A header as its roles are read: lower-cased, its words parted by single blanks (a header
+// split over two lines is one, "TRANSACTION_TYPE" is two words), and what it adds in brackets
+// left out ("Amount (RWF)", "Party (Name)", "Counterparty [Name/No.]"), unless that is all it
+// holds.
+std::string header_key(std::string_view header) {
+  std::string plain;
+  int depth = 0;
+  for (const char c : header) {
+    if (c == '(' || c == '[') {
+      ++depth;
+    } else if ((c == ')' || c == ']') && depth > 0) {
+      --depth;
+    } else if (depth == 0) {
+      plain += c;
+    }
+  }
+  const bool kept = std::any_of(plain.begin(), plain.end(), [](char c) {
+    return ascii_letter(c) || ascii_digit(c) || (c & 0x80) != 0;
+  });
+  std::string lower = to_lower(kept ? plain : header);
+  std::replace(lower.begin(), lower.end(), '_', ' ');
+  std::string key;
+  for (const std::string_view word : split_at_white_space(lower)) {
+    if (!key.empty()) key += ' ';
+    key += word;
+  }
+  return key;
+}
+
 // Tanzanian and Kenyan exports in Kiswahili: "Tarehe" (date), "Maelezo" (details), "Kiasi"
 // (amount), "Ada" or "Makato" (fee), "Kumbukumbu" or "Namba ya Muamala" (reference), "Aina ya
 // Muamala" (type), "Imewekwa" or "Mapato" (paid in), "Imetolewa" or "Matumizi" (paid out);
@@ -84,12 +113,44 @@ Role role_of_kiswahili_header(std::string_view h) {
   return nullptr;
 }
 
+// French exports: "Libellé" (details), "Montant" (amount), "Frais" (fee), "Référence",
+// "Débit", "Crédit", "Type d'opération"; "Solde" (balance) has no role.
+Role role_of_french_header(std::string_view h) {
+  using M = Mapping;
+  if (contains(h, "solde")) return nullptr;
+  if (contains_any(h, {"frais", "commission"})) return &M::fee;
+  if (contains_any(h, {"référence", "reference", "n° de transaction", "numéro de transaction"}))
+    return &M::reference;
+  if (contains(h, "crédit") && contains(h, "débit")) return &M::direction;
+  if (contains(h, "crédit")) return &M::money_in;
+  if (contains(h, "débit")) return &M::money_out;
+  if (contains_any(h, {"type d", "type de", "nature"})) return &M::direction;
+  if (contains(h, "montant")) return &M::amount;
+  if (contains_any(h, {"libellé", "libelle", "motif"})) return &M::details;
+  return nullptr;
+}
+
+// A header of the column that names the other party of each row, in English, Kiswahili
+// ("Mpokeaji" receiver, "Mtumaji" sender, "Jina" name) or French ("Bénéficiaire",
+// "Destinataire", "Expéditeur", "Contrepartie", "Tiers", "Nom").
+bool is_party_header(std::string_view h) {
+  return contains_any(
+             h, {"party", "counterpart", "beneficiar", "payee", "recipient", "receiver", "sender",
+                 "merchant", "remitter", "mpokeaji", "mtumaji", "mlipwaji", "bénéficiaire",
+                 "destinataire", "expéditeur", "expediteur", "contrepartie"}) ||
+         h.starts_with("jina") || h.starts_with("nom ") || h.starts_with("from ") ||
+         h.starts_with("to ") ||
+         is_any(h, {"name", "full name", "customer", "customer name", "from/to", "to/from",
+                    "from / to", "to / from", "nom", "tiers", "from", "to"});
+}
+
 // The first test a header passes decides its role; a balance column is never used.
 Role role_of_header(std::string_view h) {
   using M = Mapping;
   if (contains(h, "balance")) return nullptr;
   if (const Role role = role_of_kiswahili_header(h)) return role;
   if (contains(h, "salio")) return nullptr;
+  if (const Role role = role_of_french_header(h)) return role;
   // "Transaction Cost" is what M-PESA calls its fee.
   if (contains_any(h, {"fee", "charge", "commission", "cost"})) return &M::fee;
   // "Value Dt", "Txn Dt": a date shortened.
@@ -119,8 +180,8 @@ Role role_of_header(std::string_view h) {
   // A reason's or an account's type says no way ("Reason Type": "Pay Bill" is money in to the
   // business that was paid).
   if (contains_any(h, {"dr/cr", "cr/dr", "direction"}) ||
-      is_any(h,
-             {"type", "transaction type", "txn type", "trans type", "tran type", "entry type"})) {
+      is_any(h, {"type", "transaction type", "txn type", "trans type", "tran type", "entry type",
+                 "service type", "operation type"})) {
     return &M::direction;
   }
   if (contains_any(h, {"amount", "value"})) return &M::amount;
@@ -134,6 +195,16 @@ Role role_of_header(std::string_view h) {
 std::string_view cell_of(const StatementRow& row, const std::optional<int64_t>& column) {
   if (!column || static_cast<size_t>(*column) >= row.size()) return {};
   return row[static_cast<size_t>(*column)];
+}
+
+bool has_letter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80) != 0;
+  });
+}
+
+bool has_digit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int64_t magnitude(std::optional<int64_t> amount) {
@@ -158,12 +229,13 @@ int direction_sign(std::string_view d) {
   if (d == "d") return -1;
   if (d == "c") return 1;
   // A wallet's transaction types say it too: "Send Money", "Buy Goods", "Airtime Purchase",
-  // "Receive Money" ("Pay Bill" does not: it is money in to the business paid).
-  // In Kiswahili: "Kutuma" (send), "Kutoa" (withdraw), "Kununua" (buy) against "Kupokea"
-  // (receive), "Umetumiwa" (you were sent), "Kuweka" (deposit).
+  // "Receive Money" ("Pay Bill" does not: it is money in to the business paid); airtime is
+  // only ever bought.
+  // In Kiswahili: "Kutuma" (send), "Kutoa" (withdraw), "Kununua" (buy), "Rejesha" (pay back)
+  // against "Kupokea" (receive), "Umetumiwa" (you were sent), "Kuweka" (deposit).
   const bool kiswahili_in = contains_any(d, {"pokea", "pokel", "tumiwa", "weka", "ingia"});
   if (contains_any(d, {"dr", "debit", "out", "sent", "send", "withdraw", "payment", "paid", "buy",
-                       "purchase", "tuma", "toa", "nunua"}) &&
+                       "purchase", "airtime", "repay", "tuma", "toa", "nunua", "rejesha"}) &&
       !contains(d, "receive") && !kiswahili_in) {
     return -1;
   }
@@ -174,6 +246,14 @@ int direction_sign(std::string_view d) {
     }
   }
   return 0;
+}
+
+// A row's direction or type cell, lower-cased, its type code's underscores read as blanks
+// ("CASH_OUT", "BILL_PAYMENT").
+std::string direction_text(const StatementRow& row, const Mapping& m) {
+  std::string text = to_lower(cell_of(row, m.direction));
+  std::replace(text.begin(), text.end(), '_', ' ');
+  return text;
 }
 
 // Direction words turn the sign; an unclear direction leaves it.
@@ -283,7 +363,7 @@ bool is_failed_status(std::string_view status) {
 std::optional<size_t> column_named(const std::vector<std::string>& headers,
                                    std::initializer_list<std::string_view> names) {
   for (size_t i = 0; i < headers.size(); ++i) {
-    if (is_any(trim(to_lower(headers[i])), names)) return i;
+    if (is_any(header_key(headers[i]), names)) return i;
   }
   return std::nullopt;
 }
@@ -298,19 +378,23 @@ bool is_mapped(const Mapping& m, size_t column) {
 
 // A column that names the other party of each row ("Other Party", "Counterparty",
 // "Beneficiary", "Payee") and has no role of its own: its cell is the row's payee.
-std::optional<size_t> other_party_column(const std::vector<std::string>& headers,
-                                         const Mapping& m) {
+// Of several, the first whose first rows name someone: a party's account or phone column
+// ("Transaction Party Details" of numbers beside "Other Party Info") names nobody.
+std::optional<size_t> other_party_column(const std::vector<std::string>& headers, const Mapping& m,
+                                         std::span<const StatementRow> data) {
+  constexpr size_t kRowsLooked = 50;
+  std::optional<size_t> first;
   for (size_t i = 0; i < headers.size(); ++i) {
-    const std::string h = trim(to_lower(headers[i]));
+    const std::string h = header_key(headers[i]);
     if (is_mapped(m, i) || contains(h, "balance")) continue;
     // A name column beside the details ("Name", "Customer Name") names the other party too.
-    if (contains_any(h, {"party", "counterpart", "beneficiary", "payee", "recipient", "receiver",
-                         "sender", "merchant", "remitter"}) ||
-        is_any(h, {"name", "full name", "customer", "customer name"})) {
-      return i;
+    if (!is_party_header(h)) continue;
+    if (!first) first = i;
+    for (size_t r = 0; r < data.size() && r < kRowsLooked; ++r) {
+      if (has_letter(cell_of(data[r], static_cast<int64_t>(i)))) return i;
     }
   }
-  return std::nullopt;
+  return first;
 }
 
 // Charges listed beside the fee column ("Fees", "Taxes"; "Charge", "Excise Duty"): each adds
@@ -319,7 +403,7 @@ std::optional<size_t> other_party_column(const std::vector<std::string>& headers
 std::vector<size_t> more_fee_columns(const std::vector<std::string>& headers, const Mapping& m) {
   std::vector<size_t> columns;
   for (size_t i = 0; i < headers.size(); ++i) {
-    const std::string h = trim(to_lower(headers[i]));
+    const std::string h = header_key(headers[i]);
     if (is_mapped(m, i) || contains(h, "balance")) continue;
     if (contains_any(h, {"tax", "levy", "levies", "duty", "excise"}) || is_any(h, {"vat"}) ||
         (m.fee && contains_any(h, {"fee", "charge", "commission"}))) {
@@ -426,22 +510,33 @@ bool is_number_word(std::string_view word) {
   return word.size() >= 5 && digits >= 3;
 }
 
-bool has_letter(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80) != 0;
-  });
-}
-
-bool has_digit(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The text without the blanks and marks that part a name from a number beside it.
 std::string_view without_joins(std::string_view text) {
   constexpr std::string_view kJoins = " ,;:-.()";
   const size_t start = text.find_first_not_of(kJoins);
   if (start == std::string_view::npos) return {};
   return text.substr(start, text.find_last_not_of(kJoins) - start + 1);
+}
+
+// Whether the word at `at` of a lower-cased text, after a "no" or "number" and marks, holds a
+// digit: "Acc. 5417", "A/C No: 0451", "Ref 5521", but not "Account (256772123456)", a number
+// in brackets that stands beside the whole name.
+bool number_follows(std::string_view lower, size_t at) {
+  auto skip_marks = [&] {
+    while (at < lower.size() && std::string_view(" .:#").find(lower[at]) != std::string_view::npos)
+      ++at;
+  };
+  skip_marks();
+  for (std::string_view word : {"number", "no"}) {
+    const size_t end = at + word.size();
+    if (lower.substr(at).starts_with(word) && (end == lower.size() || !ascii_letter(lower[end]))) {
+      at += word.size();
+      skip_marks();
+      break;
+    }
+  }
+  const std::string_view next = leading_word(lower.substr(at));
+  return !next.empty() && next.front() != '(' && has_digit(next);
 }
 
 // A short word, its marks left out, lower-cased in a buffer of its own; a longer word, which
@@ -527,6 +622,18 @@ std::string_view name_beside_number(std::string_view s) {
   }
   const std::string_view before = without_joins(s.substr(0, first->data() - s.data()));
   if (has_letter(before)) return before;
+  return s;
+}
+
+// "JOHN DOE/0772123456" or "0772123456/JOHN DOE": the name on one side of a lone slash, a
+// number on the other; any other text stays whole ("A/C 0123", "12/03/2026").
+std::string_view name_beside_slashed_number(std::string_view s) {
+  const size_t slash = s.find('/');
+  if (slash == std::string_view::npos || s.find('/', slash + 1) != std::string_view::npos) return s;
+  const std::string_view before = without_joins(s.substr(0, slash));
+  const std::string_view after = without_joins(s.substr(slash + 1));
+  if (is_number_word(after) && has_letter(before) && !has_digit(before)) return before;
+  if (is_number_word(before) && has_letter(after) && !has_digit(after)) return after;
   return s;
 }
 
@@ -840,8 +947,7 @@ std::string name_of(std::string_view details, bool details_wording) {
     } else if (cut == std::string::npos) {
       for (std::string_view tail :
            {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on "}) {
-        if (lower.compare(at, tail.size(), tail) == 0 &&
-            lower.find_first_of("0123456789", at) != std::string::npos) {
+        if (lower.compare(at, tail.size(), tail) == 0 && number_follows(lower, at + tail.size())) {
           cut = at;
           break;
         }
@@ -852,7 +958,7 @@ std::string name_of(std::string_view details, bool details_wording) {
   if (cut != std::string::npos) s.resize(cut);
   // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
   if (is_note(s)) return {};
-  const std::string_view name = name_beside_number(s);
+  const std::string_view name = name_beside_number(name_beside_slashed_number(s));
   if (!details_wording) return first_chars(clean_payee_name(name), kPayeeLength);
   const std::string_view merchant = without_wording(name);
   return first_chars(clean_payee_name(is_card_wording(s) ? without_place(merchant) : merchant),
@@ -995,14 +1101,18 @@ std::vector<StatementRow> read_statement_rows(std::string_view text, char delimi
 
 Mapping guess_statement_columns(const std::vector<std::string>& headers) {
   Mapping m;
+  // A column of the other party ("Receiver Name", "From") holds the details only where no
+  // other column does: beside a description it gives the payee alone.
+  std::optional<int64_t> party_details;
   for (size_t i = 0; i < headers.size(); ++i) {
-    const std::string h = trim(to_lower(headers[i]));
+    const std::string h = header_key(headers[i]);
     if (h.empty()) continue;
     if (const Role role = role_of_header(h)) {
-      auto& column = m.*role;
+      auto& column = role == &Mapping::details && is_party_header(h) ? party_details : m.*role;
       if (!column) column = static_cast<int64_t>(i);
     }
   }
+  if (!m.details) m.details = party_details;
   return m;
 }
 
@@ -1052,7 +1162,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
     const int64_t out = magnitude(parse_amount_text(cell_of(row, mapping.money_out)));
     amount = in > 0 ? in : -out;
   }
-  const std::string direction = to_lower(cell_of(row, mapping.direction));
+  const std::string direction = direction_text(row, mapping);
   if (!sign_read) amount = apply_direction(amount, direction);
   if (amount == 0) return std::nullopt;
 
@@ -1070,6 +1180,12 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   out.date = row_date_text(*date);
   out.amount = amount < 0 ? -amount : amount;
   out.kind = kind_of_row(amount < 0, keywords, charge);
+  // A wallet's own type for a row says what its wording may not: a loan repaid ("Loan
+  // Repayment", "Rejesha Mkopo") goes to the wallet's loan account, and a reversal
+  // ("Reversal", "Imerejeshwa") brings money back; both stay the owner's.
+  if (!charge && contains_any(direction, {"repay", "rejesha", "rejeshwa", "revers"})) {
+    out.kind = amount < 0 ? ImportKind::TransferOut : ImportKind::TransferIn;
+  }
   out.fee = magnitude(parse_amount_text(cell_of(row, mapping.fee)));
 
   const std::string_view reference = cell_of(row, mapping.reference);
@@ -1094,7 +1210,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   // A charge is the statement's own; it names nobody the owner paid. Airtime and cash taken
   // out with no agent named go by the names a message's do.
   // "Muda wa maongezi" is airtime in Kiswahili.
-  if ((keywords.has("airtime") && contains(lower_details, "airtime")) ||
+  if ((keywords.has("airtime") && contains(row_text, "airtime")) ||
       (keywords.has("maongezi") && contains(lower_details, "muda wa maongezi"))) {
     out.payee = "Airtime";
   } else if (!charge) {
@@ -1220,7 +1336,7 @@ std::optional<int64_t> code_column(const std::vector<std::string>& headers, cons
                                    std::span<const StatementRow> data) {
   constexpr size_t kRowsLooked = 50;
   for (size_t i = 0; i < headers.size(); ++i) {
-    const std::string h = trim(to_lower(headers[i]));
+    const std::string h = header_key(headers[i]);
     if (is_mapped(m, i) || !contains_any(h, {"transaction", "trans", "txn", "code"})) continue;
     std::vector<std::string_view> codes;
     bool all = true;
@@ -1241,9 +1357,9 @@ std::optional<int64_t> code_column(const std::vector<std::string>& headers, cons
 // The column of the name beside a party's column: "From Name" (or "From Handler Name") beside
 // "From", "Sender Name" beside "Sender".
 std::optional<size_t> name_column(const std::vector<std::string>& headers, size_t party) {
-  const std::string prefix = trim(to_lower(headers[party])) + " ";
+  const std::string prefix = header_key(headers[party]) + " ";
   for (size_t i = 0; i < headers.size(); ++i) {
-    const std::string h = trim(to_lower(headers[i]));
+    const std::string h = header_key(headers[i]);
     if (i != party && h.starts_with(prefix) && contains(h, "name")) return i;
   }
   return std::nullopt;
@@ -1274,6 +1390,30 @@ std::string owner_of(std::span<const StatementRow> data, size_t from_column, siz
   return owner;
 }
 
+// Of the columns whose headers name a date, the guessed one unless its first rows hold no
+// date and another's do: an export may carry an empty "Value Date" before each row's date.
+std::optional<int64_t> dated_column(const std::vector<std::string>& headers,
+                                    std::optional<int64_t> guessed,
+                                    std::span<const StatementRow> data) {
+  constexpr size_t kRowsLooked = 20;
+  auto holds_dates = [&](size_t column) {
+    for (size_t r = 0; r < data.size() && r < kRowsLooked; ++r) {
+      if (parse_date_text(cell_of(data[r], static_cast<int64_t>(column)), false) ||
+          parse_date_text(cell_of(data[r], static_cast<int64_t>(column)), true)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!guessed || holds_dates(static_cast<size_t>(*guessed))) return guessed;
+  for (size_t i = 0; i < headers.size(); ++i) {
+    if (role_of_header(header_key(headers[i])) == &Mapping::date && holds_dates(i)) {
+      return static_cast<int64_t>(i);
+    }
+  }
+  return guessed;
+}
+
 // Finds the header row and gives `read` its headers ("Column 1" … when no row is one) and its
 // mapping (the owner's, else the one the headers point to); answers the first data row.
 // Throws kStatementTooLongText past kMaxStatementRows data rows.
@@ -1294,6 +1434,7 @@ size_t take_layout(const std::vector<StatementRow>& rows,
     const auto data = std::span<const StatementRow>(rows).subspan(first_data);
     if (!read.mapping.reference)
       read.mapping.reference = code_column(read.headers, read.mapping, data);
+    read.mapping.date = dated_column(read.headers, read.mapping.date, data);
   }
   return first_data;
 }
@@ -1301,17 +1442,22 @@ size_t take_layout(const std::vector<StatementRow>& rows,
 SideColumns side_columns(const std::vector<std::string>& headers, const Mapping& m,
                          std::span<const StatementRow> data) {
   SideColumns side;
-  side.from = column_named(headers, {"from", "sender", "from account", "payer", "from name",
-                                     "sender name", "payer name"});
-  side.to = column_named(headers, {"to", "receiver", "recipient", "to account", "to name",
-                                   "receiver name", "recipient name", "beneficiary name"});
+  // In Kiswahili "Mtumaji" (sender) and "Mpokeaji" (receiver); in French "Expéditeur" and
+  // "Destinataire".
+  side.from = column_named(
+      headers, {"from", "sender", "from account", "payer", "from name", "sender name", "payer name",
+                "source", "mtumaji", "jina la mtumaji", "expéditeur", "expediteur"});
+  side.to = column_named(
+      headers, {"to", "receiver", "recipient", "to account", "to name", "receiver name",
+                "recipient name", "beneficiary", "beneficiary name", "payee", "destination",
+                "mpokeaji", "jina la mpokeaji", "destinataire", "bénéficiaire"});
   const bool from_and_to = side.from && side.to;
   // Signed columns already say which way each row went.
   if (from_and_to && !m.money_in && !m.money_out) side.owner = owner_of(data, *side.from, *side.to);
   if (from_and_to) {
     side.from_name = name_column(headers, *side.from);
     side.to_name = name_column(headers, *side.to);
-  } else if ((side.party = other_party_column(headers, m))) {
+  } else if ((side.party = other_party_column(headers, m, data))) {
     side.party_owner = owner_of(data, *side.party, *side.party);
     const auto rows_with = std::count_if(data.begin(), data.end(), [&](const StatementRow& row) {
       return cell_of(row, static_cast<int64_t>(*side.party)) == side.party_owner;
@@ -1347,8 +1493,7 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     const std::string_view to = cell_of(row, static_cast<int64_t>(*side.to));
     const std::string& owner = side.owner;
     if (!owner.empty()) {
-      const bool unclear = !side.signed_amounts &&
-                           direction_sign(to_lower(cell_of(row, m.direction))) == 0 &&
+      const bool unclear = !side.signed_amounts && direction_sign(direction_text(row, m)) == 0 &&
                            !cell_of(row, m.amount).starts_with('-');
       if (unclear && from == owner && to != owner) {
         record.kind = ImportKind::Expense;
@@ -1364,7 +1509,7 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     if (!other.empty() && other != owner) record.payee = party_name(name.empty() ? other : name);
     // Money in that nobody sent ("DEPOSIT" with an empty From) is the owner's own cash.
     if (!out && from.empty() && record.kind == ImportKind::Income &&
-        (has_word(to_lower(cell_of(row, m.direction)), {"deposit"}) ||
+        (has_word(direction_text(row, m), {"deposit"}) ||
          has_word(to_lower(cell_of(row, m.details)), {"deposit"}))) {
       record.kind = ImportKind::TransferIn;
     }
