@@ -1196,7 +1196,7 @@ struct Patterns {
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent\s+you|received)|sent\s+you)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent\s+you|paid\s+you|received)|sent\s+you|paid\s+you)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
@@ -1205,6 +1205,9 @@ struct Patterns {
   // "… on 12-11-2026 by EMPLOYER LTD.").
   // The payer of a credit into the owner's account: "… A/C Ref … by NAME Phone 2547… on".
   Pattern payee_payer{NameAfter{R"((?i)\bby\s+)"}, {"by"}};
+  // Kiswahili and Kinyarwanda name who sent or paid after "na" (by): "Umetumiwa Tsh … na NAME",
+  // "Woherejwe … na NAME".
+  Pattern payee_na{NameAfter{R"((?i)\bna\s+)"}, {"na"}};
   Pattern payee_by_time{
       NameAfter{
           R"((?i)(?:[0-2]?\d:[0-5]\d(?:\s*[ap]m)?|\b\d{1,2}[-/.]\d{1,2}[-/.]\d{2,4})\s+by\s+)"},
@@ -2483,6 +2486,8 @@ bool says_money_received(const KeywordText& lower) {
               "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
               // Kinyarwanda and Luganda "you received"
               "wakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
+              // Kiswahili "(the account) has been paid into", Kinyarwanda "you were sent to"
+              "imewekewa", "wohererejwe",
               // Kiswahili "has been put in", "(we, he) sent you"
               "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
               // Kiswahili "has come in"; a bank's "Credit of KES …" alert
@@ -3631,6 +3636,15 @@ std::optional<std::string> card_merchant(std::string_view norm) {
 // What a payer's payment was, written after its name ("SAFARICOM PLC INTERIM DIVIDEND 2025",
 // the year cut before), and the "of" that leads the amount after it: no part of the payer's name.
 void drop_payment_kind_after(std::string& name) {
+  // "from NAME of UGX 25,000": the amount's "of" and all after it.
+  for (size_t of = name.find(" of "); of != std::string::npos; of = name.find(" of ", of + 1)) {
+    const std::string next = ascii_lower(std::string_view(name).substr(of + 4, 3));
+    if (contains_any(next,
+                     {"ugx", "ush", "kes", "ksh", "tzs", "tsh", "rwf", "frw", "usd", "shs"})) {
+      name.resize(of);
+      break;
+    }
+  }
   if (name.size() > 3 && ascii_iequals(std::string_view(name).substr(name.size() - 3), " of")) {
     name.resize(name.size() - 3);
   }
@@ -3701,8 +3715,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
   // The depositor after "by": "deposited to your account 0123****89 by NAME on …", "credited to
   // your account 9030… by NAME".
-  if (!name && contains_any(lower, {"deposited", "credited"}) && contains(lower, " by ")) {
+  // The payer of a passive payment to the owner: "You have been paid UGX … by NAME", "UGX … has
+  // been sent to you by NAME".
+  if (!name && contains_any(lower, {"deposited", "credited", "been paid", "to you by"}) &&
+      contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
+  }
+  if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe"})) {
+    name = name_of(p.payee_na, norm, 1, true);
   }
   if (!name && contains_any(lower, {"via agent:", "via agent "})) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
@@ -3723,7 +3743,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const bool deposited_by = contains(lower, "has deposited") && contains(lower, " to (");
   if ((!name || deposited_by) &&
       contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you",
-                           "has deposited", "has received"})) {
+                           "paid you", "has deposited", "has received"})) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = with_initials_before(norm, *merchant);
@@ -3731,8 +3751,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   // Kiswahili "malipo ya … kwa NAME" (payment of … to).
   // The verb alone ("Toa Tsh42,000.00 kwa NAME", withdraw at) says the same.
-  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "weka ", "kutoka kwa",
-                           "toa ", "kwenda", "kutok kwa", "pokea", "malipo ya"})) {
+  if (contains_any(lower,
+                   {"imetumwa", "imelipwa", "umetuma", "umelipa", "weka ", "kutoka kwa", "toa ",
+                    "kwenda", "kutok kwa", "pokea", "malipo ya", "kutuma ", "kulipa "})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.

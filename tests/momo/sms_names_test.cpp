@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "momo/fill_form.hpp"
+#include "momo/import_kind.hpp"
 #include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
 
@@ -429,6 +430,37 @@ TEST(SmsNames, InitialsAndANamesOwnNumberStayWithIt) {
        "Kevin Omondi"},
   };
   for (const auto& [text, payee] : cases) expect_payee(text, payee);
+}
+
+// A payer named where a passive or third-person sentence puts them: after "by" or Kiswahili and
+// Kinyarwanda "na", as the subject of "paid you", or before the "of" that leads the amount. The
+// direction comes with it: every one of these is money in.
+TEST(SmsNames, APayerNamedByThePassiveOrAsTheSubject) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"You have been paid UGX 25,000 by ACME LTD. Transaction ID: FT26002ABCDE.", "Acme Ltd"},
+      {"KES 1,500.00 has been sent to you by MARY WANJIKU. New balance: KES 9,000.",
+       "Mary Wanjiku"},
+      {"FT26002ABCDE Confirmed. JOHN MUKASA has paid you UGX 25,000. New balance: UGX 90,000.",
+       "John Mukasa"},
+      {"Grace Atim paid you UGX25,000.00. Transaction ID: 78120044519.", "Grace Atim"},
+      {"Umetumiwa Tsh 25,000 na JOHN MUSHI. Salio jipya ni Tsh 90,000.", "John Mushi"},
+      {"Umelipwa Tsh25,000.00 na DUKA LA MAMA. Kumb: QK7ABC123D.", "Duka La Mama"},
+      {"Woherejwe 25,000 RWF na JEAN UWIMANA. Usigaranye 90,000 RWF.", "Jean Uwimana"},
+      {"Wohererejwe 25,000 RWF na Claudine UWERA. TxId: 8812345670.", "Claudine UWERA"},
+      {"The transfer from PETER OKELLO of UGX 25,000 has been reversed. New balance: UGX 90,000.",
+       "Peter Okello"},
+      // no payer named: the owner's account "has been paid into"
+      {"Akaunti yako imewekewa Tsh 25,000. Salio jipya ni Tsh 90,000.", ""},
+  };
+  for (const auto& [text, payee] : cases) {
+    expect_payee(text, payee);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value() && got->kind.has_value());
+    EXPECT_TRUE(*got->kind == ImportKind::Income || *got->kind == ImportKind::TransferIn) << text;
+  }
+  // The sender as Kiswahili and English write it when the owner sends.
+  expect_payee("Umefanikiwa kutuma Tsh 25,000 kwa JOHN MUSHI. Salio jipya ni Tsh 90,000.",
+               "John Mushi");
 }
 
 }  // namespace
