@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.hpp"
 #include "momo/import_kind.hpp"
 #include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
@@ -159,9 +160,7 @@ constexpr Frame kLugandaFrames[] = {
 };
 
 std::string replaced(std::string text, std::string_view mark, std::string_view by) {
-  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size())) {
-    text.replace(at, mark.size(), by);
-  }
+  replace_all(text, mark, by);
   return text;
 }
 
