@@ -42,13 +42,13 @@ constexpr char kCurrencyAmount[] = TINDO_CURRENCY_AMOUNT;
 // francs of Rwanda, which are worth so much that a few of them are money ("Wohereje 50 RWF").
 #define TINDO_NUMBER_FIRST      \
   R"(\b()" TINDO_GROUPED_NUMBER \
-  R"(|[0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs)\b|/=|/-)|\b([0-9]{1,2})\s*(?:)"
+  R"(|[0-9][0-9,]{2,}(?:\.[0-9]{1,2})?|[0-9]{1,2}\.[0-9]{1,2})\s*(?:(?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|USD|Shs)\b|/=|/-)|\b([0-9]{1,2})\s*(?:)"
 constexpr char kNumberCurrency[] = TINDO_NUMBER_FIRST R"((?:KES|Kshs|Ksh|RWF|FRW)\b|/=|/-))";
 // What a fee, balance, tax or limit label is followed by: an amount with its currency first
 // (group 1) or its number first (group 2, or 3 for one or two digits before any currency).
 constexpr char kLabelledAmount[] =
     "(?:" TINDO_CURRENCY_AMOUNT "|" TINDO_NUMBER_FIRST
-    R"((?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|Shs)\b|/=|/-)))";
+    R"((?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|USD|Shs)\b|/=|/-)))";
 #undef TINDO_NUMBER_FIRST
 #undef TINDO_CURRENCY_AMOUNT
 #undef TINDO_GROUPED_NUMBER
@@ -540,8 +540,8 @@ std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, siz
 // Where a currency word after a number ends, after blanks at `at`: a currency's word ends
 // a word ("50 KES", never "50 ushers"), the "/=" or "/-" of shillings needs no end.
 std::optional<size_t> currency_after_end(std::string_view text, size_t at, size_t limit) {
-  static constexpr std::string_view kWords[] = {"ugx", "ush",  "ushs", "kes", "kshs", "ksh",
-                                                "tzs", "tshs", "tsh",  "rwf", "frw",  "shs"};
+  static constexpr std::string_view kWords[] = {"ugx",  "ush", "ushs", "kes", "kshs", "ksh", "tzs",
+                                                "tshs", "tsh", "rwf",  "frw", "usd",  "shs"};
   const size_t i = past_spaces(text, at, limit);
   if (i + 1 < limit && text[i] == '/' && (text[i + 1] == '=' || text[i + 1] == '-')) return i + 2;
   for (std::string_view word : kWords) {
@@ -1178,8 +1178,9 @@ struct Patterns {
           R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
       {"kwenye", "kwenda", "kutoka", "toka"}};
   // The agent a withdrawal or a cash-in was made through: "via agent: Agent Olivier (2507…)",
-  // "via Agent SHOP417".
-  Pattern payee_agent{NameAfter{R"((?i)\bvia\s+agent(?::\s+|\s+))"}, {"via"}};
+  // "via Agent SHOP417", "Cash Out … at agent KATO STORES", "deposit … with agent NAME".
+  Pattern payee_agent{NameAfter{R"((?i)\b(?:via|at|with|through)\s+agent(?::\s+|\s+))"},
+                      {"via", "at", "with", "through"}};
   // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
   // AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME".
   Pattern payee_number_name{
@@ -1196,7 +1197,7 @@ struct Patterns {
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent\s+you|paid\s+you|received)|sent\s+you|paid\s+you)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent|paid\s+you|received)|sent\s+you|paid\s+you)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
@@ -2615,11 +2616,15 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   }
   // No verb: a sender's slot with no receiver's still says which way the money went ("UGX 5,000
   // from NAME", "a payment of Tsh4,000.00 from NAME"), though not surely; "from … to …" names
-  // both sides.
-  const bool from_sender = contains_any(lower, {"from ", "kutoka ", "kuva kuri ", "okuva "}) &&
-                           !contains_any(lower, {" to ", "kwenda ", "from your", "from account",
-                                                 "from a/c", "kutoka akaunti"});
-  if (from_sender) return {ImportKind::Income, false};
+  // both sides, unless the receiver is the owner's account ("a transfer of … from NAME to your
+  // account was successful").
+  const bool to_owner = contains_any(lower, {" to your account", " to your a/c", " to your acc ",
+                                             " into your account", " to your wallet"});
+  const bool from_sender =
+      contains_any(lower, {"from ", "kutoka ", "kuva kuri ", "okuva "}) &&
+      !contains_any(lower, {"from your", "from account", "from a/c", "kutoka akaunti"}) &&
+      (to_owner || !contains_any(lower, {" to ", "kwenda "}));
+  if (from_sender) return {ImportKind::Income, to_owner};
   // A payment or a transaction named with no verb and no sender is the owner's (Kiswahili
   // "payment of").
   if (contains_any(lower, {"payment", "a transaction of", "malipo ya"})) {
@@ -3724,7 +3729,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe"})) {
     name = name_of(p.payee_na, norm, 1, true);
   }
-  if (!name && contains_any(lower, {"via agent:", "via agent "})) {
+  if (!name && contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
+                                    "through agent "})) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
     if (auto agent = name_of(p.payee_agent, norm)) {
       said_once(*agent);
@@ -3741,9 +3747,13 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // Who deposited is named before the verb; the account after "to" is the owner's ("NAME has
   // deposited RWF … to (OWNER-1001…)").
   const bool deposited_by = contains(lower, "has deposited") && contains(lower, " to (");
+  // "NAME has sent UGX … to your account": the sender. A bank's send "to your M-PESA" is the
+  // owner's own money and names no one.
+  const bool sent_to_owner = contains(lower, "has sent") && moved_to_owner(lower);
   if ((!name || deposited_by) &&
-      contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you",
-                           "paid you", "has deposited", "has received"})) {
+      (sent_to_owner ||
+       contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you",
+                            "paid you", "has deposited", "has received"}))) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = with_initials_before(norm, *merchant);

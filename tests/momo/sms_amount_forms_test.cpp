@@ -110,7 +110,7 @@ TEST(SmsAmountForms, TellsWhereAnAmountStands) {
     bool amount;
   } kCases[] = {
       {"Sent 50 RWF", true},   {"Sent 1.5 ugx", true},   {"UGX.500 sent", true},
-      {"USD 500 sent", true},  {"500 USD sent", false},  {"Code AB12UGX", false},
+      {"USD 500 sent", true},  {"500 USD sent", true},   {"Code AB12UGX", false},
       {"Sent 1 RWFX", false},  {"Sent 12 FRW.", true},   {"Sent 123 FRW", true},
       {"Sent UGX", false},     {"Sent UGX -", false},    {"Sent 7,000 Tshs", true},
       {"Sent 12.50Ksh", true}, {"no money here", false},
@@ -154,6 +154,7 @@ const Written kMoved[] = {
     {"$25,000", 25000},
     {"$ 25,000.00", 25000},
     {"USD 25,000", 25000},
+    {"25,000.00 USD", 25000},
     {"UGX +25,000", 25000},
     {"-UGX 25,000", 25000},
     {"UGX -25,000", 25000},
@@ -191,6 +192,7 @@ const Written kBalances[] = {
     {"UGX 1,930,000", 1930000},    {"1,930,000 UGX", 1930000}, {"UGX 1'930'000", 1930000},
     {"1.930.000,00 TZS", 1930000}, {"1 930 000 RWF", 1930000}, {"1,930,000/=", 1930000},
     {"KES1,930,000.00", 1930000},  {"$1,930,000", 1930000},    {"0 TZS", 0},
+    {"1,930,000.00 USD", 1930000},
 };
 
 // Frames of several providers and languages: {A} the money moved, {F} the fee, {B} the balance.

@@ -449,6 +449,14 @@ TEST(SmsNames, APayerNamedByThePassiveOrAsTheSubject) {
       {"Wohererejwe 25,000 RWF na Claudine UWERA. TxId: 8812345670.", "Claudine UWERA"},
       {"The transfer from PETER OKELLO of UGX 25,000 has been reversed. New balance: UGX 90,000.",
        "Peter Okello"},
+      {"JOHN MUKASA has sent UGX 50,000 to your account 0123456789 on 12-Dec-2026. Ref 12345678.",
+       "John Mukasa"},
+      // "from NAME to your account" names both sides: the owner received.
+      {"Transfer of RWF 20,000 from Eric MUGISHA to your account 4001234567 was successful. Ref: "
+       "BK123456789",
+       "Eric MUGISHA"},
+      {"Funds transfer of TZS 20,000 from JOHN MUSHI to your a/c 0150012345 completed.",
+       "John Mushi"},
       // no payer named: the owner's account "has been paid into"
       {"Akaunti yako imewekewa Tsh 25,000. Salio jipya ni Tsh 90,000.", ""},
   };
@@ -457,6 +465,19 @@ TEST(SmsNames, APayerNamedByThePassiveOrAsTheSubject) {
     const auto got = parse_momo_sms(kToday, text);
     ASSERT_TRUE(got.has_value() && got->kind.has_value());
     EXPECT_TRUE(*got->kind == ImportKind::Income || *got->kind == ImportKind::TransferIn) << text;
+  }
+  // The agent a cash-out or a deposit went through is its payee; an agent known only by its
+  // number names no one.
+  for (const auto& [text, payee] : Names{
+           {"Cash Out of UGX 100,000 at agent KATO STORES. Charges UGX 2,500. Bal UGX 40,000.",
+            "Kato Stores"},
+           {"Cash deposit of UGX 50,000 with agent JOHN MUKASA. Bal UGX 60,000", "John Mukasa"},
+           {"Cash withdrawal of UGX400,000 with Agent ID: 22290317465.ChargeUGX7,000. Bal UGX "
+            "9,762.TID: 57806124930.",
+            "Cash withdrawal"},
+           {"Cash out of UGX 50,000 at agent 123456 successful. Bal UGX 5,000", "Cash withdrawal"},
+       }) {
+    expect_payee(text, payee);
   }
   // The sender as Kiswahili and English write it when the owner sends.
   expect_payee("Umefanikiwa kutuma Tsh 25,000 kwa JOHN MUSHI. Salio jipya ni Tsh 90,000.",

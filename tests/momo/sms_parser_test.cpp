@@ -42,8 +42,8 @@ const Reading kReadings[] = {
      "Client Payments", true},
     {"Airtel Money: Cash Out of UGX 100,000 at agent KATO STORES. Charges UGX 2,500. "
      "Bal UGX 40,000. TID 55667788AB. 05-Dec-2026",
-     "Airtel Money", "transfer_out", 100000, 2500, 40000, "Cash withdrawal", "2026-12-05",
-     "55667788AB", std::nullopt, true},
+     "Airtel Money", "transfer_out", 100000, 2500, 40000, "Kato Stores", "2026-12-05", "55667788AB",
+     std::nullopt, true},
     {"You have bought airtime of UGX 5,000 for 0772123456. Your balance is UGX 12,000.", "",
      "expense", 5000, 0, 12000, "Airtime", "2026-12-13", std::nullopt, "Airtime", false},
     {"MTN MoMo: You have deposited UGX 200,000 via agent. New balance: UGX 260,000. "

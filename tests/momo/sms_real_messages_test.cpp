@@ -118,8 +118,7 @@ TEST(SmsRealMessages, MtnMomoUgandaAndRwanda) {
        "MTN MoMo", "expense", 5000, 350, 39650, "Canal Plus", "2025-04-03", "10293848000"},
       {"Y'ello. Cash-Out of UGX 50,000 at agent KATO STORES successful on 2025-01-10. Fee UGX "
        "1,100. New balance UGX 10,000. Transaction ID: 12121212121. Agent ID: 441234",
-       "MTN MoMo", "transfer_out", 50000, 1100, 10000, "Cash withdrawal", "2025-01-10",
-       "12121212121"},
+       "MTN MoMo", "transfer_out", 50000, 1100, 10000, "Kato Stores", "2025-01-10", "12121212121"},
   });
 }
 
