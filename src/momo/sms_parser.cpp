@@ -61,7 +61,7 @@ constexpr char kLabelledAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\s+(?:a/c|acc|account)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -1130,6 +1130,12 @@ struct Patterns {
   // in a shape of its own: "Narration: MPESA-NAME-0712…", "Desc: NAME/FT26002ABCDE".
   Pattern payee_narration{NameAfter{R"((?i)\b(?:narration|desc(?:ription)?)\s*:\s*)"},
                           {"narration", "desc"}};
+  // The note's third shape: a wallet's channel and the phone before the name ("Narrative: MPESA
+  // C2B 254712345678 JOHN DOE").
+  Pattern payee_narration_phone{
+      NameAfter{
+          R"((?i)\b(?:narrative|narration|desc(?:ription)?)\s*:\s*(?:m-?pesa|airtel|mtn|momo|tigo|halopesa)\b[A-Za-z0-9 -]{0,12}?\+?\d{9,12}\s+)"},
+      {"narrative", "narration", "desc"}};
   // A bank's head line names the side a transfer went to: "TRANSFER - I&M BANK Credited
   // account: …".
   Pattern payee_transfer_head{NameAfter{R"((?i)^transfer\s+-\s+)"}, {"transfer"}};
@@ -1197,7 +1203,7 @@ struct Patterns {
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent|paid\s+you|received)|sent\s+you|paid\s+you)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent|transferred|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
@@ -1949,6 +1955,12 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   // A bank's own reference beside the wallet's ("Bank Ref:… Mpesa Ref:…"): the bank speaks of
   // money that reached the owner's wallet.
   if (lower.has("bank ref")) return "";
+  // A bank's note of the movement on an account ("Narrative: MPESA C2B …"): the wallet it names
+  // is the road the money took, the message is the bank's.
+  if (contains_any(lower, {"narrative:", "narration:", "desc:", "description:"}) &&
+      contains_any(lower, {"a/c", "acct", "account"})) {
+    return "";
+  }
   for (const ProviderForm& form : kProviderForms) {
     for (std::string_view word : form.words) {
       if (lower.has(word) && names_itself(lower, word)) return form.provider;
@@ -2216,7 +2228,7 @@ bool takes_cash_at_agent(const KeywordText& lower) {
 bool repays_loan(const KeywordText& lower) {
   if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
                            "repaid from", "makato ya deni", "pay your loan", "has been repaid",
-                           "was repaid"})) {
+                           "was repaid", "have repaid", "you repaid"})) {
     return true;
   }
   return contains(lower, "paid your") &&
@@ -2242,7 +2254,9 @@ bool says_withdrawal(const KeywordText& lower) {
                               "wabikuje",
                               // cash taken by card at a bank's machine
                               "at atm", "atm cash", "card cash"}) ||
-         takes_cash_at_agent(lower) || debited_at_branch(lower);
+         takes_cash_at_agent(lower) || debited_at_branch(lower) ||
+         // Kiswahili "you took" cash at an agent's or a machine ("umechukua mkopo" is a loan)
+         (contains(lower, "umechukua") && contains_any(lower, {"wakala", "agent", "atm"}));
 }
 
 // A bank's "credited to" said of another account than the owner's (a phone number, a name):
@@ -2300,8 +2314,14 @@ bool sent_to_own(const KeywordText& lower_text) {
       contains_any(lower_text, {"transferred", "sent "})) {
     return !lower_text.has("sent you");
   }
+  // Money "credited" or "received" there came in: a bank's send says "sent" or "transferred".
   if (contains_any(lower_text, {"to your mpesa", "to your m-pesa", "to your wallet"})) {
-    return !lower_text.has("sent you");
+    return !lower_text.has("sent you") && !contains_any(lower_text, {"credited", "received"});
+  }
+  // Kiswahili "you moved/sent … to your (bank) account".
+  if (contains_any(lower_text, {"kwenda akaunti yako", "kwa akaunti yako"}) &&
+      contains_any(lower_text, {"umehamisha", "umetuma", "kuhamisha"})) {
+    return true;
   }
   if (sends_to_own_card(lower_text)) return true;
   if (!lower_text.has("sent from ")) return false;
@@ -2489,8 +2509,11 @@ bool says_money_received(const KeywordText& lower) {
               "wakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
               // Kiswahili "(the account) has been paid into", Kinyarwanda "you were sent to"
               "imewekewa", "wohererejwe",
-              // Kiswahili "has been put in", "(we, he) sent you"
-              "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "tumekutumia", "amekutumia",
+              // Kiswahili "has been put in", "(the account) has been put into", "(we, he) sent
+              // you"
+              "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "imeingiziwa",
+              // Kiswahili "(you) succeeded in receiving"
+              "mefanikiwa kupokea", "umeingiziwa", "tumekutumia", "amekutumia",
               // Kiswahili "has come in"; a bank's "Credit of KES …" alert
               "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
               // Kiswahili "you were paid", Kinyarwanda "you were sent", "you were paid", Luganda
@@ -2514,8 +2537,10 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   const KeywordText& lower = without_fees_words ? *without_fees_words : lower_text;
   // A reversal gives the money back; the reversal of money received from someone takes it away
   // ("The transaction from NAME … has been reversed").
-  if (contains_any(lower, {"has been reversed", "was reversed", "imerejeshwa", "refunded",
-                           "refund of", "reversal of"})) {
+  // Kiswahili "has been returned", "you have been refunded".
+  if (contains_any(lower,
+                   {"has been reversed", "was reversed", "imerejeshwa", "refunded", "refund of",
+                    "reversal of", "imerudishwa", "zimerudishwa", "umerudishiwa"})) {
     const size_t from = lower.text().find("transaction from ");
     const bool received = from != std::string_view::npos && from < lower.text().find("reversed");
     // The reversal may say itself which way the money went ("… is debited from your M-PESA
@@ -2528,7 +2553,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // interest) is money earned, though it names the pocket it went to; interest said earned
   // beside a savings balance moved nothing unless it was credited.
   if (contains_any(lower, {"uhawe inyungu", "interest payout"}) ||
-      (lower.has("interest earned") && contains_any(lower, {"credited", "paid to your"}))) {
+      (contains_any(lower, {"interest earned", "interest of", "interest amount"}) &&
+       contains_any(lower, {"credited", "paid to your"}))) {
     return {ImportKind::Income, true};
   }
   if (savings_to_wallet(lower) || loan_to_wallet(lower)) return {ImportKind::TransferIn, true};
@@ -2588,6 +2614,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::TransferIn, true};
   }
   if (paid_in_by_payer(lower)) return {ImportKind::Income, true};
+  // Kiswahili "your payment … has been received", "we have received your payment": the one who
+  // received it speaks, the owner paid.
+  if (contains_any(lower, {"malipo yako", "tumepokea malipo"})) return {ImportKind::Expense, true};
   // The owner as the verb's object: paid or sent to them ("ACME LTD has paid you", "was sent to
   // you by", Kiswahili "umetumiwa", you were sent), or another's transfer into their account.
   if (contains_any(lower, {"paid you ", "have been paid ", "sent to you by", "umetumiwa"}) ||
@@ -2605,13 +2634,13 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
-  if (contains_any(
-          lower, {"sent", "paid", "bought", "purchase", "card trxn", "card transaction", "debited",
-                  "transferred", "transfered", "airtime", "bundle", "deducted", "debit of",
-                  "imetumwa", "umetuma", "imelipwa", "umelipa", "umenunua", "muda wa maongezi",
-                  // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
-                  // "you sent", "you paid"
-                  "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde"})) {
+  if (contains_any(lower, {"sent", "paid", "bought", "purchase", "card trxn", "card transaction",
+                           "debited", "transferred", "transfered", "airtime", "bundle", "deducted",
+                           "debit of", "debit alert", "imetumwa", "umetuma", "imelipwa", "umelipa",
+                           "umelipia", "umehamisha", "umenunua", "muda wa maongezi",
+                           // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
+                           // "you sent", "you paid"
+                           "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde"})) {
     return {ImportKind::Expense, true};
   }
   // No verb: a sender's slot with no receiver's still says which way the money went ("UGX 5,000
@@ -3749,11 +3778,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const bool deposited_by = contains(lower, "has deposited") && contains(lower, " to (");
   // "NAME has sent UGX … to your account": the sender. A bank's send "to your M-PESA" is the
   // owner's own money and names no one.
-  const bool sent_to_owner = contains(lower, "has sent") && moved_to_owner(lower);
+  const bool sent_to_owner =
+      contains_any(lower, {"has sent", "has transferred"}) && moved_to_owner(lower);
   if ((!name || deposited_by) &&
       (sent_to_owner ||
        contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you",
-                            "paid you", "has deposited", "has received"}))) {
+                            "paid you", "has deposited", "has received",
+                            // Kiswahili "(NAME) has sent you", "has paid you"
+                            "amekutumia", "amekulipa"}))) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = with_initials_before(norm, *merchant);
@@ -3762,14 +3794,22 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // Kiswahili "malipo ya … kwa NAME" (payment of … to).
   // The verb alone ("Toa Tsh42,000.00 kwa NAME", withdraw at) says the same.
   if (contains_any(lower,
-                   {"imetumwa", "imelipwa", "umetuma", "umelipa", "weka ", "kutoka kwa", "toa ",
-                    "kwenda", "kutok kwa", "pokea", "malipo ya", "kutuma ", "kulipa "})) {
+                   {"imetumwa", "imelipwa", "umetuma", "umelipa", "umelipia", "weka ", "kutoka kwa",
+                    "toa ", "kwenda", "kutok kwa", "pokea", "malipo ya", "kutuma ", "kulipa "})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.
       if (ascii_lower(kwa->substr(0, 4)) == "kwa ") kwa->erase(0, 4);
       if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
-      if (!is_own_account(*kwa) && !after_thanks(lower.text(), *kwa)) name = kwa;
+      // "kwa ajili ya NAME" (for NAME); "kwa ajili ya kifurushi" (for a bundle) names what was
+      // bought, not from whom.
+      if (ascii_lower(kwa->substr(0, 9)) == "ajili ya ") {
+        kwa->erase(0, 9);
+        if (contains_any(ascii_lower(*kwa), {"kifurushi", "vifurushi", "bando", "bundle"})) {
+          kwa->clear();
+        }
+      }
+      if (!kwa->empty() && !is_own_account(*kwa) && !after_thanks(lower.text(), *kwa)) name = kwa;
     }
   }
   if (!name && contains_any(lower, {"kutoka", "kwa "})) name = name_of(p.payee_number_name, norm);
@@ -3811,10 +3851,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                                     "kutoka",      "mpokeaji", "mtumaji",       "received by"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
-  if (!name && contains_any(lower, {"desc", "narration"})) {
+  if (!name && contains_any(lower, {"desc", "narration", "narrative"})) {
     if (auto said = name_of(p.payee_narration, norm, 1, true); said && names_in_narration(*said)) {
       name = said;
     }
+    if (!name) name = name_of(p.payee_narration_phone, norm, 1, true);
   }
   // A transfer to a wallet named alone goes to the owner's own wallet.
   if (!name && lower.text().starts_with("transfer ")) {

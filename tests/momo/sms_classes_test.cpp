@@ -1999,6 +1999,65 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
   }
 }
 
+// Who speaks decides the way: a biller that received "your payment" was paid, money "credited
+// to your M-PESA" came in, a bank's "Debit Alert" went out; Kiswahili verbs for paying for,
+// moving, taking cash, being refunded and succeeding in receiving; a loan repaid.
+TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"Tumepokea malipo yako ya Tsh 20,000 kwa ajili ya LUKU. Kumbukumbu 7012345678", "expense",
+       "Luku"},
+      {"Malipo yako ya Tsh 20,000 kwa DAWASA yamepokelewa. Kumbukumbu 7012345678. Salio Tsh "
+       "5,000",
+       "expense", "Dawasa"},
+      {"Umelipia Tsh 10,000 kwa LUKU mita 12345678901. Salio jipya ni Tsh 5,000.", "expense",
+       "Luku"},
+      {"Umehamisha Tsh 100,000 kwenda akaunti yako ya benki CRDB 0150123456. Salio jipya Tsh "
+       "5,000.",
+       "transfer_out", ""},
+      {"Umechukua Tsh 50,000 kutoka kwa wakala JUMA SHOP. Ada Tsh 1,500. Salio jipya Tsh 5,000.",
+       "transfer_out", "Juma Shop"},
+      {"Umerudishiwa Tsh 10,000 kutoka kwa JOHN DOE. Salio jipya Tsh 15,000.", "transfer_in",
+       "John Doe"},
+      {"Umefanikiwa kupokea Tsh 20,000 kutoka kwa JOHN DOE. Salio Tsh 25,000.", "income",
+       "John Doe"},
+      {"CRDB BANK: Akaunti yako 0150xxxx1234 imeingiziwa TZS 50,000.00 tarehe 12/12/2026 kutoka "
+       "kwa JOHN DOE. Salio ni TZS 80,000.00",
+       "income", "John Doe"},
+      {"JOHN DOE amekutumia Tsh 10,000. Salio jipya ni Tsh 15,000.", "income", "John Doe"},
+      {"JOHN DOE has transferred KES 2,000.00 to you. Ref QK12ABC3DE. Bal KES 5,000.00", "income",
+       "John Doe"},
+      {"Cashback of KES 50.00 has been credited to your M-PESA account. New balance KES 1,050.00.",
+       "income", ""},
+      {"Interest of UGX 1,250 has been credited to your savings account. Bal UGX 101,250", "income",
+       ""},
+      {"You have repaid UGX 50,000 of your MoKash loan. New balance UGX 5,000.", "transfer_out",
+       ""},
+      {"Debit Alert! Acct: ***1234 Amt: KES 5,000.00 Desc: MPESA B2C 254712345678 JANE DOE Date: "
+       "12-12-2026 Bal: KES 4,000.00",
+       "expense", "Jane Doe"},
+      {"Dear Customer, Inward RTGS of KES 100,000.00 from ABC LIMITED credited to your account "
+       "***1234 on 12-12-2026.",
+       "income", "Abc Limited"},
+      // What a bundle was bought for names no one.
+      {"Umelipia tsh 5,000 kwa ajili ya kifurushi, salio lako jipya ni tsh 6,698.", "expense", ""},
+  };
+  for (const auto& [text, kind, payee] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value() && got->kind.has_value());
+    EXPECT_EQ(import_kind_text(*got->kind), kind);
+    EXPECT_EQ(got->payee, payee);
+  }
+  // A bank's note of a wallet transfer is the bank's message, and names the other side.
+  const auto noted = parse_momo_sms(
+      kToday,
+      "Your A/c 0112****1234 has been credited with KES 5,000.00 Ref: FT2634612345 Narrative: "
+      "MPESA C2B 254712345678 JOHN DOE. Avail Bal KES 9,000.00");
+  ASSERT_TRUE(noted.has_value());
+  EXPECT_EQ(noted->provider, "");
+  EXPECT_EQ(noted->payee, "John Doe");
+}
+
 // A date in the future of the paste is no date the message could hold: of a day and month
 // that read both ways, the reading not after the paste's day is taken.
 TEST(SmsClasses, ADateIsNeverAfterThePaste) {
