@@ -397,6 +397,14 @@ std::optional<size_t> other_party_column(const std::vector<std::string>& headers
   return first;
 }
 
+// Whether the details column is itself the other party's name ("Receiver/Sender Name").
+bool details_name_party(const std::vector<std::string>& headers, const Mapping& m) {
+  if (!m.details || *m.details < 0 || static_cast<size_t>(*m.details) >= headers.size())
+    return false;
+  const std::string h = header_key(headers[static_cast<size_t>(*m.details)]);
+  return is_party_header(h) && contains(h, "name");
+}
+
 // Charges listed beside the fee column ("Fees", "Taxes"; "Charge", "Excise Duty"): each adds
 // to the fee the owner paid. A tax, levy or duty column counts without a fee column too ("Amount,
 // Excise Duty"); a fee column the mapping leaves out stays out.
@@ -1457,6 +1465,9 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
   if (from_and_to) {
     side.from_name = name_column(headers, *side.from);
     side.to_name = name_column(headers, *side.to);
+  } else if (details_name_party(headers, m)) {
+    // The details are the other party's name ("Receiver/Sender Name"): a party column beside
+    // them holds only its number or short name.
   } else if ((side.party = other_party_column(headers, m, data))) {
     side.party_owner = owner_of(data, *side.party, *side.party);
     const auto rows_with = std::count_if(data.begin(), data.end(), [&](const StatementRow& row) {
@@ -1515,7 +1526,11 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     }
   } else if (side.party) {
     const std::string_view party = cell_of(row, static_cast<int64_t>(*side.party));
-    if (!party.empty() && !charge && party != side.party_owner) record.payee = party_name(party);
+    // A phone or account number is no better a payee than a name the details already give.
+    const bool number_only = !has_letter(party) && has_letter(record.payee);
+    if (!party.empty() && !charge && party != side.party_owner && !number_only) {
+      record.payee = party_name(party);
+    }
   }
   if (names_a_bank(record.payee)) as_transfer(record);
 }

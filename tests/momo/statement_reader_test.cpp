@@ -367,6 +367,17 @@ TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
        "2025-03-02,Transaction charge,EQUITY BANK,,30\n",
        {"income 1500 0 Grace Wanjiru", "expense 30 0 "},
        0},
+      {"a party's number or short name beside its name column is no payee",
+       "Transaction ID,Date,Transaction Type,Receiver/Sender Mobile,Receiver/Sender Name,Amount\n"
+       "101,2026-12-12,Money Received,256752123456,JOHN DOE,50000\n"
+       "102,2026-12-12,Bill Payment,UMEME,UMEME LTD,-15000\n",
+       {"income 50000 0 John Doe", "expense 15000 0 Umeme Ltd"},
+       0},
+      {"a party's number gives way to the name the details give",
+       "Date,Details,Other Party,Amount\n"
+       "2026-12-12,Received from JOHN DOE,256752123456,50000\n",
+       {"income 50000 0 John Doe"},
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
