@@ -61,7 +61,7 @@ constexpr char kLabelledAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -1169,6 +1169,10 @@ struct Patterns {
           R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your|repay\s+your)\s+)"},
       {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
+  // A loan named before the sum it paid into the wallet: "Quickloan of UGX 3,000 disbursed",
+  // "Success! Quickloan UGX 2,900 deposited".
+  Pattern payee_loan_sum{
+      R"((?i)(?:^|[.!:]\s*)([A-Za-z][A-Za-z ]{0,30}?loans?)\s+(?:of\s+)?(?:UGX|KES|KSH|TZS|TSH|RWF)\b)"};
   // What was bought named before its price: "Bought LUKU 4,000 TZS for meter", Kiswahili
   // "Umelipia LUKU TSh 12,000" (paid for).
   Pattern payee_bought{
@@ -1203,7 +1207,7 @@ struct Patterns {
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent|transferred|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent|transferred|collected|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
@@ -1496,6 +1500,23 @@ std::optional<MovedAmount> find_bare_amount(const SearchText& text, const Keywor
   const std::optional<int64_t> n = amount_number(view(groups[1]));
   if (!n || *n <= 0) return std::nullopt;
   return MovedAmount{*n, number > 0 && text[number - 1] == '-', number, true};
+}
+
+// A bank's word on "a transaction of UGX 3,000,000.00" on an account, with no verb that says
+// which way: such a bank signs the money taken ("UGX -480.00"), so an unsigned sum came in.
+bool signed_by_account(const KeywordText& lower, size_t amount_at) {
+  if (!contains_any(lower, {"accnr", "a/c", "acc no", "account"}) ||
+      contains_any(lower, {"sent", "paid", "received", "credited", "debited", "withdr", "deposit",
+                           "purchase", " by ", "payment", "transfer", "card"})) {
+    return false;
+  }
+  const std::string_view text = lower.text();
+  if (amount_at > text.size()) return false;
+  const size_t from = amount_at > 32 ? amount_at - 32 : 0;
+  const std::string_view before = text.substr(from, amount_at - from);
+  // "Your transaction of …" is the owner's own instruction.
+  return contains_any(before, {"transaction of ", "transaction for ", "trxn of ", "txn of "}) &&
+         !contains_any(before, {"your transaction", "your trxn", "your txn"});
 }
 
 struct Amounts {
@@ -2231,6 +2252,8 @@ bool repays_loan(const KeywordText& lower) {
                            "was repaid", "have repaid", "you repaid"})) {
     return true;
   }
+  // A lender that took its due from the wallet ("Quick Loans has collected UGX …").
+  if (contains(lower, "has collected") && contains(lower, "loan")) return true;
   return contains(lower, "paid your") &&
          contains_any(lower, {"loan", "outstanding", "overdraft", "balance by"});
 }
@@ -2773,8 +2796,9 @@ bool has_pending_mark(const KeywordText& text) {
              "will be executed", "will be deducted", "is scheduled", "scheduled for",
              // Kiswahili "(he) is asking you", "your request … has been received"
              "anakuomba", "amekuomba", "limepokelewa",
-             // a payment started, not yet carried out
-             "you have initiated", "has been initiated"});
+             // a payment started, not yet carried out; a cash-out that waits for its code at
+             // the agent's
+             "you have initiated", "has been initiated", "secret code", "withdrawal code"});
 }
 
 // What asks the owner to act or names a code to type: a mark of a request only where nothing
@@ -3338,6 +3362,18 @@ bool slashes_fit(std::string_view name) {
   return true;
 }
 
+// What an instruction says after "to" ("call 0800… to report phone theft", "dial *185# to
+// complete your intended transaction"): no name begins with its verb.
+bool is_instruction(std::string_view name) {
+  const std::string first = ascii_lower(name.substr(0, name.find(' ')));
+  for (std::string_view verb :
+       {"report", "complete", "continue", "reverse", "check", "view", "learn", "stop",
+        "unsubscribe", "activate", "register", "confirm", "cancel", "opt", "enquire", "inquire"}) {
+    if (first == verb) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int group = 1,
                                    bool own_refused = false) {
   re2::StringPiece groups[3];
@@ -3346,7 +3382,7 @@ std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int
     const std::string_view name =
         without_label_word(text, past_initials(text, view(groups[group])));
     if (!name.empty() && name.size() <= kNameLength && slashes_fit(name) &&
-        !(own_refused && is_own_account(name))) {
+        !(own_refused && is_own_account(name)) && !is_instruction(name)) {
       return std::string(name);
     }
     from = static_cast<size_t>(groups[group].data() - text.data());
@@ -3783,7 +3819,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if ((!name || deposited_by) &&
       (sent_to_owner ||
        contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you",
-                            "paid you", "has deposited", "has received",
+                            "paid you", "has deposited", "has received", "has collected",
                             // Kiswahili "(NAME) has sent you", "has paid you"
                             "amekutumia", "amekulipa"}))) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
@@ -3879,7 +3915,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   // Money from another service names the sender in its note.
   if (name && is_service_name(*name) && contains_any(lower, {"reason:", "message from sender:"})) {
-    if (auto sender = name_of(p.payee_reason, norm)) name = sender;
+    // A note of a letter or a sign ("Reason: x.") names no one.
+    if (auto sender = name_of(p.payee_reason, norm); sender && sender->size() >= 3) {
+      name = sender;
+    }
   }
   if (mpesa) {
     auto special = name_of(p.payee_mpesa_from, norm);
@@ -3900,6 +3939,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       }
       name = loan;
     }
+  }
+  if (!name && contains(lower, "loan") &&
+      contains_any(lower, {"disbursed", "deposited", "credited"})) {
+    // The owner's own loan account ("Your KCB Mobile Loan of KES …") is no other side.
+    name = name_of(p.payee_loan_sum, norm);
+    if (name && ascii_lower(name->substr(0, 5)) == "your ") name.reset();
   }
   if (!name) return {};
   drop_channel_word(*name, case_told);
@@ -3969,6 +4014,16 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (const size_t lipa = case_told ? name->find(".LIPA ") : ascii_lower(*name).find(".lipa ");
       lipa != std::string::npos) {
     name->erase(0, lipa + 6);
+  }
+  // A receipt that glues the name between commas after the sender's number writes the sender's
+  // own note after it ("from 2567…,NAME,Thanks for lunch.").
+  if (const size_t comma = name->find(','); comma != std::string::npos && comma > 0) {
+    const std::string_view text = norm;
+    const size_t at = text.find(*name);
+    if (at != std::string_view::npos && at >= 2 && text[at - 1] == ',' &&
+        ascii_digit(text[at - 2])) {
+      name->resize(comma);
+    }
   }
   if (case_told) {
     drop_small_words_after(*name);
@@ -4880,9 +4935,9 @@ void each_sentence(std::string_view norm, Visit visit) {
         continue;
       }
       const bool blank_after = i + 1 < norm.size() && norm[i + 1] == ' ';
-      // Glued to a word that follows ("… https://bit.ly/3LQTXIT.Remember to …", "*EN#.Get"); a
-      // code's parts ("PP2104011625.E93108", "AB12.CD34") stay.
-      const bool glued = c == '.' && i > 0 && opens_word(norm, i + 1);
+      // Glued to a word that follows ("… https://bit.ly/3LQTXIT.Remember to …", "*EN#.Get",
+      // "PHONE THEFT!Download"); a code's parts ("PP2104011625.E93108", "AB12.CD34") stay.
+      const bool glued = (c == '.' || c == '!') && i > 0 && opens_word(norm, i + 1);
       if (!blank_after && !glued) continue;
       if (c == '.' && after_abbreviation(norm, i)) continue;
       visit(Span{begin, i + 1});
@@ -5458,6 +5513,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   } else if (amounts.amount->bare && !kind.from_keyword) {
     // A sender that signs the money taken leaves the money received unsigned.
     kind = {ImportKind::Income, true};
+  } else if (!amounts.amount->negative && signed_by_account(lower, amounts.amount->at)) {
+    // The same in a bank's words with a currency, where no verb backs the sign's absence.
+    kind = {ImportKind::Income, false};
   }
   // A withdrawal said in a sentence of its own, with the pocket's balance in the next.
   if (kind.kind == ImportKind::TransferOut && lower.has("withdrawn") &&

@@ -2058,6 +2058,50 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
   EXPECT_EQ(noted->payee, "John Doe");
 }
 
+// A lender's own words, a bank that signs only the money taken, an instruction after "to", a
+// sender's note glued after the name, and a label glued after a full stop.
+TEST(SmsClasses, LendersBanksAndGluedNotes) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"Success. Easyloan of UGX 5,000 disbursed. Please dial 185 to continue using Airtel "
+       "Money.TID 161581660001",
+       "transfer_in", "Easyloan"},
+      {"Success! Easyloan UGX 4,900 deposited into your Airtel money account. Please dial *185# to "
+       "complete your intended transaction. TID 153245590001",
+       "transfer_in", "Easyloan"},
+      {"Fast Loans has collected UGX 9,510 from your account. TxnID: 161829480001. Bal UGX 95,491",
+       "transfer_out", "Fast Loans"},
+      {"Mwanga Bank : A transaction of UGX 2,000,000.00, AccNr : XX1234 has been completed via "
+       "CITY BRANCH on 04/08/26 08:47:56. IMMEDIATELY CALL 0800100100 TO REPORT PHONE THEFT!",
+       "income", "City Branch"},
+      {"Mwanga Bank : A transaction of UGX -750.00, AccNr : XX1234 has been completed via TOWN "
+       "BRANCH on 05/08/26 17:38:35. IMMEDIATELY CALL 0800100100 TO REPORT PHONE THEFT!",
+       "expense", "Town Branch"},
+      {"RECEIVED UGX 1,000 from 256789400001,Grace Akello,Thanks for lunch. Balance UGX 4,613. "
+       "TID:153038580001.",
+       "income", "Grace Akello"},
+      {"RECEIVED UGX 1,000 from 256789400001,GRACE AKELLO,thanks. Balance UGX 4,613.", "income",
+       "Grace Akello"},
+      {"You have received UGX 5000 from Airtel Money, 256770410001 on 2025-03-10 15:10:27. fee:0. "
+       "Reason: x. New balance: UGX 5184. ID: 31568060001.",
+       "income", "Airtel Money"},
+      {"*161*TID CI261016.1422.B60001*R* You have received Rwf12000 from 418200 Nyabugogo Fresh "
+       "Market.CHARGES Rwf0.BAL is Rwf 15600. *EN#",
+       "income", "Nyabugogo Fresh Market"},
+  };
+  for (const auto& [text, kind, payee] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value() && got->kind.has_value());
+    EXPECT_EQ(import_kind_text(*got->kind), kind);
+    EXPECT_EQ(got->payee, payee);
+  }
+  // A cash-out that waits for its secret code at the agent's has moved nothing yet.
+  EXPECT_FALSE(parse_momo_sms(kToday,
+                              "Withdrawal of UGX 15000 initiated. Secret Code: 830400. "
+                              "Expires on 26-October-2026 20:48.")
+                   .has_value());
+}
+
 // A date in the future of the paste is no date the message could hold: of a day and month
 // that read both ways, the reading not after the paste's day is taken.
 TEST(SmsClasses, ADateIsNeverAfterThePaste) {
