@@ -1198,6 +1198,10 @@ struct Patterns {
           R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))"},
       {"to", "from", "kutoka", "kwa", "kwenda", "kuri"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
+  // The same in English with no "from", the sender's phone after the name: "You have received
+  // Ksh1,235 JOHN MUTUKU 254721608437 on …".
+  Pattern payee_received_amount{
+      NameAfter{joined({R"((?i)\breceived\s+)", kCurrencyAmount, R"(\s+)"})}, {"received"}};
   Pattern payee_after_amount{
       NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
       {"umepokea"}};
@@ -3362,6 +3366,19 @@ bool slashes_fit(std::string_view name) {
   return true;
 }
 
+// Whether a phone number (nine digits or more, maybe after "+") follows the name where the text
+// first holds it.
+bool phone_follows(std::string_view norm, std::string_view name) {
+  const size_t at = norm.find(name);
+  if (at == std::string_view::npos) return false;
+  size_t i = at + name.size();
+  while (i < norm.size() && norm[i] == ' ') ++i;
+  if (i < norm.size() && norm[i] == '+') ++i;
+  size_t digits = 0;
+  while (i + digits < norm.size() && ascii_digit(norm[i + digits])) ++digits;
+  return digits >= 9;
+}
+
 // What an instruction says after "to" ("call 0800… to report phone theft", "dial *185# to
 // complete your intended transaction"): no name begins with its verb.
 bool is_instruction(std::string_view name) {
@@ -3879,6 +3896,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
+  if (!name && contains(lower, "received ")) {
+    if (auto sender = name_of(p.payee_received_amount, norm);
+        sender && phone_follows(norm, *sender)) {
+      name = sender;
+    }
+  }
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
   if (!name && contains_any(lower, {"paid:",       "name",     "taasisi",       "details:",
                                     "beneficiary", "wakala",   "in favour of ", "in favor of ",
@@ -3966,7 +3989,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
     for (std::string_view lead :
          {"agent ", "wakala ", "business ", "- ", "mpokeaji wa ", "vodacom ", "halo pesa ",
-          "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money ", "mpesa-", "m-pesa-"}) {
+          "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money ", "mpesa-", "m-pesa-",
+          "azampesa ", "azam pesa ", "t-pesa ", "selcom pesa "}) {
       if (again) break;
       if (name->size() > lead.size() && head.starts_with(lead)) {
         name->erase(0, lead.size());

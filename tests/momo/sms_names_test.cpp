@@ -457,6 +457,12 @@ TEST(SmsNames, APayerNamedByThePassiveOrAsTheSubject) {
        "Eric MUGISHA"},
       {"Funds transfer of TZS 20,000 from JOHN MUSHI to your a/c 0150012345 completed.",
        "John Mushi"},
+      // the sender straight after the sum, before the phone; another wallet's name before the
+      // sender
+      {"BJ27LW600 Confirmed. You have received Ksh1,235 JOHN MUTUKU 254721600001 on 3/5/11 at "
+       "10:35 PM New M-PESA balance Ksh1,236",
+       "John Mutuku"},
+      {"Umepokea TZS 20,000 kutoka kwa AzamPesa JOHN MUSHI. Salio jipya TZS 25,000.", "John Mushi"},
       // no payer named: the owner's account "has been paid into"
       {"Akaunti yako imewekewa Tsh 25,000. Salio jipya ni Tsh 90,000.", ""},
   };
