@@ -2608,6 +2608,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
       contains_any(lower, {"cash-in", "cash in", "umeweka",
+                           // Kinyarwanda "you deposited"
+                           "wabikije",
                            // Kiswahili "(succeeded) to put in"
                            "kuweka tsh", "kuweka tzs", "kuweka kiasi"})) {
     return {ImportKind::TransferIn, true};
@@ -3804,7 +3806,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // your account 9030… by NAME".
   // The payer of a passive payment to the owner: "You have been paid UGX … by NAME", "UGX … has
   // been sent to you by NAME".
-  if (!name && contains_any(lower, {"deposited", "credited", "been paid", "to you by"}) &&
+  // The receiver of the owner's payment: "Your payment of KES … has been received by NAME".
+  if (!name &&
+      contains_any(lower,
+                   {"deposited", "credited", "been paid", "to you by", "been received by"}) &&
       contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }

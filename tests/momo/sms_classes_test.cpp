@@ -2038,6 +2038,10 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Dear Customer, Inward RTGS of KES 100,000.00 from ABC LIMITED credited to your account "
        "***1234 on 12-12-2026.",
        "income", "Abc Limited"},
+      {"Your payment of KES 2,000 has been received by JOHN OMONDI. Ref QK12ABC3DE", "expense",
+       "John Omondi"},
+      {"Wabikije 20,000 RWF kuri konti yawe kuri agent JEAN (250788123456). Ubu ufite 25,000 RWF.",
+       "transfer_in", "Jean"},
       // What a bundle was bought for names no one.
       {"Umelipia tsh 5,000 kwa ajili ya kifurushi, salio lako jipya ni tsh 6,698.", "expense", ""},
   };
