@@ -1975,7 +1975,25 @@ bool has_airtel_service_code(const KeywordText& lower) {
   return false;
 }
 
+// Whether the message opens with a bank's name and a colon ("Centenary: Dear …", "dfcu: Your
+// account …"): the bank speaks, whatever wallet it names.
+bool opens_with_bank(std::string_view lower) {
+  const size_t colon = lower.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 24) return false;
+  std::string_view head = lower.substr(0, colon);
+  while (!head.empty() && head.back() == ' ') head.remove_suffix(1);
+  for (std::string_view bank : {"centenary", "stanbic", "dfcu", "absa", "equity", "kcb", "ncba",
+                                "crdb", "nmb", "nbc", "postbank", "housing finance", "i&m", "dtb",
+                                "coop", "co-op", "exim", "azania", "family bank"}) {
+    if (head == bank || (head.starts_with(bank) && head[bank.size()] == ' ')) return true;
+  }
+  return false;
+}
+
 std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
+  // MTN's greeting opens only its own messages.
+  if (norm.starts_with("Y'ello") || norm.starts_with("Yello")) return "MTN MoMo";
+  if (opens_with_bank(lower.text())) return "";
   if (lower.has("bank") && bank_names_itself(lower)) return "";
   // A bank's own reference beside the wallet's ("Bank Ref:… Mpesa Ref:…"): the bank speaks of
   // money that reached the owner's wallet.
@@ -2125,9 +2143,10 @@ bool has_mark(std::string_view lower, std::string_view mark) {
 
 // Money moved between the wallet and the owner's own savings account.
 bool savings_to_wallet(const KeywordText& lower) {
-  if (contains_any(lower, {"from your m-shwari", "from m-shwari", "from your savings",
-                           "from your lock savings", "from your kcb m-pesa", "from ziidi",
-                           "from your mokash", "from mokash", "konti mokash"})) {
+  if (contains_any(lower,
+                   {"from your m-shwari", "from m-shwari", "from your savings",
+                    "from your bank account", "from your lock savings", "from your kcb m-pesa",
+                    "from ziidi", "from your mokash", "from mokash", "konti mokash"})) {
     return true;
   }
   // Moved from another of the owner's pockets into the wallet ("moved from your Pochi account
@@ -3544,6 +3563,8 @@ bool is_no_name(std::string_view name) {
     return true;
   }
   const std::string first = ascii_lower(name.substr(0, name.find(' ')));
+  // A bank's machine named alone ("withdrawn from ATM at KENCOM") is where, not who.
+  if (one_word && first == "atm") return true;
   for (std::string_view word : {"tarehe", "tar", "mnamo", "saa", "muri", "salio", "baki", "ada",
                                 "makato", "jumla", "kumbukumbu", "muamala"}) {
     if (first == word) return true;
@@ -3863,6 +3884,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       // bought, not from whom.
       if (ascii_lower(kwa->substr(0, 9)) == "ajili ya ") {
         kwa->erase(0, 9);
+        // "kwa ajili ya malipo ya LUKU" (for the payment of).
+        if (ascii_lower(kwa->substr(0, 10)) == "malipo ya ") kwa->erase(0, 10);
         if (contains_any(ascii_lower(*kwa), {"kifurushi", "vifurushi", "bando", "bundle"})) {
           kwa->clear();
         }
@@ -3995,7 +4018,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     for (std::string_view lead :
          {"agent ", "wakala ", "business ", "- ", "mpokeaji wa ", "vodacom ", "halo pesa ",
           "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money ", "mpesa-", "m-pesa-",
-          "azampesa ", "azam pesa ", "t-pesa ", "selcom pesa "}) {
+          "azampesa ", "azam pesa ", "t-pesa ", "selcom pesa ", "tips - "}) {
       if (again) break;
       if (name->size() > lead.size() && head.starts_with(lead)) {
         name->erase(0, lead.size());

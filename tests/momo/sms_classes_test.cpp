@@ -2042,6 +2042,17 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
        "John Omondi"},
       {"Wabikije 20,000 RWF kuri konti yawe kuri agent JEAN (250788123456). Ubu ufite 25,000 RWF.",
        "transfer_in", "Jean"},
+      {"Ndugu mteja, akaunti yako 0150xxxx1234 imetolewa TZS 10,000 kwa ajili ya malipo ya "
+       "LUKU. Kumb: CRD1234567",
+       "expense", "Luku"},
+      {"Umepokea TZS 30,000 kutoka TIPS - JOHN MUSHI - NMB. Kumb: CRD1234567. Salio TZS 40,000",
+       "income", "John Mushi"},
+      {"Transaction alert: KES 3,000.00 withdrawn from ATM at KENCOM on 12/12/2026. Bal KES "
+       "5,000.00",
+       "transfer_out", "Cash withdrawal"},
+      {"Y'ello. You have received UGX 100,000 from your bank account at CENTENARY BANK. New "
+       "balance UGX 110,000. ID 12345678901",
+       "transfer_in", ""},
       // What a bundle was bought for names no one.
       {"Umelipia tsh 5,000 kwa ajili ya kifurushi, salio lako jipya ni tsh 6,698.", "expense", ""},
   };
@@ -2051,6 +2062,19 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
     ASSERT_TRUE(got.has_value() && got->kind.has_value());
     EXPECT_EQ(import_kind_text(*got->kind), kind);
     EXPECT_EQ(got->payee, payee);
+  }
+  // Who speaks: a bank that opens with its name, MTN's own greeting before a bank's name.
+  for (const auto& [text, provider] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Centenary: Dear JOHN, your A/C **517 has been credited with UGX 150,000 on 12-12-2026 "
+            "being MTN MoMo deposit from 256772123456. Bal UGX 300,000",
+            ""},
+           {"Y'ello. You have transferred UGX 100,000 to your bank account 0123456789 at DFCU "
+            "BANK. Fee UGX 1,000. New balance UGX 10,000. ID 12345678901",
+            "MTN MoMo"},
+       }) {
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value()) << text;
+    EXPECT_EQ(got->provider, provider) << text;
   }
   // A bank's note of a wallet transfer is the bank's message, and names the other side.
   const auto noted = parse_momo_sms(
