@@ -93,19 +93,26 @@ std::string header_key(std::string_view header) {
 
 // Tanzanian and Kenyan exports in Kiswahili: "Tarehe" (date), "Maelezo" (details), "Kiasi"
 // (amount), "Ada" or "Makato" (fee), "Kumbukumbu" or "Namba ya Muamala" (reference), "Aina ya
-// Muamala" (type), "Imewekwa" or "Mapato" (paid in), "Imetolewa" or "Matumizi" (paid out);
-// "Salio" (balance) has no role. Whole words only: "ada" stands inside English words.
+// Muamala" (type), "Imewekwa", "Kuweka" or "Mapato" (paid in), "Imetolewa", "Kutoa" or
+// "Matumizi" (paid out); "Salio" (balance) has no role. Whole words only: "ada" stands inside
+// English words.
 Role role_of_kiswahili_header(std::string_view h) {
   using M = Mapping;
-  for (std::string_view word : split_at_white_space(h)) {
+  const auto words = split_at_white_space(h);
+  // The side a column holds outranks the amount it names ("Kiasi Kilichowekwa", amount put in).
+  for (std::string_view word : words) {
     if (is_any(word, {"salio"})) return nullptr;
+    if (is_any(word, {"imewekwa", "imeingia", "iliyoingia", "zilizoingia", "mapato", "kuweka",
+                      "kilichowekwa", "kilichoingia", "zilizowekwa", "krediti"}))
+      return &M::money_in;
+    if (is_any(word, {"imetolewa", "imetoka", "iliyotoka", "zilizotoka", "matumizi", "kutoa",
+                      "kilichotolewa", "kilichotoka", "zilizotolewa", "debiti"}))
+      return &M::money_out;
+  }
+  for (std::string_view word : words) {
     if (is_any(word, {"ada", "makato", "gharama"})) return &M::fee;
     if (is_any(word, {"tarehe"})) return &M::date;
     if (is_any(word, {"kumbukumbu"}) || h == "namba ya muamala") return &M::reference;
-    if (is_any(word, {"imewekwa", "imeingia", "iliyoingia", "zilizoingia", "mapato"}))
-      return &M::money_in;
-    if (is_any(word, {"imetolewa", "imetoka", "iliyotoka", "zilizotoka", "matumizi"}))
-      return &M::money_out;
     if (is_any(word, {"aina"})) return &M::direction;
     if (is_any(word, {"kiasi"})) return &M::amount;
     if (is_any(word, {"maelezo"})) return &M::details;
@@ -456,6 +463,13 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
 // kutoka kwa" (you received from), "Kutoa pesa kwa wakala" (cash out at agent), "kwa" (to) and
 // "kutoka" (from).
 constexpr std::string_view kDetailPrefixes[] = {"customer payment to small business to",
+                                                "uhamisho kutoka kwa",
+                                                "uhamisho kutoka",
+                                                "uhamisho kwenda kwa",
+                                                "uhamisho kwenda",
+                                                "uhamisho kwa",
+                                                "tips transfer from",
+                                                "tips transfer to",
                                                 "umepokea kutoka kwa",
                                                 "umepokea kutoka",
                                                 "kutoka kwa",
@@ -642,6 +656,12 @@ std::string_view name_beside_slashed_number(std::string_view s) {
   const std::string_view after = without_joins(s.substr(slash + 1));
   if (is_number_word(after) && has_letter(before) && !has_digit(before)) return before;
   if (is_number_word(before) && has_letter(after) && !has_digit(after)) return after;
+  // The sender's bank after the name ("JANE MUSHI/NMB"): where the money came from, not who.
+  if (has_letter(before) &&
+      is_any(ShortLower(after), {"nmb", "crdb", "nbc", "kcb", "ncba", "equity", "absa", "stanbic",
+                                 "dtb", "exim", "azania", "centenary", "dfcu"})) {
+    return before;
+  }
   return s;
 }
 

@@ -373,6 +373,13 @@ TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
        "102,2026-12-12,Bill Payment,UMEME,UMEME LTD,-15000\n",
        {"income 50000 0 John Doe", "expense 15000 0 Umeme Ltd"},
        0},
+      {"Kiswahili columns of money put in and taken out, and the wording around the name",
+       "Tarehe,Maelezo,Kumbukumbu,Kutoa,Kuweka,Salio\n"
+       "12/12/2026,Uhamisho kutoka JOHN MUSHI,CRD1234561,,50000,60000\n"
+       "12/12/2026,TIPS TRANSFER FROM JANE MUSHI/NMB,CRD1234563,,30000,90000\n"
+       "12/12/2026,Malipo kwa LUKU 12345678901,CRD1234562,20000,,70000\n",
+       {"income 50000 0 John Mushi", "income 30000 0 Jane Mushi", "expense 20000 0 Luku"},
+       0},
       {"a party's number gives way to the name the details give",
        "Date,Details,Other Party,Amount\n"
        "2026-12-12,Received from JOHN DOE,256752123456,50000\n",
