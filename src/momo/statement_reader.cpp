@@ -315,7 +315,8 @@ bool names_own_account(const KeywordText& lower) {
 // Cash the owner took out at an agent or a cash machine.
 bool takes_cash_out(const KeywordText& lower) {
   // "Kutoa pesa" or "toa pesa": taking cash out, in Kiswahili.
-  return contains_any(lower, {"withdraw", "cash out", "cashout"}) ||
+  // French "retrait" (withdrawal).
+  return contains_any(lower, {"withdraw", "cash out", "cashout", "retrait"}) ||
          (lower.has("toa") && contains_any(lower, {"toa pesa", "kutoa"})) ||
          (contains_any(lower, {"atm", "wdl"}) && has_word(lower, {"atm", "wdl"}));
 }
@@ -470,6 +471,16 @@ constexpr std::string_view kDetailPrefixes[] = {"customer payment to small busin
                                                 "uhamisho kwa",
                                                 "tips transfer from",
                                                 "tips transfer to",
+                                                "virement reçu de",
+                                                "virement de",
+                                                "virement à",
+                                                "virement vers",
+                                                "paiement à",
+                                                "paiement de",
+                                                "transfert à",
+                                                "transfert de",
+                                                "envoyé à",
+                                                "reçu de",
                                                 "umepokea kutoka kwa",
                                                 "umepokea kutoka",
                                                 "kutoka kwa",

@@ -380,6 +380,14 @@ TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
        "12/12/2026,Malipo kwa LUKU 12345678901,CRD1234562,20000,,70000\n",
        {"income 50000 0 John Mushi", "income 30000 0 Jane Mushi", "expense 20000 0 Luku"},
        0},
+      {"French wording around the name, and a withdrawal",
+       "Date,Libellé,Débit,Crédit,Solde\n"
+       "12/12/2026,Virement reçu de JEAN BOSCO,,50000,60000\n"
+       "12/12/2026,Paiement à SIMBA SUPERMARKET,20000,,40000\n"
+       "12/12/2026,Retrait GAB KIGALI,10000,,30000\n",
+       {"income 50000 0 Jean Bosco", "expense 20000 0 Simba Supermarket",
+        "transfer_out 10000 0 Retrait GAB KIGALI"},
+       0},
       {"a party's number gives way to the name the details give",
        "Date,Details,Other Party,Amount\n"
        "2026-12-12,Received from JOHN DOE,256752123456,50000\n",
