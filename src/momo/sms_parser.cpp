@@ -629,12 +629,12 @@ std::optional<size_t> to_from_part(std::string_view text, size_t at, size_t limi
   return end;
 }
 
-// (?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}
+// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}
 // [X*]*(?:\s*[,\-]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
 // way of matching takes each of them whole.
 std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t limit) {
   const std::optional<size_t> label =
-      word_of_at(text, at, limit, {"to", "from", "kutoka", "kwa", "kwenda", "kuri"});
+      word_of_at(text, at, limit, {"toka", "to", "from", "kutoka", "kwa", "kwenda", "kuri"});
   if (!label) return std::nullopt;
   const std::optional<size_t> blanks = blanks_end(text, *label, limit);
   if (!blanks) return std::nullopt;
@@ -690,7 +690,7 @@ struct HandPart {
 };
 constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)", to_from_part},
-    {R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))",
+    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
 };
@@ -1195,8 +1195,8 @@ struct Patterns {
   // AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))"},
-      {"to", "from", "kutoka", "kwa", "kwenda", "kuri"}};
+          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))"},
+      {"to", "from", "kutoka", "toka", "kwa", "kwenda", "kuri"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   // The same in English with no "from", the sender's phone after the name: "You have received
   // Ksh1,235 JOHN MUTUKU 254721608437 on …".
@@ -1801,9 +1801,12 @@ bool has_mpesa_opening(std::string_view norm, bool small) {
   }
   const CapitalsRun run = capitals_run(norm, at, small);
   const size_t length = run.end - at;
-  if (length < 8 || length > 13 || !run.digit || ascii_digit(norm[at])) return false;
+  if (length < 8 || length > 13 || !run.digit) return false;
   const std::string_view rest = norm.substr(run.end);
   const std::string next = ascii_lower(rest.substr(0, 16));
+  // A code that opens with a digit is M-Pesa Tanzania's only before its Kiswahili word
+  // ("8D2760FB3K4 imethibitishwa"); other wallets' codes open so before "Confirmed".
+  if (ascii_digit(norm[at])) return run.letter && next.starts_with(" imethibitishwa");
   if (length <= 12 && (next.starts_with(" confirmed") || next.starts_with(" imethibitishwa"))) {
     return true;
   }
@@ -2534,6 +2537,12 @@ std::optional<KindGuess> moved_between_accounts(std::string_view lower) {
 // float is named after the customer's words, so it is looked for in the whole confirmation,
 // before the kind its sentence says.
 std::optional<KindGuess> float_kind(const KeywordText& lower) {
+  // M-Pesa's word to an agent on a customer's cash-out ("chukua Tsh… toka 9506… - NAME", take
+  // from): the customer's money came into the float.
+  if ((contains(lower, " chukua ") || lower.text().starts_with("chukua ")) &&
+      contains_any(lower, {" toka ", " kutoka "})) {
+    return KindGuess{ImportKind::TransferIn, false};
+  }
   if (!contains_any(lower, {"floti", "float balance"})) return std::nullopt;
   // The agent's own words as well: "umetoa" (you paid out), "umeweka" (you put in).
   if (contains_any(lower, {"imetoa", "umetoa", "withdrawn", "cash out"})) {
@@ -2781,8 +2790,9 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               // "has not succeeded", "was not successful"; "canceled" as Americans spell it;
               // refused or rejected by the other side
               "not succe", "has been canceled", "was canceled", "have canceled", "was refused",
-              "has been refused", "has refused", "have refused", "has rejected",
-              "have rejected"}) ||
+              "has been refused", "has refused", "have refused", "has rejected", "have rejected",
+              // Kiswahili "you have refused (to approve)"
+              "umekataa"}) ||
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
          word_with(lower.text(), "ha", "kufanikiwa") ||
@@ -2879,11 +2889,13 @@ bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindG
 // own message.
 bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
   return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo", "advance"}) &&
-         contains_any(lower, {"outstanding", "due on", "access fee", "you qualify", "limit is",
-                              "is due", "remind", "used from your", "limit has been", "application",
-                              "has been closed", "was closed", "approved", "limit:",
-                              // Kiswahili "has been approved"
-                              "idhinishwa"}) &&
+         contains_any(lower,
+                      {"outstanding", "due on", "access fee", "you qualify", "limit is",
+                       // the overdraft's running sum ("Fuliza M-PESA amount is Ksh …")
+                       "m-pesa amount is", "is due", "remind", "used from your", "limit has been",
+                       "application", "has been closed", "was closed", "approved", "limit:",
+                       // Kiswahili "has been approved"
+                       "idhinishwa"}) &&
          !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
                                "pay your", "paid your", "deposited", "credited", "received",
                                "umewekewa", "imewekwa", "wakiriye"}) &&
@@ -3082,11 +3094,23 @@ bool offers_only(std::string_view amount_sentence, const KeywordText& confirmati
          is_reminder(sentence, sentence, kind, false);
 }
 
+// Airtime someone sent to the owner's line, said with the airtime's own balance: the wallet
+// moved nothing.
+bool is_airtime_received(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
+                         bool) {
+  return contains(lower, "received airtime") && contains(whole_lower, "airtime balance");
+}
+
 const NoticeClass kNoticeClasses[] = {
-    {"failed", is_failed, true},      {"pending", is_pending},
-    {"balance", is_balance_answer},   {"loan", is_loan_notice},
-    {"security", is_security_notice}, {"promotion", is_promotion, false, false},
-    {"reminder", is_reminder},        {"offer", is_conditional_offer},
+    {"failed", is_failed, true},
+    {"pending", is_pending},
+    {"balance", is_balance_answer},
+    {"balance", is_airtime_received},
+    {"loan", is_loan_notice},
+    {"security", is_security_notice},
+    {"promotion", is_promotion, false, false},
+    {"reminder", is_reminder},
+    {"offer", is_conditional_offer},
 };
 
 // Messages that move no money: a failed or refused attempt, a request waiting for the
@@ -3893,7 +3917,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       if (!kwa->empty() && !is_own_account(*kwa) && !after_thanks(lower.text(), *kwa)) name = kwa;
     }
   }
-  if (!name && contains_any(lower, {"kutoka", "kwa "})) name = name_of(p.payee_number_name, norm);
+  if (!name && contains_any(lower, {"kutoka", "toka ", "kwa "})) {
+    name = name_of(p.payee_number_name, norm);
+  }
   if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina ", "name ", " - ", "pesa ",
                            "money ", "mixx", "mtn "})) {
     // The person replaces the bank or wallet read in the same slot.
@@ -5665,7 +5691,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       blank != std::string::npos && bank_short_name(" " + ascii_lower(out.payee) + " ")) {
     out.payee.resize(blank);
   }
-  if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi", "inite ya"})) {
+  // Kiswahili "muda wa maongezi" (talk time), "mjazo" (top-up); Kinyarwanda "inite".
+  if (out.payee.empty() &&
+      contains_any(lower, {"airtime", "muda wa maongezi", "inite ya", "mjazo"})) {
     out.payee = "Airtime";
   }
   // A withdrawal that names no agent; other moves between own accounts name their account.

@@ -2123,6 +2123,31 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
     EXPECT_EQ(import_kind_text(*got->kind), kind);
     EXPECT_EQ(got->payee, payee);
   }
+  // An approval the owner refused (Kiswahili), the overdraft's running sum alone, and airtime
+  // received onto the line with its own balance move nothing in the wallet.
+  for (const char* notice :
+       {"Umekataa kuidhinisha amali ya KSH50.00. Baki yako ya M-PESA ni KSH263.47.",
+        "UCJ5QY2KAA Confirmed. Fuliza M-PESA amount is Ksh 1165.45.",
+        "Msg:207:You have received airtime worth UGX 2000/-.New Airtime balance is UGX 2113/-."
+        "Transaction numberR260304.1412.22000b.AIRTEL"}) {
+    EXPECT_FALSE(parse_momo_sms(kToday, notice).has_value()) << notice;
+  }
+  // Kiswahili "mjazo" (top-up) is airtime; M-Pesa Tanzania's code may open with a digit before
+  // its Kiswahili word; its word to an agent on a customer's cash-out is money into the float.
+  const auto topup = parse_momo_sms(
+      kToday,
+      "TAF8KD2MAA Umenunua Ksh5.00 ya mjazo siku 17/1/25 saa 7:21 PM.Baki mpya ya M-PESA "
+      "ni Ksh41.62.");
+  ASSERT_TRUE(topup.has_value());
+  EXPECT_EQ(topup->payee, "Airtime");
+  const auto cash_out = parse_momo_sms(
+      kToday,
+      "8D2760FB3AA imethibitishwa 1/4/21 saa 3:12 PM chukua Tsh2,500,000.00 toka 950617 - "
+      "GRACE MWANAIDI KIMARO. Salio jipya ya akaunti yako ni Tsh6,418,550.00");
+  ASSERT_TRUE(cash_out.has_value() && cash_out->kind.has_value());
+  EXPECT_EQ(cash_out->provider, "M-PESA");
+  EXPECT_EQ(*cash_out->kind, ImportKind::TransferIn);
+  EXPECT_EQ(cash_out->payee, "Grace Mwanaidi Kimaro");
   // A cash-out that waits for its secret code at the agent's has moved nothing yet.
   EXPECT_FALSE(parse_momo_sms(kToday,
                               "Withdrawal of UGX 15000 initiated. Secret Code: 830400. "
