@@ -1872,6 +1872,8 @@ bool bank_names_itself(std::string_view lower) {
     for (std::string_view word : kSlotWords) {
       if (word != "(" && contains(before, word)) slot = true;
     }
+    // The bank that holds the other side's account: "to NAME at EQUITY BANK".
+    if (up_to.ends_with(" at ") || contains(before, " at ")) slot = true;
     if (!slot && !contains(before, "your ")) return true;
   }
   return false;
