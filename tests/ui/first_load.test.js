@@ -62,7 +62,7 @@ async function frameShown(page) {
 // beneath stays out of layout until the page has loaded the rest, or until the welcome closes if
 // that comes first. With motion, the welcome fades in over the frame, which shows at once.
 test('the frame beneath the welcome at the start waits for the rest of the page, unless it would show', async (t) => {
-  await server.invoke('save_business_profile', { profile: { name: '', setup_done: false } });
+  assert.equal((await server.invoke('bootstrap')).ok.business.setup_done, false, 'new books open the welcome');
   const index = await (await fetch(server.origin + '/')).text();
   const laterSheet = /id="laterSheet" data-href="([^"]+)"/.exec(index)[1];
   const cases = [
@@ -107,7 +107,7 @@ test('the frame beneath the welcome at the start waits for the rest of the page,
 
 // Books already set up open no welcome: the first screen shows with the frame.
 test('the frame shows with the first screen, or with the error of a failed start', async (t) => {
-  await server.invoke('save_business_profile', { profile: { name: '', setup_done: true } });
+  assert.equal((await server.invoke('save_business_profile', { profile: { name: 'Nakato Store' } })).ok.setup_done, true);
   const cases = [
     { name: 'a first screen that waits for its reads', hold: 'summary', fail: null, shows: '#page h1' },
     { name: 'a start whose data cannot be read', hold: null, fail: 'bootstrap', shows: '#page .empty' },
