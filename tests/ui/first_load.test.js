@@ -58,7 +58,56 @@ async function frameShown(page) {
   return page.evaluate(() => getComputedStyle(document.querySelector('.app')).contentVisibility !== 'hidden');
 }
 
+// An opaque welcome (new books, no motion) covers the whole frame from its first frame: the frame
+// beneath stays out of layout until the page has loaded the rest, or until the welcome closes if
+// that comes first. With motion, the welcome fades in over the frame, which shows at once.
+test('the frame beneath the welcome at the start waits for the rest of the page, unless it would show', async (t) => {
+  assert.equal((await server.invoke('bootstrap')).ok.business.setup_done, false, 'new books open the welcome');
+  const index = await (await fetch(server.origin + '/')).text();
+  const laterSheet = /id="laterSheet" data-href="([^"]+)"/.exec(index)[1];
+  const cases = [
+    { name: 'without motion, until the rest has loaded', motion: 'reduce', close: false, hidden: true },
+    { name: 'without motion, until the welcome closes', motion: 'reduce', close: true, hidden: true },
+    { name: 'with motion, at once', motion: 'no-preference', close: false, hidden: false },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      let release = () => {};
+      const held = new Promise((resolve) => { release = resolve; });
+      const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: c.motion });
+      try {
+        const page = await context.newPage();
+        const errors = [];
+        page.on('pageerror', (e) => errors.push(String(e)));
+        await page.route('**/' + laterSheet, async (route) => {
+          await held;
+          return route.continue();
+        });
+        await page.goto(server.url);
+        await page.waitForFunction(() => state.shown === true && document.querySelector('#welcome .wl-hello') !== null);
+        assert.equal(await frameShown(page), !c.hidden, 'the frame beneath the welcome as it first shows');
+        assert.equal(await page.locator('#welcome').isVisible(), true);
+        if (c.close) {
+          await page.evaluate(() => Tindo.welcome.closeWelcome());
+          assert.equal(await frameShown(page), true, 'the frame shows as the welcome closes');
+          assert.equal(await page.locator('#page .hero').isVisible(), true);
+        }
+        release();
+        await page.evaluate(() => whenAllLoaded());
+        assert.equal(await frameShown(page), true, 'the frame is laid out once the rest has loaded');
+        assert.equal(await page.locator('#welcome').count(), c.close ? 0 : 1, 'the welcome stays open until closed');
+        assert.deepEqual(errors, []);
+      } finally {
+        release();
+        await context.close();
+      }
+    });
+  }
+});
+
+// Books already set up open no welcome: the first screen shows with the frame.
 test('the frame shows with the first screen, or with the error of a failed start', async (t) => {
+  assert.equal((await server.invoke('save_business_profile', { profile: { name: 'Nakato Store' } })).ok.setup_done, true);
   const cases = [
     { name: 'a first screen that waits for its reads', hold: 'summary', fail: null, shows: '#page h1' },
     { name: 'a start whose data cannot be read', hold: null, fail: 'bootstrap', shows: '#page .empty' },

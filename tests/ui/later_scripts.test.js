@@ -226,6 +226,9 @@ test('the first screen and the welcome over it look the same before and after th
         { server: c.server, viewport: c.viewport, keepWelcome: true });
       try {
         await page.waitForFunction(() => !document.querySelector('#page').classList.contains('enter'));
+        // Read once before: the first reading lays out the frame the welcome holds out of layout
+        // (content-visibility), and some of the frame's sizes read differently once it is.
+        await page.evaluate(`(${lookOfPage})(), 0`);
         // Kept in the page: the looks are large, and only their difference comes back.
         const taken = await page.evaluate(`(window.lookBefore = (${lookOfPage})(), Object.keys(window.lookBefore).length)`);
         assert.ok(taken > 1000, c.name);

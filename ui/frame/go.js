@@ -38,6 +38,15 @@ function showFrame() {
   document.documentElement.classList.add('drawn');
 }
 
+// Holds the frame out of layout beneath a cover that hides it whole, until `uncoverFrame`.
+function coverFrame() {
+  document.documentElement.classList.add('covered');
+}
+
+function uncoverFrame() {
+  document.documentElement.classList.remove('covered');
+}
+
 let overtake = null; // resolves the wait of a drawing that a newer change of screen overtook
 
 async function go(page, boot) {

@@ -60,13 +60,19 @@ async function start() {
     const language = state.boot.locale && state.boot.locale.language;
     if (language && language !== 'en') await whenAllLoaded();
     await go('overview', state.boot);
-    if (takeWelcomeMark() === '1') Tindo.welcome.openWelcome(5);
-    else if (state.boot && state.boot.business && !state.boot.business.setup_done) Tindo.welcome.openWelcome(0);
+    const welcomeStep = takeWelcomeMark() === '1' ? 5 : state.boot.business && !state.boot.business.setup_done ? 0 : -1;
+    if (welcomeStep >= 0) {
+      Tindo.welcome.openWelcome(welcomeStep);
+      // Without motion the welcome is opaque from its first frame, and the frame beneath it
+      // unseen: it is laid out once the rest of the page has loaded, not before the welcome shows.
+      if (reducedMotion()) coverFrame();
+    }
     // The rest of the page is asked for once the first screen is painted and the frame after it
     // begun, so compiling it never holds either up.
     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 0))));
     keepServeKey();
     await whenAllLoaded();
+    uncoverFrame();
     await window.tindoDriveReturn();
     startTimers();
     await Tindo.momo.lookForSms();
@@ -74,6 +80,7 @@ async function start() {
     keepServeKey();
     $('#page').innerHTML = emptyState('alert', 'Tindo could not start', esc(e));
     showFrame();
+    uncoverFrame();
   }
   uiReady();
 }

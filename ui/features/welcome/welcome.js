@@ -81,6 +81,7 @@
 
   function closeWelcome() {
     const el = $('#welcome');
+    uncoverFrame(); // closed before the page had loaded the rest
     welcome = null;
     clearTimeout(welcomeTimer);
     if (!el) return;
