@@ -2071,6 +2071,10 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
            {"Y'ello. You have transferred UGX 100,000 to your bank account 0123456789 at DFCU "
             "BANK. Fee UGX 1,000. New balance UGX 10,000. ID 12345678901",
             "MTN MoMo"},
+           // The bank that holds the other side's account does not speak.
+           {"*162*TxId:31702840001*S*Your payment of 3500 RWF to PATRICK NIYONZIMA at EQUITY BANK "
+            "with token  was completed at 2026-11-03 19:42:18. Fee 20 RWF. Balance: 1863 RWF .",
+            "MTN MoMo"},
        }) {
     const auto got = parse_momo_sms(kToday, text);
     ASSERT_TRUE(got.has_value()) << text;
