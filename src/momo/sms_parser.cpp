@@ -2065,7 +2065,11 @@ std::optional<std::string> own_account_name(std::string_view norm, const Keyword
     if (!lower.has(word)) continue;
     const size_t at = lower.text().find(word);
     if (lower.text().size() == norm.size() && at != std::string_view::npos) {
-      return clean_payee_name(norm.substr(at, word.size()));
+      // The pocket's own second word as written ("Mokash Savings").
+      const size_t length = lower.text().substr(at + word.size()).starts_with(" savings")
+                                ? word.size() + 8
+                                : word.size();
+      return clean_payee_name(norm.substr(at, length));
     }
     return clean_payee_name(name);
   }

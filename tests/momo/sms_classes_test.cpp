@@ -2053,6 +2053,9 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Y'ello. You have received UGX 100,000 from your bank account at CENTENARY BANK. New "
        "balance UGX 110,000. ID 12345678901",
        "transfer_in", ""},
+      {"*162*TxId:29914500001*S*Your payment of 15000 RWF to Mokash Savings with token  and ET "
+       "Id: 20260817000000008879200001 was completed at 2026-08-17 09:12:44. Fee 0 RWF.",
+       "transfer_out", "Mokash Savings"},
       // What a bundle was bought for names no one.
       {"Umelipia tsh 5,000 kwa ajili ya kifurushi, salio lako jipya ni tsh 6,698.", "expense", ""},
   };
