@@ -94,6 +94,8 @@ test('the frame beneath the welcome at the start waits for the rest of the page,
         }
         release();
         await page.evaluate(() => whenAllLoaded());
+        // once the page is next idle
+        await page.waitForFunction(() => !document.documentElement.classList.contains('covered'), null, { timeout: 5000 });
         assert.equal(await frameShown(page), true, 'the frame is laid out once the rest has loaded');
         assert.equal(await page.locator('#welcome').count(), c.close ? 0 : 1, 'the welcome stays open until closed');
         assert.deepEqual(errors, []);

@@ -72,7 +72,10 @@ async function start() {
     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 0))));
     keepServeKey();
     await whenAllLoaded();
-    uncoverFrame();
+    // Laid out when the page is next idle: in the frame after the first, it would hold back the
+    // first screen's next frame for a frame no one sees yet.
+    if (typeof requestIdleCallback === 'function') requestIdleCallback(uncoverFrame, { timeout: 1000 });
+    else setTimeout(uncoverFrame, 0);
     await window.tindoDriveReturn();
     startTimers();
     await Tindo.momo.lookForSms();
