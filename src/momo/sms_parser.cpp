@@ -4048,9 +4048,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       continue;
     }
     for (std::string_view lead :
-         {"agent ", "wakala ", "business ", "- ", "mpokeaji wa ", "vodacom ", "halo pesa ",
-          "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money ", "mpesa-", "m-pesa-",
-          "azampesa ", "azam pesa ", "t-pesa ", "selcom pesa ", "tips - "}) {
+         {"agent ",        "wakala ",      "business ", "- ",         "mpokeaji wa ",
+          "vodacom ",      "halo pesa ",   "halopesa ", "tigo pesa ", "mixx by yas ",
+          "airtel money ", "mpesa-",       "m-pesa-",   "azampesa ",  "azam pesa ",
+          "t-pesa ",       "selcom pesa ", "tips - ",   "halotel ",   "tigopesa "}) {
       if (again) break;
       if (name->size() > lead.size() && head.starts_with(lead)) {
         name->erase(0, lead.size());

@@ -463,6 +463,9 @@ TEST(SmsNames, APayerNamedByThePassiveOrAsTheSubject) {
        "10:35 PM New M-PESA balance Ksh1,236",
        "John Mutuku"},
       {"Umepokea TZS 20,000 kutoka kwa AzamPesa JOHN MUSHI. Salio jipya TZS 25,000.", "John Mushi"},
+      {"Pesa imeingia! Umepokea TZS 15,000.00 kutoka kwa Halotel JOHN MUSHI 0621123456. Salio lako "
+       "ni TZS 20,000.00.",
+       "John Mushi"},
       // no payer named: the owner's account "has been paid into"
       {"Akaunti yako imewekewa Tsh 25,000. Salio jipya ni Tsh 90,000.", ""},
   };
