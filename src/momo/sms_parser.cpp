@@ -1202,6 +1202,15 @@ struct Patterns {
   // Ksh1,235 JOHN MUTUKU 254721608437 on …".
   Pattern payee_received_amount{
       NameAfter{joined({R"((?i)\breceived\s+)", kCurrencyAmount, R"(\s+)"})}, {"received"}};
+  // What was bought, after the sum: "You have purchased Ksh1,000.00 SAFARICOM DATA BUNDLES on".
+  Pattern payee_purchased_amount{
+      NameAfter{joined({R"((?i)\bpurchased\s+)", kCurrencyAmount, R"(\s+(?:of\s+)?)"})},
+      {"purchased"}};
+  // The payer behind the bank or wallet that brought the money, after its phone: "kutoka BANK :
+  // 2557… - NAME".
+  Pattern payee_service_phone{
+      NameAfter{R"((?i)\bkutoka\s+[A-Za-z][A-Za-z -]{0,20}?\s*:\s*\+?\d{9,12}\s*-\s*)"},
+      {"kutoka"}};
   Pattern payee_after_amount{
       NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
       {"umepokea"}};
@@ -3738,7 +3747,9 @@ bool is_currency_code(std::string_view word) {
 // KES 1790 UPENDO MEDICAL>NAIROBI KE"): the words between the amount and the mark.
 std::optional<std::string> card_merchant(std::string_view norm) {
   const size_t mark = norm.find('>');
-  if (mark == std::string_view::npos || mark + 1 >= norm.size() || !ascii_letter(norm[mark + 1])) {
+  // The merchant's town, or its phone ("GOOGLE *YOUTUBE PREM>+16502530000 US"), follows.
+  if (mark == std::string_view::npos || mark + 1 >= norm.size() ||
+      (!ascii_letter(norm[mark + 1]) && norm[mark + 1] != '+')) {
     return std::nullopt;
   }
   auto is_number = [](std::string_view word) {
@@ -3760,6 +3771,8 @@ std::optional<std::string> card_merchant(std::string_view norm) {
       break;
     }
     if (start == end || word.find_first_of(",:;") != std::string_view::npos) return std::nullopt;
+    // The slot's own word ("Card PAYMENT of KES 480.00 on QUICKMART LIMITED>Nairobi KE").
+    if (ascii_iequals(word, "on") || ascii_iequals(word, "at")) break;
     begin = start;
   }
   if (begin == 0 || mark - begin > kNameLength) return std::nullopt;
@@ -3956,6 +3969,13 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
+  if (!name && contains(lower, "purchased ")) {
+    if (auto bought = name_of(p.payee_purchased_amount, norm);
+        bought && !is_movement_name(*bought) && !is_own_account(*bought)) {
+      name = bought;
+    }
+  }
+  if (!name && contains(lower, "kutoka ")) name = name_of(p.payee_service_phone, norm, 1, true);
   if (!name && contains(lower, "received ")) {
     if (auto sender = name_of(p.payee_received_amount, norm);
         sender && phone_follows(norm, *sender)) {
@@ -4799,11 +4819,12 @@ bool has_letter_without_capital(std::string_view text) {
 }
 
 // Each part of a joined name keeps its capital, as a careful writer gives it: "Jean-Pierre",
-// "I&M", "(U)", "S/O", and initials joined by their stops ("J.K."), where `initial` says the
+// "I&M", "(U)", "S/O", a card merchant's "GOOGLE *YOUTUBE", and initials joined by their stops
+// ("J.K."), where `initial` says the
 // letter before `c` was one part's first. An apostrophe joins no parts ("Ng'ang'a"), nor a stop
 // inside a word ("Netflix.com").
 bool starts_name_part_after(char c, bool initial) {
-  return c == '-' || c == '&' || c == '(' || c == '/' || (c == '.' && initial);
+  return c == '-' || c == '&' || c == '(' || c == '/' || c == '*' || (c == '.' && initial);
 }
 
 std::string title_case_word(std::string_view word) {

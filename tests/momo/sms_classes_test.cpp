@@ -2056,6 +2056,18 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"*162*TxId:29914500001*S*Your payment of 15000 RWF to Mokash Savings with token  and ET "
        "Id: 20260817000000008879200001 was completed at 2026-08-17 09:12:44. Fee 0 RWF.",
        "transfer_out", "Mokash Savings"},
+      {"Card PAYMENT of KES 480.00 on QUICKMART LIMITED>Nairobi KE 12-06-2026 10:27 AM Avail Bal "
+       "KES 45,320.00. Co-operative Bank.",
+       "expense", "Quickmart Limited"},
+      {"Card PAYMENT of USD 23.20 on GOOGLE *YOUTUBE PREM>+16502530000 US 01-JUL-2025 21:59:00 "
+       "Avail Bal KES 45,320.00.",
+       "expense", "Google *Youtube Prem"},
+      {"UHP7K3N9AA Confirmed. You have purchased Ksh1,000.00 SAFARICOM DATA BUNDLES on 16/8/26 at "
+       "11:30 AM. New M-PESA balance is Ksh12,980.00.",
+       "expense", "Safaricom Data Bundles"},
+      {"DKF4Q8ZP2AA imethibitishwa. Umepokea Tshs 35,000.00 kutoka BANK : 255754310000 - HALIMA "
+       "JUMA SAIDI tarehe 30/10/2026 saa 14:59:30.",
+       "income", "Halima Juma Saidi"},
       // What a bundle was bought for names no one.
       {"Umelipia tsh 5,000 kwa ajili ya kifurushi, salio lako jipya ni tsh 6,698.", "expense", ""},
   };
