@@ -1255,7 +1255,7 @@ struct Patterns {
   // BK41MZ207 confirmed"): older M-PESA codes have 9
   // characters, Tanzanian ones 8 or 11 (and some only 6), other wallets' 8 to 12.
   Pattern opening_code{
-      R"((?i)^(?:[A-Za-z ]{1,30}!\s*|m-?pesa\s+)?([A-Z0-9]{6,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
+      R"((?i)^(?:[A-Za-z ,'!:]{1,45}[!:]\s*|m-?pesa\s+)?([A-Z0-9]{6,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
   Pattern txn_id{
       GroupLast{
           R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
@@ -4331,15 +4331,22 @@ std::optional<std::string> opening_code_at(std::string_view text, size_t at) {
 }
 
 // The opening pattern read by hand in ASCII text, where RE2 reads its group with the
-// backtracker over the whole message: first after a greeting ("Dear Customer! ") or the
+// backtracker over the whole message: first after a greeting ("Dear Customer! ", "Spam Alert: ")
+// or the
 // service's name, then at the very start.
 std::optional<std::string> opening_code_ascii(std::string_view text) {
-  size_t greeting = 0;
-  while (greeting < text.size() && (ascii_letter(text[greeting]) || text[greeting] == ' ')) {
-    ++greeting;
+  // The greeting's words may hold commas, apostrophes and marks of their own ("Y'ello! Spam
+  // Alert: "): the last "!" or ":" of them that a code follows, as the pattern's backtracker takes.
+  constexpr size_t kLongestGreeting = 45;
+  size_t run = 0;
+  while (run < text.size() && run <= kLongestGreeting &&
+         (ascii_letter(text[run]) || text[run] == ' ' || text[run] == ',' || text[run] == '\'' ||
+          text[run] == '!' || text[run] == ':')) {
+    ++run;
   }
-  if (greeting >= 1 && greeting <= 30 && greeting < text.size() && text[greeting] == '!') {
-    size_t code = greeting + 1;
+  for (size_t mark = run; mark-- > 1;) {
+    if (text[mark] != '!' && text[mark] != ':') continue;
+    size_t code = mark + 1;
     while (code < text.size() && text[code] == ' ') ++code;
     if (auto found = opening_code_at(text, code)) return found;
   }

@@ -2167,6 +2167,17 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
   EXPECT_EQ(cash_out->provider, "M-PESA");
   EXPECT_EQ(*cash_out->kind, ImportKind::TransferIn);
   EXPECT_EQ(cash_out->payee, "Grace Mwanaidi Kimaro");
+  // A warning's label before the code, with or without a greeting before it, and with text
+  // beyond ASCII (read by the pattern, not by hand): the code is the reference.
+  for (const char* text :
+       {"Spam Alert: UKA6U7TS5Q Confirmed. Ksh250.00 paid to KIBE KIOSK. on 8/1/26 at 6:45 PM.",
+        "Y'ello! Spam Alert: UKA6U7TS5Q Confirmed. Ksh250.00 paid to KIBE KIOSK. on 8/1/26.",
+        "Dear Customer, Spam Alert: UKA6U7TS5Q Confirmed. Ksh250.00 paid to KIBE KIOSK. "
+        "Caf\xc3\xa9"}) {
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value()) << text;
+    EXPECT_EQ(got->reference, "UKA6U7TS5Q") << text;
+  }
   // A cash-out that waits for its secret code at the agent's has moved nothing yet.
   EXPECT_FALSE(parse_momo_sms(kToday,
                               "Withdrawal of UGX 15000 initiated. Secret Code: 830400. "
