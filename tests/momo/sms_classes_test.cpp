@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "momo/import_kind.hpp"
@@ -16,8 +18,21 @@ namespace {
 // Each class of message below is stated by several messages of different shapes (names, codes
 // and numbers invented).
 
+using KindAndPayee = std::tuple<const char*, const char*, const char*>;
+
+// Each text reads as a movement of its kind with its payee.
+void expect_kinds_and_payees(std::span<const KindAndPayee> cases) {
+  for (const auto& [text, kind, payee] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(kind));
+    EXPECT_EQ(got->payee, payee);
+  }
+}
+
 TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
-  const std::tuple<const char*, const char*, const char*> cases[] = {
+  const KindAndPayee cases[] = {
       {"XK12AB34CD Confirmed. Ksh700.00 sent to TOMAS OWINO 0711000222 on 2/2/25 at 1:00 PM. "
        "New M-PESA balance is Ksh90.00. Get a loan today from M-Shwari click https://x.y/z",
        "expense", "Tomas Owino"},
@@ -65,13 +80,7 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
        "200,000.",
        "expense", "Funds Transfer (Mobile) /Ebanking"},
   };
-  for (const auto& [text, kind, payee] : cases) {
-    SCOPED_TRACE(text);
-    const auto got = parse_momo_sms(kToday, text);
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->kind, read_import_kind(kind));
-    EXPECT_EQ(got->payee, payee);
-  }
+  expect_kinds_and_payees(cases);
 }
 
 // The confirmation goes on while a sentence still reports its movement (a fee, a balance, a
@@ -2003,7 +2012,7 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
 // to your M-PESA" came in, a bank's "Debit Alert" went out; Kiswahili verbs for paying for,
 // moving, taking cash, being refunded and succeeding in receiving; a loan repaid.
 TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
-  const std::tuple<const char*, const char*, const char*> cases[] = {
+  const KindAndPayee cases[] = {
       {"Tumepokea malipo yako ya Tsh 20,000 kwa ajili ya LUKU. Kumbukumbu 7012345678", "expense",
        "Luku"},
       {"Malipo yako ya Tsh 20,000 kwa DAWASA yamepokelewa. Kumbukumbu 7012345678. Salio Tsh "
@@ -2071,13 +2080,7 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       // What a bundle was bought for names no one.
       {"Umelipia tsh 5,000 kwa ajili ya kifurushi, salio lako jipya ni tsh 6,698.", "expense", ""},
   };
-  for (const auto& [text, kind, payee] : cases) {
-    SCOPED_TRACE(text);
-    const auto got = parse_momo_sms(kToday, text);
-    ASSERT_TRUE(got.has_value() && got->kind.has_value());
-    EXPECT_EQ(import_kind_text(*got->kind), kind);
-    EXPECT_EQ(got->payee, payee);
-  }
+  expect_kinds_and_payees(cases);
   // Who speaks: a bank that opens with its name, MTN's own greeting before a bank's name.
   for (const auto& [text, provider] : std::initializer_list<std::pair<const char*, const char*>>{
            {"Centenary: Dear JOHN, your A/C **517 has been credited with UGX 150,000 on 12-12-2026 "
@@ -2108,7 +2111,7 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
 // A lender's own words, a bank that signs only the money taken, an instruction after "to", a
 // sender's note glued after the name, and a label glued after a full stop.
 TEST(SmsClasses, LendersBanksAndGluedNotes) {
-  const std::tuple<const char*, const char*, const char*> cases[] = {
+  const KindAndPayee cases[] = {
       {"Success. Easyloan of UGX 5,000 disbursed. Please dial 185 to continue using Airtel "
        "Money.TID 161581660001",
        "transfer_in", "Easyloan"},
@@ -2135,13 +2138,7 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
        "Market.CHARGES Rwf0.BAL is Rwf 15600. *EN#",
        "income", "Nyabugogo Fresh Market"},
   };
-  for (const auto& [text, kind, payee] : cases) {
-    SCOPED_TRACE(text);
-    const auto got = parse_momo_sms(kToday, text);
-    ASSERT_TRUE(got.has_value() && got->kind.has_value());
-    EXPECT_EQ(import_kind_text(*got->kind), kind);
-    EXPECT_EQ(got->payee, payee);
-  }
+  expect_kinds_and_payees(cases);
   // An approval the owner refused (Kiswahili), the overdraft's running sum alone, and airtime
   // received onto the line with its own balance move nothing in the wallet.
   for (const char* notice :
