@@ -1004,7 +1004,40 @@ std::string name_of(std::string_view details, bool details_wording) {
                      kPayeeLength);
 }
 
-std::string payee_of(std::string_view details) { return name_of(details, true); }
+// A card issuer's narration: "VISA IssuerPOS Purchase618204:<the network's 26-character
+// reference>MICROSOFT#G1003…      IE", "…JE5Y9B5XZOHO-ZOHO CORP      SINGAPORE   SG". The merchant
+// follows the reference, up to its own "#" code or the padding before the town; a short name
+// that the full name repeats ("ZOHO-ZOHO CORP") is said once.
+std::optional<std::string> card_issuer_merchant(std::string_view details) {
+  constexpr size_t kReference = 26;
+  const std::string lower = ascii_lower(details);
+  const size_t purchase = lower.find("issuerpos purchase");
+  if (purchase == std::string::npos) return std::nullopt;
+  const size_t colon = details.find(':', purchase);
+  if (colon == std::string_view::npos || colon + 1 + kReference >= details.size())
+    return std::nullopt;
+  const std::string_view reference = details.substr(colon + 1, kReference);
+  if (!std::all_of(reference.begin(), reference.end(),
+                   [](char c) { return ascii_digit(c) || (c >= 'A' && c <= 'Z'); })) {
+    return std::nullopt;
+  }
+  std::string_view merchant = details.substr(colon + 1 + kReference);
+  merchant =
+      merchant.substr(0, std::min({merchant.find('#'), merchant.find("  "), merchant.size()}));
+  while (!merchant.empty() && merchant.back() == ' ') merchant.remove_suffix(1);
+  if (const size_t dash = merchant.find('-');
+      dash != std::string_view::npos && dash > 0 &&
+      merchant.substr(dash + 1).starts_with(merchant.substr(0, dash))) {
+    merchant.remove_prefix(dash + 1);
+  }
+  if (!has_letter(merchant)) return std::nullopt;
+  return first_chars(clean_payee_name(merchant), kPayeeLength);
+}
+
+std::string payee_of(std::string_view details) {
+  if (auto merchant = card_issuer_merchant(details)) return *merchant;
+  return name_of(details, true);
+}
 
 std::string party_name(std::string_view cell) { return name_of(cell, false); }
 

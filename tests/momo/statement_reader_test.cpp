@@ -388,6 +388,14 @@ TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
        {"income 50000 0 Jean Bosco", "expense 20000 0 Simba Supermarket",
         "transfer_out 10000 0 Retrait GAB KIGALI"},
        0},
+      {"a card issuer's narration: the merchant after the network's reference",
+       "Posting Date,Details,Debit,Credit\n"
+       "08/07/2025,VISA IssuerPOS Purchase610001:22025070702410484009260001MICROSOFT#G1003"
+       "28343MSBILL.INFO       IE,25.00,\n"
+       "28/07/2025,VISA IssuerPOS Purchase840001:220250728001604840JE5Y9B5XZOHO-ZOHO CORP      "
+       "SINGAPORE         SG,212.40,\n",
+       {"expense 25 0 Microsoft", "expense 212 0 Zoho Corp"},
+       0},
       {"a party's number gives way to the name the details give",
        "Date,Details,Other Party,Amount\n"
        "2026-12-12,Received from JOHN DOE,256752123456,50000\n",
