@@ -2106,19 +2106,40 @@ bool names_bank(std::string_view payee) {
 
 // A bank named by its short name and the number of its paybill ("KCB 1"): `lower` is the
 // lower-cased name between blanks.
+// Named alone too, or with only its country and company words ("STANBIC", "ABSA UGANDA",
+// "HOUSING FINANCE", "DFCU LTD"): a shop that bears a bank's word has words of its own
+// ("EQUITY HARDWARE").
 bool bank_short_name(std::string_view lower) {
-  const size_t word_end = lower.find(' ', 1);
-  const std::string_view first = lower.substr(1, word_end - 1);
-  const std::string_view rest = lower.substr(word_end);
-  if (rest.find_first_not_of(" 0123456789") != std::string_view::npos ||
-      rest.find_first_not_of(' ') == std::string_view::npos) {
-    return false;
+  std::string_view name = lower.substr(1);
+  for (std::string_view two : {"housing finance ", "bank of africa "}) {
+    if (name.starts_with(two))
+      return name.substr(two.size()).find_first_not_of(' ') == std::string_view::npos;
   }
-  for (std::string_view bank : {"kcb", "ncba", "absa", "stanbic", "crdb", "nmb", "dtb", "equity",
-                                "centenary", "stanchart", "coop", "co-op"}) {
-    if (first == bank) return true;
+  const size_t word_end = name.find(' ');
+  const std::string_view first = name.substr(0, word_end);
+  const std::string_view rest = name.substr(word_end);
+  bool known = false;
+  for (std::string_view bank :
+       {"kcb", "ncba", "absa", "stanbic", "crdb", "nmb", "dtb", "equity", "centenary", "stanchart",
+        "coop", "co-op", "dfcu", "postbank", "nbc", "exim", "azania", "bpr"}) {
+    known = known || first == bank;
   }
-  return false;
+  if (!known) return false;
+  // "KCB 1": the bank's paybill.
+  if (rest.find_first_not_of(" 0123456789") == std::string_view::npos) return true;
+  for (size_t at = 0; at < rest.size();) {
+    const size_t end = std::min(rest.find(' ', at), rest.size());
+    const std::string_view word = rest.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    bool plain = false;
+    for (std::string_view w : {"uganda", "kenya", "tanzania", "rwanda", "(u)", "(t)", "(k)", "ltd",
+                               "limited", "plc", "group", "u", "t", "k"}) {
+      plain = plain || word == w;
+    }
+    if (!plain) return false;
+  }
+  return true;
 }
 
 // The owner's own loan or savings account named as the other side ("sent to Hustler Fund",

@@ -271,12 +271,16 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Confirmed. Payment of KES. 640.00 to MAMA OTIENO KIOSK Till No. 7711223 has been "
        "received.",
        "expense"},
-      // Kiswahili "has been put in" and "we sent you" are money in.
+      // Kiswahili "has been put in" and "we sent you" are money in; from the owner's own bank,
+      // named by its short name, it is a transfer in.
       {"Mshahara wako wa Tsh 700,000 umeingizwa kwenye akaunti yako 0150****. Salio Tsh "
        "800,000.",
        "income"},
       {"Tumekutumia Tsh 10,000 kwenye akaunti yako ya M-Pesa kutoka CRDB. Salio jipya Tsh "
        "12,000.",
+       "transfer_in"},
+      {"Tumekutumia Tsh 10,000 kwenye akaunti yako ya M-Pesa kutoka JUMA HARDWARE. Salio jipya "
+       "Tsh 12,000.",
        "income"},
       // A reversal of money received takes it away; "Reversal of" money sent gives it back.
       {"The transaction from ALICE NAMUTEBI (256772000333) with 40000 UGX has been reversed at "
@@ -2077,6 +2081,14 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"DKF4Q8ZP2AA imethibitishwa. Umepokea Tshs 35,000.00 kutoka BANK : 255754310000 - HALIMA "
        "JUMA SAIDI tarehe 30/10/2026 saa 14:59:30.",
        "income", "Halima Juma Saidi"},
+      // A bank named by its short name alone, or with its country and company words, is the
+      // owner's own account there; a shop that bears a bank's word is not.
+      {"Y'ello. You have received UGX 100,000 from ABSA UGANDA on 2026-12-12 10:00:00. New "
+       "balance UGX 110,000. Transaction ID 12345678901.",
+       "transfer_in", "Absa Uganda"},
+      {"Y'ello. You have received UGX 100,000 from EQUITY HARDWARE on 2026-12-12 10:00:00. New "
+       "balance UGX 110,000. Transaction ID 12345678901.",
+       "income", "Equity Hardware"},
       // What a bundle was bought for names no one.
       {"Umelipia tsh 5,000 kwa ajili ya kifurushi, salio lako jipya ni tsh 6,698.", "expense", ""},
   };
