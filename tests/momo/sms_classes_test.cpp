@@ -2085,7 +2085,7 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       // owner's own account there; a shop that bears a bank's word is not.
       {"Y'ello. You have received UGX 100,000 from ABSA UGANDA on 2026-12-12 10:00:00. New "
        "balance UGX 110,000. Transaction ID 12345678901.",
-       "transfer_in", "Absa Uganda"},
+       "transfer_in", "Absa"},
       {"Y'ello. You have received UGX 100,000 from EQUITY HARDWARE on 2026-12-12 10:00:00. New "
        "balance UGX 110,000. Transaction ID 12345678901.",
        "income", "Equity Hardware"},
