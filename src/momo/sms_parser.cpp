@@ -2115,7 +2115,7 @@ bool bank_short_name(std::string_view lower) {
     if (name.starts_with(two))
       return name.substr(two.size()).find_first_not_of(' ') == std::string_view::npos;
   }
-  const size_t word_end = name.find(' ');
+  const size_t word_end = std::min(name.find(' '), name.size());
   const std::string_view first = name.substr(0, word_end);
   const std::string_view rest = name.substr(word_end);
   bool known = false;
