@@ -2603,8 +2603,9 @@ bool says_money_received(const KeywordText& lower) {
               // Kiswahili "has been put in", "(the account) has been put into", "(we, he) sent
               // you"
               "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "imeingiziwa",
+              "umeingiziwa", "tumekutumia", "amekutumia",
               // Kiswahili "(you) succeeded in receiving"
-              "mefanikiwa kupokea", "umeingiziwa", "tumekutumia", "amekutumia",
+              "mefanikiwa kupokea",
               // Kiswahili "has come in"; a bank's "Credit of KES …" alert
               "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
               // Kiswahili "you were paid", Kinyarwanda "you were sent", "you were paid", Luganda
