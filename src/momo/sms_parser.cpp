@@ -2106,6 +2106,25 @@ bool names_bank(std::string_view payee) {
 
 // A bank named by its short name and the number of its paybill ("KCB 1"): `lower` is the
 // lower-cased name between blanks.
+// How many words, between blanks, `text` holds, each one of `words` in any case; nothing when
+// one of them is none of `words`.
+std::optional<size_t> words_among(std::string_view text,
+                                  std::initializer_list<std::string_view> words) {
+  size_t count = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (std::none_of(words.begin(), words.end(),
+                     [&](std::string_view w) { return ascii_iequals(word, w); })) {
+      return std::nullopt;
+    }
+    ++count;
+  }
+  return count;
+}
+
 // Named alone too, or with only its country and company words ("STANBIC", "ABSA UGANDA",
 // "HOUSING FINANCE", "DFCU LTD"): a shop that bears a bank's word has words of its own
 // ("EQUITY HARDWARE").
@@ -2127,19 +2146,9 @@ bool bank_short_name(std::string_view lower) {
   if (!known) return false;
   // "KCB 1": the bank's paybill.
   if (rest.find_first_not_of(" 0123456789") == std::string_view::npos) return true;
-  for (size_t at = 0; at < rest.size();) {
-    const size_t end = std::min(rest.find(' ', at), rest.size());
-    const std::string_view word = rest.substr(at, end - at);
-    at = end + 1;
-    if (word.empty()) continue;
-    bool plain = false;
-    for (std::string_view w : {"uganda", "kenya", "tanzania", "rwanda", "(u)", "(t)", "(k)", "ltd",
-                               "limited", "plc", "group", "u", "t", "k"}) {
-      plain = plain || word == w;
-    }
-    if (!plain) return false;
-  }
-  return true;
+  return words_among(rest, {"uganda", "kenya", "tanzania", "rwanda", "(u)", "(t)", "(k)", "ltd",
+                            "limited", "plc", "group", "u", "t", "k"})
+      .has_value();
 }
 
 // The owner's own loan or savings account named as the other side ("sent to Hustler Fund",
@@ -3595,20 +3604,9 @@ bool names_in_narration(std::string_view said) {
 // An interbank switch named alone ("TIPS", "TIPS TIPS", "PesaLink"): the road the money took,
 // not who stands at its end.
 bool is_payment_switch(std::string_view name) {
-  bool any = false;
-  for (size_t at = 0; at < name.size();) {
-    const size_t end = std::min(name.find(' ', at), name.size());
-    const std::string_view word = name.substr(at, end - at);
-    at = end + 1;
-    if (word.empty()) continue;
-    bool known = false;
-    for (std::string_view road : {"tips", "pesalink", "rtgs", "eft", "tiss", "swift"}) {
-      known = known || ascii_iequals(word, road);
-    }
-    if (!known) return false;
-    any = true;
-  }
-  return any;
+  const std::optional<size_t> roads =
+      words_among(name, {"tips", "pesalink", "rtgs", "eft", "tiss", "swift"});
+  return roads && *roads > 0;
 }
 
 // What a slot holds when its number stands where the name would: a code in capitals and digits
