@@ -8,7 +8,8 @@
 // drawn and a frame has been painted. A cold load uses a fresh browser context (empty cache);
 // a warm one reloads the same context, as the owner reopening the page. With several
 // programs given, their loads are taken in turn, so a busy moment hits them alike, and each
-// is also compared with the first round by round (the median of its differences).
+// is also compared with the first round by round (the median of its differences). Motion is
+// as the browser has it by default (not reduced), as most owners do.
 // The budget is 300 ms for a cold load.
 'use strict';
 
@@ -111,7 +112,7 @@ async function main() {
     });
     for (let i = 0; i <= runs; i++) {
       for (const program of programs) {
-        const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });
+        const context = await browser.newContext({ viewport: { width: 1240, height: 820 } });
         await context.addInitScript(watchFirstScreen);
         const page = await context.newPage();
         const errors = [];

@@ -58,17 +58,18 @@ async function frameShown(page) {
   return page.evaluate(() => getComputedStyle(document.querySelector('.app')).contentVisibility !== 'hidden');
 }
 
-// An opaque welcome (new books, no motion) covers the whole frame from its first frame: the frame
-// beneath stays out of layout until the page has loaded the rest, or until the welcome closes if
-// that comes first. With motion, the welcome fades in over the frame, which shows at once.
-test('the frame beneath the welcome at the start waits for the rest of the page, unless it would show', async (t) => {
+// The welcome on new books covers the whole frame from its first frame, with motion or without
+// (only its card moves in): the frame beneath stays out of layout until the page has loaded the
+// rest, or until the welcome closes if that comes first.
+test('the frame beneath the welcome at the start waits for the rest of the page', async (t) => {
   assert.equal((await server.invoke('bootstrap')).ok.business.setup_done, false, 'new books open the welcome');
   const index = await (await fetch(server.origin + '/')).text();
   const laterSheet = /id="laterSheet" data-href="([^"]+)"/.exec(index)[1];
   const cases = [
-    { name: 'without motion, until the rest has loaded', motion: 'reduce', close: false, hidden: true },
-    { name: 'without motion, until the welcome closes', motion: 'reduce', close: true, hidden: true },
-    { name: 'with motion, at once', motion: 'no-preference', close: false, hidden: false },
+    { name: 'without motion, until the rest has loaded', motion: 'reduce', close: false },
+    { name: 'without motion, until the welcome closes', motion: 'reduce', close: true },
+    { name: 'with motion, until the rest has loaded', motion: 'no-preference', close: false },
+    { name: 'with motion, until the welcome closes', motion: 'no-preference', close: true },
   ];
   for (const c of cases) {
     await t.test(c.name, async () => {
@@ -85,8 +86,10 @@ test('the frame beneath the welcome at the start waits for the rest of the page,
         });
         await page.goto(server.url);
         await page.waitForFunction(() => state.shown === true && document.querySelector('#welcome .wl-hello') !== null);
-        assert.equal(await frameShown(page), !c.hidden, 'the frame beneath the welcome as it first shows');
+        assert.equal(await frameShown(page), false, 'the frame beneath the welcome as it first shows');
         assert.equal(await page.locator('#welcome').isVisible(), true);
+        const backdropMoves = await page.evaluate(() => document.getAnimations().some((a) => a.effect && a.effect.target && a.effect.target.id === 'welcome'));
+        assert.equal(backdropMoves, false, 'nothing of the frame shows through the welcome as it opens');
         if (c.close) {
           await page.evaluate(() => Tindo.welcome.closeWelcome());
           assert.equal(await frameShown(page), true, 'the frame shows as the welcome closes');
@@ -97,7 +100,8 @@ test('the frame beneath the welcome at the start waits for the rest of the page,
         // once the page is next idle
         await page.waitForFunction(() => !document.documentElement.classList.contains('covered'), null, { timeout: 5000 });
         assert.equal(await frameShown(page), true, 'the frame is laid out once the rest has loaded');
-        assert.equal(await page.locator('#welcome').count(), c.close ? 0 : 1, 'the welcome stays open until closed');
+        if (c.close) await page.waitForFunction(() => document.querySelector('#welcome') === null, null, { timeout: 5000 });
+        else assert.equal(await page.locator('#welcome').count(), 1, 'the welcome stays open until closed');
         assert.deepEqual(errors, []);
       } finally {
         release();

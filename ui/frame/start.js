@@ -62,10 +62,10 @@ async function start() {
     await go('overview', state.boot);
     const welcomeStep = takeWelcomeMark() === '1' ? 5 : state.boot.business && !state.boot.business.setup_done ? 0 : -1;
     if (welcomeStep >= 0) {
-      Tindo.welcome.openWelcome(welcomeStep);
-      // Without motion the welcome is opaque from its first frame, and the frame beneath it
-      // unseen: it is laid out once the rest of the page has loaded, not before the welcome shows.
-      if (reducedMotion()) coverFrame();
+      // The welcome is opaque from its first frame, and the frame beneath it unseen: it is laid
+      // out once the rest of the page has loaded, not before the welcome shows.
+      Tindo.welcome.openWelcome(welcomeStep, true);
+      coverFrame();
     }
     // The rest of the page is asked for once the first screen is painted and the frame after it
     // begun, so compiling it never holds either up.

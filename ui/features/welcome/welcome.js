@@ -41,7 +41,9 @@
     return (bank || w.payWallet) + ' ' + n + (holder ? ' (' + holder + ')' : '');
   }
 
-  function openWelcome(start) {
+  // `covering`: opened over a frame the owner has not seen yet (the start of new books); its
+  // backdrop is whole from the first frame, and only the card moves in.
+  function openWelcome(start, covering) {
     const boot = state.boot || {};
     const biz = boot.business || {};
     const step = start || 0;
@@ -76,6 +78,7 @@
       });
       document.body.appendChild(el);
     }
+    el.classList.toggle('covering', !!covering);
     drawWelcome();
   }
 
