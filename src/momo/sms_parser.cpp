@@ -61,7 +61,7 @@ constexpr char kLabelledAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -630,7 +630,7 @@ std::optional<size_t> to_from_part(std::string_view text, size_t at, size_t limi
 }
 
 // (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}
-// [X*]*(?:\s*[,\-]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
+// [X*]*(?:\s*[,\-(]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
 // way of matching takes each of them whole.
 std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t limit) {
   const std::optional<size_t> label =
@@ -665,7 +665,7 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
     return std::nullopt;
   }
   const size_t mark = past_spaces(text, end, limit);
-  if (mark < limit && (text[mark] == ',' || text[mark] == '-')) {
+  if (mark < limit && (text[mark] == ',' || text[mark] == '-' || text[mark] == '(')) {
     return past_spaces(text, mark + 1, limit);
   }
   return blanks_end(text, end, limit);
@@ -690,7 +690,7 @@ struct HandPart {
 };
 constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)", to_from_part},
-    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))",
+    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
 };
@@ -1128,14 +1128,14 @@ struct Patterns {
        "jina",    "kwa",         "kutoka", "mpokeaji", "mtumaji",  "in",        "received"}};
   // A bank's narration, which says what a movement was ("Desc: SALARY") or names the other side
   // in a shape of its own: "Narration: MPESA-NAME-0712…", "Desc: NAME/FT26002ABCDE".
-  Pattern payee_narration{NameAfter{R"((?i)\b(?:narration|desc(?:ription)?)\s*:\s*)"},
-                          {"narration", "desc"}};
+  Pattern payee_narration{NameAfter{R"((?i)\b(?:narration|desc(?:ription)?|info|remarks?)\s*:\s*)"},
+                          {"narration", "desc", "info", "remark"}};
   // The note's third shape: a wallet's channel and the phone before the name ("Narrative: MPESA
   // C2B 254712345678 JOHN DOE").
   Pattern payee_narration_phone{
       NameAfter{
-          R"((?i)\b(?:narrative|narration|desc(?:ription)?)\s*:\s*(?:m-?pesa|airtel|mtn|momo|tigo|halopesa)\b[A-Za-z0-9 -]{0,12}?\+?\d{9,12}\s+)"},
-      {"narrative", "narration", "desc"}};
+          R"((?i)\b(?:narrative|narration|desc(?:ription)?|info|remarks?)\s*:\s*(?:m-?pesa|airtel|mtn|momo|tigo|halopesa)\b[A-Za-z0-9 -]{0,12}?\+?\d{9,12}(?:\s*-\s*|\s+))"},
+      {"narrative", "narration", "desc", "info", "remark"}};
   // A bank's head line names the side a transfer went to: "TRANSFER - I&M BANK Credited
   // account: …".
   Pattern payee_transfer_head{NameAfter{R"((?i)^transfer\s+-\s+)"}, {"transfer"}};
@@ -1153,10 +1153,11 @@ struct Patterns {
       {"to", "from", "kutoka", "kuva", "kuri", "eri", "okuva"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
   // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda
-  // Airtel Money, jina NAME,".
+  // Airtel Money, jina NAME,", the holder of an account in brackets after its number ("to
+  // Equity A/C 0123… (NAME)", "to A/C 1234567 (NAME)").
   Pattern payee_behind_service{
       NameAfter{
-          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)\s+\+?\d{6,}\s+))"},
+          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:(?:[A-Za-z][A-Za-z0-9 .&'\-]{0,40}?\s+)?(?:a/c|acc|account|akaunti)(?:\s+no\.?)?\s*:?\s*[0-9][0-9X*]{3,}\s*\(|[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)\s+\+?\d{6,}\s+))"},
       {"from", "kutoka", "kwenda", "to"}};
   // The other side named after what a bank's debit or credit was for or went through:
   // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
@@ -1192,10 +1193,10 @@ struct Patterns {
   Pattern payee_agent{NameAfter{R"((?i)\b(?:via|at|with|through)\s+agent(?::\s+|\s+))"},
                       {"via", "at", "with", "through"}};
   // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
-  // AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME".
+  // AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME", "to 256772… (NAME)".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-]\s*|\s+))"},
+          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))"},
       {"to", "from", "kutoka", "toka", "kwa", "kwenda", "kuri"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   // The same in English with no "from", the sender's phone after the name: "You have received
@@ -2014,7 +2015,8 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   if (lower.has("bank ref")) return "";
   // A bank's note of the movement on an account ("Narrative: MPESA C2B …"): the wallet it names
   // is the road the money took, the message is the bank's.
-  if (contains_any(lower, {"narrative:", "narration:", "desc:", "description:"}) &&
+  if (contains_any(lower,
+                   {"narrative:", "narration:", "desc:", "description:", "info:", "remarks:"}) &&
       contains_any(lower, {"a/c", "acct", "account"})) {
     return "";
   }
@@ -4010,7 +4012,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                                     "kutoka",      "mpokeaji", "mtumaji",       "received by"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
-  if (!name && contains_any(lower, {"desc", "narration", "narrative"})) {
+  if (!name && contains_any(lower, {"desc", "narration", "narrative", "info:", "remark"})) {
     if (auto said = name_of(p.payee_narration, norm, 1, true); said && names_in_narration(*said)) {
       name = said;
     }
@@ -4088,10 +4090,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       continue;
     }
     for (std::string_view lead :
-         {"agent ",        "wakala ",      "business ", "- ",         "mpokeaji wa ",
-          "vodacom ",      "halo pesa ",   "halopesa ", "tigo pesa ", "mixx by yas ",
-          "airtel money ", "mpesa-",       "m-pesa-",   "azampesa ",  "azam pesa ",
-          "t-pesa ",       "selcom pesa ", "tips - ",   "halotel ",   "tigopesa "}) {
+         {"agent ",     "wakala ",   "business ",  "- ",           "mpokeaji wa ",  "vodacom ",
+          "halo pesa ", "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money ", "mpesa-",
+          "m-pesa-",    "azampesa ", "azam pesa ", "t-pesa ",      "selcom pesa ",  "tips - ",
+          "halotel ",   "tigopesa ", "c2b-",       "b2c-"}) {
       if (again) break;
       if (name->size() > lead.size() && head.starts_with(lead)) {
         name->erase(0, lead.size());
@@ -4126,6 +4128,13 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       }
     }
     if (holder < name->size() && ascii_letter((*name)[holder])) name->erase(0, holder);
+  }
+  // A narration's phone joined to the name after it ("MPESA-C2B-0712345678-JOHN KAMAU").
+  if (const size_t digits =
+          std::find_if_not(name->begin(), name->end(), ascii_digit) - name->begin();
+      digits >= 9 && digits <= 12 && digits + 1 < name->size() && (*name)[digits] == '-' &&
+      ascii_letter((*name)[digits + 1])) {
+    name->erase(0, digits + 1);
   }
   // A network or bank's short name before the person ("HALOTEL - JUMA ALI"): the person. A
   // shop's branch after its dash is the shop's ("QUICKMART - KILIMANI"), as an ATM's place is the

@@ -595,6 +595,10 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
       {"You have sent KES 400.00 to 0700000000 - Ruth W. Fee:KES.5.00. LOOP Ref NHAB12CD34EF, "
        "M-Pesa Ref, UH1AB2CD3E on 02/08/2026 17:25:08.",
        ""},
+      // A bank's note of the road the money took names a wallet, not the speaker.
+      {"Your a/c XXXX9012 is credited by KES 4,000.00 on 02-03-2026. Info: MPESA-C2B-0722111222-"
+       "ACHIENG ROSE. Avl Bal KES 9,000.00",
+       ""},
       // No name, but one provider's unmistakable form.
       {"AB12CD34EF Confirmed. Tsh2,000.00 sent to JUMA ALI on 1/2/25 at 3:00 PM.", "M-PESA"},
       {"Trans. ID: 1234567890123 You have sent 50.00Ksh to KAMAU.", "Airtel Money"},
@@ -1647,6 +1651,20 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       // The receiver after a Kinyarwanda slot's number.
       {"Wohereje 5,000 RWF kuri 250788000111 JEAN UWASE. Usigaranye 2,425 RWF. TID 1234567890",
        "Jean Uwase"},
+      // The holder in brackets after the phone or account the money went to.
+      {"You have sent UGX 7,000 to 256700111222 (GRACE ATIM). Fee UGX 100. TID 12345678901",
+       "Grace Atim"},
+      {"Transfer of KES 3,000 to A/C 7654321 (OTIENO BRIAN) successful. Ref: TRX7654321.",
+       "Otieno Brian"},
+      {"You have sent Ksh 900.00 to Family Bank A/C 0987654321012 (WANJIRU ANN). Ref: 9876ZYXW54.",
+       "Wanjiru Ann"},
+      // The verb after the payer's name ends it; a narration's channel and phone go before it.
+      {"INCOMING TRANSFER: UGX 40,000 from OKOT DAVID received in your account ***901 on "
+       "02/03/26. Ref: IFT987654321",
+       "Okot David"},
+      {"Your a/c XXXX9012 is credited by KES 4,000.00 on 02-03-2026. Info: MPESA-C2B-0722111222-"
+       "ACHIENG ROSE. Avl Bal KES 9,000.00",
+       "Achieng Rose"},
       // Names with digits, "&" and a title's full stop.
       {"QA11BB22CC Confirmed. Ksh1,000.00 paid to A1 SUPPLIES & HARDWARE. on 2/1/26 at 9:00 AM. "
        "New M-PESA balance is Ksh1,000.00.",
