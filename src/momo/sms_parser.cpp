@@ -1189,9 +1189,10 @@ struct Patterns {
           R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
       {"kwenye", "kwenda", "kutoka", "toka"}};
   // The agent a withdrawal or a cash-in was made through: "via agent: Agent Olivier (2507…)",
-  // "via Agent SHOP417", "Cash Out … at agent KATO STORES", "deposit … with agent NAME".
-  Pattern payee_agent{NameAfter{R"((?i)\b(?:via|at|with|through)\s+agent(?::\s+|\s+))"},
-                      {"via", "at", "with", "through"}};
+  // "via Agent SHOP417", "Cash Out … at agent KATO STORES", "deposit … with agent NAME", "Cash
+  // deposit … by agent NAME".
+  Pattern payee_agent{NameAfter{R"((?i)\b(?:via|at|with|through|by)\s+agent(?::\s+|\s+))"},
+                      {"via", "at", "with", "through", "by"}};
   // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
   // AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME", "to 256772… (NAME)".
   Pattern payee_number_name{
@@ -2640,10 +2641,12 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   const KeywordText& lower = without_fees_words ? *without_fees_words : lower_text;
   // A reversal gives the money back; the reversal of money received from someone takes it away
   // ("The transaction from NAME … has been reversed").
-  // Kiswahili "has been returned", "you have been refunded".
+  // Kiswahili "has been returned", "you have been refunded" (two verbs: "umerudishiwa",
+  // "umerejeshewa").
   if (contains_any(lower,
                    {"has been reversed", "was reversed", "imerejeshwa", "refunded", "refund of",
-                    "reversal of", "imerudishwa", "zimerudishwa", "umerudishiwa"})) {
+                    "reversal of", "reversal:", "returned to your", "imerudishwa", "zimerudishwa",
+                    "umerudishiwa", "umerejeshewa", "imerejeshewa"})) {
     const size_t from = lower.text().find("transaction from ");
     const bool received = from != std::string_view::npos && from < lower.text().find("reversed");
     // The reversal may say itself which way the money went ("… is debited from your M-PESA
@@ -3626,6 +3629,8 @@ bool is_no_name(std::string_view name) {
   const std::string first = ascii_lower(name.substr(0, name.find(' ')));
   // A bank's machine named alone ("withdrawn from ATM at KENCOM") is where, not who.
   if (one_word && first == "atm") return true;
+  // "from transaction 1234…": the movement a reversal undoes, not who.
+  if (one_word && first == "transaction") return true;
   for (std::string_view word : {"tarehe", "tar", "mnamo", "saa", "muri", "salio", "baki", "ada",
                                 "makato", "jumla", "kumbukumbu", "muamala"}) {
     if (first == word) return true;
@@ -3903,7 +3908,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name = name_of(p.payee_na, norm, 1, true);
   }
   if (!name && contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
-                                    "through agent "})) {
+                                    "through agent ", "by agent "})) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
     if (auto agent = name_of(p.payee_agent, norm)) {
       said_once(*agent);

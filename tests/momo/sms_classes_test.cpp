@@ -2167,6 +2167,16 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
       {"*161*TID CI261016.1422.B60001*R* You have received Rwf12000 from 418200 Nyabugogo Fresh "
        "Market.CHARGES Rwf0.BAL is Rwf 15600. *EN#",
        "income", "Nyabugogo Fresh Market"},
+      // Money given back under a heading or a Kiswahili verb of its own: from the movement it
+      // undoes, which names no one.
+      {"Reversal: UGX 3,000 has been returned to your account from transaction 23456789012. Bal "
+       "UGX 9,000.",
+       "transfer_in", ""},
+      {"Umerejeshewa TSh 4,000 kutoka muamala 23456789012. Salio TSh 9,000.", "transfer_in", ""},
+      // The agent who took the cash in.
+      {"Cash deposit of UGX 15,000 by agent NAMU SHOP successful. New balance UGX 20,000. TID "
+       "23456789013",
+       "transfer_in", "Namu Shop"},
   };
   expect_kinds_and_payees(cases);
   // An approval the owner refused (Kiswahili), the overdraft's running sum alone, and airtime
