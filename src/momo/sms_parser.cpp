@@ -1157,7 +1157,7 @@ struct Patterns {
   // Equity A/C 0123… (NAME)", "to A/C 1234567 (NAME)").
   Pattern payee_behind_service{
       NameAfter{
-          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:(?:[A-Za-z][A-Za-z0-9 .&'\-]{0,40}?\s+)?(?:a/c|acc|account|akaunti)(?:\s+no\.?)?\s*:?\s*[0-9][0-9X*]{3,}\s*\(|[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)\s+\+?\d{6,}\s+))"},
+          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:(?:[A-Za-z][A-Za-z0-9 .&'\-]{0,40}?\s+)?(?:a/c|acc|account|akaunti)(?:\s+no\.?)?\s*:?\s*[0-9][0-9X*]{3,}\s*\(|[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)(?:\s*,\s*|\s+)\+?\d{6,}(?:\s*-\s*|\s+)))"},
       {"from", "kutoka", "kwenda", "to"}};
   // The other side named after what a bank's debit or credit was for or went through:
   // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
@@ -1188,6 +1188,10 @@ struct Patterns {
       NameAfter{
           R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
       {"kwenye", "kwenda", "kutoka", "toka"}};
+  // The holder of the account the money came from or went to: "from A/C of NAME", "from the
+  // account of NAME".
+  Pattern payee_account_of_holder{
+      NameAfter{R"((?i)\b(?:from|to)\s+(?:the\s+)?(?:a/c|acc|account)\s+of\s+)"}, {"from", "to"}};
   // The agent a withdrawal or a cash-in was made through: "via agent: Agent Olivier (2507…)",
   // "via Agent SHOP417", "Cash Out … at agent KATO STORES", "deposit … with agent NAME", "Cash
   // deposit … by agent NAME".
@@ -2739,6 +2743,10 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            "kimetoka kwenye", "imekatwa", "zimekatwa"})) {
     return {ImportKind::Expense, true};
   }
+  // A bank's heading of its alert ("Credit: UGX … to A/C ***567. Sender: …").
+  if (lower.text().starts_with("credit:") || lower.text().starts_with("credit alert")) {
+    return {ImportKind::Income, true};
+  }
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
@@ -4033,6 +4041,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
   if (!name && contains(lower, " akaunti ")) name = name_of(p.payee_account_of, norm, 1, true);
+  if (!name && contains_any(lower, {"a/c of ", "account of ", "acc of "})) {
+    name = name_of(p.payee_account_of_holder, norm, 1, true);
+  }
   if (!name && contains_any(lower, {"bought ", "umelipia ", "umenunua "})) {
     if (auto bought = name_of(p.payee_bought, norm, 1, true);
         bought && !is_movement_name(*bought)) {
@@ -4047,6 +4058,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (name && is_service_name(*name) && contains_any(lower, {"reason:", "message from sender:"})) {
     // A note of a letter or a sign ("Reason: x.") names no one.
     if (auto sender = name_of(p.payee_reason, norm); sender && sender->size() >= 3) {
+      name = sender;
+    }
+  }
+  // A wallet named where the money came from, and the sender by label: "kutoka HaloPesa.
+  // Mtumaji: NAME" (sender).
+  if (name && (is_wallet_alone(*name) || is_service_name(*name)) &&
+      contains_any(lower, {"mtumaji", "sender", "from:"})) {
+    if (auto sender = name_of(p.payee_paid_label, norm, 1, true);
+        sender && !is_wallet_alone(*sender) && !is_service_name(*sender)) {
       name = sender;
     }
   }

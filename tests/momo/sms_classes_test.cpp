@@ -1658,6 +1658,19 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
        "Otieno Brian"},
       {"You have sent Ksh 900.00 to Family Bank A/C 0987654321012 (WANJIRU ANN). Ref: 9876ZYXW54.",
        "Wanjiru Ann"},
+      // The holder of the account the money came from; the sender behind a wallet, after its
+      // phone or by label.
+      {"Dear Customer, UGX 90,000 has been credited to your account from A/C of ODONGO PAUL on "
+       "02/03/2026. Bal UGX 100,000",
+       "Odongo Paul"},
+      {"Your account has been credited with TZS 60,000.00 from the account of ZAINABU OMARI. Ref: "
+       "8765432109.",
+       "Zainabu Omari"},
+      {"Umepokea TZS 12,000 kutoka Mixx by Yas, 255713000111 - HAMISI JUMA. Salio TZS 20,000.",
+       "Hamisi Juma"},
+      {"Umepokea TZS 12,000.00 kutoka HaloPesa. Mtumaji: HAMISI JUMA (255621000111). Salio jipya "
+       "TZS 20,000.00.",
+       "Hamisi Juma"},
       // The verb after the payer's name ends it; a narration's channel and phone go before it.
       {"INCOMING TRANSFER: UGX 40,000 from OKOT DAVID received in your account ***901 on "
        "02/03/26. Ref: IFT987654321",
@@ -2173,6 +2186,9 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
        "UGX 9,000.",
        "transfer_in", ""},
       {"Umerejeshewa TSh 4,000 kutoka muamala 23456789012. Salio TSh 9,000.", "transfer_in", ""},
+      // A bank's heading says the way when the slots after it seem to say the other.
+      {"Credit: UGX 25,000 to A/C ***901. Sender: ATIM ROSE. Ref 2345678901. Bal UGX 80,000.",
+       "income", "Atim Rose"},
       // The agent who took the cash in.
       {"Cash deposit of UGX 15,000 by agent NAMU SHOP successful. New balance UGX 20,000. TID "
        "23456789013",
