@@ -1188,6 +1188,12 @@ struct Patterns {
       NameAfter{
           R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
       {"kwenye", "kwenda", "kutoka", "toka"}};
+  // The name after a number whose label a service's name goes before: "to MoMoPay merchant
+  // 123456 CAFE JAVAS", "kwa Selcom Pay namba 60123456 - NAME".
+  Pattern payee_label_number_name{
+      NameAfter{
+          R"((?i)\b(?:to|kwa|for)\s+(?:[A-Za-z][A-Za-z'\-]*\s+){0,3}?(?:namba|number|no\.?|merchant|till|paybill|code)\s*[:#]?\s*\d{4,}(?:\s*[\-,]\s*|\s+))"},
+      {"to", "kwa", "for"}};
   // The holder of the account the money came from or went to: "from A/C of NAME", "from the
   // account of NAME".
   Pattern payee_account_of_holder{
@@ -3356,6 +3362,19 @@ bool is_wallet_alone(std::string_view name) {
   });
 }
 
+// Whether a name ends with the label of a number that follows it ("MoMoPay merchant", "Selcom
+// Pay namba"): the name stands after the number.
+bool ends_with_number_label(std::string_view name) {
+  const size_t blank = name.rfind(' ');
+  if (blank == std::string_view::npos) return false;
+  const std::string last = ascii_lower(name.substr(blank + 1));
+  for (std::string_view label :
+       {"namba", "number", "no", "no.", "merchant", "till", "paybill", "code"}) {
+    if (last == label) return true;
+  }
+  return false;
+}
+
 // A wallet or remittance service named as the other side, behind which stands the real sender.
 bool is_service_name(std::string_view name) {
   const std::string lower = ascii_lower(name);
@@ -4061,6 +4080,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name = sender;
     }
   }
+  if (name && ends_with_number_label(*name)) {
+    if (auto after = name_of(p.payee_label_number_name, norm, 1, true)) name = after;
+  }
   // A wallet named where the money came from, and the sender by label: "kutoka HaloPesa.
   // Mtumaji: NAME" (sender).
   if (name && (is_wallet_alone(*name) || is_service_name(*name)) &&
@@ -4118,7 +4140,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
          {"agent ",     "wakala ",   "business ",  "- ",           "mpokeaji wa ",  "vodacom ",
           "halo pesa ", "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money ", "mpesa-",
           "m-pesa-",    "azampesa ", "azam pesa ", "t-pesa ",      "selcom pesa ",  "tips - ",
-          "halotel ",   "tigopesa ", "c2b-",       "b2c-"}) {
+          "halotel ",   "tigopesa ", "c2b-",       "b2c-",         "merchant "}) {
       if (again) break;
       if (name->size() > lead.size() && head.starts_with(lead)) {
         name->erase(0, lead.size());

@@ -1671,6 +1671,15 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Umepokea TZS 12,000.00 kutoka HaloPesa. Mtumaji: HAMISI JUMA (255621000111). Salio jipya "
        "TZS 20,000.00.",
        "Hamisi Juma"},
+      // A service's name before the label of its number, the shop after the number; a
+      // merchant's label word before its name.
+      {"Payment of UGX 9,000 to MoMoPay merchant 654321 ROLEX CORNER was successful. ID "
+       "23456789012",
+       "Rolex Corner"},
+      {"Umelipa TZS 7,000.00 kwa Selcom Pay namba 60654321 - DUKA LA MAMA. Salio TZS 3,000.",
+       "Duka La Mama"},
+      {"You have paid UGX 4,000 to Merchant BODA HUB, Merchant ID 654321. Txn ID 23456789013.",
+       "Boda Hub"},
       // The verb after the payer's name ends it; a narration's channel and phone go before it.
       {"INCOMING TRANSFER: UGX 40,000 from OKOT DAVID received in your account ***901 on "
        "02/03/26. Ref: IFT987654321",
