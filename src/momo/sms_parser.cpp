@@ -2117,8 +2117,6 @@ bool names_bank(std::string_view payee) {
   return bank_short_name(lower);
 }
 
-// A bank named by its short name and the number of its paybill ("KCB 1"): `lower` is the
-// lower-cased name between blanks.
 // How many words, between blanks, `text` holds, each one of `words` in any case; nothing when
 // one of them is none of `words`.
 std::optional<size_t> words_among(std::string_view text,
@@ -2138,6 +2136,8 @@ std::optional<size_t> words_among(std::string_view text,
   return count;
 }
 
+// A bank named by its short name and the number of its paybill ("KCB 1"): `lower` is the
+// lower-cased name between blanks.
 // Named alone too, or with only its country and company words ("STANBIC", "ABSA UGANDA",
 // "HOUSING FINANCE", "DFCU LTD"): a shop that bears a bank's word has words of its own
 // ("EQUITY HARDWARE").
@@ -2417,7 +2417,10 @@ bool sends_to_own_card(const KeywordText& lower) {
 bool sent_to_own(const KeywordText& lower_text) {
   // "Transferred … to your mobile money": a send, not money added to it ("has been added to
   // your mobile money account").
-  if (contains_any(lower_text, {"to your mobile money", "to your airtel money", "to your momo"}) &&
+  if (contains_any(lower_text,
+                   {"to your mobile money", "to your airtel money", "to your momo", "to your mtn ",
+                    "to your tigo pesa", "to your mixx", "to your halopesa", "to your halo pesa",
+                    "to your t-pesa", "to your azampesa"}) &&
       contains_any(lower_text, {"transferred", "sent "})) {
     return !lower_text.has("sent you");
   }
@@ -2502,14 +2505,15 @@ bool credits_a_wallet(std::string_view lower) {
 }
 
 // A bank's money sent to a wallet's number that names nobody ("RWF was successfully sent to
-// 250788415207. MTN Ref.", "sent from 1284****307 to MPESA 0711 482 960"): the owner's own
+// 250788415207. MTN Ref.", "sent from 1284****307 to MPESA 0711 482 960", "Bank to Wallet: …
+// sent to 2567… from A/C ***123"): the owner's own
 // wallet; a name after the number makes it another's.
 bool sent_to_bare_number(const KeywordText& lower_text) {
   if (!lower_text.has("sent ")) return false;
   // The bank's own marks: the account the money left, or the wallet's reference named as
   // another's.
-  if (!contains_any(lower_text,
-                    {"sent from ", "mtn ref", "mpesa ref", "m-pesa ref", "airtel ref"})) {
+  if (!contains_any(lower_text, {"sent from ", "mtn ref", "mpesa ref", "m-pesa ref", "airtel ref",
+                                 "bank to wallet", "bank to mobile"})) {
     return false;
   }
   const std::string_view lower = lower_text.text();
@@ -2524,7 +2528,8 @@ bool sent_to_bare_number(const KeywordText& lower_text) {
   size_t end = number;
   while (end < lower.size() && (ascii_digit(lower[end]) || lower[end] == ' ')) ++end;
   const std::string_view next = lower.substr(end);
-  return next.empty() || next[0] == '.' || next.starts_with("on ") || next.starts_with("at ");
+  return next.empty() || next[0] == '.' || next.starts_with("on ") || next.starts_with("at ") ||
+         next.starts_with("from ");
 }
 
 // Money another deposited at an agent into the owner's account ("Deposit … NAME has deposited
@@ -5793,6 +5798,13 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   if (out.kind == ImportKind::Expense && (out.payee.empty() || is_wallet_alone(out.payee)) &&
       sent_to_bare_number(lower)) {
     out.kind = ImportKind::TransferOut;
+    out.payee.clear();
+  }
+  // A move between the owner's places named only by their kinds ("Wallet to Bank transfer of
+  // …"): no other side. A bank named alone ("sent to business Bank") is one.
+  if (const std::optional<size_t> kinds =
+          words_among(out.payee, {"bank", "wallet", "transfer", "account", "mobile"});
+      own_place && kinds && *kinds >= 2) {
     out.payee.clear();
   }
   // The owner's own card is no other side.

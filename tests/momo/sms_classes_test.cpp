@@ -419,6 +419,16 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
     const char* payee;
   };
   const Case cases[] = {
+      // The owner's bank account to the owner's own wallet, named by the wallet's name, or by
+      // the service's heading with a bare number; a wallet-to-bank move names no other side.
+      {"You have transferred UGX 80,000 from your Stanbic account to your MTN Mobile Money "
+       "256700111222. Ref 2345678901. 02/03/2026",
+       "transfer_out", ""},
+      {"Bank to Wallet: UGX 80,000 sent to 256700111222 from A/C ***901. Ref FT26061ABCDE.",
+       "transfer_out", ""},
+      {"Wallet to Bank transfer of KES 2,000 to A/C 0987654321 successful. Ref 2345678. Balance "
+       "KES 1,000",
+       "transfer_out", ""},
       // Another pocket of the owner's into the wallet; a loan repaid from the wallet; a savings
       // fund or cooperative paid into; a bank account sent to.
       {"TA1BC2DE3F Confirmed, Ksh 900.00 has been moved from your Pochi account to your M-PESA "
