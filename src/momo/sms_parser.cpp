@@ -1214,6 +1214,11 @@ struct Patterns {
   // Ksh1,235 JOHN MUTUKU 254721608437 on …".
   Pattern payee_received_amount{
       NameAfter{joined({R"((?i)\breceived\s+)", kCurrencyAmount, R"(\s+)"})}, {"received"}};
+  // A card's merchant after the sum taken from the card: "USD 11.99 GOOGLE *YOUTUBE PREM from your
+  // card *5527".
+  Pattern payee_card_sum{
+      joined({"(?i)", kCurrencyAmount,
+              R"(\s+([A-Za-z][A-Za-z0-9 .&'*\-]{1,48}?)\s+from\s+your\s+(?:[a-z]+\s+)?card\b)"})};
   // What was bought, after the sum: "You have purchased Ksh1,000.00 SAFARICOM DATA BUNDLES on".
   Pattern payee_purchased_amount{
       NameAfter{joined({R"((?i)\bpurchased\s+)", kCurrencyAmount, R"(\s+(?:of\s+)?)"})},
@@ -1252,6 +1257,12 @@ struct Patterns {
   Pattern payee_paid_for{
       joined({R"((?i)\bpaid\s+)", kCurrencyAmount, R"(\s+(?:for|to)\s+)", kName, kNameEnd}),
       "",
+      {"paid"}};
+  // The same with the number first, read when no other form names the payee: "paid 2,000 TSh
+  // for NAME".
+  Pattern payee_paid_sum_for{
+      NameAfter{
+          R"((?i)\bpaid\s+[0-9][0-9,]*(?:\.[0-9]{1,2})?\s*(?:UGX|KES|Ksh|TZS|Tsh|RWF|FRW|USD)\b\.?\s+(?:for|to)\s+)"},
       {"paid"}};
   // Kiswahili: "imetumwa kwa NAME", "kutoka kwa NAME".
   Pattern payee_kwa{NameAfter{R"((?i)\b(?:kwa|kwenda)\s+)"}, {"kwa", "kwenda"}};
@@ -1463,6 +1474,22 @@ bool inside_code(std::string_view text, size_t at) {
   return false;
 }
 
+// Whether the number that begins at `at` is a code's, after its label or mark ("TID #481305 USD
+// 11.99", "Ref 4417 KES 200"): the currency after it is the next amount's.
+bool after_code_label(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end > 0 && space_byte(text[end - 1])) --end;
+  if (end > 0 && text[end - 1] == '#') return true;
+  while (end > 0 && (text[end - 1] == ':' || text[end - 1] == '.')) --end;
+  size_t begin = end;
+  while (begin > 0 && ascii_letter(text[begin - 1])) --begin;
+  const std::string word = ascii_lower(text.substr(begin, end - begin));
+  for (std::string_view label : {"tid", "id", "ref", "txnid", "txn", "no"}) {
+    if (word == label) return true;
+  }
+  return false;
+}
+
 // Whether the currency word at `at` ends an amount written with its number first ("15,000 RWF
 // 4002000000000", "TOTAL 3,000 TZS 2026-06-15"): the currency is that number's, and the number
 // after it is no amount. A date's or time's tail before it is no such number.
@@ -1477,6 +1504,7 @@ bool follows_amount(std::string_view text, size_t at) {
   if (begin > 0 && (text[begin - 1] == '/' || text[begin - 1] == '-' || text[begin - 1] == ':')) {
     return false;
   }
+  if (after_code_label(text, begin)) return false;
   const std::optional<HandMatch> m = number_currency_at(text, begin, text.size());
   return m && m->end > at;
 }
@@ -1497,6 +1525,7 @@ std::optional<MovedAmount> find_amount_of(const Pattern& p, const SearchText& te
     const size_t number_end =
         static_cast<size_t>(groups[1].data() - text.data()) + groups[1].size();
     skip = skip || (currency_first && number_end < text.size() && ascii_letter(text[number_end]));
+    skip = skip || (!currency_first && after_code_label(text, begin));
     for (const Span& s : reserved) skip = skip || s.holds(begin);
     if (skip) continue;
     if (auto n = amount_number(view(groups[1])); n && *n > 0) {
@@ -1750,7 +1779,9 @@ const ProviderForm kProviderForms[] = {
       // MTN Rwanda's service marks ("TxId:…*S*Your payment", "…*EN#"), its "FT Id" and its
       // payments to partners "with token".
       "*s*", "*en#", "ft id:", "with token"},
-     {"*1"}},
+     // The "*EN#" that closes the message before, left at the start of the next one when its
+     // "*" is taken as a quote's mark.
+     {"*1", "EN#"}},
 };
 
 constexpr std::string_view kSlotWords[] = {"from ", "to ",      "kwa ",    "kutoka ", "kwenda ",
@@ -1774,6 +1805,10 @@ bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
     if (before.ends_with(slot)) return true;
   }
   if (before.ends_with("bank ")) return true;
+  // The network after the receiver's phone ("kwa NAME (0746…, M-Pesa)").
+  if (before.ends_with(", ") && before.size() >= 3 && ascii_digit(before[before.size() - 3])) {
+    return true;
+  }
   const std::string_view after = lower.substr(at + length);
   // A wallet before "kwenda" (to) is where a bank sent the money ("TZS40000 AIRTEL kwenda NAME").
   static constexpr std::string_view kUses[] = {" ref",     " transfer", " payment", " till",
@@ -2041,6 +2076,8 @@ std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   }
   // MoKash is MTN's savings pocket: its name speaks for MTN even where it is the other side.
   if (lower.has("mokash")) return "MTN MoMo";
+  // So is Global Pay, the card Airtel Money holds for the owner.
+  if (lower.has("airtel money global pay")) return "Airtel Money";
   // A message that names Airtel only as the other side's network ("mpokeaji wa Airtel") is
   // another service's, even where its receipt has the shape Airtel's has.
   const bool airtel_is_other = lower.has("airtel") && names_other_side(lower, "airtel");
@@ -2078,11 +2115,9 @@ struct KindGuess {
 // keeps the message's places.
 std::optional<std::string> own_account_name(std::string_view norm, const KeywordText& lower) {
   static constexpr std::pair<std::string_view, std::string_view> kOwnAccounts[] = {
-      {"m-shwari", "M-Shwari"},
-      {"kcb m-pesa", "KCB M-PESA"},
-      {"mokash", "Mokash"},
-      {"pochi", "Pochi"},
-      {"ziidi", "Ziidi"}};
+      {"m-shwari", "M-Shwari"}, {"kcb m-pesa", "KCB M-PESA"},
+      {"mokash", "Mokash"},     {"pochi", "Pochi"},
+      {"ziidi", "Ziidi"},       {"airtel money global pay", "Airtel Money Global Pay"}};
   for (const auto& [word, name] : kOwnAccounts) {
     if (!lower.has(word)) continue;
     const size_t at = lower.text().find(word);
@@ -2221,7 +2256,9 @@ bool wallet_to_savings(const KeywordText& lower) {
                               "to your lock savings", "to your kcb m-pesa", "to kcb m-pesa",
                               "kwa akaunti ya m-shwari", "to ziidi", "to your mokash", "to mokash",
                               // Kinyarwanda "on Mokash from (your account)"
-                              "kuri mokash kuva"});
+                              "kuri mokash kuva",
+                              // the card the wallet holds for the owner
+                              "to airtel money global pay"});
 }
 
 // A withdrawal whose only balance is a savings pocket's ("withdrawn Ksh. 50.00 … Your new Ziidi
@@ -2434,6 +2471,14 @@ bool sent_to_own(const KeywordText& lower_text) {
     return true;
   }
   if (sends_to_own_card(lower_text)) return true;
+  // Between two accounts named only by their last digits, and no one named ("transferred from
+  // Acc. ending with 4182 to Acc. ending with 6037").
+  if (const std::string_view text = lower_text.text();
+      contains_any(lower_text, {"from acc", "from a/c"}) &&
+      contains_any(lower_text, {" to acc", " to a/c"}) &&
+      text.find("ending") != text.rfind("ending")) {
+    return true;
+  }
   if (!lower_text.has("sent from ")) return false;
   const std::string_view lower = lower_text.text();
   const size_t from = lower.find("sent from ");
@@ -4074,7 +4119,17 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name = bought;
     }
   }
+  if (!name && contains(lower, "paid ")) {
+    // Paid "for phone number 0621… of NAME", "for account …": the label of the number paid for.
+    if (auto paid = name_of(p.payee_paid_sum_for, norm, 1, true)) {
+      const std::string first = ascii_lower(std::string_view(*paid).substr(0, paid->find(' ')));
+      if (first != "phone" && first != "account" && first != "meter" && first != "number") {
+        name = paid;
+      }
+    }
+  }
   if (!name && contains(lower, ">")) name = card_merchant(norm);
+  if (!name && contains(lower, "from your")) name = name_of(p.payee_card_sum, norm, 2);
   if (!name && contains_any(lower, {"for ", "via ", "at ", "with "})) {
     if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
   }
@@ -4333,6 +4388,20 @@ std::string_view without_glued_word(std::string_view id) {
   return id;
 }
 
+// An ID glued to the date after it by a full stop ("TxnID: 26607183049216.24/08/26"): the day
+// is no part of it. `value` lies in `text`.
+std::string_view without_glued_date(std::string_view text, std::string_view value) {
+  const size_t end = static_cast<size_t>(value.data() - text.data()) + value.size();
+  const size_t dot = value.rfind('.');
+  if (end >= text.size() || text[end] != '/' || dot == std::string_view::npos ||
+      value.size() - dot - 1 > 2 || value.size() - dot - 1 == 0 ||
+      !std::all_of(value.begin() + static_cast<std::ptrdiff_t>(dot) + 1, value.end(),
+                   ascii_digit)) {
+    return value;
+  }
+  return value.substr(0, dot);
+}
+
 // The transaction ID: the first ID label that is not an agent's, till's, paybill's or
 // account's number. A label that names the transaction ("TxnId", "TID", "Tnx", "Muamala")
 // outranks a bare "Ref" or "ID", which often holds the payment's own reference or a number
@@ -4356,10 +4425,11 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
     if (std::none_of(value.begin(), value.end(), ascii_digit)) return true;
     const std::string label = ascii_lower(text.substr(span.begin, 3));
     const bool bare = label == "ref" || (label.starts_with("id") && !ascii_letter(label.back()));
+    const std::string_view id = without_glued_word(without_glued_date(text, value));
     if (!bare) {
-      strong = std::string(without_glued_word(value));
+      strong = std::string(id);
     } else if (!weak) {
-      weak = std::string(without_glued_word(value));
+      weak = std::string(id);
     }
     return !strong;
   });

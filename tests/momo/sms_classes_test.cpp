@@ -605,6 +605,18 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
       {"You have sent KES 400.00 to 0700000000 - Ruth W. Fee:KES.5.00. LOOP Ref NHAB12CD34EF, "
        "M-Pesa Ref, UH1AB2CD3E on 02/08/2026 17:25:08.",
        ""},
+      // The receiver's network after the receiver's phone, in brackets.
+      {"Tnx 6061000111222333. Umetuma 5,000 TZS kwa ASHA JUMA (0746000111, M-Pesa) tarehe "
+       "02/03/2026 10:00:00. Ada: 100 TZS. Salio jipya: 900.00 TZS.",
+       ""},
+      // The mark that closed the message before, left at the start by a paste.
+      {"*EN#Your payment of 900 RWF to Aline Uwase 204617 was completed at 2026-03-02 10:00:00. "
+       "Balance: 1,000 RWF. Fee 0 RWF. TxId:30000111222*",
+       "MTN MoMo"},
+      // The card the wallet holds for the owner names the wallet.
+      {"Payment to Airtel Money Global Pay is successful. Transaction Amt: 2,000 TSh, Bal: 900.00 "
+       "TSh.TID: VD260302.1000.OG1234",
+       "Airtel Money"},
       // A bank's note of the road the money took names a wallet, not the speaker.
       {"Your a/c XXXX9012 is credited by KES 4,000.00 on 02-03-2026. Info: MPESA-C2B-0722111222-"
        "ACHIENG ROSE. Avl Bal KES 9,000.00",
@@ -1108,6 +1120,10 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Cash-In of TSh 5,000 from Agent - ANNA M is successful. TxnId: 13400000001.",
        "13400000001"},
       {"Umetuma Tsh 5,000 kwa ASHA 0754000000. Kumbukumbu: 7700000001", "7700000001"},
+      // The date glued after the id by a full stop.
+      {"Payment Successful to KIBO BET, Amount TSh 5,000. New Balance TSh 900. TxnID: "
+       "26607000111222.02/03/26 10:00.",
+       "26607000111222"},
       // A message's own code before a full stop outranks another service's id after it.
       {"Q3R58M2KDTF. Ksh 120 paid to DUKA LA JOY 1 account 482000 on 2/1/26 19:15. Fee Ksh 0. "
        "Bal:Ksh 109.0. MPESA ID:UIBS7PK3WB",
@@ -2033,6 +2049,11 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
        "account balance is Ksh900.00.",
        300, 0},
       {"RWF5K2M8QP Confirmed. You have received RWF 4,000 from ALINE UWASE. Fee RWF 0.", 4000, 0},
+      // A code's number after its mark stands before the sum's currency; the card's charge
+      // repeats the sum.
+      {"SUCCESS! TID #572419 USD 8.49 STREAMFLIX *BASIC from your  card *6612 has been approved "
+       "on 02-03-2026 10:00. Charge USD 8.49 Bal: 1,200.00.",
+       8, 0},
       // A short Rwandan amount written before its currency.
       {"Wohereje 75 RWF kuri 250788000111. Usigaranye 2,425.", 75, 0},
       // "Charged" as a card payment's verb, and as the fee's label after a payment.
@@ -2208,6 +2229,24 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
       // A bank's heading says the way when the slots after it seem to say the other.
       {"Credit: UGX 25,000 to A/C ***901. Sender: ATIM ROSE. Ref 2345678901. Bal UGX 80,000.",
        "income", "Atim Rose"},
+      // A bundle paid for after a sum written number first; the label of the number paid for
+      // is no name.
+      {"You have paid 1,500 TSh for KOMBE BUNDLE. Fee TSh0.00. Balance 900.45 TSh. TID: "
+       "BS260302.1000.B40000",
+       "expense", "Kombe Bundle"},
+      {"Transaction ID: 6061000111. You have paid 1,000 TZS for phone number 0621000111 of Buy "
+       "Bundle",
+       "expense", "Buy Bundle"},
+      // Money put on the wallet's own card; money between two accounts named only by their
+      // ends; a card's merchant after the sum taken from the card.
+      {"You have successfully deposited 9,000.00 Tsh to Airtel Money Global Pay card.Charges 0.00 "
+       "Tsh New Balance 100.45 Tsh. TID:XX260302.1000.S30000",
+       "transfer_out", "Airtel Money Global Pay"},
+      {"KES 5000.00 was transferred from Acc. ending with 1111 to Acc. ending with 2222.",
+       "transfer_out", ""},
+      {"SUCCESS! TID #572419 USD 8.49 STREAMFLIX *BASIC from your  card *6612 has been approved "
+       "on 02-03-2026 10:00. Charge USD 8.49 Bal: 1,200.00.",
+       "expense", "Streamflix *Basic"},
       // The agent who took the cash in.
       {"Cash deposit of UGX 15,000 by agent NAMU SHOP successful. New balance UGX 20,000. TID "
        "23456789013",
