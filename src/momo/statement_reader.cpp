@@ -306,9 +306,13 @@ bool names_own_account(const KeywordText& lower) {
   // M-Shwari (or Mshwari), Fuliza, an overdraft or overdraw, KCB M-PESA, Lock Savings, Mshiko
   // Fasta, Bustisha, Ziidi, MoKash, Songesha, M-Pawa, Timiza, Wewole, Nivushe.
   // A bank's transfer between the owner's accounts says so: "own account", "own a/c".
-  return contains_any(lower, {"shwari", "fuliza", "overdr", "od loan", "kcb m-pesa", "lock savings",
-                              "mshiko", "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza",
-                              "wewole", "nivushe"}) ||
+  // A payment the overdraft paid for goes to the one it names ("Merchant Payment Fuliza M-Pesa
+  // Online to NAME", "Pay Bill Fuliza M-Pesa to"), not to the overdraft.
+  return contains_any(lower, {"shwari", "overdr", "od loan", "kcb m-pesa", "lock savings", "mshiko",
+                              "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza", "wewole",
+                              "nivushe"}) ||
+         (contains(lower, "fuliza") &&
+          !contains_any(lower, {"fuliza m-pesa to", "fuliza m-pesa online to"})) ||
          (lower.has("own a") && contains_any(lower, {"own acc", "own a/c"}));
 }
 

@@ -98,6 +98,10 @@ TEST(StatementForms, WalletWordingsInEnglish) {
       {"Money received from {P} {N}", false, "income"},
       {"Payment received from {N}", false, "income"},
       {"Business Payment from {T} - {N}", false, "income"},
+      // Paid for by the overdraft, to the one named.
+      {"Merchant Payment Fuliza M-Pesa Online to {T} - {N}", true, "expense"},
+      {"Pay Bill Fuliza M-Pesa to {T} - {N} Acc. {A}", true, "expense"},
+      {"Customer Transfer Fuliza M-Pesa to - {P} {N}", true, "expense"},
   });
 }
 
