@@ -894,8 +894,12 @@ std::string_view without_wording(std::string_view s) {
     // A lone dash or colon after the wording parts it from the name: "STANDING ORDER - NAME".
     const bool mark =
         std::string_view(w).empty() && first > 0 && without_joins(words[first]).empty();
-    if (!(weak || mark || is_wording_word(w) || is_kiswahili_wording(w) || is_channel_word(w) ||
-          (first > 0 && continues_wording(w, previous)))) {
+    // The code of the house or slip a deposit was made for stands before the depositor's name:
+    // "CASH DEP GV-A1 NAME".
+    const bool deposit_code =
+        first + 1 < words.size() && is_any(previous, {"dep", "deposit"}) && has_digit(words[first]);
+    if (!(weak || mark || deposit_code || is_wording_word(w) || is_kiswahili_wording(w) ||
+          is_channel_word(w) || (first > 0 && continues_wording(w, previous)))) {
       break;
     }
     sure = sure || !weak;

@@ -184,6 +184,7 @@ TEST(StatementForms, CodesAndReferencesBesideTheName) {
       {"QX4TB7LMZP-{P}-MPESAC2B_400 200-{N}", false, "income"},
       {"{N} {T} {A} QZ7K2PLM 88341902", true, "expense"},
       {"CASH DEP BY {N}", false, "transfer_in"},
+      {"CASH DEP HSE-B7 {N}", false, "transfer_in"},
       {"DEPOSIT REF SLP40917 {N}", false, "income"},
       {"Customer Bundle Purchase to {T}{N} by - {P} JOAN OWINO", true, "expense"},
   });
