@@ -165,7 +165,7 @@ Role role_of_header(std::string_view h) {
     return &M::date;
   }
   if (contains_any(h, {"transaction id", "txn id", "trans id", "transaction no", "reference",
-                       "receipt", "ref no", "ref."}) ||
+                       "receipt", "ref no", "ref number", "ref."}) ||
       is_any(h, {"id", "ref", "tid", "external id", "financial transaction id"})) {
     return &M::reference;
   }
@@ -306,9 +306,13 @@ bool names_own_account(const KeywordText& lower) {
   // M-Shwari (or Mshwari), Fuliza, an overdraft or overdraw, KCB M-PESA, Lock Savings, Mshiko
   // Fasta, Bustisha, Ziidi, MoKash, Songesha, M-Pawa, Timiza, Wewole, Nivushe.
   // A bank's transfer between the owner's accounts says so: "own account", "own a/c".
-  return contains_any(lower, {"shwari", "fuliza", "overdr", "od loan", "kcb m-pesa", "lock savings",
-                              "mshiko", "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza",
-                              "wewole", "nivushe"}) ||
+  // A payment the overdraft paid for goes to the one it names ("Merchant Payment Fuliza M-Pesa
+  // Online to NAME", "Pay Bill Fuliza M-Pesa to"), not to the overdraft.
+  return contains_any(lower, {"shwari", "overdr", "od loan", "kcb m-pesa", "lock savings", "mshiko",
+                              "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza", "wewole",
+                              "nivushe"}) ||
+         (contains(lower, "fuliza") &&
+          !contains_any(lower, {"fuliza m-pesa to", "fuliza m-pesa online to"})) ||
          (lower.has("own a") && contains_any(lower, {"own acc", "own a/c"}));
 }
 
@@ -325,7 +329,8 @@ bool takes_cash_out(const KeywordText& lower) {
 bool puts_cash_in(const KeywordText& lower) {
   // "Kuweka pesa" or "weka pesa": putting cash in, in Kiswahili; "umewekewa pesa": cash was put
   // in for you.
-  return contains_any(lower, {"cash in", "cashin"}) ||
+  // "CASH DEP BY NAME": a bank's short word for a cash deposit.
+  return contains_any(lower, {"cash in", "cashin", "cash dep"}) ||
          (lower.has("wek") && contains_any(lower, {"weka pesa", "kuweka", "wekewa pesa"})) ||
          (contains(lower, "deposit") &&
           (contains_any(lower, {"agent", "cash"}) || has_word(lower, {"atm"})));
@@ -464,6 +469,7 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
 // kutoka kwa" (you received from), "Kutoa pesa kwa wakala" (cash out at agent), "kwa" (to) and
 // "kutoka" (from).
 constexpr std::string_view kDetailPrefixes[] = {"customer payment to small business to",
+                                                "customer bundle purchase to",
                                                 "uhamisho kutoka kwa",
                                                 "uhamisho kutoka",
                                                 "uhamisho kwenda kwa",
@@ -614,13 +620,30 @@ bool is_note(std::string_view text) {
   return has_digit(second);
 }
 
-// "US#C0051889675301#UMOJA GMBH#INV2025101195": a bank's narration of fields parted by a mark;
-// the name is the longest field without a digit. A text of no such fields stays whole. Slashes
-// part no fields: dates and "A/C" hold them too.
+// Whether a text begins with two fields joined by dashes, each one word that holds a digit: the
+// code and the phone of a wallet's payment as a bank writes it ("UK7RG3XJPM-254718306552-…").
+// A name's own dash ("Jean-Pierre", "M-PESA Overdraw") joins no such fields.
+bool begins_with_dashed_codes(std::string_view s) {
+  for (int field = 0; field < 2; ++field) {
+    const size_t dash = s.find('-');
+    if (dash == std::string_view::npos) return false;
+    const std::string_view code = s.substr(0, dash);
+    if (!has_digit(code) || code.find_first_of(" \t") != std::string_view::npos) return false;
+    s.remove_prefix(dash + 1);
+  }
+  return true;
+}
+
+// "US#C0051889675301#UMOJA GMBH#INV2025101195", "UK7RG3XJPM-254718306552-MPESAC2B_400200-PAULINE
+// WAMBUI": a bank's narration of fields parted by a mark; the name is the longest field without
+// a digit. A text of no such fields stays whole. Slashes part no fields: dates and "A/C" hold
+// them too; dashes only after a code and a number.
 std::string_view name_field(std::string_view s) {
-  if (std::none_of(s.begin(), s.end(), [](char c) { return c == '#' || c == '|'; })) return s;
-  for (const char mark : {'#', '|'}) {
-    if (std::count(s.begin(), s.end(), mark) < 2) continue;
+  const bool dashed = begins_with_dashed_codes(s);
+  if (!dashed && std::none_of(s.begin(), s.end(), [](char c) { return c == '#' || c == '|'; }))
+    return s;
+  for (const char mark : {'#', '|', '-'}) {
+    if (std::count(s.begin(), s.end(), mark) < 2 || (mark == '-' && !dashed)) continue;
     std::string_view best;
     for (size_t start = 0; start <= s.size();) {
       const size_t end = std::min(s.find(mark, start), s.size());
@@ -633,11 +656,19 @@ std::string_view name_field(std::string_view s) {
   return s;
 }
 
+// Whether every word of a text holds a digit: a card terminal's or a bank's codes ("APQUP1VD"),
+// which name nobody.
+bool only_codes(std::string_view s) {
+  const std::vector<std::string_view> words = words_of(s);
+  return std::all_of(words.begin(), words.end(), [](std::string_view w) { return has_digit(w); });
+}
+
 // Where a name stands beside a number, the name: "250788214907 Jean Bosco Niyonzima",
 // "MPESA C2B 254722618304 PETER KAMAU", "Agent Olivier 250788305126", "MPESA PAYBILL 522522 -
-// 254711302846 - DAVID MWANGI". The words after the first number (up to the next) when they hold
-// letters, those after a later number when only marks stand between the numbers, else those
-// before the first; a text without a number, or with no name beside it, stays whole.
+// 254711302846 - DAVID MWANGI", "CLOUDFLARE 795564 30137777893 APQUP1VD 4195144516". The words
+// after the first number (up to the next) when they hold letters and are no codes, those after a
+// later number when only marks or codes stand between the numbers, else those before the first;
+// a text without a number, or with no name beside it, stays whole.
 std::string_view name_beside_number(std::string_view s) {
   const std::vector<std::string_view> words = words_of(s);
   const auto first = std::find_if(words.begin(), words.end(), is_number_word);
@@ -647,7 +678,7 @@ std::string_view name_beside_number(std::string_view s) {
     const size_t after_start = number->data() + number->size() - s.data();
     const size_t after_end = next == words.end() ? s.size() : next->data() - s.data();
     const std::string_view after = without_joins(s.substr(after_start, after_end - after_start));
-    if (has_letter(after)) {
+    if (has_letter(after) && !only_codes(after)) {
       if (!is_note(after)) return after;
       break;
     }
@@ -743,14 +774,15 @@ class WordList {
 };
 
 // A word of a statement's own wording that can begin it: what moved and how ("ATM WDL",
-// "SALARY", "Bill payment", "Cash In", "Interest from"). Never a word that starts a name.
+// "SALARY", "Bill payment", "Cash In", "Interest from", "CASH DEP BY", "SALARY BULK PAYMENT").
+// Never a word that starts a name.
 bool is_wording_word(std::string_view w) {
   static constexpr WordList kWords(std::to_array<std::string_view>(
-      {"payment",  "payments",  "pay",         "paid",     "bill",      "bills", "received",
-       "receive",  "cash",      "interest",    "transfer", "transfers", "sent",  "send",
-       "funds",    "deposit",   "withdrawal",  "withdraw", "atm",       "wdl",   "pos",
-       "purchase", "salary",    "online",      "paybill",  "buy",       "goods", "push",
-       "card",     "withdrawn", "transferred", "deposited"}));
+      {"payment",  "payments",  "pay",         "paid",      "bill",      "bills", "received",
+       "receive",  "cash",      "interest",    "transfer",  "transfers", "sent",  "send",
+       "funds",    "deposit",   "withdrawal",  "withdraw",  "atm",       "wdl",   "pos",
+       "purchase", "salary",    "online",      "paybill",   "buy",       "goods", "push",
+       "card",     "withdrawn", "transferred", "deposited", "dep",       "bulk"}));
   return kWords.has(w);
 }
 
@@ -862,8 +894,12 @@ std::string_view without_wording(std::string_view s) {
     // A lone dash or colon after the wording parts it from the name: "STANDING ORDER - NAME".
     const bool mark =
         std::string_view(w).empty() && first > 0 && without_joins(words[first]).empty();
-    if (!(weak || mark || is_wording_word(w) || is_kiswahili_wording(w) || is_channel_word(w) ||
-          (first > 0 && continues_wording(w, previous)))) {
+    // The code of the house or slip a deposit was made for stands before the depositor's name:
+    // "CASH DEP GV-A1 NAME".
+    const bool deposit_code =
+        first + 1 < words.size() && is_any(previous, {"dep", "deposit"}) && has_digit(words[first]);
+    if (!(weak || mark || deposit_code || is_wording_word(w) || is_kiswahili_wording(w) ||
+          is_channel_word(w) || (first > 0 && continues_wording(w, previous)))) {
       break;
     }
     sure = sure || !weak;
@@ -969,8 +1005,9 @@ std::string name_of(std::string_view details, bool details_wording) {
       semicolon != std::string::npos && has_letter(std::string_view(s).substr(semicolon))) {
     s.erase(0, semicolon + 1);
   }
-  // "ACME via API", "KPLC PREPAID Acc. 12345", "JOHN DOE on 12/03/2026", "UMEME Ref 5521":
-  // what follows the name is no part of it; an account, reference or date word counts only
+  // "ACME via API", "KPLC PREPAID Acc. 12345", "JOHN DOE on 12/03/2026", "UMEME Ref 5521",
+  // "Safaricom Offers by - 2547******433 NAME" (the owner's own number that bought it): what
+  // follows the name is no part of it; an account, reference, date or buyer word counts only
   // before a number ("Equity Bulk Account" is a name). The tails are plain letters: ASCII
   // lower-casing finds them and keeps every byte in place.
   // "via" cuts wherever it stands; of the other tails, the first that stands before a number
@@ -980,12 +1017,15 @@ std::string name_of(std::string_view details, bool details_wording) {
   size_t cut = std::string::npos;
   for (size_t at = 1; at + 1 < lower.size() && via == std::string::npos; ++at) {
     const char next = lower[at + 1];
-    if (lower[at] != ' ' || (next != 'v' && next != 'a' && next != 'r' && next != 'o')) continue;
+    if (lower[at] != ' ' ||
+        (next != 'v' && next != 'a' && next != 'r' && next != 'o' && next != 'b')) {
+      continue;
+    }
     if (lower.compare(at, 5, " via ") == 0) {
       via = at;
     } else if (cut == std::string::npos) {
       for (std::string_view tail :
-           {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on "}) {
+           {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on ", " by - "}) {
         if (lower.compare(at, tail.size(), tail) == 0 && number_follows(lower, at + tail.size())) {
           cut = at;
           break;
@@ -994,7 +1034,17 @@ std::string name_of(std::string_view details, bool details_wording) {
     }
   }
   if (via != std::string::npos) cut = via;
-  if (cut != std::string::npos) s.resize(cut);
+  if (cut != std::string::npos) {
+    // "DEPOSIT REF DEP58203 NAKIRYA": the slip's reference stands between the wording and the
+    // depositor's name, which follows it.
+    const std::vector<std::string_view> tail = words_of(std::string_view(s).substr(cut));
+    if (details_wording && tail.size() > 2 && has_letter(tail[2]) && !has_digit(tail[2]) &&
+        without_wording(std::string_view(s).substr(0, cut)).empty()) {
+      s.erase(0, tail[2].data() - s.data());
+    } else {
+      s.resize(cut);
+    }
+  }
   // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
   if (is_note(s)) return {};
   const std::string_view name = name_beside_number(name_beside_slashed_number(s));

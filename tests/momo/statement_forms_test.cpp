@@ -98,6 +98,10 @@ TEST(StatementForms, WalletWordingsInEnglish) {
       {"Money received from {P} {N}", false, "income"},
       {"Payment received from {N}", false, "income"},
       {"Business Payment from {T} - {N}", false, "income"},
+      // Paid for by the overdraft, to the one named.
+      {"Merchant Payment Fuliza M-Pesa Online to {T} - {N}", true, "expense"},
+      {"Pay Bill Fuliza M-Pesa to {T} - {N} Acc. {A}", true, "expense"},
+      {"Customer Transfer Fuliza M-Pesa to - {P} {N}", true, "expense"},
   });
 }
 
@@ -169,13 +173,39 @@ TEST(StatementForms, BankNarrations) {
   });
 }
 
-// A name that begins with a word a channel's wording also uses, or ends with a number, is whole.
+// Codes and references a bank or wallet writes beside the name: a wallet payment's code, phone,
+// account and paybill joined by dashes, a card terminal's numbers and codes after the merchant,
+// a deposit slip's reference before the depositor, and the owner's own number that bought a
+// bundle after the seller, whose till number is glued to its name.
+TEST(StatementForms, CodesAndReferencesBesideTheName) {
+  expect_forms({
+      {"QX4TB7LMZP-{P}-MPESAC2B_{T}-{N}", false, "income"},
+      {"QX4TB7LMZP-{P}-{A}-MPESAC2B_{T}-{N}", false, "income"},
+      {"QX4TB7LMZP-{P}-MPESAC2B_400 200-{N}", false, "income"},
+      {"{N} {T} {A} QZ7K2PLM 88341902", true, "expense"},
+      {"CASH DEP BY {N}", false, "transfer_in"},
+      {"CASH DEP HSE-B7 {N}", false, "transfer_in"},
+      {"DEPOSIT REF SLP40917 {N}", false, "income"},
+      {"Customer Bundle Purchase to {T}{N} by - {P} JOAN OWINO", true, "expense"},
+  });
+}
+
+// A name that begins with a word a channel's wording also uses, or ends with a number, is whole;
+// details of nothing but the bank's wording name nobody.
 TEST(StatementForms, NamesThatOnlyLookLikeWording) {
   const std::pair<const char*, const char*> cases[] = {
-      {"MOBILE WORLD LTD", "Mobile World Ltd"},     {"M-PESA Overdraw", "M-PESA Overdraw"},
-      {"Money Tree Traders", "Money Tree Traders"}, {"Standing Room Cafe", "Standing Room Cafe"},
-      {"Internet Cafe 24", "Internet Cafe 24"},     {"Boda to town 17", "Boda to town 17"},
-      {"Nairobi Java House", "Nairobi Java House"}, {"Kampala Fresh Foods", "Kampala Fresh Foods"},
+      {"MOBILE WORLD LTD", "Mobile World Ltd"},
+      {"M-PESA Overdraw", "M-PESA Overdraw"},
+      {"Money Tree Traders", "Money Tree Traders"},
+      {"Standing Room Cafe", "Standing Room Cafe"},
+      {"Internet Cafe 24", "Internet Cafe 24"},
+      {"Boda to town 17", "Boda to town 17"},
+      {"Nairobi Java House", "Nairobi Java House"},
+      {"Kampala Fresh Foods", "Kampala Fresh Foods"},
+      {"Jean-Pierre Habimana-Uwase", "Jean-Pierre Habimana-Uwase"},
+      {"Depot Hardware Ltd", "Depot Hardware Ltd"},
+      {"SALARY BULK PAYMENT", ""},
+      {"CASH DEP", ""},
   };
   for (const auto& [details, payee] : cases) {
     SCOPED_TRACE(details);

@@ -60,6 +60,8 @@ TEST(StatementReader, GuessesColumnsFromHeaderTexts) {
       {{"Date", "Credit/Debit", "Amount", "Details"}, "[0,3,2,null,null,1,null,null]"},
       {{"ID", "TYPE", "Value Date", "Value", "Fee"}, "[2,null,3,null,null,1,4,0]"},
       {{"Date", "Date", " ", "Cr", "Dr", "Narration", "Ref No"}, "[0,5,null,3,4,null,null,6]"},
+      {{"Date", "Value Date", "Transaction Details", "Ref Number", "Money In", "Money Out"},
+       "[0,2,null,4,5,null,null,3]"},
       {{"Column 1", "Column 2"}, "[null,null,null,null,null,null,null,null]"},
   };
   for (const auto& [headers, mapping] : cases) {
