@@ -1231,9 +1231,11 @@ struct Patterns {
   Pattern payee_after_amount{
       NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
       {"umepokea"}};
-  // The sender's own name in the note of a transfer from another service: "Reason: NAME ,".
-  Pattern payee_reason{NameAfter{R"((?i)\b(?:reason|message\s+from\s+sender):\s+)"},
-                       {"reason", "message"}};
+  // The sender's own name in the note of a transfer from another service: "Reason: NAME ,",
+  // "Reason: Sent by NAME".
+  Pattern payee_reason{
+      NameAfter{R"((?i)\b(?:reason|message\s+from\s+sender):\s+(?:(?:sent\s+)?by\s+|from\s+)?)"},
+      {"reason", "message"}};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
@@ -3428,9 +3430,10 @@ bool ends_with_number_label(std::string_view name) {
 // A wallet or remittance service named as the other side, behind which stands the real sender.
 bool is_service_name(std::string_view name) {
   const std::string lower = ascii_lower(name);
-  return contains_any(lower, {"airtel money", "mtn mobile money", "m-pesa", "tigo pesa", "thunes",
-                              "mukuru", "worldremit", "sendwave", "remitly", "western union",
-                              "moneygram", "lemfi", "taptap"});
+  return contains_any(
+      lower, {"airtel money", "mtn mobile money", "m-pesa", "tigo pesa", "thunes", "mukuru",
+              "worldremit", "sendwave", "remitly", "western union", "moneygram", "lemfi", "taptap",
+              "chipper", "wendi", "eversend", "paypal", "payoneer", "flutterwave"});
 }
 
 // Where the name goes on after a country's letter in brackets at `at` (" (U) LTD"): the

@@ -1697,6 +1697,13 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Umepokea TZS 12,000.00 kutoka HaloPesa. Mtumaji: HAMISI JUMA (255621000111). Salio jipya "
        "TZS 20,000.00.",
        "Hamisi Juma"},
+      // A remittance service named as the sender, the person in its note.
+      {"You have received UGX 40,000 from CHIPPER CASH. Reason: Sent by OKELLO JAMES. New "
+       "balance UGX 50,000. ID 23456789014.",
+       "Okello James"},
+      {"You have received UGX 40,000 from WENDI (256700000000). Reason: from ATIM ROSE. Your new "
+       "balance: UGX 50,000. Transaction ID: 23456789015.",
+       "Atim Rose"},
       // A service's name before the label of its number, the shop after the number; a
       // merchant's label word before its name.
       {"Payment of UGX 9,000 to MoMoPay merchant 654321 ROLEX CORNER was successful. ID "
