@@ -61,7 +61,7 @@ constexpr char kLabelledAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*\d|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -629,12 +629,12 @@ std::optional<size_t> to_from_part(std::string_view text, size_t at, size_t limi
   return end;
 }
 
-// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}
+// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}
 // [X*]*(?:\s*[,\-(]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
 // way of matching takes each of them whole.
 std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t limit) {
-  const std::optional<size_t> label =
-      word_of_at(text, at, limit, {"toka", "to", "from", "kutoka", "kwa", "kwenda", "kuri"});
+  const std::optional<size_t> label = word_of_at(
+      text, at, limit, {"toka", "to", "from", "kutoka", "kwa", "kwenda", "kuri", "kupitia"});
   if (!label) return std::nullopt;
   const std::optional<size_t> blanks = blanks_end(text, *label, limit);
   if (!blanks) return std::nullopt;
@@ -690,7 +690,7 @@ struct HandPart {
 };
 constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)", to_from_part},
-    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))",
+    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
 };
@@ -1207,8 +1207,8 @@ struct Patterns {
   // AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME", "to 256772… (NAME)".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))"},
-      {"to", "from", "kutoka", "toka", "kwa", "kwenda", "kuri"}};
+          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))"},
+      {"to", "from", "kutoka", "toka", "kwa", "kwenda", "kuri", "kupitia"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   // The same in English with no "from", the sender's phone after the name: "You have received
   // Ksh1,235 JOHN MUTUKU 254721608437 on …".
@@ -1248,6 +1248,7 @@ struct Patterns {
   // "… on 12-11-2026 by EMPLOYER LTD.").
   // The payer of a credit into the owner's account: "… A/C Ref … by NAME Phone 2547… on".
   Pattern payee_payer{NameAfter{R"((?i)\bby\s+)"}, {"by"}};
+  Pattern payee_sent_to_them{NameAfter{R"((?i)\bumem(?:tumia|lipa)\s+)"}, {"umem"}};
   // Kiswahili and Kinyarwanda name who sent or paid after "na" (by): "Umetumiwa Tsh … na NAME",
   // "Woherejwe … na NAME".
   Pattern payee_na{NameAfter{R"((?i)\bna\s+)"}, {"na"}};
@@ -2812,6 +2813,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            "debited", "transferred", "transfered", "airtime", "bundle", "deducted",
                            "debit of", "debit alert", "imetumwa", "umetuma", "imelipwa", "umelipa",
                            "umelipia", "umehamisha", "umenunua", "muda wa maongezi",
+                           // "you have sent (to him/her)", "you have paid (him/her)"
+                           "umemtumia", "umemlipa",
                            // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
                            // "you sent", "you paid"
                            "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde"})) {
@@ -3984,7 +3987,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
-  if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe"})) {
+  // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by).
+  if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
+                                    "meingizwa", "imewekwa", "imewekewa"})) {
     name = name_of(p.payee_na, norm, 1, true);
   }
   if (!name && contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
@@ -4043,8 +4048,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       if (!kwa->empty() && !is_own_account(*kwa) && !after_thanks(lower.text(), *kwa)) name = kwa;
     }
   }
-  if (!name && contains_any(lower, {"kutoka", "toka ", "kwa "})) {
+  if (!name && contains_any(lower, {"kutoka", "toka ", "kwa ", "kupitia "})) {
     name = name_of(p.payee_number_name, norm);
+  }
+  // Kiswahili "umemtumia NAME" (you have sent to him or her), "umemlipa NAME" (you have paid).
+  if (!name && contains_any(lower, {"umemtumia ", "umemlipa "})) {
+    name = name_of(p.payee_sent_to_them, norm, 1, true);
   }
   if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina ", "name ", " - ", "pesa ",
                            "money ", "mixx", "mtn "})) {

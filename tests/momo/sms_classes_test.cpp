@@ -1697,6 +1697,18 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Umepokea TZS 12,000.00 kutoka HaloPesa. Mtumaji: HAMISI JUMA (255621000111). Salio jipya "
        "TZS 20,000.00.",
        "Hamisi Juma"},
+      // Kiswahili: who put the money in after "na" (by); the agent after "kupitia wakala"
+      // (through agent) and its number; a biller before the reference's short label; the
+      // receiver right after "umemtumia" (you sent to him or her), before the sum.
+      {"CRDB: Kiasi cha TZS 40,000.00 kimeingizwa kwenye akaunti yako 0152****11 na ZUBERI ALI. "
+       "Salio TZS 90,000.00.",
+       "Zuberi Ali"},
+      {"Umetoa TZS 60,000.00 kwenye akaunti yako 2041****111 kupitia wakala 54321 - DUKA LA NEEMA. "
+       "Ada TZS 1,000. Salio TZS 9,000.",
+       "Duka La Neema"},
+      {"Malipo ya TZS 30,000 kwa DAWASA kumb 24000111222 yamefanikiwa. Salio TZS 5,000.", "Dawasa"},
+      {"Umemtumia ZAINABU OMARI TZS 9,000. Ada TZS 200. Salio TZS 1,000. Muamala 23456789016",
+       "Zainabu Omari"},
       // A remittance service named as the sender, the person in its note.
       {"You have received UGX 40,000 from CHIPPER CASH. Reason: Sent by OKELLO JAMES. New "
        "balance UGX 50,000. ID 23456789014.",
