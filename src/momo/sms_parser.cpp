@@ -61,7 +61,7 @@ constexpr char kLabelledAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*\d|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|(?:agent|acc|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*\d|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -1248,6 +1248,8 @@ struct Patterns {
   // "… on 12-11-2026 by EMPLOYER LTD.").
   // The payer of a credit into the owner's account: "… A/C Ref … by NAME Phone 2547… on".
   Pattern payee_payer{NameAfter{R"((?i)\bby\s+)"}, {"by"}};
+  // A bank's short "FRM" (from) in its narration: "TRF FRM NAKATO SARAH".
+  Pattern payee_frm{NameAfter{R"((?i)\bfrm\s+)"}, {"frm"}};
   Pattern payee_sent_to_them{NameAfter{R"((?i)\bumem(?:tumia|lipa)\s+)"}, {"umem"}};
   // Kiswahili and Kinyarwanda name who sent or paid after "na" (by): "Umetumiwa Tsh … na NAME",
   // "Woherejwe … na NAME".
@@ -1383,15 +1385,31 @@ re2::StringPiece number_of(const re2::StringPiece* groups, int count) {
   return {};
 }
 
+// Whether a balance's label stands between a fee's label and the figure read for it ("SCHOOL
+// FEES. Bal UGX 500,000"): the figure is the balance's.
+bool balance_label_between(const SearchText& text, const re2::StringPiece* groups, int count) {
+  const std::string_view number = view(number_of(groups, count));
+  const size_t begin = static_cast<size_t>(groups[0].data() - text.data());
+  const size_t end = static_cast<size_t>(number.data() - text.data());
+  const std::string gap = ascii_lower(text.substr(begin, end - begin));
+  return contains_any(gap, {"bal", "salio", "baki", "avail"});
+}
+
+// The first figure of a fee's label, with its currency or without: none where only a balance's
+// figure follows the label.
 LabelledNumber find_labelled(const SearchText& text, const Pattern& with_currency,
                              const Pattern& bare) {
   re2::StringPiece groups[kMostGroups];
-  int count = number_groups(with_currency);
-  if (!with_currency.find(text, 0, groups, count)) {
-    count = number_groups(bare);
-    if (!bare.find(text, 0, groups, count)) return {};
+  for (const Pattern* p : {&with_currency, &bare}) {
+    const int count = number_groups(*p);
+    for (size_t from = 0; p->find(text, from, groups, count);) {
+      if (!balance_label_between(text, groups, count)) {
+        return {amount_number(view(number_of(groups, count))), span_of(text, groups[0])};
+      }
+      from = static_cast<size_t>(groups[0].data() - text.data()) + 1;
+    }
   }
-  return {amount_number(view(number_of(groups, count))), span_of(text, groups[0])};
+  return {};
 }
 
 // Every match of a pattern, left to right, with its number; a visitor that answers a yes/no
@@ -3973,8 +3991,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     if (biller && is_own_account(*biller, SlotVerbs::none)) biller.reset();
     name = biller;
   }
-  const bool to_from =
-      contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku "});
+  const bool to_from = contains_any(
+      lower, {"to ", "from ", "frm ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
   // The depositor after "by": "deposited to your account 0123****89 by NAME on …", "credited to
   // your account 9030… by NAME".
@@ -4003,6 +4021,13 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && to_from) name = name_of(p.payee_number_name, norm, 1, true);
   if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
 
+  // "Trsf frm local banks" names no one.
+  if (!name && contains(lower, "frm ")) {
+    if (auto sender = name_of(p.payee_frm, norm, 1, true);
+        sender && !words_among(*sender, {"local", "other", "foreign", "bank", "banks"})) {
+      name = sender;
+    }
+  }
   if (!name && contains(lower, " by ")) {
     name = name_of(p.payee_by, norm, 1, true);
     if (!name) name = name_of(p.payee_by_time, norm, 1, true);

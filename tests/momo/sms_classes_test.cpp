@@ -1709,6 +1709,13 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Malipo ya TZS 30,000 kwa DAWASA kumb 24000111222 yamefanikiwa. Salio TZS 5,000.", "Dawasa"},
       {"Umemtumia ZAINABU OMARI TZS 9,000. Ada TZS 200. Salio TZS 1,000. Muamala 23456789016",
        "Zainabu Omari"},
+      // A bank's short "FRM" (from) in its note; a name ends before the bank's word on the
+      // order it carried out.
+      {"Acc 0123XXX901 Cr UGX 50,000.00 on 02/03/26 Desc: TRF FRM OKOT DAVID Ref FT2606100001 "
+       "Bal UGX 90,000.00",
+       "Okot David"},
+      {"Standing order of KES 2,000 to NAIROBI WATER executed on 02/03/2026. Bal KES 9,000.",
+       "Nairobi Water"},
       // A remittance service named as the sender, the person in its note.
       {"You have received UGX 40,000 from CHIPPER CASH. Reason: Sent by OKELLO JAMES. New "
        "balance UGX 50,000. ID 23456789014.",
@@ -2073,6 +2080,10 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
       {"SUCCESS! TID #572419 USD 8.49 STREAMFLIX *BASIC from your  card *6612 has been approved "
        "on 02-03-2026 10:00. Charge USD 8.49 Bal: 1,200.00.",
        8, 0},
+      // A fee's word inside the note, with the balance's label and figure after it: no fee.
+      {"Your account has been credited UGX 60,000. Details: IFO ATIM ROSE/SCHOOL FEES. Bal UGX "
+       "400,000",
+       60000, 0},
       // A short Rwandan amount written before its currency.
       {"Wohereje 75 RWF kuri 250788000111. Usigaranye 2,425.", 75, 0},
       // "Charged" as a card payment's verb, and as the fee's label after a payment.
