@@ -2072,10 +2072,21 @@ bool opens_with_bank(std::string_view lower) {
   return false;
 }
 
+// Whether `phrase` heads the message or a sentence of it, maybe after a greeting ("Bank to
+// Airtel Money Transfer of …", "Dear Customer, Credit: UGX …").
+bool heads_sentence(std::string_view lower, std::string_view phrase) {
+  const size_t at = lower.find(phrase);
+  if (at == std::string_view::npos) return false;
+  return at == 0 || (at >= 2 && lower[at - 1] == ' ' &&
+                     std::string_view(",.!:").find(lower[at - 2]) != std::string_view::npos);
+}
+
 std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   // MTN's greeting opens only its own messages.
   if (norm.starts_with("Y'ello") || norm.starts_with("Yello")) return "MTN MoMo";
   if (opens_with_bank(lower.text())) return "";
+  // A bank's service named by its road ("Bank to Airtel Money Transfer of …").
+  if (lower.has("bank to ") && heads_sentence(lower.text(), "bank to ")) return "";
   if (lower.has("bank") && bank_names_itself(lower)) return "";
   // A bank's own reference beside the wallet's ("Bank Ref:… Mpesa Ref:…"): the bank speaks of
   // money that reached the owner's wallet.
@@ -2412,9 +2423,9 @@ bool debited_at_branch(const KeywordText& lower) {
 
 // Cash taken out: at an agent, an ATM, or sent to an agent.
 bool says_withdrawal(const KeywordText& lower) {
-  return contains_any(lower, {"withdraw", "cash out", "cashout", "cash-out", "umetoa", " toa ",
-                              "kutoa tsh", "kutoa tzs", "kutoa kiasi", "umetuma pesa kwa wakala",
-                              "imetumwa kwa wakala", "via atm",
+  return contains_any(lower, {"withdraw", "withdrew", "cash out", "cashout", "cash-out", "umetoa",
+                              " toa ", "kutoa tsh", "kutoa tzs", "kutoa kiasi",
+                              "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm",
                               // Kinyarwanda "you withdrew"
                               "wabikuje",
                               // cash taken by card at a bank's machine
@@ -2575,16 +2586,18 @@ bool credits_a_wallet(std::string_view lower) {
 // sent to 2567… from A/C ***123"): the owner's own
 // wallet; a name after the number makes it another's.
 bool sent_to_bare_number(const KeywordText& lower_text) {
-  if (!lower_text.has("sent ")) return false;
+  const bool sent = lower_text.has("sent ");
+  if (!sent && !lower_text.has("transfer of ")) return false;
   // The bank's own marks: the account the money left, or the wallet's reference named as
   // another's.
   if (!contains_any(lower_text, {"sent from ", "mtn ref", "mpesa ref", "m-pesa ref", "airtel ref",
-                                 "bank to wallet", "bank to mobile"})) {
+                                 "bank to wallet", "bank to mobile"}) &&
+      !heads_sentence(lower_text.text(), "bank to ")) {
     return false;
   }
   const std::string_view lower = lower_text.text();
-  const size_t sent = lower.find("sent ");
-  const size_t at = sent == std::string_view::npos ? sent : lower.find(" to ", sent);
+  const size_t verb = lower.find(sent ? "sent " : "transfer of ");
+  const size_t at = verb == std::string_view::npos ? verb : lower.find(" to ", verb);
   if (at == std::string_view::npos) return false;
   size_t number = at + 4;
   for (std::string_view wallet : {"mpesa ", "m-pesa ", "mtn ", "airtel "}) {
@@ -2595,7 +2608,7 @@ bool sent_to_bare_number(const KeywordText& lower_text) {
   while (end < lower.size() && (ascii_digit(lower[end]) || lower[end] == ' ')) ++end;
   const std::string_view next = lower.substr(end);
   return next.empty() || next[0] == '.' || next.starts_with("on ") || next.starts_with("at ") ||
-         next.starts_with("from ");
+         next.starts_with("from ") || next.starts_with("successfully");
 }
 
 // Money another deposited at an agent into the owner's account ("Deposit … NAME has deposited
@@ -2821,7 +2834,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::Expense, true};
   }
   // A bank's heading of its alert ("Credit: UGX … to A/C ***567. Sender: …").
-  if (lower.text().starts_with("credit:") || lower.text().starts_with("credit alert")) {
+  if (heads_sentence(lower.text(), "credit:") || heads_sentence(lower.text(), "credit alert")) {
     return {ImportKind::Income, true};
   }
   // A bank's short credit and debit marks, as whole words.
@@ -2837,6 +2850,15 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            // "you sent", "you paid"
                            "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde"})) {
     return {ImportKind::Expense, true};
+  }
+  // Money added to the owner's wallet or account: a correction or a reversal gives the owner's
+  // money back ("An adjustment has been made and 500 RWF has been added to your mobile money
+  // account").
+  if (contains(lower, "has been added to your")) {
+    return {contains_any(lower, {"adjustment", "reversal", "reversed", "refund"})
+                ? ImportKind::TransferIn
+                : ImportKind::Income,
+            true};
   }
   // No verb: a sender's slot with no receiver's still says which way the money went ("UGX 5,000
   // from NAME", "a payment of Tsh4,000.00 from NAME"), though not surely; "from … to …" names
@@ -3733,7 +3755,7 @@ bool is_no_name(std::string_view name) {
   // "from transaction 1234…": the movement a reversal undoes, not who.
   if (one_word && first == "transaction") return true;
   for (std::string_view word : {"tarehe", "tar", "mnamo", "saa", "muri", "salio", "baki", "ada",
-                                "makato", "jumla", "kumbukumbu", "muamala"}) {
+                                "makato", "jumla", "kumbukumbu", "muamala", "successfully"}) {
     if (first == word) return true;
   }
   return is_payment_switch(name);
@@ -5921,9 +5943,10 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       blank != std::string::npos && bank_short_name(" " + ascii_lower(out.payee) + " ")) {
     out.payee.resize(blank);
   }
-  // Kiswahili "muda wa maongezi" (talk time), "mjazo" (top-up); Kinyarwanda "inite".
+  // Kiswahili "muda wa maongezi" (talk time), "mjazo" (top-up); Kinyarwanda "inite"; a line's
+  // "Top up of UGX … for 07…".
   if (out.payee.empty() &&
-      contains_any(lower, {"airtime", "muda wa maongezi", "inite ya", "mjazo"})) {
+      contains_any(lower, {"airtime", "muda wa maongezi", "inite ya", "mjazo", "top up of"})) {
     out.payee = "Airtime";
   }
   // A withdrawal that names no agent; other moves between own accounts name their account.

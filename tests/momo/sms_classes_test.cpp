@@ -613,6 +613,10 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
       {"*EN#Your payment of 900 RWF to Aline Uwase 204617 was completed at 2026-03-02 10:00:00. "
        "Balance: 1,000 RWF. Fee 0 RWF. TxId:30000111222*",
        "MTN MoMo"},
+      // A bank's service named by the road the money took.
+      {"Bank to Airtel Money Transfer of KES 400.00 to 254733000111 successfully processed. "
+       "Transaction Ref ID:884200011122. Airtel Money Ref ID:Z3KQAB12CDE.",
+       ""},
       // The card the wallet holds for the owner names the wallet.
       {"Payment to Airtel Money Global Pay is successful. Transaction Amt: 2,000 TSh, Bal: 900.00 "
        "TSh.TID: VD260302.1000.OG1234",
@@ -2277,6 +2281,18 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
       {"SUCCESS! TID #572419 USD 8.49 STREAMFLIX *BASIC from your  card *6612 has been approved "
        "on 02-03-2026 10:00. Charge USD 8.49 Bal: 1,200.00.",
        "expense", "Streamflix *Basic"},
+      // Money added to the wallet by a correction; a bank's road named as its heading with a
+      // bare number sent to; cash taken at a bank's machine in the past tense; a line topped up.
+      {"An adjustment has been made and 700 RWF has been added to your mobile money account "
+       "20400111 at 2026-03-02 10:00:00",
+       "transfer_in", ""},
+      {"Bank to Airtel Money Transfer of KES 400.00 to 254733000111 successfully processed. "
+       "Transaction Ref ID:884200011122. Airtel Money Ref ID:Z3KQAB12CDE.",
+       "transfer_out", ""},
+      {"Dear ANNE, you withdrew KES 9,000.00 on 2026-03-02 10:00:00 at MWANGAZA BANK MOI AVE KE 2 "
+       "using MWANGAZA 5477********1111.",
+       "transfer_out", "Cash withdrawal"},
+      {"Top up of UGX 5,000 for 0752000111. Bal : UGX 9,000.", "expense", "Airtime"},
       // The agent who took the cash in.
       {"Cash deposit of UGX 15,000 by agent NAMU SHOP successful. New balance UGX 20,000. TID "
        "23456789013",
