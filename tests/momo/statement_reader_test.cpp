@@ -700,10 +700,10 @@ TEST(StatementReader, AnOverdraftDrawLeavesTheReceiptToItsPayment) {
     for (const ParsedMovement& m : read.records) {
       if (m.kind == ImportKind::TransferIn) {
         EXPECT_EQ(m.payee, "Fuliza M-PESA");
-        EXPECT_EQ(m.reference, "QX41-2");
+        EXPECT_EQ(m.reference.value_or(""), "QX41-2");
       } else {
         EXPECT_EQ(m.payee, "Mama Oliech Hotel");
-        EXPECT_EQ(m.reference, "QX41");
+        EXPECT_EQ(m.reference.value_or(""), "QX41");
         EXPECT_EQ(import_kind_text(*m.kind), "expense");
       }
     }
