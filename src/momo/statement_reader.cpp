@@ -970,6 +970,50 @@ std::string_view without_place(std::string_view merchant) {
   return merchant.substr(start, words[end - 1].data() + words[end - 1].size() - words[0].data());
 }
 
+// A card paid through the wallet's card gateway names its merchant in the gateway's account
+// field, before the card's reference and the merchant's town: "M-PESA GlobalPay Acc. Spotify
+// P3E3367B5B Stockholm SE". The merchant, or nothing when the text is no such payment.
+std::optional<std::string_view> gateway_merchant(std::string_view s, std::string_view lower) {
+  const size_t gateway = lower.find("global");
+  if (gateway == std::string_view::npos) return std::nullopt;
+  size_t at = gateway + 6;
+  if (lower.substr(at).starts_with(" ")) ++at;
+  if (!lower.substr(at).starts_with("pay acc")) return std::nullopt;
+  at += 7;
+  while (at < lower.size() && std::string_view(" .:").find(lower[at]) != std::string_view::npos)
+    ++at;
+  const std::vector<std::string_view> words = words_of(s.substr(at));
+  size_t end = 0;
+  while (end < words.size() && !has_digit(words[end])) ++end;
+  if (end == 0) return std::nullopt;
+  const std::string_view merchant = s.substr(
+      words[0].data() - s.data(), words[end - 1].data() + words[end - 1].size() - words[0].data());
+  if (!has_letter(merchant)) return std::nullopt;
+  return without_place(merchant);
+}
+
+// Whether a row's details say an agent: "Customer Withdrawal At Agent Till", "AGENT DEPOSIT".
+constexpr std::array<std::string_view, 3> kAgentWords = {"agent", "Agent", "AGENT"};
+bool names_agent(std::string_view details) {
+  return std::any_of(kAgentWords.begin(), kAgentWords.end(),
+                     [&](std::string_view w) { return details.find(w) != std::string_view::npos; });
+}
+
+// An agent's name in capitals and the place it stands after it in other letters: "NESTPARK
+// CAPITAL North Rift Eldoret Cbd Zion". The capital words; any other text stays whole, and so
+// does one word after the capitals, a name's own ("ABC Ltd").
+std::string_view without_agent_place(std::string_view name) {
+  const std::vector<std::string_view> words = words_of(name);
+  auto capitals = [](std::string_view w) {
+    return has_letter(w) &&
+           std::none_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  };
+  size_t end = 0;
+  while (end < words.size() && capitals(words[end])) ++end;
+  if (end == 0 || end + 1 >= words.size()) return name;
+  return name.substr(0, words[end - 1].data() + words[end - 1].size() - name.data());
+}
+
 // The name in a row's details or in a cell that names the other party: the statement's
 // wording in front, a phone, paybill or till number (masked or not) and the dashes or comma
 // around it go; an account number after the name goes; the name is tidied as a message's is.
@@ -1013,6 +1057,11 @@ std::string name_of(std::string_view details, bool details_wording) {
   // "via" cuts wherever it stands; of the other tails, the first that stands before a number
   // cuts. Every tail is a blank and one of a few letters: one pass looks at those blanks only.
   const std::string lower = ascii_lower(std::string_view(s));
+  if (details_wording) {
+    if (const auto merchant = gateway_merchant(s, lower)) {
+      return first_chars(clean_payee_name(*merchant), kPayeeLength);
+    }
+  }
   size_t via = std::string::npos;
   size_t cut = std::string::npos;
   for (size_t at = 1; at + 1 < lower.size() && via == std::string::npos; ++at) {
@@ -1030,6 +1079,13 @@ std::string name_of(std::string_view details, bool details_wording) {
           cut = at;
           break;
         }
+      }
+      // "ZIIDI MMF by M-PESA UnitTrust": the wallet that runs a fund follows the fund's name.
+      if (cut == std::string::npos &&
+          (lower.compare(at, 10, " by m-pesa") == 0 || lower.compare(at, 9, " by mpesa") == 0)) {
+        cut = at;
+        // The fund's kind goes with it: "MMF", a money market fund.
+        if (at >= 4 && lower.compare(at - 4, 4, " mmf") == 0) cut = at - 4;
       }
     }
   }
@@ -1049,7 +1105,9 @@ std::string name_of(std::string_view details, bool details_wording) {
   if (is_note(s)) return {};
   const std::string_view name = name_beside_number(name_beside_slashed_number(s));
   if (!details_wording) return first_chars(clean_payee_name(name), kPayeeLength);
-  const std::string_view merchant = without_wording(name);
+  std::string_view merchant = without_wording(name);
+  // An agent's till names the agent, then where it stands.
+  if (names_agent(details)) merchant = without_agent_place(merchant);
   return first_chars(clean_payee_name(is_card_wording(s) ? without_place(merchant) : merchant),
                      kPayeeLength);
 }
@@ -1268,6 +1326,15 @@ std::string row_date_text(const Date& date) {
   return text;
 }
 
+// The wallet's overdraft, as its own messages name it.
+constexpr std::string_view kOverdraftName = "Fuliza M-PESA";
+
+// "OverDraft of Credit Party": the overdraft lent the wallet what the payment under the same
+// receipt lacked. The statement names no lender; the overdraft is it.
+bool is_overdraft_draw(const ParsedMovement& m, std::string_view lower_details) {
+  return m.kind == ImportKind::TransferIn && contains(lower_details, "overdraft of credit party");
+}
+
 // One data row as a parsed record, and whether the row is only a charge. `signed_amounts`: the
 // amount column's own sign says which way each row went, whatever the direction column's words.
 std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& mapping,
@@ -1351,6 +1418,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
     if (out.payee.empty() && out.kind == ImportKind::TransferOut && takes_cash_out(keywords)) {
       out.payee = "Cash withdrawal";
     }
+    if (is_overdraft_draw(out, lower_details)) out.payee = kOverdraftName;
   }
   out.confident = true;
   return out;
@@ -1720,10 +1788,15 @@ class RecordJoiner {
         it->second.charge = false;
         return;
       }
-      // Two movements under one receipt: both are kept, the later apart.
+      // Two movements under one receipt: both are kept, the later apart; but the payment
+      // keeps the receipt over an overdraft draw that came first, as its own message does.
       const int count = ++receipt_count_[receipt];
       *record.reference += "-";
       append_integer(*record.reference, count + 1);
+      if (count == 1 && first.payee == kOverdraftName && first.kind == ImportKind::TransferIn &&
+          record.payee != kOverdraftName) {
+        std::swap(first.reference, record.reference);
+      }
     }
     records_.push_back(std::move(record));
   }

@@ -215,5 +215,44 @@ TEST(StatementForms, NamesThatOnlyLookLikeWording) {
   }
 }
 
+// The other party where a wallet's statement names more than it: a card gateway's merchant in
+// its account field, an agent without the place its till stands, a fund without the wallet
+// that runs it. The wording around each that is no such case keeps the name whole.
+TEST(StatementForms, NamesInsideWhatTheWalletAddsAroundThem) {
+  const struct {
+    const char* details;
+    bool out;
+    const char* payee;
+    const char* kind;
+  } cases[] = {
+      {"Card Pay Bill Online to 903470 - M-PESA GlobalPay Acc. Netflix NF7Q2K91 Los Gatos US", true,
+       "Netflix", "expense"},
+      {"Pay Bill Online to 903470 - M-PESA Global Pay Acc. Bolt Food BF55Z1X Tallinn EE", true,
+       "Bolt Food", "expense"},
+      {"Pay Bill Online to 888880 - KPLC PREPAID Acc. 01459027713", true, "Kplc Prepaid",
+       "expense"},
+      {"Customer Withdrawal At Agent Till 513377 - WANJOHI TRADERS Kitengela Namanga Road", true,
+       "Wanjohi Traders", "transfer_out"},
+      {"Deposit of Funds at Agent Till 402118 - AMANI MOBILE SHOP Kisumu Jubilee Market", false,
+       "Amani Mobile Shop", "transfer_in"},
+      {"Customer Withdrawal At Agent Till 513377 - JOSEPH MBUGUA Ltd", true, "JOSEPH MBUGUA Ltd",
+       "transfer_out"},
+      {"Customer Withdrawal At Agent Till 513377 - Kiprop Holdings ltd Eldoret", true,
+       "Kiprop Holdings ltd Eldoret", "transfer_out"},
+      {"Unit Trust Purchase to 4145555 - ZIIDI MMF by M-PESA UnitTrust", true, "Ziidi",
+       "transfer_out"},
+      {"Unit Trust Withdraw From 4145555 - ZIIDI by MPESA", false, "Ziidi", "transfer_in"},
+      {"Pay Bill to 222111 - SOKO BY THE LAKE", true, "Soko By The Lake", "expense"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.details);
+    const auto got =
+        parse_statement_row({"2025-06-02", c.details, c.out ? "-900" : "900"}, kDetailsAndAmount);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, c.payee);
+    EXPECT_EQ(import_kind_text(*got->kind), std::string_view(c.kind));
+  }
+}
+
 }  // namespace
 }  // namespace tindo

@@ -685,6 +685,31 @@ TEST(StatementReader, TakesTheTransactionCodesColumnAsTheReference) {
             std::nullopt);
 }
 
+// An overdraft draw under the receipt of the payment it paid for is a movement from the
+// wallet's overdraft; the payment keeps the receipt, in whichever order the two rows stand.
+TEST(StatementReader, AnOverdraftDrawLeavesTheReceiptToItsPayment) {
+  const std::string head = "Receipt No.,Completion Time,Details,Paid In,Withdrawn\n";
+  const std::string draw = "QX41,2025-06-01 08:00:00,OverDraft of Credit Party,80.00,\n";
+  const std::string payment =
+      "QX41,2025-06-01 08:00:00,Merchant Payment Fuliza M-Pesa Online to 555111 - MAMA "
+      "OLIECH HOTEL,,-80.00\n";
+  for (const std::string& text : {head + draw + payment, head + payment + draw}) {
+    SCOPED_TRACE(text);
+    const StatementRead read = read_statement(text, std::nullopt);
+    ASSERT_EQ(read.records.size(), 2u);
+    for (const ParsedMovement& m : read.records) {
+      if (m.kind == ImportKind::TransferIn) {
+        EXPECT_EQ(m.payee, "Fuliza M-PESA");
+        EXPECT_EQ(m.reference.value_or(""), "QX41-2");
+      } else {
+        EXPECT_EQ(m.payee, "Mama Oliech Hotel");
+        EXPECT_EQ(m.reference.value_or(""), "QX41");
+        EXPECT_EQ(import_kind_text(*m.kind), "expense");
+      }
+    }
+  }
+}
+
 TEST(StatementReader, ReadsTheOwnersMapping) {
   const Mapping m = read_mapping(JsonValue::parse(R"({"date":0,"amount":3,"fee":null,"other":9})"));
   EXPECT_EQ(mapping_json(m).dump(),
