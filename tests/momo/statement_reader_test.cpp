@@ -704,7 +704,7 @@ TEST(StatementReader, AnOverdraftDrawLeavesTheReceiptToItsPayment) {
       } else {
         EXPECT_EQ(m.payee, "Mama Oliech Hotel");
         EXPECT_EQ(m.reference.value_or(""), "QX41");
-        EXPECT_EQ(import_kind_text(*m.kind), "expense");
+        EXPECT_EQ(*m.kind, ImportKind::Expense);
       }
     }
   }
