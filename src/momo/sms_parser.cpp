@@ -4013,8 +4013,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     if (biller && is_own_account(*biller, SlotVerbs::none)) biller.reset();
     name = biller;
   }
-  const bool to_from = contains_any(
-      lower, {"to ", "from ", "frm ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku "});
+  const bool to_from =
+      contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
   // The depositor after "by": "deposited to your account 0123****89 by NAME on …", "credited to
   // your account 9030… by NAME".
