@@ -1431,9 +1431,8 @@ void each_match(const Pattern& p, const SearchText& text, Visit visit) {
   }
 }
 
-// Whether the words just before `pos` name a savings or loan account, whose balance is not
-// the wallet's ("M-Shwari balance is Ksh2,000.00").
-bool after_savings_word(std::string_view lower, size_t pos) {
+// The words of a balance's own sentence just before `pos`.
+std::string_view words_before_balance(std::string_view lower, size_t pos) {
   constexpr size_t kLookBack = 24;
   pos = std::min(pos, lower.size());
   size_t start = pos > kLookBack ? pos - kLookBack : 0;
@@ -1441,9 +1440,22 @@ bool after_savings_word(std::string_view lower, size_t pos) {
   if (const size_t stop = lower.rfind(". ", pos); stop != std::string_view::npos && stop >= start) {
     start = stop + 2;
   }
-  const std::string_view before = lower.substr(start, pos - start);
-  return contains_any(before, {"shwari", "fuliza", "loan", "savings", "lock", "kcb", "mokash",
-                               "overdraft", "okoa", "outstanding", "pochi", "ziidi", "business"});
+  return lower.substr(start, pos - start);
+}
+
+// Whether the words just before `pos` name a savings or loan account, whose balance is not
+// the wallet's ("M-Shwari balance is Ksh2,000.00").
+bool after_savings_word(std::string_view lower, size_t pos) {
+  return contains_any(words_before_balance(lower, pos),
+                      {"shwari", "fuliza", "loan", "savings", "lock", "kcb", "mokash", "overdraft",
+                       "okoa", "outstanding", "ziidi"});
+}
+
+// A business pocket of the wallet ("New business balance", "Pochi La Biashara balance"): money
+// paid to the business lands there, so its balance is the one the message reports on when it
+// gives no other.
+bool after_business_word(std::string_view lower, size_t pos) {
+  return contains_any(words_before_balance(lower, pos), {"pochi", "business", "biashara"});
 }
 
 // The wallet's balance: the first balance not of a savings or loan account. Every balance
@@ -1451,6 +1463,7 @@ bool after_savings_word(std::string_view lower, size_t pos) {
 LabelledNumber find_balance(const SearchText& text, std::string_view lower,
                             std::vector<Span>& reserved) {
   LabelledNumber found;
+  LabelledNumber business;
   auto take = [&](const Span& span, std::string_view number) {
     // "paid your … Balance by TSh 117,904": the sum the balance went down by is the money moved.
     if (span.begin < lower.size() &&
@@ -1459,6 +1472,10 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
     }
     reserved.push_back(span);
     if (found.span || after_savings_word(lower, span.begin)) return;
+    if (after_business_word(lower, span.begin)) {
+      if (!business.span) business = {amount_number(number), span};
+      return;
+    }
     // "Salio la deni lako", "Salio la akaunti ya kikundi": a debt's or a group's balance.
     if (span.begin < lower.size() && contains_any(lower.substr(span.begin, span.end - span.begin),
                                                   {"deni", "mkopo", "loan", "kikundi"})) {
@@ -1468,6 +1485,8 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
   };
   each_match(patterns().balance_amount, text, take);
   if (reserved.empty()) each_match(patterns().balance_number, text, take);
+  // Money moved between the business pocket and the wallet leaves the wallet's balance unsaid.
+  if (!found.span && !contains_any(lower, {"m-pesa account", "mpesa account"})) return business;
   return found;
 }
 

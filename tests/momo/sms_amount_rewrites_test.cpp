@@ -287,8 +287,15 @@ TEST(SmsAmountRewrites, EveryFormOfARealMovementsAmountsGivesItsItem) {
       if (broken[i] == ' ' && broken[i - 1] == '.') broken[i] = '\n';
     }
     if (broken != text) faults.check("sentences on lines of their own", id, broken, *before);
-    std::string lines = text;
-    for (char& c : lines) c = c == ' ' ? '\n' : c;
+    // A run of blanks is one break: two would make a blank line, which parts two messages.
+    std::string lines;
+    for (const char c : text) {
+      if (c != ' ') {
+        lines += c;
+      } else if (lines.empty() || lines.back() != '\n') {
+        lines += '\n';
+      }
+    }
     faults.check("every blank a line break", id, lines, *before);
   }
   std::printf("Amount rewrites: %d records read right, %d texts\n", records, faults.pairs());
@@ -321,7 +328,7 @@ TEST(SmsAmountRewrites, EveryFormOfARealMovementsAmountsGivesItsItem) {
       {"balance left out", 1, 1},
       {"line breaks made blanks", 0, 0},
       {"sentences on lines of their own", 1, 1},
-      {"every blank a line break", 2, 67},
+      {"every blank a line break", 0, 5},
   };
   for (const auto& b : kBounds) {
     EXPECT_LE(faults.none(b.what), b.none) << b.what;

@@ -1998,6 +1998,13 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
       {"You have successfully withdrawn Ksh. 300.00 of transaction code UDD2EE3FF4. Your new "
        "Ziidi balance is Ksh. 100.00.",
        0, std::nullopt, "2026-12-13"},
+      // Money paid to the business lands in its pocket, whose balance is then the one given.
+      {"TA1BC2DE3F Confirmed. You have received Ksh250.00 from MARY ATIENO on 2/3/26 at 1:00 PM "
+       "New business balance is Ksh1,250.00. To access your funds, Dial *334#.",
+       0, 1250, "2026-03-02"},
+      {"TA1BC2DE3G Confirmed. Ksh250.00 received from 0722000111 PETER OTIENO on 2/3/26 at 1:00 "
+       "PM. Pochi La Biashara balance is Ksh800.00.",
+       0, 800, "2026-03-02"},
       {"Mukiliya mwiza, Uhawe inyungu ya RWF 35 kuri MoKash. Ubwizigamire bwawe ni RWF 900.", 0,
        900, "2026-12-13"},
       // A date glued to the word before it, in English and Kiswahili.
