@@ -1116,6 +1116,11 @@ struct Patterns {
       NumberLast{R"((?i)\b(?:trxn|txn|transaction|payment|purchase)\s+of\s+-?)",
                  R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"trxn", "txn", "transaction", "payment", "purchase"}};
+  // The amount's own label with a bare number, the currency standing only beside the fee or the
+  // balance ("Amt 6000 Fee RWF 50").
+  Pattern amount_word_bare{
+      NumberLast{R"((?i)\b(?:amt|amount|kiasi)\s*[:.]?\s*)", R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
+      {"amt", "amount", "kiasi"}};
   // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
   // names the other side by label: "Bank Name : ACB", "Merchant name: NAME", "To: NAME",
   // Kiswahili "Jina:" (name), "Mpokeaji:" (receiver), "Mtumaji:" (sender); a bank's payment "in
@@ -1596,6 +1601,24 @@ std::optional<MovedAmount> find_bare_amount(const SearchText& text, const Keywor
   return MovedAmount{*n, number > 0 && text[number - 1] == '-', number, true};
 }
 
+// An amount after its own label with no currency of its own ("Amt 6000 Fee RWF 50"), in a
+// message whose fee or balance gives the currency: the verb says which way it went.
+std::optional<MovedAmount> find_labelled_bare_amount(const SearchText& text,
+                                                     const KeywordText& lower) {
+  if (!contains_any(lower, {"amt", "amount", "kiasi"}) ||
+      !contains_any(lower, {"ugx", "ksh", "kes", "tsh", "tzs", "rwf", "frw"})) {
+    return std::nullopt;
+  }
+  re2::StringPiece groups[2];
+  if (!patterns().amount_word_bare.find(text, 0, groups, 2)) return std::nullopt;
+  const size_t end = static_cast<size_t>(groups[1].data() - text.data()) + groups[1].size();
+  // A number that runs on into letters is a code's or a size's ("Amount 5GB").
+  if (end < text.size() && ascii_letter(text[end])) return std::nullopt;
+  const std::optional<int64_t> n = amount_number(view(groups[1]));
+  if (!n || *n <= 0) return std::nullopt;
+  return MovedAmount{*n, false, static_cast<size_t>(groups[1].data() - text.data())};
+}
+
 // A bank's word on "a transaction of UGX 3,000,000.00" on an account, with no verb that says
 // which way: such a bank signs the money taken ("UGX -480.00"), so an unsigned sum came in.
 bool signed_by_account(const KeywordText& lower, size_t amount_at) {
@@ -1772,6 +1795,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   }
   out.amount = find_amount(norm, reserved);
   if (!out.amount) out.amount = find_bare_amount(norm, lower);
+  if (!out.amount) out.amount = find_labelled_bare_amount(norm, lower);
   if (out.amount && contains(lower, "total")) {
     if (auto total = total_of_parts(norm, lower, reserved)) out.amount = total;
   }

@@ -2114,6 +2114,13 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
       {"Umelipa 2,000/= kwa DUKA LA MAMA. Makato Tsh 70.00. Salio 6,840/=. "
        "TID:MP260922.0754.A41731",
        2000, 70},
+      // The amount's own label with a bare number, the currency only beside the fee or balance.
+      {"*165* TID MP260102.1234.A50000*S* Money sent to ALINE 0737000111 Amt 6000 Fee RWF 50. BAL "
+       "is RWF 1200. *EN#",
+       6000, 50},
+      {"Umetuma pesa kwa JUMA 0713000111. Kiasi: 25,000. Ada TSh 500. Salio TSh 1,000. Kumb "
+       "1234567890",
+       25000, 500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
