@@ -1169,11 +1169,12 @@ struct Patterns {
   Pattern payee_for_via{NameAfter{R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)"},
                         {"for", "at", "with", "via"}};
   // The loan or overdraft a repayment goes to: "outstanding Fuliza M-PESA", "repayment of
-  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "kurejesha Mshiko Fasta".
+  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "kurejesha Mshiko Fasta", "paid
+  // back … for your Fuliza M-PESA".
   Pattern payee_loan{
       NameAfter{
-          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your|repay\s+your)\s+)"},
-      {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay"}};
+          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your|repay\s+your|for\s+your)\s+)"},
+      {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay", "for"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // A loan named before the sum it paid into the wallet: "Quickloan of UGX 3,000 disbursed",
   // "Success! Quickloan UGX 2,900 deposited".
@@ -2445,7 +2446,9 @@ bool takes_cash_at_agent(const KeywordText& lower) {
 bool repays_loan(const KeywordText& lower) {
   if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
                            "repaid from", "makato ya deni", "pay your loan", "has been repaid",
-                           "was repaid", "have repaid", "you repaid"})) {
+                           "was repaid", "have repaid", "you repaid", "paid back",
+                           // Kiswahili "you paid (the) debt", "... of your debt"
+                           "umelipa deni", "ya deni lako"})) {
     return true;
   }
   // A lender that took its due from the wallet ("Quick Loans has collected UGX …").
@@ -3797,6 +3800,12 @@ bool is_no_name(std::string_view name) {
   if (one_word && first == "atm") return true;
   // "from transaction 1234…": the movement a reversal undoes, not who.
   if (one_word && first == "transaction") return true;
+  // "of your MoKash loan", "for transfer to 0712…": the kind of movement, not who.
+  if (one_word && first == "loan") return true;
+  if (first == "transfer" &&
+      (one_word || ascii_iequals(name, "transfer to") || ascii_iequals(name, "transfer from"))) {
+    return true;
+  }
   for (std::string_view word : {"tarehe", "tar", "mnamo", "saa", "muri", "salio", "baki", "ada",
                                 "makato", "jumla", "kumbukumbu", "muamala", "successfully"}) {
     if (first == word) return true;
@@ -4266,7 +4275,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (name && (is_own_account(*name, verbs) || is_no_name(*name))) name.reset();
   // A repayment goes to the loan or overdraft it pays.
   if (repays_loan(lower)) {
-    if (auto loan = name_of(p.payee_loan, norm, 1, true)) {
+    if (auto loan = name_of(p.payee_loan, norm, 1, true); loan && !is_no_name(*loan)) {
       // The product's kind after its name ("M-Pesa Overdraft service") is no part of it.
       if (loan->size() > 8 && ascii_iequals(loan->substr(loan->size() - 8), " service")) {
         loan->resize(loan->size() - 8);

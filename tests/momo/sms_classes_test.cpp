@@ -558,6 +558,17 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
        "transfer_in", ""},
       // A loan said repaid, in the lender's words.
       {"Your loan of Ksh 2,000 has been repaid in full. Thank you.", "transfer_out", ""},
+      // Paid back, in English and Kiswahili; the loan's kind alone is no other side.
+      {"TA1BC2DE3J Confirmed. You have paid back Ksh 1,050.00 for your Fuliza M-PESA. New M-PESA "
+       "balance is Ksh 200.00.",
+       "transfer_out", "Fuliza M-PESA"},
+      {"Umelipa deni la M-PAWA Tsh 10,000. Salio jipya Tsh 3,000. Kumbukumbu 9AB12CD34G",
+       "transfer_out", "M-Pawa"},
+      {"Songesha: Umelipa Tsh 5,000 ya deni lako. Salio jipya Tsh 2,000. Kumbukumbu 9AB12CD34H",
+       "transfer_out", ""},
+      {"Y'ello. You have repaid UGX 50,000 of your MoKash loan. Outstanding loan UGX 0. Your new "
+       "balance: UGX 12,000. Transaction ID: 45678901234.",
+       "transfer_out", ""},
       // A lender's loan paid into the wallet; a bank that holds the account paid into.
       {"You have received 30000 RWF from QuickCash Loans (*********111) on your mobile money "
        "account at 2026-03-01 10:00:00. Your new balance:30500 RWF. Financial Transaction Id: "
@@ -1277,6 +1288,9 @@ TEST(SmsClasses, SlotsThatNameNoOtherSide) {
            "PM. Salio lako jipya la M-Pesa ni Tsh9,000.00.",
            "*165* TID MP261107.1432.D58216*S* Kohereza Rwf 19,000 kuri 0786415237 muri MTN "
            "Byakunze. IGICIRO cya serivisi Rwf 20. *KR#",
+           // the kind of movement where the name would stand
+           "Your A/C XXXX1234 has been debited KES 2,000.00 for transfer to 0712345678 on "
+           "03/12/2026. Ref FT26337XYZ. Bal KES 10,000.00",
            // a code where the name would stand
            "You have sent UGX 5,000 to QW12ER34TY on 2026-01-02 10:00:00. New balance: UGX 3,000. "
            "Transaction ID: 41863027514.",
