@@ -3396,6 +3396,14 @@ std::optional<std::string> first_group(const Pattern& p, const SearchText& text,
 // slot after the number paid for).
 enum class SlotVerbs { small_letters, any_case, none };
 
+// Whether a name's first word and the word after it open with a capital (or the second is "&").
+bool capitals_name(std::string_view name) {
+  const size_t blank = name.find(' ');
+  if (blank == std::string_view::npos || blank + 1 >= name.size()) return false;
+  const char next = name[blank + 1];
+  return name[0] >= 'A' && name[0] <= 'Z' && ((next >= 'A' && next <= 'Z') || next == '&');
+}
+
 bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_letters) {
   using namespace std::string_view_literals;  // lengths known here, not counted per call
   const std::string lower = to_lower(name);
@@ -3435,6 +3443,10 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
       "enquiry", "enquiries", "inquiries", "queries", "help", "assistance",
       // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
       "ksh", "kes", "tsh", "tzs", "ugx", "rwf", "usd", "wakati", "muda"};
+  // An article written with a capital before another capital, where the message's case tells a
+  // name from its own words, begins a business's name ("A & B TRADERS", "The Junction Mall").
+  const bool article = first == "a"sv || first == "an"sv || first == "the"sv;
+  if (article && verbs == SlotVerbs::small_letters && capitals_name(name)) return false;
   if (std::find(std::begin(kNoNames), std::end(kNoNames), first) != std::end(kNoNames)) return true;
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
   // run of digits: a code ("referenceAPCUG217953071866432").
@@ -3549,6 +3561,17 @@ bool joined_initials(std::string_view word) {
   return true;
 }
 
+// A word (small letters) that a full stop inside a name may follow: an initial, initials joined
+// by their stops ("J.K."), a short title, Kiswahili "Bi." (Mrs) and "Bw." (Mr), a company's
+// "Co.".
+bool initial_or_title(std::string_view word) {
+  if (word.size() == 1 || joined_initials(word)) return true;
+  for (std::string_view title : {"st", "dr", "mt", "mr", "mrs", "ms", "bi", "bw", "prof", "co"}) {
+    if (word == title) return true;
+  }
+  return false;
+}
+
 // A full stop after an initial or a short title ("JOHN O. OTIENO", "ST. PETER'S SHOP") ends no
 // sentence: the name goes on to the next end of a name, unless the word after the stop is itself
 // one ("SHOP B. New M-PESA balance").
@@ -3572,13 +3595,7 @@ std::string_view past_initials(std::string_view text, std::string_view name) {
     const size_t blank = name.rfind(' ');
     const std::string last =
         ascii_lower(name.substr(blank == std::string_view::npos ? 0 : blank + 1));
-    // Kiswahili "Bi." (Mrs) and "Bw." (Mr) too, a company's "Co.", and initials joined by their
-    // stops ("J.K. MWANGI").
-    if (country == 0 && last.size() != 1 && !joined_initials(last) && last != "st" &&
-        last != "dr" && last != "mt" && last != "mr" && last != "mrs" && last != "ms" &&
-        last != "bi" && last != "bw" && last != "prof" && last != "co") {
-      break;
-    }
+    if (country == 0 && !initial_or_title(last)) break;
     const re2::StringPiece whole(text.data(), text.size());
     if (country == 0 && kEnd.Match(whole, end + 1, text.size(), RE2::ANCHOR_START, nullptr, 0)) {
       break;
@@ -3925,6 +3942,8 @@ std::string_view word_before(std::string_view lower, size_t pos);
 
 // A name read after a sentence's stop may have lost its initials to it ("Y'ello. J.K. MWANGI has
 // deducted", read from "MWANGI"): the name with them, where `name` is first found in `norm`.
+// The title or initials also lose their name's first words ("Y'ello. OKELLO J. PAUL has
+// deducted", "ST. JUDE SHOP has deposited"): those come back too, up to the sentence's stop.
 std::string with_initials_before(std::string_view norm, const std::string& name) {
   const size_t at = norm.find(name);
   if (at == std::string_view::npos || at < 3 || norm[at - 1] != ' ' || norm[at - 2] != '.') {
@@ -3932,8 +3951,17 @@ std::string with_initials_before(std::string_view norm, const std::string& name)
   }
   size_t start = at - 2;
   while (start > 0 && (ascii_letter(norm[start - 1]) || norm[start - 1] == '.')) --start;
-  const std::string initials = ascii_lower(norm.substr(start, at - 2 - start));
-  if (initials.size() != 1 && !joined_initials(initials)) return name;
+  if (!initial_or_title(ascii_lower(norm.substr(start, at - 2 - start)))) return name;
+  // Words that open with a capital before them, with nothing between but a blank.
+  for (size_t word = start; word > 1 && norm[word - 1] == ' ';) {
+    size_t begin = word - 1;
+    while (begin > 0 && ascii_letter(norm[begin - 1])) --begin;
+    if (begin == word - 1 || norm[begin] < 'A' || norm[begin] > 'Z' ||
+        (begin > 0 && norm[begin - 1] != ' ')) {
+      break;
+    }
+    start = word = begin;
+  }
   return std::string(norm.substr(start, at + name.size() - start));
 }
 
@@ -5197,8 +5225,12 @@ bool after_abbreviation(std::string_view norm, size_t dot) {
       packed_word("tsh"), packed_word("tshs"), packed_word("tzs"),
       packed_word("ugx"), packed_word("shs"),  packed_word("rwf")};
   static constexpr uint64_t kShortForms[] = {
-      packed_word("acc"), packed_word("a/c"),  packed_word("acct"), packed_word("no"),
-      packed_word("ref"), packed_word("kshs"), packed_word("bal"),  packed_word("avail")};
+      packed_word("acc"), packed_word("a/c"), packed_word("acct"), packed_word("no"),
+      packed_word("ref"), packed_word("kshs"), packed_word("bal"), packed_word("avail"),
+      // a name's title ("ST. JUDE SHOP", "DR. OKELLO", Kiswahili "BI. ASHA") or "CO."
+      packed_word("st"), packed_word("dr"), packed_word("mr"), packed_word("mrs"),
+      packed_word("ms"), packed_word("prof"), packed_word("bi"), packed_word("bw"),
+      packed_word("co")};
   constexpr size_t kLongestForm = 5;
   // The word that ends at `end`, packed; 0 when it is longer than any short form.
   auto word_before = [&](size_t end) -> uint64_t {

@@ -1848,6 +1848,11 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
       {"HAMIS BIN SALIM", "Hamis Bin Salim"},
       {"Asha binti Ali", "Asha binti Ali"},
       {"AL-NOOR TRADERS", "Al-Noor Traders"},
+      // an article, a title or initials at the start of a business's name
+      {"A & B TRADERS", "A & B Traders"},
+      {"THE JUNCTION MALL", "The Junction Mall"},
+      {"ST. JUDE SHOP", "St. Jude Shop"},
+      {"DR. OKELLO CLINIC", "Dr. Okello Clinic"},
   };
   const char* afters[] = {"",
                           " 0712345678",
@@ -1882,6 +1887,34 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
           EXPECT_EQ(got->payee, tidy);
         }
       }
+    }
+  }
+}
+
+// A name before its verb keeps a title or initials whose full stop follows the message's own
+// stop, and the words before them.
+TEST(SmsClasses, ANameBeforeItsVerbKeepsItsInitials) {
+  const char* slots[] = {
+      "Y'ello. NAME has deducted UGX 36000 from your mobile money account. New balance is:UGX "
+      "10458.",
+      "R3RCW4N61JA. NAME has deposited Ksh 350 to your account on 16/09/26 07:04 PM. Bal: Ksh "
+      "460.0.",
+      "DFE6D2K7QT Confirmed. NAME has received Tsh 40000 on 2026-06-14 19:20:55.",
+  };
+  const std::pair<const char*, const char*> names[] = {
+      {"OKELLO J. PAUL", "Okello J. Paul"},
+      {"ST. JUDE SHOP", "St. Jude Shop"},
+      {"J.K. MWANGI", "J.K. Mwangi"},
+      {"BODA RIDES", "Boda Rides"},
+  };
+  for (const char* slot : slots) {
+    for (const auto& [name, tidy] : names) {
+      std::string text = slot;
+      text.replace(text.find("NAME"), 4, name);
+      SCOPED_TRACE(text);
+      const auto got = parse_momo_sms(kToday, text);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->payee, tidy);
     }
   }
 }
