@@ -2520,6 +2520,39 @@ std::optional<KindGuess> deposited_to_own(const KeywordText& lower_text) {
   return KindGuess{from ? ImportKind::Income : ImportKind::TransferIn, from};
 }
 
+// The owner's name that a message greets ("Dear Kevin omondi , …"), in small letters; none where
+// the greeting names no person ("Dear Customer", "Dear Valued Client").
+std::string_view greeted_name(std::string_view lower) {
+  if (!lower.starts_with("dear ")) return {};
+  const size_t end = lower.find_first_of(",!:", 5);
+  if (end == std::string_view::npos || end > 48) return {};
+  std::string_view name = lower.substr(5, end - 5);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  if (contains_any(name, {"customer", "client", "member", "holder", "user", "sir", "madam", "mteja",
+                          "subscriber", "partner"})) {
+    return {};
+  }
+  return name;
+}
+
+// Whether the other side holds every word of the owner's greeted name, two words at least ("Dear
+// Kevin omondi, … to KEVIN ODHIAMBO OMONDI 2547…"): the owner's own account elsewhere.
+bool names_greeted_owner(std::string_view payee, std::string_view greeted) {
+  if (payee.empty() || greeted.find(' ') == std::string_view::npos) return false;
+  const std::string held = " " + ascii_lower(payee) + " ";
+  size_t words = 0;
+  for (size_t at = 0; at < greeted.size();) {
+    const size_t blank = std::min(greeted.find(' ', at), greeted.size());
+    if (blank > at) {
+      const std::string word = " " + std::string(greeted.substr(at, blank - at)) + " ";
+      if (held.find(word) == std::string::npos) return false;
+      ++words;
+    }
+    at = blank + 1;
+  }
+  return words >= 2;
+}
+
 // Money moved to the owner's own card ("transferred KES 5,000.00 from 1184203617 to card no.
 // 4187***2206").
 bool sends_to_own_card(const KeywordText& lower) {
@@ -2636,8 +2669,8 @@ bool sent_to_bare_number(const KeywordText& lower_text) {
   if (!sent && !lower_text.has("transfer of ")) return false;
   // The bank's own marks: the account the money left, or the wallet's reference named as
   // another's.
-  if (!contains_any(lower_text, {"sent from ", "mtn ref", "mpesa ref", "m-pesa ref", "airtel ref",
-                                 "bank to wallet", "bank to mobile"}) &&
+  if (!contains_any(lower_text, {"sent from ", "mtn ref", "mpesa ref", "m-pesa ref", "m pesa ref",
+                                 "airtel ref", "bank to wallet", "bank to mobile", "pesalink"}) &&
       !heads_sentence(lower_text.text(), "bank to ")) {
     return false;
   }
@@ -2654,7 +2687,7 @@ bool sent_to_bare_number(const KeywordText& lower_text) {
   while (end < lower.size() && (ascii_digit(lower[end]) || lower[end] == ' ')) ++end;
   const std::string_view next = lower.substr(end);
   return next.empty() || next[0] == '.' || next.starts_with("on ") || next.starts_with("at ") ||
-         next.starts_with("from ") || next.starts_with("successfully");
+         next.starts_with("from ") || next.starts_with("successfully") || next.starts_with("with ");
 }
 
 // Money another deposited at an agent into the owner's account ("Deposit … NAME has deposited
@@ -2824,6 +2857,15 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (deposited_for_another(lower)) return {ImportKind::Expense, true};
   if (deposited_by_another(lower)) return {ImportKind::Income, true};
   if (auto own = deposited_to_own(lower)) return *own;
+  // Cash the owner deposited into the wallet itself ("You have deposited Ksh5,000.00 to your
+  // M-PESA account"): no bank deposits into a wallet, it sends. M-PESA's own word on money to
+  // its account says the same whatever the verb.
+  if ((lower.has("deposited") &&
+       contains_any(lower, {"to your m-pesa account", "to your mpesa account",
+                            "to your mobile money account", "to your airtel money account"})) ||
+      (mpesa && contains_any(lower, {"to your m-pesa account", "to your mpesa account"}))) {
+    return {ImportKind::TransferIn, true};
+  }
   if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
       contains_any(lower, {"cash-in", "cash in", "umeweka",
@@ -3817,6 +3859,12 @@ bool is_no_name(std::string_view name) {
   if (one_word && first == "atm") return true;
   // "from transaction 1234…": the movement a reversal undoes, not who.
   if (one_word && first == "transaction") return true;
+  // "with M Pesa Reference Number …": another service's label for the movement, not who.
+  const std::string lower = ascii_lower(name);
+  for (std::string_view wallet :
+       {"m pesa ref", "m-pesa ref", "mpesa ref", "mtn ref", "airtel ref"}) {
+    if (lower.starts_with(wallet)) return true;
+  }
   // "of your MoKash loan", "for transfer to 0712…": the kind of movement, not who.
   if (one_word && first == "loan") return true;
   if (first == "transfer" &&
@@ -6012,6 +6060,11 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       sent_to_bare_number(lower)) {
     out.kind = ImportKind::TransferOut;
     out.payee.clear();
+  }
+  // The other side named with the owner's own greeted name is the owner's account elsewhere.
+  if (names_greeted_owner(out.payee, greeted_name(whole_lower.text()))) {
+    if (out.kind == ImportKind::Expense) out.kind = ImportKind::TransferOut;
+    if (out.kind == ImportKind::Income) out.kind = ImportKind::TransferIn;
   }
   // A move between the owner's places named only by their kinds ("Wallet to Bank transfer of
   // …"): no other side. A bank named alone ("sent to business Bank") is one.

@@ -558,6 +558,27 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
        "transfer_in", ""},
       // A loan said repaid, in the lender's words.
       {"Your loan of Ksh 2,000 has been repaid in full. Thank you.", "transfer_out", ""},
+      // The other side named with every word of the owner's greeted name, either way; a
+      // bank's transfer to a bare number by PesaLink or with the wallet's reference; cash put
+      // into the wallet itself.
+      {"Dear Mary akello , you have transferred KES 900.00 to MARY ATIENO AKELLO 254700111222. "
+       "Ref No: 123456789. XYZ Bank.",
+       "transfer_out", "Mary Atieno Akello"},
+      {"Dear MARY AKELLO, you have received KES 300 in your account 12XXXX34 from "
+       "254700111222-MARY ATIENO AKELLO. Ref QW12ER34TY.",
+       "transfer_in", "Mary Atieno Akello"},
+      {"Dear JOHN OTIENO, you have received KES 300 in your account 12XXXX34 from "
+       "254700111222-MARY ATIENO AKELLO. Ref QW12ER34TY.",
+       "income", "Mary Atieno Akello"},
+      {"PesaLink transfer of KES 2,000.00 to 254700111222 on 02/01/2026 10:00 processed "
+       "successfully. Transaction Ref ID: 012345678901",
+       "transfer_out", ""},
+      {"Dear Customer, you have sent KES 500.0 to 254700111222 with M Pesa Reference Number "
+       "QW12ER34TY XYZ Bank",
+       "transfer_out", ""},
+      {"QW12ER34TY Confirmed. You have deposited Ksh2,000.00 to your M-PESA account on 2/1/26 at "
+       "9:00 AM. New M-PESA balance is Ksh2,500.00.",
+       "transfer_in", ""},
       // Paid back, in English and Kiswahili; the loan's kind alone is no other side.
       {"TA1BC2DE3J Confirmed. You have paid back Ksh 1,050.00 for your Fuliza M-PESA. New M-PESA "
        "balance is Ksh 200.00.",
