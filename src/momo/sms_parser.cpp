@@ -1658,6 +1658,14 @@ bool fee_is_total(std::string_view lower, size_t fee_begin) {
   return contains_any(before, {"total", "jumla"});
 }
 
+// Whether the words just before a tax's label say the fee holds it ("Incl. Tax", "including
+// excise duty", "inclusive of levy").
+bool included_tax(std::string_view lower, size_t tax_begin) {
+  tax_begin = std::min(tax_begin, lower.size());
+  const size_t from = tax_begin > 14 ? tax_begin - 14 : 0;
+  return contains(lower.substr(from, tax_begin - from), "incl");
+}
+
 // Whether the fee label at `at` names a cash-out fee ("CashOut fee", "cash out fee").
 bool after_cash_out_word(std::string_view lower, size_t at) {
   const std::string_view before = lower.substr(0, at);
@@ -1749,7 +1757,11 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
       if (span.begin < out.fee.span->end || inside_brackets(norm, out.fee.span->end, span.begin)) {
         return;
       }
-      if (auto n = amount_number(number)) *out.fee.value += *n;
+      // A tax said already held in the fee ("Transaction cost KES 66.00 Incl. Tax Amount KES
+      // 8.25") is not charged again.
+      if (!included_tax(lower.text(), span.begin)) {
+        if (auto n = amount_number(number)) *out.fee.value += *n;
+      }
       taxes.push_back(span);
     });
     out.taxes = std::move(taxes);
@@ -2282,8 +2294,10 @@ bool names_own_loan_or_savings(std::string_view payee) {
   return contains_any(lower, {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta",
                               "bustisha", "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa",
                               "mokash", "ziidi", " loans"}) ||
-         // Savings named as the other side ("Lock Savings Account") are the owner's own.
-         contains(lower, "savings");
+         // Savings named as the other side ("Lock Savings Account") are the owner's own, as is
+         // the card the wallet holds for the owner ("MTN MOMO VIRTUAL CARD has deducted …
+         // Card top up").
+         contains_any(lower, {"savings", "virtual card"});
 }
 
 // A withdrawal charge named on a send ("CashOut fee") is no withdrawal.

@@ -579,6 +579,11 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"QW12ER34TY Confirmed. You have deposited Ksh2,000.00 to your M-PESA account on 2/1/26 at "
        "9:00 AM. New M-PESA balance is Ksh2,500.00.",
        "transfer_in", ""},
+      // The wallet's own card topped up.
+      {"Y'ello. MTN MOMO VIRTUAL CARD has deducted UGX 20000 at a fee of UGX 0 Transaction ID: "
+       "41234567890 from your mobile money account. Message: Card top up. New balance is:UGX "
+       "5000.",
+       "transfer_out", "Mtn Momo Virtual Card"},
       // Paid back, in English and Kiswahili; the loan's kind alone is no other side.
       {"TA1BC2DE3J Confirmed. You have paid back Ksh 1,050.00 for your Fuliza M-PESA. New M-PESA "
        "balance is Ksh 200.00.",
@@ -2063,6 +2068,10 @@ TEST(SmsClasses, FeesBalancesAndDatesInEveryForm) {
        "account on 2/3/26 at 1:00 PM. New business balance is Ksh50.00. New M-PESA balance is "
        "Ksh900.00.",
        0, 900, "2026-03-02"},
+      // A tax the fee already holds.
+      {"QW12ER34TY Completed. Your SEND TO M-PESA request of KES 2,000.00 to 254****111 - JANE "
+       "has been processed. Transaction cost KES 30.00 Incl. Tax Amount KES 4.50.",
+       30, std::nullopt, "2026-12-13"},
       {"You have successfully withdrawn Ksh. 300.00 of transaction code UDD2EE3FF4. Your new "
        "Ziidi balance is Ksh. 100.00.",
        0, std::nullopt, "2026-12-13"},
