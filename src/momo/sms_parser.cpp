@@ -2115,15 +2115,39 @@ bool has_airtel_service_code(const KeywordText& lower) {
 
 // Whether the message opens with a bank's name and a colon ("Centenary: Dear …", "dfcu: Your
 // account …"): the bank speaks, whatever wallet it names.
+constexpr std::string_view kSigningBanks[] = {
+    "centenary", "stanbic", "dfcu", "absa",     "equity",          "kcb", "ncba",
+    "crdb",      "nmb",     "nbc",  "postbank", "housing finance", "i&m", "dtb",
+    "coop",      "co-op",   "exim", "azania",   "family bank"};
+
 bool opens_with_bank(std::string_view lower) {
   const size_t colon = lower.find(':');
   if (colon == std::string_view::npos || colon == 0 || colon > 24) return false;
   std::string_view head = lower.substr(0, colon);
   while (!head.empty() && head.back() == ' ') head.remove_suffix(1);
-  for (std::string_view bank : {"centenary", "stanbic", "dfcu", "absa", "equity", "kcb", "ncba",
-                                "crdb", "nmb", "nbc", "postbank", "housing finance", "i&m", "dtb",
-                                "coop", "co-op", "exim", "azania", "family bank"}) {
+  for (std::string_view bank : kSigningBanks) {
     if (head == bank || (head.starts_with(bank) && head[bank.size()] == ' ')) return true;
+  }
+  return false;
+}
+
+// Whether the message is signed with a bank's name, as its last words or as a sentence of its
+// own ("… Mpesa Ref No: UEV…. DTB. Download the app …", "… Reference Number UAG… I&M Bank"): the
+// bank speaks, whatever wallet it names.
+bool signed_by_bank(std::string_view lower) {
+  while (!lower.empty() && (lower.back() == '.' || lower.back() == ' ')) lower.remove_suffix(1);
+  for (std::string_view bank : kSigningBanks) {
+    for (size_t at = lower.find(bank); at != std::string_view::npos;
+         at = lower.find(bank, at + 1)) {
+      if (at < 2 || lower[at - 1] != ' ') continue;
+      size_t end = at + bank.size();
+      if (lower.substr(end).starts_with(" bank")) end += 5;
+      const bool last = end == lower.size();
+      // Its stop may be glued to the next sentence ("DTB.Download the app").
+      const bool sentence =
+          (lower[at - 2] == '.' || lower[at - 2] == '!') && (last || lower[end] == '.');
+      if (last || sentence) return true;
+    }
   }
   return false;
 }
@@ -2140,7 +2164,7 @@ bool heads_sentence(std::string_view lower, std::string_view phrase) {
 std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   // MTN's greeting opens only its own messages.
   if (norm.starts_with("Y'ello") || norm.starts_with("Yello")) return "MTN MoMo";
-  if (opens_with_bank(lower.text())) return "";
+  if (opens_with_bank(lower.text()) || signed_by_bank(lower.text())) return "";
   // A bank's service named by its road ("Bank to Airtel Money Transfer of …").
   if (lower.has("bank to ") && heads_sentence(lower.text(), "bank to ")) return "";
   if (lower.has("bank") && bank_names_itself(lower)) return "";
@@ -2878,6 +2902,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
        contains_any(lower, {"to your m-pesa account", "to your mpesa account",
                             "to your mobile money account", "to your airtel money account"})) ||
       (mpesa && contains_any(lower, {"to your m-pesa account", "to your mpesa account"}))) {
+    return {ImportKind::TransferIn, true};
+  }
+  // A bank's word on money it took from the owner's wallet ("transferred KES 500.00 from your
+  // MPESA to account: 58XX…"): it came into the account.
+  if (!mpesa && contains_any(lower, {"from your mpesa", "from your m-pesa"})) {
     return {ImportKind::TransferIn, true};
   }
   if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
@@ -5968,10 +5997,14 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   ParsedMovement out;
   // The confirmation's own service decides how it is read; the service reported may also be
   // the one a sentence after it signs with, where the confirmation names none.
-  const std::string own_provider = provider_of_text(norm, lower);
+  // A bank's signature after the confirmation makes it the bank's, read from the account's side.
+  const bool bank_signed = cut && signed_by_bank(whole_lower.text());
+  const std::string own_provider = bank_signed ? "" : provider_of_text(norm, lower);
   const bool mpesa = own_provider == "M-PESA";
   out.provider = own_provider;
-  if (cut && out.provider.empty()) out.provider = provider_of_text(whole_text, whole_lower);
+  if (cut && out.provider.empty() && !bank_signed) {
+    out.provider = provider_of_text(whole_text, whole_lower);
+  }
   if (cut && !out.provider.empty() && whole_lower.has("bank") && bank_names_itself(whole_lower)) {
     out.provider.clear();
   }

@@ -579,6 +579,10 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"QW12ER34TY Confirmed. You have deposited Ksh2,000.00 to your M-PESA account on 2/1/26 at "
        "9:00 AM. New M-PESA balance is Ksh2,500.00.",
        "transfer_in", ""},
+      // A bank's word on money it took from the owner's wallet into the account.
+      {"Dear PAUL, you have transferred KES 800.00 from your MPESA to account: 12XXXX34. Mpesa Ref "
+       "No: QW12ER34TY. NCBA.",
+       "transfer_in", ""},
       // The wallet's own card topped up.
       {"Y'ello. MTN MOMO VIRTUAL CARD has deducted UGX 20000 at a fee of UGX 0 Transaction ID: "
        "41234567890 from your mobile money account. Message: Card top up. New balance is:UGX "
@@ -629,6 +633,13 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
 
 TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
   const std::pair<const char*, const char*> cases[] = {
+      // A bank's name signing the message, as a sentence of its own or as its last words.
+      {"Dear PAUL, you have transferred KES 800.00 from your MPESA to account: 12XXXX34. Mpesa Ref "
+       "No: QW12ER34TY. NCBA.Download our app today.",
+       ""},
+      {"Dear Customer,you have sent KES 700.0 to 254700111222 with M-PESA Reference QW12ER34TY "
+       "Equity Bank",
+       ""},
       // A service named in a counterparty's slot is not the sender.
       {"You have received UGX 9,000 from Airtel Money on 2026-01-02 10:00:00. fee:0. Reason: "
        "JANE ALOBO , 0700111222. New balance: UGX 10,000.",
