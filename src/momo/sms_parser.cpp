@@ -4646,6 +4646,8 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
   static constexpr std::string_view kOwners[] = {
       "agent", "till",     "paybill", "merchant", "business", "account", "acc",
       "a/c",   "customer", "wakala",  "user",     "national", "loan"};
+  static constexpr std::string_view kWallets[] = {"m-pesa", "mpesa", "pesa", "mtn", "airtel"};
+  std::optional<std::string> other;
   // The first strong ID ends the search.
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
     const std::string_view owner = word_before(lower, span.begin);
@@ -4656,14 +4658,20 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
     const std::string label = ascii_lower(text.substr(span.begin, 3));
     const bool bare = label == "ref" || (label.starts_with("id") && !ascii_letter(label.back()));
     const std::string_view id = without_glued_word(without_glued_date(text, value));
+    // A wallet's reference quoted in a bank's message ("M-PESA Ref: UDH…. Ref No: 455…") is the
+    // wallet's copy: the bank's own comes first.
+    const bool quoted =
+        bare && std::find(std::begin(kWallets), std::end(kWallets), owner) != std::end(kWallets);
     if (!bare) {
       strong = std::string(id);
+    } else if (quoted) {
+      if (!other) other = std::string(id);
     } else if (!weak) {
       weak = std::string(id);
     }
     return !strong;
   });
-  return strong ? strong : weak;
+  return strong ? strong : weak ? weak : other;
 }
 
 // A code that stands alone at the message's start or glued after its first full stop
@@ -4784,8 +4792,9 @@ std::optional<std::string> own_code_before_full_stop(std::string_view text) {
 }
 
 // A bank's own code that opens its message right before the amount ("KCB2610264417203 KES
-// 1,000.00 sent … M-PESA REF: TJQ5H28LMA"): the movement's reference, where the code after its
-// label is the other service's. Retyped in small letters, it is given in its capitals.
+// 1,000.00 sent … M-PESA REF: TJQ5H28LMA") or its word that it is done: the movement's
+// reference, where the code after its label is the other service's. Retyped in small letters, it is
+// given in its capitals.
 std::optional<std::string> own_code_before_amount(std::string_view text) {
   const bool small =
       text.size() > 1 && text[0] >= 'a' && text[0] <= 'z' && !letter_cases(text).capital;
@@ -4804,8 +4813,11 @@ std::optional<std::string> own_code_before_amount(std::string_view text) {
   size_t number = currency;
   while (number < text.size() && ascii_letter(text[number])) ++number;
   const std::string_view unit = text.substr(currency, number - currency);
+  // Or right before the bank's word that it is done ("MBN4KQ…PRO3 Completed. Your SEND TO M-PESA
+  // request …").
+  const bool done = ascii_iequals(unit, "completed") || ascii_iequals(unit, "successful");
   while (number < text.size() && (text[number] == ' ' || text[number] == '.')) ++number;
-  if (!is_currency_code(unit) || number >= text.size() || !ascii_digit(text[number])) {
+  if (!done && (!is_currency_code(unit) || number >= text.size() || !ascii_digit(text[number]))) {
     return std::nullopt;
   }
   return small ? to_upper(code) : std::string(code);

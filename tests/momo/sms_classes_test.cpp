@@ -1172,6 +1172,14 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Cash-In of TSh 5,000 from Agent - ANNA M is successful. TxnId: 13400000001.",
        "13400000001"},
       {"Umetuma Tsh 5,000 kwa ASHA 0754000000. Kumbukumbu: 7700000001", "7700000001"},
+      // A bank's own code, opening its word that the request is done or after its own "Ref No",
+      // before the wallet's reference that it quotes.
+      {"KBA12CD34EF56GH78 Completed. Your SEND TO M-PESA request of KES 2,000.00 to 254****111 - "
+       "JANE has been processed. M-PESA REF: QW12ER34TY.",
+       "KBA12CD34EF56GH78"},
+      {"Dear PAUL, you have transferred KES 900.00 to JOHN 254700111222. M-PESA Ref: QW12ER34TY. "
+       "Ref No: 123456789. NCBA.",
+       "123456789"},
       // The date glued after the id by a full stop.
       {"Payment Successful to KIBO BET, Amount TSh 5,000. New Balance TSh 900. TxnID: "
        "26607000111222.02/03/26 10:00.",
