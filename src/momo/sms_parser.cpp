@@ -3908,8 +3908,9 @@ bool is_no_name(std::string_view name) {
        {"m pesa ref", "m-pesa ref", "mpesa ref", "mtn ref", "airtel ref"}) {
     if (lower.starts_with(wallet)) return true;
   }
-  // "of your MoKash loan", "for transfer to 0712…": the kind of movement, not who.
-  if (one_word && first == "loan") return true;
+  // "of your MoKash loan", "for transfer to 0712…", "Message from debit receiver": the kind of
+  // movement, not who.
+  if (one_word && (first == "loan" || first == "debit" || first == "credit")) return true;
   if (first == "transfer" &&
       (one_word || ascii_iequals(name, "transfer to") || ascii_iequals(name, "transfer from"))) {
     return true;
@@ -4221,7 +4222,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name = sender;
     }
   }
-  if (!name && contains(lower, " by ")) {
+  if ((!name || is_no_name(*name)) && contains(lower, " by ")) {
     name = name_of(p.payee_by, norm, 1, true);
     if (!name) name = name_of(p.payee_by_time, norm, 1, true);
   }

@@ -2232,6 +2232,12 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
 // moving, taking cash, being refunded and succeeding in receiving; a loan repaid.
 TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
   const KindAndPayee cases[] = {
+      // The merchant "by" whom the owner's approved payment was taken; the note's label "from
+      // debit receiver" names no one.
+      {"*164*S*Y'ello,A transaction of 900 RWF by KIGALI BOOKS LTD on your MOMO account was "
+       "successfully completed at 2026-01-02 10:00:00. Message from debit receiver: School books. "
+       "Your new balance:3000 RWF. Fee was 0 RWF. Financial Transaction Id: 13600000111.",
+       "expense", "Kigali Books Ltd"},
       {"Tumepokea malipo yako ya Tsh 20,000 kwa ajili ya LUKU. Kumbukumbu 7012345678", "expense",
        "Luku"},
       {"Malipo yako ya Tsh 20,000 kwa DAWASA yamepokelewa. Kumbukumbu 7012345678. Salio Tsh "
