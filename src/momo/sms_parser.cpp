@@ -3265,13 +3265,24 @@ bool opens_with_imperative(std::string_view lower) {
 // invites a dial or reply and confirms nothing; or a message that invites a dial and names no
 // movement at all, with no code or new balance ("Your 500Frw pack expired yesterday. Dial
 // *255# to Buy another one", Kinyarwanda "Kanda *345#").
+// "SMS YES to 15…": an invitation to text; a bundle's count of messages ("2500Mins+100SMS") is
+// none.
+bool invites_to_text(std::string_view lower) {
+  for (size_t at = lower.find("sms "); at != std::string_view::npos;
+       at = lower.find("sms ", at + 1)) {
+    if (at == 0 || !ascii_digit(lower[at - 1])) return true;
+  }
+  return false;
+}
+
 bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
                   bool evidenced) {
   const bool invites =
-      contains_any(whole_lower, {"dial *", "dial*", "reply with", "sms ", "kanda *", "piga *",
+      contains_any(whole_lower, {"dial *", "dial*", "reply with", "kanda *", "piga *",
                                  "click the link", "click link", "bonyeza link", "jibu yes",
                                  // Luganda "dial"
-                                 "kuba *"});
+                                 "kuba *"}) ||
+      invites_to_text(whole_lower.text());
   if (invites && !kind.from_keyword && !evidenced) return true;
   const bool offers = contains_any(lower, {"buy ", "get ", "at only", "for only", "offer", "promo",
                                            "win ", "subscribe", "enjoy", "bonus"});

@@ -2210,6 +2210,8 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
       {"Umelipa 2,000/= kwa DUKA LA MAMA. Makato Tsh 70.00. Salio 6,840/=. "
        "TID:MP260922.0754.A41731",
        2000, 70},
+      // A bundle bought, whose count of messages is no invitation to text.
+      {"Yello!Umaze kugura 1500Frw=1000Mins+50SMS igura 1,500 RWF", 1500, 0},
       // The amount's own label with a bare number, the currency only beside the fee or balance.
       {"*165* TID MP260102.1234.A50000*S* Money sent to ALINE 0737000111 Amt 6000 Fee RWF 50. BAL "
        "is RWF 1200. *EN#",
