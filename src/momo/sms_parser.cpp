@@ -2134,20 +2134,48 @@ bool opens_with_bank(std::string_view lower) {
 // Whether the message is signed with a bank's name, as its last words or as a sentence of its
 // own ("… Mpesa Ref No: UEV…. DTB. Download the app …", "… Reference Number UAG… I&M Bank"): the
 // bank speaks, whatever wallet it names.
-bool signed_by_bank(std::string_view lower) {
+bool signed_by_bank(const KeywordText& words) {
+  // Most messages hold no bank's name at all, which the text's pairs of bytes tell at once.
+  if (std::none_of(std::begin(kSigningBanks), std::end(kSigningBanks),
+                   [&](std::string_view bank) { return words.may_have(bank); })) {
+    return false;
+  }
+  std::string_view lower = words.text();
   while (!lower.empty() && (lower.back() == '.' || lower.back() == ' ')) lower.remove_suffix(1);
-  for (std::string_view bank : kSigningBanks) {
-    for (size_t at = lower.find(bank); at != std::string_view::npos;
-         at = lower.find(bank, at + 1)) {
-      if (at < 2 || lower[at - 1] != ' ') continue;
+  // Whether a bank's name, maybe with "bank" after it, stands at `at` and ends at a stop or at
+  // the end.
+  // The first letters of the banks' names: most places are refused by their first byte.
+  static constexpr std::array<bool, 256> kFirst = [] {
+    std::array<bool, 256> first{};
+    for (std::string_view bank : kSigningBanks) first[static_cast<unsigned char>(bank[0])] = true;
+    return first;
+  }();
+  auto bank_at = [&](size_t at, bool to_end) {
+    if (at >= lower.size() || !kFirst[static_cast<unsigned char>(lower[at])]) return false;
+    for (std::string_view bank : kSigningBanks) {
+      // Most places are refused at their first byte, without a call to compare.
+      if (lower[at] != bank[0] || lower.substr(at, bank.size()) != bank) continue;
       size_t end = at + bank.size();
       if (lower.substr(end).starts_with(" bank")) end += 5;
-      const bool last = end == lower.size();
-      // Its stop may be glued to the next sentence ("DTB.Download the app").
-      const bool sentence =
-          (lower[at - 2] == '.' || lower[at - 2] == '!') && (last || lower[end] == '.');
-      if (last || sentence) return true;
+      if (end == lower.size() || (!to_end && lower[end] == '.')) return true;
     }
+    return false;
+  };
+  // The last words: after a blank or a stop.
+  const size_t last = lower.find_last_of(" .");
+  if (last != std::string_view::npos) {
+    size_t word = last + 1;
+    // "I&M Bank", "Family Bank", "Housing Finance": the word before too.
+    if (lower.substr(word) == "bank" || lower.substr(word) == "finance") {
+      const size_t before = lower.find_last_of(" .", last == 0 ? 0 : last - 1);
+      word = before == std::string_view::npos ? 0 : before + 1;
+    }
+    if (word > 0 && bank_at(word, true)) return true;
+  }
+  // A sentence of its own, whose stop may be glued to the next one ("DTB.Download the app").
+  for (size_t stop = lower.find(". "); stop != std::string_view::npos;
+       stop = lower.find(". ", stop + 1)) {
+    if (bank_at(stop + 2, false)) return true;
   }
   return false;
 }
@@ -2164,7 +2192,7 @@ bool heads_sentence(std::string_view lower, std::string_view phrase) {
 std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   // MTN's greeting opens only its own messages.
   if (norm.starts_with("Y'ello") || norm.starts_with("Yello")) return "MTN MoMo";
-  if (opens_with_bank(lower.text()) || signed_by_bank(lower.text())) return "";
+  if (opens_with_bank(lower.text()) || signed_by_bank(lower)) return "";
   // A bank's service named by its road ("Bank to Airtel Money Transfer of …").
   if (lower.has("bank to ") && heads_sentence(lower.text(), "bank to ")) return "";
   if (lower.has("bank") && bank_names_itself(lower)) return "";
@@ -3282,7 +3310,7 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
                                  "click the link", "click link", "bonyeza link", "jibu yes",
                                  // Luganda "dial"
                                  "kuba *"}) ||
-      invites_to_text(whole_lower.text());
+      (whole_lower.has("sms ") && invites_to_text(whole_lower.text()));
   if (invites && !kind.from_keyword && !evidenced) return true;
   const bool offers = contains_any(lower, {"buy ", "get ", "at only", "for only", "offer", "promo",
                                            "win ", "subscribe", "enjoy", "bonus"});
@@ -3914,16 +3942,21 @@ bool is_no_name(std::string_view name) {
   // "from transaction 1234…": the movement a reversal undoes, not who.
   if (one_word && first == "transaction") return true;
   // "with M Pesa Reference Number …": another service's label for the movement, not who.
-  const std::string lower = ascii_lower(name);
-  for (std::string_view wallet :
-       {"m pesa ref", "m-pesa ref", "mpesa ref", "mtn ref", "airtel ref"}) {
-    if (lower.starts_with(wallet)) return true;
+  using namespace std::string_view_literals;  // lengths known here, not counted per call
+  const std::string_view head = first;
+  if (head == "m"sv || head == "m-pesa"sv || head == "mpesa"sv || head == "mtn"sv ||
+      head == "airtel"sv) {
+    std::string_view rest = name.substr(std::min(name.size(), head.size() + 1));
+    if (head == "m"sv && rest.size() >= 5 && ascii_iequals(rest.substr(0, 5), "pesa "sv)) {
+      rest.remove_prefix(5);
+    }
+    if (rest.size() >= 3 && ascii_iequals(rest.substr(0, 3), "ref"sv)) return true;
   }
   // "of your MoKash loan", "for transfer to 0712…", "Message from debit receiver": the kind of
   // movement, not who.
-  if (one_word && (first == "loan" || first == "debit" || first == "credit")) return true;
-  if (first == "transfer" &&
-      (one_word || ascii_iequals(name, "transfer to") || ascii_iequals(name, "transfer from"))) {
+  if (one_word && (head == "loan"sv || head == "debit"sv || head == "credit"sv)) return true;
+  if (head == "transfer"sv && (one_word || ascii_iequals(name, "transfer to"sv) ||
+                               ascii_iequals(name, "transfer from"sv))) {
     return true;
   }
   for (std::string_view word : {"tarehe", "tar", "mnamo", "saa", "muri", "salio", "baki", "ada",
@@ -4233,7 +4266,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name = sender;
     }
   }
-  if ((!name || is_no_name(*name)) && contains(lower, " by ")) {
+  if (contains(lower, " by ") && (!name || is_no_name(*name))) {
     name = name_of(p.payee_by, norm, 1, true);
     if (!name) name = name_of(p.payee_by_time, norm, 1, true);
   }
@@ -6022,7 +6055,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // The confirmation's own service decides how it is read; the service reported may also be
   // the one a sentence after it signs with, where the confirmation names none.
   // A bank's signature after the confirmation makes it the bank's, read from the account's side.
-  const bool bank_signed = cut && signed_by_bank(whole_lower.text());
+  const bool bank_signed = cut && signed_by_bank(whole_lower);
   const std::string own_provider = bank_signed ? "" : provider_of_text(norm, lower);
   const bool mpesa = own_provider == "M-PESA";
   out.provider = own_provider;
