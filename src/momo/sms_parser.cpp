@@ -2142,18 +2142,17 @@ bool signed_by_bank(const KeywordText& words) {
   }
   std::string_view lower = words.text();
   while (!lower.empty() && (lower.back() == '.' || lower.back() == ' ')) lower.remove_suffix(1);
-  // Whether a bank's name, maybe with "bank" after it, stands at `at` and ends at a stop or at
-  // the end.
   // The first letters of the banks' names: most places are refused by their first byte.
   static constexpr std::array<bool, 256> kFirst = [] {
     std::array<bool, 256> first{};
     for (std::string_view bank : kSigningBanks) first[static_cast<unsigned char>(bank[0])] = true;
     return first;
   }();
+  // Whether a bank's name, maybe with "bank" after it, stands at `at` and ends at a stop or at
+  // the end.
   auto bank_at = [&](size_t at, bool to_end) {
     if (at >= lower.size() || !kFirst[static_cast<unsigned char>(lower[at])]) return false;
     for (std::string_view bank : kSigningBanks) {
-      // Most places are refused at their first byte, without a call to compare.
       if (lower[at] != bank[0] || lower.substr(at, bank.size()) != bank) continue;
       size_t end = at + bank.size();
       if (lower.substr(end).starts_with(" bank")) end += 5;
