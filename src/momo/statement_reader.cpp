@@ -774,6 +774,18 @@ std::string_view name_beside_number(std::string_view s) {
   return s;
 }
 
+// Whether a text is only the name of a bank or a wallet of the region, in any letter case.
+bool is_provider_name(std::string_view text) {
+  if (text.size() < 3 || text.size() > 17) return false;
+  const std::string lower = ascii_lower(text);
+  return is_any(
+      lower, {"nmb",       "crdb",     "nbc",      "kcb",      "ncba",         "equity",
+              "absa",      "stanbic",  "dtb",      "exim",     "azania",       "centenary",
+              "dfcu",      "selcom",   "m-pesa",   "mpesa",    "airtel money", "mixx by yas",
+              "tigo pesa", "tigopesa", "halopesa", "azampesa", "mtn momo",     "mtn mobile money",
+              "ttcl pesa"});
+}
+
 // "JOHN DOE/0772123456" or "0772123456/JOHN DOE": the name on one side of a lone slash, a
 // number on the other; any other text stays whole ("A/C 0123", "12/03/2026").
 std::string_view name_beside_slashed_number(std::string_view s) {
@@ -784,12 +796,21 @@ std::string_view name_beside_slashed_number(std::string_view s) {
   if (is_number_word(after) && has_letter(before) && !has_digit(before)) return before;
   if (is_number_word(before) && has_letter(after) && !has_digit(after)) return after;
   // The sender's bank after the name ("JANE MUSHI/NMB"): where the money came from, not who.
-  if (has_letter(before) &&
-      is_any(ShortLower(after), {"nmb", "crdb", "nbc", "kcb", "ncba", "equity", "absa", "stanbic",
-                                 "dtb", "exim", "azania", "centenary", "dfcu"})) {
-    return before;
-  }
+  if (has_letter(before) && is_provider_name(after)) return before;
   return s;
+}
+
+// "MICHAEL EMIL LUYANGI - NMB (201100XXXXX)", "NURU ISSA - Mixx by Yas (Tigo Pesa)
+// (25571XXXXXXX)": the bank or wallet the other party uses, after a dash and before its
+// account in brackets, is where the money went through, not who. The name before the dash.
+std::string_view without_provider_tail(std::string_view s) {
+  const size_t dash = s.rfind(" - ");
+  if (dash == std::string_view::npos || dash == 0) return s;
+  std::string_view after = s.substr(dash + 3);
+  after = without_joins(after.substr(0, std::min(after.find('('), after.size())));
+  // A number before the dash names nobody: the wallet itself is then the party.
+  const std::string_view before = without_joins(s.substr(0, dash));
+  return has_letter(before) && is_provider_name(after) ? before : s;
 }
 
 // The two sides a bank's transfer names, "IB FT AT XRATE 2680 FROM MSITU TO MSITU CONSULTING
@@ -1152,7 +1173,7 @@ std::string name_of(std::string_view details, bool details_wording) {
   for (size_t at = 1; at + 1 < lower.size() && via == std::string::npos; ++at) {
     const char next = lower[at + 1];
     if (lower[at] != ' ' ||
-        (next != 'v' && next != 'a' && next != 'r' && next != 'o' && next != 'b')) {
+        (next != 'v' && next != 'a' && next != 'r' && next != 'o' && next != 'b' && next != 'u')) {
       continue;
     }
     if (lower.compare(at, 5, " via ") == 0) {
@@ -1164,6 +1185,11 @@ std::string name_of(std::string_view details, bool details_wording) {
           cut = at;
           break;
         }
+      }
+      // "APPLECOMBILL using card ending 1915": the card that paid follows the merchant.
+      if (cut == std::string::npos && (lower.compare(at, 12, " using card ") == 0 ||
+                                       lower.compare(at, 17, " using your card ") == 0)) {
+        cut = at;
       }
       // "ZIIDI MMF by M-PESA UnitTrust": the wallet that runs a fund follows the fund's name.
       if (cut == std::string::npos &&
@@ -1191,7 +1217,8 @@ std::string name_of(std::string_view details, bool details_wording) {
   }
   // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
   if (is_note(s)) return {};
-  const std::string_view name = name_beside_number(name_beside_slashed_number(s));
+  const std::string_view name =
+      name_beside_number(without_provider_tail(name_beside_slashed_number(s)));
   if (!details_wording) return first_chars(clean_payee_name(name), kPayeeLength);
   std::string_view merchant = without_wording(name);
   // An agent's till names the agent, then where it stands.

@@ -1,7 +1,8 @@
 // Bank narrations that pack the other party among codes: fields parted by slashes after the
 // channel's code, a payer's name and account between colons, an agent's deposit that names the
 // depositor after "=>", a card terminal's number before the merchant, a transaction code before
-// or after the name, and an id written after "REF:" in the reference column.
+// or after the name, the bank or wallet the party uses after its name, the card that paid after
+// the merchant, and an id written after "REF:" in the reference column.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +43,13 @@ TEST(StatementPackedNarrations, NameThePartyAmongTheCodes) {
       // The sender after a reference, and a transaction code after the name.
       {"MPESA REF SGH27KD4LP FROM 254711098765 ROSE WAIRIMU", "Rose Wairimu"},
       {"MPESA PAYMENT TO 254711098765 ROSE WAIRIMU SGH27KD4LP", "Rose Wairimu"},
+      // The bank or wallet the party uses after a dash, its account in brackets; the card
+      // that paid after the merchant.
+      {"Received from ASHA OMARI - CRDB (0152XXXXXXX)", "Asha Omari"},
+      {"Sent to JUMA ALLY - Mixx by Yas (Tigo Pesa) (25571XXXXXXX)", "Juma Ally"},
+      {"Sent to Eliya Mosha - Airtel Money (255694XXXXXX)", "Eliya Mosha"},
+      {"Paid to NETFLIXCOM using card ending 4411", "Netflixcom"},
+      {"Paid to DUKA LA DAWA using your card ending 4411", "Duka La Dawa"},
       // Other texts with slashes or colons keep reading as before.
       {"AIRTIME//0772112233//MTN", "Airtime"},
       {"PAYMENT TO JOHN DOE/0772123456", "John Doe"},
