@@ -540,6 +540,8 @@ constexpr std::string_view kDetailPrefixes[] = {"customer payment to small busin
                                                 "payment from",
                                                 "transfer to",
                                                 "transfer from",
+                                                "sent to business",
+                                                "paid to business",
                                                 "sent to",
                                                 "paid to",
                                                 "from",
@@ -1156,6 +1158,7 @@ std::string name_of(std::string_view details, bool details_wording) {
     s.erase(0, semicolon + 1);
   }
   // "ACME via API", "KPLC PREPAID Acc. 12345", "JOHN DOE on 12/03/2026", "UMEME Ref 5521",
+  // "TIPS-SELCOM MF for account 06XXXXXXXX",
   // "Safaricom Offers by - 2547******433 NAME" (the owner's own number that bought it): what
   // follows the name is no part of it; an account, reference, date or buyer word counts only
   // before a number ("Equity Bulk Account" is a name). The tails are plain letters: ASCII
@@ -1172,15 +1175,15 @@ std::string name_of(std::string_view details, bool details_wording) {
   size_t cut = std::string::npos;
   for (size_t at = 1; at + 1 < lower.size() && via == std::string::npos; ++at) {
     const char next = lower[at + 1];
-    if (lower[at] != ' ' ||
-        (next != 'v' && next != 'a' && next != 'r' && next != 'o' && next != 'b' && next != 'u')) {
+    if (lower[at] != ' ' || (next != 'v' && next != 'a' && next != 'r' && next != 'o' &&
+                             next != 'b' && next != 'u' && next != 'f')) {
       continue;
     }
     if (lower.compare(at, 5, " via ") == 0) {
       via = at;
     } else if (cut == std::string::npos) {
-      for (std::string_view tail :
-           {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on ", " by - "}) {
+      for (std::string_view tail : {" acc.", " acc ", " a/c", " account ", " ref ", " ref:",
+                                    " ref.", " on ", " by - ", " for account ", " for acc "}) {
         if (lower.compare(at, tail.size(), tail) == 0 && number_follows(lower, at + tail.size())) {
           cut = at;
           break;

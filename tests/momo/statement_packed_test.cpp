@@ -50,6 +50,9 @@ TEST(StatementPackedNarrations, NameThePartyAmongTheCodes) {
       {"Sent to Eliya Mosha - Airtel Money (255694XXXXXX)", "Eliya Mosha"},
       {"Paid to NETFLIXCOM using card ending 4411", "Netflixcom"},
       {"Paid to DUKA LA DAWA using your card ending 4411", "Duka La Dawa"},
+      // A wallet's business named after "business", an account number after "for account".
+      {"Sent to business AZAM-TV 3", "Azam-Tv 3"},
+      {"Sent to TIPS-NMB for account 07XXXXXXXX", "Tips-Nmb"},
       // Other texts with slashes or colons keep reading as before.
       {"AIRTIME//0772112233//MTN", "Airtime"},
       {"PAYMENT TO JOHN DOE/0772123456", "John Doe"},
