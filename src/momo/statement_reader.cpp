@@ -795,7 +795,9 @@ std::string_view name_beside_slashed_number(std::string_view s) {
   if (slash == std::string_view::npos || s.find('/', slash + 1) != std::string_view::npos) return s;
   const std::string_view before = without_joins(s.substr(0, slash));
   const std::string_view after = without_joins(s.substr(slash + 1));
-  if (is_number_word(after) && has_letter(before) && !has_digit(before)) return before;
+  // A name may end in a number of its own ("VODACOM-BUNDLES 2/256772123456"), as long as some
+  // word of it is no code.
+  if (is_number_word(after) && has_letter(before) && !only_codes(before)) return before;
   if (is_number_word(before) && has_letter(after) && !has_digit(after)) return after;
   // The sender's bank after the name ("JANE MUSHI/NMB"): where the money came from, not who.
   if (has_letter(before) && is_provider_name(after)) return before;

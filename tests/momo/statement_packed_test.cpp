@@ -56,6 +56,7 @@ TEST(StatementPackedNarrations, NameThePartyAmongTheCodes) {
       // Other texts with slashes or colons keep reading as before.
       {"AIRTIME//0772112233//MTN", "Airtime"},
       {"PAYMENT TO JOHN DOE/0772123456", "John Doe"},
+      {"PAYMENT TO AZAM-TV 3/0772123456", "Azam-Tv 3"},
   };
   for (const Packed& c : cases) {
     for (const char* amount : {"-1500", "1500"}) {
