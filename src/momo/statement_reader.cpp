@@ -204,6 +204,17 @@ std::string_view cell_of(const StatementRow& row, const std::optional<int64_t>& 
   return row[static_cast<size_t>(*column)];
 }
 
+// A row's transaction id: the reference cell without the "REF:" some banks write before the id
+// ("REF:19bd7c60dae84833").
+std::string_view reference_of(const StatementRow& row, const std::optional<int64_t>& column) {
+  std::string_view id = cell_of(row, column);
+  if (id.size() > 4 && (id[0] == 'R' || id[0] == 'r') && (id[1] == 'E' || id[1] == 'e') &&
+      (id[2] == 'F' || id[2] == 'f') && id[3] == ':') {
+    id.remove_prefix(4);
+  }
+  return id;
+}
+
 bool has_letter(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80) != 0;
@@ -276,10 +287,16 @@ bool is_charge_text(std::string_view lower) {
   if (!contains_any(lower,
                     {"charge", "fee", "commission", "levy", "transaction cost", "duty", "vat"}))
     return false;
-  // An excise duty or VAT row is the state's share of the charge.
+  // An excise duty or VAT row is the state's share of the charge. A slash parts words too: "SMS
+  // ALERT CHARGES/MAR 26", "EXCISE DUTY/RTGS".
   for (std::string_view word : words_of(lower)) {
-    if (is_any(word, {"charge", "charges", "fee", "fees", "commission", "levy", "duty", "vat"}))
-      return true;
+    for (size_t start = 0; start <= word.size();) {
+      const size_t end = std::min(word.find('/', start), word.size());
+      if (is_any(word.substr(start, end - start),
+                 {"charge", "charges", "fee", "fees", "commission", "levy", "duty", "vat"}))
+        return true;
+      start = end + 1;
+    }
   }
   return contains(lower, "transaction cost");
 }
@@ -523,6 +540,8 @@ constexpr std::string_view kDetailPrefixes[] = {"customer payment to small busin
                                                 "payment from",
                                                 "transfer to",
                                                 "transfer from",
+                                                "sent to business",
+                                                "paid to business",
                                                 "sent to",
                                                 "paid to",
                                                 "from",
@@ -634,11 +653,66 @@ bool begins_with_dashed_codes(std::string_view s) {
   return true;
 }
 
+// "EFT/STANBIC/NAMUTEBI ROSE/RENT MAR", "MOMO/256772408153/OKELLO JAMES/TRF": a bank's
+// narration that begins with the channel's code and parts its fields with slashes (the bank or
+// number the money came through, the other party, the payer's note). The other party is the
+// first field of two or more words without a digit; the note ends a narration of four fields or
+// more and is never it. Nothing when the text is no such narration or names nobody that way.
+std::optional<std::string_view> slashed_channel_name(std::string_view s) {
+  const size_t first = s.find('/');
+  if (first == std::string_view::npos ||
+      !is_any(ShortLower(s.substr(0, first)),
+              {"eft", "ift", "rtgs", "momo", "mmp", "nip", "ach", "tips", "pesalink", "swift"})) {
+    return std::nullopt;
+  }
+  std::vector<std::string_view> fields;
+  for (size_t start = first + 1; start <= s.size();) {
+    const size_t end = std::min(s.find('/', start), s.size());
+    if (const std::string_view field = without_joins(s.substr(start, end - start)); !field.empty())
+      fields.push_back(field);
+    start = end + 1;
+  }
+  if (fields.size() < 2) return std::nullopt;
+  auto names = [](std::string_view field) {
+    return has_letter(field) && !has_digit(field) && field.find(' ') != std::string_view::npos;
+  };
+  const auto last = fields.size() >= 3 ? fields.end() - 1 : fields.end();
+  if (const auto name = std::find_if(fields.begin(), last, names); name != last) return *name;
+  // "MMP/RKD3L9Q2ZX/0700112233/OTIENO BRIAN": only codes before the name, and no note after it.
+  if (last != fields.end() && names(*last)) return *last;
+  return std::nullopt;
+}
+
+// "TO MWANGAZA SEC:Rehema juma kessy:962210004417 N/A": the account the money went to, then the
+// payer's name and account, parted by colons. The field before the first that begins with a
+// digit, when it is a name; nothing for any other text ("paid at 10:42").
+std::optional<std::string_view> colon_field_name(std::string_view s) {
+  size_t start = s.find(':');
+  if (start == std::string_view::npos || s.find(':', start + 1) == std::string_view::npos)
+    return std::nullopt;
+  for (size_t end; (end = s.find(':', start + 1)) != std::string_view::npos; start = end) {
+    const std::string_view field = without_joins(s.substr(start + 1, end - start - 1));
+    const std::string_view next = without_joins(s.substr(end + 1));
+    if (!next.empty() && ascii_digit(next.front())) {
+      if (has_letter(field) && !has_digit(field)) return field;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
 // "US#C0051889675301#UMOJA GMBH#INV2025101195", "UK7RG3XJPM-254718306552-MPESAC2B_400200-PAULINE
 // WAMBUI": a bank's narration of fields parted by a mark; the name is the longest field without
-// a digit. A text of no such fields stays whole. Slashes part no fields: dates and "A/C" hold
-// them too; dashes only after a code and a number.
+// a digit. A text of no such fields stays whole. Slashes part fields only after a channel's
+// code: dates and "A/C" hold them too; dashes only after a code and a number. An agent's
+// deposit names the depositor last, after "=>" ("… @20710095898@ => ASHA MUSSA").
 std::string_view name_field(std::string_view s) {
+  if (const size_t arrow = s.rfind("=>"); arrow != std::string_view::npos) {
+    const std::string_view after = without_joins(s.substr(arrow + 2));
+    if (has_letter(after) && !has_digit(after)) return after;
+  }
+  if (const auto name = slashed_channel_name(s)) return *name;
+  if (const auto name = colon_field_name(s)) return *name;
   const bool dashed = begins_with_dashed_codes(s);
   if (!dashed && std::none_of(s.begin(), s.end(), [](char c) { return c == '#' || c == '|'; }))
     return s;
@@ -663,6 +737,19 @@ bool only_codes(std::string_view s) {
   return std::all_of(words.begin(), words.end(), [](std::string_view w) { return has_digit(w); });
 }
 
+// A name without the transaction's code a bank writes after it: "SIMON KARIUKI TKC2J8M4RA".
+// The code is one word of eight or more letters and digits, with both.
+std::string_view without_trailing_code(std::string_view name) {
+  const size_t blank = name.find_last_of(' ');
+  if (blank == std::string_view::npos) return name;
+  const std::string_view last = name.substr(blank + 1);
+  if (last.size() < 8 || !has_digit(last) || !has_letter(last) ||
+      !std::all_of(last.begin(), last.end(),
+                   [](char c) { return ascii_letter(c) || ascii_digit(c); }))
+    return name;
+  return without_joins(name.substr(0, blank));
+}
+
 // Where a name stands beside a number, the name: "250788214907 Jean Bosco Niyonzima",
 // "MPESA C2B 254722618304 PETER KAMAU", "Agent Olivier 250788305126", "MPESA PAYBILL 522522 -
 // 254711302846 - DAVID MWANGI", "CLOUDFLARE 795564 30137777893 APQUP1VD 4195144516". The words
@@ -679,7 +766,7 @@ std::string_view name_beside_number(std::string_view s) {
     const size_t after_end = next == words.end() ? s.size() : next->data() - s.data();
     const std::string_view after = without_joins(s.substr(after_start, after_end - after_start));
     if (has_letter(after) && !only_codes(after)) {
-      if (!is_note(after)) return after;
+      if (!is_note(after)) return without_trailing_code(after);
       break;
     }
     number = next;
@@ -689,6 +776,18 @@ std::string_view name_beside_number(std::string_view s) {
   return s;
 }
 
+// Whether a text is only the name of a bank or a wallet of the region, in any letter case.
+bool is_provider_name(std::string_view text) {
+  if (text.size() < 3 || text.size() > 17) return false;
+  const std::string lower = ascii_lower(text);
+  return is_any(
+      lower, {"nmb",       "crdb",     "nbc",      "kcb",      "ncba",         "equity",
+              "absa",      "stanbic",  "dtb",      "exim",     "azania",       "centenary",
+              "dfcu",      "selcom",   "m-pesa",   "mpesa",    "airtel money", "mixx by yas",
+              "tigo pesa", "tigopesa", "halopesa", "azampesa", "mtn momo",     "mtn mobile money",
+              "ttcl pesa"});
+}
+
 // "JOHN DOE/0772123456" or "0772123456/JOHN DOE": the name on one side of a lone slash, a
 // number on the other; any other text stays whole ("A/C 0123", "12/03/2026").
 std::string_view name_beside_slashed_number(std::string_view s) {
@@ -696,15 +795,26 @@ std::string_view name_beside_slashed_number(std::string_view s) {
   if (slash == std::string_view::npos || s.find('/', slash + 1) != std::string_view::npos) return s;
   const std::string_view before = without_joins(s.substr(0, slash));
   const std::string_view after = without_joins(s.substr(slash + 1));
-  if (is_number_word(after) && has_letter(before) && !has_digit(before)) return before;
+  // A name may end in a number of its own ("VODACOM-BUNDLES 2/256772123456"), as long as some
+  // word of it is no code.
+  if (is_number_word(after) && has_letter(before) && !only_codes(before)) return before;
   if (is_number_word(before) && has_letter(after) && !has_digit(after)) return after;
   // The sender's bank after the name ("JANE MUSHI/NMB"): where the money came from, not who.
-  if (has_letter(before) &&
-      is_any(ShortLower(after), {"nmb", "crdb", "nbc", "kcb", "ncba", "equity", "absa", "stanbic",
-                                 "dtb", "exim", "azania", "centenary", "dfcu"})) {
-    return before;
-  }
+  if (has_letter(before) && is_provider_name(after)) return before;
   return s;
+}
+
+// "MICHAEL EMIL LUYANGI - NMB (201100XXXXX)", "NURU ISSA - Mixx by Yas (Tigo Pesa)
+// (25571XXXXXXX)": the bank or wallet the other party uses, after a dash and before its
+// account in brackets, is where the money went through, not who. The name before the dash.
+std::string_view without_provider_tail(std::string_view s) {
+  const size_t dash = s.rfind(" - ");
+  if (dash == std::string_view::npos || dash == 0) return s;
+  std::string_view after = s.substr(dash + 3);
+  after = without_joins(after.substr(0, std::min(after.find('('), after.size())));
+  // A number before the dash names nobody: the wallet itself is then the party.
+  const std::string_view before = without_joins(s.substr(0, dash));
+  return has_letter(before) && is_provider_name(after) ? before : s;
 }
 
 // The two sides a bank's transfer names, "IB FT AT XRATE 2680 FROM MSITU TO MSITU CONSULTING
@@ -1050,6 +1160,7 @@ std::string name_of(std::string_view details, bool details_wording) {
     s.erase(0, semicolon + 1);
   }
   // "ACME via API", "KPLC PREPAID Acc. 12345", "JOHN DOE on 12/03/2026", "UMEME Ref 5521",
+  // "TIPS-SELCOM MF for account 06XXXXXXXX",
   // "Safaricom Offers by - 2547******433 NAME" (the owner's own number that bought it): what
   // follows the name is no part of it; an account, reference, date or buyer word counts only
   // before a number ("Equity Bulk Account" is a name). The tails are plain letters: ASCII
@@ -1066,19 +1177,24 @@ std::string name_of(std::string_view details, bool details_wording) {
   size_t cut = std::string::npos;
   for (size_t at = 1; at + 1 < lower.size() && via == std::string::npos; ++at) {
     const char next = lower[at + 1];
-    if (lower[at] != ' ' ||
-        (next != 'v' && next != 'a' && next != 'r' && next != 'o' && next != 'b')) {
+    if (lower[at] != ' ' || (next != 'v' && next != 'a' && next != 'r' && next != 'o' &&
+                             next != 'b' && next != 'u' && next != 'f')) {
       continue;
     }
     if (lower.compare(at, 5, " via ") == 0) {
       via = at;
     } else if (cut == std::string::npos) {
-      for (std::string_view tail :
-           {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on ", " by - "}) {
+      for (std::string_view tail : {" acc.", " acc ", " a/c", " account ", " ref ", " ref:",
+                                    " ref.", " on ", " by - ", " for account ", " for acc "}) {
         if (lower.compare(at, tail.size(), tail) == 0 && number_follows(lower, at + tail.size())) {
           cut = at;
           break;
         }
+      }
+      // "APPLECOMBILL using card ending 1915": the card that paid follows the merchant.
+      if (cut == std::string::npos && (lower.compare(at, 12, " using card ") == 0 ||
+                                       lower.compare(at, 17, " using your card ") == 0)) {
+        cut = at;
       }
       // "ZIIDI MMF by M-PESA UnitTrust": the wallet that runs a fund follows the fund's name.
       if (cut == std::string::npos &&
@@ -1093,9 +1209,12 @@ std::string name_of(std::string_view details, bool details_wording) {
   if (cut != std::string::npos) {
     // "DEPOSIT REF DEP58203 NAKIRYA": the slip's reference stands between the wording and the
     // depositor's name, which follows it.
+    // "MPESA REF TKB41HX7QZ FROM 254722618304 PETER KAMAU": the sender after the reference.
     const std::vector<std::string_view> tail = words_of(std::string_view(s).substr(cut));
-    if (details_wording && tail.size() > 2 && has_letter(tail[2]) && !has_digit(tail[2]) &&
-        without_wording(std::string_view(s).substr(0, cut)).empty()) {
+    if (details_wording && tail.size() > 3 && is_any(ShortLower(tail[2]), {"from", "kutoka"})) {
+      s.erase(0, tail[3].data() - s.data());
+    } else if (details_wording && tail.size() > 2 && has_letter(tail[2]) && !has_digit(tail[2]) &&
+               without_wording(std::string_view(s).substr(0, cut)).empty()) {
       s.erase(0, tail[2].data() - s.data());
     } else {
       s.resize(cut);
@@ -1103,7 +1222,8 @@ std::string name_of(std::string_view details, bool details_wording) {
   }
   // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
   if (is_note(s)) return {};
-  const std::string_view name = name_beside_number(name_beside_slashed_number(s));
+  const std::string_view name =
+      name_beside_number(without_provider_tail(name_beside_slashed_number(s)));
   if (!details_wording) return first_chars(clean_payee_name(name), kPayeeLength);
   std::string_view merchant = without_wording(name);
   // An agent's till names the agent, then where it stands.
@@ -1142,8 +1262,33 @@ std::optional<std::string> card_issuer_merchant(std::string_view details) {
   return first_chars(clean_payee_name(merchant), kPayeeLength);
 }
 
+// A card terminal's narration: "POS Loc-118204739611--CAPITAL SHOPPERS NTINDA   KAMPALA   UG".
+// The merchant follows the terminal's number and two dashes, up to the padding before the town.
+std::optional<std::string> terminal_merchant(std::string_view details) {
+  const size_t loc = details.find("Loc-");
+  if (loc == std::string_view::npos) return std::nullopt;
+  const size_t dashes = details.find("--", loc + 4);
+  if (dashes == std::string_view::npos || dashes == loc + 4) return std::nullopt;
+  const std::string_view terminal = details.substr(loc + 4, dashes - loc - 4);
+  if (!std::all_of(terminal.begin(), terminal.end(), ascii_digit)) return std::nullopt;
+  std::string_view merchant = details.substr(dashes + 2);
+  merchant = without_joins(merchant.substr(0, std::min(merchant.find("  "), merchant.size())));
+  if (!has_letter(merchant)) return std::nullopt;
+  return first_chars(clean_payee_name(merchant), kPayeeLength);
+}
+
+// Interest the bank itself credits, which names nobody: "CREDIT INTEREST", "Interest Earned".
+bool is_own_interest(std::string_view details) {
+  if (details.size() < 13 || details.size() > 20) return false;
+  const std::string lower = ascii_lower(details);
+  return is_any(lower, {"credit interest", "interest credit", "interest earned", "interest paid",
+                        "interest capitalised", "interest capitalized"});
+}
+
 std::string payee_of(std::string_view details) {
   if (auto merchant = card_issuer_merchant(details)) return *merchant;
+  if (auto merchant = terminal_merchant(details)) return *merchant;
+  if (is_own_interest(details)) return {};
   return name_of(details, true);
 }
 
@@ -1361,7 +1506,9 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   row_text.append(lower_details).append(" ").append(direction);
   // The row's words known at once, so that the many keywords a row lacks cost a few bit tests.
   const KeywordText keywords(row_text);
-  charge = contains_any(keywords, {"charge", "fee", "commission", "levy", "transaction cost",
+  // Money that came in is no charge, whatever its payer's note says ("… /SCHOOL FEES").
+  charge = amount < 0 &&
+           contains_any(keywords, {"charge", "fee", "commission", "levy", "transaction cost",
                                    "duty", "vat"}) &&
            is_charge_text(lower_details);
   ParsedMovement out;
@@ -1377,7 +1524,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   }
   out.fee = magnitude(parse_amount_text(cell_of(row, mapping.fee)));
 
-  const std::string_view reference = cell_of(row, mapping.reference);
+  const std::string_view reference = reference_of(row, mapping.reference);
   if (!reference.empty()) {
     out.reference = std::string(reference);
   } else {
@@ -1869,7 +2016,7 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
     }
     add_side_columns(*record, row, m, side, charge);
     if (!charge && is_owner(record->payee, owner)) as_transfer(*record);
-    std::string_view receipt = cell_of(row, m.reference);
+    std::string_view receipt = reference_of(row, m.reference);
     if (charge && side.linked) {
       const std::string_view linked = cell_of(row, static_cast<int64_t>(*side.linked));
       if (!linked.empty()) receipt = linked;
