@@ -2234,6 +2234,14 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
 // moving, taking cash, being refunded and succeeding in receiving; a loan repaid.
 TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
   const KindAndPayee cases[] = {
+      // A short account label before the number ends the name; a bank's Kiswahili "kwa malipo ya"
+      // (for the payment of) leads what was paid for.
+      {"Equity Bank: Dear JOHN, KES 3,000 has been paid to KPLC PREPAID ACC 12345678901 from your "
+       "A/C ***567. Ref: EQ12345. Bal KES 20,000",
+       "expense", "Kplc Prepaid"},
+      {"CRDB: Akaunti yako 0152****800 imetozwa TZS 20,000.00 kwa malipo ya DAWASA namba "
+       "04271938. Kumb: CRDB998877. Salio TZS 80,000.00",
+       "expense", "Dawasa"},
       // The merchant "by" whom the owner's approved payment was taken; the note's label "from
       // debit receiver" names no one.
       {"*164*S*Y'ello,A transaction of 900 RWF by KIGALI BOOKS LTD on your MOMO account was "
