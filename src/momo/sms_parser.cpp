@@ -1201,9 +1201,10 @@ struct Patterns {
           R"((?i)\b(?:to|kwa|for)\s+(?:[A-Za-z][A-Za-z'\-]*\s+){0,3}?(?:namba|number|no\.?|merchant|till|paybill|code)\s*[:#]?\s*\d{4,}(?:\s*[\-,]\s*|\s+))"},
       {"to", "kwa", "for"}};
   // The holder of the account the money came from or went to: "from A/C of NAME", "from the
-  // account of NAME".
+  // account of NAME", "to account 0123… of NAME".
   Pattern payee_account_of_holder{
-      NameAfter{R"((?i)\b(?:from|to)\s+(?:the\s+)?(?:a/c|acc|account)\s+of\s+)"}, {"from", "to"}};
+      NameAfter{R"((?i)\b(?:from|to)\s+(?:the\s+)?(?:a/c|acc|account)\s+(?:[0-9X*]{4,}\s+)?of\s+)"},
+      {"from", "to"}};
   // The agent a withdrawal or a cash-in was made through: "via agent: Agent Olivier (2507…)",
   // "via Agent SHOP417", "Cash Out … at agent KATO STORES", "deposit … with agent NAME", "Cash
   // deposit … by agent NAME".
@@ -2559,7 +2560,12 @@ bool credited_elsewhere(std::string_view lower) {
       for (std::string_view w : {"you", "account", "acc", "a/c", "ac ", "ac:"}) {
         if (rest.starts_with(w)) own = true;
       }
-      if (!own) return true;
+      // An account the owner's money came from names the one credited another's ("credited to
+      // account 0123… of NAME from your account ***456").
+      const std::string_view sentence = rest.substr(0, rest.find(". "));
+      if (!own || contains_any(sentence, {"from your account", "from your a/c", "from your acc"})) {
+        return true;
+      }
     }
   }
   return false;
@@ -2583,6 +2589,27 @@ std::optional<KindGuess> deposited_to_own(const KeywordText& lower_text) {
   // account. Received from JOHN"): the whole message then decides.
   const bool from = contains_any(rest.substr(0, 60), {" from ", " by "});
   return KindGuess{from ? ImportKind::Income : ImportKind::TransferIn, from};
+}
+
+// Money sent to the owner's own account at a bank ("transferred UGX 100,000 from Mobile Money to
+// your Stanbic account 9030…"): the bank named in the words before "account".
+bool to_own_bank_account(std::string_view lower) {
+  // Money received "to your Equity account" came in.
+  if (contains(lower, "receive") || !contains_any(lower, {"transferred", "sent ", "moved"})) {
+    return false;
+  }
+  for (size_t at = lower.find("to your "); at != std::string_view::npos;
+       at = lower.find("to your ", at + 1)) {
+    const std::string_view rest = lower.substr(at + 8, 32);
+    const size_t account = rest.find(" account");
+    if (account == std::string_view::npos || account == 0) continue;
+    const std::string bank = " " + std::string(rest.substr(0, account)) + " ";
+    if (contains(bank, " bank ")) return true;
+    for (std::string_view name : kSigningBanks) {
+      if (contains(bank, " " + std::string(name) + " ")) return true;
+    }
+  }
+  return false;
 }
 
 // The owner's name that a message greets ("Dear Kevin omondi , …"), in small letters; none where
@@ -2936,7 +2963,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (!mpesa && contains_any(lower, {"from your mpesa", "from your m-pesa"})) {
     return {ImportKind::TransferIn, true};
   }
-  if (sent_to_own(lower)) return {ImportKind::TransferOut, true};
+  if (sent_to_own(lower) || to_own_bank_account(lower.text())) {
+    return {ImportKind::TransferOut, true};
+  }
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
       contains_any(lower, {"cash-in", "cash in", "umeweka",
                            // Kinyarwanda "you deposited"
@@ -2947,7 +2976,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   }
   // Money from an agent is cash put in when the owner received it; with a verb the reader does
   // not know, it may as well be cash taken out there.
-  if (contains_any(lower, {"kutoka wakala", "from agent"})) {
+  if (contains_any(lower, {"kutoka wakala", "kutoka kwa wakala", "from agent"})) {
     return {ImportKind::TransferIn, says_money_received(lower)};
   }
   // A bank's "credited to" another account, said of money debited from the owner's, is money
@@ -3630,8 +3659,8 @@ bool names_wallet(std::string_view name) {
 // A name that is only a wallet service's ("MPESA", "Airtel Money"), with no person or shop.
 bool is_wallet_alone(std::string_view name) {
   static constexpr std::string_view kWallets[] = {
-      "mpesa",       "m-pesa",   "airtel money",     "tigo pesa",
-      "mixx by yas", "halopesa", "mtn mobile money", "mtn momo"};
+      "mpesa",    "m-pesa",           "airtel money", "tigo pesa",   "mixx by yas",
+      "halopesa", "mtn mobile money", "mtn momo",     "mobile money"};
   // The lengths are compared first: most names are of none of these lengths.
   return std::any_of(std::begin(kWallets), std::end(kWallets), [name](std::string_view wallet) {
     return wallet.size() == name.size() && ascii_iequals(name, wallet);
@@ -4387,7 +4416,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
   if (!name && contains(lower, " akaunti ")) name = name_of(p.payee_account_of, norm, 1, true);
-  if (!name && contains_any(lower, {"a/c of ", "account of ", "acc of "})) {
+  if (!name && lower.has(" of ") && contains_any(lower, {"a/c", "account", "acc "})) {
     name = name_of(p.payee_account_of_holder, norm, 1, true);
   }
   if (!name && contains_any(lower, {"bought ", "umelipia ", "umenunua "})) {

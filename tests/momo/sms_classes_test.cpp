@@ -583,6 +583,18 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"Dear PAUL, you have transferred KES 800.00 from your MPESA to account: 12XXXX34. Mpesa Ref "
        "No: QW12ER34TY. NCBA.",
        "transfer_in", ""},
+      // Cash put in through an agent, said as received from them; the wallet's money sent to
+      // the owner's account at a bank that it names.
+      {"Umepokea TZS 30,000 kutoka kwa wakala ZAWADI SHOP 12345. Salio jipya TZS 90,000. Kumb "
+       "9AB12CD34K",
+       "transfer_in", "Zawadi Shop"},
+      {"You have transferred UGX 100,000 from Mobile Money to your Stanbic account 9030***678. Fee "
+       "UGX 1,000. New balance UGX 50,000. Transaction ID 12345678909",
+       "transfer_out", ""},
+      // Another's account credited from the owner's.
+      {"Dear Customer, KES 2,500.00 has been credited to account 0123456789 of JOHN KAMAU from "
+       "your account ***456 on 03/12/2026. Ref FT123456. Bal KES 7,500.00",
+       "expense", "John Kamau"},
       // The wallet's own card topped up.
       {"Y'ello. MTN MOMO VIRTUAL CARD has deducted UGX 20000 at a fee of UGX 0 Transaction ID: "
        "41234567890 from your mobile money account. Message: Card top up. New balance is:UGX "
