@@ -1450,19 +1450,18 @@ std::string_view words_before_balance(std::string_view lower, size_t pos) {
   return lower.substr(start, pos - start);
 }
 
-// Whether the words just before `pos` name a savings or loan account, whose balance is not
-// the wallet's ("M-Shwari balance is Ksh2,000.00").
-bool after_savings_word(std::string_view lower, size_t pos) {
-  return contains_any(words_before_balance(lower, pos),
-                      {"shwari", "fuliza", "loan", "savings", "lock", "kcb", "mokash", "overdraft",
-                       "okoa", "outstanding", "ziidi"});
+// Whether the words before a balance name a savings or loan account, whose balance is not the
+// wallet's ("M-Shwari balance is Ksh2,000.00").
+bool names_savings(std::string_view before) {
+  return contains_any(before, {"shwari", "fuliza", "loan", "savings", "lock", "kcb", "mokash",
+                               "overdraft", "okoa", "outstanding", "ziidi"});
 }
 
-// A business pocket of the wallet ("New business balance", "Pochi La Biashara balance"): money
-// paid to the business lands there, so its balance is the one the message reports on when it
-// gives no other.
-bool after_business_word(std::string_view lower, size_t pos) {
-  return contains_any(words_before_balance(lower, pos), {"pochi", "business", "biashara"});
+// Whether they name the wallet's business pocket ("New business balance", "Pochi La Biashara
+// balance"): money paid to the business lands there, so its balance is the one the message
+// reports on when it gives no other.
+bool names_business_pocket(std::string_view before) {
+  return contains_any(before, {"pochi", "business", "biashara"});
 }
 
 // The wallet's balance: the first balance not of a savings or loan account. Every balance
@@ -1478,8 +1477,10 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
       return;
     }
     reserved.push_back(span);
-    if (found.span || after_savings_word(lower, span.begin)) return;
-    if (after_business_word(lower, span.begin)) {
+    if (found.span) return;
+    const std::string_view before = words_before_balance(lower, span.begin);
+    if (names_savings(before)) return;
+    if (names_business_pocket(before)) {
       if (!business.span) business = {amount_number(number), span};
       return;
     }

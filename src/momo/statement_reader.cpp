@@ -208,10 +208,7 @@ std::string_view cell_of(const StatementRow& row, const std::optional<int64_t>& 
 // ("REF:19bd7c60dae84833").
 std::string_view reference_of(const StatementRow& row, const std::optional<int64_t>& column) {
   std::string_view id = cell_of(row, column);
-  if (id.size() > 4 && (id[0] == 'R' || id[0] == 'r') && (id[1] == 'E' || id[1] == 'e') &&
-      (id[2] == 'F' || id[2] == 'f') && id[3] == ':') {
-    id.remove_prefix(4);
-  }
+  if (id.size() > 4 && ascii_iequals(id.substr(0, 4), "ref:")) id.remove_prefix(4);
   return id;
 }
 
