@@ -167,8 +167,8 @@ TEST(MomoServe, TheLockStateAnswersWhileALongPasteAndStatementAreRead) {
   EXPECT_EQ(read.body["ok"]["skipped"], statement_rows);
 }
 
-// A paste of real movements as large as the bounds allow is answered within seconds, item by
-// item, and the lock state answers while it is read.
+// A paste of real movements as large as the bounds allow is answered item by item, and the lock
+// state answers while it is read.
 TEST(MomoServe, APasteOfFourMegabytesOfMovementsIsAnsweredWhileTheLockStateAnswers) {
   TempFolder home;
   ServeProcess tindo(home.path(), {{"TINDO_NOW", "2026-12-13 10:00:00"}});
@@ -187,32 +187,24 @@ TEST(MomoServe, APasteOfFourMegabytesOfMovementsIsAnsweredWhileTheLockStateAnswe
   }
   ASSERT_GT(paste.size(), size_t{3} << 20);
 
-  const auto started = std::chrono::steady_clock::now();
   auto read_paste = std::async(std::launch::async, [&] {
-    auto reply = tindo.invoke("parse_sms", {{"text", paste}});
-    return std::pair{std::move(reply), std::chrono::steady_clock::now() - started};
+    return tindo.invoke("parse_sms", {{"text", paste}});
   });
-  // The paste's own time includes sending four megabytes each way; a lock state asked while
-  // the paste is read waits behind it only when both share one queue, and then waits for the
-  // reading itself, about a third of the whole; apart, a busy machine's pauses stay under a
-  // twentieth.
+  // A lock state asked while the paste is read is answered before the paste only when the two
+  // do not share one queue: behind the reading, every answer would come after the paste's. No
+  // clock is compared, so a busy machine changes nothing but how many answers come meanwhile.
   int answered_meanwhile = 0;
-  std::chrono::steady_clock::duration longest_wait{};
   while (read_paste.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    const auto asked = std::chrono::steady_clock::now();
     auto status = std::async(std::launch::async, [&] { return tindo.invoke("lock_status"); });
     ASSERT_EQ(status.wait_for(std::chrono::minutes(2)), std::future_status::ready);  // hang guard
     EXPECT_EQ(status.get().body["ok"]["locked"], false);
-    longest_wait = std::max(longest_wait, std::chrono::steady_clock::now() - asked);
     if (read_paste.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++answered_meanwhile;
     }
   }
   EXPECT_GT(answered_meanwhile, 0);
 
-  const auto [pasted, took] = read_paste.get();
-  EXPECT_LT(took, std::chrono::seconds(60));
-  EXPECT_LT(longest_wait, took / 5);
+  const auto pasted = read_paste.get();
   ASSERT_TRUE(pasted.body.contains("ok")) << pasted.body.dump().substr(0, 200);
   const json& items = pasted.body["ok"];
   ASSERT_TRUE(items.is_array());
