@@ -13,15 +13,6 @@ inline bool contains(std::string_view text, std::string_view word) {
   return text.find(word) != std::string_view::npos;
 }
 
-// A list of keywords written at the call ({"fee", "charge"}).
-template <size_t N>
-bool contains_any(std::string_view text, const std::string_view (&words)[N]) {
-  for (std::string_view w : words) {
-    if (contains(text, w)) return true;
-  }
-  return false;
-}
-
 // An already lower-cased text that knows which pairs of adjacent bytes it holds, so that the
 // many keywords absent from a message are refused without a search: a keyword is looked for
 // only when every pair of adjacent bytes in it stands somewhere in the text (a few flag tests
@@ -98,8 +89,18 @@ template <size_t N>
 struct Keyword {
   template <size_t N>
   consteval Keyword(const char (&text)[N]) : word(text, N - 1) {}
+  constexpr operator std::string_view() const { return word; }
   std::string_view word;
 };
+
+// A list of keywords written at the call ({"fee", "charge"}) in a plain text.
+template <size_t N>
+bool contains_any(std::string_view text, const Keyword (&words)[N]) {
+  for (const Keyword& w : words) {
+    if (contains(text, w.word)) return true;
+  }
+  return false;
+}
 
 // A list of keywords written at the call ({"fee", "charge"}): each tested in place, as has()
 // tests a literal.

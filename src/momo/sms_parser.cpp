@@ -26,6 +26,27 @@
 namespace tindo {
 namespace {
 
+// "…"sv: a list of words written at a call has its lengths counted when the program is compiled,
+// not each time the list is read.
+using namespace std::string_view_literals;
+
+// A table of words asked of short names many times per message: sorted when the program is
+// compiled, each asking costs a few comparisons rather than one a word.
+template <size_t N>
+class WordTable {
+ public:
+  consteval explicit WordTable(const std::string_view (&words)[N]) {
+    std::copy(std::begin(words), std::end(words), words_.begin());
+    std::sort(words_.begin(), words_.end());
+  }
+  bool has(std::string_view word) const {
+    return std::binary_search(words_.begin(), words_.end(), word);
+  }
+
+ private:
+  std::array<std::string_view, N> words_{};
+};
+
 // The number of an amount: thousands split by blanks or apostrophes ("RWF 6 500.00",
 // "1'500'000"), or by full stops before a decimal comma ("1.500.000,50"), three digits to a group;
 // a decimal comma alone ("500,00"); else digits and commas with a decimal full stop.
@@ -460,7 +481,6 @@ std::optional<HandMatch> fee_amount_at(std::string_view text, size_t at, size_t 
     default:
       break;
   }
-  using namespace std::string_view_literals;  // lengths known here, not counted per call
   for (std::string_view word : {"gharama"sv, "ada"sv, "makato"sv}) {
     if (!word_at(text, at, limit, word)) continue;
     const size_t end = at + word.size();
@@ -528,7 +548,6 @@ std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, siz
     default:
       break;
   }
-  using namespace std::string_view_literals;  // lengths known here, not counted per call
   for (std::string_view word : {"salio"sv, "baki"sv, "ubwizigamire"sv}) {
     if (word_at(text, at, limit, word) && word_ends_at(text, at + word.size())) {
       return amount_after_gap(text, at + word.size(), 40, limit);
@@ -600,7 +619,7 @@ using PartReader = std::optional<size_t> (*)(std::string_view text, size_t at, s
 
 // "(?i)\b" and then the first of `words` that stands at `at`: where it ends.
 std::optional<size_t> word_of_at(std::string_view text, size_t at, size_t limit,
-                                 std::initializer_list<std::string_view> words) {
+                                 std::initializer_list<Keyword> words) {
   if (at > 0 && ascii_word_byte(text[at - 1])) return std::nullopt;
   for (std::string_view word : words) {
     if (word_at(text, at, limit, word)) return at + word.size();
@@ -1532,7 +1551,7 @@ bool after_code_label(std::string_view text, size_t at) {
   size_t begin = end;
   while (begin > 0 && ascii_letter(text[begin - 1])) --begin;
   const std::string word = ascii_lower(text.substr(begin, end - begin));
-  for (std::string_view label : {"tid", "id", "ref", "txnid", "txn", "no"}) {
+  for (std::string_view label : {"tid"sv, "id"sv, "ref"sv, "txnid"sv, "txn"sv, "no"sv}) {
     if (word == label) return true;
   }
   return false;
@@ -1947,7 +1966,7 @@ bool has_mpesa_opening(std::string_view norm, bool small) {
   }
   // Its Tanzanian code may stand straight before the owner's Kiswahili verb ("FT25071748213
   // Umetuma Tsh5,000.00 kwa …").
-  for (std::string_view verb : {" umetuma ", " umelipa ", " umepokea ", " umenunua "}) {
+  for (std::string_view verb : {" umetuma "sv, " umelipa "sv, " umepokea "sv, " umenunua "sv}) {
     if (next.starts_with(verb)) return true;
   }
   return false;
@@ -2075,7 +2094,8 @@ bool names_other_side(std::string_view lower, std::string_view network) {
   for (size_t at = lower.find(network); at != std::string_view::npos;
        at = lower.find(network, at + 1)) {
     const std::string_view before = lower.substr(0, at);
-    for (std::string_view slot : {"to ", "kwenda ", "kwa ", "mpokeaji wa ", "mtumaji wa "}) {
+    for (std::string_view slot :
+         {"to "sv, "kwenda "sv, "kwa "sv, "mpokeaji wa "sv, "mtumaji wa "sv}) {
       if (before.ends_with(slot)) return true;
     }
     if (lower.substr(at + network.size()).starts_with(" kwenda")) return true;
@@ -2100,14 +2120,14 @@ bool has_airtel_service_code(const KeywordText& lower) {
     return false;
   }
   const std::string_view text = lower.text();
-  for (std::string_view label : {"transaction id", "txn id"}) {
+  for (std::string_view label : {"transaction id"sv, "txn id"sv}) {
     for (size_t at = text.find(label); at != std::string_view::npos;
          at = text.find(label, at + 1)) {
       size_t code = at + label.size();
       while (code < text.size() && (text[code] == ' ' || text[code] == ':')) ++code;
       if (code + 3 > text.size() || !ascii_digit(text[code + 2])) continue;
       const std::string_view service = text.substr(code, 2);
-      for (std::string_view kind : {"pp", "mp", "co", "ci", "bp"}) {
+      for (std::string_view kind : {"pp"sv, "mp"sv, "co"sv, "ci"sv, "bp"sv}) {
         if (service == kind) return true;
       }
     }
@@ -2295,8 +2315,7 @@ bool names_bank(std::string_view payee) {
 
 // How many words, between blanks, `text` holds, each one of `words` in any case; nothing when
 // one of them is none of `words`.
-std::optional<size_t> words_among(std::string_view text,
-                                  std::initializer_list<std::string_view> words) {
+std::optional<size_t> words_among(std::string_view text, std::initializer_list<Keyword> words) {
   size_t count = 0;
   for (size_t at = 0; at < text.size();) {
     const size_t end = std::min(text.find(' ', at), text.size());
@@ -2319,20 +2338,18 @@ std::optional<size_t> words_among(std::string_view text,
 // ("EQUITY HARDWARE").
 bool bank_short_name(std::string_view lower) {
   std::string_view name = lower.substr(1);
-  for (std::string_view two : {"housing finance ", "bank of africa "}) {
+  static constexpr std::string_view kTwoWords[] = {"housing finance ", "bank of africa "};
+  for (std::string_view two : kTwoWords) {
     if (name.starts_with(two))
       return name.substr(two.size()).find_first_not_of(' ') == std::string_view::npos;
   }
   const size_t word_end = std::min(name.find(' '), name.size());
   const std::string_view first = name.substr(0, word_end);
   const std::string_view rest = name.substr(word_end);
-  bool known = false;
-  for (std::string_view bank :
-       {"kcb", "ncba", "absa", "stanbic", "crdb", "nmb", "dtb", "equity", "centenary", "stanchart",
-        "coop", "co-op", "dfcu", "postbank", "nbc", "exim", "azania", "bpr"}) {
-    known = known || first == bank;
-  }
-  if (!known) return false;
+  static constexpr WordTable kShortNames({"kcb", "ncba", "absa", "stanbic", "crdb", "nmb", "dtb",
+                                          "equity", "centenary", "stanchart", "coop", "co-op",
+                                          "dfcu", "postbank", "nbc", "exim", "azania", "bpr"});
+  if (!kShortNames.has(first)) return false;
   // "KCB 1": the bank's paybill.
   if (rest.find_first_not_of(" 0123456789") == std::string_view::npos) return true;
   return words_among(rest, {"uganda", "kenya", "tanzania", "rwanda", "(u)", "(t)", "(k)", "ltd",
@@ -2425,7 +2442,7 @@ bool passive_with_own_account(std::string_view lower, std::string_view place) {
     const std::string_view word =
         lower.substr(auxiliary == std::string_view::npos ? 0 : auxiliary + 1,
                      participle - (auxiliary == std::string_view::npos ? 0 : auxiliary + 1));
-    for (std::string_view be : {"is", "was", "been", "are", "were"}) {
+    for (std::string_view be : {"is"sv, "was"sv, "been"sv, "are"sv, "were"sv}) {
       if (word == be) return true;
     }
   }
@@ -2482,7 +2499,7 @@ bool received_by_other(const KeywordText& lower) {
   if (!lower.has("been received")) return false;
   const size_t received = text.find("been received");
   size_t sent = std::string_view::npos;
-  for (std::string_view verb : {"sent to ", "paid to ", "payment of ", "payment to "}) {
+  for (std::string_view verb : {"sent to "sv, "paid to "sv, "payment of "sv, "payment to "sv}) {
     sent = std::min(sent, text.find(verb));
   }
   if (sent < received) return true;
@@ -2552,13 +2569,13 @@ bool says_withdrawal(const KeywordText& lower) {
 // the owner's money went there. "Credited to your account" and "credited to account ending
 // 7413" (the owner's own, masked) are money in.
 bool credited_elsewhere(std::string_view lower) {
-  for (std::string_view mark : {"credited to ", "credited in "}) {
+  for (std::string_view mark : {"credited to "sv, "credited in "sv}) {
     for (size_t at = lower.find(mark); at != std::string_view::npos;
          at = lower.find(mark, at + 1)) {
       std::string_view rest = lower.substr(at + mark.size());
       while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
       bool own = false;
-      for (std::string_view w : {"you", "account", "acc", "a/c", "ac ", "ac:"}) {
+      for (std::string_view w : {"you"sv, "account"sv, "acc"sv, "a/c"sv, "ac "sv, "ac:"sv}) {
         if (rest.starts_with(w)) own = true;
       }
       // An account the owner's money came from names the one credited another's ("credited to
@@ -2594,11 +2611,13 @@ std::optional<KindGuess> deposited_to_own(const KeywordText& lower_text) {
 
 // Money sent to the owner's own account at a bank ("transferred UGX 100,000 from Mobile Money to
 // your Stanbic account 9030…"): the bank named in the words before "account".
-bool to_own_bank_account(std::string_view lower) {
+bool to_own_bank_account(const KeywordText& words) {
   // Money received "to your Equity account" came in.
-  if (contains(lower, "receive") || !contains_any(lower, {"transferred", "sent ", "moved"})) {
+  if (!words.has("to your ") || words.has("receive") ||
+      !contains_any(words, {"transferred", "sent ", "moved"})) {
     return false;
   }
+  const std::string_view lower = words.text();
   for (size_t at = lower.find("to your "); at != std::string_view::npos;
        at = lower.find("to your ", at + 1)) {
     const std::string_view rest = lower.substr(at + 8, 32);
@@ -2746,7 +2765,7 @@ bool credits_a_wallet(std::string_view lower) {
   // A beneficiary named beside the account ("Beneficiary: Aline MUKESHIMANA") owns the wallet.
   if (contains(lower, "beneficiary")) return false;
   if (contains(lower, "mobile money")) return true;
-  for (std::string_view label : {"credited account", "credited a/c", "konti ihabwa amafr"}) {
+  for (std::string_view label : {"credited account"sv, "credited a/c"sv, "konti ihabwa amafr"sv}) {
     const size_t at = lower.find(label);
     if (at != std::string_view::npos && phone_number_at(lower, at + label.size())) return true;
   }
@@ -2772,7 +2791,7 @@ bool sent_to_bare_number(const KeywordText& lower_text) {
   const size_t at = verb == std::string_view::npos ? verb : lower.find(" to ", verb);
   if (at == std::string_view::npos) return false;
   size_t number = at + 4;
-  for (std::string_view wallet : {"mpesa ", "m-pesa ", "mtn ", "airtel "}) {
+  for (std::string_view wallet : {"mpesa "sv, "m-pesa "sv, "mtn "sv, "airtel "sv}) {
     if (lower.substr(number).starts_with(wallet)) number += wallet.size();
   }
   if (!phone_number_at(lower, number)) return false;
@@ -2807,8 +2826,8 @@ bool moved_to_owner(const KeywordText& lower_text) {
   if (!contains_any(lower_text, {" to you", " into your"})) return false;
   const std::string_view lower = lower_text.text();
   for (std::string_view verb :
-       {"has sent ", "has paid ", "has transferred ", "has been sent ", "has been paid ",
-        "has been transferred ", "was sent ", "was paid ", "was transferred "}) {
+       {"has sent "sv, "has paid "sv, "has transferred "sv, "has been sent "sv, "has been paid "sv,
+        "has been transferred "sv, "was sent "sv, "was paid "sv, "was transferred "sv}) {
     if (!lower_text.has(verb)) continue;
     const size_t at = lower.find(verb);
     if (at == std::string_view::npos) continue;
@@ -2964,7 +2983,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (!mpesa && contains_any(lower, {"from your mpesa", "from your m-pesa"})) {
     return {ImportKind::TransferIn, true};
   }
-  if (sent_to_own(lower) || to_own_bank_account(lower.text())) {
+  if (sent_to_own(lower) || to_own_bank_account(lower)) {
     return {ImportKind::TransferOut, true};
   }
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
@@ -3087,7 +3106,9 @@ struct NoticeClass {
 
 // Whether a word of the text starts with `prefix` and holds `stem` (Kiswahili negated past
 // "hayakufanikiwa", "hazikukamilika", whichever noun class the subject takes).
-bool word_with(std::string_view text, std::string_view prefix, std::string_view stem) {
+bool word_with(const KeywordText& words, std::string_view prefix, std::string_view stem) {
+  if (!words.may_have(stem)) return false;
+  const std::string_view text = words.text();
   for (size_t at = text.find(stem); at != std::string_view::npos; at = text.find(stem, at + 1)) {
     size_t start = at;
     while (start > 0 && text[start - 1] != ' ') --start;
@@ -3097,7 +3118,9 @@ bool word_with(std::string_view text, std::string_view prefix, std::string_view 
 }
 
 // Whether a word of the text starts with `prefix` (Kinyarwanda negated verbs "ntibyagenze").
-bool word_starting(std::string_view text, std::string_view prefix) {
+bool word_starting(const KeywordText& words, std::string_view prefix) {
+  if (!words.may_have(prefix)) return false;
+  const std::string_view text = words.text();
   for (size_t at = text.find(prefix); at != std::string_view::npos;
        at = text.find(prefix, at + 1)) {
     if (at == 0 || text[at - 1] == ' ') return true;
@@ -3143,10 +3166,10 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "umekataa"}) ||
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
-         word_with(lower.text(), "ha", "kufanikiwa") ||
+         word_with(lower, "ha", "kufanikiwa") ||
          // Kiswahili "(it) has been refused" in any noun class ("limekataliwa", "imekataliwa").
-         word_with(lower.text(), "", "mekataliwa") || word_with(lower.text(), "ha", "kukamilika") ||
-         word_starting(lower.text(), "ntiby") || word_starting(lower.text(), "ntibi") ||
+         word_with(lower, "", "mekataliwa") || word_with(lower, "ha", "kukamilika") ||
+         word_starting(lower, "ntiby") || word_starting(lower, "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced &&
           contains_any(lower, {"try again", "jaribu tena", "ongera ugerageze", "ongera mugerageze",
@@ -3197,7 +3220,7 @@ bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const 
                 bool evidenced) {
   // Kiswahili future passive "(it) will be deducted" in any noun class ("kitakatwa",
   // "itakatwa").
-  return has_pending_mark(lower) || word_with(lower.text(), "", "takatwa") ||
+  return has_pending_mark(lower) || word_with(lower, "", "takatwa") ||
          (!evidenced && (has_pending_mark(whole_lower) || asks_to_act(whole_lower)));
 }
 
@@ -3558,7 +3581,6 @@ bool capitals_name(std::string_view name) {
 }
 
 bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_letters) {
-  using namespace std::string_view_literals;  // lengths known here, not counted per call
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
@@ -3581,26 +3603,26 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
     // A Kiswahili verb's infinitive ("kutumia", to use); in capitals it may be a name ("KURIA").
     if (small && first.starts_with("ku"sv) && first.size() > 4) return true;
     // Tables rather than lists in braces, which are built afresh on every call.
-    static constexpr std::string_view kVerbs[] = {
-        "avoid",   "get",  "check",   "buy",      "send", "dial",  "enjoy", "continue",
-        "confirm", "view", "receive", "withdraw", "opt",  "learn", "save",  "win"};
-    if (std::find(std::begin(kVerbs), std::end(kVerbs), first) != std::end(kVerbs)) return true;
+    static constexpr WordTable kVerbs({"avoid", "get", "check", "buy", "send", "dial", "enjoy",
+                                       "continue", "confirm", "view", "receive", "withdraw", "opt",
+                                       "learn", "save", "win"});
+    if (kVerbs.has(first)) return true;
   }
-  static constexpr std::string_view kNoNames[] = {
-      "at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "you", "account",
-      "akaunti", "kwenye", "partially", "fully", "pay", "sasa", "kiasi", "and", "of", "kwa", "acc",
-      "acc.", "acct", "a/c", "konti",
-      // the next slot after a number that stood where the name would ("from 1184… to 2547…")
-      "to", "from",
-      // a help note after "for": "For enquiry call BK"
-      "enquiry", "enquiries", "inquiries", "queries", "help", "assistance",
-      // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
-      "ksh", "kes", "tsh", "tzs", "ugx", "rwf", "usd", "wakati", "muda"};
+  static constexpr WordTable kNoNames(
+      {"at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "you",
+       "account", "akaunti", "kwenye", "partially", "fully", "pay", "sasa", "kiasi", "and", "of",
+       "kwa", "acc", "acc.", "acct", "a/c", "konti",
+       // the next slot after a number that stood where the name would ("from 1184… to 2547…")
+       "to", "from",
+       // a help note after "for": "For enquiry call BK"
+       "enquiry", "enquiries", "inquiries", "queries", "help", "assistance",
+       // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
+       "ksh", "kes", "tsh", "tzs", "ugx", "rwf", "usd", "wakati", "muda"});
   // An article written with a capital before another capital, where the message's case tells a
   // name from its own words, begins a business's name ("A & B TRADERS", "The Junction Mall").
   const bool article = first == "a"sv || first == "an"sv || first == "the"sv;
   if (article && verbs == SlotVerbs::small_letters && capitals_name(name)) return false;
-  if (std::find(std::begin(kNoNames), std::end(kNoNames), first) != std::end(kNoNames)) return true;
+  if (kNoNames.has(first)) return true;
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
   // run of digits: a code ("referenceAPCUG217953071866432").
   if (!first.empty() && first.find_first_not_of("x*0123456789"sv) == std::string_view::npos) {
@@ -3650,8 +3672,8 @@ bool wallet_with_number(std::string_view lower, std::string_view wallet) {
 // person named before it, not a person.
 bool names_wallet(std::string_view name) {
   const std::string lower = ascii_lower(name.substr(0, 16));
-  for (std::string_view wallet :
-       {"mixx", "airtel", "tigo", "vodacom", "halo", "m-pesa", "mpesa", "mtn", "t-pesa", "azam"}) {
+  for (std::string_view wallet : {"mixx"sv, "airtel"sv, "tigo"sv, "vodacom"sv, "halo"sv, "m-pesa"sv,
+                                  "mpesa"sv, "mtn"sv, "t-pesa"sv, "azam"sv}) {
     if (lower.starts_with(wallet)) return true;
   }
   return false;
@@ -3675,7 +3697,7 @@ bool ends_with_number_label(std::string_view name) {
   if (blank == std::string_view::npos) return false;
   const std::string last = ascii_lower(name.substr(blank + 1));
   for (std::string_view label :
-       {"namba", "number", "no", "no.", "merchant", "till", "paybill", "code"}) {
+       {"namba"sv, "number"sv, "no"sv, "no."sv, "merchant"sv, "till"sv, "paybill"sv, "code"sv}) {
     if (last == label) return true;
   }
   return false;
@@ -3719,7 +3741,8 @@ bool joined_initials(std::string_view word) {
 // "Co.".
 bool initial_or_title(std::string_view word) {
   if (word.size() == 1 || joined_initials(word)) return true;
-  for (std::string_view title : {"st", "dr", "mt", "mr", "mrs", "ms", "bi", "bw", "prof", "co"}) {
+  for (std::string_view title :
+       {"st"sv, "dr"sv, "mt"sv, "mr"sv, "mrs"sv, "ms"sv, "bi"sv, "bw"sv, "prof"sv, "co"sv}) {
     if (word == title) return true;
   }
   return false;
@@ -3775,7 +3798,7 @@ std::string_view without_label_word(std::string_view text, std::string_view name
   const std::string_view second = text.substr(word, colon - word);
   while (colon < text.size() && text[colon] == ' ') ++colon;
   if (word == end || colon >= text.size() || text[colon] != ':') return name;
-  for (std::string_view tail : {"account", "number", "no", "name", "id", "code"}) {
+  for (std::string_view tail : {"account"sv, "number"sv, "no"sv, "name"sv, "id"sv, "code"sv}) {
     if (!ascii_iequals(second, tail)) continue;
     size_t blank = name.rfind(' ');
     if (blank == std::string_view::npos) return {};
@@ -3819,8 +3842,9 @@ bool phone_follows(std::string_view norm, std::string_view name) {
 bool is_instruction(std::string_view name) {
   const std::string first = ascii_lower(name.substr(0, name.find(' ')));
   for (std::string_view verb :
-       {"report", "complete", "continue", "reverse", "check", "view", "learn", "stop",
-        "unsubscribe", "activate", "register", "confirm", "cancel", "opt", "enquire", "inquire"}) {
+       {"report"sv, "complete"sv, "continue"sv, "reverse"sv, "check"sv, "view"sv, "learn"sv,
+        "stop"sv, "unsubscribe"sv, "activate"sv, "register"sv, "confirm"sv, "cancel"sv, "opt"sv,
+        "enquire"sv, "inquire"sv}) {
     if (first == verb) return true;
   }
   return false;
@@ -3868,7 +3892,7 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
                           last.find(':') != std::string_view::npos && names_bank(name);
     const bool after_amount = end > 0 && ascii_digit(norm[end - 1]) && !note && !own_bank;
     bool after_verb = false;
-    for (std::string_view verb : {"completed", "purchase", "payment", "spent"}) {
+    for (std::string_view verb : {"completed"sv, "purchase"sv, "payment"sv, "spent"sv}) {
       after_verb = after_verb || (end >= verb.size() &&
                                   ascii_iequals(norm.substr(end - verb.size(), verb.size()), verb));
     }
@@ -3885,10 +3909,10 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
 bool names_network(std::string_view word) {
   const std::string lower = ascii_lower(word);
   for (std::string_view network :
-       {"halotel",   "ttcl", "zantel", "vodacom", "tigo", "airtel", "mtn",
-        "safaricom", "yas",  "mixx",   "selcom",  "kcb",  "ncba",   "absa",
-        "stanbic",   "crdb", "nmb",    "nbc",     "dtb",  "equity", "centenary",
-        "stanchart", "coop", "co-op",  "exim",    "tpb",  "azania"}) {
+       {"halotel"sv,   "ttcl"sv, "zantel"sv, "vodacom"sv, "tigo"sv, "airtel"sv, "mtn"sv,
+        "safaricom"sv, "yas"sv,  "mixx"sv,   "selcom"sv,  "kcb"sv,  "ncba"sv,   "absa"sv,
+        "stanbic"sv,   "crdb"sv, "nmb"sv,    "nbc"sv,     "dtb"sv,  "equity"sv, "centenary"sv,
+        "stanchart"sv, "coop"sv, "co-op"sv,  "exim"sv,    "tpb"sv,  "azania"sv}) {
     if (lower == network) return true;
   }
   return names_wallet(word) || names_bank(word);
@@ -3901,8 +3925,9 @@ void drop_number_label(std::string& name) {
     name.pop_back();
   }
   const std::string lower = ascii_lower(name);
-  for (std::string_view label : {" till no", " till", " paybill no", " paybill", " a/c no", " a/c",
-                                 " account no", " acc no", " agent no", " akaunti"}) {
+  for (std::string_view label :
+       {" till no"sv, " till"sv, " paybill no"sv, " paybill"sv, " a/c no"sv, " a/c"sv,
+        " account no"sv, " acc no"sv, " agent no"sv, " akaunti"sv}) {
     if (lower.size() > label.size() && lower.ends_with(label)) {
       name.resize(name.size() - label.size());
       return;
@@ -3926,8 +3951,8 @@ void drop_channel_and_code(std::string& name) {
   const size_t dash = name.rfind('-');
   if (dash == std::string::npos || dash == 0) return;
   const std::string channel = ascii_lower(trim(std::string_view(name).substr(dash + 1)));
-  for (std::string_view known : {"app", "mobile", "online", "ussd", "web", "internet banking",
-                                 "mobile banking", "mobile app"}) {
+  for (std::string_view known : {"app"sv, "mobile"sv, "online"sv, "ussd"sv, "web"sv,
+                                 "internet banking"sv, "mobile banking"sv, "mobile app"sv}) {
     if (channel == known) {
       name.resize(dash);
       return;
@@ -3971,7 +3996,6 @@ bool is_no_name(std::string_view name) {
   // "from transaction 1234…": the movement a reversal undoes, not who.
   if (one_word && first == "transaction") return true;
   // "with M Pesa Reference Number …": another service's label for the movement, not who.
-  using namespace std::string_view_literals;  // lengths known here, not counted per call
   const std::string_view head = first;
   if (head == "m"sv || head == "m-pesa"sv || head == "mpesa"sv || head == "mtn"sv ||
       head == "airtel"sv) {
@@ -3988,8 +4012,9 @@ bool is_no_name(std::string_view name) {
                                ascii_iequals(name, "transfer from"sv))) {
     return true;
   }
-  for (std::string_view word : {"tarehe", "tar", "mnamo", "saa", "muri", "salio", "baki", "ada",
-                                "makato", "jumla", "kumbukumbu", "muamala", "successfully"}) {
+  for (std::string_view word :
+       {"tarehe"sv, "tar"sv, "mnamo"sv, "saa"sv, "muri"sv, "salio"sv, "baki"sv, "ada"sv, "makato"sv,
+        "jumla"sv, "kumbukumbu"sv, "muamala"sv, "successfully"sv}) {
     if (first == word) return true;
   }
   return is_payment_switch(name);
@@ -4052,7 +4077,7 @@ void drop_grouped_phone(std::string& name) {
 // for using): what the owner is thanked for, not who took the money.
 bool after_thanks(std::string_view lower, std::string_view name) {
   const std::string said = ascii_lower(name);
-  for (std::string_view thanks : {"asante kwa ", "ahsante kwa "}) {
+  for (std::string_view thanks : {"asante kwa "sv, "ahsante kwa "sv}) {
     for (size_t at = lower.find(thanks); at != std::string_view::npos;
          at = lower.find(thanks, at + 1)) {
       if (lower.substr(at + thanks.size()).starts_with(said)) return true;
@@ -4066,7 +4091,7 @@ bool after_thanks(std::string_view lower, std::string_view name) {
 // part of a registered name ("STATION VIA COOP BANK"). Where the message's case tells nothing, a
 // bank after "via" is such a name (a bank holds the till), and any other channel is cut.
 void drop_channel_word(std::string& name, bool case_told) {
-  for (std::string_view channel : {" via ", " using "}) {
+  for (std::string_view channel : {" via "sv, " using "sv}) {
     const size_t at = case_told ? name.find(channel) : ascii_lower(name).find(channel);
     if (at == std::string::npos || at == 0) continue;
     if (!case_told && channel == " via " && names_bank(std::string_view(name).substr(at + 5))) {
@@ -4086,7 +4111,7 @@ void drop_small_words_after(std::string& name) {
       (at + 8 == name.size() || !ascii_word_byte(name[at + 8]))) {
     name.resize(at);
   }
-  for (std::string_view word : {" account", " acc"}) {
+  for (std::string_view word : {" account"sv, " acc"sv}) {
     if (name.size() > word.size() && name.ends_with(word)) name.resize(name.size() - word.size());
   }
 }
@@ -4132,7 +4157,8 @@ std::string with_initials_before(std::string_view norm, const std::string& name)
 
 // A currency's code as the messages write it before an amount ("KES", "Tsh").
 bool is_currency_code(std::string_view word) {
-  for (std::string_view code : {"kes", "ksh", "kshs", "ugx", "tzs", "tsh", "tshs", "rwf", "usd"}) {
+  for (std::string_view code :
+       {"kes"sv, "ksh"sv, "kshs"sv, "ugx"sv, "tzs"sv, "tsh"sv, "tshs"sv, "rwf"sv, "usd"sv}) {
     if (ascii_iequals(word, code)) return true;
   }
   return false;
@@ -4205,7 +4231,7 @@ void drop_payment_kind_after(std::string& name) {
   const size_t before = name.rfind(' ');
   if (before == std::string::npos || before == 0) return;
   const std::string_view kind = std::string_view(name).substr(before + 1);
-  for (std::string_view word : {"interim", "final", "special"}) {
+  for (std::string_view word : {"interim"sv, "final"sv, "special"sv}) {
     if (ascii_iequals(kind, word)) name.resize(before);
   }
 }
@@ -4512,10 +4538,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       continue;
     }
     for (std::string_view lead :
-         {"agent ",     "wakala ",   "business ",  "- ",           "mpokeaji wa ",  "vodacom ",
-          "halo pesa ", "halopesa ", "tigo pesa ", "mixx by yas ", "airtel money ", "mpesa-",
-          "m-pesa-",    "azampesa ", "azam pesa ", "t-pesa ",      "selcom pesa ",  "tips - ",
-          "halotel ",   "tigopesa ", "c2b-",       "b2c-",         "merchant "}) {
+         {"agent "sv,        "wakala "sv,      "business "sv, "- "sv,         "mpokeaji wa "sv,
+          "vodacom "sv,      "halo pesa "sv,   "halopesa "sv, "tigo pesa "sv, "mixx by yas "sv,
+          "airtel money "sv, "mpesa-"sv,       "m-pesa-"sv,   "azampesa "sv,  "azam pesa "sv,
+          "t-pesa "sv,       "selcom pesa "sv, "tips - "sv,   "halotel "sv,   "tigopesa "sv,
+          "c2b-"sv,          "b2c-"sv,         "merchant "sv}) {
       if (again) break;
       if (name->size() > lead.size() && head.starts_with(lead)) {
         name->erase(0, lead.size());
@@ -4544,7 +4571,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // "Equity Account in favor of NAME".
   if (const size_t at = ascii_lower(*name).find(" account "); at != std::string::npos) {
     size_t holder = at + std::string_view(" account ").size();
-    for (std::string_view favour : {"in favor of ", "in favour of "}) {
+    for (std::string_view favour : {"in favor of "sv, "in favour of "sv}) {
       if (ascii_lower(std::string_view(*name).substr(holder, favour.size())) == favour) {
         holder += favour.size();
       }
@@ -4794,7 +4821,7 @@ std::optional<std::string> opening_code_at(std::string_view text, size_t at) {
   size_t word = end;
   while (word < text.size() && text[word] == ' ') ++word;
   if (word == end) return std::nullopt;
-  for (std::string_view w : {"confirmed", "imethibitishwa", "accepted", "successful"}) {
+  for (std::string_view w : {"confirmed"sv, "imethibitishwa"sv, "accepted"sv, "successful"sv}) {
     const size_t after = word + w.size();
     if (after <= text.size() && ascii_iequals(text.substr(word, w.size()), w) &&
         (after == text.size() || !ascii_word_byte(text[after]))) {
@@ -4825,7 +4852,7 @@ std::optional<std::string> opening_code_ascii(std::string_view text) {
     if (auto found = opening_code_at(text, code)) return found;
   }
   // After the service's own name ("M-PESA BK41MZ207 confirmed").
-  for (std::string_view service : {"m-pesa ", "mpesa "}) {
+  for (std::string_view service : {"m-pesa "sv, "mpesa "sv}) {
     if (text.size() > service.size() && ascii_iequals(text.substr(0, service.size()), service)) {
       return opening_code_at(text, service.size());
     }
@@ -5149,7 +5176,7 @@ bool find_date_not_due(const Pattern& p, DateForm form, const SearchText& text,
 std::optional<Date> glued_date(const SearchText& text, const Date& today, bool kenyan_bank) {
   re2::StringPiece g[4];
   const bool capitals = !letter_cases(text).small;
-  for (std::string_view small_word : {"on", "tarehe", "tar"}) {
+  for (std::string_view small_word : {"on"sv, "tarehe"sv, "tar"sv}) {
     const std::string word = word_as_written(small_word, capitals);
     for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
       const size_t digit = at + word.size();
@@ -5206,7 +5233,7 @@ std::optional<Date> yearless_date(std::string_view text, const Date& today) {
                                                 "may",       "june",     "july",     "august",
                                                 "september", "october",  "november", "december"};
   const bool capitals = !letter_cases(text).small;
-  for (std::string_view small_word : {"on ", "tarehe ", "mnamo ", "date: "}) {
+  for (std::string_view small_word : {"on "sv, "tarehe "sv, "mnamo "sv, "date: "sv}) {
     const std::string word = word_as_written(small_word, capitals);
     for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
       if (at > 0 && ascii_word_byte(text[at - 1])) continue;
@@ -5876,7 +5903,7 @@ std::string_view without_quote_marks(std::string_view text) {
       again = true;
       continue;
     }
-    for (std::string_view mark : {"\u201c", "\u2018", "\u00ab", "\u2022"}) {
+    for (std::string_view mark : {"\u201c"sv, "\u2018"sv, "\u00ab"sv, "\u2022"sv}) {
       if (text.starts_with(mark)) {
         text.remove_prefix(mark.size());
         again = true;
@@ -5891,7 +5918,7 @@ std::string_view without_quote_marks(std::string_view text) {
       again = true;
       continue;
     }
-    for (std::string_view mark : {"\u201d", "\u00bb"}) {
+    for (std::string_view mark : {"\u201d"sv, "\u00bb"sv}) {
       if (text.ends_with(mark)) {
         text.remove_suffix(mark.size());
         again = true;
@@ -6212,10 +6239,12 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   }
   // A move between the owner's places named only by their kinds ("Wallet to Bank transfer of
   // …"): no other side. A bank named alone ("sent to business Bank") is one.
-  if (const std::optional<size_t> kinds =
-          words_among(out.payee, {"bank", "wallet", "transfer", "account", "mobile"});
-      own_place && kinds && *kinds >= 2) {
-    out.payee.clear();
+  if (own_place) {
+    if (const std::optional<size_t> kinds =
+            words_among(out.payee, {"bank", "wallet", "transfer", "account", "mobile"});
+        kinds && *kinds >= 2) {
+      out.payee.clear();
+    }
   }
   // The owner's own card is no other side.
   if (out.kind == ImportKind::TransferOut && sends_to_own_card(lower)) out.payee.clear();
