@@ -1312,10 +1312,10 @@ struct Patterns {
       R"((?i)^(?:[A-Za-z ,'!:]{1,45}[!:]\s*|m-?pesa\s+)?([A-Z0-9]{6,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
   Pattern txn_id{
       GroupLast{
-          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
+          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
-      {"financial", "trans", "tx", "tnx", "tid", "ref", "receipt", "kumb", "muamala", "event",
-       "igikorwa", "id"}};
+      {"financial", "trans", "tx", "tnx", "tid", "ref", "bankref", "receipt", "kumb", "muamala",
+       "event", "igikorwa", "id"}};
   // A date and time may be joined by "T" ("2026-09-04T08:45:12"), "t" in a retyped text.
   Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})(?:\b|[Tt]\d))"};
   Pattern date_day_month_name{
@@ -2819,6 +2819,21 @@ bool deposited_by_another(const KeywordText& lower) {
   return contains_any(text.substr(at), {" agent ", ". agent"});
 }
 
+// A deposit made "by" someone who leaves the owner a note ("a mobile Money deposit of 12,000 FRW by
+// NAME Msg:school fees"): their money, not the owner's own moved in, who writes no note to
+// themself.
+bool deposited_with_payers_note(const KeywordText& lower) {
+  if (!lower.has("deposit") || !lower.has(" by ")) return false;
+  const std::string_view text = lower.text();
+  const size_t deposit = text.find("deposit");
+  const size_t by = text.find(" by ", deposit);
+  if (by == std::string_view::npos) return false;
+  for (std::string_view note : {"msg:"sv, "message:"sv, "reason:"sv}) {
+    if (text.find(note, by) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 // Money another moved to the owner ("NAME has sent UGX … to your account", "UGX … has been paid
 // to you"): a third person's or a passive movement verb whose object, in its sentence, is the
 // owner or the owner's account.
@@ -2967,7 +2982,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (repays_loan(lower)) return {ImportKind::TransferOut, true};
   if (mpesa && contains(lower, "cash to")) return {ImportKind::TransferIn, true};
   if (deposited_for_another(lower)) return {ImportKind::Expense, true};
-  if (deposited_by_another(lower)) return {ImportKind::Income, true};
+  if (deposited_by_another(lower) || deposited_with_payers_note(lower)) {
+    return {ImportKind::Income, true};
+  }
   if (auto own = deposited_to_own(lower)) return *own;
   // Cash the owner deposited into the wallet itself ("You have deposited Ksh5,000.00 to your
   // M-PESA account"): no bank deposits into a wallet, it sends. M-PESA's own word on money to
@@ -3378,6 +3395,11 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
                            "offer", "promo", "bonus", "per transaction", "will be unavailable",
                            "maintenance", "pay later", "lipa baadaye"});
   if (bargain && !kind.from_keyword && !evidenced && !confirms) return true;
+  // A reward put in a bonus pocket ("You have received KES 5.12 in your BONUS wallet") is no
+  // money in the wallet.
+  if (contains_any(lower, {"bonus wallet", "bonus account", "in your bonus", "to your bonus"})) {
+    return true;
+  }
   // Airtime or data given as a gift is no money in the wallet.
   if (!evidenced && contains_any(lower, {"awarded", "airtime bonus", "bonus airtime",
                                          "free airtime", "data bonus"})) {
@@ -3610,8 +3632,8 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   }
   static constexpr WordTable kNoNames(
       {"at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "you",
-       "account", "akaunti", "kwenye", "partially", "fully", "pay", "sasa", "kiasi", "and", "of",
-       "kwa", "acc", "acc.", "acct", "a/c", "konti",
+       "account", "akaunti", "kwenye", "partially", "fully", "pay", "repay", "sasa", "kiasi", "and",
+       "of", "kwa", "acc", "acc.", "acct", "a/c", "konti",
        // the next slot after a number that stood where the name would ("from 1184… to 2547…")
        "to", "from",
        // a help note after "for": "For enquiry call BK"
@@ -4293,8 +4315,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // been sent to you by NAME".
   // The receiver of the owner's payment: "Your payment of KES … has been received by NAME".
   if (!name &&
-      contains_any(lower,
-                   {"deposited", "credited", "been paid", "to you by", "been received by"}) &&
+      contains_any(lower, {"deposited", "deposit of", "credited", "been paid", "to you by",
+                           "been received by"}) &&
       contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
@@ -4505,7 +4527,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (name && (is_own_account(*name, verbs) || is_no_name(*name))) name.reset();
   // A repayment goes to the loan or overdraft it pays.
   if (repays_loan(lower)) {
-    if (auto loan = name_of(p.payee_loan, norm, 1, true); loan && !is_no_name(*loan)) {
+    if (auto loan = name_of(p.payee_loan, norm, 1, true);
+        loan && !is_no_name(*loan) &&
+        // "to repay your overdue loan": the owner's own loan, no lender's product named.
+        !words_among(*loan, {"overdue", "outstanding", "current", "due", "active", "unpaid", "late",
+                             "mobile", "loan", "loans", "debt", "balance"})) {
       // The product's kind after its name ("M-Pesa Overdraft service") is no part of it.
       if (loan->size() > 8 && ascii_iequals(loan->substr(loan->size() - 8), " service")) {
         loan->resize(loan->size() - 8);
@@ -4768,7 +4794,9 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
     // umekamilika", transaction completed).
     if (std::none_of(value.begin(), value.end(), ascii_digit)) return true;
     const std::string label = ascii_lower(text.substr(span.begin, 3));
-    const bool bare = label == "ref" || (label.starts_with("id") && !ascii_letter(label.back()));
+    // A bank's "BankRef" glued into one word is its plain "Ref".
+    const bool bare = label == "ref" || (label.starts_with("id") && !ascii_letter(label.back())) ||
+                      ascii_iequals(text.substr(span.begin, 7), "bankref");
     const std::string_view id = without_glued_word(without_glued_date(text, value));
     // A wallet's reference quoted in a bank's message ("M-PESA Ref: UDH…. Ref No: 455…") is the
     // wallet's copy: the bank's own comes first.

@@ -230,6 +230,14 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Dear CLIENT : KES 900 , has been credited to account ending 1234567 through MPESA on "
        "3-2-2026 .",
        "transfer_in"},
+      // A deposit made by someone who leaves the owner a note is their money; without a note
+      // it may be the owner's own.
+      {"KIGALI SACCO would like to notify you about a mobile Money deposit of 30,000 FRW by "
+       "ALINE UWASE Msg:rent March BankRef: 2611020304",
+       "income"},
+      {"Your account has been credited with UGX 40,000 deposit by OKELLO JAMES Reason: shop "
+       "stock. Ref 77881122",
+       "income"},
       // The receiver of a send ("mpokeaji") is no credit; money sent to an agent is cash out.
       {"Umetuma TSh 6,000 kwenda kwa mpokeaji wa Halo Pesa ASHA MUSA - 255620111222. Ada TSh "
        "300. Salio jipya ni TSh 9,000. Muamala: 26100000000099. 1/2/26 10:00.",
@@ -832,6 +840,10 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Your MoKash loan of UGX 50,000 is due on 01/02/2026. Outstanding amount UGX 52,000.",
            // promotions
            "Get 1GB for only UGX 2,000! Dial *150# now.",
+           // a reward put in a bonus pocket, not the wallet
+           "Hongera! You have received KES 12.40 in your BONUS wallet. To use your bonus dial "
+           "*334#.",
+           "Well done! UGX 500 has been added to your bonus account. Check it on *185*9#.",
            // requests waiting for approval
            "You are about to pay UGX 5,000 to WATER CO. Enter your PIN to confirm.",
            "Dear JUMA, your Instant Payment transfer request for TZS 50,000.00 from XXXX to "
@@ -1192,6 +1204,10 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Dear PAUL, you have transferred KES 900.00 to JOHN 254700111222. M-PESA Ref: QW12ER34TY. "
        "Ref No: 123456789. NCBA.",
        "123456789"},
+      // A bank's "Ref" glued to its name.
+      {"Your account has been credited with UGX 40,000 deposit by OKELLO JAMES Msg: stock "
+       "BankRef: 2611020399",
+       "2611020399"},
       // The date glued after the id by a full stop.
       {"Payment Successful to KIBO BET, Amount TSh 5,000. New Balance TSh 900. TxnID: "
        "26607000111222.02/03/26 10:00.",
@@ -1351,6 +1367,11 @@ TEST(SmsClasses, SlotsThatNameNoOtherSide) {
            // a code where the name would stand
            "You have sent UGX 5,000 to QW12ER34TY on 2026-01-02 10:00:00. New balance: UGX 3,000. "
            "Transaction ID: 41863027514.",
+           // the owner's own loan named only by its state
+           "Rwf 4,000 has been deducted from your Mobile Money account to repay your overdue "
+           "loan. Your current loan balance is now Rwf 1,000.",
+           "UGX 15,000 has been taken from your account to repay your outstanding loan balance. "
+           "New balance UGX 2,000. Transaction ID: 41863027999.",
        }) {
     SCOPED_TRACE(text);
     const auto got = parse_momo_sms(kToday, text);
@@ -1363,6 +1384,10 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
   const std::pair<const char*, const char*> cases[] = {
       {"Umepokea Tsh1,500.00, ZAWADI JUMA, 255700000000. Salio jipya ni Tsh2,000.00.",
        "Zawadi Juma"},
+      // The depositor after "by", before their note.
+      {"KIGALI SACCO would like to notify you about a mobile Money deposit of 30,000 FRW by "
+       "ALINE UWASE Msg:rent March BankRef: 2611020304",
+       "Aline Uwase"},
       {"Umepokea kiasi cha TZS 90000 kwenye akaunti yako kutoka 0150000000000 HAMISI ALI Tar "
        "06.05.2023 11:59:08.",
        "Hamisi Ali"},
