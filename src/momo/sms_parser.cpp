@@ -4988,9 +4988,10 @@ std::optional<Date> valid_date(int year, std::string_view month, std::string_vie
 int month_of_abbreviation(std::string_view letters) {
   static constexpr std::string_view kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                                  "jul", "aug", "sep", "oct", "nov", "dec"};
-  const std::string lower = to_lower(letters);
+  // Asked of many words a message holds: compared in place, with no lower-cased copy.
+  if (letters.size() != 3) return 0;
   for (int i = 0; i < 12; ++i) {
-    if (lower == kMonths[i]) return i + 1;
+    if (ascii_iequals(letters, kMonths[i])) return i + 1;
   }
   return 0;
 }
@@ -5231,9 +5232,9 @@ std::optional<Date> month_first_date(std::string_view text) {
     if (!ascii_letter(text[at]) || (at > 0 && ascii_word_byte(text[at - 1]))) continue;
     size_t end = at;
     while (end < text.size() && ascii_letter(text[end])) ++end;
-    const int month = month_of_abbreviation(text.substr(at, 3));
-    const std::string word = ascii_lower(text.substr(at, end - at));
-    if (month == 0 || (word.size() != 3 && word != kNames[month - 1])) {
+    const int month = end - at >= 3 ? month_of_abbreviation(text.substr(at, 3)) : 0;
+    const std::string_view word = text.substr(at, end - at);
+    if (month == 0 || (word.size() != 3 && !ascii_iequals(word, kNames[month - 1]))) {
       at = end;
       continue;
     }
