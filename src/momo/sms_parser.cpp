@@ -3770,6 +3770,20 @@ bool initial_or_title(std::string_view word) {
   return false;
 }
 
+// A name read across a sentence's full stop ("KPLC PREPAID. Account Number 3718…"): the name up to
+// the first stop that ends a sentence. A stop after an initial, a short title or a number's "No."
+// ends none.
+std::string_view before_sentence_stop(std::string_view name) {
+  for (size_t stop = name.find(". "); stop != std::string_view::npos;
+       stop = name.find(". ", stop + 1)) {
+    const size_t blank = name.rfind(' ', stop);
+    const size_t word = blank == std::string_view::npos ? 0 : blank + 1;
+    const std::string last = ascii_lower(name.substr(word, stop - word));
+    if (last != "no" && !initial_or_title(last)) return name.substr(0, stop);
+  }
+  return name;
+}
+
 // A full stop after an initial or a short title ("JOHN O. OTIENO", "ST. PETER'S SHOP") ends no
 // sentence: the name goes on to the next end of a name, unless the word after the stop is itself
 // one ("SHOP B. New M-PESA balance").
@@ -4518,6 +4532,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (mpesa) {
     auto special = name_of(p.payee_mpesa_from, norm);
     if (!special) special = name_of(p.payee_sent_paid_to, norm);
+    if (special) special->resize(before_sentence_stop(*special).size());
     if (special) name = special;
   }
   const bool case_told = case_tells(norm);

@@ -1384,6 +1384,13 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
   const std::pair<const char*, const char*> cases[] = {
       {"Umepokea Tsh1,500.00, ZAWADI JUMA, 255700000000. Salio jipya ni Tsh2,000.00.",
        "Zawadi Juma"},
+      // A paybill's name ends at its sentence's stop, before the account paid for.
+      {"QW12ER34TY Confirmed. Ksh1,200.00 paid to NAIROBI WATER. Account Number 55012345. on "
+       "2/1/26 at 9:00 AM. New M-PESA balance is Ksh300.00.",
+       "Nairobi Water"},
+      {"QW12ER34TZ Confirmed. Ksh800.00 paid to ST. ANNE CLINIC. on 2/1/26 at 9:10 AM. New M-PESA "
+       "balance is Ksh100.00.",
+       "St. Anne Clinic"},
       // The depositor after "by", before their note.
       {"KIGALI SACCO would like to notify you about a mobile Money deposit of 30,000 FRW by "
        "ALINE UWASE Msg:rent March BankRef: 2611020304",
