@@ -1312,7 +1312,7 @@ struct Patterns {
       R"((?i)^(?:[A-Za-z ,'!:]{1,45}[!:]\s*|m-?pesa\s+)?([A-Z0-9]{6,12})\s+(?:confirmed|imethibitishwa|accepted|successful)\b)"};
   Pattern txn_id{
       GroupLast{
-          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
+          R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
       {"financial", "trans", "tx", "tnx", "tid", "ref", "bankref", "receipt", "kumb", "muamala",
        "event", "igikorwa", "id"}};
@@ -1909,8 +1909,13 @@ bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
   }
   const std::string_view after = lower.substr(at + length);
   // A wallet before "kwenda" (to) is where a bank sent the money ("TZS40000 AIRTEL kwenda NAME").
-  static constexpr std::string_view kUses[] = {" ref",     " transfer", " payment", " till",
-                                               " paybill", " id",       " kwenda"};
+  // "The MPESA receipt number is …" quotes the wallet's receipt; "your M-PESA to Account
+  // Deposit" names a bank's road from the wallet.
+  static constexpr std::string_view kUses[] = {
+      " ref", " transfer", " payment", " till", " paybill", " id", " kwenda", " receipt",
+      " to account",
+      // "Please await MPESA notification": the wallet's own message is still to come.
+      " notification"};
   for (std::string_view use : kUses) {
     if (after.starts_with(use)) return true;
   }
@@ -2559,7 +2564,9 @@ bool says_withdrawal(const KeywordText& lower) {
                               // Kinyarwanda "you withdrew"
                               "wabikuje",
                               // cash taken by card at a bank's machine
-                              "at atm", "atm cash", "card cash"}) ||
+                              "at atm", "atm cash", "card cash",
+                              // a bank's cash "drawn from your account"
+                              "drawn from your"}) ||
          takes_cash_at_agent(lower) || debited_at_branch(lower) ||
          // Kiswahili "you took" cash at an agent's or a machine ("umechukua mkopo" is a loan)
          (contains(lower, "umechukua") && contains_any(lower, {"wakala", "agent", "atm"}));
@@ -2672,6 +2679,23 @@ bool sends_to_own_card(const KeywordText& lower) {
          contains_any(lower, {"transferred", "sent", "moved", "loaded"});
 }
 
+// Someone named before "has sent" (or any verb after "has") at their sentence's start who is
+// neither a bank nor the owner ("DANIEL OCHIENG has sent KShs. 6200.0 to your MPESA"): a third
+// party's money that a bank passed on.
+bool sent_by_named_other(const KeywordText& lower_text) {
+  if (!lower_text.has(" has ")) return false;
+  const std::string_view lower = lower_text.text();
+  // Whatever the verb: the one who "has" done it, at its sentence's start.
+  const size_t at = lower.find(" has ");
+  const size_t stop = lower.rfind(". ", at);
+  const size_t begin = stop == std::string_view::npos ? 0 : stop + 2;
+  const std::string_view subject = lower.substr(begin, at - begin);
+  return !subject.empty() && subject.find(':') == std::string_view::npos &&
+         !contains_any(subject, {"you", "we ", "bank", "sacco", "pesa", "money", "wallet",
+                                 "account", "agent"}) &&
+         !names_bank(subject);
+}
+
 // A bank's money sent to the owner's own wallet ("has sent Ksh8,000.00 to your MPESA"), or
 // between two of the owner's masked accounts ("sent from 1****5531 to 7****2209").
 bool sent_to_own(const KeywordText& lower_text) {
@@ -2684,9 +2708,15 @@ bool sent_to_own(const KeywordText& lower_text) {
       contains_any(lower_text, {"transferred", "sent "})) {
     return !lower_text.has("sent you");
   }
+  // A bank's "MPESA transfer of KES 150 to your mobile -2547…": the owner's own phone.
+  if (contains_any(lower_text, {"to your mobile -", "to your mobile number", "to your phone"}) &&
+      contains_any(lower_text, {"transfer of", "transferred", "sent "})) {
+    return !lower_text.has("sent you");
+  }
   // Money "credited" or "received" there came in: a bank's send says "sent" or "transferred".
   if (contains_any(lower_text, {"to your mpesa", "to your m-pesa", "to your wallet"})) {
-    return !lower_text.has("sent you") && !contains_any(lower_text, {"credited", "received"});
+    return !lower_text.has("sent you") && !contains_any(lower_text, {"credited", "received"}) &&
+           !sent_by_named_other(lower_text);
   }
   // Kiswahili "you moved/sent … to your (bank) account".
   if (contains_any(lower_text, {"kwenda akaunti yako", "kwa akaunti yako"}) &&
@@ -2849,6 +2879,12 @@ bool moved_to_owner(const KeywordText& lower_text) {
     const std::string_view rest = lower.substr(at, sentence_end(lower, at) - at);
     if (rest.ends_with(" to you") || rest.ends_with(" to you.") ||
         contains_any(rest, {" to you ", " to you,", " to your account", " into your account"})) {
+      return true;
+    }
+    // A third party's money a bank passed on to the owner's wallet.
+    // The amount's own full stop ("KShs. 6200.0") may end the sentence read above.
+    if (contains_any(lower.substr(at, 64), {" to your mpesa", " to your m-pesa"}) &&
+        sent_by_named_other(lower_text)) {
       return true;
     }
   }
@@ -3430,7 +3466,9 @@ bool says_movement_verb(const KeywordText& lower, bool participles) {
               "imetolewa", "kimetolewa", "imewekwa", "kimewekwa", "mekamilika",
               // Kinyarwanda "you paid", "(it) was sent"
               "wishyuye", "yoherejwe", "has deducted", "completed via", "processed successfully",
-              "has been completed", "was completed", "completed at", "completed successfully"}) ||
+              "has been completed", "was completed", "completed at", "completed successfully",
+              // a card's "You made a purchase of KES …"
+              "made a purchase", "made a payment"}) ||
          (participles &&
           contains_any(lower, {"received", "sent to", "paid to", "debited", "credited", "deposited",
                                "withdrawn", "transferred"}));
@@ -3632,8 +3670,8 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   }
   static constexpr WordTable kNoNames(
       {"at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "you",
-       "account", "akaunti", "kwenye", "partially", "fully", "pay", "repay", "sasa", "kiasi", "and",
-       "of", "kwa", "acc", "acc.", "acct", "a/c", "konti",
+       "account", "akaunti", "kwenye", "partially", "fully", "pay", "repay", "be", "sasa", "kiasi",
+       "and", "of", "kwa", "acc", "acc.", "acct", "a/c", "konti",
        // the next slot after a number that stood where the name would ("from 1184… to 2547…")
        "to", "from",
        // a help note after "for": "For enquiry call BK"
@@ -4815,12 +4853,15 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
     const std::string_view id = without_glued_word(without_glued_date(text, value));
     // A wallet's reference quoted in a bank's message ("M-PESA Ref: UDH…. Ref No: 455…") is the
     // wallet's copy: the bank's own comes first.
+    // So is its receipt number ("The MPESA receipt number is SL17… and transaction reference is
+    // EQA…").
     const bool quoted =
-        bare && std::find(std::begin(kWallets), std::end(kWallets), owner) != std::end(kWallets);
-    if (!bare) {
-      strong = std::string(id);
-    } else if (quoted) {
+        (bare || label == "rec") &&
+        std::find(std::begin(kWallets), std::end(kWallets), owner) != std::end(kWallets);
+    if (quoted) {
       if (!other) other = std::string(id);
+    } else if (!bare) {
+      strong = std::string(id);
     } else if (!weak) {
       weak = std::string(id);
     }
@@ -6104,6 +6145,39 @@ bool is_time_stamp(std::string_view line) {
   return stamp_day_words(line).has_value();
 }
 
+namespace {
+
+// The text with a blank put between a small letter and a currency's code in capitals that starts
+// an amount ("ofKES 449.00", "ofUGX5,000"); nothing when no such code is glued.
+std::optional<std::string> with_glued_currencies_apart(std::string_view text) {
+  static constexpr std::string_view kCodes[] = {"KES", "KSh", "Ksh", "UGX", "TZS",
+                                                "TSh", "Tsh", "RWF", "USD"};
+  std::string out;
+  size_t copied = 0;
+  for (size_t i = 1; i < text.size(); ++i) {
+    if (!(text[i - 1] >= 'a' && text[i - 1] <= 'z') || !(text[i] >= 'A' && text[i] <= 'Z')) {
+      continue;
+    }
+    for (std::string_view code : kCodes) {
+      if (!text.substr(i).starts_with(code)) continue;
+      size_t after = i + code.size();
+      while (after < text.size() && (ascii_letter(text[after]) && after < i + 4)) ++after;
+      while (after < text.size() && (text[after] == '.' || text[after] == ' ')) ++after;
+      if (after < text.size() && ascii_digit(text[after])) {
+        out.append(text, copied, i - copied);
+        out += ' ';
+        copied = i;
+      }
+      break;
+    }
+  }
+  if (copied == 0) return std::nullopt;
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace
+
 std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
   // A stamp pasted with the message is no part of it: its date stands in only for a message
   // that names none.
@@ -6126,7 +6200,15 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   const SearchText body_search(body);
 
   Amounts amounts = read_amounts(body_search, body_words);
-  if (!amounts.amount) return std::nullopt;
+  if (!amounts.amount) {
+    // A currency glued to the word before it ("a purchase ofKES 449.00") is read apart.
+    if (auto apart = with_glued_currencies_apart(text)) {
+      auto read = parse_momo_sms(today, *apart);
+      if (read) read->raw = trim(text);
+      return read;
+    }
+    return std::nullopt;
+  }
   const Sentences sentences(body);
   size_t own = sentences.holding(amounts.amount->at);
   // The confirmation's own sentence is the first that names the money moved: an amount written

@@ -2514,6 +2514,61 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
 
 // A date in the future of the paste is no date the message could hold: of a day and month
 // that read both ways, the reading not after the paste's day is taken.
+// A bank's own message about money between the owner's wallet and someone else: read from the
+// bank's words, whatever wallet and wallet code it quotes.
+TEST(SmsClasses, ABanksMessageAboutAWalletsMoney) {
+  struct Case {
+    const char* text;
+    const char* kind;
+    const char* payee;
+    const char* reference;
+  };
+  const Case cases[] = {
+      // A third party's money the bank passed on to the owner's wallet; the bank's own
+      // reference, not the wallet's receipt it quotes.
+      {"MARY ATIENO has sent KShs. 1500.0 to your MPESA. The MPESA receipt number is QW12ER34TY "
+       "and transaction reference is EQB12CD34EF56G.",
+       "income", "Mary Atieno", "EQB12CD34EF56G"},
+      {"JOHN KAMAU has transferred KES2000 to your MPESA ref: QX12AB34CD. Please await MPESA "
+       "notification.",
+       "income", "John Kamau", "QX12AB34CD"},
+      // The owner's own bank sending to the owner's wallet or phone.
+      {"KCB BANK has sent Ksh3,000.00 to your MPESA. The MPESA receipt number is QW12ER34TZ",
+       "transfer_out", "", "QW12ER34TZ"},
+      {"Never share your PIN with anyone, not even people who claim to be bank staff. "
+       "Ref:AB12CD34EF57: Dear ALI, MPESA transfer of KES 200 to your mobile -2547XXXXXXXX at "
+       "01-02-2026 10:00 AM was successful.MPESA Ref:QW12ER34TB.",
+       "transfer_out", "", "AB12CD34EF57"},
+      // A warning before the confirmation names no one ("to be bank staff").
+      {"Never share your PIN with anyone, not even people who claim to be bank staff. "
+       "Ref:AB12CD34EF56: Dear ALI, MPESA transfer of KES 300 to JANE AKINYI-254712000111 at "
+       "01-02-2026 10:00 AM was successful.MPESA Ref:QW12ER34TA.",
+       "expense", "Jane Akinyi", "AB12CD34EF56"},
+      // The wallet named as the road of a bank's deposit.
+      {"Ref: AB12CD34EF58. Dear ALI, your M-PESA to Account Deposit of KES 900 to account "
+       "01109000000001 was successful. M-PESA Ref: QW12ER34TC.",
+       "transfer_in", "", "AB12CD34EF58"},
+      // Cash drawn from the account.
+      {"Dear ANN KES 2000.00 has been drawn from your account 0170......1234 Ref:12345678 on "
+       "01-FEB-2026 09:50:01 AM.",
+       "transfer_out", "Cash withdrawal", "12345678"},
+      // A card purchase with its currency glued to the word before, and a warning after.
+      {"Dear ALI, You made a purchase ofKES 300.00 on 2026-02-01 10:00:00 at DUKA ONLINE using "
+       "card 4111****1234. If you did not effect the transaction, contact us on 0711000000.",
+       "expense", "Duka Online", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(c.kind));
+    EXPECT_EQ(got->payee, c.payee);
+    EXPECT_EQ(got->provider, "");
+    EXPECT_EQ(got->reference.value_or(""), c.reference);
+    EXPECT_EQ(got->raw, c.text);
+  }
+}
+
 TEST(SmsClasses, ADateIsNeverAfterThePaste) {
   const char* text =
       "Dear CLIENT : KES 900 , has been credited to account ending 1234567 on 5-3-2026 .";
