@@ -337,6 +337,12 @@ TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
        {"expense 5000 100 Ruth Nakato", "income 7000 0 John Ssali",
         "transfer_out 20000 400 Kisenyi Agents"},
        0},
+      {"the name beside the number and the wallet's account id, not the id",
+       "Id,Date,From,From account,From name,Amount\n"
+       "7001,03/05/2025 08:15,FRI:256701234567/MSISDN,FRI:88001234/MM,OKWIR SAMUEL,\"4,000\"\n"
+       "7002,03/05/2025 11:40,FRI:256709876543/MSISDN,FRI:88005678/MM,Harriet Kyomugisha,500\n",
+       {"income 4000 0 Okwir Samuel", "income 500 0 Harriet Kyomugisha"},
+       0},
       {"names only: the owner's own is the one in most rows",
        "Date,Sender Name,Receiver Name,Amount\n"
        "2025-02-01,AMINA SAIDI,ZUBERI ALLY,-4000\n"
