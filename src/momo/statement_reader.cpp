@@ -698,6 +698,12 @@ std::optional<std::string_view> slashed_channel_name(std::string_view s) {
   if (const auto name = std::find_if(fields.begin(), last, names); name != last) return *name;
   // "MMP/RKD3L9Q2ZX/0700112233/OTIENO BRIAN": only codes before the name, and no note after it.
   if (last != fields.end() && names(*last)) return *last;
+  // "USSD/2547…/6292…/2547…/ NEEMA": numbers, then one word that names the account paid.
+  if (fields.size() >= 3 &&
+      std::all_of(fields.begin(), fields.end() - 1,
+                  [](std::string_view f) { return has_digit(f); }) &&
+      !has_digit(fields.back()))
+    return fields.back();
   return std::nullopt;
 }
 
@@ -2078,6 +2084,14 @@ bool is_owner(std::string_view payee, std::string_view owner) {
                                                                        : payee == owner;
 }
 
+// Whether a payee of one word is the first word of the owner's longer name ("Neema" of "Neema
+// Self Help Group"), in any letter case.
+bool begins_owner_name(std::string_view payee, std::string_view owner) {
+  if (payee.empty() || payee.find(' ') != std::string_view::npos) return false;
+  const size_t blank = owner.find(' ');
+  return blank != std::string_view::npos && ascii_iequals(owner.substr(0, blank), payee);
+}
+
 }  // namespace
 
 StatementRead read_statement(std::string_view text, const std::optional<Mapping>& owner_mapping) {
@@ -2107,7 +2121,13 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
       continue;
     }
     add_side_columns(*record, row, m, side, charge);
-    if (!charge && is_owner(record->payee, owner)) as_transfer(*record);
+    if (!charge && is_owner(record->payee, owner)) {
+      as_transfer(*record);
+    } else if (!charge && begins_owner_name(record->payee, owner)) {
+      // The owner's own name cut short after a deposit's codes ("MPS THA2K604R7 NEEMA") is the
+      // account the payer paid into, not the payer.
+      record->payee.clear();
+    }
     std::string_view receipt = reference_of(row, m.reference);
     if (charge && side.linked) {
       const std::string_view linked = cell_of(row, static_cast<int64_t>(*side.linked));
