@@ -827,10 +827,16 @@ std::string_view without_wording(std::string_view s);
 std::string_view name_beside_number(std::string_view s) {
   const std::vector<std::string_view> words = words_of(s);
   // "BANK TO MOBILE 254711583920-MR OTIENO JA": the phone paid, a dash, then its owner's name.
-  for (const std::string_view w : words) {
-    const size_t digits = std::find_if_not(w.begin(), w.end(), ascii_digit) - w.begin();
-    if (digits >= 9 && digits + 1 < w.size() && w[digits] == '-' && ascii_letter(w[digits + 1])) {
-      const std::string_view after = without_joins(s.substr(w.data() + digits + 1 - s.data()));
+  // Most texts hold no dash: one look turns them away.
+  if (s.find('-') != std::string_view::npos) {
+    for (const std::string_view w : words) {
+      const size_t dash = w.find('-');
+      if (dash == std::string_view::npos || dash < 9 || dash + 1 >= w.size() ||
+          !ascii_letter(w[dash + 1]) ||
+          !std::all_of(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(dash), ascii_digit)) {
+        continue;
+      }
+      const std::string_view after = without_joins(s.substr(w.data() + dash + 1 - s.data()));
       // The payer's note there may be wording, which names nobody ("-FUEL PAYMENT").
       if (!has_digit(after)) return without_wording(after) == after ? after : std::string_view();
     }
