@@ -209,6 +209,8 @@ std::string_view cell_of(const StatementRow& row, const std::optional<int64_t>& 
 std::string_view reference_of(const StatementRow& row, const std::optional<int64_t>& column) {
   std::string_view id = cell_of(row, column);
   if (id.size() > 4 && ascii_iequals(id.substr(0, 4), "ref:")) id.remove_prefix(4);
+  // "N/A", "-": the bank wrote that the row has no id of its own.
+  if (id == "-" || (id.size() == 3 && ascii_iequals(id, "n/a"))) return {};
   return id;
 }
 
@@ -281,16 +283,17 @@ int64_t apply_direction(int64_t amount, std::string_view d) {
 // Whether a row's lower-cased details are only the charge of another row: M-PESA statements
 // list a payment and its charge as two rows under one receipt number.
 bool is_charge_text(std::string_view lower) {
-  if (!contains_any(lower,
-                    {"charge", "fee", "commission", "levy", "transaction cost", "duty", "vat"}))
+  // "CRG" is a bank's short word for a charge; "INT.COLL", interest the bank collected.
+  if (!contains_any(lower, {"charge", "fee", "commission", "levy", "transaction cost", "duty",
+                            "vat", "crg", "int.coll"}))
     return false;
   // An excise duty or VAT row is the state's share of the charge. A slash parts words too: "SMS
   // ALERT CHARGES/MAR 26", "EXCISE DUTY/RTGS".
   for (std::string_view word : words_of(lower)) {
     for (size_t start = 0; start <= word.size();) {
       const size_t end = std::min(word.find('/', start), word.size());
-      if (is_any(word.substr(start, end - start),
-                 {"charge", "charges", "fee", "fees", "commission", "levy", "duty", "vat"}))
+      if (is_any(word.substr(start, end - start), {"charge", "charges", "fee", "fees", "commission",
+                                                   "levy", "duty", "vat", "crg", "int.coll"}))
         return true;
       start = end + 1;
     }
@@ -322,9 +325,10 @@ bool names_own_account(const KeywordText& lower) {
   // A bank's transfer between the owner's accounts says so: "own account", "own a/c".
   // A payment the overdraft paid for goes to the one it names ("Merchant Payment Fuliza M-Pesa
   // Online to NAME", "Pay Bill Fuliza M-Pesa to"), not to the overdraft.
+  // A bank's sweep moves money between the owner's own accounts ("SWEEP TRF FROM: 118OD…").
   return contains_any(lower, {"shwari", "overdr", "od loan", "kcb m-pesa", "lock savings", "mshiko",
                               "bustisha", "ziidi", "mokash", "songesha", "pawa", "timiza", "wewole",
-                              "nivushe"}) ||
+                              "nivushe", "sweep"}) ||
          (contains(lower, "fuliza") &&
           !contains_any(lower, {"fuliza m-pesa to", "fuliza m-pesa online to"})) ||
          (lower.has("own a") && contains_any(lower, {"own acc", "own a/c"}));
@@ -403,10 +407,19 @@ bool is_mapped(const Mapping& m, size_t column) {
   });
 }
 
+// A wallet's own id of an account or a phone ("FRI:216093847/MM", "ID:256772123456/MSISDN"):
+// letters that name nobody.
+bool is_wallet_id(std::string_view cell) {
+  const bool marked = (cell.size() > 4 && ascii_iequals(cell.substr(0, 4), "fri:")) ||
+                      (cell.size() > 3 && ascii_iequals(cell.substr(0, 3), "id:"));
+  return marked && cell.find(' ') == std::string_view::npos;
+}
+
 // A column that names the other party of each row ("Other Party", "Counterparty",
 // "Beneficiary", "Payee") and has no role of its own: its cell is the row's payee.
 // Of several, the first whose first rows name someone: a party's account or phone column
-// ("Transaction Party Details" of numbers beside "Other Party Info") names nobody.
+// ("Transaction Party Details" of numbers beside "Other Party Info", "From account" of
+// wallet ids beside "From name") names nobody.
 std::optional<size_t> other_party_column(const std::vector<std::string>& headers, const Mapping& m,
                                          std::span<const StatementRow> data) {
   constexpr size_t kRowsLooked = 50;
@@ -417,8 +430,10 @@ std::optional<size_t> other_party_column(const std::vector<std::string>& headers
     // A name column beside the details ("Name", "Customer Name") names the other party too.
     if (!is_party_header(h)) continue;
     if (!first) first = i;
+    // "From account" of wallet ids beside "From name" names nobody either.
     for (size_t r = 0; r < data.size() && r < kRowsLooked; ++r) {
-      if (has_letter(cell_of(data[r], static_cast<int64_t>(i)))) return i;
+      const std::string_view cell = cell_of(data[r], static_cast<int64_t>(i));
+      if (has_letter(cell) && !is_wallet_id(cell)) return i;
     }
   }
   return first;
@@ -659,7 +674,8 @@ std::optional<std::string_view> slashed_channel_name(std::string_view s) {
   const size_t first = s.find('/');
   if (first == std::string_view::npos ||
       !is_any(ShortLower(s.substr(0, first)),
-              {"eft", "ift", "rtgs", "momo", "mmp", "nip", "ach", "tips", "pesalink", "swift"})) {
+              {"eft", "ift", "rtgs", "momo", "mmp", "nip", "ach", "tips", "pesalink", "swift",
+               "app", "eazzypay", "ussd"})) {
     return std::nullopt;
   }
   std::vector<std::string_view> fields;
@@ -669,14 +685,25 @@ std::optional<std::string_view> slashed_channel_name(std::string_view s) {
       fields.push_back(field);
     start = end + 1;
   }
-  if (fields.size() < 2) return std::nullopt;
   auto names = [](std::string_view field) {
     return has_letter(field) && !has_digit(field) && field.find(' ') != std::string_view::npos;
   };
+  // "APP/LUCY NJERI WAMBUGU/": the bank's app names the payer alone.
+  if (fields.size() == 1 && names(fields[0])) return fields[0];
+  if (fields.size() < 2) return std::nullopt;
+  // "EAZZYPAY/2547…/07STK/16305142/1009…/": numbers and codes only name nobody.
+  if (std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return has_digit(f); }))
+    return std::string_view();
   const auto last = fields.size() >= 3 ? fields.end() - 1 : fields.end();
   if (const auto name = std::find_if(fields.begin(), last, names); name != last) return *name;
   // "MMP/RKD3L9Q2ZX/0700112233/OTIENO BRIAN": only codes before the name, and no note after it.
   if (last != fields.end() && names(*last)) return *last;
+  // "USSD/2547…/6292…/2547…/ NEEMA": numbers, then one word that names the account paid.
+  if (fields.size() >= 3 &&
+      std::all_of(fields.begin(), fields.end() - 1,
+                  [](std::string_view f) { return has_digit(f); }) &&
+      !has_digit(fields.back()))
+    return fields.back();
   return std::nullopt;
 }
 
@@ -698,6 +725,25 @@ std::optional<std::string_view> colon_field_name(std::string_view s) {
   return std::nullopt;
 }
 
+// "ODHIAMBO PETER T-BY:/1372…/14-07-", "WANGARI ENTERPRTBY:/4360…/21-07-2026 18:20": an agent's
+// deposit names the depositor, cut short, before the "T-BY:" (or a glued "TBY:") and the slip's
+// number and date after it. The depositor, or nothing when the text is no such deposit.
+std::optional<std::string_view> depositor_before_by(std::string_view s) {
+  const size_t by = s.find("BY:");
+  if (by == std::string_view::npos || s.find('/', by) == std::string_view::npos)
+    return std::nullopt;
+  std::string_view before = s.substr(0, by);
+  if (before.ends_with("T-")) {
+    before.remove_suffix(2);
+  } else if (before.size() >= 2 && before.back() == 'T' &&
+             ascii_letter(before[before.size() - 2])) {
+    before.remove_suffix(1);
+  }
+  before = without_joins(before);
+  if (!has_letter(before) || has_digit(before)) return std::nullopt;
+  return before;
+}
+
 // "US#C0051889675301#UMOJA GMBH#INV2025101195", "UK7RG3XJPM-254718306552-MPESAC2B_400200-PAULINE
 // WAMBUI": a bank's narration of fields parted by a mark; the name is the longest field without
 // a digit. A text of no such fields stays whole. Slashes part fields only after a channel's
@@ -708,6 +754,7 @@ std::string_view name_field(std::string_view s) {
     const std::string_view after = without_joins(s.substr(arrow + 2));
     if (has_letter(after) && !has_digit(after)) return after;
   }
+  if (const auto name = depositor_before_by(s)) return *name;
   if (const auto name = slashed_channel_name(s)) return *name;
   if (const auto name = colon_field_name(s)) return *name;
   const bool dashed = begins_with_dashed_codes(s);
@@ -747,6 +794,30 @@ std::string_view without_trailing_code(std::string_view name) {
   return without_joins(name.substr(0, blank));
 }
 
+// A name without the codes a bank writes around it after a number: the wallet's transaction
+// code and the member's number before it ("TG184KDLS2 000417# RUTH N KIMANI"), a member's
+// number after it ("Mary wanjiru kamau 031"). A text of codes only stays whole.
+std::string_view without_codes_around(std::string_view s) {
+  const std::vector<std::string_view> words = words_of(s);
+  size_t first = 0;
+  size_t last = words.size();
+  // A code is long ("TG184KDLS2") or marked ("000417#"); "2ND" begins a name.
+  auto code = [](std::string_view w) {
+    return has_digit(w) && (w.size() >= 4 || w.ends_with('#'));
+  };
+  while (first + 1 < last && code(words[first])) ++first;
+  // A member's number is padded with zeros ("031"); a name's own number is not ("BUNDLES 2").
+  auto member_number = [](std::string_view w) {
+    return w.size() >= 3 && w.front() == '0' && std::all_of(w.begin(), w.end(), ascii_digit);
+  };
+  while (last > first + 1 && member_number(words[last - 1])) --last;
+  if (first == 0 && last == words.size()) return s;
+  const size_t start = words[first].data() - s.data();
+  return s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start);
+}
+
+std::string_view without_wording(std::string_view s);
+
 // Where a name stands beside a number, the name: "250788214907 Jean Bosco Niyonzima",
 // "MPESA C2B 254722618304 PETER KAMAU", "Agent Olivier 250788305126", "MPESA PAYBILL 522522 -
 // 254711302846 - DAVID MWANGI", "CLOUDFLARE 795564 30137777893 APQUP1VD 4195144516". The words
@@ -755,6 +826,21 @@ std::string_view without_trailing_code(std::string_view name) {
 // a text without a number, or with no name beside it, stays whole.
 std::string_view name_beside_number(std::string_view s) {
   const std::vector<std::string_view> words = words_of(s);
+  // "BANK TO MOBILE 254711583920-MR OTIENO JA": the phone paid, a dash, then its owner's name.
+  // Most texts hold no dash: one look turns them away.
+  if (s.find('-') != std::string_view::npos) {
+    for (const std::string_view w : words) {
+      const size_t dash = w.find('-');
+      if (dash == std::string_view::npos || dash < 9 || dash + 1 >= w.size() ||
+          !ascii_letter(w[dash + 1]) ||
+          !std::all_of(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(dash), ascii_digit)) {
+        continue;
+      }
+      const std::string_view after = without_joins(s.substr(w.data() + dash + 1 - s.data()));
+      // The payer's note there may be wording, which names nobody ("-FUEL PAYMENT").
+      if (!has_digit(after)) return without_wording(after) == after ? after : std::string_view();
+    }
+  }
   const auto first = std::find_if(words.begin(), words.end(), is_number_word);
   if (first == words.end()) return s;
   for (auto number = first; number != words.end();) {
@@ -763,7 +849,7 @@ std::string_view name_beside_number(std::string_view s) {
     const size_t after_end = next == words.end() ? s.size() : next->data() - s.data();
     const std::string_view after = without_joins(s.substr(after_start, after_end - after_start));
     if (has_letter(after) && !only_codes(after)) {
-      if (!is_note(after)) return without_trailing_code(after);
+      if (!is_note(after)) return without_trailing_code(without_codes_around(after));
       break;
     }
     number = next;
@@ -889,7 +975,8 @@ bool is_wording_word(std::string_view w) {
        "receive",  "cash",      "interest",    "transfer",  "transfers", "sent",  "send",
        "funds",    "deposit",   "withdrawal",  "withdraw",  "atm",       "wdl",   "pos",
        "purchase", "salary",    "online",      "paybill",   "buy",       "goods", "push",
-       "card",     "withdrawn", "transferred", "deposited", "dep",       "bulk"}));
+       "card",     "withdrawn", "transferred", "deposited", "dep",       "bulk",  "payed",
+       "reversed", "reversal"}));
   return kWords.has(w);
 }
 
@@ -897,18 +984,19 @@ bool is_wording_word(std::string_view w) {
 // "RTGS/EFT …", "PESALINK FROM …", "INWARD CLEARING CHQ 000418 …".
 bool is_channel_word(std::string_view w) {
   static constexpr WordList kWords(std::to_array<std::string_view>(
-      {"trf", "tfr", "ft", "rtgs", "eft", "rtgs/eft", "eft/rtgs", "pesalink", "ib", "chq", "b2c",
-       "c2b", "b2b", "swift", "ach", "inward", "outward"}));
+      {"trf",     "tfr", "ft",    "rtgs",        "eft",  "rtgs/eft", "eft/rtgs", "pesalink",
+       "ib",      "chq", "b2c",   "c2b",         "b2b",  "swift",    "ach",      "inward",
+       "outward", "mps", "trnsf", "eazzy-funds", "trsf", "eazzybiz", "sweep"}));
   return kWords.has(w);
 }
 
 // A word that names the way money went only beside other wording ("MPESA TRF FROM", "MOBILE
-// BANKING TRF TO", "STANDING ORDER TO"): alone in front of a name it is the name's own ("Mobile
-// World Ltd", "M-PESA Overdraw").
+// BANKING TRF TO", "STANDING ORDER TO", "AGENT WDL"): alone in front of a name it is the
+// name's own ("Mobile World Ltd", "M-PESA Overdraw", "Agent Olivier").
 bool is_weak_channel_word(std::string_view w) {
-  static constexpr WordList kWords(
-      std::to_array<std::string_view>({"mpesa", "m-pesa", "momo", "mobile", "internet", "banking",
-                                       "standing", "order", "clearing", "money", "instant"}));
+  static constexpr WordList kWords(std::to_array<std::string_view>(
+      {"mpesa", "m-pesa", "momo", "mobile", "internet", "banking", "standing", "order", "clearing",
+       "money", "instant", "agent"}));
   return kWords.has(w);
 }
 
@@ -939,8 +1027,8 @@ bool is_date_word(std::string_view w) {
 // Kiswahili link words too: "kwa" (to, at), "kutoka" (from), "na" (by), "ya" (of), with
 // "pesa" and "fedha" (money), "wakala" (agent), "bili" (bill) and "simu" (phone).
 bool continues_wording(std::string_view w, std::string_view previous) {
-  if (is_any(w, {"in", "out", "of", "for", "at", "from", "to", "by", "money", "kwa", "kutoka", "na",
-                 "ya", "pesa", "fedha", "wakala", "bili", "simu"}) ||
+  if (is_any(w, {"in", "out", "of", "for", "at", "from", "frm", "to", "by", "money", "kwa",
+                 "kutoka", "na", "ya", "pesa", "fedha", "wakala", "bili", "simu"}) ||
       is_date_word(w)) {
     return true;
   }
@@ -970,10 +1058,17 @@ bool ends_with_dated_wording(std::string_view s) {
   return false;
 }
 
+// A channel's word joined to its number: a cheque's "CHQ:094038".
+bool is_numbered_channel(std::string_view w) {
+  const size_t colon = w.find(':');
+  return colon != std::string_view::npos && is_channel_word(w.substr(0, colon)) &&
+         has_digit(w.substr(colon));
+}
+
 // Whether a word can begin the wording in front of a name.
 bool begins_wording(std::string_view w) {
   return is_wording_word(w) || is_kiswahili_wording(w) || is_channel_word(w) ||
-         is_weak_channel_word(w);
+         is_weak_channel_word(w) || is_numbered_channel(w);
 }
 
 // The text without the statement's wording before and after the name: "ATM WDL KIMIHURURA
@@ -1005,11 +1100,17 @@ std::string_view without_wording(std::string_view s) {
     // "CASH DEP GV-A1 NAME".
     const bool deposit_code =
         first + 1 < words.size() && is_any(previous, {"dep", "deposit"}) && has_digit(words[first]);
-    if (!(weak || mark || deposit_code || is_wording_word(w) || is_kiswahili_wording(w) ||
-          is_channel_word(w) || (first > 0 && continues_wording(w, previous)))) {
+    // The transaction's code after the wording ("REVERSED ABA6CE209025 NAME", "AGENT WDL
+    // SZ09BFCCEQN0"), and a cheque's number joined to its word ("CHQ:094038 NAME").
+    const std::string_view word = words[first];
+    const bool code = sure && word.size() >= 8 && has_digit(word) && has_letter(word);
+    const bool numbered = is_numbered_channel(w);
+    if (!(weak || mark || deposit_code || code || numbered || is_wording_word(w) ||
+          is_kiswahili_wording(w) || is_channel_word(w) ||
+          (first > 0 && continues_wording(w, previous)))) {
       break;
     }
-    sure = sure || !weak;
+    sure = sure || !weak || numbered;
     previous = w;
     ++first;
   }
@@ -1029,8 +1130,10 @@ std::string_view without_wording(std::string_view s) {
   if (first >= last) return {};
   const size_t start = words[first].data() - s.data();
   // The dash or stop between the wording and the name goes too: "SALARY MARCH 2026 - NAME".
-  return without_joins(
+  const std::string_view name = without_joins(
       s.substr(start, words[last - 1].data() + words[last - 1].size() - s.data() - start));
+  // A code after the name goes with the wording before it: "CHQ:000731 NAME S8627174".
+  return first > 0 ? without_trailing_code(name) : name;
 }
 
 // Whether a narration begins with words that say a card paid: "POS PURCHASE …", "CARD …".
@@ -1284,6 +1387,8 @@ bool is_own_interest(std::string_view details) {
 
 std::string payee_of(std::string_view details) {
   if (auto merchant = card_issuer_merchant(details)) return *merchant;
+  // "ChequeNo.000021 Presented-CHQ-21": a cheque of the owner's the bank paid names nobody.
+  if (details.size() > 9 && ascii_iequals(details.substr(0, 9), "chequeno.")) return {};
   if (auto merchant = terminal_merchant(details)) return *merchant;
   if (is_own_interest(details)) return {};
   return name_of(details, true);
@@ -1506,7 +1611,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   // Money that came in is no charge, whatever its payer's note says ("… /SCHOOL FEES").
   charge = amount < 0 &&
            contains_any(keywords, {"charge", "fee", "commission", "levy", "transaction cost",
-                                   "duty", "vat"}) &&
+                                   "duty", "vat", "crg", "int.coll"}) &&
            is_charge_text(lower_details);
   ParsedMovement out;
   out.raw = joined(row, " | ");
@@ -1515,8 +1620,10 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
   out.kind = kind_of_row(amount < 0, keywords, charge);
   // A wallet's own type for a row says what its wording may not: a loan repaid ("Loan
   // Repayment", "Rejesha Mkopo") goes to the wallet's loan account, and a reversal
-  // ("Reversal", "Imerejeshwa") brings money back; both stay the owner's.
-  if (!charge && contains_any(direction, {"repay", "rejesha", "rejeshwa", "revers"})) {
+  // ("Reversal", "Imerejeshwa") brings money back; both stay the owner's. A bank says the
+  // reversal in the details ("REVERSED ABA6CE209025 SAFEWAYS EXPRESS").
+  if (!charge && (contains_any(direction, {"repay", "rejesha", "rejeshwa", "revers"}) ||
+                  (amount > 0 && lower_details.starts_with("revers")))) {
     out.kind = amount < 0 ? ImportKind::TransferOut : ImportKind::TransferIn;
   }
   out.fee = magnitude(parse_amount_text(cell_of(row, mapping.fee)));
@@ -1983,6 +2090,14 @@ bool is_owner(std::string_view payee, std::string_view owner) {
                                                                        : payee == owner;
 }
 
+// Whether a payee of one word is the first word of the owner's longer name ("Neema" of "Neema
+// Self Help Group"), in any letter case.
+bool begins_owner_name(std::string_view payee, std::string_view owner) {
+  if (payee.empty() || payee.find(' ') != std::string_view::npos) return false;
+  const size_t blank = owner.find(' ');
+  return blank != std::string_view::npos && ascii_iequals(owner.substr(0, blank), payee);
+}
+
 }  // namespace
 
 StatementRead read_statement(std::string_view text, const std::optional<Mapping>& owner_mapping) {
@@ -2012,7 +2127,13 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
       continue;
     }
     add_side_columns(*record, row, m, side, charge);
-    if (!charge && is_owner(record->payee, owner)) as_transfer(*record);
+    if (!charge && is_owner(record->payee, owner)) {
+      as_transfer(*record);
+    } else if (!charge && begins_owner_name(record->payee, owner)) {
+      // The owner's own name cut short after a deposit's codes ("MPS THA2K604R7 NEEMA") is the
+      // account the payer paid into, not the payer.
+      record->payee.clear();
+    }
     std::string_view receipt = reference_of(row, m.reference);
     if (charge && side.linked) {
       const std::string_view linked = cell_of(row, static_cast<int64_t>(*side.linked));

@@ -2,7 +2,9 @@
 // channel's code, a payer's name and account between colons, an agent's deposit that names the
 // depositor after "=>", a card terminal's number before the merchant, a transaction code before
 // or after the name, the bank or wallet the party uses after its name, the card that paid after
-// the merchant, and an id written after "REF:" in the reference column.
+// the merchant, a savings group's deposits and agents' slips, cheques, a bank's own words for
+// reversals, sweeps and charges, and an id written after "REF:" or a word for none in the
+// reference column.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +55,33 @@ TEST(StatementPackedNarrations, NameThePartyAmongTheCodes) {
       // A wallet's business named after "business", an account number after "for account".
       {"Sent to business AZAM-TV 3", "Azam-Tv 3"},
       {"Sent to TIPS-NMB for account 07XXXXXXXX", "Tips-Nmb"},
+      // A savings group's deposits: the wallet's code, the payer's number, the wallet's
+      // transaction code and the member's number around a name cut short or run together.
+      {"MPS 254733102948 TK71PQZ3AB Grace akinyi otieno 044", "Grace akinyi otieno"},
+      {"MPS 254790215836 TK28MWQ5RD 001932# PETER K MAINA", "Peter K Maina"},
+      {"MPS 254728330194 TK94LDX7HE WAFULAJOHNBARA", "Wafulajohnbara"},
+      {"MPS 254110947263", ""},
+      {"EAZZY-FUNDS TRNSF FRM ALICE WANJIKU NDERITU", "Alice Wanjiku Nderitu"},
+      {"APP/DANIEL OMONDI OCHIENG/", "Daniel Omondi Ochieng"},
+      {"EAZZYPAY/254719284650/07STK/22418093/100947216538/", ""},
+      // An agent's deposit: the depositor before "T-BY:" or a glued "TBY:", the slip after.
+      {"KARIUKI JAMES T-BY:/139482016573/03-08-", "Kariuki James"},
+      {"MUTUA HARDWARETBY:/436118204957/11-08-2026 09:41", "Mutua Hardware"},
+      {"PAYED BY:PLOT-4B/250519382740/12-08-2026 14:05:10", ""},
+      // A phone paid from the bank, a dash, then a name or a note that names nobody.
+      {"BANK TO MOBILE 254722904183-MRS WANJIRU KA", "Mrs Wanjiru Ka"},
+      {"BANK TO MOBILE 254722904183-RENT PAYMENT", ""},
+      // Cheques: a presented cheque names nobody; a cheque's number joined to its word, the
+      // drawer, then the bank's code.
+      {"ChequeNo.000154 Presented-CHQ-154", ""},
+      {"CHQ:004512 TUMAINI WHOLESALERS", "Tumaini Wholesalers"},
+      {"CHQ:000288 BAHATI STORES B7731902", "Bahati Stores"},
+      // The code after the wording, a payer named alone after a USSD transfer, a bulk payout
+      // and an overdraft's sweep that name nobody.
+      {"REVERSED QWE7RT2093KL KAMAU HARDWARE", "Kamau Hardware"},
+      {"USSD/KILIMO BORA ENTERPRISES/", "Kilimo Bora Enterprises"},
+      {"07199000111 EAZZYBIZ TRSF MPESA", ""},
+      {"SWEEP TRF FROM: 204OD00001837", ""},
       // Other texts with slashes or colons keep reading as before.
       {"AIRTIME//0772112233//MTN", "Airtime"},
       {"PAYMENT TO JOHN DOE/0772123456", "John Doe"},
@@ -78,7 +107,8 @@ TEST(StatementPackedNarrations, FeesPaidInAreNoCharge) {
   EXPECT_EQ(in->payee, "Namaganda Joy");
   EXPECT_EQ(in->kind, ImportKind::Income);
   // The bank's own charges and interest name nobody, a slash after the charge's word or not.
-  for (const char* details : {"SMS ALERT CHARGES", "LEDGER FEES/APR 26", "EXCISE DUTY/EFT"}) {
+  for (const char* details : {"SMS ALERT CHARGES", "LEDGER FEES/APR 26", "EXCISE DUTY/EFT",
+                              "DEBIT ALERT CRG RT0912345", "INT.COLL 01-06-2026 TO 30-06-2026"}) {
     const auto charge =
         parse_statement_row({"2026-03-02", details, "-2500", "CH1"}, kWithReference);
     ASSERT_TRUE(charge) << details;
@@ -93,6 +123,31 @@ TEST(StatementPackedNarrations, FeesPaidInAreNoCharge) {
   }
 }
 
+// What a bank's own words say of the kind: a reversal and an overdraft's sweep bring the
+// owner's money back, an agent's withdrawal is the owner's cash, "Agent" alone begins a name.
+TEST(StatementPackedNarrations, BankWordsSayTheKind) {
+  const struct {
+    const char* details;
+    const char* amount;
+    ImportKind kind;
+    const char* payee;
+  } cases[] = {
+      {"REVERSED QWE7RT2093KL KAMAU HARDWARE", "2500", ImportKind::TransferIn, "Kamau Hardware"},
+      {"SWEEP TRF FROM: 204OD00001837", "3000", ImportKind::TransferIn, ""},
+      {"AGENT WDL KT41ZQ88LMN2", "-5000", ImportKind::TransferOut, "Cash withdrawal"},
+      {"BANK TO MOBILE 254722904183-RENT PAYMENT", "-8000", ImportKind::Expense, ""},
+      {"Agent Olivier Habimana", "-4000", ImportKind::Expense, "Agent Olivier Habimana"},
+      {"REVERSED QWE7RT2093KL KAMAU HARDWARE", "-2500", ImportKind::Expense, "Kamau Hardware"},
+  };
+  for (const auto& c : cases) {
+    const auto record =
+        parse_statement_row({"2026-03-02", c.details, c.amount, "FT2606"}, kWithReference);
+    ASSERT_TRUE(record) << c.details;
+    EXPECT_EQ(record->kind, c.kind) << c.details << " " << c.amount;
+    EXPECT_EQ(record->payee, c.payee) << c.details << " " << c.amount;
+  }
+}
+
 TEST(StatementPackedNarrations, ReferenceLosesTheRefLabel) {
   const struct {
     const char* cell;
@@ -103,12 +158,22 @@ TEST(StatementPackedNarrations, ReferenceLosesTheRefLabel) {
       {"REFUND42", "REFUND42"},
       {"REF:", "REF:"},
       {"FT26061Q7K2M", "FT26061Q7K2M"},
+      // A bank's word for no id leaves the row's own.
+      {"N/A", ""},
+      {"n/a", ""},
+      {"-", ""},
+      {"NA", "NA"},
   };
   for (const auto& c : cases) {
     const auto record =
         parse_statement_row({"2026-03-02", "Payment to SHOP", "-1500", c.cell}, kWithReference);
     ASSERT_TRUE(record) << c.cell;
-    EXPECT_EQ(record->reference.value_or(""), c.id) << c.cell;
+    if (*c.id) {
+      EXPECT_EQ(record->reference.value_or(""), c.id) << c.cell;
+    } else {
+      // The row's own id, made from its date, amount and details, stands in.
+      EXPECT_TRUE(record->reference.value_or("").starts_with("st-")) << c.cell;
+    }
   }
 }
 

@@ -337,6 +337,21 @@ TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
        {"expense 5000 100 Ruth Nakato", "income 7000 0 John Ssali",
         "transfer_out 20000 400 Kisenyi Agents"},
        0},
+      {"the name beside the number and the wallet's account id, not the id",
+       "Id,Date,From,From account,From name,Amount\n"
+       "7001,03/05/2025 08:15,FRI:256701234567/MSISDN,FRI:88001234/MM,OKWIR SAMUEL,\"4,000\"\n"
+       "7002,03/05/2025 11:40,FRI:256709876543/MSISDN,FRI:88005678/MM,Harriet Kyomugisha,500\n",
+       {"income 4000 0 Okwir Samuel", "income 500 0 Harriet Kyomugisha"},
+       0},
+      {"the owner's own name cut short after a deposit's codes names nobody",
+       "Account Name:,UPENDO WOMEN GROUP\n"
+       "Date,Details,Amount\n"
+       "2025-05-01,MPS KQ82HD71LA UPENDO,3000\n"
+       "2025-05-02,USSD/254700111222/629100200300/254711000999/ UPENDO,1500\n"
+       "2025-05-03,MPS 254733000111 KQ90PL22XZ ROSE ATIENO,2000\n"
+       "2025-05-04,USSD/254700111222/629100200301/254722000888/ WANJALA,900\n",
+       {"income 3000 0 ", "income 1500 0 ", "income 2000 0 Rose Atieno", "income 900 0 Wanjala"},
+       0},
       {"names only: the owner's own is the one in most rows",
        "Date,Sender Name,Receiver Name,Amount\n"
        "2025-02-01,AMINA SAIDI,ZUBERI ALLY,-4000\n"
