@@ -2512,8 +2512,6 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
                    .has_value());
 }
 
-// A date in the future of the paste is no date the message could hold: of a day and month
-// that read both ways, the reading not after the paste's day is taken.
 // A bank's own message about money between the owner's wallet and someone else: read from the
 // bank's words, whatever wallet and wallet code it quotes.
 TEST(SmsClasses, ABanksMessageAboutAWalletsMoney) {
@@ -2569,6 +2567,8 @@ TEST(SmsClasses, ABanksMessageAboutAWalletsMoney) {
   }
 }
 
+// A date in the future of the paste is no date the message could hold: of a day and month
+// that read both ways, the reading not after the paste's day is taken.
 TEST(SmsClasses, ADateIsNeverAfterThePaste) {
   const char* text =
       "Dear CLIENT : KES 900 , has been credited to account ending 1234567 on 5-3-2026 .";
