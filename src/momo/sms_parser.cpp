@@ -30,17 +30,24 @@ namespace {
 // not each time the list is read.
 using namespace std::string_view_literals;
 
-// A table of words asked of short names many times per message: sorted when the program is
-// compiled, each asking costs a few comparisons rather than one a word.
+// A table of words asked of short names many times per message: ordered by length when the
+// program is compiled, so that each asking compares only the few words of its own length, and
+// those by their first byte before the rest.
 template <size_t N>
 class WordTable {
  public:
   consteval explicit WordTable(const std::string_view (&words)[N]) {
     std::copy(std::begin(words), std::end(words), words_.begin());
-    std::sort(words_.begin(), words_.end());
+    std::sort(words_.begin(), words_.end(),
+              [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
   }
   bool has(std::string_view word) const {
-    return std::binary_search(words_.begin(), words_.end(), word);
+    auto it = std::lower_bound(words_.begin(), words_.end(), word.size(),
+                               [](std::string_view w, size_t size) { return w.size() < size; });
+    for (; it != words_.end() && it->size() == word.size(); ++it) {
+      if (!word.empty() && (*it)[0] == word[0] && *it == word) return true;
+    }
+    return false;
   }
 
  private:
