@@ -3725,9 +3725,54 @@ bool initial_or_title(std::string_view word) {
   return false;
 }
 
+// Where a word that ends names in a sentence ("from", "new", "kwa") stands inside a name written
+// in capitals, between two of its capitals words, in a text that writes its own words in small
+// letters: "from GIFT FROM GOD SHOP", "kwa MAMA NEW SHOP". The end of that word; 0 where it ends
+// the name.
+size_t capitals_word_end(std::string_view text, std::string_view name, size_t end) {
+  auto capital = [&](size_t i) { return i < text.size() && text[i] >= 'A' && text[i] <= 'Z'; };
+  if (text.size() < end + 4 || text[end] != ' ' || !capital(end + 1)) return 0;
+  size_t word = end + 1;
+  while (capital(word)) ++word;
+  if (!words_among(text.substr(end + 1, word - end - 1),
+                   {"from", "new", "kwa", "for", "with", "on", "at"})) {
+    return 0;
+  }
+  if (word >= text.size() || text[word] != ' ' || !capital(word + 1)) return 0;
+  size_t next = word + 1;
+  while (next < text.size() && ascii_letter(text[next])) {
+    if (!capital(next++)) return 0;
+  }
+  if (next - word < 3) return 0;
+  const size_t blank = name.rfind(' ');
+  const LetterCases last = letter_cases(name.substr(blank == std::string_view::npos ? 0 : blank));
+  if (last.small || !last.capital || !letter_cases(text).small) return 0;
+  return word;
+}
+
+// Whether the capitals words that end at `end` follow a slot word in small letters that leads a
+// name ("for GIFT", "kwa MAMA NEW"); a label before them ("Narration: TRF FROM …") leads none.
+bool after_name_slot(std::string_view text, size_t end) {
+  size_t at = end;
+  while (at > 0) {
+    size_t word = at;
+    while (word > 0 && text[word - 1] != ' ') --word;
+    const std::string_view w = text.substr(word, at - word);
+    const LetterCases cases = letter_cases(w);
+    if (cases.small) {
+      return words_among(w, {"for", "at", "to", "from", "kwa", "kwenda", "kutoka", "kuri", "eri",
+                             "of", "via"})
+          .has_value();
+    }
+    if (!cases.capital || word == 0) return false;
+    at = word - 1;
+  }
+  return false;
+}
+
 // A full stop after an initial or a short title ("JOHN O. OTIENO", "ST. PETER'S SHOP") ends no
 // sentence: the name goes on to the next end of a name, unless the word after the stop is itself
-// one ("SHOP B. New M-PESA balance").
+// one ("SHOP B. New M-PESA balance"). Nor does a capitals word inside a capitals name.
 std::string_view past_initials(std::string_view text, std::string_view name) {
   static const RE2 kEnd = [] {
     RE2::Options options;
@@ -3741,6 +3786,15 @@ std::string_view past_initials(std::string_view text, std::string_view name) {
     // The country a company is registered in, in brackets inside its name ("KAMAU HARDWARE (U)
     // LTD"): the name goes on after it.
     const size_t country = country_mark_end(text, end);
+    if (const size_t word = capitals_word_end(text, name, end); word != 0) {
+      re2::StringPiece next;
+      const re2::StringPiece whole(text.data(), text.size());
+      if (!kEnd.Match(whole, word, text.size(), RE2::UNANCHORED, &next, 1)) break;
+      const size_t next_end = static_cast<size_t>(next.data() - text.data());
+      if (next_end - begin > kNameLength) break;
+      name = text.substr(begin, next_end - begin);
+      continue;
+    }
     if (country == 0 && (end + 2 >= text.size() || text[end] != '.' || text[end + 1] != ' ' ||
                          !ascii_letter(text[end + 2]))) {
       break;
@@ -3831,6 +3885,14 @@ std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int
   re2::StringPiece groups[3];
   size_t from = 0;
   while (p.find(text, from, groups, group + 1)) {
+    // A slot's word in capitals inside a capitals name that another slot leads is a word of
+    // that name ("for GIFT FROM GOD SHOP"), not a slot of its own.
+    const size_t label = static_cast<size_t>(groups[0].data() - text.data());
+    if (label >= 2 && capitals_word_end(text, text.substr(0, label - 1), label - 1) != 0 &&
+        after_name_slot(text, label - 1)) {
+      from = label + 1;
+      continue;
+    }
     const std::string_view name =
         without_label_word(text, past_initials(text, view(groups[group])));
     if (!name.empty() && name.size() <= kNameLength && slashes_fit(name) &&

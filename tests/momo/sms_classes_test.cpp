@@ -1910,6 +1910,13 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
       {"THE JUNCTION MALL", "The Junction Mall"},
       {"ST. JUDE SHOP", "St. Jude Shop"},
       {"DR. OKELLO CLINIC", "Dr. Okello Clinic"},
+      // a word that ends a name in the sentence, inside a capitals name
+      {"GIFT FROM GOD SHOP", "Gift From God Shop"},
+      {"BLESSED NEW LIFE CHEMIST", "Blessed New Life Chemist"},
+      {"GRACE FOR ALL SALON", "Grace For All Salon"},
+      {"WALK WITH GOD HARDWARE", "Walk With God Hardware"},
+      {"DUKA KWA MAMA", "Duka Kwa Mama"},
+      {"SHOP AT HOME", "Shop At Home"},
   };
   const char* afters[] = {"",
                           " 0712345678",
