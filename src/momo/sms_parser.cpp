@@ -3557,7 +3557,30 @@ bool capitals_name(std::string_view name) {
   return name[0] >= 'A' && name[0] <= 'Z' && ((next >= 'A' && next <= 'Z') || next == '&');
 }
 
-bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_letters) {
+bool is_currency_code(std::string_view word);
+
+// Whether a name is written in capitals and goes on after its first word (of `first` letters)
+// with a word of two capitals or more that is no currency or masked number: "BY GRACE
+// HARDWARE", not "ON 12/03", "FROM XXXX1234" or "OF UGX 500".
+bool capitals_words_after(std::string_view name, size_t first) {
+  if (first < 2 || first + 3 > name.size() || name[first] != ' ') return false;
+  if (letter_cases(name).small) return false;
+  for (size_t i = 0; i < first; ++i) {
+    if (name[i] < 'A' || name[i] > 'Z') return false;
+  }
+  size_t end = first + 1;
+  while (end < name.size() && name[end] >= 'A' && name[end] <= 'Z') ++end;
+  if (end < name.size() && name[end] != ' ' && name[end] != '.') return false;
+  const std::string second = ascii_lower(name.substr(first + 1, end - first - 1));
+  return second.size() >= 2 && second.find_first_not_of('x') != std::string::npos &&
+         !is_currency_code(second) && second != "account" && second != "akaunti" &&
+         second != "acc" && second != "your";
+}
+
+// `message`: the whole text, where the caller has it: in a message whose case tells a name from its
+// own words, a slot's word written in capitals before a capitals word begins a name.
+bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_letters,
+                    std::string_view message = {}) {
   using namespace std::string_view_literals;  // lengths known here, not counted per call
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
@@ -3600,7 +3623,15 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   // name from its own words, begins a business's name ("A & B TRADERS", "The Junction Mall").
   const bool article = first == "a"sv || first == "an"sv || first == "the"sv;
   if (article && verbs == SlotVerbs::small_letters && capitals_name(name)) return false;
-  if (std::find(std::begin(kNoNames), std::end(kNoNames), first) != std::end(kNoNames)) return true;
+  if (std::find(std::begin(kNoNames), std::end(kNoNames), first) != std::end(kNoNames)) {
+    // So does a slot's word written in capitals before a capitals word of the name ("BY GRACE
+    // HARDWARE", "KWA MAMA SHOP", "ON THE GO CAFE").
+    const bool slot_word = words_among(first, {"by", "kwa", "on", "at", "for", "with", "in", "pay",
+                                               "of", "and", "from", "to"})
+                               .has_value();
+    return !slot_word || verbs != SlotVerbs::small_letters || message.empty() ||
+           !capitals_words_after(name, first.size()) || !case_tells(message);
+  }
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
   // run of digits: a code ("referenceAPCUG217953071866432").
   if (!first.empty() && first.find_first_not_of("x*0123456789"sv) == std::string_view::npos) {
@@ -3896,7 +3927,8 @@ std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int
     const std::string_view name =
         without_label_word(text, past_initials(text, view(groups[group])));
     if (!name.empty() && name.size() <= kNameLength && slashes_fit(name) &&
-        !(own_refused && is_own_account(name)) && !is_instruction(name)) {
+        !(own_refused && is_own_account(name, SlotVerbs::small_letters, text)) &&
+        !is_instruction(name)) {
       return std::string(name);
     }
     from = static_cast<size_t>(groups[group].data() - text.data());
@@ -4386,8 +4418,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                     "toa ", "kwenda", "kutok kwa", "pokea", "malipo ya", "kutuma ", "kulipa "})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
-      // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.
-      if (ascii_lower(kwa->substr(0, 4)) == "kwa ") kwa->erase(0, 4);
+      // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them;
+      // "kwa KWA MAMA SHOP" keeps its own.
+      if (ascii_lower(kwa->substr(0, 4)) == "kwa " &&
+          !(capitals_words_after(*kwa, 3) && case_tells(norm))) {
+        kwa->erase(0, 4);
+      }
       if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
       // "kwa ajili ya NAME" (for NAME); "kwa ajili ya kifurushi" (for a bundle) names what was
       // bought, not from whom.
@@ -4402,7 +4438,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         // "kwa malipo ya LUKU" (for the payment of): what was paid for.
         kwa->erase(0, 10);
       }
-      if (!kwa->empty() && !is_own_account(*kwa) && !after_thanks(lower.text(), *kwa)) name = kwa;
+      if (!kwa->empty() && !is_own_account(*kwa, SlotVerbs::small_letters, norm) &&
+          !after_thanks(lower.text(), *kwa)) {
+        name = kwa;
+      }
     }
   }
   if (!name && contains_any(lower, {"kutoka", "toka ", "kwa ", "kupitia "})) {
@@ -4538,7 +4577,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const SlotVerbs verbs = biller && name == biller ? SlotVerbs::none
                           : case_told              ? SlotVerbs::small_letters
                                                    : SlotVerbs::any_case;
-  if (name && (is_own_account(*name, verbs) || is_no_name(*name))) name.reset();
+  if (name && (is_own_account(*name, verbs, norm) || is_no_name(*name))) name.reset();
   // A repayment goes to the loan or overdraft it pays.
   if (repays_loan(lower)) {
     if (auto loan = name_of(p.payee_loan, norm, 1, true); loan && !is_no_name(*loan)) {

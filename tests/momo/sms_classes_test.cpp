@@ -1955,6 +1955,51 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
   }
 }
 
+// A name in capitals may begin with a word that leads a slot in the message's own small letters
+// ("to", "by", "kwa"): in a message whose case tells them apart, that word is the name's.
+TEST(SmsClasses, ACapitalsNameMayBeginWithASlotWord) {
+  const char* slots[] = {
+      "You have sent UGX 5,000 to NAME on 2026-01-02 10:00:00. Fee: UGX 100. New balance: UGX "
+      "3,000. Transaction ID: 41863027514.",
+      "RECEIVED. TID 149736205418. UGX 27,200 from NAME. Bal UGX 332,358.",
+      "TxId: 73218035926. Your payment of 1,000 RWF to NAME has been completed at 2024-05-10 "
+      "16:31:39. Your new balance: 1,000 RWF. Fee was 0 RWF.",
+      "Umetuma Tsh 5,000 kwa NAME tarehe 2/1/26 saa 10:00. Ada Tsh 300. Salio jipya Tsh 9,000. "
+      "Muamala: 26100000000099.",
+      "Umelipa Tsh 5,000 kwenda NAME. Makato Tsh 45.00. Salio 7,910.00 Tsh "
+      "TID:MP260921.1940.C50362",
+      "Y'ello. Wakiriye amafaranga RWF 1500 kuva kuri NAME. Ref 29971904258",
+      "QA11BB22CC Confirmed. You have received Ksh500.00 from NAME 0712345678 on 2/1/26 at 9:00 "
+      "AM New M-PESA balance is Ksh1,000.00.",
+  };
+  const std::pair<const char*, const char*> names[] = {
+      {"BY GRACE HARDWARE", "By Grace Hardware"}, {"KWA MAMA SHOP", "Kwa Mama Shop"},
+      {"ON THE GO CAFE", "On The Go Cafe"},       {"AT HOME SALON", "At Home Salon"},
+      {"WITH LOVE BAKERY", "With Love Bakery"},   {"PAY LESS STORES", "Pay Less Stores"},
+  };
+  for (const char* slot : slots) {
+    for (const auto& [name, tidy] : names) {
+      std::string text = slot;
+      text.replace(text.find("NAME"), 4, name);
+      SCOPED_TRACE(text);
+      const auto got = parse_momo_sms(kToday, text);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->payee, tidy);
+    }
+  }
+  // A message all in capitals tells a slot's word from a name's by nothing: there the word
+  // leads the name after it ("TO NAIROBI WATER").
+  const KindAndPayee capitals[] = {
+      {"YOUR WATER BILL PAYMENT OF KES 800.00 FROM 118****512 TO NAIROBI WATER - 4410293 AT "
+       "2026-01-05 09:12:10 AM HAS BEEN PROCESSED.",
+       "expense", "Nairobi Water"},
+      {"PAYMENT OF KES 800.00 FROM 118****512 TO NAIROBI WATER - 4410293 AT 2026-01-05 09:12:10 "
+       "AM WAS SUCCESSFUL.",
+       "expense", "Nairobi Water"},
+  };
+  expect_kinds_and_payees(capitals);
+}
+
 // A name before its verb keeps a title or initials whose full stop follows the message's own
 // stop, and the words before them.
 TEST(SmsClasses, ANameBeforeItsVerbKeepsItsInitials) {
