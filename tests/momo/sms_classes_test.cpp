@@ -2040,6 +2040,7 @@ TEST(SmsClasses, ANameEndsAtTheNextLabelWithoutAStop) {
       {"Upendo Enterprises", "Upendo Enterprises"},
       {"KAMAU SHOP LTD", "Kamau Shop Ltd"},
   };
+  // The last ones: a date in the other forms providers write.
   const char* tails[] = {" Fee UGX 500. Bal UGX 3,000. TID 143772051846",
                          " Bal UGX 3,000 TID 143772051846",
                          " Avail Bal UGX 3,000",
@@ -2054,7 +2055,11 @@ TEST(SmsClasses, ANameEndsAtTheNextLabelWithoutAStop) {
                          " Amount: UGX 5,000",
                          " Date 02/01/2026",
                          " 10:00 2/1/26",
-                         " Reason: rent"};
+                         " Reason: rent",
+                         " 14-01-2026 4:53 PM",
+                         " 14.01.2026 16:53",
+                         " 14 Jan 2026 16:53",
+                         " 14-JAN-26 16:53"};
   for (const char* slot : slots) {
     for (const auto& [name, tidy] : names) {
       for (const char* tail : tails) {
