@@ -2045,6 +2045,7 @@ TEST(SmsClasses, ANameEndsAtTheNextLabelWithoutAStop) {
                          " Bal UGX 3,000 TID 143772051846",
                          " Avail Bal UGX 3,000",
                          " Charge UGX 0 Bal UGX 37",
+                         " Charge UGX650. Bal UGX2,105.",
                          " TID 1234567890",
                          " TxnId: 1234567890",
                          " Txn ID 1234567890",
