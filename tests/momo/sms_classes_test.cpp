@@ -31,6 +31,22 @@ void expect_kinds_and_payees(std::span<const KindAndPayee> cases) {
   }
 }
 
+using NameAndTidy = std::pair<const char*, const char*>;
+
+// Each name put in each slot's "NAME" reads as its tidied form.
+void expect_names_in_slots(std::span<const char* const> slots, std::span<const NameAndTidy> names) {
+  for (const char* slot : slots) {
+    for (const auto& [name, tidy] : names) {
+      std::string text = slot;
+      text.replace(text.find("NAME"), 4, name);
+      SCOPED_TRACE(text);
+      const auto got = parse_momo_sms(kToday, text);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->payee, tidy);
+    }
+  }
+}
+
 TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
   const KindAndPayee cases[] = {
       {"XK12AB34CD Confirmed. Ksh700.00 sent to TOMAS OWINO 0711000222 on 2/2/25 at 1:00 PM. "
@@ -1977,16 +1993,7 @@ TEST(SmsClasses, ACapitalsNameMayBeginWithASlotWord) {
       {"ON THE GO CAFE", "On The Go Cafe"},       {"AT HOME SALON", "At Home Salon"},
       {"WITH LOVE BAKERY", "With Love Bakery"},   {"PAY LESS STORES", "Pay Less Stores"},
   };
-  for (const char* slot : slots) {
-    for (const auto& [name, tidy] : names) {
-      std::string text = slot;
-      text.replace(text.find("NAME"), 4, name);
-      SCOPED_TRACE(text);
-      const auto got = parse_momo_sms(kToday, text);
-      ASSERT_TRUE(got.has_value());
-      EXPECT_EQ(got->payee, tidy);
-    }
-  }
+  expect_names_in_slots(slots, names);
   // A message all in capitals tells a slot's word from a name's by nothing: there the word
   // leads the name after it ("TO NAIROBI WATER").
   const KindAndPayee capitals[] = {
@@ -2016,16 +2023,7 @@ TEST(SmsClasses, ANameBeforeItsVerbKeepsItsInitials) {
       {"J.K. MWANGI", "J.K. Mwangi"},
       {"BODA RIDES", "Boda Rides"},
   };
-  for (const char* slot : slots) {
-    for (const auto& [name, tidy] : names) {
-      std::string text = slot;
-      text.replace(text.find("NAME"), 4, name);
-      SCOPED_TRACE(text);
-      const auto got = parse_momo_sms(kToday, text);
-      ASSERT_TRUE(got.has_value());
-      EXPECT_EQ(got->payee, tidy);
-    }
-  }
+  expect_names_in_slots(slots, names);
 }
 
 // A name ends at the next label or time glued on without a full stop or comma.
