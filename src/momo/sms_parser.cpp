@@ -4439,8 +4439,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         // "kwa malipo ya LUKU" (for the payment of): what was paid for.
         kwa->erase(0, 10);
       }
+      // A lone word in small letters after "kwa", where the message's case tells, is no name
+      // but the end of a sentence ("Lipa bili kwa urahisi.", pay bills with ease).
+      const bool small_word = !kwa->empty() && (*kwa)[0] >= 'a' && (*kwa)[0] <= 'z' &&
+                              kwa->find(' ') == std::string::npos;
       if (!kwa->empty() && !is_own_account(*kwa, SlotVerbs::small_letters, norm) &&
-          !after_thanks(lower.text(), *kwa)) {
+          !after_thanks(lower.text(), *kwa) && !(small_word && case_tells(norm))) {
         name = kwa;
       }
     }

@@ -61,6 +61,15 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
       {"KL90MN12PQ Confirmed. You have received Ksh300.00 from LUCY ATIENO 0722000333 on 3/3/25 "
        "at 9:00 AM New M-PESA balance is Ksh400.00.Save & get a loan on Mshwari",
        "income", "Lucy Atieno"},
+      // A Kiswahili advert glued on with no stop, its "kwa" before a word in small letters
+      // ("kwa urahisi", with ease).
+      {"Umepokea Tsh 10,000 kutoka ASHA JUMA (0712345678). Salio jipya: 12,000.00 TZS\nLipa "
+       "bili kwa urahisi.",
+       "income", "Asha Juma"},
+      {"AB12CD34EF Imethibitishwa. Umepokea Tsh5,000.00 kutoka 255712345678 - NEEMA JOSEPH "
+       "mnamo 2026-01-02 16:00 Lipa bili kwa urahisi.",
+       "income", "Neema Joseph"},
+      {"Malipo yamekamilika TOTAL TZS 2000 Lipa bili kwa urahisi.", "expense", ""},
       // An offer, a condition or a call to try something new after a done movement.
       {"QA11BB22CC Confirmed. Ksh500.00 sent to JANE WANJIRU 0712000111 on 2/1/26 at 9:00 AM. "
        "New M-PESA balance is Ksh1,000.00. Get up to Ksh 5,000 on Fuliza, dial *234#.",
