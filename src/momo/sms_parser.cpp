@@ -81,7 +81,8 @@ constexpr char kLabelledAmount[] =
 #undef TINDO_CURRENCY_AMOUNT
 #undef TINDO_GROUPED_NUMBER
 
-// Where a name read after a label ends: a bracket, a phone or short code, a comma or full stop,
+// Where a name read after a label ends: a bracket, a phone or short code, a date ("14/01/2025",
+// "14-01-2025", "14.01.2025", "14 Jan 2025"), a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
 // next words of the sentence (English or Kiswahili: "… from NAME to your account", "kwa NAME
 // yamekamilika"), or the label of the till, paybill or account number that follows the name
@@ -89,7 +90,7 @@ constexpr char kLabelledAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)\b|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -3647,7 +3648,30 @@ bool capitals_name(std::string_view name) {
   return name[0] >= 'A' && name[0] <= 'Z' && ((next >= 'A' && next <= 'Z') || next == '&');
 }
 
-bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_letters) {
+bool is_currency_code(std::string_view word);
+
+// Whether a name is written in capitals and goes on after its first word (of `first` letters)
+// with a word of two capitals or more that is no currency or masked number: "BY GRACE
+// HARDWARE", not "ON 12/03", "FROM XXXX1234" or "OF UGX 500".
+bool capitals_words_after(std::string_view name, size_t first) {
+  if (first < 2 || first + 3 > name.size() || name[first] != ' ') return false;
+  if (letter_cases(name).small) return false;
+  for (size_t i = 0; i < first; ++i) {
+    if (name[i] < 'A' || name[i] > 'Z') return false;
+  }
+  size_t end = first + 1;
+  while (end < name.size() && name[end] >= 'A' && name[end] <= 'Z') ++end;
+  if (end < name.size() && name[end] != ' ' && name[end] != '.') return false;
+  const std::string second = ascii_lower(name.substr(first + 1, end - first - 1));
+  return second.size() >= 2 && second.find_first_not_of('x') != std::string::npos &&
+         !is_currency_code(second) && second != "account" && second != "akaunti" &&
+         second != "acc" && second != "your";
+}
+
+// `message`: the whole text, where the caller has it: in a message whose case tells a name from its
+// own words, a slot's word written in capitals before a capitals word begins a name.
+bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_letters,
+                    std::string_view message = {}) {
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
@@ -3689,7 +3713,15 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   // name from its own words, begins a business's name ("A & B TRADERS", "The Junction Mall").
   const bool article = first == "a"sv || first == "an"sv || first == "the"sv;
   if (article && verbs == SlotVerbs::small_letters && capitals_name(name)) return false;
-  if (kNoNames.has(first)) return true;
+  if (kNoNames.has(first)) {
+    // So does a slot's word written in capitals before a capitals word of the name ("BY GRACE
+    // HARDWARE", "KWA MAMA SHOP", "ON THE GO CAFE").
+    const bool slot_word = words_among(first, {"by", "kwa", "on", "at", "for", "with", "in", "pay",
+                                               "of", "and", "from", "to"})
+                               .has_value();
+    return !slot_word || verbs != SlotVerbs::small_letters || message.empty() ||
+           !capitals_words_after(name, first.size()) || !case_tells(message);
+  }
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
   // run of digits: a code ("referenceAPCUG217953071866432").
   if (!first.empty() && first.find_first_not_of("x*0123456789"sv) == std::string_view::npos) {
@@ -3829,9 +3861,54 @@ std::string_view before_sentence_stop(std::string_view name) {
   return name;
 }
 
+// Where a word that ends names in a sentence ("from", "new", "kwa") stands inside a name written
+// in capitals, between two of its capitals words, in a text that writes its own words in small
+// letters: "from GIFT FROM GOD SHOP", "kwa MAMA NEW SHOP". The end of that word; 0 where it ends
+// the name.
+size_t capitals_word_end(std::string_view text, std::string_view name, size_t end) {
+  auto capital = [&](size_t i) { return i < text.size() && text[i] >= 'A' && text[i] <= 'Z'; };
+  if (text.size() < end + 4 || text[end] != ' ' || !capital(end + 1)) return 0;
+  size_t word = end + 1;
+  while (capital(word)) ++word;
+  if (!words_among(text.substr(end + 1, word - end - 1),
+                   {"from", "new", "kwa", "for", "with", "on", "at"})) {
+    return 0;
+  }
+  if (word >= text.size() || text[word] != ' ' || !capital(word + 1)) return 0;
+  size_t next = word + 1;
+  while (next < text.size() && ascii_letter(text[next])) {
+    if (!capital(next++)) return 0;
+  }
+  if (next - word < 3) return 0;
+  const size_t blank = name.rfind(' ');
+  const LetterCases last = letter_cases(name.substr(blank == std::string_view::npos ? 0 : blank));
+  if (last.small || !last.capital || !letter_cases(text).small) return 0;
+  return word;
+}
+
+// Whether the capitals words that end at `end` follow a slot word in small letters that leads a
+// name ("for GIFT", "kwa MAMA NEW"); a label before them ("Narration: TRF FROM …") leads none.
+bool after_name_slot(std::string_view text, size_t end) {
+  size_t at = end;
+  while (at > 0) {
+    size_t word = at;
+    while (word > 0 && text[word - 1] != ' ') --word;
+    const std::string_view w = text.substr(word, at - word);
+    const LetterCases cases = letter_cases(w);
+    if (cases.small) {
+      return words_among(w, {"for", "at", "to", "from", "kwa", "kwenda", "kutoka", "kuri", "eri",
+                             "of", "via"})
+          .has_value();
+    }
+    if (!cases.capital || word == 0) return false;
+    at = word - 1;
+  }
+  return false;
+}
+
 // A full stop after an initial or a short title ("JOHN O. OTIENO", "ST. PETER'S SHOP") ends no
 // sentence: the name goes on to the next end of a name, unless the word after the stop is itself
-// one ("SHOP B. New M-PESA balance").
+// one ("SHOP B. New M-PESA balance"). Nor does a capitals word inside a capitals name.
 std::string_view past_initials(std::string_view text, std::string_view name) {
   static const RE2 kEnd = [] {
     RE2::Options options;
@@ -3845,6 +3922,15 @@ std::string_view past_initials(std::string_view text, std::string_view name) {
     // The country a company is registered in, in brackets inside its name ("KAMAU HARDWARE (U)
     // LTD"): the name goes on after it.
     const size_t country = country_mark_end(text, end);
+    if (const size_t word = capitals_word_end(text, name, end); word != 0) {
+      re2::StringPiece next;
+      const re2::StringPiece whole(text.data(), text.size());
+      if (!kEnd.Match(whole, word, text.size(), RE2::UNANCHORED, &next, 1)) break;
+      const size_t next_end = static_cast<size_t>(next.data() - text.data());
+      if (next_end - begin > kNameLength) break;
+      name = text.substr(begin, next_end - begin);
+      continue;
+    }
     if (country == 0 && (end + 2 >= text.size() || text[end] != '.' || text[end + 1] != ' ' ||
                          !ascii_letter(text[end + 2]))) {
       break;
@@ -3936,10 +4022,19 @@ std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int
   re2::StringPiece groups[3];
   size_t from = 0;
   while (p.find(text, from, groups, group + 1)) {
+    // A slot's word in capitals inside a capitals name that another slot leads is a word of
+    // that name ("for GIFT FROM GOD SHOP"), not a slot of its own.
+    const size_t label = static_cast<size_t>(groups[0].data() - text.data());
+    if (label >= 2 && capitals_word_end(text, text.substr(0, label - 1), label - 1) != 0 &&
+        after_name_slot(text, label - 1)) {
+      from = label + 1;
+      continue;
+    }
     const std::string_view name =
         without_label_word(text, past_initials(text, view(groups[group])));
     if (!name.empty() && name.size() <= kNameLength && slashes_fit(name) &&
-        !(own_refused && is_own_account(name)) && !is_instruction(name)) {
+        !(own_refused && is_own_account(name, SlotVerbs::small_letters, text)) &&
+        !is_instruction(name)) {
       return std::string(name);
     }
     from = static_cast<size_t>(groups[group].data() - text.data());
@@ -4431,8 +4526,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                     "toa ", "kwenda", "kutok kwa", "pokea", "malipo ya", "kutuma ", "kulipa "})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
-      // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them.
-      if (ascii_lower(kwa->substr(0, 4)) == "kwa ") kwa->erase(0, 4);
+      // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them;
+      // "kwa KWA MAMA SHOP" keeps its own.
+      if (ascii_lower(kwa->substr(0, 4)) == "kwa " &&
+          !(capitals_words_after(*kwa, 3) && case_tells(norm))) {
+        kwa->erase(0, 4);
+      }
       if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
       // "kwa ajili ya NAME" (for NAME); "kwa ajili ya kifurushi" (for a bundle) names what was
       // bought, not from whom.
@@ -4447,7 +4546,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         // "kwa malipo ya LUKU" (for the payment of): what was paid for.
         kwa->erase(0, 10);
       }
-      if (!kwa->empty() && !is_own_account(*kwa) && !after_thanks(lower.text(), *kwa)) name = kwa;
+      // A lone word in small letters after "kwa", where the message's case tells, is no name
+      // but the end of a sentence ("Lipa bili kwa urahisi.", pay bills with ease).
+      const bool small_word = !kwa->empty() && (*kwa)[0] >= 'a' && (*kwa)[0] <= 'z' &&
+                              kwa->find(' ') == std::string::npos;
+      if (!kwa->empty() && !is_own_account(*kwa, SlotVerbs::small_letters, norm) &&
+          !after_thanks(lower.text(), *kwa) && !(small_word && case_tells(norm))) {
+        name = kwa;
+      }
     }
   }
   if (!name && contains_any(lower, {"kutoka", "toka ", "kwa ", "kupitia "})) {
@@ -4584,7 +4690,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const SlotVerbs verbs = biller && name == biller ? SlotVerbs::none
                           : case_told              ? SlotVerbs::small_letters
                                                    : SlotVerbs::any_case;
-  if (name && (is_own_account(*name, verbs) || is_no_name(*name))) name.reset();
+  if (name && (is_own_account(*name, verbs, norm) || is_no_name(*name))) name.reset();
   // A repayment goes to the loan or overdraft it pays.
   if (repays_loan(lower)) {
     if (auto loan = name_of(p.payee_loan, norm, 1, true);

@@ -31,6 +31,22 @@ void expect_kinds_and_payees(std::span<const KindAndPayee> cases) {
   }
 }
 
+using NameAndTidy = std::pair<const char*, const char*>;
+
+// Each name put in each slot's "NAME" reads as its tidied form.
+void expect_names_in_slots(std::span<const char* const> slots, std::span<const NameAndTidy> names) {
+  for (const char* slot : slots) {
+    for (const auto& [name, tidy] : names) {
+      std::string text = slot;
+      text.replace(text.find("NAME"), 4, name);
+      SCOPED_TRACE(text);
+      const auto got = parse_momo_sms(kToday, text);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->payee, tidy);
+    }
+  }
+}
+
 TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
   const KindAndPayee cases[] = {
       {"XK12AB34CD Confirmed. Ksh700.00 sent to TOMAS OWINO 0711000222 on 2/2/25 at 1:00 PM. "
@@ -45,6 +61,15 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
       {"KL90MN12PQ Confirmed. You have received Ksh300.00 from LUCY ATIENO 0722000333 on 3/3/25 "
        "at 9:00 AM New M-PESA balance is Ksh400.00.Save & get a loan on Mshwari",
        "income", "Lucy Atieno"},
+      // A Kiswahili advert glued on with no stop, its "kwa" before a word in small letters
+      // ("kwa urahisi", with ease).
+      {"Umepokea Tsh 10,000 kutoka ASHA JUMA (0712345678). Salio jipya: 12,000.00 TZS\nLipa "
+       "bili kwa urahisi.",
+       "income", "Asha Juma"},
+      {"AB12CD34EF Imethibitishwa. Umepokea Tsh5,000.00 kutoka 255712345678 - NEEMA JOSEPH "
+       "mnamo 2026-01-02 16:00 Lipa bili kwa urahisi.",
+       "income", "Neema Joseph"},
+      {"Malipo yamekamilika TOTAL TZS 2000 Lipa bili kwa urahisi.", "expense", ""},
       // An offer, a condition or a call to try something new after a done movement.
       {"QA11BB22CC Confirmed. Ksh500.00 sent to JANE WANJIRU 0712000111 on 2/1/26 at 9:00 AM. "
        "New M-PESA balance is Ksh1,000.00. Get up to Ksh 5,000 on Fuliza, dial *234#.",
@@ -1942,6 +1967,13 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
       {"THE JUNCTION MALL", "The Junction Mall"},
       {"ST. JUDE SHOP", "St. Jude Shop"},
       {"DR. OKELLO CLINIC", "Dr. Okello Clinic"},
+      // a word that ends a name in the sentence, inside a capitals name
+      {"GIFT FROM GOD SHOP", "Gift From God Shop"},
+      {"BLESSED NEW LIFE CHEMIST", "Blessed New Life Chemist"},
+      {"GRACE FOR ALL SALON", "Grace For All Salon"},
+      {"WALK WITH GOD HARDWARE", "Walk With God Hardware"},
+      {"DUKA KWA MAMA", "Duka Kwa Mama"},
+      {"SHOP AT HOME", "Shop At Home"},
   };
   const char* afters[] = {"",
                           " 0712345678",
@@ -1980,6 +2012,42 @@ TEST(SmsClasses, EveryNameShapeInEverySlot) {
   }
 }
 
+// A name in capitals may begin with a word that leads a slot in the message's own small letters
+// ("to", "by", "kwa"): in a message whose case tells them apart, that word is the name's.
+TEST(SmsClasses, ACapitalsNameMayBeginWithASlotWord) {
+  const char* slots[] = {
+      "You have sent UGX 5,000 to NAME on 2026-01-02 10:00:00. Fee: UGX 100. New balance: UGX "
+      "3,000. Transaction ID: 41863027514.",
+      "RECEIVED. TID 149736205418. UGX 27,200 from NAME. Bal UGX 332,358.",
+      "TxId: 73218035926. Your payment of 1,000 RWF to NAME has been completed at 2024-05-10 "
+      "16:31:39. Your new balance: 1,000 RWF. Fee was 0 RWF.",
+      "Umetuma Tsh 5,000 kwa NAME tarehe 2/1/26 saa 10:00. Ada Tsh 300. Salio jipya Tsh 9,000. "
+      "Muamala: 26100000000099.",
+      "Umelipa Tsh 5,000 kwenda NAME. Makato Tsh 45.00. Salio 7,910.00 Tsh "
+      "TID:MP260921.1940.C50362",
+      "Y'ello. Wakiriye amafaranga RWF 1500 kuva kuri NAME. Ref 29971904258",
+      "QA11BB22CC Confirmed. You have received Ksh500.00 from NAME 0712345678 on 2/1/26 at 9:00 "
+      "AM New M-PESA balance is Ksh1,000.00.",
+  };
+  const std::pair<const char*, const char*> names[] = {
+      {"BY GRACE HARDWARE", "By Grace Hardware"}, {"KWA MAMA SHOP", "Kwa Mama Shop"},
+      {"ON THE GO CAFE", "On The Go Cafe"},       {"AT HOME SALON", "At Home Salon"},
+      {"WITH LOVE BAKERY", "With Love Bakery"},   {"PAY LESS STORES", "Pay Less Stores"},
+  };
+  expect_names_in_slots(slots, names);
+  // A message all in capitals tells a slot's word from a name's by nothing: there the word
+  // leads the name after it ("TO NAIROBI WATER").
+  const KindAndPayee capitals[] = {
+      {"YOUR WATER BILL PAYMENT OF KES 800.00 FROM 118****512 TO NAIROBI WATER - 4410293 AT "
+       "2026-01-05 09:12:10 AM HAS BEEN PROCESSED.",
+       "expense", "Nairobi Water"},
+      {"PAYMENT OF KES 800.00 FROM 118****512 TO NAIROBI WATER - 4410293 AT 2026-01-05 09:12:10 "
+       "AM WAS SUCCESSFUL.",
+       "expense", "Nairobi Water"},
+  };
+  expect_kinds_and_payees(capitals);
+}
+
 // A name before its verb keeps a title or initials whose full stop follows the message's own
 // stop, and the words before them.
 TEST(SmsClasses, ANameBeforeItsVerbKeepsItsInitials) {
@@ -1996,16 +2064,7 @@ TEST(SmsClasses, ANameBeforeItsVerbKeepsItsInitials) {
       {"J.K. MWANGI", "J.K. Mwangi"},
       {"BODA RIDES", "Boda Rides"},
   };
-  for (const char* slot : slots) {
-    for (const auto& [name, tidy] : names) {
-      std::string text = slot;
-      text.replace(text.find("NAME"), 4, name);
-      SCOPED_TRACE(text);
-      const auto got = parse_momo_sms(kToday, text);
-      ASSERT_TRUE(got.has_value());
-      EXPECT_EQ(got->payee, tidy);
-    }
-  }
+  expect_names_in_slots(slots, names);
 }
 
 // A name ends at the next label or time glued on without a full stop or comma.
@@ -2020,10 +2079,12 @@ TEST(SmsClasses, ANameEndsAtTheNextLabelWithoutAStop) {
       {"Upendo Enterprises", "Upendo Enterprises"},
       {"KAMAU SHOP LTD", "Kamau Shop Ltd"},
   };
+  // The last ones: a date in the other forms providers write.
   const char* tails[] = {" Fee UGX 500. Bal UGX 3,000. TID 143772051846",
                          " Bal UGX 3,000 TID 143772051846",
                          " Avail Bal UGX 3,000",
                          " Charge UGX 0 Bal UGX 37",
+                         " Charge UGX650. Bal UGX2,105.",
                          " TID 1234567890",
                          " TxnId: 1234567890",
                          " Txn ID 1234567890",
@@ -2034,7 +2095,11 @@ TEST(SmsClasses, ANameEndsAtTheNextLabelWithoutAStop) {
                          " Amount: UGX 5,000",
                          " Date 02/01/2026",
                          " 10:00 2/1/26",
-                         " Reason: rent"};
+                         " Reason: rent",
+                         " 14-01-2026 4:53 PM",
+                         " 14.01.2026 16:53",
+                         " 14 Jan 2026 16:53",
+                         " 14-JAN-26 16:53"};
   for (const char* slot : slots) {
     for (const auto& [name, tidy] : names) {
       for (const char* tail : tails) {
