@@ -6289,13 +6289,67 @@ std::optional<std::string> with_glued_currencies_apart(std::string_view text) {
   return out;
 }
 
+// A message copied with the name it was sent under before it, on its own line or before a colon
+// ("MPESA\n…", "M-PESA: BH4M20D75X Imethibitishwa…", "From: Airtel Money\n…", "[MTN MoMo] …"):
+// the message after it, and the service the name is, when the books know it.
+struct SenderTagged {
+  std::string_view message;
+  std::optional<std::string_view> provider;  // none when no sender's name stood there
+};
+
+SenderTagged without_sender_tag(std::string_view text) {
+  // Longer names before the shorter ones they begin with.
+  static constexpr std::pair<std::string_view, std::string_view> kSenders[] = {
+      {"m-pesa", "M-PESA"},
+      {"mpesa", "M-PESA"},
+      {"airtel money", "Airtel Money"},
+      {"airtelmoney", "Airtel Money"},
+      {"mtn momo", "MTN MoMo"},
+      {"mobilemoney", "MTN MoMo"},
+      {"momo", "MTN MoMo"},
+      {"tigo pesa", ""},
+      {"tigopesa", ""},
+      {"mixx by yas", ""},
+      {"halopesa", ""},
+      {"azampesa", ""}};
+  size_t at = 0;
+  while (at < text.size() && space_byte(text[at])) ++at;
+  const bool bracket = at < text.size() && text[at] == '[';
+  if (bracket) ++at;
+  for (std::string_view label : {"from:"sv, "sender:"sv}) {
+    if (ascii_iequals(text.substr(at, label.size()), label)) {
+      at += label.size();
+      while (at < text.size() && text[at] == ' ') ++at;
+      break;
+    }
+  }
+  for (const auto& [name, provider] : kSenders) {
+    if (!ascii_iequals(text.substr(at, name.size()), name)) continue;
+    size_t end = at + name.size();
+    if (bracket) {
+      if (end >= text.size() || text[end] != ']') return {text, {}};
+      ++end;
+    }
+    while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
+    const bool own_line = end < text.size() && (text[end] == '\n' || text[end] == '\r');
+    const bool colon = end < text.size() && text[end] == ':';
+    if (!own_line && !colon && !bracket) return {text, {}};
+    if (colon) ++end;
+    while (end < text.size() && space_byte(text[end])) ++end;
+    if (end >= text.size()) return {text, {}};
+    return {text.substr(end), std::string_view(provider)};
+  }
+  return {text, {}};
+}
+
 }  // namespace
 
 std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
   // A stamp pasted with the message is no part of it: its date stands in only for a message
   // that names none.
   const Stamped stamped = without_stamp(without_quote_marks(text));
-  const std::string whole_text = normalise(without_quote_marks(stamped.message));
+  const SenderTagged tagged = without_sender_tag(stamped.message);
+  const std::string whole_text = normalise(without_quote_marks(tagged.message));
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
   const KeywordText whole_lower(whole_lower_text);
@@ -6362,7 +6416,10 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // the one a sentence after it signs with, where the confirmation names none.
   // A bank's signature after the confirmation makes it the bank's, read from the account's side.
   const bool bank_signed = cut && signed_by_bank(whole_lower);
-  const std::string own_provider = bank_signed ? "" : provider_of_text(norm, lower);
+  // The name it was sent under says whose message it is, before any mark of a service's form.
+  const std::string own_provider = bank_signed       ? ""
+                                   : tagged.provider ? std::string(*tagged.provider)
+                                                     : provider_of_text(norm, lower);
   const bool mpesa = own_provider == "M-PESA";
   out.provider = own_provider;
   if (cut && out.provider.empty() && !bank_signed) {

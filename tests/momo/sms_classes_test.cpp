@@ -2632,6 +2632,39 @@ TEST(SmsClasses, ABanksMessageAboutAWalletsMoney) {
   }
 }
 
+// The name a message was sent under, copied before it on its own line, before a colon or in
+// brackets, is no part of it: the message reads as it does alone, from the service named.
+TEST(SmsClasses, ASendersNameCopiedBeforeTheMessage) {
+  const char* messages[] = {
+      "QW12ER34TY Imethibitishwa. Umetuma Tsh 3,000 kwa ASHA JUMA 0754000111 tarehe 2/1/26 saa "
+      "4:00 PM. Salio lako jipya la M-Pesa ni Tsh9,000.00.",
+      "Umetuma TSH 20,000.00 kwenye akaunti namba 40218837 ya CRDB BANK. Salio jipya TSH 1,000. "
+      "Muamala No: 12345678901",
+      "You have received UGX 5,000 from JANE ALOBO (256772000111) on 2026-01-02 10:00:00. New "
+      "balance: UGX 9,000. Transaction ID: 41863027514.",
+  };
+  const std::pair<const char*, const char*> tags[] = {{"M-PESA: ", "M-PESA"},
+                                                      {"MPESA\n", "M-PESA"},
+                                                      {"From: Airtel Money\n", "Airtel Money"},
+                                                      {"[MoMo] ", "MTN MoMo"}};
+  for (const char* message : messages) {
+    const auto alone = parse_momo_sms(kToday, message);
+    ASSERT_TRUE(alone.has_value());
+    for (const auto& [tag, provider] : tags) {
+      const std::string text = tag + std::string(message);
+      SCOPED_TRACE(text);
+      const auto got = parse_momo_sms(kToday, text);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->kind, alone->kind);
+      EXPECT_EQ(got->amount, alone->amount);
+      EXPECT_EQ(got->payee, alone->payee);
+      EXPECT_EQ(got->reference, alone->reference);
+      EXPECT_EQ(got->date, alone->date);
+      EXPECT_EQ(got->provider, provider);
+    }
+  }
+}
+
 // A date in the future of the paste is no date the message could hold: of a day and month
 // that read both ways, the reading not after the paste's day is taken.
 TEST(SmsClasses, ADateIsNeverAfterThePaste) {
