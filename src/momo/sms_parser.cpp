@@ -2564,6 +2564,18 @@ bool debited_at_branch(const KeywordText& lower) {
   return from != std::string_view::npos && branch - from < 40 && text.find('.', from) > branch;
 }
 
+// Kiswahili "kutoa" (to take out) before its sum, written number first ("Umefanikiwa Kutoa 25,000
+// TSh kwa Wakala").
+bool takes_out_sum(const KeywordText& lower) {
+  if (!lower.has("kutoa ")) return false;
+  const std::string_view text = lower.text();
+  for (size_t at = text.find("kutoa "); at != std::string_view::npos;
+       at = text.find("kutoa ", at + 1)) {
+    if (at + 6 < text.size() && ascii_digit(text[at + 6])) return true;
+  }
+  return false;
+}
+
 // Cash taken out: at an agent, an ATM, or sent to an agent.
 bool says_withdrawal(const KeywordText& lower) {
   return contains_any(lower, {"withdraw", "withdrew", "cash out", "cashout", "cash-out", "umetoa",
@@ -2575,7 +2587,7 @@ bool says_withdrawal(const KeywordText& lower) {
                               "at atm", "atm cash", "card cash",
                               // a bank's cash "drawn from your account"
                               "drawn from your"}) ||
-         takes_cash_at_agent(lower) || debited_at_branch(lower) ||
+         takes_cash_at_agent(lower) || debited_at_branch(lower) || takes_out_sum(lower) ||
          // Kiswahili "you took" cash at an agent's or a machine ("umechukua mkopo" is a loan)
          (contains(lower, "umechukua") && contains_any(lower, {"wakala", "agent", "atm"}));
 }

@@ -213,6 +213,9 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       // Money taken out of it.
       {"Kiasi cha TZS 7,000 kimetolewa kwenye akaunti yako inayoishia na 4321. Ref 88AA77BB66",
        "expense"},
+      // Cash taken out at an agent, the sum written number first.
+      {"Umefanikiwa Kutoa 15,000 TSh kwa Wakala MAMA NURU SHOP. Salio jipya TSh 4,000.",
+       "transfer_out"},
       // A bank's "credited to" another account, said of money debited from the owner's.
       {"Your account 0099 has been debited KES 3,000.00 and credited to 254700111222 on "
        "01/02/2025. Ref: ZZ12345678",
