@@ -2986,6 +2986,25 @@ bool says_money_received(const KeywordText& lower) {
          (contains(lower, "poke") && says_received(lower.text()));
 }
 
+// A "from" that opens a sender's slot: not one inside the name of the place a card paid at ("at
+// GIFT FROM GOD SHOP"), a few words after "at" with nothing but letters between.
+bool sender_slot(const KeywordText& lower_text) {
+  if (!lower_text.has("from ")) return false;
+  const std::string_view lower = lower_text.text();
+  for (size_t at = lower.find("from "); at != std::string_view::npos;
+       at = lower.find("from ", at + 1)) {
+    if (at > 0 && lower[at - 1] != ' ') continue;
+    const size_t place = lower.rfind(" at ", at);
+    const bool in_place_name =
+        place != std::string_view::npos && at - place <= 40 &&
+        std::all_of(lower.begin() + static_cast<std::ptrdiff_t>(place) + 4,
+                    lower.begin() + static_cast<std::ptrdiff_t>(at),
+                    [](char c) { return ascii_letter(c) || c == ' ' || c == '\'' || c == '&'; });
+    if (!in_place_name) return true;
+  }
+  return false;
+}
+
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
@@ -3147,7 +3166,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   const bool to_owner = contains_any(lower, {" to your account", " to your a/c", " to your acc ",
                                              " into your account", " to your wallet"});
   const bool from_sender =
-      contains_any(lower, {"from ", "kutoka ", "kuva kuri ", "okuva "}) &&
+      (contains_any(lower, {"kutoka ", "kuva kuri ", "okuva "}) || sender_slot(lower)) &&
       !contains_any(lower, {"from your", "from account", "from a/c", "kutoka akaunti"}) &&
       (to_owner || !contains_any(lower, {" to ", "kwenda "}));
   if (from_sender) return {ImportKind::Income, to_owner};

@@ -213,6 +213,10 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       // Money taken out of it.
       {"Kiasi cha TZS 7,000 kimetolewa kwenye akaunti yako inayoishia na 4321. Ref 88AA77BB66",
        "expense"},
+      // A "from" inside the name of the place a card paid at names no sender.
+      {"Your card 4111****1234 was used for KES 800.00 at GIFT FROM HEAVEN STORES on "
+       "01/02/2026. Avail bal KES 9,000.",
+       "expense"},
       // Cash taken out at an agent, the sum written number first.
       {"Umefanikiwa Kutoa 15,000 TSh kwa Wakala MAMA NURU SHOP. Salio jipya TSh 4,000.",
        "transfer_out"},
