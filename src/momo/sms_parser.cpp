@@ -1125,12 +1125,13 @@ struct Patterns {
   Pattern tax_amount{
       NumberLast{R"((?i)\b(?:tax|levy|excise\s+duty)\b[^0-9]{0,14}?)", kLabelledAmount},
       {"tax", "levy", "excise"}};
-  // A limit or a debt still owed is no money moved by the message.
+  // A limit, a debt still owed or an offer's most ("Borrow up to RWF 100,000") is no money moved
+  // by the message.
   Pattern limit_amount{
       NumberLast{
-          R"((?i)\b(?:limit|outstanding(?:\s+amount)?|can\s+transact(?:\s+within\s+the\s+day)?)\b[^0-9]{0,14}?)",
+          R"((?i)\b(?:limit|outstanding(?:\s+amount)?|can\s+transact(?:\s+within\s+the\s+day)?|up\s+to)\b[^0-9]{0,14}?)",
           kLabelledAmount},
-      {"limit", "outstanding", "can"}};
+      {"limit", "outstanding", "can", "up"}};
   Pattern amount_currency_number{
       NumberLast{"(?i)", kCurrencyAmount},
       {"ugx", "ugs", "ush", "ksh", "kes", "tsh", "tzs", "rwf", "frw", "usd", "sh", "$"},
@@ -1831,7 +1832,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
                [&](const Span& span, std::string_view) { reserved.push_back(span); });
   }
   out.reports = reserved.size();
-  if (contains_any(lower, {"limit", "outstanding", "transact"})) {
+  if (contains_any(lower, {"limit", "outstanding", "transact", "up to"})) {
     each_match(p.limit_amount, norm,
                [&](const Span& span, std::string_view) { reserved.push_back(span); });
   }

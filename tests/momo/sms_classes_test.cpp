@@ -2280,6 +2280,10 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
       {"You have received RWF 1 250 000 from PAUL KAGAME LTD. Charges RWF 0. Ref 884411.", 1250000,
        0},
       {"Kwishyura RWF 5000 2026-01-02 kuri SHOP Kode 2405. Ref MP260102.1234.Q50000", 5000, 0},
+      // An offer's most glued on without a stop is no amount moved.
+      {"You have received 2500.00 RWF from ALINE UWASE 4********2715 Borrow up to RWF 100,000 "
+       "with MoKash.",
+       2500, 0},
       {"UJ5N18VSH9 confirmed.You bought Ksh10.00 of airtime on 5/10/26 at 12:39 PM.New M-PESA "
        "balance is Ksh145.00.",
        10, 0},
