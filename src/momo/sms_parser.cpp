@@ -6321,6 +6321,22 @@ std::optional<std::string> with_glued_currencies_apart(std::string_view text) {
   return out;
 }
 
+// MTN Rwanda closes its messages with the language's mark ("… *EN#", "… *KR#"): what is pasted
+// after it (an advert, a help line) is no part of the message.
+// A mark with nothing of a message before it ("Dear Customer, *EN#Your payment …") closed the one
+// before, and opens none.
+std::string_view up_to_closing_mark(std::string_view text) {
+  for (std::string_view mark : {"*EN#"sv, "*KR#"sv}) {
+    for (size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
+      const std::string_view before = text.substr(0, at);
+      if (std::any_of(before.begin(), before.end(), ascii_digit)) {
+        return text.substr(0, at + mark.size());
+      }
+    }
+  }
+  return text;
+}
+
 // A message copied with the name it was sent under before it, on its own line or before a colon
 // ("MPESA\n…", "M-PESA: BH4M20D75X Imethibitishwa…", "From: Airtel Money\n…", "[MTN MoMo] …"):
 // the message after it, and the service the name is, when the books know it.
@@ -6381,7 +6397,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // that names none.
   const Stamped stamped = without_stamp(without_quote_marks(text));
   const SenderTagged tagged = without_sender_tag(stamped.message);
-  const std::string whole_text = normalise(without_quote_marks(tagged.message));
+  const std::string whole_text = normalise(without_quote_marks(up_to_closing_mark(tagged.message)));
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
   const KeywordText whole_lower(whole_lower_text);

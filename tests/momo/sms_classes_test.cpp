@@ -70,6 +70,10 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
        "mnamo 2026-01-02 16:00 Lipa bili kwa urahisi.",
        "income", "Neema Joseph"},
       {"Malipo yamekamilika TOTAL TZS 2000 Lipa bili kwa urahisi.", "expense", ""},
+      // After the mark that closes the message.
+      {"*162*TxId:12345678902*S*Waguze inite ya Rwf 200 kuri 0788123456. Ubu kuri konti mufite "
+       "Rwf 80 *KR# Borrow up to RWF 100,000 with MoKash.",
+       "expense", "Airtime"},
       // An offer, a condition or a call to try something new after a done movement.
       {"QA11BB22CC Confirmed. Ksh500.00 sent to JANE WANJIRU 0712000111 on 2/1/26 at 9:00 AM. "
        "New M-PESA balance is Ksh1,000.00. Get up to Ksh 5,000 on Fuliza, dial *234#.",
