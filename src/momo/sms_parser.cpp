@@ -6321,6 +6321,19 @@ std::optional<std::string> with_glued_currencies_apart(std::string_view text) {
   return out;
 }
 
+// A phone's link to open a long message whole ("… of Buy Bundle\nShow more"), copied after it: no
+// word of the message.
+std::string_view without_phone_link(std::string_view text) {
+  while (!text.empty() && space_byte(text.back())) text.remove_suffix(1);
+  for (std::string_view link : {"show more"sv, "read more"sv, "see more"sv, "show less"sv}) {
+    if (text.size() > link.size() && space_byte(text[text.size() - link.size() - 1]) &&
+        ascii_iequals(text.substr(text.size() - link.size()), link)) {
+      return text.substr(0, text.size() - link.size());
+    }
+  }
+  return text;
+}
+
 // MTN Rwanda closes its messages with the language's mark ("… *EN#", "… *KR#"): what is pasted
 // after it (an advert, a help line) is no part of the message.
 // A mark with nothing of a message before it ("Dear Customer, *EN#Your payment …") closed the one
@@ -6397,7 +6410,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // that names none.
   const Stamped stamped = without_stamp(without_quote_marks(text));
   const SenderTagged tagged = without_sender_tag(stamped.message);
-  const std::string whole_text = normalise(without_quote_marks(up_to_closing_mark(tagged.message)));
+  const std::string whole_text =
+      normalise(without_quote_marks(without_phone_link(up_to_closing_mark(tagged.message))));
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
   const KeywordText whole_lower(whole_lower_text);

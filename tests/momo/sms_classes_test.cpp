@@ -70,6 +70,8 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
        "mnamo 2026-01-02 16:00 Lipa bili kwa urahisi.",
        "income", "Neema Joseph"},
       {"Malipo yamekamilika TOTAL TZS 2000 Lipa bili kwa urahisi.", "expense", ""},
+      // A phone's link to open the message whole, copied after a name that ends it.
+      {"Umepokea Tsh 12,000 kutoka kwa HALIMA SAIDI\nShow more", "income", "Halima Saidi"},
       // After the mark that closes the message.
       {"*162*TxId:12345678902*S*Waguze inite ya Rwf 200 kuri 0788123456. Ubu kuri konti mufite "
        "Rwf 80 *KR# Borrow up to RWF 100,000 with MoKash.",
