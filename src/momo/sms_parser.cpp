@@ -6321,6 +6321,23 @@ std::optional<std::string> with_glued_currencies_apart(std::string_view text) {
   return out;
 }
 
+// A full stop glued to the next sentence's capitals ("Confirmed.HALIMA SEIF has received", "to
+// Centenary Bank.TX Charge"), or a code's to the currency of the next amount ("TID
+// 142301857462.UGX50,000"): a blank put after the stop, as a sentence is written. A stop between
+// capitals or digits ("J.K.", "MP260102.1234.Q50000") joins the parts of one word.
+std::string with_blanks_after_glued_stops(std::string text) {
+  auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  for (size_t dot = text.find('.'); dot != std::string::npos; dot = text.find('.', dot + 1)) {
+    if (dot == 0 || dot + 1 >= text.size() || !capital(text[dot + 1])) continue;
+    const char before = text[dot - 1];
+    const bool word = before >= 'a' && before <= 'z';
+    const bool currency =
+        ascii_digit(before) && is_currency_code(std::string_view(text).substr(dot + 1, 3));
+    if (word || currency) text.insert(dot + 1, 1, ' ');
+  }
+  return text;
+}
+
 // A phone's link to open a long message whole ("… of Buy Bundle\nShow more"), copied after it: no
 // word of the message.
 std::string_view without_phone_link(std::string_view text) {
@@ -6410,8 +6427,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // that names none.
   const Stamped stamped = without_stamp(without_quote_marks(text));
   const SenderTagged tagged = without_sender_tag(stamped.message);
-  const std::string whole_text =
-      normalise(without_quote_marks(without_phone_link(up_to_closing_mark(tagged.message))));
+  const std::string whole_text = with_blanks_after_glued_stops(
+      normalise(without_quote_marks(without_phone_link(up_to_closing_mark(tagged.message)))));
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
   const KeywordText whole_lower(whole_lower_text);

@@ -2682,6 +2682,36 @@ TEST(SmsClasses, ASendersNameCopiedBeforeTheMessage) {
   }
 }
 
+// A full stop with no blank after it ends its sentence as one with a blank does; between
+// capitals or digits it joins the parts of one word.
+TEST(SmsClasses, AStopGluedToTheNextSentence) {
+  struct Case {
+    const char* text;
+    const char* kind;
+    const char* payee;
+    const char* reference;
+  };
+  const Case cases[] = {
+      {"QW12ER34TY Confirmed.ZAWADI ALLY MUSA has received Tsh 15000 on 2026-01-02 10:00:00.",
+       "expense", "Zawadi Ally Musa", "QW12ER34TY"},
+      {"WITHDRAWN.TID 142301857400.UGX20,000 with Agent ID: 98702381566. Bal UGX 1,000",
+       "transfer_out", "Cash withdrawal", "142301857400"},
+      {"You have transferred UGX 60,000 to Stanbic Bank.TX Charge UGX 500. Balance UGX 5,000",
+       "transfer_out", "Stanbic Bank", ""},
+      {"*164*TXN ID (MP261112.1234.Q52817)*S*Kwishyura RWF5000 kuri J.K. STORES Kode 240518 "
+       "byagenze neza.Ubu mufite RWF100. *KR#",
+       "expense", "J.K. Stores", "MP261112.1234.Q52817"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(c.kind));
+    EXPECT_EQ(got->payee, c.payee);
+    EXPECT_EQ(got->reference.value_or(""), c.reference);
+  }
+}
+
 // A date in the future of the paste is no date the message could hold: of a day and month
 // that read both ways, the reading not after the paste's day is taken.
 TEST(SmsClasses, ADateIsNeverAfterThePaste) {
