@@ -6342,6 +6342,11 @@ std::string with_blanks_after_glued_stops(std::string text) {
 // word of the message.
 std::string_view without_phone_link(std::string_view text) {
   while (!text.empty() && space_byte(text.back())) text.remove_suffix(1);
+  // Most messages end with a stop or a digit: refused by their last byte.
+  if (text.empty() ||
+      (text.back() != 'e' && text.back() != 'E' && text.back() != 's' && text.back() != 'S')) {
+    return text;
+  }
   for (std::string_view link : {"show more"sv, "read more"sv, "see more"sv, "show less"sv}) {
     if (text.size() > link.size() && space_byte(text[text.size() - link.size() - 1]) &&
         ascii_iequals(text.substr(text.size() - link.size()), link)) {
@@ -6392,6 +6397,11 @@ SenderTagged without_sender_tag(std::string_view text) {
       {"azampesa", ""}};
   size_t at = 0;
   while (at < text.size() && space_byte(text[at])) ++at;
+  // Most messages open with no sender's name: refused by their first byte.
+  if (at >= text.size() ||
+      std::string_view("[FfSsMmAaTtHh").find(text[at]) == std::string_view::npos) {
+    return {text, {}};
+  }
   const bool bracket = at < text.size() && text[at] == '[';
   if (bracket) ++at;
   for (std::string_view label : {"from:"sv, "sender:"sv}) {
