@@ -47,6 +47,28 @@ void expect_names_in_slots(std::span<const char* const> slots, std::span<const N
   }
 }
 
+// A message's kind, payee and reference ("" for none).
+struct Reading {
+  const char* text;
+  const char* kind;
+  const char* payee;
+  const char* reference;
+};
+
+// Each text reads as one movement with its reading; `also` checks more of what it gave.
+template <typename Also>
+void expect_readings(std::span<const Reading> cases, Also also) {
+  for (const Reading& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(c.kind));
+    EXPECT_EQ(got->payee, c.payee);
+    EXPECT_EQ(got->reference.value_or(""), c.reference);
+    also(c, *got);
+  }
+}
+
 TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
   const KindAndPayee cases[] = {
       {"XK12AB34CD Confirmed. Ksh700.00 sent to TOMAS OWINO 0711000222 on 2/2/25 at 1:00 PM. "
@@ -2597,13 +2619,7 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
 // A bank's own message about money between the owner's wallet and someone else: read from the
 // bank's words, whatever wallet and wallet code it quotes.
 TEST(SmsClasses, ABanksMessageAboutAWalletsMoney) {
-  struct Case {
-    const char* text;
-    const char* kind;
-    const char* payee;
-    const char* reference;
-  };
-  const Case cases[] = {
+  const Reading cases[] = {
       // A third party's money the bank passed on to the owner's wallet; the bank's own
       // reference, not the wallet's receipt it quotes.
       {"MARY ATIENO has sent KShs. 1500.0 to your MPESA. The MPESA receipt number is QW12ER34TY "
@@ -2637,16 +2653,11 @@ TEST(SmsClasses, ABanksMessageAboutAWalletsMoney) {
        "card 4111****1234. If you did not effect the transaction, contact us on 0711000000.",
        "expense", "Duka Online", ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const auto got = parse_momo_sms(kToday, c.text);
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->kind, read_import_kind(c.kind));
-    EXPECT_EQ(got->payee, c.payee);
-    EXPECT_EQ(got->provider, "");
-    EXPECT_EQ(got->reference.value_or(""), c.reference);
-    EXPECT_EQ(got->raw, c.text);
-  }
+  // The bank's message, whatever wallet it names; the raw text as pasted.
+  expect_readings(cases, [](const Reading& c, const ParsedMovement& got) {
+    EXPECT_EQ(got.provider, "");
+    EXPECT_EQ(got.raw, c.text);
+  });
 }
 
 // The name a message was sent under, copied before it on its own line, before a colon or in
@@ -2685,13 +2696,7 @@ TEST(SmsClasses, ASendersNameCopiedBeforeTheMessage) {
 // A full stop with no blank after it ends its sentence as one with a blank does; between
 // capitals or digits it joins the parts of one word.
 TEST(SmsClasses, AStopGluedToTheNextSentence) {
-  struct Case {
-    const char* text;
-    const char* kind;
-    const char* payee;
-    const char* reference;
-  };
-  const Case cases[] = {
+  const Reading cases[] = {
       {"QW12ER34TY Confirmed.ZAWADI ALLY MUSA has received Tsh 15000 on 2026-01-02 10:00:00.",
        "expense", "Zawadi Ally Musa", "QW12ER34TY"},
       {"WITHDRAWN.TID 142301857400.UGX20,000 with Agent ID: 98702381566. Bal UGX 1,000",
@@ -2702,14 +2707,7 @@ TEST(SmsClasses, AStopGluedToTheNextSentence) {
        "byagenze neza.Ubu mufite RWF100. *KR#",
        "expense", "J.K. Stores", "MP261112.1234.Q52817"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const auto got = parse_momo_sms(kToday, c.text);
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->kind, read_import_kind(c.kind));
-    EXPECT_EQ(got->payee, c.payee);
-    EXPECT_EQ(got->reference.value_or(""), c.reference);
-  }
+  expect_readings(cases, [](const Reading&, const ParsedMovement&) {});
 }
 
 // A date in the future of the paste is no date the message could hold: of a day and month
