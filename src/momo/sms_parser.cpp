@@ -2700,21 +2700,27 @@ bool sends_to_own_card(const KeywordText& lower) {
          contains_any(lower, {"transferred", "sent", "moved", "loaded"});
 }
 
+// The one who "has" done something, named at its sentence's start ("NAME has deposited …", "NAME
+// has sent …"); nothing when no " has " stands in the text.
+std::optional<std::string_view> subject_before_has(std::string_view text) {
+  const size_t at = text.find(" has ");
+  if (at == std::string_view::npos) return std::nullopt;
+  const size_t stop = text.rfind(". ", at);
+  const size_t begin = stop == std::string_view::npos ? 0 : stop + 2;
+  return text.substr(begin, at - begin);
+}
+
 // Someone named before "has sent" (or any verb after "has") at their sentence's start who is
 // neither a bank nor the owner ("DANIEL OCHIENG has sent KShs. 6200.0 to your MPESA"): a third
 // party's money that a bank passed on.
 bool sent_by_named_other(const KeywordText& lower_text) {
   if (!lower_text.has(" has ")) return false;
-  const std::string_view lower = lower_text.text();
-  // Whatever the verb: the one who "has" done it, at its sentence's start.
-  const size_t at = lower.find(" has ");
-  const size_t stop = lower.rfind(". ", at);
-  const size_t begin = stop == std::string_view::npos ? 0 : stop + 2;
-  const std::string_view subject = lower.substr(begin, at - begin);
-  return !subject.empty() && subject.find(':') == std::string_view::npos &&
-         !contains_any(subject, {"you", "we ", "bank", "sacco", "pesa", "money", "wallet",
-                                 "account", "agent"}) &&
-         !names_bank(subject);
+  // Whatever the verb: the one who "has" done it.
+  const std::optional<std::string_view> subject = subject_before_has(lower_text.text());
+  return subject && !subject->empty() && subject->find(':') == std::string_view::npos &&
+         !contains_any(*subject, {"you", "we ", "bank", "sacco", "pesa", "money", "wallet",
+                                  "account", "agent"}) &&
+         !names_bank(*subject);
 }
 
 // A bank's money sent to the owner's own wallet ("has sent Ksh8,000.00 to your MPESA"), or
@@ -2861,13 +2867,11 @@ bool sent_to_bare_number(const KeywordText& lower_text) {
 bool deposited_by_another(const KeywordText& lower) {
   if (!lower.has(" has ") || !lower.has("deposit") || !lower.has("agent")) return false;
   const std::string_view text = lower.text();
-  const size_t at = text.find(" has ");
-  if (at == std::string_view::npos) return false;
-  const size_t stop = text.rfind(". ", at);
-  const size_t begin = stop == std::string_view::npos ? 0 : stop + 2;
-  const std::string_view subject = text.substr(begin, at - begin);
-  if (subject.empty() || contains_any(subject, {"you", "agent", "account", "a/c"})) return false;
-  return contains_any(text.substr(at), {" agent ", ". agent"});
+  const std::optional<std::string_view> subject = subject_before_has(text);
+  if (!subject || subject->empty() || contains_any(*subject, {"you", "agent", "account", "a/c"})) {
+    return false;
+  }
+  return contains_any(text.substr(text.find(" has ")), {" agent ", ". agent"});
 }
 
 // A deposit made "by" someone who leaves the owner a note ("a mobile Money deposit of 12,000 FRW by
@@ -6295,25 +6299,21 @@ namespace {
 // The text with a blank put between a small letter and a currency's code in capitals that starts
 // an amount ("ofKES 449.00", "ofUGX5,000"); nothing when no such code is glued.
 std::optional<std::string> with_glued_currencies_apart(std::string_view text) {
-  static constexpr std::string_view kCodes[] = {"KES", "KSh", "Ksh", "UGX", "TZS",
-                                                "TSh", "Tsh", "RWF", "USD"};
   std::string out;
   size_t copied = 0;
   for (size_t i = 1; i < text.size(); ++i) {
     if (!(text[i - 1] >= 'a' && text[i - 1] <= 'z') || !(text[i] >= 'A' && text[i] <= 'Z')) {
       continue;
     }
-    for (std::string_view code : kCodes) {
-      if (!text.substr(i).starts_with(code)) continue;
-      size_t after = i + code.size();
-      while (after < text.size() && (ascii_letter(text[after]) && after < i + 4)) ++after;
-      while (after < text.size() && (text[after] == '.' || text[after] == ' ')) ++after;
-      if (after < text.size() && ascii_digit(text[after])) {
-        out.append(text, copied, i - copied);
-        out += ' ';
-        copied = i;
-      }
-      break;
+    // The code's letters (four at most, "Kshs"), then its number, maybe after a stop or a blank.
+    size_t after = i;
+    while (after < text.size() && after < i + 4 && ascii_letter(text[after])) ++after;
+    if (!is_currency_code(text.substr(i, after - i))) continue;
+    while (after < text.size() && (text[after] == '.' || text[after] == ' ')) ++after;
+    if (after < text.size() && ascii_digit(text[after])) {
+      out.append(text, copied, i - copied);
+      out += ' ';
+      copied = i;
     }
   }
   if (copied == 0) return std::nullopt;
