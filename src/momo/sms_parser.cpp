@@ -1149,6 +1149,10 @@ struct Patterns {
   Pattern amount_word_bare{
       NumberLast{R"((?i)\b(?:amt|amount|kiasi)\s*[:.]?\s*)", R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"amt", "amount", "kiasi"}};
+  // A paid receipt's own total with no currency anywhere, as a wallet prints a power token's
+  // receipt ("Payment Successful. … Cost 4,098.36 VAT 18% 737.70 … TOTAL 5,000.00").
+  Pattern amount_total_bare{
+      NumberLast{R"((?i)\btotal\s*[:.]?\s*)", R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"}, {"total"}};
   // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
   // names the other side by label: "Bank Name : ACB", "Merchant name: NAME", "To: NAME",
   // Kiswahili "Jina:" (name), "Mpokeaji:" (receiver), "Mtumaji:" (sender); a bank's payment "in
@@ -1632,6 +1636,18 @@ std::optional<MovedAmount> find_bare_amount(const SearchText& text, const Keywor
   return MovedAmount{*n, number > 0 && text[number - 1] == '-', number, true};
 }
 
+// The number a label pattern stands before, when it is a whole amount.
+std::optional<MovedAmount> bare_number_after(const Pattern& label, const SearchText& text) {
+  re2::StringPiece groups[2];
+  if (!label.find(text, 0, groups, 2)) return std::nullopt;
+  const size_t end = static_cast<size_t>(groups[1].data() - text.data()) + groups[1].size();
+  // A number that runs on into letters is a code's or a size's ("Amount 5GB").
+  if (end < text.size() && ascii_letter(text[end])) return std::nullopt;
+  const std::optional<int64_t> n = amount_number(view(groups[1]));
+  if (!n || *n <= 0) return std::nullopt;
+  return MovedAmount{*n, false, static_cast<size_t>(groups[1].data() - text.data())};
+}
+
 // An amount after its own label with no currency of its own ("Amt 6000 Fee RWF 50"), in a
 // message whose fee or balance gives the currency: the verb says which way it went.
 std::optional<MovedAmount> find_labelled_bare_amount(const SearchText& text,
@@ -1640,14 +1656,16 @@ std::optional<MovedAmount> find_labelled_bare_amount(const SearchText& text,
       !contains_any(lower, {"ugx", "ksh", "kes", "tsh", "tzs", "rwf", "frw"})) {
     return std::nullopt;
   }
-  re2::StringPiece groups[2];
-  if (!patterns().amount_word_bare.find(text, 0, groups, 2)) return std::nullopt;
-  const size_t end = static_cast<size_t>(groups[1].data() - text.data()) + groups[1].size();
-  // A number that runs on into letters is a code's or a size's ("Amount 5GB").
-  if (end < text.size() && ascii_letter(text[end])) return std::nullopt;
-  const std::optional<int64_t> n = amount_number(view(groups[1]));
-  if (!n || *n <= 0) return std::nullopt;
-  return MovedAmount{*n, false, static_cast<size_t>(groups[1].data() - text.data())};
+  return bare_number_after(patterns().amount_word_bare, text);
+}
+
+// The total of a receipt that says it was paid and names no currency at all.
+std::optional<MovedAmount> find_paid_total(const SearchText& text, const KeywordText& lower) {
+  if (!contains(lower, "total") ||
+      !contains_any(lower, {"payment successful", "malipo yamekamilika", "payment completed"})) {
+    return std::nullopt;
+  }
+  return bare_number_after(patterns().amount_total_bare, text);
 }
 
 // A bank's word on "a transaction of UGX 3,000,000.00" on an account, with no verb that says
@@ -1839,6 +1857,11 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   out.amount = find_amount(norm, reserved);
   if (!out.amount) out.amount = find_bare_amount(norm, lower);
   if (!out.amount) out.amount = find_labelled_bare_amount(norm, lower);
+  // A paid receipt's total comes before any sum of a sentence appended to it.
+  if (auto total = find_paid_total(norm, lower);
+      total && (!out.amount || out.amount->at > total->at)) {
+    out.amount = total;
+  }
   if (out.amount && contains(lower, "total")) {
     if (auto total = total_of_parts(norm, lower, reserved)) out.amount = total;
   }
@@ -5021,9 +5044,10 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
 
 // A code that stands alone at the message's start or glued after its first full stop
 // ("201NDGL264817093. Kiasi …", "Malipo yamekamilika.19ed4a07c3b81f92 …"): 10 to 24 letters,
-// digits or "_", with a letter and a digit among them.
+// digits or "_", with a letter and a digit among them; after a receipt's "Payment Successful."
+// digits alone are its number.
 std::optional<std::string> leading_code(std::string_view text) {
-  auto code_at = [&](size_t at) -> std::optional<std::string> {
+  auto code_at = [&](size_t at, bool digits_alone) -> std::optional<std::string> {
     size_t end = at;
     bool digit = false;
     bool letter = false;
@@ -5034,14 +5058,14 @@ std::optional<std::string> leading_code(std::string_view text) {
       ++end;
     }
     const size_t length = end - at;
-    if (length < 10 || length > 24 || !digit || !letter) return std::nullopt;
+    if (length < 10 || length > 24 || !digit || !(letter || digits_alone)) return std::nullopt;
     if (end < text.size() && text[end] != '.' && text[end] != ' ') return std::nullopt;
     return std::string(text.substr(at, length));
   };
-  if (auto code = code_at(0)) return code;
+  if (auto code = code_at(0, false)) return code;
   const size_t stop = text.find('.');
   if (stop == std::string_view::npos || stop > 40 || stop + 1 >= text.size()) return std::nullopt;
-  return code_at(stop + 1);
+  return code_at(stop + 1, ascii_lower(text.substr(0, stop)).ends_with("successful"));
 }
 
 // The code of the opening pattern when it stands at `at` of ASCII text: a whole run of 6 to

@@ -143,8 +143,10 @@ bool opens_message(std::string_view line) {
   for (std::string_view label : {"kumb: ", "ref: "}) {
     if (starts_with_letters(line, label)) line.remove_prefix(label.size());
   }
+  // A greeting, or the word a receipt opens with to say it went through.
   for (std::string_view greeting :
-       {"dear ", "ndugu ", "mpendwa ", "hello", "habari", "muraho", "y'ello"}) {
+       {"dear ", "ndugu ", "mpendwa ", "hello", "habari", "muraho", "y'ello", "payment successful",
+        "imefanikiwa", "malipo yamekamilika"}) {
     if (starts_with_letters(line, greeting)) return true;
   }
   // A code of capitals and digits, then the word that confirms it.
@@ -213,7 +215,11 @@ std::vector<size_t> message_starts(const std::vector<std::string>& lines) {
   for (size_t i = 0; i < lines.size(); ++i) {
     if (moved != kNone && head == kNone && opens_message(lines[i])) head = i;
     if (amount_alone(lines[i]) || !sms_moves_money(lines[i])) continue;
-    if (head != kNone) {
+    if (moved == kNone && i > 0 && opens_message(lines[i]) &&
+        reads_as_movement(lines, 0, i - 1, true)) {
+      // A receipt with no line of its own that moves money ("TOTAL 5,000.00") before it.
+      starts.push_back(i);
+    } else if (head != kNone) {
       if (reads_as_movement(lines, head, i, true)) starts.push_back(head);
     } else if (moved != kNone && !continues_line(lines[i - 1], lines[i])) {
       // The movement's verb may stand on the line before its amount ("You have received" /
@@ -226,6 +232,10 @@ std::vector<size_t> message_starts(const std::vector<std::string>& lines) {
     }
     moved = i;
     head = kNone;
+  }
+  // Such a receipt after a message that moved money.
+  if (head != kNone && reads_as_movement(lines, head, lines.size() - 1, true)) {
+    starts.push_back(head);
   }
   return starts;
 }

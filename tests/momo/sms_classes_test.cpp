@@ -1194,6 +1194,37 @@ TEST(SmsClasses, AnAmountWithACodeOrANewBalanceIsNeverDropped) {
   }
 }
 
+// A power token's receipt as a wallet prints it names no currency at all: the total of a
+// receipt that says it was paid is the money spent, and the number glued after "Payment
+// Successful." is its code. A total without such words is no payment.
+TEST(SmsClasses, APaidReceiptsTotalWithoutACurrencyIsTheAmount) {
+  struct Case {
+    const char* text;
+    int64_t amount;
+    const char* reference;
+  };
+  const Case cases[] = {
+      {"Payment Successful.52918374620\n9002371530698427513\n9.5KWH\n5283 9941 2306 7715 "
+       "3829\nCost 2,868.85\nVAT 18% 516.39\nEWURA 1% 28.69\nREA 3% 86.07\nTOTAL 3,500.00 "
+       "02/06/26 09:14.LKS",
+       3500, "52918374620"},
+      {"Malipo yamekamilika.7c21e9ab40d3f815 9007261660794318265 TOKEN 6284 3015 9927 4168 2053 "
+       "20.4KWH Cost 6557.38 VAT 18% 1180.33 EWURA 1% 65.57 REA 3% 196.72 TOTAL 8000.00 "
+       "2026-06-15 07:08",
+       8000, "7c21e9ab40d3f815"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, ImportKind::Expense);
+    EXPECT_EQ(got->amount, c.amount);
+    EXPECT_EQ(got->reference.value_or(""), c.reference);
+  }
+  EXPECT_FALSE(
+      parse_momo_sms(kToday, "Your water bill: TOTAL 35,000.00 due on 21/05/26").has_value());
+}
+
 // With a verb the reader does not know ("effected"), the rest of the confirmation still gives
 // the direction: a payment's sender, money said moved into or out of the owner's account, an
 // amount sent to another who received it. Where only a guess is left, the item is not sure.

@@ -29,6 +29,15 @@ TEST(SmsPaste, CutsAPasteIntoMessages) {
       {"\n\n \n\n", {}},
       {"", {}},
       {"  Sent UGX 1,000 \r\n\t Sent UGX 2,000\t", {"Sent UGX 1,000", "Sent UGX 2,000"}},
+      // A token receipt with no line that moves money, after and before a movement.
+      {"Umetuma 2,000 TZS kwa ASHA JUMA. Salio: 500 TZS.\nPayment "
+       "Successful.61827394051\n12.0KWH\nTOTAL 3,000.00 02/06/26 09:14",
+       {"Umetuma 2,000 TZS kwa ASHA JUMA. Salio: 500 TZS.",
+        "Payment Successful.61827394051\n12.0KWH\nTOTAL 3,000.00 02/06/26 09:14"}},
+      {"Payment Successful.61827394051\n12.0KWH\nTOTAL 3,000.00 02/06/26 09:14\nIMEFANIKIWA! "
+       "Umetuma 2,000 TZS kwa ASHA JUMA. Salio: 500 TZS.",
+       {"Payment Successful.61827394051\n12.0KWH\nTOTAL 3,000.00 02/06/26 09:14",
+        "IMEFANIKIWA! Umetuma 2,000 TZS kwa ASHA JUMA. Salio: 500 TZS."}},
   };
   for (const auto& [text, messages] : cases) {
     SCOPED_TRACE(text);
