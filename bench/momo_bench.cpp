@@ -119,7 +119,8 @@ BENCHMARK(BM_ParseStatement20000)->Unit(benchmark::kMillisecond);
 // books; each round's statement has its own references and details so nothing is a duplicate.
 void BM_Statement3000ReadAndSave(benchmark::State& state) {
   AppState& app = *plain_books().app;
-  int salt = 0;
+  // Kept across repetitions: the same statement again would be refused as already saved.
+  static int salt = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const std::string text = statement_of(3000, ++salt);
@@ -144,7 +145,8 @@ BENCHMARK(BM_Statement3000ReadAndSave)->Unit(benchmark::kMillisecond)->Iteration
 // 500 proposed items with fresh references, as parse_sms answers them.
 void import_500(benchmark::State& state, BenchBooks& books) {
   AppState& app = *books.app;
-  int salt = 0;
+  // Kept across repetitions and books, as above.
+  static int salt = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const Reply parsed = run(app, "parse_sms", {{"text", paste_of(500, ++salt)}});
@@ -153,6 +155,7 @@ void import_500(benchmark::State& state, BenchBooks& books) {
     const Reply reply = run(app, "import_parsed", args);
     if (!reply.ok || reply.value["saved"] != 500) {
       state.SkipWithError(("import_parsed failed: " + reply.error + reply.value.dump()).c_str());
+      break;
     }
   }
 }
