@@ -2442,11 +2442,34 @@ bool savings_to_wallet(const KeywordText& lower) {
                     "from ziidi", "from your mokash", "from mokash", "konti mokash"})) {
     return true;
   }
+  // Moved out of a pocket or loan the message names, with no other place it went to
+  // ("Ksh1,000.00 transferred from Lock Savings Account on …").
+  for (std::string_view verb : {"transferred from "sv, "moved from "sv}) {
+    const size_t at = lower.text().find(verb);
+    if (at == std::string_view::npos) continue;
+    std::string_view place = lower.text().substr(at + verb.size(), 48);
+    place = place.substr(
+        0, std::min({place.find(" to "), place.find(" on "), place.find('.'), place.find(',')}));
+    if (names_own_loan_or_savings(place) &&
+        !contains_any(place, {"m-pesa", "mpesa", "mobile money", "airtel money"})) {
+      return true;
+    }
+  }
   // Moved from another of the owner's pockets into the wallet ("moved from your Pochi account
   // to your M-PESA account").
   return contains_any(lower, {"to your m-pesa account", "to your mpesa account"}) &&
          contains(lower, "from your ") &&
          !contains_any(lower, {"from your m-pesa", "from your mpesa"});
+}
+
+// M-PESA's Kiswahili move from another of the owner's places into M-PESA itself ("Umehamisha
+// … kutoka M-Koba kwenda M-Pesa"); a move out of M-Pesa names it after "kutoka".
+bool moved_into_mpesa(const KeywordText& lower) {
+  return contains_any(lower, {"kwenda m-pesa", "kwenda mpesa", "kwenda kwenye akaunti ya m-pesa",
+                              "kwenda kwenye akaunti ya mpesa"}) &&
+         contains(lower, "toka ") &&
+         !contains_any(lower, {"toka m-pesa", "toka mpesa", "toka kwa", "toka akaunti ya m-pesa",
+                               "toka akaunti ya mpesa"});
 }
 bool wallet_to_savings(const KeywordText& lower) {
   return contains_any(lower, {"to your m-shwari", "to m-shwari", "to your savings",
@@ -3044,12 +3067,12 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   const KeywordText& lower = without_fees_words ? *without_fees_words : lower_text;
   // A reversal gives the money back; the reversal of money received from someone takes it away
   // ("The transaction from NAME … has been reversed").
-  // Kiswahili "has been returned", "you have been refunded" (two verbs: "umerudishiwa",
-  // "umerejeshewa").
-  if (contains_any(lower,
-                   {"has been reversed", "was reversed", "imerejeshwa", "refunded", "refund of",
-                    "reversal of", "reversal:", "returned to your", "imerudishwa", "zimerudishwa",
-                    "umerudishiwa", "umerejeshewa", "imerejeshewa"})) {
+  // Kiswahili "has been returned" and "you have been refunded", with whatever subject the
+  // verb agrees with ("imerudishwa", "umerudishwa", "umerudishiwa", "umerejeshewa"); not
+  // "umerejesha", you repaid.
+  if (contains_any(lower, {"has been reversed", "was reversed", "refunded", "refund of",
+                           "reversal of", "reversal:", "returned to your", "merudishwa",
+                           "merejeshwa", "merudishiwa", "merejeshewa"})) {
     const size_t from = lower.text().find("transaction from ");
     const bool received = from != std::string_view::npos && from < lower.text().find("reversed");
     // The reversal may say itself which way the money went ("… is debited from your M-PESA
@@ -3066,7 +3089,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
        contains_any(lower, {"credited", "paid to your"}))) {
     return {ImportKind::Income, true};
   }
-  if (savings_to_wallet(lower) || loan_to_wallet(lower)) return {ImportKind::TransferIn, true};
+  if (savings_to_wallet(lower) || loan_to_wallet(lower) || (mpesa && moved_into_mpesa(lower))) {
+    return {ImportKind::TransferIn, true};
+  }
   // Money put into a fund the owner holds, or taken out of a pocket whose own balance the
   // message gives ("withdrawn … Your new Ziidi balance"): the wallet's other side is the
   // owner's own.
@@ -4348,6 +4373,27 @@ void drop_small_words_after(std::string& name) {
   }
   for (std::string_view word : {" account"sv, " acc"sv}) {
     if (name.size() > word.size() && name.ends_with(word)) name.resize(name.size() - word.size());
+  }
+  // After a name written all in capitals, words all in small letters to its end are the
+  // sentence going on ("from JUMA ALI leo", "kwa JUMA ALI umerudishwa"); one between two parts
+  // in capitals joins them ("STANBIC to MPESA Retail").
+  size_t capitals = 0;
+  for (size_t begin = 0; begin < name.size();) {
+    const size_t end = std::min(name.find(' ', begin), name.size());
+    const std::string_view word = std::string_view(name).substr(begin, end - begin);
+    const bool small = word.size() >= 2 && std::all_of(word.begin(), word.end(),
+                                                       [](char c) { return c >= 'a' && c <= 'z'; });
+    if (small && capitals > 0) {
+      const std::string_view rest = std::string_view(name).substr(begin);
+      if (std::none_of(rest.begin(), rest.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        name.resize(begin > 0 ? begin - 1 : 0);
+      }
+      return;
+    }
+    if (std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return;
+    capitals +=
+        std::count_if(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) >= 2;
+    begin = end + 1;
   }
 }
 

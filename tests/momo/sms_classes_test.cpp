@@ -701,6 +701,17 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"301NDGL261630999. Umepokea kiasi cha TZS 100,000.00 kupitia Mshiko Fasta Kulipwa hadi "
        "10-OCT-26. Gharama 9,000.00",
        "transfer_in", "Mshiko Fasta"},
+      // Out of a pocket named only after "transferred from", or from one of the owner's places
+      // into M-Pesa itself in Kiswahili; out of M-Pesa the other way.
+      {"SK41TB72QX Confirmed. Ksh2,500.00 transferred from Goal Savings Account on 4/2/26 at 9:10 "
+       "AM. New M-PESA balance is Ksh3,100.00.",
+       "transfer_in", "Goal Savings Account"},
+      {"DF52KQ81XZ Imethibitishwa. Umehamisha Tsh40,000.00 kutoka Akiba ya Kikundi kwenda M-Pesa "
+       "tarehe 5/2/26 saa 10:00 AM. Salio jipya ni Tsh45,000.00.",
+       "transfer_in", ""},
+      {"DF52KQ81XY Imethibitishwa. Umehamisha Tsh40,000.00 kutoka M-Pesa kwenda akaunti yako ya "
+       "CRDB tarehe 5/2/26 saa 10:05 AM. Salio jipya ni Tsh5,000.00.",
+       "transfer_out", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -2565,6 +2576,15 @@ TEST(SmsClasses, LendersBanksAndGluedNotes) {
        "UGX 9,000.",
        "transfer_in", ""},
       {"Umerejeshewa TSh 4,000 kutoka muamala 23456789012. Salio TSh 9,000.", "transfer_in", ""},
+      // The same verb with another subject ("your transaction has been returned"); the words in
+      // small letters after the name in capitals are the sentence's.
+      {"Muamala wako wa TSh 7,000 kwenda kwa REHEMA SAIDI umerudishwa. Salio jipya ni TSh 9,000. "
+       "Kumbukumbu: 9K21LM4P7Q.",
+       "transfer_in", "Rehema Saidi"},
+      {"Malipo yako ya TSh 7,000 kwa DUKA LA MAMA yamerudishwa. Salio TSh 9,000.", "transfer_in",
+       "Duka La Mama"},
+      {"You have received UGX 15,000 from OKOT DENIS leo. New balance UGX 20,000. ID 23456789012.",
+       "income", "Okot Denis"},
       // A bank's heading says the way when the slots after it seem to say the other.
       {"Credit: UGX 25,000 to A/C ***901. Sender: ATIM ROSE. Ref 2345678901. Bal UGX 80,000.",
        "income", "Atim Rose"},
