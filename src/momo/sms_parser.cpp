@@ -1543,6 +1543,9 @@ struct MovedAmount {
   bool bare = false;
   // Written with its currency first, which comes before any written with its number first.
   bool currency_first = false;
+  // A charge taken on its own, read from its fee's label: a line of it is no message of its
+  // own in a paste, as the charge often closes the movement it was taken for.
+  bool fee_alone = false;
 };
 
 // Whether `at` stands inside a word that holds a digit before it: the letters there are the
@@ -1857,6 +1860,16 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   out.amount = find_amount(norm, reserved);
   if (!out.amount) out.amount = find_bare_amount(norm, lower);
   if (!out.amount) out.amount = find_labelled_bare_amount(norm, lower);
+  // A charge taken on its own ("Ledger fee of KES 100.00 has been debited from your account"):
+  // the fee is the money moved. One still to come is no movement.
+  if (!out.amount && out.fee.value && *out.fee.value > 0 && out.fee.span &&
+      contains_any(lower,
+                   {"been debited", "was debited", "were debited", "debited from", "been charged",
+                    "was charged", "been deducted", "was deducted", "imekatwa", "zimekatwa"}) &&
+      !contains_any(lower, {"will be", "to be ", "would be", "may be"})) {
+    out.amount = MovedAmount{.value = *out.fee.value, .at = out.fee.span->begin, .fee_alone = true};
+    out.fee = {};
+  }
   // A paid receipt's total comes before any sum of a sentence appended to it.
   if (auto total = find_paid_total(norm, lower);
       total && (!out.amount || out.amount->at > total->at)) {
@@ -4553,6 +4566,25 @@ void end_name_without_case(std::string& name, std::string_view lower) {
   }
 }
 
+int month_of_abbreviation(std::string_view letters);
+
+// A month, alone or with its year, that a charge is for ("for October 2026"): no name.
+bool names_a_month(std::string_view name) {
+  const size_t blank = std::min(name.find(' '), name.size());
+  const std::string_view word = name.substr(0, blank);
+  const std::string_view rest = name.substr(blank);
+  if (word.size() < 3 || month_of_abbreviation(word.substr(0, 3)) == 0 ||
+      !std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || ascii_digit(c); })) {
+    return false;
+  }
+  static constexpr std::string_view kMonths[] = {"january",   "february", "march",    "april",
+                                                 "may",       "june",     "july",     "august",
+                                                 "september", "october",  "november", "december"};
+  const std::string lower = ascii_lower(word);
+  return lower.size() == 3 || lower == "sept" ||
+         std::find(std::begin(kMonths), std::end(kMonths), lower) != std::end(kMonths);
+}
+
 // The counterparty's name: the most specific form that the message holds.
 std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
@@ -4976,6 +5008,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // the full stop before it left on the name's end.
   while (!name->empty() && (name->back() == ' ' || name->back() == '-')) name->pop_back();
   drop_network_after_dash(*name);
+  if (names_a_month(*name)) return {};
   return clean_payee_name(*name);
 }
 
@@ -6185,7 +6218,8 @@ std::string clean_payee_name(std::string_view name) {
 bool sms_moves_money(std::string_view text) {
   const std::string norm = normalise(text);
   const std::string lower = to_lower(norm);
-  return read_amounts(SearchText(norm), KeywordText(lower)).amount.has_value();
+  const auto amount = read_amounts(SearchText(norm), KeywordText(lower)).amount;
+  return amount && !amount->fee_alone;
 }
 
 bool has_sms_amount(std::string_view text) {

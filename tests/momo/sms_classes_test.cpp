@@ -1236,6 +1236,36 @@ TEST(SmsClasses, APaidReceiptsTotalWithoutACurrencyIsTheAmount) {
       parse_momo_sms(kToday, "Your water bill: TOTAL 35,000.00 due on 21/05/26").has_value());
 }
 
+// A bank's charge taken on its own names only the fee: that is the money spent, and the month
+// it is for names no one. A charge still to come moves nothing.
+TEST(SmsClasses, AChargeTakenOnItsOwnIsTheMoneySpent) {
+  const std::pair<const char*, int64_t> cases[] = {
+      {"Monthly ledger fee of KES 150.00 has been debited from your account 0123xxx4567. Bal KES "
+       "2,850.00",
+       150},
+      {"Dear Customer, SMS alert charges of UGX 2,200 have been debited from your account ***456 "
+       "for November 2026. Call 0800100100.",
+       2200},
+      {"Excise duty of KES 12.00 was debited from your account 0123xxx4567 on 02-11-2026.", 12},
+      {"Ada ya huduma ya TZS 1,500.00 imekatwa kwenye akaunti yako 0150xxxx9876. Salio TZS "
+       "31,000.00",
+       1500},
+  };
+  for (const auto& [text, amount] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, ImportKind::Expense);
+    EXPECT_EQ(got->amount, amount);
+    EXPECT_EQ(got->fee, 0);
+    EXPECT_EQ(got->payee, "");
+  }
+  EXPECT_FALSE(parse_momo_sms(kToday,
+                              "A fee of KES 30.00 will be debited from your account for this "
+                              "service. Reply YES to confirm.")
+                   .has_value());
+}
+
 // With a verb the reader does not know ("effected"), the rest of the confirmation still gives
 // the direction: a payment's sender, money said moved into or out of the owner's account, an
 // amount sent to another who received it. Where only a guess is left, the item is not sure.
