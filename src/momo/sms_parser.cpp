@@ -3036,6 +3036,8 @@ bool says_money_received(const KeywordText& lower) {
               // you"
               "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "imeingiziwa",
               "umeingiziwa", "tumekutumia", "amekutumia",
+              // Kiswahili "(they) have paid you", "deposited for you", "moved to you"
+              "amekulipa", "amekuwekea", "amekuhamishia", "tumekuwekea", "tumekulipa",
               // Kiswahili "(you) succeeded in receiving"
               "mefanikiwa kupokea",
               // Kiswahili "has come in"; a bank's "Credit of KES …" alert

@@ -2488,6 +2488,8 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
        "kwa JOHN DOE. Salio ni TZS 80,000.00",
        "income", "John Doe"},
       {"JOHN DOE amekutumia Tsh 10,000. Salio jipya ni Tsh 15,000.", "income", "John Doe"},
+      {"HALIMA MUSA amekulipa TSh 12,000. Salio jipya TSh 20,000. Kumbukumbu 7Q31RT5X2M.", "income",
+       "Halima Musa"},
       {"JOHN DOE has transferred KES 2,000.00 to you. Ref QK12ABC3DE. Bal KES 5,000.00", "income",
        "John Doe"},
       {"Cashback of KES 50.00 has been credited to your M-PESA account. New balance KES 1,050.00.",
