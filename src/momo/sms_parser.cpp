@@ -1123,8 +1123,9 @@ struct Patterns {
       {"bal", "salio", "baki", "usigaranye"}};
   // A tax or levy listed beside the fee ("Fee: UGX 1,500, Tax: UGX 250"): the owner pays both.
   Pattern tax_amount{
-      NumberLast{R"((?i)\b(?:tax|levy|excise\s+duty)\b[^0-9]{0,14}?)", kLabelledAmount},
-      {"tax", "levy", "excise"}};
+      // Kiswahili "tozo" (the government's levy).
+      NumberLast{R"((?i)\b(?:tax|levy|excise\s+duty|tozo)\b[^0-9]{0,14}?)", kLabelledAmount},
+      {"tax", "levy", "excise", "tozo"}};
   // A limit, a debt still owed or an offer's most ("Borrow up to RWF 100,000") is no money moved
   // by the message.
   Pattern limit_amount{
@@ -1151,14 +1152,15 @@ struct Patterns {
       {"amt", "amount", "kiasi"}};
   // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
   // names the other side by label: "Bank Name : ACB", "Merchant name: NAME", "To: NAME",
-  // Kiswahili "Jina:" (name), "Mpokeaji:" (receiver), "Mtumaji:" (sender); a bank's payment "in
-  // favour of NAME"; a till's receipt "Received by: NAME".
+  // Kiswahili "Jina:" (name), "Mpokeaji:" (receiver), "Mtumaji:" (sender), "Mlipaji:" (payer); a
+  // bank's payment "in favour of NAME"; a till's receipt "Received by: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
-      {"paid",    "details",     "bank",   "merchant", "receiver", "recipient", "sender",
-       "taasisi", "beneficiary", "wakala", "to",       "from",     "agent",     "name",
-       "jina",    "kwa",         "kutoka", "mpokeaji", "mtumaji",  "in",        "received"}};
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji|mlipaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
+      {"paid",    "details", "bank",        "merchant", "receiver", "recipient",
+       "sender",  "taasisi", "beneficiary", "wakala",   "to",       "from",
+       "agent",   "name",    "jina",        "kwa",      "kutoka",   "mpokeaji",
+       "mtumaji", "in",      "received",    "mlipaji"}};
   // A bank's narration, which says what a movement was ("Desc: SALARY") or names the other side
   // in a shape of its own: "Narration: MPESA-NAME-0712…", "Desc: NAME/FT26002ABCDE".
   Pattern payee_narration{NameAfter{R"((?i)\b(?:narration|desc(?:ription)?|info|remarks?)\s*:\s*)"},
@@ -1197,12 +1199,12 @@ struct Patterns {
   Pattern payee_for_via{NameAfter{R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)"},
                         {"for", "at", "with", "via"}};
   // The loan or overdraft a repayment goes to: "outstanding Fuliza M-PESA", "repayment of
-  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "kurejesha Mshiko Fasta", "paid
-  // back … for your Fuliza M-PESA".
+  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "mkopo wa Songesha" (the loan of),
+  // "kurejesha Mshiko Fasta", "paid back … for your Fuliza M-PESA".
   Pattern payee_loan{
       NameAfter{
-          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your|repay\s+your|for\s+your)\s+)"},
-      {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay", "for"}};
+          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|mkopo\s+wa|kurejesha|paid\s+your|repay\s+your|for\s+your)\s+)"},
+      {"outstanding", "repayment", "deni", "mkopo", "kurejesha", "paid", "repay", "for"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // A loan named before the sum it paid into the wallet: "Quickloan of UGX 3,000 disbursed",
   // "Success! Quickloan UGX 2,900 deposited".
@@ -1215,12 +1217,12 @@ struct Patterns {
       "",
       {"bought", "umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
-  // "kwenye akaunti ya NAME"; elsewhere "akaunti ya" names the owner's ("Salio … la akaunti ya
-  // M-Pesa").
-  // Money from a group's account names the group: "toka akaunti ya kikundi cha NAME".
+  // "kwenda akaunti 0152XXXX7788 ya NAME" (masked), "kwenye akaunti ya NAME"; elsewhere "akaunti
+  // ya" names the owner's ("Salio … la akaunti ya M-Pesa"). Money from a group's account names the
+  // group: "toka akaunti ya kikundi cha NAME".
   Pattern payee_account_of{
       NameAfter{
-          R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
+          R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d[0-9X*]*\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
       {"kwenye", "kwenda", "kutoka", "toka"}};
   // The name after a number whose label a service's name goes before: "to MoMoPay merchant
   // 123456 CAFE JAVAS", "kwa Selcom Pay namba 60123456 - NAME".
@@ -1780,7 +1782,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
           lower, {"fee", "charge", "commission", "cost", "gharama", "ada", "makato", "igiciro"})) {
     out.fee = find_labelled(norm, p.fee_amount, p.fee_number);
   }
-  if (out.fee.value && out.fee.span && contains_any(lower, {"tax", "levy", "excise"}) &&
+  if (out.fee.value && out.fee.span && contains_any(lower, {"tax", "levy", "excise", "tozo"}) &&
       !fee_is_total(lower, out.fee.span->begin)) {
     std::vector<Span> taxes;
     each_match(p.tax_amount, norm, [&](const Span& span, std::string_view number) {
@@ -2470,8 +2472,9 @@ bool loan_to_wallet(const KeywordText& lower) {
   return contains_any(lower, {"loan", "mkopo"}) &&
          (contains_any(lower, {"deposited to your", "credited to your", "disbursed", "umepokea",
                                // Kiswahili "has been put in", "you were given", "has come in",
-                               // in any noun class
-                               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia"}) ||
+                               // in any noun class, "(approved) and put into"
+                               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia",
+                               "kuwekwa kwenye"}) ||
           passive_with_own_account(lower.text(), " to your ")) &&
          !contains_any(lower, {"repay", "rejesha", "pay your", "outstanding", "lipa deni"});
 }
@@ -3091,9 +3094,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            "kuweka tsh", "kuweka tzs", "kuweka kiasi"})) {
     return {ImportKind::TransferIn, true};
   }
-  // Money from an agent is cash put in when the owner received it; with a verb the reader does
-  // not know, it may as well be cash taken out there.
-  if (contains_any(lower, {"kutoka wakala", "kutoka kwa wakala", "from agent"})) {
+  // Money from an agent (Kiswahili "na wakala", by the agent) is cash put in when the owner
+  // received it; with a verb the reader does not know, it may as well be cash taken out there.
+  if (contains_any(lower, {"kutoka wakala", "kutoka kwa wakala", "na wakala", "from agent"})) {
     return {ImportKind::TransferIn, says_money_received(lower)};
   }
   // A bank's "credited to" another account, said of money debited from the owner's, is money
@@ -3315,9 +3318,11 @@ bool asks_to_act(const KeywordText& text) {
 
 bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
                 bool evidenced) {
-  // Kiswahili future passive "(it) will be deducted" in any noun class ("kitakatwa",
-  // "itakatwa").
+  // Kiswahili future passive "(it) will be deducted" and "(it) is waiting" in any noun class
+  // ("kitakatwa", "itakatwa", "unasubiri", "linasubiri"); a bare "Tafadhali subiri" (please
+  // wait) after a confirmation is none.
   return has_pending_mark(lower) || word_with(lower, "", "takatwa") ||
+         word_with(lower, "", "nasubiri") ||
          (!evidenced && (has_pending_mark(whole_lower) || asks_to_act(whole_lower)));
 }
 
@@ -3364,9 +3369,11 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
                        "application", "has been closed", "was closed", "approved", "limit:",
                        // Kiswahili "has been approved"
                        "idhinishwa"}) &&
-         !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
-                               "pay your", "paid your", "deposited", "credited", "received",
-                               "umewekewa", "imewekwa", "wakiriye"}) &&
+         !contains_any(
+             lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha", "pay your",
+                     "paid your", "deposited", "credited", "received", "wakiriye",
+                     // Kiswahili "has been put in" in any noun class, "(approved) and put into"
+                     "mewekewa", "mewekwa", "kuwekwa kwenye"}) &&
          // The loan's money said moved into the owner's account, whatever the verb.
          !passive_with_own_account(lower.text(), " to your ");
 }
@@ -3379,8 +3386,8 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
                     "due date", "if you have already paid", "remember to pay", "remember to repay",
-                    // Kiswahili "remember to pay"
-                    "kumbuka kulipa",
+                    // Kiswahili "remember to pay", "pay your debt"
+                    "kumbuka kulipa", "lipa deni lako",
                     // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
                     "inatakiwa kulipwa", "unatakiwa kulipa"})) {
     return true;
@@ -4510,9 +4517,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
-  // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by).
+  // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by), "umewekewa
+  // … na wakala NAME" (you were given … by the agent).
   if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
-                                    "meingizwa", "imewekwa", "imewekewa"})) {
+                                    "meingizwa", "imewekwa", "mewekewa"})) {
     name = name_of(p.payee_na, norm, 1, true);
   }
   if (!name && contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
@@ -4643,11 +4651,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name && contains_any(lower, {"paid:",       "name",     "taasisi",       "details:",
-                                    "beneficiary", "wakala",   "in favour of ", "in favor of ",
-                                    "to:",         "from:",    "recipient",     "sender",
-                                    "merchant",    "agent",    "jina",          "kwa:",
-                                    "kutoka",      "mpokeaji", "mtumaji",       "received by"})) {
+  if (!name &&
+      contains_any(
+          lower, {"paid:",         "name",         "taasisi", "details:", "beneficiary", "wakala",
+                  "in favour of ", "in favor of ", "to:",     "from:",    "recipient",   "sender",
+                  "merchant",      "agent",        "jina",    "kwa:",     "kutoka",      "mpokeaji",
+                  "mtumaji",       "received by",  "mlipaji"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
   if (!name && contains_any(lower, {"desc", "narration", "narrative", "info:", "remark"})) {
@@ -5193,12 +5202,31 @@ std::optional<Date> valid_date(int year, std::string_view month, std::string_vie
 int month_of_abbreviation(std::string_view letters) {
   static constexpr std::string_view kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                                  "jul", "aug", "sep", "oct", "nov", "dec"};
+  // Kiswahili short names where they differ from the English: Machi, Mei, Agosti, Oktoba,
+  // Desemba.
+  static constexpr std::pair<std::string_view, int> kKiswahili[] = {
+      {"mac", 3}, {"mei", 5}, {"ago", 8}, {"okt", 10}, {"des", 12}};
   // Asked of many words a message holds: compared in place, with no lower-cased copy.
   if (letters.size() != 3) return 0;
   for (int i = 0; i < 12; ++i) {
     if (ascii_iequals(letters, kMonths[i])) return i + 1;
   }
+  for (const auto& [name, month] : kKiswahili) {
+    if (ascii_iequals(letters, name)) return month;
+  }
   return 0;
+}
+
+// Whether a lower-cased month word is the short or the whole name, English or Kiswahili, of
+// `month` (1 to 12), which its first three letters gave.
+bool whole_month_name(std::string_view name, int month) {
+  static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
+                                                "may",       "june",     "july",     "august",
+                                                "september", "october",  "november", "december"};
+  static constexpr std::string_view kKiswahili[] = {"januari",  "februari", "machi",   "aprili",
+                                                    "mei",      "juni",     "julai",   "agosti",
+                                                    "septemba", "oktoba",   "novemba", "desemba"};
+  return name.size() == 3 || name == kNames[month - 1] || name == kKiswahili[month - 1];
 }
 
 // Reads the date forms by hand in ASCII text, where RE2 would scan the whole message once per
@@ -5428,18 +5456,15 @@ std::optional<Date> glued_date(const SearchText& text, const Date& today, bool k
 }
 
 // The month named first ("Jan 2, 2026", "January 2nd 2026"): its short form of three letters or
-// its whole English name, then the day and a four-digit year.
+// its whole English or Kiswahili name, then the day and a four-digit year.
 std::optional<Date> month_first_date(std::string_view text) {
-  static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
-                                                "may",       "june",     "july",     "august",
-                                                "september", "october",  "november", "december"};
   for (size_t at = 0; at + 3 < text.size(); ++at) {
     if (!ascii_letter(text[at]) || (at > 0 && ascii_word_byte(text[at - 1]))) continue;
     size_t end = at;
     while (end < text.size() && ascii_letter(text[end])) ++end;
     const int month = end - at >= 3 ? month_of_abbreviation(text.substr(at, 3)) : 0;
     const std::string_view word = text.substr(at, end - at);
-    if (month == 0 || (word.size() != 3 && !ascii_iequals(word, kNames[month - 1]))) {
+    if (month == 0 || !whole_month_name(ascii_lower(word), month)) {
       at = end;
       continue;
     }
@@ -5463,9 +5488,6 @@ std::optional<Date> month_first_date(std::string_view text) {
 // A day and month with no year after a date's word ("on 02/01 at 10:00", "tarehe 2 Jan"): of the
 // paste's year, or of the year before when that day is still to come.
 std::optional<Date> yearless_date(std::string_view text, const Date& today) {
-  static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
-                                                "may",       "june",     "july",     "august",
-                                                "september", "october",  "november", "december"};
   const bool capitals = !letter_cases(text).small;
   for (std::string_view small_word : {"on "sv, "tarehe "sv, "mnamo "sv, "date: "sv}) {
     const std::string word = word_as_written(small_word, capitals);
@@ -5494,7 +5516,7 @@ std::optional<Date> yearless_date(std::string_view text, const Date& today) {
         while (end < text.size() && ascii_letter(text[end])) ++end;
         month_number = month_of_abbreviation(view(letters));
         const std::string name = ascii_lower(text.substr(begin, end - begin));
-        if (month_number == 0 || (name.size() != 3 && name != kNames[month_number - 1])) continue;
+        if (month_number == 0 || !whole_month_name(name, month_number)) continue;
         // Digits after the month are its year: a whole date, which the forms read, or none.
         DateCursor after(text, end);
         re2::StringPiece year;
