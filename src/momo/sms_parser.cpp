@@ -1187,12 +1187,12 @@ struct Patterns {
       NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)"},
       {"to", "from", "kutoka", "kuva", "kuri", "eri", "okuva"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
-  // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda
-  // Airtel Money, jina NAME,", the holder of an account in brackets after its number ("to
-  // Equity A/C 0123… (NAME)", "to A/C 1234567 (NAME)").
+  // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME" (with or
+  // without its comma), "kwenda Airtel Money, jina NAME,", the holder of an account in brackets
+  // after its number ("to Equity A/C 0123… (NAME)", "to A/C 1234567 (NAME)").
   Pattern payee_behind_service{
       NameAfter{
-          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:(?:[A-Za-z][A-Za-z0-9 .&'\-]{0,40}?\s+)?(?:a/c|acc|account|akaunti)(?:\s+no\.?)?\s*:?\s*[0-9][0-9X*]{3,}\s*\(|[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)(?:\s*,\s*|\s+)\+?\d{6,}(?:\s*-\s*|\s+)))"},
+          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:(?:[A-Za-z][A-Za-z0-9 .&'\-]{0,40}?\s+)?(?:a/c|acc|account|akaunti)(?:\s+no\.?)?\s*:?\s*[0-9][0-9X*]{3,}\s*\(|[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|(?:,\s*|\s+)(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)(?:\s*,\s*|\s+)\+?\d{6,}(?:\s*-\s*|\s+)))"},
       {"from", "kutoka", "kwenda", "to"}};
   // The other side named after what a bank's debit or credit was for or went through:
   // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
@@ -3318,11 +3318,12 @@ bool asks_to_act(const KeywordText& text) {
 
 bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
                 bool evidenced) {
-  // Kiswahili future passive "(it) will be deducted" and "(it) is waiting" in any noun class
-  // ("kitakatwa", "itakatwa", "unasubiri", "linasubiri"); a bare "Tafadhali subiri" (please
+  // Kiswahili future passive "(it) will be deducted", "(it) is waiting" and "(it) is being
+  // handled" in any noun class ("kitakatwa", "itakatwa", "unasubiri", "linasubiri",
+  // "unashughulikiwa"); a bare "Tafadhali subiri" (please
   // wait) after a confirmation is none.
   return has_pending_mark(lower) || word_with(lower, "", "takatwa") ||
-         word_with(lower, "", "nasubiri") ||
+         word_with(lower, "", "nasubiri") || word_with(lower, "", "nashughulikiwa") ||
          (!evidenced && (has_pending_mark(whole_lower) || asks_to_act(whole_lower)));
 }
 
@@ -3386,8 +3387,8 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
                     "due date", "if you have already paid", "remember to pay", "remember to repay",
-                    // Kiswahili "remember to pay", "pay your debt"
-                    "kumbuka kulipa", "lipa deni lako",
+                    // Kiswahili "remember to pay", "pay your debt", "your debt (of …) is"
+                    "kumbuka kulipa", "lipa deni lako", "deni lako la ", "deni lako ni ",
                     // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
                     "inatakiwa kulipwa", "unatakiwa kulipa"})) {
     return true;
@@ -3418,6 +3419,9 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
                                          "tahadhari", "matapeli", "ibanga"})) {
     return true;
   }
+  // A cheat's own words: money "sent by mistake" (Kiswahili "kimakosa", "kwa makosa") to be sent
+  // back; no provider's confirmation says so.
+  if (!evidenced && contains_any(lower, {"kimakosa", "kwa makosa"})) return true;
   return !evidenced && !kind.from_keyword &&
          contains_any(lower, {"pin", "fraud", "scam", "namba ya siri", "usitoe"});
 }
@@ -3549,6 +3553,8 @@ bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const Ki
                   "uzahabwa", "will be charged", "will be deducted", "will receive", "if you ",
                   "cashback", "when you pay", "when you send", "ukilipa", "ukituma", "you can get",
                   "you can borrow", "unaweza kukopa", "osobola",
+                  // Kiswahili "your limit"
+                  "kiwango chako",
                   // Kinyarwanda "you can", "up to"
                   "ushobora", "kugeza",
                   // an amount that is a bound, not a sum moved
@@ -4564,10 +4570,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   // Kiswahili "malipo ya … kwa NAME" (payment of … to).
-  // The verb alone ("Toa Tsh42,000.00 kwa NAME", withdraw at) says the same.
-  if (contains_any(lower,
-                   {"imetumwa", "imelipwa", "umetuma", "umelipa", "umelipia", "weka ", "kutoka kwa",
-                    "toa ", "kwenda", "kutok kwa", "pokea", "malipo ya", "kutuma ", "kulipa "})) {
+  // The verb alone ("Toa Tsh42,000.00 kwa NAME", withdraw at; "umerejesha … kwa NAME", repaid
+  // to) says the same.
+  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "umelipia", "weka ",
+                           "kutoka kwa", "toa ", "kwenda", "kutok kwa", "pokea", "malipo ya",
+                           "kutuma ", "kulipa ", "umerejesha"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them;

@@ -532,6 +532,13 @@ TEST(SmsClasses, KiswahiliConfirmationsReadWhole) {
       {"QA12BC34DN Imethibitishwa. Umerejesha Tsh 5,000 ya mkopo wa Songesha. Salio la deni ni "
        "Tsh 5,100. Salio jipya la M-Pesa ni Tsh 7,000.",
        "transfer_out", "Songesha", "QA12BC34DN", 5000, 0, 7000, "2026-12-13"},
+      // A debt's sum said after the repayment is no notice of it.
+      {"Umerejesha Tsh 4,000 kwa Songesha. Deni lako ni Tsh 6,100.", "transfer_out", "Songesha", "",
+       4000, 0, std::nullopt, "2026-12-13"},
+      // The person behind a bank's account, its comma left out.
+      {"Imethibitishwa. Tsh 10,000 imeingia kwenye akaunti yako ya M-Pesa kutoka CRDB BANK "
+       "akaunti 0152XXXX1122 - MARIAMU HAJI tarehe 12/3/24 saa 4:15 PM. Salio jipya Tsh 20,000.",
+       "income", "Mariamu Haji", "", 10000, 0, 20000, "2024-03-12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -548,7 +555,8 @@ TEST(SmsClasses, KiswahiliConfirmationsReadWhole) {
 }
 
 // Kiswahili notices move no money: a request or a transfer still waiting ("inasubiri",
-// "unasubiri"), a reminder to pay a debt.
+// "unasubiri") or being handled, a reminder to pay a debt, a failure, an offer, a limit, a
+// cheat's message.
 TEST(SmsClasses, KiswahiliNoticesGiveNothing) {
   const char* const notices[] = {
       "Muamala wako wa Tsh 30,000 kwenda ASHA ALI unasubiri kuthibitishwa.",
@@ -558,6 +566,12 @@ TEST(SmsClasses, KiswahiliNoticesGiveNothing) {
       "Muamala haukufanikiwa. Salio lako halitoshi kutuma Tsh 50,000. Tafadhali ongeza salio.",
       "Ndugu mteja, unastahili kupata mkopo wa Songesha hadi Tsh 150,000. Piga *150*00# "
       "kujiunga.",
+      // A request being handled, a debt's or a limit's sum, a cheat's "sent by mistake".
+      "Mkopo wako wa TZS 200,000 unashughulikiwa. Utapokea ujumbe mara utakapoidhinishwa.",
+      "Deni lako la Songesha ni Tsh 15,300. Litakatwa utakapopokea pesa kwenye akaunti yako.",
+      "Songesha: Umeunganishwa na huduma ya Songesha. Kiwango chako ni Tsh 30,000. Tumia "
+      "Songesha kukamilisha malipo yako.",
+      "NIMEKUTUMIA TSH 50,000 KIMAKOSA NAOMBA UNIRUDISHIE KWA NAMBA HII 0754000999",
   };
   for (const char* text : notices) {
     SCOPED_TRACE(text);
