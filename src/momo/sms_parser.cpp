@@ -90,7 +90,7 @@ constexpr char kLabelledAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -1514,9 +1514,11 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
       if (!business.span) business = {amount_number(number), span};
       return;
     }
-    // "Salio la deni lako", "Salio la akaunti ya kikundi": a debt's or a group's balance.
-    if (span.begin < lower.size() && contains_any(lower.substr(span.begin, span.end - span.begin),
-                                                  {"deni", "mkopo", "loan", "kikundi"})) {
+    // "Salio la deni lako", "Salio la akaunti ya kikundi", "Salio la M-Pawa": a debt's, a
+    // group's or a savings pocket's balance.
+    if (span.begin < lower.size() &&
+        contains_any(lower.substr(span.begin, span.end - span.begin),
+                     {"deni", "mkopo", "loan", "kikundi", "m-pawa", "kibubu", "akiba"})) {
       return;
     }
     found = {amount_number(number), span};
@@ -1568,6 +1570,8 @@ bool after_code_label(std::string_view text, size_t at) {
   return false;
 }
 
+bool phone_number_at(std::string_view text, size_t at);
+
 // Whether the currency word at `at` ends an amount written with its number first ("15,000 RWF
 // 4002000000000", "TOTAL 3,000 TZS 2026-06-15"): the currency is that number's, and the number
 // after it is no amount. A date's or time's tail before it is no such number.
@@ -1582,7 +1586,8 @@ bool follows_amount(std::string_view text, size_t at) {
   if (begin > 0 && (text[begin - 1] == '/' || text[begin - 1] == '-' || text[begin - 1] == ':')) {
     return false;
   }
-  if (after_code_label(text, begin)) return false;
+  // A phone number after a name ("Umemtumia NAME 0715222333 TSh 7,000") owns no currency.
+  if (after_code_label(text, begin) || phone_number_at(text, begin)) return false;
   const std::optional<HandMatch> m = number_currency_at(text, begin, text.size());
   return m && m->end > at;
 }
@@ -2294,7 +2299,8 @@ std::optional<std::string> own_account_name(std::string_view norm, const Keyword
   static constexpr std::pair<std::string_view, std::string_view> kOwnAccounts[] = {
       {"m-shwari", "M-Shwari"}, {"kcb m-pesa", "KCB M-PESA"},
       {"mokash", "Mokash"},     {"pochi", "Pochi"},
-      {"ziidi", "Ziidi"},       {"airtel money global pay", "Airtel Money Global Pay"}};
+      {"ziidi", "Ziidi"},       {"airtel money global pay", "Airtel Money Global Pay"},
+      {"m-pawa", "M-Pawa"},     {"kibubu", "Kibubu"}};
   for (const auto& [word, name] : kOwnAccounts) {
     if (!lower.has(word)) continue;
     const size_t at = lower.text().find(word);
@@ -2418,7 +2424,9 @@ bool savings_to_wallet(const KeywordText& lower) {
   if (contains_any(lower,
                    {"from your m-shwari", "from m-shwari", "from your savings",
                     "from your bank account", "from your lock savings", "from your kcb m-pesa",
-                    "from ziidi", "from your mokash", "from mokash", "konti mokash"})) {
+                    "from ziidi", "from your mokash", "from mokash", "konti mokash",
+                    // Kiswahili "from" the savings pockets M-Pawa and Kibubu
+                    "kutoka m-pawa", "kutoka akaunti yako ya m-pawa", "kutoka kibubu"})) {
     return true;
   }
   // Moved from another of the owner's pockets into the wallet ("moved from your Pochi account
@@ -2428,13 +2436,16 @@ bool savings_to_wallet(const KeywordText& lower) {
          !contains_any(lower, {"from your m-pesa", "from your mpesa"});
 }
 bool wallet_to_savings(const KeywordText& lower) {
-  return contains_any(lower, {"to your m-shwari", "to m-shwari", "to your savings",
-                              "to your lock savings", "to your kcb m-pesa", "to kcb m-pesa",
-                              "kwa akaunti ya m-shwari", "to ziidi", "to your mokash", "to mokash",
-                              // Kinyarwanda "on Mokash from (your account)"
-                              "kuri mokash kuva",
-                              // the card the wallet holds for the owner
-                              "to airtel money global pay"});
+  return contains_any(
+      lower, {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
+              "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi",
+              "to your mokash", "to mokash",
+              // Kinyarwanda "on Mokash from (your account)"
+              "kuri mokash kuva",
+              // the card the wallet holds for the owner
+              "to airtel money global pay",
+              // Kiswahili "to" or "into" the savings pockets M-Pawa and Kibubu
+              "kwenda m-pawa", "ya m-pawa", "kwenye m-pawa", "kwenda kibubu", "kwenye kibubu"});
 }
 
 // A withdrawal whose only balance is a savings pocket's ("withdrawn Ksh. 50.00 … Your new Ziidi
@@ -2803,8 +2814,8 @@ bool names_both_accounts(const KeywordText& lower) {
 }
 
 // Whether a phone number stands at `at` (after blanks, a colon or a plus): 12 digits with the
-// country's code ("250788417302") or 10 with the leading zero ("0711482960"), blanks allowed
-// between groups.
+// country's code ("250788417302") or 10 with the leading zero ("0711482960", Tanzania's
+// "0621482960"), blanks allowed between groups.
 bool phone_number_at(std::string_view text, size_t at) {
   while (at < text.size() && (text[at] == ' ' || text[at] == ':' || text[at] == '+')) ++at;
   std::string digits;
@@ -2816,7 +2827,7 @@ bool phone_number_at(std::string_view text, size_t at) {
     }
   }
   return (digits.size() == 12 && digits.starts_with("25")) ||
-         (digits.size() == 10 && digits.starts_with("07"));
+         (digits.size() == 10 && (digits.starts_with("07") || digits.starts_with("06")));
 }
 
 // Whether the credited account of a two-account transfer is the owner's wallet: named "mobile
@@ -2977,9 +2988,9 @@ bool says_money_received(const KeywordText& lower) {
               // Kiswahili "(the account) has been paid into", Kinyarwanda "you were sent to"
               "imewekewa", "wohererejwe",
               // Kiswahili "has been put in", "(the account) has been put into", "(we, he) sent
-              // you"
+              // you", "(he) paid you"
               "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "imeingiziwa",
-              "umeingiziwa", "tumekutumia", "amekutumia",
+              "umeingiziwa", "tumekutumia", "amekutumia", "amekulipa",
               // Kiswahili "(you) succeeded in receiving"
               "mefanikiwa kupokea",
               // Kiswahili "has come in"; a bank's "Credit of KES …" alert

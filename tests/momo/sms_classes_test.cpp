@@ -539,6 +539,29 @@ TEST(SmsClasses, KiswahiliConfirmationsReadWhole) {
       {"Imethibitishwa. Tsh 10,000 imeingia kwenye akaunti yako ya M-Pesa kutoka CRDB BANK "
        "akaunti 0152XXXX1122 - MARIAMU HAJI tarehe 12/3/24 saa 4:15 PM. Salio jipya Tsh 20,000.",
        "income", "Mariamu Haji", "", 10000, 0, 20000, "2024-03-12"},
+      // A phone number before the sum owns no currency; the channel after the name is none of
+      // it.
+      {"Umemtumia ASHA JUMA 0715222333 TSh 7,000. Ada TSh 300. Salio jipya TSh 2,700. "
+       "Kumbukumbu No.: 26123456789012. 12/03/24 16:15.",
+       "expense", "Asha Juma", "26123456789012", 7000, 300, 2700, "2024-03-12"},
+      {"Umepokea TZS 30,000 kutoka kwa MUSA HAJI kupitia NMB. Namba ya kumbukumbu: "
+       "771122334455. Salio TZS 80,000. 12-03-2024 16:15",
+       "income", "Musa Haji", "771122334455", 30000, 0, 80000, "2024-03-12"},
+      // The payer before "amekulipa" (he paid you).
+      {"DUKA LA BAKARI amekulipa TSh 15,000. Salio jipya TSh 25,000. Kumbukumbu No.: "
+       "26123456789013. 12/03/24 16:15.",
+       "income", "Duka La Bakari", "26123456789013", 15000, 0, 25000, "2024-03-12"},
+      // The savings pockets M-Pawa and Kibubu are the owner's own; their balance is not the
+      // wallet's.
+      {"QA12BC34EE Imethibitishwa. Umeweka Tsh 40,000 kwenye akaunti yako ya M-Pawa tarehe "
+       "12/3/24 saa 4:15 PM. Salio la M-Pawa ni Tsh 100,000. Salio jipya la M-Pesa ni Tsh 5,000.",
+       "transfer_out", "M-Pawa", "QA12BC34EE", 40000, 0, 5000, "2024-03-12"},
+      {"QA12BC34EF Imethibitishwa. Umehamisha Tsh 20,000 kutoka M-Pawa kwenda M-Pesa tarehe "
+       "12/3/24 saa 4:15 PM. Salio jipya la M-Pesa ni Tsh 25,000.",
+       "transfer_in", "M-Pawa", "QA12BC34EF", 20000, 0, 25000, "2024-03-12"},
+      {"Umehamisha TSh 30,000 kwenda Kibubu. Salio la Kibubu ni TSh 130,000. Salio jipya ni TSh "
+       "20,000. Kumbukumbu No.: 26123456789015. 12/03/24 16:15.",
+       "transfer_out", "Kibubu", "26123456789015", 30000, 0, 20000, "2024-03-12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
