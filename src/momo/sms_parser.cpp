@@ -90,7 +90,7 @@ constexpr char kLabelledAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -1123,8 +1123,9 @@ struct Patterns {
       {"bal", "salio", "baki", "usigaranye"}};
   // A tax or levy listed beside the fee ("Fee: UGX 1,500, Tax: UGX 250"): the owner pays both.
   Pattern tax_amount{
-      NumberLast{R"((?i)\b(?:tax|levy|excise\s+duty)\b[^0-9]{0,14}?)", kLabelledAmount},
-      {"tax", "levy", "excise"}};
+      // Kiswahili "tozo" (the government's levy).
+      NumberLast{R"((?i)\b(?:tax|levy|excise\s+duty|tozo)\b[^0-9]{0,14}?)", kLabelledAmount},
+      {"tax", "levy", "excise", "tozo"}};
   // A limit, a debt still owed or an offer's most ("Borrow up to RWF 100,000") is no money moved
   // by the message.
   Pattern limit_amount{
@@ -1155,14 +1156,15 @@ struct Patterns {
       NumberLast{R"((?i)\btotal\s*[:.]?\s*)", R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"}, {"total"}};
   // A card payment's merchant after its label: "Paid:NETFLIX.COM, NL"; a wallet's receipt that
   // names the other side by label: "Bank Name : ACB", "Merchant name: NAME", "To: NAME",
-  // Kiswahili "Jina:" (name), "Mpokeaji:" (receiver), "Mtumaji:" (sender); a bank's payment "in
-  // favour of NAME"; a till's receipt "Received by: NAME".
+  // Kiswahili "Jina:" (name), "Mpokeaji:" (receiver), "Mtumaji:" (sender), "Mlipaji:" (payer); a
+  // bank's payment "in favour of NAME"; a till's receipt "Received by: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
-      {"paid",    "details",     "bank",   "merchant", "receiver", "recipient", "sender",
-       "taasisi", "beneficiary", "wakala", "to",       "from",     "agent",     "name",
-       "jina",    "kwa",         "kutoka", "mpokeaji", "mtumaji",  "in",        "received"}};
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji|mlipaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
+      {"paid",    "details", "bank",        "merchant", "receiver", "recipient",
+       "sender",  "taasisi", "beneficiary", "wakala",   "to",       "from",
+       "agent",   "name",    "jina",        "kwa",      "kutoka",   "mpokeaji",
+       "mtumaji", "in",      "received",    "mlipaji"}};
   // A bank's narration, which says what a movement was ("Desc: SALARY") or names the other side
   // in a shape of its own: "Narration: MPESA-NAME-0712…", "Desc: NAME/FT26002ABCDE".
   Pattern payee_narration{NameAfter{R"((?i)\b(?:narration|desc(?:ription)?|info|remarks?)\s*:\s*)"},
@@ -1189,24 +1191,24 @@ struct Patterns {
       NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)"},
       {"to", "from", "kutoka", "kuva", "kuri", "eri", "okuva"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
-  // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME", "kwenda
-  // Airtel Money, jina NAME,", the holder of an account in brackets after its number ("to
-  // Equity A/C 0123… (NAME)", "to A/C 1234567 (NAME)").
+  // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME" (with or
+  // without its comma), "kwenda Airtel Money, jina NAME,", the holder of an account in brackets
+  // after its number ("to Equity A/C 0123… (NAME)", "to A/C 1234567 (NAME)").
   Pattern payee_behind_service{
       NameAfter{
-          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:(?:[A-Za-z][A-Za-z0-9 .&'\-]{0,40}?\s+)?(?:a/c|acc|account|akaunti)(?:\s+no\.?)?\s*:?\s*[0-9][0-9X*]{3,}\s*\(|[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|,\s*(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)(?:\s*,\s*|\s+)\+?\d{6,}(?:\s*-\s*|\s+)))"},
+          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:(?:[A-Za-z][A-Za-z0-9 .&'\-]{0,40}?\s+)?(?:a/c|acc|account|akaunti)(?:\s+no\.?)?\s*:?\s*[0-9][0-9X*]{3,}\s*\(|[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|(?:,\s*|\s+)(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)(?:\s*,\s*|\s+)\+?\d{6,}(?:\s*-\s*|\s+)))"},
       {"from", "kutoka", "kwenda", "to"}};
   // The other side named after what a bank's debit or credit was for or went through:
   // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
   Pattern payee_for_via{NameAfter{R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)"},
                         {"for", "at", "with", "via"}};
   // The loan or overdraft a repayment goes to: "outstanding Fuliza M-PESA", "repayment of
-  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "kurejesha Mshiko Fasta", "paid
-  // back … for your Fuliza M-PESA".
+  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "mkopo wa Songesha" (the loan of),
+  // "kurejesha Mshiko Fasta", "paid back … for your Fuliza M-PESA".
   Pattern payee_loan{
       NameAfter{
-          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|kurejesha|paid\s+your|repay\s+your|for\s+your)\s+)"},
-      {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay", "for"}};
+          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|mkopo\s+wa|kurejesha|paid\s+your|repay\s+your|for\s+your)\s+)"},
+      {"outstanding", "repayment", "deni", "mkopo", "kurejesha", "paid", "repay", "for"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // A loan named before the sum it paid into the wallet: "Quickloan of UGX 3,000 disbursed",
   // "Success! Quickloan UGX 2,900 deposited".
@@ -1219,12 +1221,12 @@ struct Patterns {
       "",
       {"bought", "umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
-  // "kwenye akaunti ya NAME"; elsewhere "akaunti ya" names the owner's ("Salio … la akaunti ya
-  // M-Pesa").
-  // Money from a group's account names the group: "toka akaunti ya kikundi cha NAME".
+  // "kwenda akaunti 0152XXXX7788 ya NAME" (masked), "kwenye akaunti ya NAME"; elsewhere "akaunti
+  // ya" names the owner's ("Salio … la akaunti ya M-Pesa"). Money from a group's account names the
+  // group: "toka akaunti ya kikundi cha NAME".
   Pattern payee_account_of{
       NameAfter{
-          R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
+          R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d[0-9X*]*\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
       {"kwenye", "kwenda", "kutoka", "toka"}};
   // The name after a number whose label a service's name goes before: "to MoMoPay merchant
   // 123456 CAFE JAVAS", "kwa Selcom Pay namba 60123456 - NAME".
@@ -1516,9 +1518,11 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
       if (!business.span) business = {amount_number(number), span};
       return;
     }
-    // "Salio la deni lako", "Salio la akaunti ya kikundi": a debt's or a group's balance.
-    if (span.begin < lower.size() && contains_any(lower.substr(span.begin, span.end - span.begin),
-                                                  {"deni", "mkopo", "loan", "kikundi"})) {
+    // "Salio la deni lako", "Salio la akaunti ya kikundi", "Salio la M-Pawa": a debt's, a
+    // group's or a savings pocket's balance.
+    if (span.begin < lower.size() &&
+        contains_any(lower.substr(span.begin, span.end - span.begin),
+                     {"deni", "mkopo", "loan", "kikundi", "m-pawa", "kibubu", "akiba"})) {
       return;
     }
     found = {amount_number(number), span};
@@ -1573,6 +1577,8 @@ bool after_code_label(std::string_view text, size_t at) {
   return false;
 }
 
+bool phone_number_at(std::string_view text, size_t at);
+
 // Whether the currency word at `at` ends an amount written with its number first ("15,000 RWF
 // 4002000000000", "TOTAL 3,000 TZS 2026-06-15"): the currency is that number's, and the number
 // after it is no amount. A date's or time's tail before it is no such number.
@@ -1587,7 +1593,8 @@ bool follows_amount(std::string_view text, size_t at) {
   if (begin > 0 && (text[begin - 1] == '/' || text[begin - 1] == '-' || text[begin - 1] == ':')) {
     return false;
   }
-  if (after_code_label(text, begin)) return false;
+  // A phone number after a name ("Umemtumia NAME 0715222333 TSh 7,000") owns no currency.
+  if (after_code_label(text, begin) || phone_number_at(text, begin)) return false;
   const std::optional<HandMatch> m = number_currency_at(text, begin, text.size());
   return m && m->end > at;
 }
@@ -1801,7 +1808,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
           lower, {"fee", "charge", "commission", "cost", "gharama", "ada", "makato", "igiciro"})) {
     out.fee = find_labelled(norm, p.fee_amount, p.fee_number);
   }
-  if (out.fee.value && out.fee.span && contains_any(lower, {"tax", "levy", "excise"}) &&
+  if (out.fee.value && out.fee.span && contains_any(lower, {"tax", "levy", "excise", "tozo"}) &&
       !fee_is_total(lower, out.fee.span->begin)) {
     std::vector<Span> taxes;
     each_match(p.tax_amount, norm, [&](const Span& span, std::string_view number) {
@@ -2328,7 +2335,8 @@ std::optional<std::string> own_account_name(std::string_view norm, const Keyword
   static constexpr std::pair<std::string_view, std::string_view> kOwnAccounts[] = {
       {"m-shwari", "M-Shwari"}, {"kcb m-pesa", "KCB M-PESA"},
       {"mokash", "Mokash"},     {"pochi", "Pochi"},
-      {"ziidi", "Ziidi"},       {"airtel money global pay", "Airtel Money Global Pay"}};
+      {"ziidi", "Ziidi"},       {"airtel money global pay", "Airtel Money Global Pay"},
+      {"m-pawa", "M-Pawa"},     {"kibubu", "Kibubu"}};
   for (const auto& [word, name] : kOwnAccounts) {
     if (!lower.has(word)) continue;
     const size_t at = lower.text().find(word);
@@ -2452,7 +2460,9 @@ bool savings_to_wallet(const KeywordText& lower) {
   if (contains_any(lower,
                    {"from your m-shwari", "from m-shwari", "from your savings",
                     "from your bank account", "from your lock savings", "from your kcb m-pesa",
-                    "from ziidi", "from your mokash", "from mokash", "konti mokash"})) {
+                    "from ziidi", "from your mokash", "from mokash", "konti mokash",
+                    // Kiswahili "from" the savings pockets M-Pawa and Kibubu
+                    "kutoka m-pawa", "kutoka akaunti yako ya m-pawa", "kutoka kibubu"})) {
     return true;
   }
   // Moved out of a pocket or loan the message names, with no other place it went to
@@ -2485,13 +2495,16 @@ bool moved_into_mpesa(const KeywordText& lower) {
                                "toka akaunti ya mpesa"});
 }
 bool wallet_to_savings(const KeywordText& lower) {
-  return contains_any(lower, {"to your m-shwari", "to m-shwari", "to your savings",
-                              "to your lock savings", "to your kcb m-pesa", "to kcb m-pesa",
-                              "kwa akaunti ya m-shwari", "to ziidi", "to your mokash", "to mokash",
-                              // Kinyarwanda "on Mokash from (your account)"
-                              "kuri mokash kuva",
-                              // the card the wallet holds for the owner
-                              "to airtel money global pay"});
+  return contains_any(
+      lower, {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
+              "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi",
+              "to your mokash", "to mokash",
+              // Kinyarwanda "on Mokash from (your account)"
+              "kuri mokash kuva",
+              // the card the wallet holds for the owner
+              "to airtel money global pay",
+              // Kiswahili "to" or "into" the savings pockets M-Pawa and Kibubu
+              "kwenda m-pawa", "ya m-pawa", "kwenye m-pawa", "kwenda kibubu", "kwenye kibubu"});
 }
 
 // A withdrawal whose only balance is a savings pocket's ("withdrawn Ksh. 50.00 … Your new Ziidi
@@ -2529,8 +2542,9 @@ bool loan_to_wallet(const KeywordText& lower) {
   return contains_any(lower, {"loan", "mkopo"}) &&
          (contains_any(lower, {"deposited to your", "credited to your", "disbursed", "umepokea",
                                // Kiswahili "has been put in", "you were given", "has come in",
-                               // in any noun class
-                               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia"}) ||
+                               // in any noun class, "(approved) and put into"
+                               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia",
+                               "kuwekwa kwenye"}) ||
           passive_with_own_account(lower.text(), " to your ")) &&
          !contains_any(lower, {"repay", "rejesha", "pay your", "outstanding", "lipa deni"});
 }
@@ -2859,8 +2873,8 @@ bool names_both_accounts(const KeywordText& lower) {
 }
 
 // Whether a phone number stands at `at` (after blanks, a colon or a plus): 12 digits with the
-// country's code ("250788417302") or 10 with the leading zero ("0711482960"), blanks allowed
-// between groups.
+// country's code ("250788417302") or 10 with the leading zero ("0711482960", Tanzania's
+// "0621482960"), blanks allowed between groups.
 bool phone_number_at(std::string_view text, size_t at) {
   while (at < text.size() && (text[at] == ' ' || text[at] == ':' || text[at] == '+')) ++at;
   std::string digits;
@@ -2872,7 +2886,7 @@ bool phone_number_at(std::string_view text, size_t at) {
     }
   }
   return (digits.size() == 12 && digits.starts_with("25")) ||
-         (digits.size() == 10 && digits.starts_with("07"));
+         (digits.size() == 10 && (digits.starts_with("07") || digits.starts_with("06")));
 }
 
 // Whether the credited account of a two-account transfer is the owner's wallet: named "mobile
@@ -3033,10 +3047,10 @@ bool says_money_received(const KeywordText& lower) {
               // Kiswahili "(the account) has been paid into", Kinyarwanda "you were sent to"
               "imewekewa", "wohererejwe",
               // Kiswahili "has been put in", "(the account) has been put into", "(we, he) sent
-              // you"
+              // you", "(he) paid you"
               "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "imeingiziwa",
               "umeingiziwa", "tumekutumia", "amekutumia",
-              // Kiswahili "(they) have paid you", "deposited for you", "moved to you"
+              // Kiswahili "(he) deposited for you", "moved to you"
               "amekulipa", "amekuwekea", "amekuhamishia", "tumekuwekea", "tumekulipa",
               // Kiswahili "(you) succeeded in receiving"
               "mefanikiwa kupokea",
@@ -3154,9 +3168,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            "kuweka tsh", "kuweka tzs", "kuweka kiasi"})) {
     return {ImportKind::TransferIn, true};
   }
-  // Money from an agent is cash put in when the owner received it; with a verb the reader does
-  // not know, it may as well be cash taken out there.
-  if (contains_any(lower, {"kutoka wakala", "kutoka kwa wakala", "from agent"})) {
+  // Money from an agent (Kiswahili "na wakala", by the agent) is cash put in when the owner
+  // received it; with a verb the reader does not know, it may as well be cash taken out there.
+  if (contains_any(lower, {"kutoka wakala", "kutoka kwa wakala", "na wakala", "from agent"})) {
     return {ImportKind::TransferIn, says_money_received(lower)};
   }
   // A bank's "credited to" another account, said of money debited from the owner's, is money
@@ -3378,9 +3392,12 @@ bool asks_to_act(const KeywordText& text) {
 
 bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
                 bool evidenced) {
-  // Kiswahili future passive "(it) will be deducted" in any noun class ("kitakatwa",
-  // "itakatwa").
+  // Kiswahili future passive "(it) will be deducted", "(it) is waiting" and "(it) is being
+  // handled" in any noun class ("kitakatwa", "itakatwa", "unasubiri", "linasubiri",
+  // "unashughulikiwa"); a bare "Tafadhali subiri" (please
+  // wait) after a confirmation is none.
   return has_pending_mark(lower) || word_with(lower, "", "takatwa") ||
+         word_with(lower, "", "nasubiri") || word_with(lower, "", "nashughulikiwa") ||
          (!evidenced && (has_pending_mark(whole_lower) || asks_to_act(whole_lower)));
 }
 
@@ -3427,9 +3444,11 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
                        "application", "has been closed", "was closed", "approved", "limit:",
                        // Kiswahili "has been approved"
                        "idhinishwa"}) &&
-         !contains_any(lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha",
-                               "pay your", "paid your", "deposited", "credited", "received",
-                               "umewekewa", "imewekwa", "wakiriye"}) &&
+         !contains_any(
+             lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha", "pay your",
+                     "paid your", "deposited", "credited", "received", "wakiriye",
+                     // Kiswahili "has been put in" in any noun class, "(approved) and put into"
+                     "mewekewa", "mewekwa", "kuwekwa kwenye"}) &&
          // The loan's money said moved into the owner's account, whatever the verb.
          !passive_with_own_account(lower.text(), " to your ");
 }
@@ -3442,8 +3461,8 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
                     "due date", "if you have already paid", "remember to pay", "remember to repay",
-                    // Kiswahili "remember to pay"
-                    "kumbuka kulipa",
+                    // Kiswahili "remember to pay", "pay your debt", "your debt (of …) is"
+                    "kumbuka kulipa", "lipa deni lako", "deni lako la ", "deni lako ni ",
                     // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
                     "inatakiwa kulipwa", "unatakiwa kulipa"})) {
     return true;
@@ -3474,6 +3493,9 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
                                          "tahadhari", "matapeli", "ibanga"})) {
     return true;
   }
+  // A cheat's own words: money "sent by mistake" (Kiswahili "kimakosa", "kwa makosa") to be sent
+  // back; no provider's confirmation says so.
+  if (!evidenced && contains_any(lower, {"kimakosa", "kwa makosa"})) return true;
   return !evidenced && !kind.from_keyword &&
          contains_any(lower, {"pin", "fraud", "scam", "namba ya siri", "usitoe"});
 }
@@ -3605,6 +3627,8 @@ bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const Ki
                   "uzahabwa", "will be charged", "will be deducted", "will receive", "if you ",
                   "cashback", "when you pay", "when you send", "ukilipa", "ukituma", "you can get",
                   "you can borrow", "unaweza kukopa", "osobola",
+                  // Kiswahili "your limit"
+                  "kiwango chako",
                   // Kinyarwanda "you can", "up to"
                   "ushobora", "kugeza",
                   // an amount that is a bound, not a sum moved
@@ -4613,9 +4637,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
-  // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by).
+  // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by), "umewekewa
+  // … na wakala NAME" (you were given … by the agent).
   if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
-                                    "meingizwa", "imewekwa", "imewekewa"})) {
+                                    "meingizwa", "imewekwa", "mewekewa"})) {
     name = name_of(p.payee_na, norm, 1, true);
   }
   if (!name && contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
@@ -4659,10 +4684,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   // Kiswahili "malipo ya … kwa NAME" (payment of … to).
-  // The verb alone ("Toa Tsh42,000.00 kwa NAME", withdraw at) says the same.
-  if (contains_any(lower,
-                   {"imetumwa", "imelipwa", "umetuma", "umelipa", "umelipia", "weka ", "kutoka kwa",
-                    "toa ", "kwenda", "kutok kwa", "pokea", "malipo ya", "kutuma ", "kulipa "})) {
+  // The verb alone ("Toa Tsh42,000.00 kwa NAME", withdraw at; "umerejesha … kwa NAME", repaid
+  // to) says the same.
+  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "umelipia", "weka ",
+                           "kutoka kwa", "toa ", "kwenda", "kutok kwa", "pokea", "malipo ya",
+                           "kutuma ", "kulipa ", "umerejesha"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them;
@@ -4746,11 +4772,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name && contains_any(lower, {"paid:",       "name",     "taasisi",       "details:",
-                                    "beneficiary", "wakala",   "in favour of ", "in favor of ",
-                                    "to:",         "from:",    "recipient",     "sender",
-                                    "merchant",    "agent",    "jina",          "kwa:",
-                                    "kutoka",      "mpokeaji", "mtumaji",       "received by"})) {
+  if (!name &&
+      contains_any(
+          lower, {"paid:",         "name",         "taasisi", "details:", "beneficiary", "wakala",
+                  "in favour of ", "in favor of ", "to:",     "from:",    "recipient",   "sender",
+                  "merchant",      "agent",        "jina",    "kwa:",     "kutoka",      "mpokeaji",
+                  "mtumaji",       "received by",  "mlipaji"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
   }
   if (!name && contains_any(lower, {"desc", "narration", "narrative", "info:", "remark"})) {
@@ -5298,12 +5325,31 @@ std::optional<Date> valid_date(int year, std::string_view month, std::string_vie
 int month_of_abbreviation(std::string_view letters) {
   static constexpr std::string_view kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                                  "jul", "aug", "sep", "oct", "nov", "dec"};
+  // Kiswahili short names where they differ from the English: Machi, Mei, Agosti, Oktoba,
+  // Desemba.
+  static constexpr std::pair<std::string_view, int> kKiswahili[] = {
+      {"mac", 3}, {"mei", 5}, {"ago", 8}, {"okt", 10}, {"des", 12}};
   // Asked of many words a message holds: compared in place, with no lower-cased copy.
   if (letters.size() != 3) return 0;
   for (int i = 0; i < 12; ++i) {
     if (ascii_iequals(letters, kMonths[i])) return i + 1;
   }
+  for (const auto& [name, month] : kKiswahili) {
+    if (ascii_iequals(letters, name)) return month;
+  }
   return 0;
+}
+
+// Whether a lower-cased month word is the short or the whole name, English or Kiswahili, of
+// `month` (1 to 12), which its first three letters gave.
+bool whole_month_name(std::string_view name, int month) {
+  static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
+                                                "may",       "june",     "july",     "august",
+                                                "september", "october",  "november", "december"};
+  static constexpr std::string_view kKiswahili[] = {"januari",  "februari", "machi",   "aprili",
+                                                    "mei",      "juni",     "julai",   "agosti",
+                                                    "septemba", "oktoba",   "novemba", "desemba"};
+  return name.size() == 3 || name == kNames[month - 1] || name == kKiswahili[month - 1];
 }
 
 // Reads the date forms by hand in ASCII text, where RE2 would scan the whole message once per
@@ -5533,18 +5579,15 @@ std::optional<Date> glued_date(const SearchText& text, const Date& today, bool k
 }
 
 // The month named first ("Jan 2, 2026", "January 2nd 2026"): its short form of three letters or
-// its whole English name, then the day and a four-digit year.
+// its whole English or Kiswahili name, then the day and a four-digit year.
 std::optional<Date> month_first_date(std::string_view text) {
-  static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
-                                                "may",       "june",     "july",     "august",
-                                                "september", "october",  "november", "december"};
   for (size_t at = 0; at + 3 < text.size(); ++at) {
     if (!ascii_letter(text[at]) || (at > 0 && ascii_word_byte(text[at - 1]))) continue;
     size_t end = at;
     while (end < text.size() && ascii_letter(text[end])) ++end;
     const int month = end - at >= 3 ? month_of_abbreviation(text.substr(at, 3)) : 0;
     const std::string_view word = text.substr(at, end - at);
-    if (month == 0 || (word.size() != 3 && !ascii_iequals(word, kNames[month - 1]))) {
+    if (month == 0 || !whole_month_name(ascii_lower(word), month)) {
       at = end;
       continue;
     }
@@ -5568,9 +5611,6 @@ std::optional<Date> month_first_date(std::string_view text) {
 // A day and month with no year after a date's word ("on 02/01 at 10:00", "tarehe 2 Jan"): of the
 // paste's year, or of the year before when that day is still to come.
 std::optional<Date> yearless_date(std::string_view text, const Date& today) {
-  static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
-                                                "may",       "june",     "july",     "august",
-                                                "september", "october",  "november", "december"};
   const bool capitals = !letter_cases(text).small;
   for (std::string_view small_word : {"on "sv, "tarehe "sv, "mnamo "sv, "date: "sv}) {
     const std::string word = word_as_written(small_word, capitals);
@@ -5599,7 +5639,7 @@ std::optional<Date> yearless_date(std::string_view text, const Date& today) {
         while (end < text.size() && ascii_letter(text[end])) ++end;
         month_number = month_of_abbreviation(view(letters));
         const std::string name = ascii_lower(text.substr(begin, end - begin));
-        if (month_number == 0 || (name.size() != 3 && name != kNames[month_number - 1])) continue;
+        if (month_number == 0 || !whole_month_name(name, month_number)) continue;
         // Digits after the month are its year: a whole date, which the forms read, or none.
         DateCursor after(text, end);
         re2::StringPiece year;

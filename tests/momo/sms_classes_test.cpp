@@ -477,6 +477,130 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
   }
 }
 
+// A Kiswahili confirmation read whole: its kind, other side, code, sums and day, whatever person,
+// tense and labels the provider words it with. The government's levy ("Tozo") is a cost of the
+// movement and adds to its fee.
+TEST(SmsClasses, KiswahiliConfirmationsReadWhole) {
+  struct Case {
+    const char* text;
+    const char* kind;
+    const char* payee;
+    const char* reference;
+    int64_t amount;
+    int64_t fee;
+    std::optional<int64_t> balance;
+    const char* date;
+  };
+  const Case cases[] = {
+      // The levy given on its own after the fee, not inside a total.
+      {"Umetuma TZS 8,000 kwa BAKARI MOHAMEDI 0624111222 tarehe 12/03/2024 16:15. Ada TZS 250. "
+       "Tozo TZS 50. Salio TZS 2,000. Muamala: 771234569.",
+       "expense", "Bakari Mohamedi", "771234569", 8000, 300, 2000, "2024-03-12"},
+      {"Umetoa TSh 20,000 kwa wakala MAMA ZUHURA DUKA (123456). Ada TSh 1,000. Tozo TSh 130. "
+       "Salio jipya ni TSh 5,000. Kumbukumbu No.: 26111222333466. 12/03/2024 16:15.",
+       "transfer_out", "Mama Zuhura Duka", "26111222333466", 20000, 1130, 5000, "2024-03-12"},
+      // A total that already holds its levy is not added to again.
+      {"AB34CD56EF Imethibitishwa. Umetuma Tsh 12,000.00 kwenda kwa PILI MUSSA 0765111222 "
+       "tarehe 12/3/24 saa 4:15 PM. Jumla ya Ada Tsh 690.00 (M-Pesa Ada Tsh 600.00 + TOZO ya "
+       "Serikali Tsh 90.00). Salio jipya ni Tsh 3,000.00.",
+       "expense", "Pili Mussa", "AB34CD56EF", 12000, 690, 3000, "2024-03-12"},
+      // Months named in Kiswahili, whole or short.
+      {"AB34CD56EH Imethibitishwa. Umepokea Tsh 6,000.00 kutoka kwa SELEMANI JUMA tarehe 12 "
+       "Machi 2024 saa 10:15. Salio jipya ni Tsh 9,000.00.",
+       "income", "Selemani Juma", "AB34CD56EH", 6000, 0, 9000, "2024-03-12"},
+      {"Umepokea TSh 11,000 kutoka MWAJUMA ALLY (0717222333) tarehe 5 Des 2025. Salio jipya: "
+       "TSh 14,000.",
+       "income", "Mwajuma Ally", "", 11000, 0, 14000, "2025-12-05"},
+      {"Umetuma TSh 4,500 kwa ZUBERI HAJI tarehe 9 Agosti 2026. Salio jipya ni TSh 1,500. "
+       "Kumbukumbu: KX77AB12.",
+       "expense", "Zuberi Haji", "KX77AB12", 4500, 0, 1500, "2026-08-09"},
+      // The payer by its label; an account masked before its holder's name.
+      {"Umepokea TZS 70,000 kwenye akaunti yako 0150XXXX2233. Mlipaji: ZAINABU HAMISI. Namba ya "
+       "kumbukumbu: FT24072XYZ12. Tarehe 12/03/2024 16:15.",
+       "income", "Zainabu Hamisi", "FT24072XYZ12", 70000, 0, std::nullopt, "2024-03-12"},
+      {"CRDB: Umetuma TZS 200,000 kwenda akaunti 0152XXXX7788 ya HAMADI SHABANI. Kumbukumbu: "
+       "CRDB1234567. Tarehe: 12/03/2024 16:15. Gharama TZS 1,500.",
+       "expense", "Hamadi Shabani", "CRDB1234567", 200000, 1500, std::nullopt, "2024-03-12"},
+      // Cash put in by an agent ("umewekewa … na wakala", you were given by the agent).
+      {"Umewekewa Tsh 30,000 na wakala HAMISI SHOP. Salio jipya Tsh 45,000. Muamala No: "
+       "PP240312.1615.A12345",
+       "transfer_in", "Hamisi Shop", "PP240312.1615.A12345", 30000, 0, 45000, "2026-12-13"},
+      // A loan approved and put into the wallet; its repayment goes to the loan it names.
+      {"QA12BC34DM Imethibitishwa. Mkopo wako wa Tsh 20,000 umeidhinishwa na kuwekwa kwenye "
+       "akaunti yako ya M-Pesa. Salio jipya ni Tsh 25,000.",
+       "transfer_in", "", "QA12BC34DM", 20000, 0, 25000, "2026-12-13"},
+      {"QA12BC34DN Imethibitishwa. Umerejesha Tsh 5,000 ya mkopo wa Songesha. Salio la deni ni "
+       "Tsh 5,100. Salio jipya la M-Pesa ni Tsh 7,000.",
+       "transfer_out", "Songesha", "QA12BC34DN", 5000, 0, 7000, "2026-12-13"},
+      // A debt's sum said after the repayment is no notice of it.
+      {"Umerejesha Tsh 4,000 kwa Songesha. Deni lako ni Tsh 6,100.", "transfer_out", "Songesha", "",
+       4000, 0, std::nullopt, "2026-12-13"},
+      // The person behind a bank's account, its comma left out.
+      {"Imethibitishwa. Tsh 10,000 imeingia kwenye akaunti yako ya M-Pesa kutoka CRDB BANK "
+       "akaunti 0152XXXX1122 - MARIAMU HAJI tarehe 12/3/24 saa 4:15 PM. Salio jipya Tsh 20,000.",
+       "income", "Mariamu Haji", "", 10000, 0, 20000, "2024-03-12"},
+      // A phone number before the sum owns no currency; the channel after the name is none of
+      // it.
+      {"Umemtumia ASHA JUMA 0715222333 TSh 7,000. Ada TSh 300. Salio jipya TSh 2,700. "
+       "Kumbukumbu No.: 26123456789012. 12/03/24 16:15.",
+       "expense", "Asha Juma", "26123456789012", 7000, 300, 2700, "2024-03-12"},
+      {"Umepokea TZS 30,000 kutoka kwa MUSA HAJI kupitia NMB. Namba ya kumbukumbu: "
+       "771122334455. Salio TZS 80,000. 12-03-2024 16:15",
+       "income", "Musa Haji", "771122334455", 30000, 0, 80000, "2024-03-12"},
+      // The payer before "amekulipa" (he paid you).
+      {"DUKA LA BAKARI amekulipa TSh 15,000. Salio jipya TSh 25,000. Kumbukumbu No.: "
+       "26123456789013. 12/03/24 16:15.",
+       "income", "Duka La Bakari", "26123456789013", 15000, 0, 25000, "2024-03-12"},
+      // The savings pockets M-Pawa and Kibubu are the owner's own; their balance is not the
+      // wallet's.
+      {"QA12BC34EE Imethibitishwa. Umeweka Tsh 40,000 kwenye akaunti yako ya M-Pawa tarehe "
+       "12/3/24 saa 4:15 PM. Salio la M-Pawa ni Tsh 100,000. Salio jipya la M-Pesa ni Tsh 5,000.",
+       "transfer_out", "M-Pawa", "QA12BC34EE", 40000, 0, 5000, "2024-03-12"},
+      {"QA12BC34EF Imethibitishwa. Umehamisha Tsh 20,000 kutoka M-Pawa kwenda M-Pesa tarehe "
+       "12/3/24 saa 4:15 PM. Salio jipya la M-Pesa ni Tsh 25,000.",
+       "transfer_in", "M-Pawa", "QA12BC34EF", 20000, 0, 25000, "2024-03-12"},
+      {"Umehamisha TSh 30,000 kwenda Kibubu. Salio la Kibubu ni TSh 130,000. Salio jipya ni TSh "
+       "20,000. Kumbukumbu No.: 26123456789015. 12/03/24 16:15.",
+       "transfer_out", "Kibubu", "26123456789015", 30000, 0, 20000, "2024-03-12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(c.kind));
+    EXPECT_EQ(got->payee, c.payee);
+    EXPECT_EQ(got->reference.value_or(""), c.reference);
+    EXPECT_EQ(got->amount, c.amount);
+    EXPECT_EQ(got->fee, c.fee);
+    EXPECT_EQ(got->balance, c.balance);
+    EXPECT_EQ(got->date, c.date);
+  }
+}
+
+// Kiswahili notices move no money: a request or a transfer still waiting ("inasubiri",
+// "unasubiri") or being handled, a reminder to pay a debt, a failure, an offer, a limit, a
+// cheat's message.
+TEST(SmsClasses, KiswahiliNoticesGiveNothing) {
+  const char* const notices[] = {
+      "Muamala wako wa Tsh 30,000 kwenda ASHA ALI unasubiri kuthibitishwa.",
+      "Ombi la malipo la TSh 15,000 kutoka DUKA LA ZUBERI linasubiri uthibitisho wako.",
+      "Tafadhali lipa deni lako la Songesha la Tsh 12,000 kabla ya tarehe 15/03/2024 ili "
+      "kuepuka adhabu.",
+      "Muamala haukufanikiwa. Salio lako halitoshi kutuma Tsh 50,000. Tafadhali ongeza salio.",
+      "Ndugu mteja, unastahili kupata mkopo wa Songesha hadi Tsh 150,000. Piga *150*00# "
+      "kujiunga.",
+      // A request being handled, a debt's or a limit's sum, a cheat's "sent by mistake".
+      "Mkopo wako wa TZS 200,000 unashughulikiwa. Utapokea ujumbe mara utakapoidhinishwa.",
+      "Deni lako la Songesha ni Tsh 15,300. Litakatwa utakapopokea pesa kwenye akaunti yako.",
+      "Songesha: Umeunganishwa na huduma ya Songesha. Kiwango chako ni Tsh 30,000. Tumia "
+      "Songesha kukamilisha malipo yako.",
+      "NIMEKUTUMIA TSH 50,000 KIMAKOSA NAOMBA UNIRUDISHIE KWA NAMBA HII 0754000999",
+  };
+  for (const char* text : notices) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
+  }
+}
 // Money between the owner's wallet and their bank account, savings or loan account moves
 // between their own places; a withdrawal names no payee unless it names its agent, and no
 // other move between own places is a withdrawal.
