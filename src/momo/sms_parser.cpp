@@ -84,13 +84,14 @@ constexpr char kLabelledAmount[] =
 // Where a name read after a label ends: a bracket, a phone or short code, a date ("14/01/2025",
 // "14-01-2025", "14.01.2025", "14 Jan 2025"), a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
-// next words of the sentence (English or Kiswahili: "… from NAME to your account", "kwa NAME
-// yamekamilika"), or the label of the till, paybill or account number that follows the name
+// next words of the sentence (English or Kiswahili: "… from NAME to your account", "from NAME
+// to A/C ***221", "kwa NAME yamekamilika", "kwenda kwa NAME kutoka akaunti yako"), or the label of
+// the till, paybill or account number that follows the name
 // ("NAME Till No. 52041"), or the next label glued on with no stop ("NAME Bal UGX …", "NAME
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -1160,7 +1161,7 @@ struct Patterns {
   // bank's payment "in favour of NAME"; a till's receipt "Received by: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji|mlipaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
+          R"((?i)\b(?:paid:|details:(?:\s*pos\s+(?:at\s+)?)?|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji|mlipaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
       {"paid",    "details", "bank",        "merchant", "receiver", "recipient",
        "sender",  "taasisi", "beneficiary", "wakala",   "to",       "from",
        "agent",   "name",    "jina",        "kwa",      "kutoka",   "mpokeaji",
@@ -1277,10 +1278,11 @@ struct Patterns {
   Pattern payee_reason{
       NameAfter{R"((?i)\b(?:reason|message\s+from\s+sender):\s+(?:(?:sent\s+)?by\s+|from\s+)?)"},
       {"reason", "message"}};
-  // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
+  // A merchant or payer named before its verb: "BODA RIDES has deducted UGX 8,000", "SIMBA
+  // TRADERS has credited your a/c", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent|transferred|collected|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
@@ -1867,12 +1869,12 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   out.amount = find_amount(norm, reserved);
   if (!out.amount) out.amount = find_bare_amount(norm, lower);
   if (!out.amount) out.amount = find_labelled_bare_amount(norm, lower);
-  // A charge taken on its own ("Ledger fee of KES 100.00 has been debited from your account"):
-  // the fee is the money moved. One still to come is no movement.
+  // A charge that is itself the movement, taken from the account it names, with no other sum
+  // ("Ledger fee of UGX 10,000 charged on A/C ***221", "SMS charges of TZS 1,500 have been
+  // deducted from your account"). One still to come is no movement.
   if (!out.amount && out.fee.value && *out.fee.value > 0 && out.fee.span &&
-      contains_any(lower,
-                   {"been debited", "was debited", "were debited", "debited from", "been charged",
-                    "was charged", "been deducted", "was deducted", "imekatwa", "zimekatwa"}) &&
+      contains_any(lower, {"debited", "deducted", "charged", "imekatwa", "zimekatwa"}) &&
+      contains_any(lower, {"a/c", "acc", "account", "akaunti"}) &&
       !contains_any(lower, {"will be", "to be ", "would be", "may be"})) {
     out.amount = MovedAmount{.value = *out.fee.value, .at = out.fee.span->begin, .fee_alone = true};
     out.fee = {};
@@ -2455,6 +2457,35 @@ bool has_mark(std::string_view lower, std::string_view mark) {
   return false;
 }
 
+// A bank's word on the way the money went: the value of its type field ("Txn type: CREDIT",
+// "Transaction Type: Dr"), else the first heading word of its alert ("Incoming transfer of …",
+// "Inward remittance", "Money In:", "Outgoing Pesalink", "Outward transfer"). True for money
+// in, false for money out, nothing where it says neither.
+std::optional<bool> bank_way_word(std::string_view lower) {
+  for (size_t at = lower.find("type"); at != std::string_view::npos;
+       at = lower.find("type", at + 1)) {
+    std::string_view rest = lower.substr(at + 4);
+    while (rest.starts_with(" ")) rest.remove_prefix(1);
+    if (!rest.starts_with(":")) continue;
+    rest.remove_prefix(1);
+    while (rest.starts_with(" ")) rest.remove_prefix(1);
+    const size_t word = std::min(rest.find_first_of(" .,;"), rest.size());
+    const std::string_view value = rest.substr(0, word);
+    if (value == "credit" || value == "cr") return true;
+    if (value == "debit" || value == "dr") return false;
+  }
+  size_t in = std::string_view::npos;
+  size_t out = std::string_view::npos;
+  for (std::string_view word : {"incoming "sv, "inward "sv, "money in:"sv}) {
+    in = std::min(in, lower.find(word));
+  }
+  for (std::string_view word : {"outgoing "sv, "outward "sv, "money out:"sv}) {
+    out = std::min(out, lower.find(word));
+  }
+  if (in == out) return std::nullopt;
+  return in < out;
+}
+
 // Money moved between the wallet and the owner's own savings account.
 bool savings_to_wallet(const KeywordText& lower) {
   if (contains_any(lower,
@@ -2660,7 +2691,9 @@ bool says_withdrawal(const KeywordText& lower) {
                               // cash taken by card at a bank's machine
                               "at atm", "atm cash", "card cash",
                               // a bank's cash "drawn from your account"
-                              "drawn from your"}) ||
+                              "drawn from your",
+                              // French "withdrawal of"
+                              "retrait de"}) ||
          takes_cash_at_agent(lower) || debited_at_branch(lower) || takes_out_sum(lower) ||
          // Kiswahili "you took" cash at an agent's or a machine ("umechukua mkopo" is a loan)
          (contains(lower, "umechukua") && contains_any(lower, {"wakala", "agent", "atm"}));
@@ -2676,8 +2709,18 @@ bool credited_elsewhere(std::string_view lower) {
       std::string_view rest = lower.substr(at + mark.size());
       while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
       bool own = false;
-      for (std::string_view w : {"you"sv, "account"sv, "acc"sv, "a/c"sv, "ac "sv, "ac:"sv}) {
+      for (std::string_view w :
+           {"you"sv, "yr "sv, "yr. "sv, "account"sv, "acc"sv, "a/c"sv, "ac "sv, "ac:"sv}) {
         if (rest.starts_with(w)) own = true;
+      }
+      // "Your a/c … has been debited KES … and credited to a/c 0110…": the account debited is
+      // the owner's, the one credited another's.
+      const std::string_view before = lower.substr(0, at);
+      const size_t debited = before.rfind("debited ");
+      if (own && !rest.starts_with("y") && debited != std::string_view::npos &&
+          before.find(". ", debited) == std::string_view::npos &&
+          !contains(before.substr(debited), "debited from")) {
+        own = false;
       }
       // An account the owner's money came from names the one credited another's ("credited to
       // account 0123… of NAME from your account ***456").
@@ -3062,7 +3105,9 @@ bool says_money_received(const KeywordText& lower) {
               "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf",
               // a bank's "Credit Alert", "CREDIT UGX …"
               "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
-              "credit rwf"}) ||
+              "credit rwf",
+              // French "(has been) credited with"
+              "crédité", "credite de"}) ||
          (contains(lower, "poke") && says_received(lower.text()));
 }
 
@@ -3218,6 +3263,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (heads_sentence(lower.text(), "credit:") || heads_sentence(lower.text(), "credit alert")) {
     return {ImportKind::Income, true};
   }
+  if (const std::optional<bool> in = bank_way_word(lower.text())) {
+    return {*in ? ImportKind::Income : ImportKind::Expense, true};
+  }
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
@@ -3229,7 +3277,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            "umemtumia", "umemlipa",
                            // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
                            // "you sent", "you paid"
-                           "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde"})) {
+                           "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde",
+                           // French "(has been) debited with"
+                           "débité", "debite de"})) {
     return {ImportKind::Expense, true};
   }
   // Money added to the owner's wallet or account: a correction or a reversal gives the owner's
@@ -3798,6 +3848,8 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
+  // A bank's short "yr" (your): "credited to yr a/c ***0418".
+  if (text == "yr"sv || text.starts_with("yr "sv) || text.starts_with("yr."sv)) return true;
   // "Lipa Namba" (pay number) is a till's product, not its holder; a card by its number ("to card
   // no. 4187***2206") is the owner's.
   if (text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
@@ -4260,13 +4312,28 @@ void drop_channel_and_code(std::string& name) {
 }
 
 // A narration's shapes that hold a name: a wallet's name and the sender's phone around it
-// ("MPESA-NAME-0712…"), or the payment's code after it ("NAME/FT26002ABCDE").
+// ("MPESA-NAME-0712…"), the payment's code after it ("NAME/FT26002ABCDE"), or a business's own
+// word ("UMEME LTD", "KAMPALA TRADERS"); "SALARY NOV" or "Annual Debit Card Fee" names no one.
 bool names_in_narration(std::string_view said) {
   const std::string lower = ascii_lower(said.substr(0, 7));
   if (lower.starts_with("mpesa-") || lower.starts_with("m-pesa-")) return true;
+  const std::string words = " " + ascii_lower(said) + " ";
+  if (contains_any(words, {" ltd ", " ltd. ", " limited ", " plc ", " company ", " enterprises ",
+                           " traders ", " sacco "})) {
+    return true;
+  }
   const size_t slash = said.find('/');
   return slash != std::string_view::npos &&
          std::any_of(said.begin() + slash, said.end(), ascii_digit);
+}
+
+// The length of the owner's mark ("'s", "’s") that ends a name right before `at`; 0 when none.
+size_t owner_mark_before(std::string_view name, size_t at) {
+  const std::string_view before = name.substr(0, at);
+  for (std::string_view mark : {"'s"sv, "'S"sv, "\xe2\x80\x99s"sv, "\xe2\x80\x99S"sv}) {
+    if (before.size() > mark.size() && before.ends_with(mark)) return mark.size();
+  }
+  return 0;
 }
 
 // An interbank switch named alone ("TIPS", "TIPS TIPS", "PesaLink"): the road the money took,
@@ -4677,7 +4744,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
        contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you",
                             "paid you", "has deposited", "has received", "has collected",
                             // Kiswahili "(NAME) has sent you", "has paid you"
-                            "amekutumia", "amekulipa"}))) {
+                            "amekutumia", "amekulipa",
+                            // a payer into the owner's account
+                            "has credited"}))) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
       name = with_initials_before(norm, *merchant);
@@ -4926,8 +4995,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name->erase(0, blank + 1);
   }
   // The holder of a bank account the money went to: "sent to KCB account NAME 8050478",
-  // "Equity Account in favor of NAME".
-  if (const size_t at = ascii_lower(*name).find(" account "); at != std::string::npos) {
+  // "Equity Account in favor of NAME"; or named before it as its owner ("debited from NAME's
+  // account and credited to your account").
+  if (const size_t at = ascii_lower(*name).find(" account ");
+      at != std::string::npos && owner_mark_before(*name, at) > 0) {
+    name->resize(at - owner_mark_before(*name, at));
+  } else if (at != std::string::npos) {
     size_t holder = at + std::string_view(" account ").size();
     for (std::string_view favour : {"in favor of "sv, "in favour of "sv}) {
       if (ascii_lower(std::string_view(*name).substr(holder, favour.size())) == favour) {

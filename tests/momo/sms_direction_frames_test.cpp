@@ -219,5 +219,160 @@ TEST(SmsDirectionFrames, EveryFrameGivesItsDirectionOrIsNotSure) {
   EXPECT_GT(outcome.rows, 600);
 }
 
+// A bank's alert of every form, with the way the money went relative to the owner's own account
+// and the other side it names ("" for none).
+struct BankAlert {
+  const char* text;
+  Way way;
+  const char* payee;
+};
+
+constexpr BankAlert kBankAlerts[] = {
+    // The way as the value of a type field.
+    {"NMB: Txn type: CREDIT. Amount: TZS 150,000. A/C: ****2094. Date: 17/07/2026. Bal: TZS "
+     "400,000",
+     Way::in, ""},
+    {"Txn Type: Debit Amount: UGX 50,000 Account: ***221 Date: 05/11/2026 Narration: SALARY "
+     "ADVANCE Balance: UGX 30,000",
+     Way::out, ""},
+    {"Transaction Type: CR. Amount: RWF 50,000. Account: ****12. Balance: RWF 150,000.", Way::in,
+     ""},
+    // A heading word that says the way, with the sender before the owner's account.
+    {"I&M: Incoming transfer of RWF 40,000 from UWERA CLAUDINE to A/C ****221 on 17/11/2026. Bal "
+     "RWF 90,000",
+     Way::in, "Uwera Claudine"},
+    {"Money In: KES 4,000.00 from OTIENO BRIAN to A/C ***407 on 05/11/2026. Avail Bal KES 10,000",
+     Way::in, "Otieno Brian"},
+    {"Incoming Pesalink of KES 4,000.00 to your A/C ***407 on 05/11/2026. Ref PL2611.", Way::in,
+     ""},
+    {"Money out: UGX 45,000 from A/C ****4521 on 03/11/2026. Bal UGX 50,000", Way::out, ""},
+    // French.
+    {"Cogebanque: Votre compte 123****789 a ete credite de 75,000 RWF le 17/11/2026. Solde "
+     "175,000 RWF.",
+     Way::in, ""},
+    {"Cogebanque: Votre compte 123****789 a été débité de 15,000 RWF le 17/11/2026. Solde 160,000 "
+     "RWF.",
+     Way::out, ""},
+    {"BPR: Retrait de RWF 20,000 au GAB/ATM KIMIRONKO sur le compte ****318 le 17/11/2026. Solde "
+     "RWF 70,000.",
+     Way::out, "Cash withdrawal"},
+    // The owner's account debited and another's credited, or another's debited and the owner's
+    // credited.
+    {"Your a/c ending 0418 has been debited KES 3,000.00 and credited to a/c 0110****3321 on "
+     "20/11/2026. Ref KCB261121.",
+     Way::out, ""},
+    {"DTB: Dear Customer, KES 2,500.00 has been debited from WAFULA JAMES's account and credited "
+     "to your account 5*****4102 on 05/11/2026. Ref AB12. Thank you. DTB For help call 0719031888",
+     Way::in, "Wafula James"},
+    {"Dear Customer, KES 3,000.00 has been credited to yr a/c ***0418 on 20/11/2026. Ref KCB2611.",
+     Way::in, ""},
+    {"Dear Customer, KES 3,000.00 from NJERI ALICE has been credited to yr a/c ***0418 on "
+     "20/11/2026.",
+     Way::in, "Njeri Alice"},
+    {"NAKUMATT TRADERS has credited your a/c ending 407 with KES 900.00 on 05/11/2026. Ref "
+     "12345678.",
+     Way::in, "Nakumatt Traders"},
+    // Kiswahili: the name ends before the owner's account it came from.
+    {"CRDB: Umetoa TZS 45,000 kwenda kwa NEEMA MOSHA kutoka akaunti yako ****3700 tarehe "
+     "17/07/2026. Salio TZS 255,000.",
+     Way::out, "Neema Mosha"},
+    {"Umelipa TZS 40,000 kwa JUMA KIBWANA kutoka akaunti yako ****3700. Kumb: CR260718. Salio TZS "
+     "408,000.",
+     Way::out, "Juma Kibwana"},
+    // Cash taken at a bank's machine: the machine, by its place or its bank, or the bank's
+    // narration, is the other side.
+    {"PostBank: ATM withdrawal of UGX 200,000 on A/C ***332 at ATM KITINTALE RD on 04/11/2026. Bal "
+     "UGX 90,000",
+     Way::out, "Atm Kitintale Rd"},
+    {"Dear Customer, you withdrew TZS 100,000 at NMB ATM UBUNGO on 17/07/2026. Salio TZS 50,000",
+     Way::out, "Nmb Atm Ubungo"},
+    {"CENTENARY: Dear GODFREY, a trxn of -60,000 on your A/C **204 on 20-04-2026 at 17:43. "
+     "Bal:96,349 (ATM WITHDRAWAL VISA /Ebanking). Call 0800200555",
+     Way::out, "ATM WITHDRAWAL VISA /Ebanking"},
+    // A narration that names a business; a card's merchant after its channel's word.
+    {"Txn Type: Debit Amount: UGX 50,000 Account: ***221 Date: 05/11/2026 Narration: LWERA "
+     "WATER LTD Balance: UGX 30,000",
+     Way::out, "Lwera Water Ltd"},
+    {"Debit Alert. Acct: ****4521 Amt: UGX 15,000 Details: POS MENGO PHARMACY Date: 03/11/2026 "
+     "Bal: UGX 485,000",
+     Way::out, "Mengo Pharmacy"},
+    // A charge taken from the account with no other sum: the charge is the money moved.
+    {"Ledger fee of UGX 10,000 charged on A/C ***221 on 30/11/2026. Bal UGX 20,000", Way::out, ""},
+    {"SMS charges of TZS 1,500 have been deducted from your account ****2094. Salio TZS 20,000",
+     Way::out, ""},
+    {"Monthly maintenance fee of KES 200.00 has been debited from your account ending 407 on "
+     "30/11/2026.",
+     Way::out, ""},
+};
+
+TEST(SmsDirectionFrames, ABanksAlertGivesTheWayAndTheOtherSide) {
+  for (const BankAlert& alert : kBankAlerts) {
+    SCOPED_TRACE(alert.text);
+    const auto item = parse_momo_sms(kToday, alert.text);
+    ASSERT_TRUE(item.has_value() && item->kind.has_value());
+    const bool in = *item->kind == ImportKind::Income || *item->kind == ImportKind::TransferIn;
+    EXPECT_EQ(in, alert.way == Way::in);
+    EXPECT_EQ(item->payee, alert.payee);
+  }
+}
+
+// A charge read as the money moved is no fee on top of it.
+TEST(SmsDirectionFrames, AChargeTakenAloneIsTheAmount) {
+  const auto item = parse_momo_sms(
+      kToday, "Ledger fee of UGX 10,000 charged on A/C ***221 on 30/11/2026. Bal UGX 20,000");
+  ASSERT_TRUE(item.has_value());
+  EXPECT_EQ(item->amount, 10000);
+  EXPECT_EQ(item->fee, 0);
+  EXPECT_EQ(item->balance, 20000);
+}
+
+// What a bank writes after its sign-off (its name, a help line, an advert that speaks of sending,
+// receiving or paying) changes neither the way nor the other side of the alert before it.
+TEST(SmsDirectionFrames, TextAfterABanksSignOffChangesNothing) {
+  const char* alerts[] = {
+      "Your a/c XXXX7730 has been credited with KES 2,000.00 from KAMAU PETER. Ref 6612.",
+      "Your a/c XXXX7730 has been debited with KES 2,000.00. Ref 6613.",
+      "TZS 50,000 imetolewa kwenye akaunti yako ****3700 tarehe 17/07/2026. Salio TZS 100,000.",
+      "Akaunti yako ****3700 imewekewa TZS 80,000 kutoka kwa HALIMA SEIF tarehe 17/07/2026.",
+      "Your account 000400****12 has been credited with RWF 50,000 on 17/11/2026. Balance RWF "
+      "150,000.",
+  };
+  const char* sign_offs[] = {
+      " Thank you. DTB For help call 0719031888 Send money home with DTB Diaspora",
+      " Equity Bank. Call 0763000000. Get paid by your clients via Equity Till",
+      " CRDB Bank. Pokea pesa kutoka nje ya nchi kupitia CRDB",
+      " Bank of Kigali. Received money? Save it with BK",
+      " Thank you for banking with Housing Finance Bank. Deposit into your account at any agent",
+  };
+  for (const char* alert : alerts) {
+    const auto alone = parse_momo_sms(kToday, alert);
+    ASSERT_TRUE(alone.has_value()) << alert;
+    for (const char* sign_off : sign_offs) {
+      const std::string text = std::string(alert) + sign_off;
+      SCOPED_TRACE(text);
+      const auto got = parse_momo_sms(kToday, text);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->kind, alone->kind);
+      EXPECT_EQ(got->payee, alone->payee);
+      EXPECT_EQ(got->amount, alone->amount);
+    }
+  }
+}
+
+// A bank's notice that moves no money gives no item.
+TEST(SmsDirectionFrames, ABanksNoticeGivesNothing) {
+  for (const char* notice : {
+           "Equity: Your OTP is 482913. Do not share it with anyone. Equity Bank.",
+           "KCB: Login to KCB App on 05/11/2026 at 10:00. If this was not you call 0711087000.",
+           "Stanbic: Your account balance as at 05/11/2026 is UGX 1,200,000.00. Thank you.",
+           "CRDB: Your transaction of TZS 50,000 has failed due to insufficient funds. Balance "
+           "TZS 20,000.",
+           "Absa: Card transaction of KES 5,000.00 at JUMIA was DECLINED. Avail Bal KES 1,000.00",
+           "KCB: You qualify for a KCB M-PESA loan of up to KES 20,000.00. Dial *844# to borrow.",
+       }) {
+    EXPECT_FALSE(parse_momo_sms(kToday, notice).has_value()) << notice;
+  }
+}
+
 }  // namespace
 }  // namespace tindo::direction_frames
