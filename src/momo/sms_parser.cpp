@@ -4911,11 +4911,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
 }
 
 // The narration a bank prints in brackets after the balance ("Bal:5,829 (Funds Transfer (Mobile)
-// /Ebanking)"): what the movement was, or its payer after "EFT-ORDER" and before the branch.
+// /Ebanking)"): what the movement was, or its payer after "EFT-ORDER" and before the branch. A
+// line break copied inside the label ("Bal\n:5,829") leaves a blank before its colon.
 std::optional<std::string> narration_after_balance(std::string_view norm, std::string_view lower) {
-  const size_t bal = lower.find("bal:");
+  size_t bal = lower.find("bal:"), label = 4;
+  if (bal == std::string_view::npos && (bal = lower.find("bal :")) != std::string_view::npos) {
+    label = 5;
+  }
   if (bal == std::string_view::npos) return std::nullopt;
-  size_t at = bal + 4;
+  size_t at = bal + label;
   while (at < norm.size() &&
          (ascii_digit(norm[at]) || norm[at] == ',' || norm[at] == '.' || norm[at] == ' ')) {
     ++at;
@@ -6338,14 +6342,53 @@ std::string with_blanks_after_glued_stops(std::string text) {
   return text;
 }
 
-// A phone's link to open a long message whole ("… of Buy Bundle\nShow more"), copied after it: no
-// word of the message.
+// An advert glued to the confirmation with no full stop ("… was successful Save with Ziidi", "…
+// Bal UGX 30,702\nDial *165# to get a loan"): a stop put before its opening call, a word in
+// its own capital followed by what the call is to, as a new sentence begins.
+std::string with_stops_before_adverts(std::string text) {
+  static constexpr std::pair<std::string_view, std::string_view> kCalls[] = {
+      {"Save", "with "}, {"Save", "& "}, {"Save", "and "},   {"Save", "on "},   {"Dial", "*"},
+      {"Download", ""},  {"Get", "a "},  {"Get", "up "},     {"Earn", ""},      {"Borrow", ""},
+      {"Click", ""},     {"Pakua", ""},  {"Piga", "*"},      {"Kopa", ""},      {"Kanda", "*"},
+      {"Win", "up "},    {"Shinda", ""}, {"Send", "using "}, {"Thank", "you "}, {"Asante", "kwa "},
+      {"Murakoze", ""},  {"Webale", ""}};
+  for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+    const size_t word = at + 1;
+    if (word >= text.size() ||
+        std::string_view("SDGEBCPKWTAM").find(text[word]) == std::string_view::npos || at == 0 ||
+        std::string_view(".!?:,;").find(text[at - 1]) != std::string_view::npos) {
+      continue;
+    }
+    const std::string_view rest = std::string_view(text).substr(word);
+    for (const auto& [call, next] : kCalls) {
+      if (rest.size() > call.size() + 1 && rest.starts_with(call) && rest[call.size()] == ' ' &&
+          rest.substr(call.size() + 1).starts_with(next)) {
+        text.insert(at, 1, '.');
+        ++at;
+        break;
+      }
+    }
+  }
+  return text;
+}
+
+// A phone's link to open a long message whole ("… of Buy Bundle\nShow more"), copied after it, or
+// its button to copy one, on a line of its own before or after it ("Copy\n…"): no word of the
+// message.
 std::string_view without_phone_link(std::string_view text) {
+  if (text.size() > 5 && ascii_iequals(text.substr(0, 4), "copy"sv)) {
+    size_t end = 4;
+    while (end < text.size() && (text[end] == ' ' || text[end] == '\r')) ++end;
+    if (end < text.size() && text[end] == '\n') text.remove_prefix(end + 1);
+  }
   while (!text.empty() && space_byte(text.back())) text.remove_suffix(1);
   // Most messages end with a stop or a digit: refused by their last byte.
-  if (text.empty() ||
-      (text.back() != 'e' && text.back() != 'E' && text.back() != 's' && text.back() != 'S')) {
+  if (text.empty() || std::string_view("eEsSyY").find(text.back()) == std::string_view::npos) {
     return text;
+  }
+  if (text.size() > 5 && text[text.size() - 5] == '\n' &&
+      ascii_iequals(text.substr(text.size() - 4), "copy"sv)) {
+    return text.substr(0, text.size() - 5);
   }
   for (std::string_view link : {"show more"sv, "read more"sv, "see more"sv, "show less"sv}) {
     if (text.size() > link.size() && space_byte(text[text.size() - link.size() - 1]) &&
@@ -6437,8 +6480,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // that names none.
   const Stamped stamped = without_stamp(without_quote_marks(text));
   const SenderTagged tagged = without_sender_tag(stamped.message);
-  const std::string whole_text = with_blanks_after_glued_stops(
-      normalise(without_quote_marks(without_phone_link(up_to_closing_mark(tagged.message)))));
+  const std::string whole_text = with_stops_before_adverts(with_blanks_after_glued_stops(
+      normalise(without_quote_marks(without_phone_link(up_to_closing_mark(tagged.message))))));
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
   const KeywordText whole_lower(whole_lower_text);
