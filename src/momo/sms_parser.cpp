@@ -1205,13 +1205,13 @@ struct Patterns {
       {"outstanding", "repayment", "deni", "kurejesha", "paid", "repay", "for"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // A loan named before the sum it paid into the wallet: "Quickloan of UGX 3,000 disbursed",
-  // "Success! Quickloan UGX 2,900 deposited".
+  // "Success! Quickloan UGX 2,900 deposited", the currency glued or after the number.
   Pattern payee_loan_sum{
-      R"((?i)(?:^|[.!:]\s*)([A-Za-z][A-Za-z ]{0,30}?loans?)\s+(?:of\s+)?(?:UGX|KES|KSH|TZS|TSH|RWF)\b)"};
+      R"((?i)(?:^|[.!:]\s*)([A-Za-z][A-Za-z ]{0,30}?loans?)\s+(?:of\s+)?(?:(?:UGX|USHS|KES|KSHS?|TZS|TSHS?|RWF|FRW)\.?\s*\d|\d[\d,.]*\s*(?:UGX|USHS|KES|KSHS?|TZS|TSHS?|RWF|FRW)\b))"};
   // What was bought named before its price: "Bought LUKU 4,000 TZS for meter", Kiswahili
   // "Umelipia LUKU TSh 12,000" (paid for).
   Pattern payee_bought{
-      R"((?i)\b(?:bought|umelipia|umenunua)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
+      R"((?i)\b(?:bought|umelipia|umenunua)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|Ushs|USh|RWF|FRW)\.?\s*)?\d)",
       "",
       {"bought", "umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
@@ -1276,9 +1276,11 @@ struct Patterns {
   Pattern payee_before_verb{
       R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent|transferred|collected|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
-  // completed".
-  Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
-                   {"rwf", "ugx", "kes", "ksh", "tzs", "tsh"}};
+  // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
+  Pattern payee_by{
+      NameAfter{
+          R"((?i)\b(?:rwf|frw|ugx|ushs|kes|kshs?|tzs|tshs?)(?:\.?\s*[0-9][0-9,]*(?:\.[0-9]+)?)?\s+by\s+)"},
+      {"rwf", "frw", "ugx", "ush", "kes", "ksh", "tzs", "tsh"}};
   // "by NAME" after the time or date a bank stamps its credit with ("… at 14:05 by PAUL OCHIENG.",
   // "… on 12-11-2026 by EMPLOYER LTD.").
   // The payer of a credit into the owner's account: "… A/C Ref … by NAME Phone 2547… on".
@@ -3744,7 +3746,8 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
        // a help note after "for": "For enquiry call BK"
        "enquiry", "enquiries", "inquiries", "queries", "help", "assistance",
        // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
-       "ksh", "kes", "tsh", "tzs", "ugx", "rwf", "usd", "wakati", "muda"});
+       "ksh", "kshs", "kes", "tsh", "tshs", "tzs", "ugx", "ushs", "rwf", "frw", "usd", "wakati",
+       "muda"});
   // An article written with a capital before another capital, where the message's case tells a
   // name from its own words, begins a business's name ("A & B TRADERS", "The Junction Mall").
   const bool article = first == "a"sv || first == "an"sv || first == "the"sv;
@@ -4369,8 +4372,8 @@ std::string with_initials_before(std::string_view norm, const std::string& name)
 
 // A currency's code as the messages write it before an amount ("KES", "Tsh").
 bool is_currency_code(std::string_view word) {
-  for (std::string_view code :
-       {"kes"sv, "ksh"sv, "kshs"sv, "ugx"sv, "tzs"sv, "tsh"sv, "tshs"sv, "rwf"sv, "usd"sv}) {
+  for (std::string_view code : {"kes"sv, "ksh"sv, "kshs"sv, "ugx"sv, "ushs"sv, "tzs"sv, "tsh"sv,
+                                "tshs"sv, "rwf"sv, "frw"sv, "usd"sv}) {
     if (ascii_iequals(word, code)) return true;
   }
   return false;
@@ -5674,9 +5677,9 @@ constexpr uint64_t packed_word(std::string_view word) {
 
 bool after_abbreviation(std::string_view norm, size_t dot) {
   static constexpr uint64_t kCurrencies[] = {
-      packed_word("ksh"), packed_word("kshs"), packed_word("kes"),
-      packed_word("tsh"), packed_word("tshs"), packed_word("tzs"),
-      packed_word("ugx"), packed_word("shs"),  packed_word("rwf")};
+      packed_word("ksh"),  packed_word("kshs"), packed_word("kes"), packed_word("tsh"),
+      packed_word("tshs"), packed_word("tzs"),  packed_word("ugx"), packed_word("ushs"),
+      packed_word("shs"),  packed_word("rwf"),  packed_word("frw")};
   static constexpr uint64_t kShortForms[] = {
       packed_word("acc"), packed_word("a/c"), packed_word("acct"), packed_word("no"),
       packed_word("ref"), packed_word("kshs"), packed_word("bal"), packed_word("avail"),

@@ -510,5 +510,31 @@ TEST(SmsSurroundings, ALineBreakInsideALabelKeepsOneMessage) {
             2u);
 }
 
+// The currency written in any of its forms, before the number or after it, glued or apart
+// ("Frw 4,500", "RWF4500", "Ushs 2,000", "4,200 UGX"), is no name: the payee read beside it stays.
+TEST(SmsSurroundings, ACurrencysFormIsNoName) {
+  expect_readings({
+      {"*164*S*Y'ello, A transaction of Frw 4,500 by NYAMIRAMBO FRESH FOODS Ltd was completed at "
+       "2026-04-11 10:05:12. Balance:8120 RWF. Fee 0 RWF. FT Id: 31022048815.*EN#",
+       {"expense", 4500, "NYAMIRAMBO FRESH FOODS Ltd", "31022048815"}},
+      {"*164*S*Y'ello, A transaction of RWF4500 by NYAMIRAMBO FRESH FOODS Ltd was completed at "
+       "2026-04-11 10:05:12. Balance:8120 RWF. Fee 0 RWF. FT Id: 31022048815.*EN#",
+       {"expense", 4500, "NYAMIRAMBO FRESH FOODS Ltd", "31022048815"}},
+      {"*164*S*Y'ello, You have bought Frw 1,000 of airtime for 0788112233 at 2026-04-11 "
+       "10:05:12. Fee was 0 RWF. Your new balance: 7,120 RWF. TxId: 31022048816.",
+       {"expense", 1000, "Airtime", "31022048816"}},
+      {"You have bought Ushs 2,000 airtime. New MoMo balance: UGX 15,300.",
+       {"expense", 2000, "Airtime", std::nullopt}},
+      {"Your repayment of Frw 12000 for loan id 5512 to MoFaya has been successfully completed "
+       "2026-03-02 09:10:11.",
+       {"transfer_out", 12000, "MoFaya", std::nullopt}},
+      {"Success. Quickloan of UGX7,500 disbursed. Please dial 185 to continue using Airtel "
+       "Money.TID 160311829475",
+       {"transfer_in", 7500, "Quickloan", "160311829475"}},
+      {"Success! Quickloan 4,200 UGX deposited into your Airtel money account. TID 160311829476",
+       {"transfer_in", 4200, "Quickloan", "160311829476"}},
+  });
+}
+
 }  // namespace
 }  // namespace tindo::testing
