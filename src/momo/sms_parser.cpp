@@ -82,7 +82,7 @@ constexpr char kLabelledAmount[] =
 #undef TINDO_GROUPED_NUMBER
 
 // Where a name read after a label ends: a bracket, a phone or short code, a date ("14/01/2025",
-// "14-01-2025", "14.01.2025", "14 Jan 2025"), a comma or full stop,
+// "14-01-2025", "14.01.2025", "14 Jan 2025", "Jan 14, 2025"), a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
 // next words of the sentence (English or Kiswahili: "… from NAME to your account", "kwa NAME
 // yamekamilika"), or the label of the till, paybill or account number that follows the name
@@ -90,7 +90,7 @@ constexpr char kLabelledAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+your\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -3761,6 +3761,14 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
     return !slot_word || verbs != SlotVerbs::small_letters || message.empty() ||
            !capitals_words_after(name, first.size()) || !case_tells(message);
   }
+  // A month and its day ("at Oct 9, 2026 09:12") is a date, no name.
+  static constexpr WordTable kMonths(
+      {"jan",   "feb",  "mar",  "apr",    "may",       "jun",     "jul",      "aug",
+       "sep",   "sept", "oct",  "nov",    "dec",       "january", "february", "march",
+       "april", "june", "july", "august", "september", "october", "november", "december"});
+  if (first.size() + 1 < text.size() && ascii_digit(text[first.size() + 1]) && kMonths.has(first)) {
+    return true;
+  }
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
   // run of digits: a code ("referenceAPCUG217953071866432").
   if (!first.empty() && first.find_first_not_of("x*0123456789"sv) == std::string_view::npos) {
@@ -5342,18 +5350,18 @@ bool has_year_then_slash(std::string_view text) {
   return false;
 }
 
-// Whether a comma and a twelve-hour time follow a date ("6/5/26, 1:47 AM"): the short date and
-// time of a month-first system, which East African senders' own forms ("on 6/5/26 at 1:47 PM")
-// never write.
+// Whether a comma and a twelve-hour time follow a date ("6/5/26, 1:47 AM", "6/5/26, 1:47PM"): the
+// short date and time of a month-first system, which East African senders' own forms ("on
+// 6/5/26 at 1:47 PM") never write.
 bool clock_with_comma_after(std::string_view text, size_t at) {
   if (at + 2 >= text.size() || text[at] != ',' || text[at + 1] != ' ') return false;
   DateCursor c(text, at + 2);
   re2::StringPiece hours;
   re2::StringPiece minutes;
-  if (!c.digits(1, 2, &hours) || !c.one_of(":") || !c.digits(2, 2, &minutes) || !c.one_of(" ")) {
-    return false;
-  }
-  const size_t ampm = static_cast<size_t>(minutes.data() - text.data()) + 3;
+  if (!c.digits(1, 2, &hours) || !c.one_of(":") || !c.digits(2, 2, &minutes)) return false;
+  // The mark may be glued to the minutes ("2:05PM").
+  size_t ampm = static_cast<size_t>(minutes.data() - text.data()) + 2;
+  if (ampm < text.size() && text[ampm] == ' ') ++ampm;
   if (ampm + 1 >= text.size()) return false;
   // A text retyped in small letters writes "am" as it writes every word.
   const char a = text[ampm];
@@ -6345,27 +6353,42 @@ std::string with_blanks_after_glued_stops(std::string text) {
   return text;
 }
 
-// An advert glued to the confirmation with no full stop ("… was successful Save with Ziidi", "…
-// Bal UGX 30,702\nDial *165# to get a loan"): a stop put before its opening call, a word in
-// its own capital followed by what the call is to, as a new sentence begins.
+// A sentence appended to the confirmation with no full stop before it ("… was successful Save
+// with Ziidi", "… Bal UGX 30,702\nDial *165# to get a loan", "… 17:09 Your loan limit is …"): a
+// stop put before its opening, a word in its own capital followed by what it goes on with, as a
+// new sentence begins; a name that opens with such a word ("Kopa Haraka") is left whole. Calls to
+// act, offers and limits, reminders, tariffs, warnings and thanks.
 std::string with_stops_before_adverts(std::string text) {
-  static constexpr std::pair<std::string_view, std::string_view> kCalls[] = {
-      {"Save", "with "}, {"Save", "& "}, {"Save", "and "},   {"Save", "on "},   {"Dial", "*"},
-      {"Download", ""},  {"Get", "a "},  {"Get", "up "},     {"Earn", ""},      {"Borrow", ""},
-      {"Click", ""},     {"Pakua", ""},  {"Piga", "*"},      {"Kopa", ""},      {"Kanda", "*"},
-      {"Win", "up "},    {"Shinda", ""}, {"Send", "using "}, {"Thank", "you "}, {"Asante", "kwa "},
-      {"Murakoze", ""},  {"Webale", ""}};
+  static constexpr std::pair<std::string_view, std::string_view> kOpenings[] = {
+      {"Save", "with "},      {"Save", "& "},      {"Save", "and "},   {"Save", "on "},
+      {"Dial", "*"},          {"Download", ""},    {"Get", "a "},      {"Get", "up "},
+      {"Get", "the "},        {"Earn", ""},        {"Borrow", ""},     {"Click", ""},
+      {"Pakua", "App "},      {"Piga", "*"},       {"Kopa", ""},       {"Kanda", "*"},
+      {"Win", "up "},         {"Shinda", ""},      {"Send", "using "}, {"Thank", "you "},
+      {"Asante", "kwa "},     {"Murakoze", ""},    {"Webale", ""},     {"Your", "loan "},
+      {"Your", "overdraft "}, {"Your", "Fuliza "}, {"Remember", ""},   {"Kumbuka", ""},
+      {"Sending", ""},        {"Kutuma", ""},      {"Ushobora", ""},   {"Osobola", ""},
+      {"Nunua", ""},          {"If", "you "},      {"Usitoe", ""},     {"Never", "share "},
+      {"Rate", "our "}};
   for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
     const size_t word = at + 1;
-    if (word >= text.size() ||
-        std::string_view("SDGEBCPKWTAM").find(text[word]) == std::string_view::npos || at == 0 ||
+    if (word >= text.size() || text[word] < 'A' || text[word] > 'Z' || at == 0 ||
         std::string_view(".!?:,;").find(text[at - 1]) != std::string_view::npos) {
       continue;
     }
     const std::string_view rest = std::string_view(text).substr(word);
-    for (const auto& [call, next] : kCalls) {
-      if (rest.size() > call.size() + 1 && rest.starts_with(call) && rest[call.size()] == ' ' &&
-          rest.substr(call.size() + 1).starts_with(next)) {
+    for (const auto& [opening, next] : kOpenings) {
+      if (rest.size() <= opening.size() + 1 || !rest.starts_with(opening) ||
+          rest[opening.size()] != ' ') {
+        continue;
+      }
+      // Where any word may follow, a word in its own capital, other than a currency, goes on a
+      // name ("your Kopa Haraka Balance").
+      const std::string_view after = rest.substr(opening.size() + 1);
+      const bool name_goes_on = next.empty() && after.size() > 1 && after[0] >= 'A' &&
+                                after[0] <= 'Z' && after[1] >= 'a' && after[1] <= 'z' &&
+                                !is_currency_code(after.substr(0, after.find(' ')));
+      if (after.starts_with(next) && !name_goes_on) {
         text.insert(at, 1, '.');
         ++at;
         break;

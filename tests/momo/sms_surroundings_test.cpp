@@ -476,6 +476,22 @@ TEST(SmsSurroundings, AnAdvertGluedWithoutAFullStopIsNoPartOfTheConfirmation) {
       {"Transaction ID: 7150293846. You have paid 3,500 TZS for phone number 0754120937 of Buy "
        "Bundle Send using MyAirtel App https://example.com/app",
        {"expense", 3500, "Buy Bundle", "7150293846"}},
+      {"PAID.TID 160245318274. UGX 25,000 to KATUSABE HARDWARE LIMITED Charge UGX 300. Bal UGX "
+       "41,250. 02-March-2026 11:05 Your loan limit is UGX 200,000.",
+       {"expense", 25000, "Katusabe Hardware Limited", "160245318274"}},
+      {"RX48KT2M9Q Confirmed. Ksh2,350.00 sent to WANJIKU NDUNGU 0712345678 on 4/3/26 at 9:12 AM "
+       "New M-PESA balance is Ksh8,410.00 Remember to repay your loan of Ksh 1,000 on time.",
+       {"expense", 2350, "Wanjiku Ndungu", "RX48KT2M9Q"}},
+      {"Tnx 6260918273645099. Sent 4,000 TZS to HALIMA JUMA (0713000111, Mixx by Yas) at "
+       "21/09/2026 19:37:06. Fee: 40 TZS.\nNew balance: 4,880.00 TZS Kutuma Tsh 10,000 "
+       "kunagharimu Tsh 300.",
+       {"expense", 4000, "Halima Juma", "6260918273645099"}},
+      {"You have received 12,000 RWF from Eric NKURUNZIZA (*********311) at 2026-05-02 08:14:10 . "
+       "Balance:61,900 RWF Ushobora kuguza kugeza 50,000 RWF kuri MoKash.",
+       {"income", 12000, "Eric NKURUNZIZA", std::nullopt}},
+      {"Umelipa Tsh 6,000 kwa Kopa Haraka Tanzania. Salio jipya ni Tsh 14,500. Muamala No. "
+       "MP261002.1412.K40918",
+       {"expense", 6000, "Kopa Haraka Tanzania", "MP261002.1412.K40918"}},
       {"TK52RM7Q1Z Confirmed. Ksh640.00 paid to Save The Children Fund on 6/5/26 at 4:40 PM.New "
        "M-PESA balance is Ksh3,120.00.",
        {"expense", 640, "Save The Children Fund", "TK52RM7Q1Z"}},
