@@ -82,7 +82,7 @@ constexpr char kLabelledAmount[] =
 #undef TINDO_GROUPED_NUMBER
 
 // Where a name read after a label ends: a bracket, a phone or short code, a date ("14/01/2025",
-// "14-01-2025", "14.01.2025", "14 Jan 2025"), a comma or full stop,
+// "14-01-2025", "14.01.2025", "14 Jan 2025", "Jan 14, 2025"), a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave"), or the
 // next words of the sentence (English or Kiswahili: "… from NAME to your account", "from NAME
 // to A/C ***221", "kwa NAME yamekamilika", "kwenda kwa NAME kutoka akaunti yako"), or the label of
@@ -91,7 +91,7 @@ constexpr char kLabelledAmount[] =
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -1212,13 +1212,13 @@ struct Patterns {
       {"outstanding", "repayment", "deni", "mkopo", "kurejesha", "paid", "repay", "for"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // A loan named before the sum it paid into the wallet: "Quickloan of UGX 3,000 disbursed",
-  // "Success! Quickloan UGX 2,900 deposited".
+  // "Success! Quickloan UGX 2,900 deposited", the currency glued or after the number.
   Pattern payee_loan_sum{
-      R"((?i)(?:^|[.!:]\s*)([A-Za-z][A-Za-z ]{0,30}?loans?)\s+(?:of\s+)?(?:UGX|KES|KSH|TZS|TSH|RWF)\b)"};
+      R"((?i)(?:^|[.!:]\s*)([A-Za-z][A-Za-z ]{0,30}?loans?)\s+(?:of\s+)?(?:(?:UGX|USHS|KES|KSHS?|TZS|TSHS?|RWF|FRW)\.?\s*\d|\d[\d,.]*\s*(?:UGX|USHS|KES|KSHS?|TZS|TSHS?|RWF|FRW)\b))"};
   // What was bought named before its price: "Bought LUKU 4,000 TZS for meter", Kiswahili
   // "Umelipia LUKU TSh 12,000" (paid for).
   Pattern payee_bought{
-      R"((?i)\b(?:bought|umelipia|umenunua)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
+      R"((?i)\b(?:bought|umelipia|umenunua)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|Ushs|USh|RWF|FRW)\.?\s*)?\d)",
       "",
       {"bought", "umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
@@ -1284,9 +1284,11 @@ struct Patterns {
   Pattern payee_before_verb{
       R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
-  // completed".
-  Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
-                   {"rwf", "ugx", "kes", "ksh", "tzs", "tsh"}};
+  // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
+  Pattern payee_by{
+      NameAfter{
+          R"((?i)\b(?:rwf|frw|ugx|ushs|kes|kshs?|tzs|tshs?)(?:\.?\s*[0-9][0-9,]*(?:\.[0-9]+)?)?\s+by\s+)"},
+      {"rwf", "frw", "ugx", "ush", "kes", "ksh", "tzs", "tsh"}};
   // "by NAME" after the time or date a bank stamps its credit with ("… at 14:05 by PAUL OCHIENG.",
   // "… on 12-11-2026 by EMPLOYER LTD.").
   // The payer of a credit into the owner's account: "… A/C Ref … by NAME Phone 2547… on".
@@ -3883,7 +3885,8 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
        // a help note after "for": "For enquiry call BK"
        "enquiry", "enquiries", "inquiries", "queries", "help", "assistance",
        // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
-       "ksh", "kes", "tsh", "tzs", "ugx", "rwf", "usd", "wakati", "muda"});
+       "ksh", "kshs", "kes", "tsh", "tshs", "tzs", "ugx", "ushs", "rwf", "frw", "usd", "wakati",
+       "muda"});
   // An article written with a capital before another capital, where the message's case tells a
   // name from its own words, begins a business's name ("A & B TRADERS", "The Junction Mall").
   const bool article = first == "a"sv || first == "an"sv || first == "the"sv;
@@ -3896,6 +3899,14 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
                                .has_value();
     return !slot_word || verbs != SlotVerbs::small_letters || message.empty() ||
            !capitals_words_after(name, first.size()) || !case_tells(message);
+  }
+  // A month and its day ("at Oct 9, 2026 09:12") is a date, no name.
+  static constexpr WordTable kMonths(
+      {"jan",   "feb",  "mar",  "apr",    "may",       "jun",     "jul",      "aug",
+       "sep",   "sept", "oct",  "nov",    "dec",       "january", "february", "march",
+       "april", "june", "july", "august", "september", "october", "november", "december"});
+  if (first.size() + 1 < text.size() && ascii_digit(text[first.size() + 1]) && kMonths.has(first)) {
+    return true;
   }
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
   // run of digits: a code ("referenceAPCUG217953071866432").
@@ -4544,8 +4555,8 @@ std::string with_initials_before(std::string_view norm, const std::string& name)
 
 // A currency's code as the messages write it before an amount ("KES", "Tsh").
 bool is_currency_code(std::string_view word) {
-  for (std::string_view code :
-       {"kes"sv, "ksh"sv, "kshs"sv, "ugx"sv, "tzs"sv, "tsh"sv, "tshs"sv, "rwf"sv, "usd"sv}) {
+  for (std::string_view code : {"kes"sv, "ksh"sv, "kshs"sv, "ugx"sv, "ushs"sv, "tzs"sv, "tsh"sv,
+                                "tshs"sv, "rwf"sv, "frw"sv, "usd"sv}) {
     if (ascii_iequals(word, code)) return true;
   }
   return false;
@@ -5115,11 +5126,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
 }
 
 // The narration a bank prints in brackets after the balance ("Bal:5,829 (Funds Transfer (Mobile)
-// /Ebanking)"): what the movement was, or its payer after "EFT-ORDER" and before the branch.
+// /Ebanking)"): what the movement was, or its payer after "EFT-ORDER" and before the branch. A
+// line break copied inside the label ("Bal\n:5,829") leaves a blank before its colon.
 std::optional<std::string> narration_after_balance(std::string_view norm, std::string_view lower) {
-  const size_t bal = lower.find("bal:");
+  size_t bal = lower.find("bal:"), label = 4;
+  if (bal == std::string_view::npos && (bal = lower.find("bal :")) != std::string_view::npos) {
+    label = 5;
+  }
   if (bal == std::string_view::npos) return std::nullopt;
-  size_t at = bal + 4;
+  size_t at = bal + label;
   while (at < norm.size() &&
          (ascii_digit(norm[at]) || norm[at] == ',' || norm[at] == '.' || norm[at] == ' ')) {
     ++at;
@@ -5559,18 +5574,18 @@ bool has_year_then_slash(std::string_view text) {
   return false;
 }
 
-// Whether a comma and a twelve-hour time follow a date ("6/5/26, 1:47 AM"): the short date and
-// time of a month-first system, which East African senders' own forms ("on 6/5/26 at 1:47 PM")
-// never write.
+// Whether a comma and a twelve-hour time follow a date ("6/5/26, 1:47 AM", "6/5/26, 1:47PM"): the
+// short date and time of a month-first system, which East African senders' own forms ("on
+// 6/5/26 at 1:47 PM") never write.
 bool clock_with_comma_after(std::string_view text, size_t at) {
   if (at + 2 >= text.size() || text[at] != ',' || text[at + 1] != ' ') return false;
   DateCursor c(text, at + 2);
   re2::StringPiece hours;
   re2::StringPiece minutes;
-  if (!c.digits(1, 2, &hours) || !c.one_of(":") || !c.digits(2, 2, &minutes) || !c.one_of(" ")) {
-    return false;
-  }
-  const size_t ampm = static_cast<size_t>(minutes.data() - text.data()) + 3;
+  if (!c.digits(1, 2, &hours) || !c.one_of(":") || !c.digits(2, 2, &minutes)) return false;
+  // The mark may be glued to the minutes ("2:05PM").
+  size_t ampm = static_cast<size_t>(minutes.data() - text.data()) + 2;
+  if (ampm < text.size() && text[ampm] == ' ') ++ampm;
   if (ampm + 1 >= text.size()) return false;
   // A text retyped in small letters writes "am" as it writes every word.
   const char a = text[ampm];
@@ -5888,9 +5903,9 @@ constexpr uint64_t packed_word(std::string_view word) {
 
 bool after_abbreviation(std::string_view norm, size_t dot) {
   static constexpr uint64_t kCurrencies[] = {
-      packed_word("ksh"), packed_word("kshs"), packed_word("kes"),
-      packed_word("tsh"), packed_word("tshs"), packed_word("tzs"),
-      packed_word("ugx"), packed_word("shs"),  packed_word("rwf")};
+      packed_word("ksh"),  packed_word("kshs"), packed_word("kes"), packed_word("tsh"),
+      packed_word("tshs"), packed_word("tzs"),  packed_word("ugx"), packed_word("ushs"),
+      packed_word("shs"),  packed_word("rwf"),  packed_word("frw")};
   static constexpr uint64_t kShortForms[] = {
       packed_word("acc"), packed_word("a/c"), packed_word("acct"), packed_word("no"),
       packed_word("ref"), packed_word("kshs"), packed_word("bal"), packed_word("avail"),
@@ -6557,14 +6572,68 @@ std::string with_blanks_after_glued_stops(std::string text) {
   return text;
 }
 
-// A phone's link to open a long message whole ("… of Buy Bundle\nShow more"), copied after it: no
-// word of the message.
+// A sentence appended to the confirmation with no full stop before it ("… was successful Save
+// with Ziidi", "… Bal UGX 30,702\nDial *165# to get a loan", "… 17:09 Your loan limit is …"): a
+// stop put before its opening, a word in its own capital followed by what it goes on with, as a
+// new sentence begins; a name that opens with such a word ("Kopa Haraka") is left whole. Calls to
+// act, offers and limits, reminders, tariffs, warnings and thanks.
+std::string with_stops_before_adverts(std::string text) {
+  static constexpr std::pair<std::string_view, std::string_view> kOpenings[] = {
+      {"Save", "with "},      {"Save", "& "},      {"Save", "and "},   {"Save", "on "},
+      {"Dial", "*"},          {"Download", ""},    {"Get", "a "},      {"Get", "up "},
+      {"Get", "the "},        {"Earn", ""},        {"Borrow", ""},     {"Click", ""},
+      {"Pakua", "App "},      {"Piga", "*"},       {"Kopa", ""},       {"Kanda", "*"},
+      {"Win", "up "},         {"Shinda", ""},      {"Send", "using "}, {"Thank", "you "},
+      {"Asante", "kwa "},     {"Murakoze", ""},    {"Webale", ""},     {"Your", "loan "},
+      {"Your", "overdraft "}, {"Your", "Fuliza "}, {"Remember", ""},   {"Kumbuka", ""},
+      {"Sending", ""},        {"Kutuma", ""},      {"Ushobora", ""},   {"Osobola", ""},
+      {"Nunua", ""},          {"If", "you "},      {"Usitoe", ""},     {"Never", "share "},
+      {"Rate", "our "}};
+  for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+    const size_t word = at + 1;
+    if (word >= text.size() || text[word] < 'A' || text[word] > 'Z' || at == 0 ||
+        std::string_view(".!?:,;").find(text[at - 1]) != std::string_view::npos) {
+      continue;
+    }
+    const std::string_view rest = std::string_view(text).substr(word);
+    for (const auto& [opening, next] : kOpenings) {
+      if (rest.size() <= opening.size() + 1 || !rest.starts_with(opening) ||
+          rest[opening.size()] != ' ') {
+        continue;
+      }
+      // Where any word may follow, a word in its own capital, other than a currency, goes on a
+      // name ("your Kopa Haraka Balance").
+      const std::string_view after = rest.substr(opening.size() + 1);
+      const bool name_goes_on = next.empty() && after.size() > 1 && after[0] >= 'A' &&
+                                after[0] <= 'Z' && after[1] >= 'a' && after[1] <= 'z' &&
+                                !is_currency_code(after.substr(0, after.find(' ')));
+      if (after.starts_with(next) && !name_goes_on) {
+        text.insert(at, 1, '.');
+        ++at;
+        break;
+      }
+    }
+  }
+  return text;
+}
+
+// A phone's link to open a long message whole ("… of Buy Bundle\nShow more"), copied after it, or
+// its button to copy one, on a line of its own before or after it ("Copy\n…"): no word of the
+// message.
 std::string_view without_phone_link(std::string_view text) {
+  if (text.size() > 5 && ascii_iequals(text.substr(0, 4), "copy"sv)) {
+    size_t end = 4;
+    while (end < text.size() && (text[end] == ' ' || text[end] == '\r')) ++end;
+    if (end < text.size() && text[end] == '\n') text.remove_prefix(end + 1);
+  }
   while (!text.empty() && space_byte(text.back())) text.remove_suffix(1);
   // Most messages end with a stop or a digit: refused by their last byte.
-  if (text.empty() ||
-      (text.back() != 'e' && text.back() != 'E' && text.back() != 's' && text.back() != 'S')) {
+  if (text.empty() || std::string_view("eEsSyY").find(text.back()) == std::string_view::npos) {
     return text;
+  }
+  if (text.size() > 5 && text[text.size() - 5] == '\n' &&
+      ascii_iequals(text.substr(text.size() - 4), "copy"sv)) {
+    return text.substr(0, text.size() - 5);
   }
   for (std::string_view link : {"show more"sv, "read more"sv, "see more"sv, "show less"sv}) {
     if (text.size() > link.size() && space_byte(text[text.size() - link.size() - 1]) &&
@@ -6656,8 +6725,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // that names none.
   const Stamped stamped = without_stamp(without_quote_marks(text));
   const SenderTagged tagged = without_sender_tag(stamped.message);
-  const std::string whole_text = with_blanks_after_glued_stops(
-      normalise(without_quote_marks(without_phone_link(up_to_closing_mark(tagged.message)))));
+  const std::string whole_text = with_stops_before_adverts(with_blanks_after_glued_stops(
+      normalise(without_quote_marks(without_phone_link(up_to_closing_mark(tagged.message))))));
   if (whole_text.empty()) return std::nullopt;
   const std::string whole_lower_text = to_lower(whole_text);
   const KeywordText whole_lower(whole_lower_text);

@@ -177,11 +177,26 @@ bool opens_message(std::string_view line) {
   return false;
 }
 
-// Whether a line goes on from the line before it: it opens with a small letter or a bracket,
-// or with a number after a line that stopped mid-sentence ("Your available balance is" /
-// "105.00Ksh. …").
+// Whether a line ends with the label of an amount, the amount cut to the next line ("… Fee" /
+// "UGX 500. Bal UGX 68,639.").
+bool ends_with_amount_label(std::string_view line) {
+  size_t begin = line.size();
+  while (begin > 0 && ascii_letter(line[begin - 1])) --begin;
+  const std::string word = ascii_lower(line.substr(begin));
+  for (std::string_view label : {"fee", "fees", "charge", "charges", "tax", "levy", "cost", "bal",
+                                 "balance", "amount", "total"}) {
+    if (word == label) return true;
+  }
+  return false;
+}
+
+// Whether a line goes on from the line before it: it opens with a small letter, a bracket or
+// the colon of a label a line break cut ("Balance" / ": 4,592 RWF"), or follows an amount's
+// label, or opens with a number after a line that stopped mid-sentence ("Your available balance
+// is" / "105.00Ksh. …").
 bool continues_line(std::string_view before, std::string_view line) {
-  if (line.empty() || line.front() == '(' || (line.front() >= 'a' && line.front() <= 'z')) {
+  if (line.empty() || std::string_view("(:,").find(line.front()) != std::string_view::npos ||
+      (line.front() >= 'a' && line.front() <= 'z') || ends_with_amount_label(before)) {
     return true;
   }
   return ascii_digit(line.front()) && !before.empty() && ascii_letter(before.back());
@@ -459,11 +474,12 @@ void add_messages(std::string piece, std::vector<std::string>& messages) {
     return;
   }
   // Messages pasted one per line, with no empty line between them.
-  // A line that moves no money of its own (a balance, fee, cost or limit) ends the message
+  // A line that moves no money of its own (a balance, fee, cost or limit), or that goes on from
+  // the line before it (a hard wrap: "New M-PESA balance" / "is Ksh4,771.26."), ends the message
   // before it.
   bool open = false;
   for (std::string& line : lines) {
-    if (open && !sms_moves_money(line)) {
+    if (open && (!sms_moves_money(line) || continues_line(messages.back(), line))) {
       messages.back() += '\n';
       messages.back() += line;
       continue;

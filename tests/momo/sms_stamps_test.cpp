@@ -170,5 +170,35 @@ TEST(SmsStamps, StampsAloneGiveNothing) {
   }
 }
 
+// A message's own date written as a month's name before its day ("Mar 4, 2026"), or its
+// month-first short date with the time's mark glued on ("4/9/26, 3:10PM"), is read as that day,
+// and never as the payee or a part of the payee's name.
+TEST(SmsStamps, AMessagesOwnDateInAnyOfItsFormsIsNoName) {
+  constexpr const char* kMessages[][2] = {
+      {"*164*S*Y'ello, You have bought 2,000 RWF of airtime for 0788223344 at Mar 4, 2026 "
+       "10:15:02. Fee was 0 RWF. Your new balance: 6,300 RWF. TxId: 31500218844.",
+       "expense 2000 'Airtime' 31500218844 2026-03-04"},
+      {"Your account has been credited with KES 8,400.00 at Feb 11, 2026 09:20:41 AM. Ref: "
+       "TRX4M2K8P1.",
+       "income 8400 '' TRX4M2K8P1 2026-02-11"},
+      {"PX52KL8M3D Imethibitishwa. Umelipa Ksh60.00 kwa ZAWADI AKINYI OTIENO Feb 11, 2026 4:53 "
+       "PM.Baki yako mpya katika M-PESA ni Ksh410.00.",
+       "expense 60 'Zawadi Akinyi Otieno' PX52KL8M3D 2026-02-11"},
+      {"GWX_1780263914111.Umepokea Tsh 80,000 kupitia NMB Pesa Fasta Apr 2, 2026 08:12:09. Tumia "
+       "namba ya siri XXXXX kutoa pesa NMB ATM kabla ya 2026-04-03 08:12:09.",
+       "income 80000 'NMB Pesa Fasta' GWX_1780263914111 2026-04-02"},
+      {"TRANSFER - MTN mobile money Credited account: 250788112233  Debited account: 100172011122  "
+       "Amount: RWF 40,000 Transaction Charge: RWF 0 Event #: FTCM26099AB12CD34  Status: "
+       "COMPLETED Date: 4/9/26, 3:10PM  Channel:MOBILE",
+       "transfer_out 40000 '' FTCM26099AB12CD34 2026-04-09"},
+  };
+  for (const auto& [text, says] : kMessages) {
+    SCOPED_TRACE(text);
+    const std::optional<ParsedMovement> read = only_item(text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(described(*read), says);
+  }
+}
+
 }  // namespace
 }  // namespace tindo::stamp_testing

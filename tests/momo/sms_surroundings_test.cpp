@@ -419,5 +419,138 @@ TEST(SmsSurroundings, TheDirectionIsTheOwnersAccountsSide) {
   }
 }
 
+// A message as damaged or framed by copying, and what it says.
+struct Copied {
+  const char* text;
+  Reading says;
+};
+
+void expect_readings(const std::vector<Copied>& rows) {
+  for (const auto& [text, says] : rows) {
+    SCOPED_TRACE(text);
+    const std::optional<Reading> read = reading_of(text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, says) << shown(*read);
+  }
+}
+
+// A phone's button to copy a message, copied on a line of its own before or after it, is no
+// word of it: no code, no payee's word.
+TEST(SmsSurroundings, APhonesCopyButtonIsNoWordOfTheMessage) {
+  expect_readings({
+      {"Copy\nRX48KT2M9Q Confirmed. Ksh2,350.00 sent to WANJIKU NDUNGU 0712345678 on 4/3/26 at "
+       "9:12 AM. New M-PESA balance is Ksh8,410.00.",
+       {"expense", 2350, "Wanjiku Ndungu", "RX48KT2M9Q"}},
+      {"Transaction ID: 7150293846. You have paid 3,500 TZS for phone number 0754120937 of Buy "
+       "Bundle\nCopy",
+       {"expense", 3500, "Buy Bundle", "7150293846"}},
+      {"copy \r\nYou have received 40,000 RWF from Eric NKURUNZIZA (*********311) at 2026-05-02 "
+       "08:14:10 . Balance:61,900 RWF. FT Id: 31844027711.\r\nCOPY",
+       {"income", 40000, "Eric NKURUNZIZA", "31844027711"}},
+  });
+}
+
+// An advert glued to the confirmation with no full stop, after a blank or a line break, is no
+// part of it: the movement is still read, and the payee ends where the advert begins. A name
+// that only opens with such a word ("Save The Children", "Get Well") stays whole.
+TEST(SmsSurroundings, AnAdvertGluedWithoutAFullStopIsNoPartOfTheConfirmation) {
+  expect_readings({
+      {"RX48KT2M9Q Confirmed. Ksh2,350.00 sent to WANJIKU NDUNGU 0712345678 on 4/3/26 at 9:12 AM "
+       "New M-PESA balance is Ksh8,410.00 Save with Ziidi and earn daily interest.",
+       {"expense", 2350, "Wanjiku Ndungu", "RX48KT2M9Q"}},
+      {"RX48KT2M9Q Confirmed. Ksh2,350.00 sent to WANJIKU NDUNGU 0712345678 on 4/3/26 at 9:12 AM "
+       "New M-PESA balance is Ksh8,410.00\nDial *334# to get a loan.",
+       {"expense", 2350, "Wanjiku Ndungu", "RX48KT2M9Q"}},
+      {"Your local funds transfer request of KES 12,400.00 to Brian Otieno has been processed "
+       "successfully Save with Ziidi and earn daily interest.",
+       {"expense", 12400, "Brian Otieno", std::nullopt}},
+      {"PAID.TID 160245318274. UGX 25,000 to KATUSABE HARDWARE LIMITED Charge UGX 300. Bal UGX "
+       "41,250. 02-March-2026 11:05 Win up to UGX 1,000,000 in the MoMo promotion!",
+       {"expense", 25000, "Katusabe Hardware Limited", "160245318274"}},
+      {"Top up of UGX 5,000 for 0772104388. Bal : UGX 12,900\nBorrow up to UGX 500,000 on "
+       "MoKash. Dial *165*5#.",
+       {"expense", 5000, "Airtime", std::nullopt}},
+      {"Transaction ID: 7150293846. You have paid 3,500 TZS for phone number 0754120937 of Buy "
+       "Bundle Thank you for using Mobile Money",
+       {"expense", 3500, "Buy Bundle", "7150293846"}},
+      {"Transaction ID: 7150293846. You have paid 3,500 TZS for phone number 0754120937 of Buy "
+       "Bundle Send using MyAirtel App https://example.com/app",
+       {"expense", 3500, "Buy Bundle", "7150293846"}},
+      {"PAID.TID 160245318274. UGX 25,000 to KATUSABE HARDWARE LIMITED Charge UGX 300. Bal UGX "
+       "41,250. 02-March-2026 11:05 Your loan limit is UGX 200,000.",
+       {"expense", 25000, "Katusabe Hardware Limited", "160245318274"}},
+      {"RX48KT2M9Q Confirmed. Ksh2,350.00 sent to WANJIKU NDUNGU 0712345678 on 4/3/26 at 9:12 AM "
+       "New M-PESA balance is Ksh8,410.00 Remember to repay your loan of Ksh 1,000 on time.",
+       {"expense", 2350, "Wanjiku Ndungu", "RX48KT2M9Q"}},
+      {"Tnx 6260918273645099. Sent 4,000 TZS to HALIMA JUMA (0713000111, Mixx by Yas) at "
+       "21/09/2026 19:37:06. Fee: 40 TZS.\nNew balance: 4,880.00 TZS Kutuma Tsh 10,000 "
+       "kunagharimu Tsh 300.",
+       {"expense", 4000, "Halima Juma", "6260918273645099"}},
+      {"You have received 12,000 RWF from Eric NKURUNZIZA (*********311) at 2026-05-02 08:14:10 . "
+       "Balance:61,900 RWF Ushobora kuguza kugeza 50,000 RWF kuri MoKash.",
+       {"income", 12000, "Eric NKURUNZIZA", std::nullopt}},
+      {"Umelipa Tsh 6,000 kwa Kopa Haraka Tanzania. Salio jipya ni Tsh 14,500. Muamala No. "
+       "MP261002.1412.K40918",
+       {"expense", 6000, "Kopa Haraka Tanzania", "MP261002.1412.K40918"}},
+      {"TK52RM7Q1Z Confirmed. Ksh640.00 paid to Save The Children Fund on 6/5/26 at 4:40 PM.New "
+       "M-PESA balance is Ksh3,120.00.",
+       {"expense", 640, "Save The Children Fund", "TK52RM7Q1Z"}},
+      {"SK31PL8Q2W Confirmed. Ksh1,000.00 paid to Get Well Pharmacy on 6/5/26 at 4:40 PM New "
+       "M-PESA balance is Ksh3,120.00 Download the M-PESA app today",
+       {"expense", 1000, "Get Well Pharmacy", "SK31PL8Q2W"}},
+  });
+}
+
+// A line break copied inside a label ("balance" / "is", "Fee" / "UGX 500", "Balance" / ": …")
+// cuts no message in two, though each line carries an amount, and moves no field.
+TEST(SmsSurroundings, ALineBreakInsideALabelKeepsOneMessage) {
+  expect_readings({
+      {"RX48KT2M9Q Confirmed. Ksh2,350.00 sent to WANJIKU NDUNGU 0712345678 on 4/3/26 at 9:12 "
+       "AM. New M-PESA balance\nis Ksh8,410.00. Transaction cost, Ksh23.00.",
+       {"expense", 2350, "Wanjiku Ndungu", "RX48KT2M9Q"}},
+      {"SENT UGX 15,000 to OKELLO MARTIN on 256772480915. Fee\nUGX 500. Bal UGX 61,200. TID "
+       "160245318111.",
+       {"expense", 15000, "Okello Martin", "160245318111"}},
+      {"*165*S*2,500 RWF transferred to Aline MUKAMANA (250788123456) at 2026-05-02 08:14:10 "
+       ".Fee: 20RWF.Balance\n: 7,320RWF. *EN#",
+       {"expense", 2500, "Aline MUKAMANA", std::nullopt}},
+      {"CENTENARY: Dear JOEL, a trxn of -82,000 on your A/C **614 on 12-05-2026 at 10:20. "
+       "Bal\n:310,440 (Mobile Rent payment /Ebanking). Call 0800200555",
+       {"expense", 82000, "Mobile Rent payment /Ebanking", std::nullopt}},
+  });
+  // Two messages one per line still give two items.
+  EXPECT_EQ(read_alone("SENT UGX 15,000 to OKELLO MARTIN on 256772480915. Fee UGX 500. Bal UGX "
+                       "61,200. TID 160245318111.\nSENT UGX 4,000 to NAKATO SARAH on "
+                       "256701234567. Fee UGX 100. Bal UGX 57,100. TID 160245318112.")
+                .size(),
+            2u);
+}
+
+// The currency written in any of its forms, before the number or after it, glued or apart
+// ("Frw 4,500", "RWF4500", "Ushs 2,000", "4,200 UGX"), is no name: the payee read beside it stays.
+TEST(SmsSurroundings, ACurrencysFormIsNoName) {
+  expect_readings({
+      {"*164*S*Y'ello, A transaction of Frw 4,500 by NYAMIRAMBO FRESH FOODS Ltd was completed at "
+       "2026-04-11 10:05:12. Balance:8120 RWF. Fee 0 RWF. FT Id: 31022048815.*EN#",
+       {"expense", 4500, "NYAMIRAMBO FRESH FOODS Ltd", "31022048815"}},
+      {"*164*S*Y'ello, A transaction of RWF4500 by NYAMIRAMBO FRESH FOODS Ltd was completed at "
+       "2026-04-11 10:05:12. Balance:8120 RWF. Fee 0 RWF. FT Id: 31022048815.*EN#",
+       {"expense", 4500, "NYAMIRAMBO FRESH FOODS Ltd", "31022048815"}},
+      {"*164*S*Y'ello, You have bought Frw 1,000 of airtime for 0788112233 at 2026-04-11 "
+       "10:05:12. Fee was 0 RWF. Your new balance: 7,120 RWF. TxId: 31022048816.",
+       {"expense", 1000, "Airtime", "31022048816"}},
+      {"You have bought Ushs 2,000 airtime. New MoMo balance: UGX 15,300.",
+       {"expense", 2000, "Airtime", std::nullopt}},
+      {"Your repayment of Frw 12000 for loan id 5512 to MoFaya has been successfully completed "
+       "2026-03-02 09:10:11.",
+       {"transfer_out", 12000, "MoFaya", std::nullopt}},
+      {"Success. Quickloan of UGX7,500 disbursed. Please dial 185 to continue using Airtel "
+       "Money.TID 160311829475",
+       {"transfer_in", 7500, "Quickloan", "160311829475"}},
+      {"Success! Quickloan 4,200 UGX deposited into your Airtel money account. TID 160311829476",
+       {"transfer_in", 4200, "Quickloan", "160311829476"}},
+  });
+}
+
 }  // namespace
 }  // namespace tindo::testing
