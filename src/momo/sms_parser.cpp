@@ -1211,7 +1211,7 @@ struct Patterns {
   // What was bought named before its price: "Bought LUKU 4,000 TZS for meter", Kiswahili
   // "Umelipia LUKU TSh 12,000" (paid for).
   Pattern payee_bought{
-      R"((?i)\b(?:bought|umelipia|umenunua)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
+      R"((?i)\b(?:bought|umelipia|umenunua)\s+((?:[0-9]+[A-Za-z]|[A-Za-z])[A-Za-z .&'()\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
       "",
       {"bought", "umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
@@ -1272,9 +1272,9 @@ struct Patterns {
       NameAfter{R"((?i)\b(?:reason|message\s+from\s+sender):\s+(?:(?:sent\s+)?by\s+|from\s+)?)"},
       {"reason", "message"}};
   // A merchant named before its verb: "BODA RIDES has deducted UGX 8,000", "Y'ello, MTN
-  // RWANDACELL LIMITED has successfully refunded 1000 RWF".
+  // RWANDACELL LIMITED has successfully refunded 1000 RWF", "2B SUPERMARKET (U) LTD has deducted".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent|transferred|collected|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|charged|refunded|deposited|sent|transferred|collected|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed".
   Pattern payee_by{NameAfter{R"((?i)\b(?:rwf|ugx|kes|ksh|tzs|tsh)\s+by\s+)"},
@@ -4354,16 +4354,24 @@ std::string with_initials_before(std::string_view norm, const std::string& name)
   size_t start = at - 2;
   while (start > 0 && (ascii_letter(norm[start - 1]) || norm[start - 1] == '.')) --start;
   if (!initial_or_title(ascii_lower(norm.substr(start, at - 2 - start)))) return name;
-  // Words that open with a capital before them, with nothing between but a blank.
+  // Words that open with a capital before them, with nothing between but a blank: more
+  // initials each with its stop ("J. K. OKELLO"), and an "&" that joins a firm's names ("OKELLO &
+  // CO. ADVOCATES").
   for (size_t word = start; word > 1 && norm[word - 1] == ' ';) {
     size_t begin = word - 1;
-    while (begin > 0 && ascii_letter(norm[begin - 1])) --begin;
-    if (begin == word - 1 || norm[begin] < 'A' || norm[begin] > 'Z' ||
-        (begin > 0 && norm[begin - 1] != ' ')) {
+    const bool stop = norm[begin - 1] == '.';
+    if (norm[begin - 1] == '&') --begin;
+    while (begin > 0 && (ascii_letter(norm[begin - 1]) || (stop && norm[begin - 1] == '.'))) {
+      --begin;
+    }
+    if (begin == word - 1 || (norm[begin] != '&' && (norm[begin] < 'A' || norm[begin] > 'Z')) ||
+        (begin > 0 && norm[begin - 1] != ' ') ||
+        (stop && !initial_or_title(ascii_lower(norm.substr(begin, word - 2 - begin))))) {
       break;
     }
     start = word = begin;
   }
+  if (norm[start] == '&') start += 2;
   return std::string(norm.substr(start, at + name.size() - start));
 }
 
@@ -4804,7 +4812,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         holder += favour.size();
       }
     }
-    if (holder < name->size() && ascii_letter((*name)[holder])) name->erase(0, holder);
+    // The holder's first word may open with a digit ("2B SUPERMARKET"); an account's number
+    // holds no letter.
+    const std::string_view first = std::string_view(*name).substr(holder).substr(
+        0, std::string_view(*name).substr(holder).find(' '));
+    if (std::any_of(first.begin(), first.end(), ascii_letter)) name->erase(0, holder);
   }
   // A narration's phone joined to the name after it ("MPESA-C2B-0712345678-JOHN KAMAU").
   if (const size_t digits =
