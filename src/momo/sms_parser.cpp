@@ -1155,10 +1155,15 @@ struct Patterns {
   // favour of NAME"; a till's receipt "Received by: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
-      {"paid",    "details",     "bank",   "merchant", "receiver", "recipient", "sender",
-       "taasisi", "beneficiary", "wakala", "to",       "from",     "agent",     "name",
-       "jina",    "kwa",         "kutoka", "mpokeaji", "mtumaji",  "in",        "received"}};
+          R"((?i)\b(?:paid:|details:|(?:bank|merchant|receiver|recipient|sender|payer|biller|beneficiary)\s+name\s*:|(?:a/c|acc|account|beneficiary|receiver|recipient|sender|payer)\s+name\s|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|receiver|sender|payer|biller|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
+      {"paid",   "details",  "bank",    "merchant", "receiver", "recipient", "sender",
+       "payer",  "biller",   "a/c",     "acc",      "account",  "taasisi",   "beneficiary",
+       "wakala", "to",       "from",    "agent",    "name",     "jina",      "kwa",
+       "kutoka", "mpokeaji", "mtumaji", "in",       "received"}};
+  // A receipt's label without its colon, with the capital a heading has: "Receiver OKELLO JAMES
+  // 2567…", "Payer Grace Atim".
+  Pattern payee_bare_label{NameAfter{R"((?i)\b(?:receiver|recipient|payer|beneficiary|sender)\s+)"},
+                           {"receiver", "recipient", "payer", "beneficiary", "sender"}};
   // A bank's narration, which says what a movement was ("Desc: SALARY") or names the other side
   // in a shape of its own: "Narration: MPESA-NAME-0712…", "Desc: NAME/FT26002ABCDE".
   Pattern payee_narration{NameAfter{R"((?i)\b(?:narration|desc(?:ription)?|info|remarks?)\s*:\s*)"},
@@ -3714,9 +3719,9 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   // "Lipa Namba" (pay number) is a till's product, not its holder; a card by its number ("to card
   // no. 4187***2206") is the owner's.
   if (text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
-      text.starts_with("lipa namba"sv) || text.starts_with("own account"sv) ||
-      text.starts_with("kadi "sv) || text.starts_with("card no"sv) ||
-      text.starts_with("card number"sv)) {
+      text == "yourself"sv || text == "self"sv || text.starts_with("lipa namba"sv) ||
+      text.starts_with("own account"sv) || text.starts_with("kadi "sv) ||
+      text.starts_with("card no"sv) || text.starts_with("card number"sv)) {
     return true;
   }
   // A slot's next word that is no name ("from 3652 at 2024-…", "to partially pay", "for
@@ -3900,22 +3905,30 @@ std::string_view before_sentence_stop(std::string_view name) {
 // Where a word that ends names in a sentence ("from", "new", "kwa") stands inside a name written
 // in capitals, between two of its capitals words, in a text that writes its own words in small
 // letters: "from GIFT FROM GOD SHOP", "kwa MAMA NEW SHOP". The end of that word; 0 where it ends
-// the name.
+// the name. Such a word may also be the name's last, right before its phone ("from ASHA TOTAL
+// (2567…)", "OMARI SAA 0712…").
 size_t capitals_word_end(std::string_view text, std::string_view name, size_t end) {
   auto capital = [&](size_t i) { return i < text.size() && text[i] >= 'A' && text[i] <= 'Z'; };
   if (text.size() < end + 4 || text[end] != ' ' || !capital(end + 1)) return 0;
   size_t word = end + 1;
   while (capital(word)) ++word;
-  if (!words_among(text.substr(end + 1, word - end - 1),
-                   {"from", "new", "kwa", "for", "with", "on", "at"})) {
+  const std::string_view said = text.substr(end + 1, word - end - 1);
+  size_t digits = word + 1;
+  if (digits < text.size() && (text[digits] == '(' || text[digits] == '+')) ++digits;
+  size_t run = digits;
+  while (run < text.size() && (ascii_digit(text[run]) || text[run] == '*')) ++run;
+  const bool phone_next =
+      word < text.size() && text[word] == ' ' && run - digits >= 9 && run - digits <= 12;
+  if (!words_among(said, {"from", "new", "kwa", "for", "with", "on", "at"}) &&
+      !(phone_next && words_among(said, {"saa", "total", "as", "is", "tar", "into", "via"}))) {
     return 0;
   }
-  if (word >= text.size() || text[word] != ' ' || !capital(word + 1)) return 0;
+  if (!phone_next && (word >= text.size() || text[word] != ' ' || !capital(word + 1))) return 0;
   size_t next = word + 1;
-  while (next < text.size() && ascii_letter(text[next])) {
+  while (!phone_next && next < text.size() && ascii_letter(text[next])) {
     if (!capital(next++)) return 0;
   }
-  if (next - word < 3) return 0;
+  if (!phone_next && next - word < 3) return 0;
   const size_t blank = name.rfind(' ');
   const LetterCases last = letter_cases(name.substr(blank == std::string_view::npos ? 0 : blank));
   if (last.small || !last.capital || !letter_cases(text).small) return 0;
@@ -4651,12 +4664,27 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name && contains_any(lower, {"paid:",       "name",     "taasisi",       "details:",
-                                    "beneficiary", "wakala",   "in favour of ", "in favor of ",
-                                    "to:",         "from:",    "recipient",     "sender",
-                                    "merchant",    "agent",    "jina",          "kwa:",
-                                    "kutoka",      "mpokeaji", "mtumaji",       "received by"})) {
+  if (!name &&
+      contains_any(lower, {"paid:",     "name",          "taasisi",      "details:", "beneficiary",
+                           "wakala",    "in favour of ", "in favor of ", "to:",      "from:",
+                           "recipient", "sender",        "merchant",     "agent",    "jina",
+                           "kwa:",      "kutoka",        "mpokeaji",     "mtumaji",  "received by",
+                           "receiver",  "payer",         "biller"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
+  }
+  // Both the label and the name open with a capital, as a heading's do; in a sentence the word
+  // names no one ("the receiver JOHN will be notified").
+  if (!name &&
+      contains_any(lower, {"receiver ", "recipient ", "payer ", "beneficiary ", "sender "})) {
+    auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (auto bare = name_of(p.payee_bare_label, norm, 1, true); bare && capital(bare->front())) {
+      const size_t at = norm.find(*bare);
+      const size_t blank = at == std::string_view::npos || at < 2 ? 0 : norm.rfind(' ', at - 2);
+      if (at != std::string_view::npos && at >= 2 &&
+          capital(norm[blank == std::string_view::npos ? 0 : blank + 1])) {
+        name = bare;
+      }
+    }
   }
   if (!name && contains_any(lower, {"desc", "narration", "narrative", "info:", "remark"})) {
     if (auto said = name_of(p.payee_narration, norm, 1, true); said && names_in_narration(*said)) {
