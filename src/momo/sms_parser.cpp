@@ -1161,11 +1161,15 @@ struct Patterns {
   // bank's payment "in favour of NAME"; a till's receipt "Received by: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:(?:\s*pos\s+(?:at\s+)?)?|(?:bank|merchant|receiver|recipient|sender)\s+name\s*:|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|sender|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji|mlipaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
-      {"paid",    "details", "bank",        "merchant", "receiver", "recipient",
-       "sender",  "taasisi", "beneficiary", "wakala",   "to",       "from",
-       "agent",   "name",    "jina",        "kwa",      "kutoka",   "mpokeaji",
-       "mtumaji", "in",      "received",    "mlipaji"}};
+          R"((?i)\b(?:paid:|details:(?:\s*pos\s+(?:at\s+)?)?|(?:bank|merchant|receiver|recipient|sender|payer|biller|beneficiary)\s+name\s*:|(?:a/c|acc|account|beneficiary|receiver|recipient|sender|payer)\s+name\s|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|receiver|sender|payer|biller|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji|mlipaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
+      {"paid",   "details",  "bank",    "merchant", "receiver", "recipient", "sender",
+       "payer",  "biller",   "a/c",     "acc",      "account",  "taasisi",   "beneficiary",
+       "wakala", "to",       "from",    "agent",    "name",     "jina",      "kwa",
+       "kutoka", "mpokeaji", "mtumaji", "in",       "received", "mlipaji"}};
+  // A receipt's label without its colon, with the capital a heading has: "Receiver OKELLO JAMES
+  // 2567…", "Payer Grace Atim".
+  Pattern payee_bare_label{NameAfter{R"((?i)\b(?:receiver|recipient|payer|beneficiary|sender)\s+)"},
+                           {"receiver", "recipient", "payer", "beneficiary", "sender"}};
   // A bank's narration, which says what a movement was ("Desc: SALARY") or names the other side
   // in a shape of its own: "Narration: MPESA-NAME-0712…", "Desc: NAME/FT26002ABCDE".
   Pattern payee_narration{NameAfter{R"((?i)\b(?:narration|desc(?:ription)?|info|remarks?)\s*:\s*)"},
@@ -1218,7 +1222,7 @@ struct Patterns {
   // What was bought named before its price: "Bought LUKU 4,000 TZS for meter", Kiswahili
   // "Umelipia LUKU TSh 12,000" (paid for).
   Pattern payee_bought{
-      R"((?i)\b(?:bought|umelipia|umenunua)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|Ushs|USh|RWF|FRW)\.?\s*)?\d)",
+      R"((?i)\b(?:bought|umelipia|umenunua)\s+((?:[0-9]+[A-Za-z]|[A-Za-z])[A-Za-z .&'()\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|Ushs|USh|RWF|FRW)\.?\s*)?\d)",
       "",
       {"bought", "umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
@@ -1280,9 +1284,9 @@ struct Patterns {
       {"reason", "message"}};
   // A merchant or payer named before its verb: "BODA RIDES has deducted UGX 8,000", "SIMBA
   // TRADERS has credited your a/c", "Y'ello, MTN
-  // RWANDACELL LIMITED has successfully refunded 1000 RWF".
+  // RWANDACELL LIMITED has successfully refunded 1000 RWF", "2B SUPERMARKET (U) LTD has deducted".
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)([A-Za-z][A-Za-z0-9 &'\-]+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
   Pattern payee_by{
@@ -3855,9 +3859,9 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   // "Lipa Namba" (pay number) is a till's product, not its holder; a card by its number ("to card
   // no. 4187***2206") is the owner's.
   if (text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
-      text.starts_with("lipa namba"sv) || text.starts_with("own account"sv) ||
-      text.starts_with("kadi "sv) || text.starts_with("card no"sv) ||
-      text.starts_with("card number"sv)) {
+      text == "yourself"sv || text == "self"sv || text.starts_with("lipa namba"sv) ||
+      text.starts_with("own account"sv) || text.starts_with("kadi "sv) ||
+      text.starts_with("card no"sv) || text.starts_with("card number"sv)) {
     return true;
   }
   // A slot's next word that is no name ("from 3652 at 2024-…", "to partially pay", "for
@@ -4050,22 +4054,30 @@ std::string_view before_sentence_stop(std::string_view name) {
 // Where a word that ends names in a sentence ("from", "new", "kwa") stands inside a name written
 // in capitals, between two of its capitals words, in a text that writes its own words in small
 // letters: "from GIFT FROM GOD SHOP", "kwa MAMA NEW SHOP". The end of that word; 0 where it ends
-// the name.
+// the name. Such a word may also be the name's last, right before its phone ("from ASHA TOTAL
+// (2567…)", "OMARI SAA 0712…").
 size_t capitals_word_end(std::string_view text, std::string_view name, size_t end) {
   auto capital = [&](size_t i) { return i < text.size() && text[i] >= 'A' && text[i] <= 'Z'; };
   if (text.size() < end + 4 || text[end] != ' ' || !capital(end + 1)) return 0;
   size_t word = end + 1;
   while (capital(word)) ++word;
-  if (!words_among(text.substr(end + 1, word - end - 1),
-                   {"from", "new", "kwa", "for", "with", "on", "at"})) {
+  const std::string_view said = text.substr(end + 1, word - end - 1);
+  size_t digits = word + 1;
+  if (digits < text.size() && (text[digits] == '(' || text[digits] == '+')) ++digits;
+  size_t run = digits;
+  while (run < text.size() && (ascii_digit(text[run]) || text[run] == '*')) ++run;
+  const bool phone_next =
+      word < text.size() && text[word] == ' ' && run - digits >= 9 && run - digits <= 12;
+  if (!words_among(said, {"from", "new", "kwa", "for", "with", "on", "at"}) &&
+      !(phone_next && words_among(said, {"saa", "total", "as", "is", "tar", "into", "via"}))) {
     return 0;
   }
-  if (word >= text.size() || text[word] != ' ' || !capital(word + 1)) return 0;
+  if (!phone_next && (word >= text.size() || text[word] != ' ' || !capital(word + 1))) return 0;
   size_t next = word + 1;
-  while (next < text.size() && ascii_letter(text[next])) {
+  while (!phone_next && next < text.size() && ascii_letter(text[next])) {
     if (!capital(next++)) return 0;
   }
-  if (next - word < 3) return 0;
+  if (!phone_next && next - word < 3) return 0;
   const size_t blank = name.rfind(' ');
   const LetterCases last = letter_cases(name.substr(blank == std::string_view::npos ? 0 : blank));
   if (last.small || !last.capital || !letter_cases(text).small) return 0;
@@ -4540,16 +4552,24 @@ std::string with_initials_before(std::string_view norm, const std::string& name)
   size_t start = at - 2;
   while (start > 0 && (ascii_letter(norm[start - 1]) || norm[start - 1] == '.')) --start;
   if (!initial_or_title(ascii_lower(norm.substr(start, at - 2 - start)))) return name;
-  // Words that open with a capital before them, with nothing between but a blank.
+  // Words that open with a capital before them, with nothing between but a blank: more
+  // initials each with its stop ("J. K. OKELLO"), and an "&" that joins a firm's names ("OKELLO &
+  // CO. ADVOCATES").
   for (size_t word = start; word > 1 && norm[word - 1] == ' ';) {
     size_t begin = word - 1;
-    while (begin > 0 && ascii_letter(norm[begin - 1])) --begin;
-    if (begin == word - 1 || norm[begin] < 'A' || norm[begin] > 'Z' ||
-        (begin > 0 && norm[begin - 1] != ' ')) {
+    const bool stop = norm[begin - 1] == '.';
+    if (norm[begin - 1] == '&') --begin;
+    while (begin > 0 && (ascii_letter(norm[begin - 1]) || (stop && norm[begin - 1] == '.'))) {
+      --begin;
+    }
+    if (begin == word - 1 || (norm[begin] != '&' && (norm[begin] < 'A' || norm[begin] > 'Z')) ||
+        (begin > 0 && norm[begin - 1] != ' ') ||
+        (stop && !initial_or_title(ascii_lower(norm.substr(begin, word - 2 - begin))))) {
       break;
     }
     start = word = begin;
   }
+  if (norm[start] == '&') start += 2;
   return std::string(norm.substr(start, at + name.size() - start));
 }
 
@@ -4853,12 +4873,26 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
   if (!name &&
-      contains_any(
-          lower, {"paid:",         "name",         "taasisi", "details:", "beneficiary", "wakala",
-                  "in favour of ", "in favor of ", "to:",     "from:",    "recipient",   "sender",
-                  "merchant",      "agent",        "jina",    "kwa:",     "kutoka",      "mpokeaji",
-                  "mtumaji",       "received by",  "mlipaji"})) {
+      contains_any(lower, {"paid:",     "name",          "taasisi",      "details:", "beneficiary",
+                           "wakala",    "in favour of ", "in favor of ", "to:",      "from:",
+                           "recipient", "sender",        "merchant",     "agent",    "jina",
+                           "kwa:",      "kutoka",        "mpokeaji",     "mtumaji",  "received by",
+                           "receiver",  "payer",         "biller",       "mlipaji"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
+  }
+  // Both the label and the name open with a capital, as a heading's do; in a sentence the word
+  // names no one ("the receiver JOHN will be notified").
+  if (!name &&
+      contains_any(lower, {"receiver ", "recipient ", "payer ", "beneficiary ", "sender "})) {
+    auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (auto bare = name_of(p.payee_bare_label, norm, 1, true); bare && capital(bare->front())) {
+      const size_t at = norm.find(*bare);
+      const size_t blank = at == std::string_view::npos || at < 2 ? 0 : norm.rfind(' ', at - 2);
+      if (at != std::string_view::npos && at >= 2 &&
+          capital(norm[blank == std::string_view::npos ? 0 : blank + 1])) {
+        name = bare;
+      }
+    }
   }
   if (!name && contains_any(lower, {"desc", "narration", "narrative", "info:", "remark"})) {
     if (auto said = name_of(p.payee_narration, norm, 1, true); said && names_in_narration(*said)) {
@@ -5018,7 +5052,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         holder += favour.size();
       }
     }
-    if (holder < name->size() && ascii_letter((*name)[holder])) name->erase(0, holder);
+    // The holder's first word may open with a digit ("2B SUPERMARKET"); an account's number
+    // holds no letter.
+    const std::string_view first = std::string_view(*name).substr(holder).substr(
+        0, std::string_view(*name).substr(holder).find(' '));
+    if (std::any_of(first.begin(), first.end(), ascii_letter)) name->erase(0, holder);
   }
   // A narration's phone joined to the name after it ("MPESA-C2B-0712345678-JOHN KAMAU").
   if (const size_t digits =

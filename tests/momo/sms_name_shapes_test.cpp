@@ -1,9 +1,10 @@
 // A payee is read whole whatever its shape: every money message of the corpus's work part whose
 // payee stands written in its text, and which the reader reads right, is read again with that
 // name replaced by names of the shapes owners' counterparties have (one word, two to four words,
-// initials, apostrophes and hyphens, businesses with "&", "Ltd", "Enterprises", a number or a
-// Kiswahili name), in Title case and in CAPITALS. The name must come back as the label would
-// tidy it: what ends a name in each provider's form must not cut it or run past it.
+// initials joined or spaced, apostrophes, "Mc" and hyphens, businesses with "&", "Co.", "(U)",
+// "Ltd", "Limited", "Enterprises", a number or a Kiswahili name), in Title case and in CAPITALS.
+// The name must come back as the label would tidy it: what ends a name in each provider's form must
+// not cut it or run past it.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,17 @@ constexpr Shape kShapes[] = {
     {"Baraka Enterprises", "Baraka Enterprises", "BARAKA ENTERPRISES", "Baraka Enterprises"},
     {"Shop 24", "Shop 24", "SHOP 24", "Shop 24"},
     {"Duka la Mama", "Duka la Mama", "DUKA LA MAMA", "Duka La Mama"},
+    {"J. K. Okello", "J. K. Okello", "J. K. OKELLO", "J. K. Okello"},
+    {"Mary J. K. Wanjiru", "Mary J. K. Wanjiru", "MARY J. K. WANJIRU", "Mary J. K. Wanjiru"},
+    {"Brian O'Neill", "Brian O'Neill", "BRIAN O'NEILL", "Brian O'neill"},
+    {"James McDonald", "James McDonald", "JAMES MCDONALD", "James Mcdonald"},
+    {"Kampala Traders (U) Ltd", "Kampala Traders (U) Ltd", "KAMPALA TRADERS (U) LTD",
+     "Kampala Traders (U) Ltd"},
+    {"Okello & Co. Advocates", "Okello & Co. Advocates", "OKELLO & CO. ADVOCATES",
+     "Okello & Co. Advocates"},
+    {"Nile Foods Limited", "Nile Foods Limited", "NILE FOODS LIMITED", "Nile Foods Limited"},
+    {"2B Supermarket", "2B Supermarket", "2B SUPERMARKET", "2b Supermarket"},
+    {"Halima Said-Juma", "Halima Said-Juma", "HALIMA SAID-JUMA", "Halima Said-Juma"},
 };
 
 // How many misses of each shape are shown.
@@ -148,9 +160,9 @@ TEST(SmsNameShapes, EveryShapeOfNameIsReadBackWhole) {
   for (const auto& [name, count] : by_shape) std::printf("  %4d %s\n", count, name.c_str());
   EXPECT_GT(records, 300);
   // Measured when this bound was last lowered; the goal is none, and the bound only falls. The
-  // four left stand where a product bought is named ("Bought LUKU 4,000 TZS"), a slot that holds
-  // no initials and whose number before the price is ambiguous ("Bought SHOP 24 4,000 TZS").
-  constexpr int kStillWrong = 4;
+  // two left stand where a product bought is named ("Bought LUKU 4,000 TZS"), a slot whose number
+  // before the price is ambiguous ("Bought SHOP 24 4,000 TZS").
+  constexpr int kStillWrong = 2;
   EXPECT_LE(wrong, kStillWrong);
 }
 

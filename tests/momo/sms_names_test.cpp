@@ -49,8 +49,9 @@ TEST(SmsNames, ANameAfterItsLabelEndsAtTheNextLabelOrLine) {
       "Malipo yamekamilika\nKiasi: TSh 5,000\n",
   };
   const char* labels[] = {
-      "To:",   "From:", "Recipient:", "Sender:", "Beneficiary:", "Merchant:", "Agent:",
-      "Name:", "Jina:", "Kwa:",       "Kutoka:", "Mpokeaji:",    "Mtumaji:",  "Wakala:"};
+      "To:",      "From:",   "Recipient:", "Sender:", "Beneficiary:", "Merchant:",
+      "Agent:",   "Name:",   "Jina:",      "Kwa:",    "Kutoka:",      "Mpokeaji:",
+      "Mtumaji:", "Wakala:", "Payer:",     "Biller:", "Receiver:",    "A/C Name:"};
   const char* gaps[] = {" ", "\n", "  "};
   const std::pair<const char*, const char*> names[] = {
       {"MARY AKELLO", "Mary Akello"},
@@ -83,6 +84,75 @@ TEST(SmsNames, ANameAfterItsLabelEndsAtTheNextLabelOrLine) {
         }
       }
     }
+  }
+}
+
+// A receipt's label without its colon leads the name after it, in capitals or in title case,
+// where both open with a capital as a heading's do; the same word in a sentence leads none.
+TEST(SmsNames, ALabelWithoutItsColonLeadsTheName) {
+  expect_payees(
+      {"You have sent UGX {AMT}. {LABEL} {NAME} 256772418305. Fee UGX 500. Bal UGX 3,000.",
+       "Transfer successful\nAmount: KES {AMT}\n{LABEL} {NAME}\nRef: FT26002ABCDE",
+       "Payment received. Amount: UGX {AMT}. {LABEL} {NAME}. Txn ID: 41863027517."},
+      {"20,000", "1,500"}, "{LABEL}",
+      {"Receiver", "Recipient", "Payer", "Beneficiary", "Sender", "A/C Name", "Account Name",
+       "Sender Name", "Beneficiary Name"},
+      {{"OKELLO JAMES", "Okello James"},
+       {"Grace Atim", "Grace Atim"},
+       {"KAMPALA FRESH MART LTD", "Kampala Fresh Mart Ltd"}});
+  expect_payee("You have sent UGX 20,000. The receiver JOHN will be notified. Fee UGX 500.", "");
+}
+
+// A word that ends names in a sentence ("total", "saa", "from", "kwa") may be the last word of
+// a name in capitals, right before the name's phone, bracketed or not.
+TEST(SmsNames, ASentencesWordMayEndANameBeforeItsPhone) {
+  expect_payees(
+      {"Y'ello. You have received UGX {AMT} from {NAME} {PHONE} on your mobile money account at "
+       "2026-10-01 09:15:00. Your new balance: UGX 90,000.",
+       "QK72H5N38T Confirmed. Ksh{AMT} sent to {NAME} {PHONE} on 12/11/26 at 9:18 AM. New "
+       "M-PESA balance is Ksh100.00."},
+      {"2,000", "45,000"}, "{PHONE}", {"(256772418305)", "0712418305", "+256772418305"},
+      {{"ASHA TOTAL", "Asha Total"},
+       {"OMARI SAA", "Omari Saa"},
+       {"PETER FROM", "Peter From"},
+       {"MOSES KWA", "Moses Kwa"}});
+}
+
+// A payer named before the verb keeps initials spaced by their stops and a firm's "& Co." and
+// "(U)", and a first word that opens with a digit.
+TEST(SmsNames, ANameBeforeItsVerbKeepsItsInitialsAndFirmWords) {
+  const char* forms[] = {
+      "Y'ello. {NAME} has deducted UGX {AMT} from your mobile money account. New balance is:UGX "
+      "10,458.",
+      "{NAME} has sent KShs. {AMT} to your MPESA. The MPESA receipt number is QK72H5N38T.",
+      "Mambo! {NAME} sent you TSh{AMT} to your M-Pesa wallet."};
+  const std::pair<const char*, const char*> names[] = {
+      {"J. K. OKELLO", "J. K. Okello"},
+      {"Mary J. K. Wanjiru", "Mary J. K. Wanjiru"},
+      {"OKELLO & CO. ADVOCATES", "Okello & Co. Advocates"},
+      {"KAMPALA TRADERS (U) LTD", "Kampala Traders (U) Ltd"},
+      {"2B SUPERMARKET", "2b Supermarket"}};
+  for (const char* form : forms) {
+    for (const char* amount : {"3,000", "36000"}) {
+      for (const auto& [name, tidy] : names) {
+        expect_payee(put(put(form, "{AMT}", amount), "{NAME}", name), tidy);
+      }
+    }
+  }
+}
+
+// A slot that names the owner ("yourself", "Self", "your account", "own account") names no
+// other side, whichever label or verb leads it.
+TEST(SmsNames, ASlotThatNamesTheOwnerGivesNoPayee) {
+  for (const char* text : {
+           "You have sent UGX 20,000 to yourself. Fee UGX 500. Bal UGX 3,000. TID 51830274619.",
+           "Confirmed. KES 2,000.00 sent to YOURSELF on 3/2/26 at 9:00 AM. New balance KES 900.",
+           "Transfer successful\nAmount: UGX 50,000\nRecipient: Self\nTxn ID: 41863027516",
+           "Payment received\nAmount: RWF 5,000\nPayer: SELF\nRef: 88120934",
+           "Transfer successful\nAmount: KES 5,000.00\nBeneficiary: Own account\nRef: FT26002XYZ",
+           "You have transferred UGX 20,000 to your account 0123456789. Bal UGX 500.",
+       }) {
+    expect_payee(text, "");
   }
 }
 
