@@ -178,11 +178,15 @@ bool opens_message(std::string_view line) {
 }
 
 // Whether a line ends with the label of an amount, the amount cut to the next line ("… Fee" /
-// "UGX 500. Bal UGX 68,639.").
+// "UGX 500. Bal UGX 68,639."). An advert's last words ("… to check your balance") label none.
 bool ends_with_amount_label(std::string_view line) {
   size_t begin = line.size();
   while (begin > 0 && ascii_letter(line[begin - 1])) --begin;
   const std::string word = ascii_lower(line.substr(begin));
+  const std::string_view before = line.substr(0, begin);
+  if (ascii_lower(before.substr(before.size() - std::min<size_t>(before.size(), 5))) == "your ") {
+    return false;
+  }
   for (std::string_view label : {"fee", "fees", "charge", "charges", "tax", "levy", "cost", "bal",
                                  "balance", "amount", "total"}) {
     if (word == label) return true;

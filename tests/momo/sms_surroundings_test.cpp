@@ -524,6 +524,12 @@ TEST(SmsSurroundings, ALineBreakInsideALabelKeepsOneMessage) {
                        "256701234567. Fee UGX 100. Bal UGX 57,100. TID 160245318112.")
                 .size(),
             2u);
+  // Nor does an advert's last word that names an amount ("… check your balance").
+  EXPECT_EQ(read_alone("Y'ello. You have received UGX 5,000 from OKELLO MARTIN. Dial *165# to "
+                       "check your balance\nY'ello. You have received UGX 7,000 from NAKATO "
+                       "SARAH. Dial *165# to check your balance")
+                .size(),
+            2u);
 }
 
 // The currency written in any of its forms, before the number or after it, glued or apart
