@@ -2467,9 +2467,10 @@ bool has_mark(std::string_view lower, std::string_view mark) {
 // "Transaction Type: Dr"), else the first heading word of its alert ("Incoming transfer of …",
 // "Inward remittance", "Money In:", "Outgoing Pesalink", "Outward transfer"). True for money
 // in, false for money out, nothing where it says neither.
-std::optional<bool> bank_way_word(std::string_view lower) {
-  for (size_t at = lower.find("type"); at != std::string_view::npos;
-       at = lower.find("type", at + 1)) {
+std::optional<bool> bank_way_word(const KeywordText& words) {
+  const std::string_view lower = words.text();
+  for (size_t at = words.has("type") ? lower.find("type") : std::string_view::npos;
+       at != std::string_view::npos; at = lower.find("type", at + 1)) {
     std::string_view rest = lower.substr(at + 4);
     while (rest.starts_with(" ")) rest.remove_prefix(1);
     if (!rest.starts_with(":")) continue;
@@ -2483,10 +2484,10 @@ std::optional<bool> bank_way_word(std::string_view lower) {
   size_t in = std::string_view::npos;
   size_t out = std::string_view::npos;
   for (std::string_view word : {"incoming "sv, "inward "sv, "money in:"sv}) {
-    in = std::min(in, lower.find(word));
+    if (words.has(word)) in = std::min(in, lower.find(word));
   }
   for (std::string_view word : {"outgoing "sv, "outward "sv, "money out:"sv}) {
-    out = std::min(out, lower.find(word));
+    if (words.has(word)) out = std::min(out, lower.find(word));
   }
   if (in == out) return std::nullopt;
   return in < out;
@@ -2505,6 +2506,7 @@ bool savings_to_wallet(const KeywordText& lower) {
   // Moved out of a pocket or loan the message names, with no other place it went to
   // ("Ksh1,000.00 transferred from Lock Savings Account on …").
   for (std::string_view verb : {"transferred from "sv, "moved from "sv}) {
+    if (!lower.has(verb)) continue;
     const size_t at = lower.text().find(verb);
     if (at == std::string_view::npos) continue;
     std::string_view place = lower.text().substr(at + verb.size(), 48);
@@ -3269,7 +3271,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (heads_sentence(lower.text(), "credit:") || heads_sentence(lower.text(), "credit alert")) {
     return {ImportKind::Income, true};
   }
-  if (const std::optional<bool> in = bank_way_word(lower.text())) {
+  if (const std::optional<bool> in = bank_way_word(lower)) {
     return {*in ? ImportKind::Income : ImportKind::Expense, true};
   }
   // A bank's short credit and debit marks, as whole words.
@@ -4506,12 +4508,13 @@ void drop_small_words_after(std::string& name) {
   // After a name written all in capitals, words all in small letters to its end are the
   // sentence going on ("from JUMA ALI leo", "kwa JUMA ALI umerudishwa"); one between two parts
   // in capitals joins them ("STANBIC to MPESA Retail").
+  const auto small_letter = [](char c) { return c >= 'a' && c <= 'z'; };
+  if (std::none_of(name.begin(), name.end(), small_letter)) return;
   size_t capitals = 0;
   for (size_t begin = 0; begin < name.size();) {
     const size_t end = std::min(name.find(' ', begin), name.size());
     const std::string_view word = std::string_view(name).substr(begin, end - begin);
-    const bool small = word.size() >= 2 && std::all_of(word.begin(), word.end(),
-                                                       [](char c) { return c >= 'a' && c <= 'z'; });
+    const bool small = word.size() >= 2 && std::all_of(word.begin(), word.end(), small_letter);
     if (small && capitals > 0) {
       const std::string_view rest = std::string_view(name).substr(begin);
       if (std::none_of(rest.begin(), rest.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
@@ -4519,7 +4522,7 @@ void drop_small_words_after(std::string& name) {
       }
       return;
     }
-    if (std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return;
+    if (std::any_of(word.begin(), word.end(), small_letter)) return;
     capitals +=
         std::count_if(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) >= 2;
     begin = end + 1;
@@ -4691,22 +4694,20 @@ void end_name_without_case(std::string& name, std::string_view lower) {
 }
 
 int month_of_abbreviation(std::string_view letters);
+bool whole_month_name(std::string_view name, int month);
 
 // A month, alone or with its year, that a charge is for ("for October 2026"): no name.
 bool names_a_month(std::string_view name) {
   const size_t blank = std::min(name.find(' '), name.size());
   const std::string_view word = name.substr(0, blank);
   const std::string_view rest = name.substr(blank);
-  if (word.size() < 3 || month_of_abbreviation(word.substr(0, 3)) == 0 ||
-      !std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || ascii_digit(c); })) {
+  // Most names are refused by their second word.
+  if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || ascii_digit(c); }) ||
+      word.size() < 3) {
     return false;
   }
-  static constexpr std::string_view kMonths[] = {"january",   "february", "march",    "april",
-                                                 "may",       "june",     "july",     "august",
-                                                 "september", "october",  "november", "december"};
-  const std::string lower = ascii_lower(word);
-  return lower.size() == 3 || lower == "sept" ||
-         std::find(std::begin(kMonths), std::end(kMonths), lower) != std::end(kMonths);
+  const int month = month_of_abbreviation(word.substr(0, 3));
+  return month != 0 && whole_month_name(ascii_lower(word), month);
 }
 
 // The counterparty's name: the most specific form that the message holds.
@@ -5449,21 +5450,52 @@ std::optional<Date> valid_date(int year, std::string_view month, std::string_vie
 }
 
 int month_of_abbreviation(std::string_view letters) {
-  static constexpr std::string_view kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                                 "jul", "aug", "sep", "oct", "nov", "dec"};
-  // Kiswahili short names where they differ from the English: Machi, Mei, Agosti, Oktoba,
-  // Desemba.
-  static constexpr std::pair<std::string_view, int> kKiswahili[] = {
-      {"mac", 3}, {"mei", 5}, {"ago", 8}, {"okt", 10}, {"des", 12}};
-  // Asked of many words a message holds: compared in place, with no lower-cased copy.
-  if (letters.size() != 3) return 0;
-  for (int i = 0; i < 12; ++i) {
-    if (ascii_iequals(letters, kMonths[i])) return i + 1;
+  // Asked of many words a message holds: the three letters, in small letters, as one number.
+  if (letters.size() != 3 || !ascii_letter(letters[0]) || !ascii_letter(letters[1]) ||
+      !ascii_letter(letters[2])) {
+    return 0;
   }
-  for (const auto& [name, month] : kKiswahili) {
-    if (ascii_iequals(letters, name)) return month;
+  constexpr auto key = [](unsigned a, unsigned b, unsigned c) { return a << 16 | b << 8 | c; };
+  switch (key(letters[0] | 0x20, letters[1] | 0x20, letters[2] | 0x20)) {
+    case key('j', 'a', 'n'):
+      return 1;
+    case key('f', 'e', 'b'):
+      return 2;
+    case key('m', 'a', 'r'):
+      return 3;
+    case key('a', 'p', 'r'):
+      return 4;
+    case key('m', 'a', 'y'):
+      return 5;
+    case key('j', 'u', 'n'):
+      return 6;
+    case key('j', 'u', 'l'):
+      return 7;
+    case key('a', 'u', 'g'):
+      return 8;
+    case key('s', 'e', 'p'):
+      return 9;
+    case key('o', 'c', 't'):
+      return 10;
+    case key('n', 'o', 'v'):
+      return 11;
+    case key('d', 'e', 'c'):
+      return 12;
+    // Kiswahili short names where they differ from the English: Machi, Mei, Agosti, Oktoba,
+    // Desemba.
+    case key('m', 'a', 'c'):
+      return 3;
+    case key('m', 'e', 'i'):
+      return 5;
+    case key('a', 'g', 'o'):
+      return 8;
+    case key('o', 'k', 't'):
+      return 10;
+    case key('d', 'e', 's'):
+      return 12;
+    default:
+      return 0;
   }
-  return 0;
 }
 
 // Whether a lower-cased month word is the short or the whole name, English or Kiswahili, of
@@ -6627,16 +6659,19 @@ std::string with_stops_before_adverts(std::string text) {
       {"Sending", ""},        {"Kutuma", ""},      {"Ushobora", ""},   {"Osobola", ""},
       {"Nunua", ""},          {"If", "you "},      {"Usitoe", ""},     {"Never", "share "},
       {"Rate", "our "}};
-  for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+  // Byte by byte: most blanks are refused by the byte after them.
+  for (size_t at = 1; at + 1 < text.size(); ++at) {
     const size_t word = at + 1;
-    if (word >= text.size() || text[word] < 'A' || text[word] > 'Z' || at == 0 ||
+    if (text[at] != ' ' || text[word] < 'A' || text[word] > 'Z' ||
         std::string_view(".!?:,;").find(text[at - 1]) != std::string_view::npos) {
       continue;
     }
     const std::string_view rest = std::string_view(text).substr(word);
+    // Every opening is a capital and small letters: a word in capitals (most names) is none.
+    if (rest.size() < 3 || rest[1] < 'a' || rest[1] > 'z') continue;
+    const size_t length = std::min(rest.find(' '), rest.size());
     for (const auto& [opening, next] : kOpenings) {
-      if (rest.size() <= opening.size() + 1 || !rest.starts_with(opening) ||
-          rest[opening.size()] != ' ') {
+      if (opening.size() != length || rest.size() <= length + 1 || !rest.starts_with(opening)) {
         continue;
       }
       // Where any word may follow, a word in its own capital, other than a currency, goes on a
