@@ -1216,12 +1216,12 @@ struct Patterns {
       "",
       {"bought", "umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
-  // "kwenye akaunti ya NAME"; elsewhere "akaunti ya" names the owner's ("Salio … la akaunti ya
-  // M-Pesa").
+  // "kwenye akaunti ya NAME", "kwenda akaunti 0152****811 ya NAME"; elsewhere "akaunti ya" names
+  // the owner's ("Salio … la akaunti ya M-Pesa").
   // Money from a group's account names the group: "toka akaunti ya kikundi cha NAME".
   Pattern payee_account_of{
       NameAfter{
-          R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d+\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
+          R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d[0-9X*]*\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
       {"kwenye", "kwenda", "kutoka", "toka"}};
   // The name after a number whose label a service's name goes before: "to MoMoPay merchant
   // 123456 CAFE JAVAS", "kwa Selcom Pay namba 60123456 - NAME".
@@ -1843,9 +1843,9 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   if (!out.amount) out.amount = find_labelled_bare_amount(norm, lower);
   // A charge that is itself the movement, taken from the account it names, with no other sum
   // ("Ledger fee of UGX 10,000 charged on A/C ***221", "SMS charges of TZS 1,500 have been
-  // deducted from your account").
+  // deducted from your account", Kiswahili "Makato … yamekatwa", the deductions have been taken).
   if (!out.amount && out.fee.value && *out.fee.value > 0 && out.fee.span &&
-      contains_any(lower, {"debited", "deducted", "charged", "imekatwa"}) &&
+      contains_any(lower, {"debited", "deducted", "charged", "mekatwa"}) &&
       contains_any(lower, {"a/c", "acc", "account", "akaunti"})) {
     out.amount = MovedAmount{*out.fee.value, false, out.fee.span->begin, false};
     out.fee = {};
@@ -3188,7 +3188,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   }
   // Kiswahili "has been taken out", "has left", "has been deducted".
   if (contains_any(lower, {"imetolewa", "kimetolewa", "imetoka kwenye", "zimetoka kwenye",
-                           "kimetoka kwenye", "imekatwa", "zimekatwa"})) {
+                           "kimetoka kwenye", "imekatwa", "zimekatwa",
+                           // "(the deductions) have been taken"
+                           "yamekatwa"})) {
     return {ImportKind::Expense, true};
   }
   // A bank's heading of its alert ("Credit: UGX … to A/C ***567. Sender: …").
@@ -3770,8 +3772,12 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
-  // A bank's short "yr" (your): "credited to yr a/c ***0418".
-  if (text == "yr"sv || text.starts_with("yr "sv) || text.starts_with("yr."sv)) return true;
+  // A bank's short "yr" (your): "credited to yr a/c ***0418"; the owner as "self" ("Cash deposit
+  // by self").
+  if (text == "yr"sv || text.starts_with("yr "sv) || text.starts_with("yr."sv) ||
+      text == "self"sv) {
+    return true;
+  }
   // "Lipa Namba" (pay number) is a till's product, not its holder; a card by its number ("to card
   // no. 4187***2206") is the owner's.
   if (text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
@@ -4594,9 +4600,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
-  // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by).
+  // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by), "Akaunti
+  // yako imeingiziwa TZS … na NAME" (your account has been paid into by).
   if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
-                                    "meingizwa", "imewekwa", "imewekewa"})) {
+                                    "meingizwa", "imewekwa", "imewekewa", "meingiziwa"})) {
     name = name_of(p.payee_na, norm, 1, true);
   }
   if (!name && contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
@@ -4735,6 +4742,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                                     "merchant",    "agent",    "jina",          "kwa:",
                                     "kutoka",      "mpokeaji", "mtumaji",       "received by"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
+    // A label that only says what kind of movement it was ("Details: Cash deposit by self").
+    if (name && is_movement_name(*name)) name.reset();
   }
   if (!name && contains_any(lower, {"desc", "narration", "narrative", "info:", "remark"})) {
     if (auto said = name_of(p.payee_narration, norm, 1, true); said && names_in_narration(*said)) {

@@ -279,11 +279,27 @@ constexpr BankAlert kBankAlerts[] = {
     {"Umelipa TZS 40,000 kwa JUMA KIBWANA kutoka akaunti yako ****3700. Kumb: CR260718. Salio TZS "
      "408,000.",
      Way::out, "Juma Kibwana"},
+    {"NMB: Akaunti yako ****2094 imeingiziwa TZS 20,000 na MWITA ZAKARIA tarehe 17/07/2026. Salio "
+     "TZS 120,000.",
+     Way::in, "Mwita Zakaria"},
+    {"CRDB: Umehamisha TZS 50,000 kutoka akaunti yako ****3700 kwenda akaunti 0152****811 ya "
+     "SAADA MREMA. Kumb: CR2607. Salio TZS 50,000.",
+     Way::out, "Saada Mrema"},
+    {"NBC: Makato ya mkopo TZS 150,000 yamekatwa kwenye akaunti yako ****5127 tarehe 30/11/2026. "
+     "Salio TZS 750,000.",
+     Way::out, ""},
+    // The owner's own deposit named in the details.
+    {"Dear Customer, your account 9030****678 has been credited with UGX 500,000. Details: Cash "
+     "deposit by self. Ref FT2630ABH.",
+     Way::in, ""},
     // Cash taken at a bank's machine, named by its place or its bank: paid to no one.
     {"PostBank: ATM withdrawal of UGX 200,000 on A/C ***332 at ATM KITINTALE RD on 04/11/2026. Bal "
      "UGX 90,000",
      Way::out, "Cash withdrawal"},
     {"Dear Customer, you withdrew TZS 100,000 at NMB ATM UBUNGO on 17/07/2026. Salio TZS 50,000",
+     Way::out, "Cash withdrawal"},
+    {"Family Bank: KES 1,500.00 has been withdrawn from your A/C 045****781 at FAMILY BANK ATM "
+     "THIKA RD on 05/11/2026.",
      Way::out, "Cash withdrawal"},
     {"CENTENARY: Dear GODFREY, a trxn of -60,000 on your A/C **204 on 20-04-2026 at 17:43. "
      "Bal:96,349 (ATM WITHDRAWAL VISA /Ebanking). Call 0800200555",
