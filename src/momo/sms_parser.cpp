@@ -2167,6 +2167,22 @@ constexpr std::string_view kSigningBanks[] = {
     "crdb",      "nmb",     "nbc",  "postbank", "housing finance", "i&m", "dtb",
     "coop",      "co-op",   "exim", "azania",   "family bank"};
 
+// Whether a sentence, lower-cased, is a bank's sign-off: its name alone, maybe with its motto
+// ("CRDB Benki.", "Equity Bank.", "DTB", "NCBA, Go for it."), or its thanks for banking with it.
+bool is_bank_sign_off(std::string_view sentence) {
+  while (!sentence.empty() &&
+         std::string_view(". !").find(sentence.back()) != std::string_view::npos) {
+    sentence.remove_suffix(1);
+  }
+  if (sentence.starts_with("thank you for banking with")) return true;
+  const std::string_view name = sentence.substr(0, sentence.find(','));
+  if (std::count(name.begin(), name.end(), ' ') > 3) return false;
+  const std::string words = " " + std::string(name) + " ";
+  return contains_any(words, {" bank ", " benki "}) ||
+         std::find(std::begin(kSigningBanks), std::end(kSigningBanks), name) !=
+             std::end(kSigningBanks);
+}
+
 bool opens_with_bank(std::string_view lower) {
   const size_t colon = lower.find(':');
   if (colon == std::string_view::npos || colon == 0 || colon > 24) return false;
@@ -3805,7 +3821,7 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   static constexpr WordTable kNoNames(
       {"at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "you",
        "account", "akaunti", "kwenye", "partially", "fully", "pay", "repay", "be", "sasa", "kiasi",
-       "and", "of", "kwa", "acc", "acc.", "acct", "a/c", "konti",
+       "and", "of", "kwa", "acc", "acc.", "acct", "a/c", "ac", "konti",
        // the next slot after a number that stood where the name would ("from 1184… to 2547…")
        "to", "from",
        // a help note after "for": "For enquiry call BK"
@@ -6101,13 +6117,23 @@ Confirmation find_confirmation(std::string_view norm, std::string_view lower,
                                const Sentences& sentences, const Amounts& amounts, size_t own,
                                size_t reference_at) {
   Confirmation out{own, sentences[own].end};
+  // After the bank's sign-off only a figure or the reference read still belongs to it: a
+  // sentence's own verb there ("Umepokea ujumbe huu kwa sababu …", you received this message
+  // because …) speaks of something else.
+  bool signed_off = false;
   for (size_t i = own + 1; i < sentences.size(); ++i) {
     const Span& s = sentences[i];
     bool reading = s.holds(reference_at);
     for (size_t k = 0; k < amounts.reports; ++k) {
       reading = reading || s.holds(amounts.reserved[k].begin);
     }
-    if (!reading && !sentence_reports_movement(norm, lower, s)) continue;
+    if (!reading && (signed_off || !sentence_reports_movement(norm, lower, s))) {
+      signed_off =
+          signed_off || is_bank_sign_off(lower.size() == norm.size()
+                                             ? lower.substr(s.begin, s.end - s.begin)
+                                             : ascii_lower(norm.substr(s.begin, s.end - s.begin)));
+      continue;
+    }
     out.end = s.end;
   }
   return out;

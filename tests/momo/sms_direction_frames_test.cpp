@@ -246,6 +246,9 @@ constexpr BankAlert kBankAlerts[] = {
     {"Incoming Pesalink of KES 4,000.00 to your A/C ***407 on 05/11/2026. Ref PL2611.", Way::in,
      ""},
     {"Money out: UGX 45,000 from A/C ****4521 on 03/11/2026. Bal UGX 50,000", Way::out, ""},
+    {"Stanbic Tanzania: Outward transfer of TZS 300,000 from A/C ****2751 to AC 0150****3700 on "
+     "17/07/2026. Bal TZS 100,000",
+     Way::out, ""},
     // French.
     {"Cogebanque: Votre compte 123****789 a ete credite de 75,000 RWF le 17/11/2026. Solde "
      "175,000 RWF.",
@@ -358,6 +361,9 @@ TEST(SmsDirectionFrames, TextAfterABanksSignOffChangesNothing) {
       " CRDB Bank. Pokea pesa kutoka nje ya nchi kupitia CRDB",
       " Bank of Kigali. Received money? Save it with BK",
       " Thank you for banking with Housing Finance Bank. Deposit into your account at any agent",
+      // "You received this message because you joined SimBanking": a verb of its own.
+      " CRDB Benki. Umepokea ujumbe huu kwa sababu umejiunga na SimBanking",
+      " NCBA, Go for it. You have received this alert as a registered customer",
   };
   for (const char* alert : alerts) {
     const auto alone = parse_momo_sms(kToday, alert);
