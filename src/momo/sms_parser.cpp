@@ -2665,14 +2665,17 @@ bool credited_elsewhere(std::string_view lower) {
            {"you"sv, "yr "sv, "yr. "sv, "account"sv, "acc"sv, "a/c"sv, "ac "sv, "ac:"sv}) {
         if (rest.starts_with(w)) own = true;
       }
-      // "Your a/c … has been debited KES … and credited to a/c 0110…": the account debited is
-      // the owner's, the one credited another's.
+      // "Your a/c … has been debited KES … and credited to a/c 0110…", "debited from your A/C
+      // … and credited to A/C 0110…": the account debited is the owner's, the one credited
+      // another's. Another's account debited ("debited from NAME's account") leaves it the
+      // owner's.
       const std::string_view before = lower.substr(0, at);
       const size_t debited = before.rfind("debited ");
       if (own && !rest.starts_with("y") && debited != std::string_view::npos &&
-          before.find(". ", debited) == std::string_view::npos &&
-          !contains(before.substr(debited), "debited from")) {
-        own = false;
+          before.find(". ", debited) == std::string_view::npos) {
+        const std::string_view source = before.substr(debited + 8);
+        own = source.starts_with("from ") && !source.starts_with("from your") &&
+              !source.starts_with("from yr");
       }
       // An account the owner's money came from names the one credited another's ("credited to
       // account 0123… of NAME from your account ***456").
@@ -4956,6 +4959,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   } else {
     end_name_without_case(*name, lower.text());
   }
+  // The owner's mark left when its account was cut ("credited to NAME's account 0110…").
+  name->resize(name->size() - owner_mark_before(*name, name->size()));
   // The owner, whom the message greets ("Dear NAME, … in favor of NAME"), is no other side.
   if (lower.text().starts_with("dear ")) {
     const std::string_view greeting = lower.text().substr(5, lower.text().find(',') - 5);

@@ -267,6 +267,12 @@ constexpr BankAlert kBankAlerts[] = {
     {"DTB: Dear Customer, KES 2,500.00 has been debited from WAFULA JAMES's account and credited "
      "to your account 5*****4102 on 05/11/2026. Ref AB12. Thank you. DTB For help call 0719031888",
      Way::in, "Wafula James"},
+    {"Funds transfer: KES 2,000.00 debited from your A/C ****213 and credited to A/C 0110****221 "
+     "on 05/11/2026.",
+     Way::out, ""},
+    {"KES 2,000.00 has been credited to ONYANGO KEVIN's account 0110****221 from your account "
+     "0170****213. Ref EQ2612.",
+     Way::out, "Onyango Kevin"},
     {"Dear Customer, KES 3,000.00 has been credited to yr a/c ***0418 on 20/11/2026. Ref KCB2611.",
      Way::in, ""},
     {"Dear Customer, KES 3,000.00 from NJERI ALICE has been credited to yr a/c ***0418 on "
