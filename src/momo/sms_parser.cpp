@@ -1877,9 +1877,10 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   if (!out.amount) out.amount = find_labelled_bare_amount(norm, lower);
   // A charge that is itself the movement, taken from the account it names, with no other sum
   // ("Ledger fee of UGX 10,000 charged on A/C ***221", "SMS charges of TZS 1,500 have been
-  // deducted from your account"). One still to come is no movement.
+  // deducted from your account", Kiswahili "Makato … yamekatwa", the deductions have been taken).
+  // One still to come is no movement.
   if (!out.amount && out.fee.value && *out.fee.value > 0 && out.fee.span &&
-      contains_any(lower, {"debited", "deducted", "charged", "imekatwa", "zimekatwa"}) &&
+      contains_any(lower, {"debited", "deducted", "charged", "mekatwa"}) &&
       contains_any(lower, {"a/c", "acc", "account", "akaunti"}) &&
       !contains_any(lower, {"will be", "to be ", "would be", "may be"})) {
     out.amount = MovedAmount{.value = *out.fee.value, .at = out.fee.span->begin, .fee_alone = true};
@@ -2206,6 +2207,22 @@ constexpr std::string_view kSigningBanks[] = {
     "centenary", "stanbic", "dfcu", "absa",     "equity",          "kcb", "ncba",
     "crdb",      "nmb",     "nbc",  "postbank", "housing finance", "i&m", "dtb",
     "coop",      "co-op",   "exim", "azania",   "family bank"};
+
+// Whether a sentence, lower-cased, is a bank's sign-off: its name alone, maybe with its motto
+// ("CRDB Benki.", "Equity Bank.", "DTB", "NCBA, Go for it."), or its thanks for banking with it.
+bool is_bank_sign_off(std::string_view sentence) {
+  while (!sentence.empty() &&
+         std::string_view(". !").find(sentence.back()) != std::string_view::npos) {
+    sentence.remove_suffix(1);
+  }
+  if (sentence.starts_with("thank you for banking with")) return true;
+  const std::string_view name = sentence.substr(0, sentence.find(','));
+  if (std::count(name.begin(), name.end(), ' ') > 3) return false;
+  const std::string words = " " + std::string(name) + " ";
+  return contains_any(words, {" bank ", " benki "}) ||
+         std::find(std::begin(kSigningBanks), std::end(kSigningBanks), name) !=
+             std::end(kSigningBanks);
+}
 
 bool opens_with_bank(std::string_view lower) {
   const size_t colon = lower.find(':');
@@ -2721,14 +2738,17 @@ bool credited_elsewhere(std::string_view lower) {
            {"you"sv, "yr "sv, "yr. "sv, "account"sv, "acc"sv, "a/c"sv, "ac "sv, "ac:"sv}) {
         if (rest.starts_with(w)) own = true;
       }
-      // "Your a/c … has been debited KES … and credited to a/c 0110…": the account debited is
-      // the owner's, the one credited another's.
+      // "Your a/c … has been debited KES … and credited to a/c 0110…", "debited from your A/C
+      // … and credited to A/C 0110…": the account debited is the owner's, the one credited
+      // another's. Another's account debited ("debited from NAME's account") leaves it the
+      // owner's.
       const std::string_view before = lower.substr(0, at);
       const size_t debited = before.rfind("debited ");
       if (own && !rest.starts_with("y") && debited != std::string_view::npos &&
-          before.find(". ", debited) == std::string_view::npos &&
-          !contains(before.substr(debited), "debited from")) {
-        own = false;
+          before.find(". ", debited) == std::string_view::npos) {
+        const std::string_view source = before.substr(debited + 8);
+        own = source.starts_with("from ") && !source.starts_with("from your") &&
+              !source.starts_with("from yr");
       }
       // An account the owner's money came from names the one credited another's ("credited to
       // account 0123… of NAME from your account ***456").
@@ -3264,7 +3284,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   }
   // Kiswahili "has been taken out", "has left", "has been deducted".
   if (contains_any(lower, {"imetolewa", "kimetolewa", "imetoka kwenye", "zimetoka kwenye",
-                           "kimetoka kwenye", "imekatwa", "zimekatwa"})) {
+                           "kimetoka kwenye", "imekatwa", "zimekatwa",
+                           // "(the deductions) have been taken"
+                           "yamekatwa"})) {
     return {ImportKind::Expense, true};
   }
   // A bank's heading of its alert ("Credit: UGX … to A/C ***567. Sender: …").
@@ -3856,8 +3878,12 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
-  // A bank's short "yr" (your): "credited to yr a/c ***0418".
-  if (text == "yr"sv || text.starts_with("yr "sv) || text.starts_with("yr."sv)) return true;
+  // A bank's short "yr" (your): "credited to yr a/c ***0418"; the owner as "self" ("Cash deposit
+  // by self").
+  if (text == "yr"sv || text.starts_with("yr "sv) || text.starts_with("yr."sv) ||
+      text == "self"sv) {
+    return true;
+  }
   // "Lipa Namba" (pay number) is a till's product, not its holder; a card by its number ("to card
   // no. 4187***2206") is the owner's.
   if (text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
@@ -3885,7 +3911,7 @@ bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_le
   static constexpr WordTable kNoNames(
       {"at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "you",
        "account", "akaunti", "kwenye", "partially", "fully", "pay", "repay", "be", "sasa", "kiasi",
-       "and", "of", "kwa", "acc", "acc.", "acct", "a/c", "konti",
+       "and", "of", "kwa", "acc", "acc.", "acct", "a/c", "ac", "konti",
        // the next slot after a number that stood where the name would ("from 1184… to 2547…")
        "to", "from",
        // a help note after "for": "For enquiry call BK"
@@ -4737,9 +4763,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name = name_of(p.payee_payer, norm, 1, true);
   }
   // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by), "umewekewa
-  // … na wakala NAME" (you were given … by the agent).
+  // … na wakala NAME" (you were given … by the agent), "Akaunti yako imeingiziwa TZS … na NAME"
+  // (your account has been paid into by).
   if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
-                                    "meingizwa", "imewekwa", "mewekewa"})) {
+                                    "meingizwa", "imewekwa", "mewekewa", "meingiziwa"})) {
     name = name_of(p.payee_na, norm, 1, true);
   }
   if (!name && contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
@@ -4880,6 +4907,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                            "kwa:",      "kutoka",        "mpokeaji",     "mtumaji",  "received by",
                            "receiver",  "payer",         "biller",       "mlipaji"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
+    // A label that only says what kind of movement it was ("Details: Cash deposit by self").
+    if (name && is_movement_name(*name)) name.reset();
   }
   // Both the label and the name open with a capital, as a heading's do; in a sentence the word
   // names no one ("the receiver JOHN will be notified").
@@ -5094,6 +5123,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   } else {
     end_name_without_case(*name, lower.text());
   }
+  // The owner's mark left when its account was cut ("credited to NAME's account 0110…").
+  name->resize(name->size() - owner_mark_before(*name, name->size()));
   // The owner, whom the message greets ("Dear NAME, … in favor of NAME"), is no other side.
   if (lower.text().starts_with("dear ")) {
     const std::string_view greeting = lower.text().substr(5, lower.text().find(',') - 5);
@@ -6305,13 +6336,23 @@ Confirmation find_confirmation(std::string_view norm, std::string_view lower,
                                const Sentences& sentences, const Amounts& amounts, size_t own,
                                size_t reference_at) {
   Confirmation out{own, sentences[own].end};
+  // After the bank's sign-off only a figure or the reference read still belongs to it: a
+  // sentence's own verb there ("Umepokea ujumbe huu kwa sababu …", you received this message
+  // because …) speaks of something else.
+  bool signed_off = false;
   for (size_t i = own + 1; i < sentences.size(); ++i) {
     const Span& s = sentences[i];
     bool reading = s.holds(reference_at);
     for (size_t k = 0; k < amounts.reports; ++k) {
       reading = reading || s.holds(amounts.reserved[k].begin);
     }
-    if (!reading && !sentence_reports_movement(norm, lower, s)) continue;
+    if (!reading && (signed_off || !sentence_reports_movement(norm, lower, s))) {
+      signed_off =
+          signed_off || is_bank_sign_off(lower.size() == norm.size()
+                                             ? lower.substr(s.begin, s.end - s.begin)
+                                             : ascii_lower(norm.substr(s.begin, s.end - s.begin)));
+      continue;
+    }
     out.end = s.end;
   }
   return out;

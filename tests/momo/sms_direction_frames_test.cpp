@@ -246,6 +246,9 @@ constexpr BankAlert kBankAlerts[] = {
     {"Incoming Pesalink of KES 4,000.00 to your A/C ***407 on 05/11/2026. Ref PL2611.", Way::in,
      ""},
     {"Money out: UGX 45,000 from A/C ****4521 on 03/11/2026. Bal UGX 50,000", Way::out, ""},
+    {"Stanbic Tanzania: Outward transfer of TZS 300,000 from A/C ****2751 to AC 0150****3700 on "
+     "17/07/2026. Bal TZS 100,000",
+     Way::out, ""},
     // French.
     {"Cogebanque: Votre compte 123****789 a ete credite de 75,000 RWF le 17/11/2026. Solde "
      "175,000 RWF.",
@@ -264,6 +267,12 @@ constexpr BankAlert kBankAlerts[] = {
     {"DTB: Dear Customer, KES 2,500.00 has been debited from WAFULA JAMES's account and credited "
      "to your account 5*****4102 on 05/11/2026. Ref AB12. Thank you. DTB For help call 0719031888",
      Way::in, "Wafula James"},
+    {"Funds transfer: KES 2,000.00 debited from your A/C ****213 and credited to A/C 0110****221 "
+     "on 05/11/2026.",
+     Way::out, ""},
+    {"KES 2,000.00 has been credited to ONYANGO KEVIN's account 0110****221 from your account "
+     "0170****213. Ref EQ2612.",
+     Way::out, "Onyango Kevin"},
     {"Dear Customer, KES 3,000.00 has been credited to yr a/c ***0418 on 20/11/2026. Ref KCB2611.",
      Way::in, ""},
     {"Dear Customer, KES 3,000.00 from NJERI ALICE has been credited to yr a/c ***0418 on "
@@ -279,6 +288,19 @@ constexpr BankAlert kBankAlerts[] = {
     {"Umelipa TZS 40,000 kwa JUMA KIBWANA kutoka akaunti yako ****3700. Kumb: CR260718. Salio TZS "
      "408,000.",
      Way::out, "Juma Kibwana"},
+    {"NMB: Akaunti yako ****2094 imeingiziwa TZS 20,000 na MWITA ZAKARIA tarehe 17/07/2026. Salio "
+     "TZS 120,000.",
+     Way::in, "Mwita Zakaria"},
+    {"CRDB: Umehamisha TZS 50,000 kutoka akaunti yako ****3700 kwenda akaunti 0152****811 ya "
+     "SAADA MREMA. Kumb: CR2607. Salio TZS 50,000.",
+     Way::out, "Saada Mrema"},
+    {"NBC: Makato ya mkopo TZS 150,000 yamekatwa kwenye akaunti yako ****5127 tarehe 30/11/2026. "
+     "Salio TZS 750,000.",
+     Way::out, ""},
+    // The owner's own deposit named in the details.
+    {"Dear Customer, your account 9030****678 has been credited with UGX 500,000. Details: Cash "
+     "deposit by self. Ref FT2630ABH.",
+     Way::in, ""},
     // Cash taken at a bank's machine: the machine, by its place or its bank, or the bank's
     // narration, is the other side.
     {"PostBank: ATM withdrawal of UGX 200,000 on A/C ***332 at ATM KITINTALE RD on 04/11/2026. Bal "
@@ -286,6 +308,9 @@ constexpr BankAlert kBankAlerts[] = {
      Way::out, "Atm Kitintale Rd"},
     {"Dear Customer, you withdrew TZS 100,000 at NMB ATM UBUNGO on 17/07/2026. Salio TZS 50,000",
      Way::out, "Nmb Atm Ubungo"},
+    {"Family Bank: KES 1,500.00 has been withdrawn from your A/C 045****781 at FAMILY BANK ATM "
+     "THIKA RD on 05/11/2026.",
+     Way::out, "Family Bank Atm Thika Rd"},
     {"CENTENARY: Dear GODFREY, a trxn of -60,000 on your A/C **204 on 20-04-2026 at 17:43. "
      "Bal:96,349 (ATM WITHDRAWAL VISA /Ebanking). Call 0800200555",
      Way::out, "ATM WITHDRAWAL VISA /Ebanking"},
@@ -343,6 +368,9 @@ TEST(SmsDirectionFrames, TextAfterABanksSignOffChangesNothing) {
       " CRDB Bank. Pokea pesa kutoka nje ya nchi kupitia CRDB",
       " Bank of Kigali. Received money? Save it with BK",
       " Thank you for banking with Housing Finance Bank. Deposit into your account at any agent",
+      // "You received this message because you joined SimBanking": a verb of its own.
+      " CRDB Benki. Umepokea ujumbe huu kwa sababu umejiunga na SimBanking",
+      " NCBA, Go for it. You have received this alert as a registered customer",
   };
   for (const char* alert : alerts) {
     const auto alone = parse_momo_sms(kToday, alert);
