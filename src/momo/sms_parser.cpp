@@ -1199,11 +1199,11 @@ struct Patterns {
   Pattern payee_for_via{NameAfter{R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)"},
                         {"for", "at", "with", "via"}};
   // The loan or overdraft a repayment goes to: "outstanding Fuliza M-PESA", "repayment of
-  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "mkopo wa Songesha" (the loan of),
-  // "kurejesha Mshiko Fasta", "paid back … for your Fuliza M-PESA".
+  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "deni lako la Fuliza", "mkopo wa
+  // Songesha", "kurejesha Mshiko Fasta", "paid back … for your Fuliza M-PESA".
   Pattern payee_loan{
       NameAfter{
-          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|mkopo\s+wa|kurejesha|paid\s+your|repay\s+your|for\s+your)\s+)"},
+          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+(?:lako\s+)?la|mkopo\s+wa|kurejesha|paid\s+your|repay\s+your|for\s+your)\s+)"},
       {"outstanding", "repayment", "deni", "mkopo", "kurejesha", "paid", "repay", "for"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // A loan named before the sum it paid into the wallet: "Quickloan of UGX 3,000 disbursed",
@@ -2559,8 +2559,9 @@ bool repays_loan(const KeywordText& lower) {
   if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
                            "repaid from", "makato ya deni", "pay your loan", "has been repaid",
                            "was repaid", "have repaid", "you repaid", "paid back",
-                           // Kiswahili "you paid (the) debt", "... of your debt"
-                           "umelipa deni", "ya deni lako"})) {
+                           // Kiswahili "you paid (the) debt", "... of your debt", "(used) to pay
+                           // the debt"
+                           "umelipa deni", "ya deni lako", "kulipa deni"})) {
     return true;
   }
   // A lender that took its due from the wallet ("Quick Loans has collected UGX …").
@@ -2598,8 +2599,8 @@ bool says_withdrawal(const KeywordText& lower) {
                               "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm",
                               // Kinyarwanda "you withdrew"
                               "wabikuje",
-                              // cash taken by card at a bank's machine
-                              "at atm", "atm cash", "card cash",
+                              // cash taken by card at a bank's machine (Kiswahili "at the ATM")
+                              "at atm", "atm cash", "card cash", "kwa atm", "kwenye atm",
                               // a bank's cash "drawn from your account"
                               "drawn from your"}) ||
          takes_cash_at_agent(lower) || debited_at_branch(lower) || takes_out_sum(lower) ||
@@ -3379,11 +3380,11 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
                        // the overdraft's running sum ("Fuliza M-PESA amount is Ksh …")
                        "m-pesa amount is", "is due", "remind", "used from your", "limit has been",
                        "application", "has been closed", "was closed", "approved", "limit:",
-                       // Kiswahili "has been approved"
-                       "idhinishwa"}) &&
+                       // Kiswahili "has been approved", "total debt", "access fee"
+                       "idhinishwa", "jumla ya deni", "ada ya matumizi"}) &&
          !contains_any(
              lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha", "pay your",
-                     "paid your", "deposited", "credited", "received", "wakiriye",
+                     "kulipa deni", "paid your", "deposited", "credited", "received", "wakiriye",
                      // Kiswahili "has been put in" in any noun class, "(approved) and put into"
                      "mewekewa", "mewekwa", "kuwekwa kwenye"}) &&
          // The loan's money said moved into the owner's account, whatever the verb.

@@ -562,6 +562,13 @@ TEST(SmsClasses, KiswahiliConfirmationsReadWhole) {
       {"Umehamisha TSh 30,000 kwenda Kibubu. Salio la Kibubu ni TSh 130,000. Salio jipya ni TSh "
        "20,000. Kumbukumbu No.: 26123456789015. 12/03/24 16:15.",
        "transfer_out", "Kibubu", "26123456789015", 30000, 0, 20000, "2024-03-12"},
+      // The overdraft's debt paid from the wallet; cash a bank's account gave at a machine.
+      {"SEF1GH2IJ6 Imethibitishwa. Ksh 151.50 kutoka M-PESA yako imetumika kulipa deni lako la "
+       "Fuliza M-PESA. Salio lako la M-PESA ni Ksh 48.50.",
+       "transfer_out", "Fuliza M-PESA", "SEF1GH2IJ6", 151, 0, 48, "2026-12-13"},
+      {"NBC: Kiasi cha TZS 40,000 kimetolewa kwenye akaunti yako 01XXXX7788 kwa ATM tarehe "
+       "12/03/2024 16:15. Salio TZS 200,000.",
+       "transfer_out", "Cash withdrawal", "", 40000, 0, 200000, "2024-03-12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -595,6 +602,9 @@ TEST(SmsClasses, KiswahiliNoticesGiveNothing) {
       "Songesha: Umeunganishwa na huduma ya Songesha. Kiwango chako ni Tsh 30,000. Tumia "
       "Songesha kukamilisha malipo yako.",
       "NIMEKUTUMIA TSH 50,000 KIMAKOSA NAOMBA UNIRUDISHIE KWA NAMBA HII 0754000999",
+      // The overdraft's use, whose spend has its own message.
+      "SEF1GH2IJ5 Imethibitishwa. Fuliza M-PESA imetumika Ksh 150.00 kulipa. Ada ya matumizi ni "
+      "Ksh 1.50. Jumla ya deni la Fuliza ni Ksh 151.50.",
   };
   for (const char* text : notices) {
     SCOPED_TRACE(text);
