@@ -562,6 +562,10 @@ TEST(SmsClasses, KiswahiliConfirmationsReadWhole) {
       {"Umehamisha TSh 30,000 kwenda Kibubu. Salio la Kibubu ni TSh 130,000. Salio jipya ni TSh "
        "20,000. Kumbukumbu No.: 26123456789015. 12/03/24 16:15.",
        "transfer_out", "Kibubu", "26123456789015", 30000, 0, 20000, "2024-03-12"},
+      // A bill's payment number after the name is no part of it.
+      {"Umelipa TSh 45,000 kwa DAWASA namba ya malipo 991234567890. Salio jipya ni TSh 5,000. "
+       "Kumbukumbu No.: 26123456789022. 12/03/24 16:15.",
+       "expense", "Dawasa", "26123456789022", 45000, 0, 5000, "2024-03-12"},
       // The overdraft's debt paid from the wallet; cash a bank's account gave at a machine.
       {"SEF1GH2IJ6 Imethibitishwa. Ksh 151.50 kutoka M-PESA yako imetumika kulipa deni lako la "
        "Fuliza M-PESA. Salio lako la M-PESA ni Ksh 48.50.",
@@ -602,6 +606,9 @@ TEST(SmsClasses, KiswahiliNoticesGiveNothing) {
       "Songesha: Umeunganishwa na huduma ya Songesha. Kiwango chako ni Tsh 30,000. Tumia "
       "Songesha kukamilisha malipo yako.",
       "NIMEKUTUMIA TSH 50,000 KIMAKOSA NAOMBA UNIRUDISHIE KWA NAMBA HII 0754000999",
+      // Airtime someone sent to the owner's line, with the airtime's own balance.
+      "Umepokea muda wa maongezi wa Tsh 1,000 kutoka 0754111222. Salio la muda wa maongezi ni "
+      "Tsh 1,200.",
       // The overdraft's use, whose spend has its own message.
       "SEF1GH2IJ5 Imethibitishwa. Fuliza M-PESA imetumika Ksh 150.00 kulipa. Ada ya matumizi ni "
       "Ksh 1.50. Jumla ya deni la Fuliza ni Ksh 151.50.",
