@@ -3400,8 +3400,8 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
                     "due date", "if you have already paid", "remember to pay", "remember to repay",
-                    // Kiswahili "remember to pay", "pay your debt", "your debt (of …) is"
-                    "kumbuka kulipa", "lipa deni lako", "deni lako la ", "deni lako ni ",
+                    // Kiswahili "remember to pay", "pay your debt"
+                    "kumbuka kulipa", "lipa deni lako",
                     // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
                     "inatakiwa kulipwa", "unatakiwa kulipa"})) {
     return true;
@@ -3414,9 +3414,10 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
   // A debt said overdue or owed, with no movement word of its own: a repayment may warn of
   // penalties too.
   return !kind.from_keyword &&
-         contains_any(lower,
-                      {"overdue", "unadaiwa", "lipa kwa wakati", "avoid penalties",
-                       "to avoid penalty", "bill of", "invoice of", "is ready", "ankara ya"});
+         contains_any(lower, {"overdue", "unadaiwa", "lipa kwa wakati", "avoid penalties",
+                              // Kiswahili "your debt (of …) is"
+                              "deni lako la ", "deni lako ni ", "to avoid penalty", "bill of",
+                              "invoice of", "is ready", "ankara ya"});
 }
 
 // A PIN or security warning.
@@ -4513,6 +4514,22 @@ void end_name_without_case(std::string& name, std::string_view lower) {
 }
 
 // The counterparty's name: the most specific form that the message holds.
+// Whether the name read after "kwa" stands in a sentence that gives a dial code ("Piga
+// *150*60# kwa huduma zaidi", dial … for more services): an invitation appended after the
+// confirmation, which names no one.
+bool after_dial_code(std::string_view norm, std::string_view name) {
+  const std::string slot = "kwa " + std::string(name);
+  for (size_t at = norm.find(slot); at != std::string_view::npos; at = norm.find(slot, at + 1)) {
+    const size_t stop = norm.rfind(". ", at);
+    const std::string_view before = norm.substr(stop == std::string_view::npos ? 0 : stop,
+                                                at - (stop == std::string_view::npos ? 0 : stop));
+    const size_t star = before.find('*');
+    if (star != std::string_view::npos && before.find('#', star) != std::string_view::npos)
+      return true;
+  }
+  return false;
+}
+
 std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
   std::optional<std::string> name;
@@ -4617,7 +4634,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       const bool small_word = !kwa->empty() && (*kwa)[0] >= 'a' && (*kwa)[0] <= 'z' &&
                               kwa->find(' ') == std::string::npos;
       if (!kwa->empty() && !is_own_account(*kwa, SlotVerbs::small_letters, norm) &&
-          !after_thanks(lower.text(), *kwa) && !(small_word && case_tells(norm))) {
+          !after_thanks(lower.text(), *kwa) && !(small_word && case_tells(norm)) &&
+          !after_dial_code(norm, *kwa)) {
         name = kwa;
       }
     }

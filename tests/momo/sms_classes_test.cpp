@@ -566,6 +566,14 @@ TEST(SmsClasses, KiswahiliConfirmationsReadWhole) {
       {"Umelipa TSh 45,000 kwa DAWASA namba ya malipo 991234567890. Salio jipya ni TSh 5,000. "
        "Kumbukumbu No.: 26123456789022. 12/03/24 16:15.",
        "expense", "Dawasa", "26123456789022", 45000, 0, 5000, "2024-03-12"},
+      // Sentences appended after the confirmation: a dial code "kwa huduma zaidi" (for more
+      // services) names no one, a debt's sum says nothing of the movement.
+      {"Umetuma Tsh 2,000.00 kwa 0689111222 NEEMA JOHN. Salio Tsh 7,000.00. Muamala No: "
+       "PP240312.1615.D12345. Piga *150*60# kwa huduma zaidi. Deni lako la Songesha ni Tsh 0.00.",
+       "expense", "Neema John", "PP240312.1615.D12345", 2000, 0, 7000, "2026-12-13"},
+      {"Kiasi cha TZS 75,000 kimeingia kwenye akaunti yako inayoishia na 1122 tarehe "
+       "12-03-2024. NMB Karibu yako. Deni lako la mkopo ni TZS 0.",
+       "income", "", "", 75000, 0, std::nullopt, "2024-03-12"},
       // The overdraft's debt paid from the wallet; cash a bank's account gave at a machine.
       {"SEF1GH2IJ6 Imethibitishwa. Ksh 151.50 kutoka M-PESA yako imetumika kulipa deni lako la "
        "Fuliza M-PESA. Salio lako la M-PESA ni Ksh 48.50.",
