@@ -1217,6 +1217,11 @@ struct Patterns {
       R"((?i)\b(?:bought|umelipia|umenunua)\s+([A-Za-z][A-Za-z &'\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|RWF)\.?\s*)?\d)",
       "",
       {"bought", "umelipia", "umenunua"}};
+  // Or after its price, before the meter it was for: "Umelipia TZS 25,000 LUKU kwa mita …".
+  Pattern payee_bought_after_price{
+      R"((?i)\b(?:umelipia|umenunua)\s+(?:TZS|Tshs|Tsh|KES|Kshs|Ksh)\.?\s*[0-9][0-9,]*(?:\.[0-9]{1,2})?\s+([A-Za-z][A-Za-z&'\-]*)\s+(?:kwa|ya)\s+(?:mita|meter)\b)",
+      "",
+      {"umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
   // "kwenda akaunti 0152XXXX7788 ya NAME" (masked), "kwenye akaunti ya NAME"; elsewhere "akaunti
   // ya" names the owner's ("Salio … la akaunti ya M-Pesa"). Money from a group's account names the
@@ -4616,6 +4621,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         kwa->erase(0, 4);
       }
       if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
+      // "kwa mita (namba) …" (for the meter) names what was paid for, not to whom.
+      if (ascii_lower(kwa->substr(0, kwa->find(' '))) == "mita") kwa->clear();
       // "kwa ajili ya NAME" (for NAME); "kwa ajili ya kifurushi" (for a bundle) names what was
       // bought, not from whom.
       if (ascii_lower(kwa->substr(0, 9)) == "ajili ya ") {
@@ -4723,6 +4730,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         bought && !is_movement_name(*bought)) {
       name = bought;
     }
+    if (!name) name = name_of(p.payee_bought_after_price, norm, 1, true);
   }
   if (!name && contains(lower, "paid ")) {
     // Paid "for phone number 0621… of NAME", "for account …": the label of the number paid for.

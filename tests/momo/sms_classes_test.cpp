@@ -562,6 +562,10 @@ TEST(SmsClasses, KiswahiliConfirmationsReadWhole) {
       {"Umehamisha TSh 30,000 kwenda Kibubu. Salio la Kibubu ni TSh 130,000. Salio jipya ni TSh "
        "20,000. Kumbukumbu No.: 26123456789015. 12/03/24 16:15.",
        "transfer_out", "Kibubu", "26123456789015", 30000, 0, 20000, "2024-03-12"},
+      // What was paid for, named after its price: the meter it was for is no payee.
+      {"Umelipia TZS 25,000 LUKU kwa mita namba 43210987654. Tokeni: 1234-5678-9012-3456-7890. "
+       "Kumbukumbu namba: 77665544. Salio TZS 10,000.",
+       "expense", "Luku", "77665544", 25000, 0, 10000, "2026-12-13"},
       // A bill's payment number after the name is no part of it.
       {"Umelipa TSh 45,000 kwa DAWASA namba ya malipo 991234567890. Salio jipya ni TSh 5,000. "
        "Kumbukumbu No.: 26123456789022. 12/03/24 16:15.",
