@@ -3287,6 +3287,8 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
          word_with(lower, "ha", "kufanikiwa") ||
          // Kiswahili "(it) has been refused" in any noun class ("limekataliwa", "imekataliwa").
          word_with(lower, "", "mekataliwa") || word_with(lower, "ha", "kukamilika") ||
+         // "(it) has not yet completed / succeeded" ("haujakamilika", "hayajafanikiwa").
+         word_with(lower, "ha", "jakamilika") || word_with(lower, "ha", "jafanikiwa") ||
          word_starting(lower, "ntiby") || word_starting(lower, "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced &&

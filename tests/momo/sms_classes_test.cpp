@@ -618,6 +618,9 @@ TEST(SmsClasses, KiswahiliNoticesGiveNothing) {
       "Songesha: Umeunganishwa na huduma ya Songesha. Kiwango chako ni Tsh 30,000. Tumia "
       "Songesha kukamilisha malipo yako.",
       "NIMEKUTUMIA TSH 50,000 KIMAKOSA NAOMBA UNIRUDISHIE KWA NAMBA HII 0754000999",
+      // A transfer not yet completed, though it gives a code and a balance.
+      "Muamala haujakamilika. Kiasi TZS 15,000 kwenda ASHA ALI. Kumbukumbu: 26123456789040. "
+      "Salio jipya TZS 5,000.",
       // Airtime someone sent to the owner's line, with the airtime's own balance.
       "Umepokea muda wa maongezi wa Tsh 1,000 kutoka 0754111222. Salio la muda wa maongezi ni "
       "Tsh 1,200.",
