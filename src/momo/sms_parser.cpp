@@ -1522,9 +1522,9 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
     }
     // "Salio la deni lako", "Salio la akaunti ya kikundi", "Salio la M-Pawa": a debt's, a
     // group's or a savings pocket's balance.
-    if (span.begin < lower.size() &&
-        contains_any(lower.substr(span.begin, span.end - span.begin),
-                     {"deni", "mkopo", "loan", "kikundi", "m-pawa", "kibubu", "akiba"})) {
+    if (span.begin < lower.size() && contains_any(lower.substr(span.begin, span.end - span.begin),
+                                                  {"deni", "mkopo", "loan", "kikundi", "m-shwari",
+                                                   "m-pawa", "kibubu", "akiba"})) {
       return;
     }
     found = {amount_number(number), span};
@@ -2431,8 +2431,9 @@ bool savings_to_wallet(const KeywordText& lower) {
                    {"from your m-shwari", "from m-shwari", "from your savings",
                     "from your bank account", "from your lock savings", "from your kcb m-pesa",
                     "from ziidi", "from your mokash", "from mokash", "konti mokash",
-                    // Kiswahili "from" the savings pockets M-Pawa and Kibubu
-                    "kutoka m-pawa", "kutoka akaunti yako ya m-pawa", "kutoka kibubu"})) {
+                    // Kiswahili "from" the savings pockets M-Shwari, M-Pawa and Kibubu
+                    "kutoka m-shwari", "kutoka akaunti yako ya m-shwari", "kutoka m-pawa",
+                    "kutoka akaunti yako ya m-pawa", "kutoka kibubu"})) {
     return true;
   }
   // Moved from another of the owner's pockets into the wallet ("moved from your Pochi account
@@ -2442,16 +2443,17 @@ bool savings_to_wallet(const KeywordText& lower) {
          !contains_any(lower, {"from your m-pesa", "from your mpesa"});
 }
 bool wallet_to_savings(const KeywordText& lower) {
-  return contains_any(
-      lower, {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
-              "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi",
-              "to your mokash", "to mokash",
-              // Kinyarwanda "on Mokash from (your account)"
-              "kuri mokash kuva",
-              // the card the wallet holds for the owner
-              "to airtel money global pay",
-              // Kiswahili "to" or "into" the savings pockets M-Pawa and Kibubu
-              "kwenda m-pawa", "ya m-pawa", "kwenye m-pawa", "kwenda kibubu", "kwenye kibubu"});
+  return contains_any(lower,
+                      {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
+                       "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi",
+                       "to your mokash", "to mokash",
+                       // Kinyarwanda "on Mokash from (your account)"
+                       "kuri mokash kuva",
+                       // the card the wallet holds for the owner
+                       "to airtel money global pay",
+                       // Kiswahili "to" or "into" the savings pockets M-Shwari, M-Pawa and Kibubu
+                       "akaunti yako ya m-shwari", "kwenda m-shwari", "kwenda m-pawa", "ya m-pawa",
+                       "kwenye m-pawa", "kwenda kibubu", "kwenye kibubu"});
 }
 
 // A withdrawal whose only balance is a savings pocket's ("withdrawn Ksh. 50.00 … Your new Ziidi

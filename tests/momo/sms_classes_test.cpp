@@ -578,6 +578,13 @@ TEST(SmsClasses, KiswahiliConfirmationsReadWhole) {
       {"Kiasi cha TZS 75,000 kimeingia kwenye akaunti yako inayoishia na 1122 tarehe "
        "12-03-2024. NMB Karibu yako. Deni lako la mkopo ni TZS 0.",
        "income", "", "", 75000, 0, std::nullopt, "2024-03-12"},
+      {"SFG1HI2JK5 Imethibitishwa. Ksh 1,000.00 imetumwa kwa akaunti yako ya M-Shwari tarehe "
+       "12/3/24 saa 9:10 AM. Salio jipya la M-PESA ni Ksh 2,500.00.",
+       "transfer_out", "M-Shwari", "SFG1HI2JK5", 1000, 0, 2500, "2024-03-12"},
+      {"SFG1HI2JK6 Imethibitishwa. Umehamisha Ksh 500.00 kutoka M-Shwari kwenda M-PESA tarehe "
+       "12/3/24 saa 9:15 AM. Salio la M-Shwari ni Ksh 10,500.00. Salio jipya la M-PESA ni Ksh "
+       "3,000.00.",
+       "transfer_in", "M-Shwari", "SFG1HI2JK6", 500, 0, 3000, "2024-03-12"},
       // The overdraft's debt paid from the wallet; cash a bank's account gave at a machine.
       {"SEF1GH2IJ6 Imethibitishwa. Ksh 151.50 kutoka M-PESA yako imetumika kulipa deni lako la "
        "Fuliza M-PESA. Salio lako la M-PESA ni Ksh 48.50.",
