@@ -90,8 +90,9 @@ constexpr char kLabelledAmount[] =
 // ("NAME Till No. 52041"), or the next label glued on with no stop ("NAME Bal UGX …", "NAME
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
+// Kiswahili "namba ya" (number of) opens such a label ("kodi ya TRA namba ya malipo 9912…").
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -1208,11 +1209,11 @@ struct Patterns {
   Pattern payee_for_via{NameAfter{R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)"},
                         {"for", "at", "with", "via"}};
   // The loan or overdraft a repayment goes to: "outstanding Fuliza M-PESA", "repayment of
-  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "mkopo wa Songesha" (the loan of),
-  // "kurejesha Mshiko Fasta", "paid back … for your Fuliza M-PESA".
+  // M-Pesa Overdraft service", "makato ya deni la SONGESHA", "deni lako la Fuliza", "mkopo wa
+  // Songesha", "kurejesha Mshiko Fasta", "paid back … for your Fuliza M-PESA".
   Pattern payee_loan{
       NameAfter{
-          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+la|mkopo\s+wa|kurejesha|paid\s+your|repay\s+your|for\s+your)\s+)"},
+          R"((?i)\b(?:outstanding|repayment\s+of|deni\s+(?:lako\s+)?la|mkopo\s+wa|kurejesha|paid\s+your|repay\s+your|for\s+your)\s+)"},
       {"outstanding", "repayment", "deni", "mkopo", "kurejesha", "paid", "repay", "for"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
   // A loan named before the sum it paid into the wallet: "Quickloan of UGX 3,000 disbursed",
@@ -1225,6 +1226,11 @@ struct Patterns {
       R"((?i)\b(?:bought|umelipia|umenunua)\s+((?:[0-9]+[A-Za-z]|[A-Za-z])[A-Za-z .&'()\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|Ushs|USh|RWF|FRW)\.?\s*)?\d)",
       "",
       {"bought", "umelipia", "umenunua"}};
+  // Or after its price, before the meter it was for: "Umelipia TZS 25,000 LUKU kwa mita …".
+  Pattern payee_bought_after_price{
+      R"((?i)\b(?:umelipia|umenunua)\s+(?:TZS|Tshs|Tsh|KES|Kshs|Ksh)\.?\s*[0-9][0-9,]*(?:\.[0-9]{1,2})?\s+([A-Za-z][A-Za-z&'\-]*)\s+(?:kwa|ya)\s+(?:mita|meter)\b)",
+      "",
+      {"umelipia", "umenunua"}};
   // The holder of the account a payment went to: "kwenye akaunti namba 40218837 ya NMB BANK",
   // "kwenda akaunti 0152XXXX7788 ya NAME" (masked), "kwenye akaunti ya NAME"; elsewhere "akaunti
   // ya" names the owner's ("Salio … la akaunti ya M-Pesa"). Money from a group's account names the
@@ -1528,9 +1534,9 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
     }
     // "Salio la deni lako", "Salio la akaunti ya kikundi", "Salio la M-Pawa": a debt's, a
     // group's or a savings pocket's balance.
-    if (span.begin < lower.size() &&
-        contains_any(lower.substr(span.begin, span.end - span.begin),
-                     {"deni", "mkopo", "loan", "kikundi", "m-pawa", "kibubu", "akiba"})) {
+    if (span.begin < lower.size() && contains_any(lower.substr(span.begin, span.end - span.begin),
+                                                  {"deni", "mkopo", "loan", "kikundi", "m-shwari",
+                                                   "m-pawa", "kibubu", "akiba"})) {
       return;
     }
     found = {amount_number(number), span};
@@ -2516,8 +2522,9 @@ bool savings_to_wallet(const KeywordText& lower) {
                    {"from your m-shwari", "from m-shwari", "from your savings",
                     "from your bank account", "from your lock savings", "from your kcb m-pesa",
                     "from ziidi", "from your mokash", "from mokash", "konti mokash",
-                    // Kiswahili "from" the savings pockets M-Pawa and Kibubu
-                    "kutoka m-pawa", "kutoka akaunti yako ya m-pawa", "kutoka kibubu"})) {
+                    // Kiswahili "from" the savings pockets M-Shwari, M-Pawa and Kibubu
+                    "kutoka m-shwari", "kutoka akaunti yako ya m-shwari", "kutoka m-pawa",
+                    "kutoka akaunti yako ya m-pawa", "kutoka kibubu"})) {
     return true;
   }
   // Moved out of a pocket or loan the message names, with no other place it went to
@@ -2551,16 +2558,17 @@ bool moved_into_mpesa(const KeywordText& lower) {
                                "toka akaunti ya mpesa"});
 }
 bool wallet_to_savings(const KeywordText& lower) {
-  return contains_any(
-      lower, {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
-              "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi",
-              "to your mokash", "to mokash",
-              // Kinyarwanda "on Mokash from (your account)"
-              "kuri mokash kuva",
-              // the card the wallet holds for the owner
-              "to airtel money global pay",
-              // Kiswahili "to" or "into" the savings pockets M-Pawa and Kibubu
-              "kwenda m-pawa", "ya m-pawa", "kwenye m-pawa", "kwenda kibubu", "kwenye kibubu"});
+  return contains_any(lower,
+                      {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
+                       "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi",
+                       "to your mokash", "to mokash",
+                       // Kinyarwanda "on Mokash from (your account)"
+                       "kuri mokash kuva",
+                       // the card the wallet holds for the owner
+                       "to airtel money global pay",
+                       // Kiswahili "to" or "into" the savings pockets M-Shwari, M-Pawa and Kibubu
+                       "akaunti yako ya m-shwari", "kwenda m-shwari", "kwenda m-pawa", "ya m-pawa",
+                       "kwenye m-pawa", "kwenda kibubu", "kwenye kibubu"});
 }
 
 // A withdrawal whose only balance is a savings pocket's ("withdrawn Ksh. 50.00 … Your new Ziidi
@@ -2674,8 +2682,9 @@ bool repays_loan(const KeywordText& lower) {
   if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
                            "repaid from", "makato ya deni", "pay your loan", "has been repaid",
                            "was repaid", "have repaid", "you repaid", "paid back",
-                           // Kiswahili "you paid (the) debt", "... of your debt"
-                           "umelipa deni", "ya deni lako"})) {
+                           // Kiswahili "you paid (the) debt", "... of your debt", "(used) to pay
+                           // the debt"
+                           "umelipa deni", "ya deni lako", "kulipa deni"})) {
     return true;
   }
   // A lender that took its due from the wallet ("Quick Loans has collected UGX …").
@@ -2713,8 +2722,8 @@ bool says_withdrawal(const KeywordText& lower) {
                               "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm",
                               // Kinyarwanda "you withdrew"
                               "wabikuje",
-                              // cash taken by card at a bank's machine
-                              "at atm", "atm cash", "card cash",
+                              // cash taken by card at a bank's machine (Kiswahili "at the ATM")
+                              "at atm", "atm cash", "card cash", "kwa atm", "kwenye atm",
                               // a bank's cash "drawn from your account"
                               "drawn from your",
                               // French "withdrawal of"
@@ -3423,6 +3432,8 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
          word_with(lower, "ha", "kufanikiwa") ||
          // Kiswahili "(it) has been refused" in any noun class ("limekataliwa", "imekataliwa").
          word_with(lower, "", "mekataliwa") || word_with(lower, "ha", "kukamilika") ||
+         // "(it) has not yet completed / succeeded" ("haujakamilika", "hayajafanikiwa").
+         word_with(lower, "ha", "jakamilika") || word_with(lower, "ha", "jafanikiwa") ||
          word_starting(lower, "ntiby") || word_starting(lower, "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced &&
@@ -3522,11 +3533,11 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
                        // the overdraft's running sum ("Fuliza M-PESA amount is Ksh …")
                        "m-pesa amount is", "is due", "remind", "used from your", "limit has been",
                        "application", "has been closed", "was closed", "approved", "limit:",
-                       // Kiswahili "has been approved"
-                       "idhinishwa"}) &&
+                       // Kiswahili "has been approved", "total debt", "access fee"
+                       "idhinishwa", "jumla ya deni", "ada ya matumizi"}) &&
          !contains_any(
              lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha", "pay your",
-                     "paid your", "deposited", "credited", "received", "wakiriye",
+                     "kulipa deni", "paid your", "deposited", "credited", "received", "wakiriye",
                      // Kiswahili "has been put in" in any noun class, "(approved) and put into"
                      "mewekewa", "mewekwa", "kuwekwa kwenye"}) &&
          // The loan's money said moved into the owner's account, whatever the verb.
@@ -3541,8 +3552,8 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
                     "due date", "if you have already paid", "remember to pay", "remember to repay",
-                    // Kiswahili "remember to pay", "pay your debt", "your debt (of …) is"
-                    "kumbuka kulipa", "lipa deni lako", "deni lako la ", "deni lako ni ",
+                    // Kiswahili "remember to pay", "pay your debt"
+                    "kumbuka kulipa", "lipa deni lako",
                     // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
                     "inatakiwa kulipwa", "unatakiwa kulipa"})) {
     return true;
@@ -3555,9 +3566,10 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
   // A debt said overdue or owed, with no movement word of its own: a repayment may warn of
   // penalties too.
   return !kind.from_keyword &&
-         contains_any(lower,
-                      {"overdue", "unadaiwa", "lipa kwa wakati", "avoid penalties",
-                       "to avoid penalty", "bill of", "invoice of", "is ready", "ankara ya"});
+         contains_any(lower, {"overdue", "unadaiwa", "lipa kwa wakati", "avoid penalties",
+                              // Kiswahili "your debt (of …) is"
+                              "deni lako la ", "deni lako ni ", "to avoid penalty", "bill of",
+                              "invoice of", "is ready", "ankara ya"});
 }
 
 // A PIN or security warning.
@@ -3747,11 +3759,13 @@ bool offers_only(std::string_view amount_sentence, const KeywordText& confirmati
          is_reminder(sentence, sentence, kind, false);
 }
 
-// Airtime someone sent to the owner's line, said with the airtime's own balance: the wallet
-// moved nothing.
+// Airtime someone sent to the owner's line, said with the airtime's own balance (Kiswahili
+// "umepokea muda wa maongezi … Salio la muda wa maongezi"): the wallet moved nothing.
 bool is_airtime_received(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
                          bool) {
-  return contains(lower, "received airtime") && contains(whole_lower, "airtime balance");
+  return (contains(lower, "received airtime") && contains(whole_lower, "airtime balance")) ||
+         (contains(lower, "umepokea muda wa maongezi") &&
+          contains(whole_lower, "salio la muda wa maongezi"));
 }
 
 const NoticeClass kNoticeClasses[] = {
@@ -4737,6 +4751,22 @@ bool names_a_month(std::string_view name) {
 }
 
 // The counterparty's name: the most specific form that the message holds.
+// Whether the name read after "kwa" stands in a sentence that gives a dial code ("Piga
+// *150*60# kwa huduma zaidi", dial … for more services): an invitation appended after the
+// confirmation, which names no one.
+bool after_dial_code(std::string_view norm, std::string_view name) {
+  const std::string slot = "kwa " + std::string(name);
+  for (size_t at = norm.find(slot); at != std::string_view::npos; at = norm.find(slot, at + 1)) {
+    const size_t stop = norm.rfind(". ", at);
+    const std::string_view before = norm.substr(stop == std::string_view::npos ? 0 : stop,
+                                                at - (stop == std::string_view::npos ? 0 : stop));
+    const size_t star = before.find('*');
+    if (star != std::string_view::npos && before.find('#', star) != std::string_view::npos)
+      return true;
+  }
+  return false;
+}
+
 std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
   std::optional<std::string> name;
@@ -4826,6 +4856,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         kwa->erase(0, 4);
       }
       if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
+      // "kwa mita (namba) …" (for the meter) names what was paid for, not to whom.
+      if (ascii_lower(kwa->substr(0, kwa->find(' '))) == "mita") kwa->clear();
       // "kwa ajili ya NAME" (for NAME); "kwa ajili ya kifurushi" (for a bundle) names what was
       // bought, not from whom.
       if (ascii_lower(kwa->substr(0, 9)) == "ajili ya ") {
@@ -4844,7 +4876,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       const bool small_word = !kwa->empty() && (*kwa)[0] >= 'a' && (*kwa)[0] <= 'z' &&
                               kwa->find(' ') == std::string::npos;
       if (!kwa->empty() && !is_own_account(*kwa, SlotVerbs::small_letters, norm) &&
-          !after_thanks(lower.text(), *kwa) && !(small_word && case_tells(norm))) {
+          !after_thanks(lower.text(), *kwa) && !(small_word && case_tells(norm)) &&
+          !after_dial_code(norm, *kwa)) {
         name = kwa;
       }
     }
@@ -4948,6 +4981,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         bought && !is_movement_name(*bought)) {
       name = bought;
     }
+    if (!name) name = name_of(p.payee_bought_after_price, norm, 1, true);
   }
   if (!name && contains(lower, "paid ")) {
     // Paid "for phone number 0621… of NAME", "for account …": the label of the number paid for.

@@ -562,6 +562,36 @@ TEST(SmsClasses, KiswahiliConfirmationsReadWhole) {
       {"Umehamisha TSh 30,000 kwenda Kibubu. Salio la Kibubu ni TSh 130,000. Salio jipya ni TSh "
        "20,000. Kumbukumbu No.: 26123456789015. 12/03/24 16:15.",
        "transfer_out", "Kibubu", "26123456789015", 30000, 0, 20000, "2024-03-12"},
+      // What was paid for, named after its price: the meter it was for is no payee.
+      {"Umelipia TZS 25,000 LUKU kwa mita namba 43210987654. Tokeni: 1234-5678-9012-3456-7890. "
+       "Kumbukumbu namba: 77665544. Salio TZS 10,000.",
+       "expense", "Luku", "77665544", 25000, 0, 10000, "2026-12-13"},
+      // A bill's payment number after the name is no part of it.
+      {"Umelipa TSh 45,000 kwa DAWASA namba ya malipo 991234567890. Salio jipya ni TSh 5,000. "
+       "Kumbukumbu No.: 26123456789022. 12/03/24 16:15.",
+       "expense", "Dawasa", "26123456789022", 45000, 0, 5000, "2024-03-12"},
+      // Sentences appended after the confirmation: a dial code "kwa huduma zaidi" (for more
+      // services) names no one, a debt's sum says nothing of the movement.
+      {"Umetuma Tsh 2,000.00 kwa 0689111222 NEEMA JOHN. Salio Tsh 7,000.00. Muamala No: "
+       "PP240312.1615.D12345. Piga *150*60# kwa huduma zaidi. Deni lako la Songesha ni Tsh 0.00.",
+       "expense", "Neema John", "PP240312.1615.D12345", 2000, 0, 7000, "2026-12-13"},
+      {"Kiasi cha TZS 75,000 kimeingia kwenye akaunti yako inayoishia na 1122 tarehe "
+       "12-03-2024. NMB Karibu yako. Deni lako la mkopo ni TZS 0.",
+       "income", "", "", 75000, 0, std::nullopt, "2024-03-12"},
+      {"SFG1HI2JK5 Imethibitishwa. Ksh 1,000.00 imetumwa kwa akaunti yako ya M-Shwari tarehe "
+       "12/3/24 saa 9:10 AM. Salio jipya la M-PESA ni Ksh 2,500.00.",
+       "transfer_out", "M-Shwari", "SFG1HI2JK5", 1000, 0, 2500, "2024-03-12"},
+      {"SFG1HI2JK6 Imethibitishwa. Umehamisha Ksh 500.00 kutoka M-Shwari kwenda M-PESA tarehe "
+       "12/3/24 saa 9:15 AM. Salio la M-Shwari ni Ksh 10,500.00. Salio jipya la M-PESA ni Ksh "
+       "3,000.00.",
+       "transfer_in", "M-Shwari", "SFG1HI2JK6", 500, 0, 3000, "2024-03-12"},
+      // The overdraft's debt paid from the wallet; cash a bank's account gave at a machine.
+      {"SEF1GH2IJ6 Imethibitishwa. Ksh 151.50 kutoka M-PESA yako imetumika kulipa deni lako la "
+       "Fuliza M-PESA. Salio lako la M-PESA ni Ksh 48.50.",
+       "transfer_out", "Fuliza M-PESA", "SEF1GH2IJ6", 151, 0, 48, "2026-12-13"},
+      {"NBC: Kiasi cha TZS 40,000 kimetolewa kwenye akaunti yako 01XXXX7788 kwa ATM tarehe "
+       "12/03/2024 16:15. Salio TZS 200,000.",
+       "transfer_out", "Cash withdrawal", "", 40000, 0, 200000, "2024-03-12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -595,6 +625,15 @@ TEST(SmsClasses, KiswahiliNoticesGiveNothing) {
       "Songesha: Umeunganishwa na huduma ya Songesha. Kiwango chako ni Tsh 30,000. Tumia "
       "Songesha kukamilisha malipo yako.",
       "NIMEKUTUMIA TSH 50,000 KIMAKOSA NAOMBA UNIRUDISHIE KWA NAMBA HII 0754000999",
+      // A transfer not yet completed, though it gives a code and a balance.
+      "Muamala haujakamilika. Kiasi TZS 15,000 kwenda ASHA ALI. Kumbukumbu: 26123456789040. "
+      "Salio jipya TZS 5,000.",
+      // Airtime someone sent to the owner's line, with the airtime's own balance.
+      "Umepokea muda wa maongezi wa Tsh 1,000 kutoka 0754111222. Salio la muda wa maongezi ni "
+      "Tsh 1,200.",
+      // The overdraft's use, whose spend has its own message.
+      "SEF1GH2IJ5 Imethibitishwa. Fuliza M-PESA imetumika Ksh 150.00 kulipa. Ada ya matumizi ni "
+      "Ksh 1.50. Jumla ya deni la Fuliza ni Ksh 151.50.",
   };
   for (const char* text : notices) {
     SCOPED_TRACE(text);
