@@ -1514,7 +1514,8 @@ bool names_business_pocket(std::string_view before) {
 
 // The wallet's balance: the first balance not of a savings or loan account. Every balance
 // read is reserved, so none of them is taken for the amount.
-LabelledNumber find_balance(const SearchText& text, std::string_view lower,
+// `pockets`: the message names a debt, a group or a savings pocket somewhere.
+LabelledNumber find_balance(const SearchText& text, std::string_view lower, bool pockets,
                             std::vector<Span>& reserved) {
   LabelledNumber found;
   LabelledNumber business;
@@ -1534,9 +1535,10 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower,
     }
     // "Salio la deni lako", "Salio la akaunti ya kikundi", "Salio la M-Pawa": a debt's, a
     // group's or a savings pocket's balance.
-    if (span.begin < lower.size() && contains_any(lower.substr(span.begin, span.end - span.begin),
-                                                  {"deni", "mkopo", "loan", "kikundi", "m-shwari",
-                                                   "m-pawa", "kibubu", "akiba"})) {
+    if (pockets && span.begin < lower.size() &&
+        contains_any(
+            lower.substr(span.begin, span.end - span.begin),
+            {"deni", "mkopo", "loan", "kikundi", "m-shwari", "m-pawa", "kibubu", "akiba"})) {
       return;
     }
     found = {amount_number(number), span};
@@ -1842,7 +1844,9 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   // Kinyarwanda "usigaranye" (what you have left), "ubwizigamire" (savings).
   if (contains_any(lower,
                    {"bal", "salio", "baki", "avail", "mufite", "usigaranye", "ubwizigamire"})) {
-    out.balance = find_balance(norm, lower, reserved);
+    const bool pockets = contains_any(
+        lower, {"deni", "mkopo", "loan", "kikundi", "m-shwari", "m-pawa", "kibubu", "akiba"});
+    out.balance = find_balance(norm, lower, pockets, reserved);
   }
   if (out.fee.span) {
     reserved.push_back(*out.fee.span);
@@ -6734,10 +6738,9 @@ std::string with_stops_before_adverts(std::string text) {
       {"Sending", ""},        {"Kutuma", ""},      {"Ushobora", ""},   {"Osobola", ""},
       {"Nunua", ""},          {"If", "you "},      {"Usitoe", ""},     {"Never", "share "},
       {"Rate", "our "}};
-  // Byte by byte: most blanks are refused by the byte after them.
-  for (size_t at = 1; at + 1 < text.size(); ++at) {
+  for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
     const size_t word = at + 1;
-    if (text[at] != ' ' || text[word] < 'A' || text[word] > 'Z' ||
+    if (word >= text.size() || text[word] < 'A' || text[word] > 'Z' || at == 0 ||
         std::string_view(".!?:,;").find(text[at - 1]) != std::string_view::npos) {
       continue;
     }
