@@ -3833,9 +3833,10 @@ bool is_wallet_alone(std::string_view name) {
 // Whether a name ends with the label of a number that follows it ("MoMoPay merchant", "Selcom
 // Pay namba"): the name stands after the number.
 bool ends_with_number_label(std::string_view name) {
+  // The label alone too ("to merchant 554433 CAFE JAVAS").
   const size_t blank = name.rfind(' ');
-  if (blank == std::string_view::npos) return false;
-  const std::string last = ascii_lower(name.substr(blank + 1));
+  const std::string last =
+      ascii_lower(blank == std::string_view::npos ? name : name.substr(blank + 1));
   for (std::string_view label :
        {"namba"sv, "number"sv, "no"sv, "no."sv, "merchant"sv, "till"sv, "paybill"sv, "code"sv}) {
     if (last == label) return true;
@@ -4735,6 +4736,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (name && ends_with_number_label(*name)) {
     if (auto after = name_of(p.payee_label_number_name, norm, 1, true)) {
       name = after;
+    } else if (name->find(' ') == std::string::npos) {
+      // The label alone, with no name after its number ("to merchant 554433."): no one named.
+      name.reset();
     } else if (const size_t blank = name->rfind(' ');
                blank != std::string::npos && ascii_iequals(name->substr(blank + 1), "namba") &&
                number_follows(lower.text(), *name)) {

@@ -141,6 +141,25 @@ TEST(SmsNames, ANameBeforeItsVerbKeepsItsInitialsAndFirmWords) {
   }
 }
 
+// A number's label alone after "to" ("to merchant 554433 NAME") leads the name after the number;
+// with none there, nothing names the other side, not the label.
+TEST(SmsNames, ALabelAloneLeadsTheNameAfterItsNumber) {
+  for (const auto& [text, payee] : Names{
+           {"Paid UGX 20,000 to merchant 554433 KAMPALA FRESH MART. Bal UGX 3,000",
+            "Kampala Fresh Mart"},
+           {"You have paid KES 2,000 to till 5512034 Mama Mboga Shop. Balance KES 3,000",
+            "Mama Mboga Shop"},
+           {"You have paid KES 2,000 to paybill 888880 KPLC PREPAID. Balance KES 3,000",
+            "Kplc Prepaid"},
+           {"You have sent UGX 20,000 to number 0772418305 OKELLO JAMES. Fee UGX 500.",
+            "Okello James"},
+           {"Paid UGX 20,000 to merchant 554433. Bal UGX 3,000", ""},
+           {"You have sent UGX 20,000 to number 0772418305. Fee UGX 500.", ""},
+       }) {
+    expect_payee(text, payee);
+  }
+}
+
 // A slot that names the owner ("yourself", "Self", "your account", "own account") names no
 // other side, whichever label or verb leads it.
 TEST(SmsNames, ASlotThatNamesTheOwnerGivesNoPayee) {
