@@ -5881,6 +5881,17 @@ class Sentences {
 // Whether a sentence opens with a label of one or two words and a colon ("Reason: …", "Ref
 // No: …", "TxnId: …"): a field of the confirmation. A link's "https:" is none.
 bool opens_with_label(std::string_view sentence) {
+  // A heading's label of the other side without its colon, and the name with its capital
+  // ("Recipient MARY AKELLO", "Sender Name Grace Atim").
+  std::string_view head =
+      sentence.substr(std::min(sentence.find_first_not_of(' '), sentence.size()));
+  for (std::string_view label : {"Receiver "sv, "Recipient "sv, "Payer "sv, "Beneficiary "sv,
+                                 "Sender "sv, "A/C Name "sv, "Account Name "sv}) {
+    if (!head.starts_with(label)) continue;
+    head.remove_prefix(label.size());
+    if (head.starts_with("Name ")) head.remove_prefix(5);
+    if (!head.empty() && head.front() >= 'A' && head.front() <= 'Z') return true;
+  }
   const size_t colon = sentence.find(':');
   if (colon == std::string_view::npos || colon == 0 ||
       (colon + 1 < sentence.size() && sentence[colon + 1] == '/')) {

@@ -88,12 +88,14 @@ TEST(SmsNames, ANameAfterItsLabelEndsAtTheNextLabelOrLine) {
 }
 
 // A receipt's label without its colon leads the name after it, in capitals or in title case,
-// where both open with a capital as a heading's do; the same word in a sentence leads none.
+// where both open with a capital as a heading's do, on a line of its own after the sum too; the
+// same word in a sentence leads none.
 TEST(SmsNames, ALabelWithoutItsColonLeadsTheName) {
   expect_payees(
       {"You have sent UGX {AMT}. {LABEL} {NAME} 256772418305. Fee UGX 500. Bal UGX 3,000.",
        "Transfer successful\nAmount: KES {AMT}\n{LABEL} {NAME}\nRef: FT26002ABCDE",
-       "Payment received. Amount: UGX {AMT}. {LABEL} {NAME}. Txn ID: 41863027517."},
+       "Payment received. Amount: UGX {AMT}. {LABEL} {NAME}. Txn ID: 41863027517.",
+       "Money received\nAmount: KES {AMT}.00\n{LABEL} {NAME}"},
       {"20,000", "1,500"}, "{LABEL}",
       {"Receiver", "Recipient", "Payer", "Beneficiary", "Sender", "A/C Name", "Account Name",
        "Sender Name", "Beneficiary Name"},
