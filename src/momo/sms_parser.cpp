@@ -4911,6 +4911,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
     ++comma;
   }
+  // A phone glued to the name's last word ("OKELLO JAMES0772418305", "JAMES256772418305") is no
+  // part of it, where a product code's few digits are.
+  if (const size_t digits = name->find_last_not_of("0123456789") + 1;
+      digits > 1 && name->size() - digits >= 9 && name->size() - digits <= 12 &&
+      ascii_letter((*name)[digits - 1]) && ascii_letter((*name)[digits - 2]) &&
+      ((*name)[digits] == '0' || (*name)[digits] == '2')) {
+    name->resize(digits);
+  }
   // A product code glued after a merchant's name ("MTN UGANDA LIMITED PAKABUN50") is no part of
   // it.
   while (true) {

@@ -360,6 +360,19 @@ TEST(SmsNames, APhoneWrittenInGroupsIsNoPartOfTheName) {
       "Joyce Wambui 1");
 }
 
+// A phone glued to the name's last word, with no blank ("OKELLO JAMES0772418305"), is no part of
+// the name, however the phone opens; a name of one word so glued may as well be a code.
+TEST(SmsNames, APhoneGluedToTheNameIsNoPartOfIt) {
+  expect_payees(
+      {"You have received UGX {AMT} from {NAME}{PHONE}. Bal UGX 500. TID 51830274620.",
+       "QK72H5N38T Confirmed. Ksh{AMT} sent to {NAME}{PHONE} on 12/11/26 at 9:18 AM. New M-PESA "
+       "balance is Ksh100.00."},
+      {"2,000", "450"}, "{PHONE}", {"0772418305", "256772418305"},
+      {{"OKELLO JAMES", "Okello James"},
+       {"Grace Atim", "Grace Atim"},
+       {"MARY J. AKELLO", "Mary J. Akello"}});
+}
+
 // One word said twice is a person's first and family name ("MSHAMU MSHAMU"); a name of several
 // words said twice is said once.
 TEST(SmsNames, OneWordSaidTwiceIsAName) {
