@@ -4028,9 +4028,10 @@ bool is_wallet_alone(std::string_view name) {
 // Whether a name ends with the label of a number that follows it ("MoMoPay merchant", "Selcom
 // Pay namba"): the name stands after the number.
 bool ends_with_number_label(std::string_view name) {
+  // The label alone too ("to merchant 554433 CAFE JAVAS").
   const size_t blank = name.rfind(' ');
-  if (blank == std::string_view::npos) return false;
-  const std::string last = ascii_lower(name.substr(blank + 1));
+  const std::string last =
+      ascii_lower(blank == std::string_view::npos ? name : name.substr(blank + 1));
   for (std::string_view label :
        {"namba"sv, "number"sv, "no"sv, "no."sv, "merchant"sv, "till"sv, "paybill"sv, "code"sv}) {
     if (last == label) return true;
@@ -5011,6 +5012,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (name && ends_with_number_label(*name)) {
     if (auto after = name_of(p.payee_label_number_name, norm, 1, true)) {
       name = after;
+    } else if (name->find(' ') == std::string::npos) {
+      // The label alone, with no name after its number ("to merchant 554433."): no one named.
+      name.reset();
     } else if (const size_t blank = name->rfind(' ');
                blank != std::string::npos && ascii_iequals(name->substr(blank + 1), "namba") &&
                number_follows(lower.text(), *name)) {
@@ -5188,6 +5192,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       (*name)[comma] = ' ';
     }
     ++comma;
+  }
+  // A phone glued to the name's last word ("OKELLO JAMES0772418305", "JAMES256772418305") is no
+  // part of it, where a product code's few digits are.
+  if (const size_t digits = name->find_last_not_of("0123456789") + 1;
+      digits > 1 && name->size() - digits >= 9 && name->size() - digits <= 12 &&
+      ascii_letter((*name)[digits - 1]) && ascii_letter((*name)[digits - 2]) &&
+      ((*name)[digits] == '0' || (*name)[digits] == '2')) {
+    name->resize(digits);
   }
   // A product code glued after a merchant's name ("MTN UGANDA LIMITED PAKABUN50") is no part of
   // it.
@@ -6209,6 +6221,17 @@ class Sentences {
 // Whether a sentence opens with a label of one or two words and a colon ("Reason: …", "Ref
 // No: …", "TxnId: …"): a field of the confirmation. A link's "https:" is none.
 bool opens_with_label(std::string_view sentence) {
+  // A heading's label of the other side without its colon, and the name with its capital
+  // ("Recipient MARY AKELLO", "Sender Name Grace Atim").
+  std::string_view head =
+      sentence.substr(std::min(sentence.find_first_not_of(' '), sentence.size()));
+  for (std::string_view label : {"Receiver "sv, "Recipient "sv, "Payer "sv, "Beneficiary "sv,
+                                 "Sender "sv, "A/C Name "sv, "Account Name "sv}) {
+    if (!head.starts_with(label)) continue;
+    head.remove_prefix(label.size());
+    if (head.starts_with("Name ")) head.remove_prefix(5);
+    if (!head.empty() && head.front() >= 'A' && head.front() <= 'Z') return true;
+  }
   const size_t colon = sentence.find(':');
   if (colon == std::string_view::npos || colon == 0 ||
       (colon + 1 < sentence.size() && sentence[colon + 1] == '/')) {

@@ -88,12 +88,14 @@ TEST(SmsNames, ANameAfterItsLabelEndsAtTheNextLabelOrLine) {
 }
 
 // A receipt's label without its colon leads the name after it, in capitals or in title case,
-// where both open with a capital as a heading's do; the same word in a sentence leads none.
+// where both open with a capital as a heading's do, on a line of its own after the sum too; the
+// same word in a sentence leads none.
 TEST(SmsNames, ALabelWithoutItsColonLeadsTheName) {
   expect_payees(
       {"You have sent UGX {AMT}. {LABEL} {NAME} 256772418305. Fee UGX 500. Bal UGX 3,000.",
        "Transfer successful\nAmount: KES {AMT}\n{LABEL} {NAME}\nRef: FT26002ABCDE",
-       "Payment received. Amount: UGX {AMT}. {LABEL} {NAME}. Txn ID: 41863027517."},
+       "Payment received. Amount: UGX {AMT}. {LABEL} {NAME}. Txn ID: 41863027517.",
+       "Money received\nAmount: KES {AMT}.00\n{LABEL} {NAME}"},
       {"20,000", "1,500"}, "{LABEL}",
       {"Receiver", "Recipient", "Payer", "Beneficiary", "Sender", "A/C Name", "Account Name",
        "Sender Name", "Beneficiary Name"},
@@ -138,6 +140,25 @@ TEST(SmsNames, ANameBeforeItsVerbKeepsItsInitialsAndFirmWords) {
         expect_payee(put(put(form, "{AMT}", amount), "{NAME}", name), tidy);
       }
     }
+  }
+}
+
+// A number's label alone after "to" ("to merchant 554433 NAME") leads the name after the number;
+// with none there, nothing names the other side, not the label.
+TEST(SmsNames, ALabelAloneLeadsTheNameAfterItsNumber) {
+  for (const auto& [text, payee] : Names{
+           {"Paid UGX 20,000 to merchant 554433 KAMPALA FRESH MART. Bal UGX 3,000",
+            "Kampala Fresh Mart"},
+           {"You have paid KES 2,000 to till 5512034 Mama Mboga Shop. Balance KES 3,000",
+            "Mama Mboga Shop"},
+           {"You have paid KES 2,000 to paybill 888880 KPLC PREPAID. Balance KES 3,000",
+            "Kplc Prepaid"},
+           {"You have sent UGX 20,000 to number 0772418305 OKELLO JAMES. Fee UGX 500.",
+            "Okello James"},
+           {"Paid UGX 20,000 to merchant 554433. Bal UGX 3,000", ""},
+           {"You have sent UGX 20,000 to number 0772418305. Fee UGX 500.", ""},
+       }) {
+    expect_payee(text, payee);
   }
 }
 
@@ -337,6 +358,19 @@ TEST(SmsNames, APhoneWrittenInGroupsIsNoPartOfTheName) {
       "TJD6H78J2L Confirmed. Ksh1,120.00 paid to JOYCE WAMBUI 1. on 13/10/24 at 8:01 PM.New "
       "M-PESA balance is Ksh123.12. Transaction cost, Ksh0.00.",
       "Joyce Wambui 1");
+}
+
+// A phone glued to the name's last word, with no blank ("OKELLO JAMES0772418305"), is no part of
+// the name, however the phone opens; a name of one word so glued may as well be a code.
+TEST(SmsNames, APhoneGluedToTheNameIsNoPartOfIt) {
+  expect_payees(
+      {"You have received UGX {AMT} from {NAME}{PHONE}. Bal UGX 500. TID 51830274620.",
+       "QK72H5N38T Confirmed. Ksh{AMT} sent to {NAME}{PHONE} on 12/11/26 at 9:18 AM. New M-PESA "
+       "balance is Ksh100.00."},
+      {"2,000", "450"}, "{PHONE}", {"0772418305", "256772418305"},
+      {{"OKELLO JAMES", "Okello James"},
+       {"Grace Atim", "Grace Atim"},
+       {"MARY J. AKELLO", "Mary J. Akello"}});
 }
 
 // One word said twice is a person's first and family name ("MSHAMU MSHAMU"); a name of several
