@@ -2991,21 +2991,27 @@ bool credits_a_wallet(std::string_view lower) {
 // sent to 2567… from A/C ***123"): the owner's own
 // wallet; a name after the number makes it another's.
 bool sent_to_bare_number(const KeywordText& lower_text) {
-  const bool sent = lower_text.has("sent ");
-  if (!sent && !lower_text.has("transfer of ")) return false;
+  std::string_view verb_word;
+  for (std::string_view verb : {"sent "sv, "transfer of "sv, "transferred "sv}) {
+    if (verb_word.empty() && lower_text.has(verb)) verb_word = verb;
+  }
+  if (verb_word.empty()) return false;
   // The bank's own marks: the account the money left, or the wallet's reference named as
   // another's.
   if (!contains_any(lower_text, {"sent from ", "mtn ref", "mpesa ref", "m-pesa ref", "m pesa ref",
-                                 "airtel ref", "bank to wallet", "bank to mobile", "pesalink"}) &&
+                                 "airtel ref", "bank to wallet", "bank to mobile", "pesalink",
+                                 "from your account", "from your a/c"}) &&
       !heads_sentence(lower_text.text(), "bank to ")) {
     return false;
   }
   const std::string_view lower = lower_text.text();
-  const size_t verb = lower.find(sent ? "sent " : "transfer of ");
+  const size_t verb = lower.find(verb_word);
   const size_t at = verb == std::string_view::npos ? verb : lower.find(" to ", verb);
   if (at == std::string_view::npos) return false;
   size_t number = at + 4;
-  for (std::string_view wallet : {"mpesa "sv, "m-pesa "sv, "mtn "sv, "airtel "sv}) {
+  // The wallet named before the number ("to MPESA 0711…", "to Mobile Money 2567…").
+  for (std::string_view wallet :
+       {"mpesa "sv, "m-pesa "sv, "mtn "sv, "airtel "sv, "mobile money "sv, "momo "sv}) {
     if (lower.substr(number).starts_with(wallet)) number += wallet.size();
   }
   if (!phone_number_at(lower, number)) return false;

@@ -660,6 +660,9 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"Wallet to Bank transfer of KES 2,000 to A/C 0987654321 successful. Ref 2345678. Balance "
        "KES 1,000",
        "transfer_out", ""},
+      {"Dear Customer, UGX 60,000 has been transferred from your account 9030098765432 to MTN "
+       "Mobile Money 256701234567. Ref FT26311QWERT. Stanbic Bank.",
+       "transfer_out", ""},
       // Another pocket of the owner's into the wallet; a loan repaid from the wallet; a savings
       // fund or cooperative paid into; a bank account sent to.
       {"TA1BC2DE3F Confirmed, Ksh 900.00 has been moved from your Pochi account to your M-PESA "
