@@ -1514,7 +1514,12 @@ bool names_business_pocket(std::string_view before) {
 
 // The wallet's balance: the first balance not of a savings or loan account. Every balance
 // read is reserved, so none of them is taken for the amount.
-// `pockets`: the message names a debt, a group or a savings pocket somewhere.
+// The words of a balance that is not the wallet's own: a debt's, a group's or a savings
+// pocket's ("Salio la deni lako", "Salio la akaunti ya kikundi", "Salio la M-Pawa").
+constexpr Keyword kOtherPocketWords[] = {"deni",     "mkopo",  "loan",   "kikundi",
+                                         "m-shwari", "m-pawa", "kibubu", "akiba"};
+
+// `pockets`: the message names one of those words somewhere.
 LabelledNumber find_balance(const SearchText& text, std::string_view lower, bool pockets,
                             std::vector<Span>& reserved) {
   LabelledNumber found;
@@ -1536,9 +1541,7 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower, bool
     // "Salio la deni lako", "Salio la akaunti ya kikundi", "Salio la M-Pawa": a debt's, a
     // group's or a savings pocket's balance.
     if (pockets && span.begin < lower.size() &&
-        contains_any(
-            lower.substr(span.begin, span.end - span.begin),
-            {"deni", "mkopo", "loan", "kikundi", "m-shwari", "m-pawa", "kibubu", "akiba"})) {
+        contains_any(lower.substr(span.begin, span.end - span.begin), kOtherPocketWords)) {
       return;
     }
     found = {amount_number(number), span};
@@ -1844,9 +1847,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   // Kinyarwanda "usigaranye" (what you have left), "ubwizigamire" (savings).
   if (contains_any(lower,
                    {"bal", "salio", "baki", "avail", "mufite", "usigaranye", "ubwizigamire"})) {
-    const bool pockets = contains_any(
-        lower, {"deni", "mkopo", "loan", "kikundi", "m-shwari", "m-pawa", "kibubu", "akiba"});
-    out.balance = find_balance(norm, lower, pockets, reserved);
+    out.balance = find_balance(norm, lower, contains_any(lower, kOtherPocketWords), reserved);
   }
   if (out.fee.span) {
     reserved.push_back(*out.fee.span);
@@ -4561,21 +4562,19 @@ void drop_small_words_after(std::string& name) {
   // in capitals joins them ("STANBIC to MPESA Retail").
   const auto small_letter = [](char c) { return c >= 'a' && c <= 'z'; };
   if (std::none_of(name.begin(), name.end(), small_letter)) return;
-  size_t capitals = 0;
+  const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  bool capitals_word = false;
   for (size_t begin = 0; begin < name.size();) {
     const size_t end = std::min(name.find(' ', begin), name.size());
     const std::string_view word = std::string_view(name).substr(begin, end - begin);
     const bool small = word.size() >= 2 && std::all_of(word.begin(), word.end(), small_letter);
-    if (small && capitals > 0) {
+    if (small && capitals_word) {
       const std::string_view rest = std::string_view(name).substr(begin);
-      if (std::none_of(rest.begin(), rest.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
-        name.resize(begin > 0 ? begin - 1 : 0);
-      }
+      if (std::none_of(rest.begin(), rest.end(), capital)) name.resize(begin > 0 ? begin - 1 : 0);
       return;
     }
     if (std::any_of(word.begin(), word.end(), small_letter)) return;
-    capitals +=
-        std::count_if(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) >= 2;
+    capitals_word = capitals_word || std::count_if(word.begin(), word.end(), capital) >= 2;
     begin = end + 1;
   }
 }
@@ -5120,9 +5119,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // The holder of a bank account the money went to: "sent to KCB account NAME 8050478",
   // "Equity Account in favor of NAME"; or named before it as its owner ("debited from NAME's
   // account and credited to your account").
-  if (const size_t at = ascii_lower(*name).find(" account ");
-      at != std::string::npos && owner_mark_before(*name, at) > 0) {
-    name->resize(at - owner_mark_before(*name, at));
+  const size_t at = ascii_lower(*name).find(" account ");
+  if (const size_t mark = at == std::string::npos ? 0 : owner_mark_before(*name, at); mark > 0) {
+    name->resize(at - mark);
   } else if (at != std::string::npos) {
     size_t holder = at + std::string_view(" account ").size();
     for (std::string_view favour : {"in favor of "sv, "in favour of "sv}) {

@@ -182,14 +182,11 @@ bool opens_message(std::string_view line) {
 bool ends_with_amount_label(std::string_view line) {
   size_t begin = line.size();
   while (begin > 0 && ascii_letter(line[begin - 1])) --begin;
-  const std::string word = ascii_lower(line.substr(begin));
-  const std::string_view before = line.substr(0, begin);
-  if (ascii_lower(before.substr(before.size() - std::min<size_t>(before.size(), 5))) == "your ") {
-    return false;
-  }
+  const std::string_view word = line.substr(begin);
+  if (begin >= 5 && ascii_iequals(line.substr(begin - 5, 5), "your ")) return false;
   for (std::string_view label : {"fee", "fees", "charge", "charges", "tax", "levy", "cost", "bal",
                                  "balance", "amount", "total"}) {
-    if (word == label) return true;
+    if (ascii_iequals(word, label)) return true;
   }
   return false;
 }
