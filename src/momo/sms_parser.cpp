@@ -643,7 +643,7 @@ std::optional<size_t> blanks_end(std::string_view text, size_t at, size_t limit)
   return end > at ? std::optional<size_t>(end) : std::nullopt;
 }
 
-// (?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?
+// (?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku|par)\s+\(?
 std::optional<size_t> to_from_part(std::string_view text, size_t at, size_t limit) {
   std::optional<size_t> label = word_of_at(text, at, limit, {"to", "from", "kutoka"});
   // The two-word labels are the only ones beginning "kuv" and "oku".
@@ -651,7 +651,7 @@ std::optional<size_t> to_from_part(std::string_view text, size_t at, size_t limi
     label = two_words_end(text, at, limit, "kuva", "kuri");
     if (!label) label = two_words_end(text, at, limit, "okuva", "ku");
   }
-  if (!label) label = word_of_at(text, at, limit, {"kuri", "eri"});
+  if (!label) label = word_of_at(text, at, limit, {"kuri", "eri", "par"});
   if (!label) return std::nullopt;
   std::optional<size_t> end = blanks_end(text, *label, limit);
   if (end && *end < limit && text[*end] == '(') ++*end;
@@ -718,7 +718,7 @@ struct HandPart {
   PartReader reader;
 };
 constexpr HandPart kHandParts[] = {
-    {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)", to_from_part},
+    {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku|par)\s+\(?)", to_from_part},
     {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
@@ -1192,10 +1192,12 @@ struct Patterns {
       {"for"}};
   // A bank's head line naming what a payment was for: "Bill payment - NAME Credited A/C".
   Pattern payee_payment_dash{NameAfter{R"((?i)\bpayment\s+-\s+)"}, {"payment"}};
-  // Luganda "eri" (to) and "okuva ku" (from) too.
+  Pattern payee_account_holder{
+      NameAfter{R"((?i)\bto\s+(?:a/c|account)\s+(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})\s+)"}, {"to"}};
+  // Luganda "eri" (to) and "okuva ku" (from), and French "par" (by), too.
   Pattern payee_to_from{
-      NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku)\s+\(?)"},
-      {"to", "from", "kutoka", "kuva", "kuri", "eri", "okuva"}};
+      NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku|par)\s+\(?)"},
+      {"to", "from", "kutoka", "kuva", "kuri", "eri", "okuva", "par"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
   // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME" (with or
   // without its comma), "kwenda Airtel Money, jina NAME,", the holder of an account in brackets
@@ -2608,6 +2610,10 @@ bool passive_with_own_account(std::string_view lower, std::string_view place) {
 // and Ksh574.22 … has been deposited to your M-PESA account"): money from the owner's own loan
 // account, which its repayment sends back.
 bool loan_to_wallet(const KeywordText& lower) {
+  // "You have borrowed", Kiswahili "umekopa" (you borrowed), "umekopeshwa" (you were lent).
+  if (contains_any(lower, {"you have borrowed", "you borrowed", "umekopa", "umekopeshwa"})) {
+    return !contains_any(lower, {"repay", "rejesha", "lipa deni"});
+  }
   return contains_any(lower, {"loan", "mkopo"}) &&
          (contains_any(lower, {"deposited to your", "credited to your", "disbursed", "umepokea",
                                // Kiswahili "has been put in", "you were given", "has come in",
@@ -3154,8 +3160,8 @@ bool says_money_received(const KeywordText& lower) {
               // a bank's "Credit Alert", "CREDIT UGX …"
               "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
               "credit rwf",
-              // French "(has been) credited with"
-              "crédité", "credite de"}) ||
+              // French "(has been) credited with", "you have received"
+              "crédité", "credite de", "avez reçu", "avez recu"}) ||
          (contains(lower, "poke") && says_received(lower.text()));
 }
 
@@ -3195,8 +3201,23 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (contains_any(lower, {"has been reversed", "was reversed", "refunded", "refund of",
                            "reversal of", "reversal:", "returned to your", "merudishwa",
                            "merejeshwa", "merudishiwa", "merejeshewa"})) {
-    const size_t from = lower.text().find("transaction from ");
-    const bool received = from != std::string_view::npos && from < lower.text().find("reversed");
+    // Money that came from someone else, named before the word of its reversal.
+    const std::string_view text = lower.text();
+    // ("Reversal: UGX … received from NAME has been reversed": its last word of reversal).
+    const size_t reversed = text.rfind("revers");
+    const size_t refunded = text.rfind("refund");
+    const size_t reversal =
+        reversed == std::string_view::npos
+            ? refunded
+            : (refunded == std::string_view::npos ? reversed : std::max(reversed, refunded));
+    const bool received = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"transaction from ", "received from ",
+                                                "payment from ", "transfer from ", "deposit from ",
+                                                "you received "},
+        [&](std::string_view said) {
+          const size_t at = text.find(said);
+          return at < reversal && !text.substr(at + said.size()).starts_with("your ");
+        });
     // The reversal may say itself which way the money went ("… is debited from your M-PESA
     // account").
     const bool taken = contains_any(lower, {"debited from your", "deducted from your"}) ||
@@ -4789,7 +4810,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name = biller;
   }
   const bool to_from =
-      contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku "});
+      contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku ",
+                           // French "(received) from"
+                           " par "});
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
   // The depositor after "by": "deposited to your account 0123****89 by NAME on …", "credited to
   // your account 9030… by NAME".
@@ -4819,6 +4842,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (!name && to_from) name = name_of(p.payee_number_name, norm, 1, true);
   if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
+  // A bank's transfer "to A/C 0110****221 NAME": the holder follows the account's number, in
+  // capitals as a name is written there, not a sentence's word ("… to A/C 0987 successful").
+  if (!name && contains_any(lower, {"to a/c ", "to account "})) {
+    if (auto holder = name_of(p.payee_account_holder, norm, 1, true);
+        holder && holder->front() >= 'A' && holder->front() <= 'Z') {
+      name = holder;
+    }
+  }
 
   // "Trsf frm local banks" names no one.
   if (!name && contains(lower, "frm ")) {

@@ -2656,6 +2656,28 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"JOHN DOE amekutumia Tsh 10,000. Salio jipya ni Tsh 15,000.", "income", "John Doe"},
       {"HALIMA MUSA amekulipa TSh 12,000. Salio jipya TSh 20,000. Kumbukumbu 7Q31RT5X2M.", "income",
        "Halima Musa"},
+      // The holder named after a bank account's masked number.
+      {"Dear Customer, KES 7,500.00 has been transferred from your account 0113****642 to A/C "
+       "0118****907 WEKESA BRIAN on 04/12/2026 at 11:02. Ref: FT26338QZ1M4.",
+       "expense", "Wekesa Brian"},
+      {"You have transferred KES 7,500.00 to account 0118****907 WEKESA BRIAN. Ref FT26338QZ1M5.",
+       "expense", "Wekesa Brian"},
+      // French "you have received … from".
+      {"Vous avez reçu 15,000 RWF par HABIMANA OLIVIER (250788000111) le 2026-12-04 09:10:11. "
+       "Nouveau solde: 40,000 RWF. ID: 13600000777.",
+       "income", "Habimana Olivier"},
+      // The reversal of money the owner received takes it back, whichever word leads.
+      {"Reversal: UGX 9,000 received from AMONG GRACE on 03/12/2026 has been reversed. New "
+       "balance UGX 1,000. TID 61234500077",
+       "transfer_out", "Among Grace"},
+      {"The transfer from PETER OKELLO of UGX 25,000 has been reversed. New balance: UGX 90,000.",
+       "transfer_out", "Peter Okello"},
+      {"Reversal of UGX 9,000 sent to AMONG GRACE on 03/12/2026 was successful. New balance UGX "
+       "10,000. TID 61234500078",
+       "transfer_in", "Among Grace"},
+      // Kiswahili "umekopa" (you borrowed): a loan paid into the wallet.
+      {"Umekopa TSh 40,000 kupitia Songesha. Salio jipya TSh 41,000. Kumb: 8Q12WE3R4T",
+       "transfer_in", "Songesha"},
       {"JOHN DOE has transferred KES 2,000.00 to you. Ref QK12ABC3DE. Bal KES 5,000.00", "income",
        "John Doe"},
       {"Cashback of KES 50.00 has been credited to your M-PESA account. New balance KES 1,050.00.",

@@ -551,8 +551,6 @@ TEST(SmsNames, APayerNamedByThePassiveOrAsTheSubject) {
       {"Umelipwa Tsh25,000.00 na DUKA LA MAMA. Kumb: QK7ABC123D.", "Duka La Mama"},
       {"Woherejwe 25,000 RWF na JEAN UWIMANA. Usigaranye 90,000 RWF.", "Jean Uwimana"},
       {"Wohererejwe 25,000 RWF na Claudine UWERA. TxId: 8812345670.", "Claudine UWERA"},
-      {"The transfer from PETER OKELLO of UGX 25,000 has been reversed. New balance: UGX 90,000.",
-       "Peter Okello"},
       {"JOHN MUKASA has sent UGX 50,000 to your account 0123456789 on 12-Dec-2026. Ref 12345678.",
        "John Mukasa"},
       // "from NAME to your account" names both sides: the owner received.
