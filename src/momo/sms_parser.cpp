@@ -1528,8 +1528,12 @@ LabelledNumber find_balance(const SearchText& text, std::string_view lower, bool
   LabelledNumber business;
   auto take = [&](const Span& span, std::string_view number) {
     // "paid your … Balance by TSh 117,904": the sum the balance went down by is the money moved.
+    // So is the sum it went up or down by ("Salio lako limeongezeka kwa TSh 20,000", your
+    // balance has grown by; "limepungua", has shrunk; "has increased by").
     if (span.begin < lower.size() &&
-        contains(lower.substr(span.begin, std::min<size_t>(span.end - span.begin, 16)), " by ")) {
+        (contains(lower.substr(span.begin, std::min<size_t>(span.end - span.begin, 16)), " by ") ||
+         contains_any(lower.substr(span.begin, span.end - span.begin),
+                      {"ongezeka", "pungua", "increased", "decreased", "reduced"}))) {
       return;
     }
     reserved.push_back(span);
@@ -3122,12 +3126,14 @@ std::optional<KindGuess> float_kind(const KeywordText& lower) {
       contains_any(lower, {" toka ", " kutoka "})) {
     return KindGuess{ImportKind::TransferIn, false};
   }
-  if (!contains_any(lower, {"floti", "float balance"})) return std::nullopt;
-  // The agent's own words as well: "umetoa" (you paid out), "umeweka" (you put in).
-  if (contains_any(lower, {"imetoa", "umetoa", "withdrawn", "cash out"})) {
+  if (!contains_any(lower, {"floti", "float balance", "float bal"})) return std::nullopt;
+  // The agent's own words as well: "umetoa" (you paid out), "umeweka" (you put in); and the
+  // nouns ("Cash withdrawal of … by NAME", "Cash deposit of … to NAME").
+  if (contains_any(lower,
+                   {"imetoa", "umetoa", "withdrawn", "withdrawal", "cash out", "cash-out"})) {
     return KindGuess{ImportKind::TransferIn, true};
   }
-  if (contains_any(lower, {"imewekwa", "umeweka", "deposited", "cash in"})) {
+  if (contains_any(lower, {"imewekwa", "umeweka", "deposit", "cash in", "cash-in"})) {
     return KindGuess{ImportKind::TransferOut, true};
   }
   return std::nullopt;
@@ -3160,6 +3166,10 @@ bool says_money_received(const KeywordText& lower) {
               // a bank's "Credit Alert", "CREDIT UGX …"
               "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
               "credit rwf",
+              // the owner's wallet "topped up with"; Kiswahili "(it, you) has been added to"; a
+              // balance that grew ("limeongezeka", has increased)
+              "topped up with", "meongezewa", "meongezeka", "balance has increased",
+              "balance increased",
               // French "(has been) credited with", "you have received"
               "crédité", "credite de", "avez reçu", "avez recu"}) ||
          (contains(lower, "poke") && says_received(lower.text()));

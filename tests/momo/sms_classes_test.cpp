@@ -2675,6 +2675,26 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Reversal of UGX 9,000 sent to AMONG GRACE on 03/12/2026 was successful. New balance UGX "
        "10,000. TID 61234500078",
        "transfer_in", "Among Grace"},
+      // A sentence saying how much the balance grew or shrank by: that sum moved.
+      {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
+       ""},
+      {"Salio lako limepungua kwa TSh 4,000. Salio jipya TSh 44,000. Kumb 7Q31RT5X9B", "expense",
+       ""},
+      {"Your balance has increased by UGX 18,000. New balance UGX 48,000. ID 13600000781", "income",
+       ""},
+      // Money "topped up" into or "added to" the owner's own account.
+      {"Your account balance has been topped up with KES 1,500. New balance KES 4,500. Ref "
+       "QK12ABC9ZZ",
+       "income", ""},
+      {"Akaunti yako imeongezewa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9C", "income",
+       ""},
+      // An agent's float in English nouns: a customer's cash-out fills it, a deposit empties it.
+      {"Cash withdrawal of UGX 40,000 by OKOT JAMES (256772000999) was successful. Commission "
+       "UGX 600. Float balance UGX 900,000. TID 13600000782",
+       "transfer_in", "Okot James"},
+      {"Cash deposit of KES 4,000 to WANJIKU ROSE 0712000999 was successful. New float balance "
+       "KES 46,000. Ref QK12ABC9ZY",
+       "transfer_out", "Wanjiku Rose"},
       // Kiswahili "umekopa" (you borrowed): a loan paid into the wallet.
       {"Umekopa TSh 40,000 kupitia Songesha. Salio jipya TSh 41,000. Kumb: 8Q12WE3R4T",
        "transfer_in", "Songesha"},
