@@ -92,14 +92,15 @@ constexpr char kLabelledAmount[] =
 // Simu: …"), as a labelled name ends on its own line.
 // Kiswahili "namba ya" (number of) opens such a label ("kodi ya TRA namba ya malipo 9912…").
 constexpr char kNameEnd[] =
-    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z])|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|(?-i:\.[A-Z][a-z]+(?:\s|:|$))|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
 // apostrophe ("Ngʼangʼa"), named as ranges (a whole Unicode letter class costs several times
 // the compiling of every pattern), a closing quote as an apostrophe, a slash between parts ("H/O
 // TILL"), and a leading number joined to a letter ("2K ENTERPRISES").
-constexpr char kName[] = R"(((?:[0-9]{1,3})?[A-Za-zÀ-ÖØ-öø-ɏʼ][A-Za-zÀ-ÖØ-öø-ɏʼ0-9 .,&'’*+/\-]+?))";
+constexpr char kName[] =
+    R"(((?:[0-9]{1,3})?[A-Za-zÀ-ÖØ-öø-ɏʼ][A-Za-zÀ-ÖØ-öø-ɏʼ0-9 .,&'’*+/_\-]+?))";
 constexpr size_t kNameLength = 72;
 
 std::string joined(std::initializer_list<std::string_view> parts) {
@@ -944,7 +945,7 @@ class Pattern {
     // A character of kName's repeat.
     static bool name_byte(char c) {
       return ascii_letter(c) || ascii_digit(c) ||
-             std::string_view(" .,&'*+-").find(c) != std::string_view::npos;
+             std::string_view(" .,&'*+_-").find(c) != std::string_view::npos;
     }
   };
   // The group of a match of a GroupLast pattern, read by the automata alone, as for NameAfter:
@@ -4740,8 +4741,8 @@ void drop_payment_kind_after(std::string& name) {
 
 // Where a message's case tells nothing, the marks that end a name by case are read by others:
 // - a full stop glued between the name and the next sentence's word ("ZUHURA MSHANA.YOUR
-//   BALANCE", which mixed case shows as "MSHANA.Your"), a web address's ending apart
-//   ("NETFLIX.COM");
+//   BALANCE", which mixed case shows as "MSHANA.Your"), a web address's ending and a dotted
+//   code's parts apart ("NETFLIX.COM", "TIPS.NMB.2.TIGO");
 // - a comma glued after a name of several words, before the sentence going on ("GRACE P
 //   NYIRENDA,NAMBA YA SIMU"), where mixed case shows a small letter; after one word it joins a
 //   name written last name first ("RONALD,KATUSIIME");
@@ -4752,7 +4753,9 @@ void end_name_without_case(std::string& name, std::string_view lower) {
     size_t word = dot + 1;
     while (word < name.size() && ascii_letter(name[word])) ++word;
     const std::string after = ascii_lower(std::string_view(name).substr(dot + 1, word - dot - 1));
-    if (dot >= 2 && ascii_letter(name[dot - 1]) && ascii_letter(name[dot - 2]) &&
+    // A sentence's word ends at a blank or a colon; a dotted code goes on ("TIPS.SELCOM_MFB.2").
+    const bool word_alone = word == name.size() || name[word] == ' ' || name[word] == ':';
+    if (dot >= 2 && ascii_letter(name[dot - 1]) && ascii_letter(name[dot - 2]) && word_alone &&
         after.size() >= 2 && after != "com" && after != "net" && after != "org" && after != "co") {
       name.resize(dot);
       break;

@@ -2675,6 +2675,14 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Reversal of UGX 9,000 sent to AMONG GRACE on 03/12/2026 was successful. New balance UGX "
        "10,000. TID 61234500078",
        "transfer_in", "Among Grace"},
+      // A sender known by a dotted code of the bank's switch keeps it whole: a word after a
+      // full stop opens a sentence only when it ends at a blank.
+      {"Transfer Successful. New balance is TSh 41,000. You have received TSh 40,000 from "
+       "TIPS.NMB_BANK.3.Tigo, with TxnId: 25698400000123. 30/11/26 12:57.",
+       "income", "TIPS.NMB_BANK.3.Tigo"},
+      {"You have received TSh 40,000 from JUMA ALLY.Your new balance is TSh 41,000. TxnId: "
+       "25698400000124.",
+       "income", "Juma Ally"},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
