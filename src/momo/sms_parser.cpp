@@ -659,7 +659,7 @@ std::optional<size_t> to_from_part(std::string_view text, size_t at, size_t limi
   return end;
 }
 
-// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}
+// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?\d{4,}
 // [X*]*(?:\s*[,\-(]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
 // way of matching takes each of them whole.
 std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t limit) {
@@ -674,6 +674,11 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
     word = i + 5;
   } else if (word_at(text, i, limit, "wakala")) {
     word = i + 6;
+  } else if (word_at(text, i, limit, "paybill")) {
+    // "to Paybill 123456 (NAME)", "to Till 123456 NAME": the business after its number.
+    word = i + 7;
+  } else if (word_at(text, i, limit, "till")) {
+    word = i + 4;
   } else {
     word = two_words_end(text, i, limit, "lipa", "namba");
   }
@@ -720,7 +725,7 @@ struct HandPart {
 };
 constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku|par)\s+\(?)", to_from_part},
-    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))",
+    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
 };
@@ -1163,11 +1168,12 @@ struct Patterns {
   // bank's payment "in favour of NAME"; a till's receipt "Received by: NAME".
   Pattern payee_paid_label{
       NameAfter{
-          R"((?i)\b(?:paid:|details:(?:\s*pos\s+(?:at\s+)?)?|(?:bank|merchant|receiver|recipient|sender|payer|biller|beneficiary)\s+name\s*:|(?:a/c|acc|account|beneficiary|receiver|recipient|sender|payer)\s+name\s|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|receiver|sender|payer|biller|merchant|agent|name|jina|kwa|kutoka|mpokeaji|mtumaji|mlipaji)\s*:|in\s+favou?r\s+of\s)\s*)"},
-      {"paid",   "details",  "bank",    "merchant", "receiver", "recipient", "sender",
-       "payer",  "biller",   "a/c",     "acc",      "account",  "taasisi",   "beneficiary",
-       "wakala", "to",       "from",    "agent",    "name",     "jina",      "kwa",
-       "kutoka", "mpokeaji", "mtumaji", "in",       "received", "mlipaji"}};
+          R"((?i)\b(?:paid:|details:(?:\s*pos\s+(?:at\s+)?)?|(?:bank|merchant|receiver|recipient|sender|payer|biller|beneficiary)\s+name\s*:|(?:a/c|acc|account|beneficiary|receiver|recipient|sender|payer)\s+name\s|taasisi\s*:|beneficiary\s*:|wakala\s*:|received\s+by\s*:|(?:to|from|recipient|receiver|sender|payer|payee|biller|merchant|company|agent|name|jina|izina|kwa|kutoka|mpokeaji|mtumaji|mlipaji|mnufaika|kampuni|mfanyabiashara)\s*:|in\s+favou?r\s+of\s)\s*)"},
+      {"paid",    "details",  "bank",     "merchant", "receiver",      "recipient", "sender",
+       "payer",   "biller",   "a/c",      "acc",      "account",       "taasisi",   "beneficiary",
+       "wakala",  "to",       "from",     "agent",    "name",          "jina",      "kwa",
+       "kutoka",  "mpokeaji", "mtumaji",  "in",       "received",      "mlipaji",   "payee",
+       "company", "izina",    "mnufaika", "kampuni",  "mfanyabiashara"}};
   // A receipt's label without its colon, with the capital a heading has: "Receiver OKELLO JAMES
   // 2567…", "Payer Grace Atim".
   Pattern payee_bare_label{NameAfter{R"((?i)\b(?:receiver|recipient|payer|beneficiary|sender)\s+)"},
@@ -1262,7 +1268,7 @@ struct Patterns {
   // AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME", "to 256772… (NAME)".
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))"},
+          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))"},
       {"to", "from", "kutoka", "toka", "kwa", "kwenda", "kuri", "kupitia"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   // The same in English with no "from", the sender's phone after the name: "You have received
@@ -3379,9 +3385,13 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // account was successful").
   const bool to_owner = contains_any(lower, {" to your account", " to your a/c", " to your acc ",
                                              " into your account", " to your wallet"});
+  // A receipt's "From:" label with no "To:" says the same.
+  const bool from_label = contains(lower, "from:") && !contains(lower, "to:");
   const bool from_sender =
-      (contains_any(lower, {"kutoka ", "kuva kuri ", "okuva "}) || sender_slot(lower)) &&
-      !contains_any(lower, {"from your", "from account", "from a/c", "kutoka akaunti"}) &&
+      (contains_any(lower, {"kutoka ", "kuva kuri ", "okuva "}) || sender_slot(lower) ||
+       from_label) &&
+      !contains_any(lower, {"from your", "from account", "from a/c", "kutoka akaunti", "from: your",
+                            "from: account", "from: a/c"}) &&
       (to_owner || !contains_any(lower, {" to ", "kwenda "}));
   if (from_sender) return {ImportKind::Income, to_owner};
   // A payment or a transaction named with no verb and no sender is the owner's (Kiswahili
@@ -4988,11 +4998,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
   if (!name &&
-      contains_any(lower, {"paid:",     "name",          "taasisi",      "details:", "beneficiary",
-                           "wakala",    "in favour of ", "in favor of ", "to:",      "from:",
-                           "recipient", "sender",        "merchant",     "agent",    "jina",
-                           "kwa:",      "kutoka",        "mpokeaji",     "mtumaji",  "received by",
-                           "receiver",  "payer",         "biller",       "mlipaji"})) {
+      contains_any(
+          lower, {"paid:", "name", "taasisi", "details:", "beneficiary", "wakala", "in favour of ",
+                  "in favor of ", "to:", "from:", "recipient", "sender", "merchant", "agent",
+                  "jina", "kwa:", "kutoka", "mpokeaji", "mtumaji", "received by", "receiver",
+                  "payer", "biller", "mlipaji",
+                  // "Payee:", "Company:"; Kiswahili "Mnufaika:" (beneficiary),
+                  // "Kampuni:" (company), "Mfanyabiashara:" (merchant); Kinyarwanda
+                  // "Izina:" (name)
+                  "payee:", "company:", "mnufaika:", "kampuni:", "mfanyabiashara:", "izina:"})) {
     name = name_of(p.payee_paid_label, norm, 1, true);
     // A label that only says what kind of movement it was ("Details: Cash deposit by self").
     if (name && is_movement_name(*name)) name.reset();

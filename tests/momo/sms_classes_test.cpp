@@ -2683,6 +2683,34 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"You have received TSh 40,000 from JUMA ALLY.Your new balance is TSh 41,000. TxnId: "
        "25698400000124.",
        "income", "Juma Ally"},
+      // More labels of the other side: "Payee:", "Company:", Kiswahili "Mnufaika:"
+      // (beneficiary), "Kampuni:" (company), "Mfanyabiashara:" (merchant), Kinyarwanda "Izina:"
+      // (name).
+      {"Payment successful. Payee: OKOA HARDWARE. Amount: UGX 35,000. Ref: 13600000790. "
+       "Balance: UGX 5,000.",
+       "expense", "Okoa Hardware"},
+      {"Payment successful. Company: OKOA HARDWARE. Amount: KES 3,500. Ref: QK12ABC9ZA. Balance: "
+       "KES 500.",
+       "expense", "Okoa Hardware"},
+      {"Malipo yamefanikiwa. Mnufaika: OKOA HARDWARE. Kiasi: TZS 35,000. Kumb: 7Q31RT5X9D. "
+       "Salio: TZS 5,000.",
+       "expense", "Okoa Hardware"},
+      {"Malipo yamefanikiwa. Kampuni: OKOA HARDWARE. Kiasi: TZS 35,000. Kumb: 7Q31RT5X9E.",
+       "expense", "Okoa Hardware"},
+      {"Malipo yamefanikiwa. Mfanyabiashara: OKOA HARDWARE. Kiasi: TZS 35,000. Kumb: 7Q31RT5X9F.",
+       "expense", "Okoa Hardware"},
+      {"Izina: OKOA HARDWARE. Amafaranga: 3,500 RWF. ID: 13600000791. Asigaye: 500 RWF.", "expense",
+       "Okoa Hardware"},
+      // A receipt's "From:" label alone: money in.
+      {"Transaction successful\nFrom: OKOA HARDWARE\nAmount: KES 3,500\nRef: QK12ABC9ZB\n"
+       "Balance: KES 9,500",
+       "income", "Okoa Hardware"},
+      // The business after a paybill's or till's number.
+      {"Payment of KES 3,500 to Paybill 400200 (OKOA HARDWARE) successful. Ref QK12ABC9ZC. Bal "
+       "KES 500.",
+       "expense", "Okoa Hardware"},
+      {"Payment of KES 3,500 to Till 400200 OKOA HARDWARE successful. Ref QK12ABC9ZD. Bal KES 500.",
+       "expense", "Okoa Hardware"},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
