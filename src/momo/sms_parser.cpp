@@ -2626,11 +2626,12 @@ bool loan_to_wallet(const KeywordText& lower) {
     return !contains_any(lower, {"repay", "rejesha", "lipa deni"});
   }
   return contains_any(lower, {"loan", "mkopo"}) &&
-         (contains_any(lower, {"deposited to your", "credited to your", "disbursed", "umepokea",
-                               // Kiswahili "has been put in", "you were given", "has come in",
-                               // in any noun class, "(approved) and put into"
-                               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia",
-                               "kuwekwa kwenye"}) ||
+         (contains_any(
+              lower,
+              {"deposited to your", "credited to your", "disbursed", "disbursement", "umepokea",
+               // Kiswahili "has been put in", "you were given", "has come in",
+               // in any noun class, "(approved) and put into"
+               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia", "kuwekwa kwenye"}) ||
           passive_with_own_account(lower.text(), " to your ")) &&
          !contains_any(lower, {"repay", "rejesha", "pay your", "outstanding", "lipa deni"});
 }
@@ -3173,6 +3174,10 @@ bool says_money_received(const KeywordText& lower) {
               // a bank's "Credit Alert", "CREDIT UGX …"
               "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
               "credit rwf",
+              // paid into the owner's account; Kinyarwanda "(it) has reached, has come into your
+              // account"
+              "paid into a/c", "paid into acc", "paid into your", "yageze kuri konti",
+              "yinjiye kuri konti", "yinjiye kuri konte",
               // the owner's wallet "topped up with"; Kiswahili "(it, you) has been added to"; a
               // balance that grew ("limeongezeka", has increased)
               "topped up with", "meongezewa", "meongezeka", "balance has increased",

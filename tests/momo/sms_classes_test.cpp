@@ -2711,6 +2711,14 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
        "expense", "Okoa Hardware"},
       {"Payment of KES 3,500 to Till 400200 OKOA HARDWARE successful. Ref QK12ABC9ZD. Bal KES 500.",
        "expense", "Okoa Hardware"},
+      // Paid into the owner's account; a loan's disbursement; Kinyarwanda "yageze kuri konti
+      // yawe" (has reached your account).
+      {"Pension of UGX 250,000 paid into A/C 3100098765 on 04-12-2026. Bal UGX 1,250,000.",
+       "income", ""},
+      {"Loan disbursement of UGX 900,000 to A/C 3100098765 on 04-12-2026. Bal UGX 2,150,000.",
+       "transfer_in", ""},
+      {"Amafaranga 40,000 RWF yageze kuri konti yawe 4001239876. Asigaye: 140,000 RWF.", "income",
+       ""},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
