@@ -2719,6 +2719,14 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
        "transfer_in", ""},
       {"Amafaranga 40,000 RWF yageze kuri konti yawe 4001239876. Asigaye: 140,000 RWF.", "income",
        ""},
+      // The payer's phone between the name and its verb; a phone in square brackets.
+      {"ATIENO GRACE (0712000321) has sent you KES 1,200. Ref QK12ABC9ZE. Bal KES 6,200.", "income",
+       "Atieno Grace"},
+      {"ATIENO GRACE 254712000321 has sent you KES 1,200. Ref QK12ABC9ZF. Bal KES 7,400.", "income",
+       "Atieno Grace"},
+      {"You have sent UGX 8,000 to OKOT JAMES [0772000321] on 04/12/2026. Fee UGX 500. Balance "
+       "UGX 2,000. ID 13600000792",
+       "expense", "Okot James"},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
