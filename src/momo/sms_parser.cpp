@@ -4926,6 +4926,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         kwa->erase(0, 4);
       }
       if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
+      // "kwa jina la NAME" (in the name of).
+      if (ascii_lower(kwa->substr(0, 8)) == "jina la ") kwa->erase(0, 8);
       // "kwa mita (namba) …" (for the meter) names what was paid for, not to whom.
       if (ascii_lower(kwa->substr(0, kwa->find(' '))) == "mita") kwa->clear();
       // "kwa ajili ya NAME" (for NAME); "kwa ajili ya kifurushi" (for a bundle) names what was

@@ -2727,6 +2727,10 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"You have sent UGX 8,000 to OKOT JAMES [0772000321] on 04/12/2026. Fee UGX 500. Balance "
        "UGX 2,000. ID 13600000792",
        "expense", "Okot James"},
+      // Kiswahili "kwa jina la NAME" (to the name of).
+      {"Umetuma TSh 12,000 kwa jina la REHEMA SAIDI namba 0754000987. Ada TSh 300. Salio TSh "
+       "3,000. Kumb 7Q31RT5X9G",
+       "expense", "Rehema Saidi"},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
