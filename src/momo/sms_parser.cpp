@@ -1302,7 +1302,7 @@ struct Patterns {
   // RWANDACELL LIMITED has successfully refunded 1000 RWF", "2B SUPERMARKET (U) LTD has deducted",
   // with the payer's phone after the name ("NAME (0712…) has sent you").
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid\s+you|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
   Pattern payee_by{
@@ -3175,6 +3175,10 @@ bool says_money_received(const KeywordText& lower) {
               // a bank's "Credit Alert", "CREDIT UGX …"
               "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
               "credit rwf",
+              // a customer's payment to the owner's business ("NAME has paid KES … to your till",
+              // "paid to you by NAME")
+              "paid to you", "to you by", "to your till", "to your paybill", "to your business",
+              "has paid", "to your momopay", "to your merchant",
               // paid into the owner's account; Kinyarwanda "(it) has reached, has come into your
               // account"
               "paid into a/c", "paid into acc", "paid into your", "yageze kuri konti",
@@ -4831,6 +4835,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const Patterns& p = patterns();
   std::optional<std::string> name;
   if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
+  // What a payment was "for", read first; a subject named before its verb outranks it.
+  const std::optional<std::string> paid_for = name;
   // A biller named after the number paid for ("of Buy Bundle"): no verb stands there.
   std::optional<std::string> biller;
   if (!name && contains(lower, "for ")) {
@@ -4898,10 +4904,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // owner's own money and names no one.
   const bool sent_to_owner =
       contains_any(lower, {"has sent", "has transferred"}) && moved_to_owner(lower);
-  if ((!name || deposited_by) &&
+  // A subject named before its verb outranks what a payment was "for" ("NAME has paid … for
+  // order 22").
+  const bool for_slot = name && ((biller && name == biller) || (paid_for && name == paid_for));
+  if ((!name || deposited_by || for_slot) &&
       (sent_to_owner ||
        contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you",
                             "paid you", "has deposited", "has received", "has collected",
+                            // a customer who paid the owner's business
+                            "has paid",
                             // Kiswahili "(NAME) has sent you", "has paid you"
                             "amekutumia", "amekulipa",
                             // a payer into the owner's account
@@ -5106,6 +5117,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (mpesa) {
     auto special = name_of(p.payee_mpesa_from, norm);
     if (!special) special = name_of(p.payee_sent_paid_to, norm);
+    // "paid to you by NAME": the payer named after "by" is kept.
+    if (special && ascii_lower(special->substr(0, 4)) == "you ") special.reset();
     if (special) special->resize(before_sentence_stop(*special).size());
     if (special) name = special;
   }

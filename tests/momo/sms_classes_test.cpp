@@ -2731,6 +2731,12 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Umetuma TSh 12,000 kwa jina la REHEMA SAIDI namba 0754000987. Ada TSh 300. Salio TSh "
        "3,000. Kumb 7Q31RT5X9G",
        "expense", "Rehema Saidi"},
+      // A customer's payment to the owner's business, told from the business's side.
+      {"QK12ABC9ZG Confirmed. Ksh750.00 paid to you by MUTUA PETER 254712000654 on 4/12/26 at "
+       "11:00 AM. New balance is Ksh5,750.00.",
+       "income", "Mutua Peter"},
+      {"MUTUA PETER has paid UGX 7,500 for order 22. TID 13600000793. Bal UGX 57,500.", "income",
+       "Mutua Peter"},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
