@@ -1903,10 +1903,13 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   // A charge that is itself the movement, taken from the account it names, with no other sum
   // ("Ledger fee of UGX 10,000 charged on A/C ***221", "SMS charges of TZS 1,500 have been
   // deducted from your account", Kiswahili "Makato … yamekatwa", the deductions have been taken).
-  // One still to come is no movement.
+  // So is a charge given back ("Your transaction fee of UGX 1,000 has been refunded", "Charges
+  // of KES 33.00 have been reversed"). One still to come is no movement.
   if (!out.amount && out.fee.value && *out.fee.value > 0 && out.fee.span &&
-      contains_any(lower, {"debited", "deducted", "charged", "mekatwa"}) &&
-      contains_any(lower, {"a/c", "acc", "account", "akaunti"}) &&
+      ((contains_any(lower, {"debited", "deducted", "charged", "mekatwa"}) &&
+        contains_any(lower, {"a/c", "acc", "account", "akaunti"})) ||
+       contains_any(lower,
+                    {"refunded", "been reversed", "been returned", "merudishwa", "merejeshwa"})) &&
       !contains_any(lower, {"will be", "to be ", "would be", "may be"})) {
     out.amount = MovedAmount{.value = *out.fee.value, .at = out.fee.span->begin, .fee_alone = true};
     out.fee = {};
@@ -2622,8 +2625,10 @@ bool passive_with_own_account(std::string_view lower, std::string_view place) {
 // and Ksh574.22 … has been deposited to your M-PESA account"): money from the owner's own loan
 // account, which its repayment sends back.
 bool loan_to_wallet(const KeywordText& lower) {
-  // "You have borrowed", Kiswahili "umekopa" (you borrowed), "umekopeshwa" (you were lent).
-  if (contains_any(lower, {"you have borrowed", "you borrowed", "umekopa", "umekopeshwa"})) {
+  // "You have borrowed", Kiswahili "umekopa" (you borrowed), "umekopeshwa" (you were lent),
+  // "umepewa mkopo" (you were given a loan).
+  if (contains_any(lower, {"you have borrowed", "you borrowed", "umekopa", "umekopeshwa",
+                           "umepewa mkopo"})) {
     return !contains_any(lower, {"repay", "rejesha", "lipa deni"});
   }
   return contains_any(lower, {"loan", "mkopo"}) &&
@@ -3225,9 +3230,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Kiswahili "has been returned" and "you have been refunded", with whatever subject the
   // verb agrees with ("imerudishwa", "umerudishwa", "umerudishiwa", "umerejeshewa"); not
   // "umerejesha", you repaid.
-  if (contains_any(lower, {"has been reversed", "was reversed", "refunded", "refund of",
-                           "reversal of", "reversal:", "returned to your", "merudishwa",
-                           "merejeshwa", "merudishiwa", "merejeshewa"})) {
+  if (contains_any(lower, {"has been reversed", "have been reversed", "was reversed", "refunded",
+                           "refund of", "reversal of", "reversal:", "returned to your",
+                           "merudishwa", "merejeshwa", "merudishiwa", "merejeshewa"})) {
     // Money that came from someone else, named before the word of its reversal.
     const std::string_view text = lower.text();
     // ("Reversal: UGX … received from NAME has been reversed": its last word of reversal).

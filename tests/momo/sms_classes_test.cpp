@@ -2737,6 +2737,16 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
        "income", "Mutua Peter"},
       {"MUTUA PETER has paid UGX 7,500 for order 22. TID 13600000793. Bal UGX 57,500.", "income",
        "Mutua Peter"},
+      // A charge given back is money in, though no other sum stands beside it.
+      {"Your transaction fee of UGX 1,500 has been refunded. New balance UGX 31,500. TID "
+       "13600000794",
+       "transfer_in", ""},
+      {"Charges of KES 27.00 have been reversed to your M-PESA account. New M-PESA balance is Ksh "
+       "1,027.00.",
+       "transfer_in", ""},
+      // Kiswahili "umepewa mkopo" (you were given a loan).
+      {"Umepewa mkopo wa TSh 60,000 kupitia M-Pawa. Salio la M-Pesa TSh 65,000. Kumb 7Q31RT5X9H",
+       "transfer_in", "M-Pawa"},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
