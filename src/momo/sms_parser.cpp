@@ -100,7 +100,7 @@ constexpr char kNameEnd[] =
 // the compiling of every pattern), a closing quote as an apostrophe, a slash between parts ("H/O
 // TILL"), and a leading number joined to a letter ("2K ENTERPRISES").
 constexpr char kName[] =
-    R"(((?:[0-9]{1,3})?[A-Za-zÀ-ÖØ-öø-ɏʼ][A-Za-zÀ-ÖØ-öø-ɏʼ0-9 .,&'’*+/_\-]+?))";
+    R"(((?:[0-9]{1,3})?[A-Za-zÀ-ÖØ-öø-ɏʼ][A-Za-zÀ-ÖØ-öø-ɏʼ0-9 .,&'’*+/_@#\-]+?))";
 constexpr size_t kNameLength = 72;
 
 std::string joined(std::initializer_list<std::string_view> parts) {
@@ -950,7 +950,7 @@ class Pattern {
     // A character of kName's repeat.
     static bool name_byte(char c) {
       return ascii_letter(c) || ascii_digit(c) ||
-             std::string_view(" .,&'*+_-").find(c) != std::string_view::npos;
+             std::string_view(" .,&'*+_@#-").find(c) != std::string_view::npos;
     }
   };
   // The group of a match of a GroupLast pattern, read by the automata alone, as for NameAfter:
@@ -1341,7 +1341,7 @@ struct Patterns {
       "",
       {"from", "cash"}};
   Pattern payee_sent_paid_to{
-      R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'\-]+?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))",
+      R"((?i)\b(?:sent|paid) to\s+([A-Za-z][A-Za-z0-9 .&'@#\-]+?)(?:\s+\+?\d{9,})?\.?\s+(?:for account\b|on \d))",
       "",
       {"sent", "paid"}};
   // The code a confirmation opens with, after a greeting or the service's name at most ("M-PESA

@@ -2747,6 +2747,13 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       // Kiswahili "umepewa mkopo" (you were given a loan).
       {"Umepewa mkopo wa TSh 60,000 kupitia M-Pawa. Salio la M-Pesa TSh 65,000. Kumb 7Q31RT5X9H",
        "transfer_in", "M-Pawa"},
+      // "@" and "#" inside a till's name.
+      {"QK12ABC9ZH Confirmed. Ksh450.00 paid to PIZZA INN @ JUNCTION. on 4/12/26 at 1:01 PM.New "
+       "M-PESA balance is Ksh1,050.00. Transaction cost, Ksh0.00.",
+       "expense", "Pizza Inn @ Junction"},
+      {"You have paid UGX 12,000 to STALL #12 OWINO MARKET on 2026-12-04. Fee UGX 0. Balance UGX "
+       "8,000. TID 13600000795",
+       "expense", "Stall #12 Owino Market"},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
