@@ -2754,6 +2754,14 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"You have paid UGX 12,000 to STALL #12 OWINO MARKET on 2026-12-04. Fee UGX 0. Balance UGX "
        "8,000. TID 13600000795",
        "expense", "Stall #12 Owino Market"},
+      // The pocket a payment came into ends the payer's name; money moved from another of the
+      // owner's pockets into M-PESA is money in.
+      {"QK12ABC9ZI Confirmed. You have received Ksh650.00 from WAMBUI ROSE in your Pochi la "
+       "Biashara on 4/12/26 at 2:01 PM. New Pochi la Biashara balance is Ksh2,650.00.",
+       "income", "Wambui Rose"},
+      {"QK12ABC9ZJ Confirmed. Ksh2,000.00 transferred from your Pochi la Biashara to M-PESA on "
+       "4/12/26. M-PESA balance is Ksh2,370.00.",
+       "transfer_in", ""},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
