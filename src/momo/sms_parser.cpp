@@ -1302,7 +1302,7 @@ struct Patterns {
   // RWANDACELL LIMITED has successfully refunded 1000 RWF", "2B SUPERMARKET (U) LTD has deducted",
   // with the payer's phone after the name ("NAME (0712…) has sent you").
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|amekutumia|amekulipa)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
   Pattern payee_by{
@@ -3191,6 +3191,8 @@ bool says_money_received(const KeywordText& lower) {
               // "paid to you by NAME")
               "paid to you", "to you by", "to your till", "to your paybill", "to your business",
               "has paid", "to your momopay", "to your merchant",
+              // Luganda "you have put (in)", "(he) has sent you", "(he) has paid you"
+              "otadde", "akuweerezza", "akuwerezza", "akusasudde",
               // paid into the owner's account; Kinyarwanda "(it) has reached, has come into your
               // account"
               "paid into a/c", "paid into acc", "paid into your", "yageze kuri konti",
@@ -4925,8 +4927,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                             "paid you", "has deposited", "has received", "has collected",
                             // a customer who paid the owner's business
                             "has paid",
-                            // Kiswahili "(NAME) has sent you", "has paid you"
-                            "amekutumia", "amekulipa",
+                            // Kiswahili "(NAME) has sent you", "has paid you"; Luganda
+                            // the same
+                            "amekutumia", "amekulipa", "akuweerezza", "akuwerezza", "akusasudde",
                             // a payer into the owner's account
                             "has credited"}))) {
     if (auto merchant = name_of(p.payee_before_verb, norm);

@@ -2762,6 +2762,12 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"QK12ABC9ZJ Confirmed. Ksh2,000.00 transferred from your Pochi la Biashara to M-PESA on "
        "4/12/26. M-PESA balance is Ksh2,370.00.",
        "transfer_in", ""},
+      // Luganda "otadde" (you have put in) and "akuweerezza" (he has sent you).
+      {"Otadde UGX 40,000 ku akawunti yo okuyita ku agent NALUBEGA SHOP. Bbalansi yo UGX 45,000. "
+       "ID: 13600000796",
+       "income", ""},
+      {"NALUBEGA SARAH akuweerezza UGX 6,000. Bbalansi yo UGX 51,000. ID: 13600000797", "income",
+       "Nalubega Sarah"},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
