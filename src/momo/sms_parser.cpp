@@ -200,8 +200,12 @@ struct SearchText : std::string_view {
     if (starts_) return *starts_;
     static_assert(std::endian::native == std::endian::little);
     starts_.emplace();
-    starts_->words.reserve(size() / 2 + 1);
-    starts_->numbers.reserve(size() / 2 + 1);
+    // Each word begins after a byte of no word, so half the text's bytes and one more hold
+    // them all; they are written in place and the rest let go at the end.
+    starts_->words.resize(size() / 2 + 1);
+    starts_->numbers.resize(size() / 2 + 1);
+    uint32_t* words = starts_->words.data();
+    uint32_t* numbers = starts_->numbers.data();
     uint64_t word_before = 0;  // the high bit of the last byte read, when it is a word's
     for (size_t i = 0; i < size(); i += 8) {
       uint64_t bytes = 0;
@@ -216,14 +220,16 @@ struct SearchText : std::string_view {
       const WordBytes kinds = word_bytes(bytes);
       const uint64_t after_word = (kinds.word << 8) | word_before;
       word_before = kinds.word >> 56;
-      const auto add = [i](std::vector<uint32_t>& out, uint64_t begins) {
+      const auto add = [i](uint32_t*& out, uint64_t begins) {
         for (; begins != 0; begins &= begins - 1) {
-          out.push_back(static_cast<uint32_t>(i + std::countr_zero(begins) / 8));
+          *out++ = static_cast<uint32_t>(i + std::countr_zero(begins) / 8);
         }
       };
-      add(starts_->words, kinds.letter & ~after_word);
-      add(starts_->numbers, kinds.digit & ~after_word);
+      add(words, kinds.letter & ~after_word);
+      add(numbers, kinds.digit & ~after_word);
     }
+    starts_->words.resize(static_cast<size_t>(words - starts_->words.data()));
+    starts_->numbers.resize(static_cast<size_t>(numbers - starts_->numbers.data()));
     return *starts_;
   }
   struct WordBytes {
@@ -2068,6 +2074,10 @@ bool has_airtel_opening(std::string_view norm, bool small) {
 // by its pairs of bytes, so that a search for a common part ("ugx") runs only when the others
 // may stand there too.
 bool has_all_parts(const KeywordText& lower, std::string_view mark) {
+  // Most marks are refused by their first pair of bytes, before the mark is split.
+  if (mark.size() >= 2 && mark[0] != '|' && mark[1] != '|' && !lower.may_have(mark.substr(0, 2))) {
+    return false;
+  }
   auto each_part = [&](auto test) {
     for (size_t start = 0;;) {
       const size_t bar = mark.find('|', start);
@@ -6548,6 +6558,8 @@ std::string_view without_quote_marks(std::string_view text) {
       again = true;
       continue;
     }
+    // Every mark below opens with a byte beyond ASCII, which most messages never open with.
+    if (static_cast<unsigned char>(text.front()) < 0x80) continue;
     for (std::string_view mark : {"\u201c"sv, "\u2018"sv, "\u00ab"sv, "\u2022"sv}) {
       if (text.starts_with(mark)) {
         text.remove_prefix(mark.size());
@@ -6563,6 +6575,7 @@ std::string_view without_quote_marks(std::string_view text) {
       again = true;
       continue;
     }
+    if (static_cast<unsigned char>(text.back()) < 0x80) continue;
     for (std::string_view mark : {"\u201d"sv, "\u00bb"sv}) {
       if (text.ends_with(mark)) {
         text.remove_suffix(mark.size());
