@@ -2464,7 +2464,9 @@ bool bank_short_name(std::string_view lower) {
 // The owner's own loan or savings account named as the other side ("sent to Hustler Fund",
 // "Malipo … kwenda Nivushe Plus"): the money moved between the owner's own places.
 bool names_own_loan_or_savings(std::string_view payee) {
-  const std::string lower = ascii_lower(payee);
+  const std::string lower_text = ascii_lower(payee);
+  // Its pairs of bytes refuse most of the many names at a flag test each.
+  const KeywordText lower(lower_text);
   return contains_any(lower, {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta",
                               "bustisha", "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa",
                               "mokash", "ziidi", " loans"}) ||
