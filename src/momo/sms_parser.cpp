@@ -719,6 +719,146 @@ std::optional<size_t> code_part(std::string_view text, size_t at, size_t limit) 
   return std::nullopt;
 }
 
+// The label of a transaction's code, read as its pattern (the first below) reads it: each
+// label's ways are tried in the pattern's order, a part that may be left out taken first, until
+// a word ends after one. A run of blanks is always taken whole, as a letter follows it.
+std::optional<size_t> code_label_part(std::string_view text, size_t at, size_t limit) {
+  if (at + 2 > limit || (at > 0 && ascii_word_byte(text[at - 1]))) return std::nullopt;
+  // \b\s*[:#.(]{0,2}\s* after a label that ends at `e`.
+  auto after_label = [&](size_t e) -> std::optional<size_t> {
+    // A label may end with its full stop ("Ref.ABC123"), where a word must begin.
+    if (ascii_word_byte(text[e - 1]) == !word_ends_at(text, e)) return std::nullopt;
+    auto mark = [](char c) { return c == ':' || c == '#' || c == '.' || c == '('; };
+    size_t i = past_spaces(text, e, limit);
+    if (i < limit && mark(text[i])) ++i;
+    if (i < limit && mark(text[i])) ++i;
+    return past_spaces(text, i, limit);
+  };
+  // `word` after blanks (`blanks` of them at least) from `e`: where it ends.
+  auto word_after = [&](size_t e, std::string_view word, bool blanks) -> std::optional<size_t> {
+    const size_t i = past_spaces(text, e, limit);
+    if ((blanks && i == e) || !word_at(text, i, limit, word)) return std::nullopt;
+    return i + word.size();
+  };
+  // An optional part read from `e` (nothing when it is not there), then the rest.
+  auto optional_then = [&](std::optional<size_t> part, size_t e, auto rest) {
+    if (part) {
+      if (auto r = rest(*part)) return r;
+    }
+    return rest(e);
+  };
+  // Labels that begin with different letters never both stand at one place: only the first
+  // letter's are tried.
+  const char first = lower_ascii(text[at]);
+  // financial\s+transaction\s+id, transaction\s+(?:id|code)
+  if (auto e = first == 'f' ? two_words_end(text, at, limit, "financial", "transaction")
+                            : std::nullopt) {
+    if (auto id = word_after(*e, "id", true)) {
+      if (auto r = after_label(*id)) return r;
+    }
+  }
+  if (first == 't' && word_at(text, at, limit, "transaction")) {
+    for (std::string_view word : {"id"sv, "code"sv}) {
+      if (auto e = word_after(at + 11, word, true)) {
+        if (auto r = after_label(*e)) return r;
+      }
+    }
+  }
+  // trans(?:action)?\.?\s*id
+  if (first == 't' && word_at(text, at, limit, "trans")) {
+    const size_t trans = at + 5;
+    auto from_dot = [&](size_t e) {
+      const bool dot = e < limit && text[e] == '.';
+      return optional_then(dot ? std::optional<size_t>(e + 1) : std::nullopt, e,
+                           [&](size_t d) -> std::optional<size_t> {
+                             if (auto id = word_after(d, "id", false)) return after_label(*id);
+                             return std::nullopt;
+                           });
+    };
+    const bool action = word_at(text, trans, limit, "action");
+    if (auto r = optional_then(action ? std::optional<size_t>(trans + 6) : std::nullopt, trans,
+                               from_dot)) {
+      return r;
+    }
+  }
+  // txn\s*id, tx\s*id, tnx, tid
+  for (std::string_view word : {"txn"sv, "tx"sv}) {
+    if (first != 't' || !word_at(text, at, limit, word)) continue;
+    if (auto id = word_after(at + word.size(), "id", false)) {
+      if (auto r = after_label(*id)) return r;
+    }
+  }
+  for (std::string_view word : {"tnx"sv, "tid"sv}) {
+    if (first == 't' && word_at(text, at, limit, word)) {
+      if (auto r = after_label(at + 3)) return r;
+    }
+  }
+  // (?:\s+is)? and the label's end.
+  auto maybe_is = [&](size_t e) {
+    return optional_then(word_after(e, "is", true), e, after_label);
+  };
+  // (?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?
+  for (const bool bank : {true, false}) {
+    if (first != 'b' && first != 'r') break;
+    const size_t ref = bank ? at + 4 : at;
+    if ((bank && !word_at(text, at, limit, "bank")) || !word_at(text, ref, limit, "ref")) continue;
+    auto from_number = [&](size_t e) -> std::optional<size_t> {
+      for (std::string_view word : {"no"sv, "number"sv}) {
+        if (auto n = word_after(e, word, false)) {
+          if (auto r = maybe_is(*n)) return r;
+        }
+      }
+      return maybe_is(e);
+    };
+    auto from_dot = [&](size_t e) {
+      const bool dot = e < limit && text[e] == '.';
+      return optional_then(dot ? std::optional<size_t>(e + 1) : std::nullopt, e, from_number);
+    };
+    const bool erence = word_at(text, ref + 3, limit, "erence");
+    if (auto r = optional_then(erence ? std::optional<size_t>(ref + 9) : std::nullopt, ref + 3,
+                               from_dot)) {
+      return r;
+    }
+  }
+  // receipt\s+number(?:\s+is)?
+  if (auto e = first == 'r' ? two_words_end(text, at, limit, "receipt", "number") : std::nullopt) {
+    if (auto r = maybe_is(*e)) return r;
+  }
+  // kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?
+  if (first == 'k' && word_at(text, at, limit, "kumb")) {
+    auto maybe_ya = [&](size_t e) {
+      std::optional<size_t> ya = word_after(e, "ya", true);
+      if (ya) ya = word_after(*ya, "malipo", true);
+      return optional_then(ya, e, after_label);
+    };
+    auto from_number = [&](size_t e) -> std::optional<size_t> {
+      for (std::string_view word : {"no"sv, "namba"sv}) {
+        if (auto n = word_after(e, word, false)) {
+          if (auto r = maybe_ya(*n)) return r;
+        }
+      }
+      return maybe_ya(e);
+    };
+    const bool ukumbu = word_at(text, at + 4, limit, "ukumbu");
+    if (auto r = optional_then(ukumbu ? std::optional<size_t>(at + 10) : std::nullopt, at + 4,
+                               from_number)) {
+      return r;
+    }
+  }
+  // muamala(?:\s*no)?
+  if (first == 'm' && word_at(text, at, limit, "muamala")) {
+    if (auto r = optional_then(word_after(at + 7, "no", false), at + 7, after_label)) return r;
+  }
+  for (std::string_view word : {"event"sv, "igikorwa"sv, "id"sv}) {
+    if (word_at(text, at, limit, word)) {
+      if (auto r = after_label(at + word.size())) return r;
+    }
+  }
+  // The pattern's last way: "tid" with no end of a word after it ("TID123").
+  if (word_at(text, at, limit, "tid")) return at + 3;
+  return std::nullopt;
+}
+
 struct HandPart {
   std::string_view text;
   PartReader reader;
@@ -728,6 +868,8 @@ constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
+    {R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
+     code_label_part},
 };
 
 PartReader part_reader(std::string_view text) {
@@ -878,6 +1020,12 @@ class Pattern {
     return ascii_.Match(whole, at, end, RE2::ANCHOR_BOTH, groups, count);
   }
 
+  // The same, read by `reader` where there is one.
+  static std::optional<size_t> part_end(const RE2& re, PartReader reader,
+                                        const re2::StringPiece& whole, size_t at, size_t limit) {
+    if (reader) return reader(std::string_view(whole.data(), whole.size()), at, limit);
+    return match_end_at(re, whole, at, limit);
+  }
   // Where the first way of matching `re` from `at` ends, within `limit`.
   static std::optional<size_t> match_end_at(const RE2& re, const re2::StringPiece& whole, size_t at,
                                             size_t limit) {
@@ -901,9 +1049,7 @@ class Pattern {
           end(unicode_pattern("(?i)", kNameEnd), quiet(RE2::Options::EncodingLatin1)),
           before_reader(part_reader(before_text)) {}
     std::optional<size_t> before_end(const re2::StringPiece& whole, size_t at, size_t limit) const {
-      if (before_reader)
-        return before_reader(std::string_view(whole.data(), whole.size()), at, limit);
-      return match_end_at(before, whole, at, limit);
+      return part_end(before, before_reader, whole, at, limit);
     }
 
     // False when the parts do not fit the whole match exactly, which leaves the reading to
@@ -961,15 +1107,17 @@ class Pattern {
   struct LastParts {
     RE2 before;
     RE2 group;
+    PartReader before_reader;
     PartReader group_reader;
     LastParts(std::string_view before_text, std::string_view group_text)
         : before(unicode_pattern(before_text, {}), quiet(RE2::Options::EncodingLatin1)),
           group(unicode_pattern(group_text, {}), quiet(RE2::Options::EncodingLatin1)),
+          before_reader(part_reader(before_text)),
           group_reader(part_reader(group_text)) {}
 
     bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
               re2::StringPiece* groups) const {
-      const std::optional<size_t> head_end = match_end_at(before, whole, at, match_end);
+      const std::optional<size_t> head_end = part_end(before, before_reader, whole, at, match_end);
       if (!head_end) return false;
       const size_t group_begin = *head_end;
       if (!group.Match(whole, group_begin, match_end, RE2::ANCHOR_BOTH, nullptr, 0)) return false;
@@ -981,7 +1129,7 @@ class Pattern {
     // the group takes what its own pattern takes after the first way of matching `before`.
     std::optional<bool> read_ahead(const re2::StringPiece& whole, size_t at, size_t limit,
                                    re2::StringPiece* groups) const {
-      const std::optional<size_t> head_end = match_end_at(before, whole, at, limit);
+      const std::optional<size_t> head_end = part_end(before, before_reader, whole, at, limit);
       if (!head_end) return false;
       const size_t group_begin = *head_end;
       re2::StringPiece value;

@@ -66,5 +66,48 @@ TEST(SmsHandParts, NamesAndCodesReadAsThePatternsReadThem) {
   }
 }
 
+// A code's label is read by hand too, each of its ways in the pattern's order: a part left out
+// where what follows it needs it gone ("Ref.(", "Ref Nos"), a full stop that ends a label only
+// where a word begins after it ("Ref.ABC…"), and "TID" glued to its code.
+TEST(SmsHandParts, CodeLabelsReadAsThePatternReadsThem) {
+  struct Case {
+    const char* label;
+    const char* reference;  // "" for none
+  };
+  const Case cases[] = {
+      {"Ref.", "QK4821ZT"},
+      {"Ref. ", "QK4821ZT"},
+      {"Ref.(", "QK4821ZT"},
+      {"REF#", "QK4821ZT"},
+      {"Ref No.", "QK4821ZT"},
+      {"Ref Nos ", ""},
+      {"Reference number is ", "QK4821ZT"},
+      {"BankRef ", "QK4821ZT"},
+      {"Trans. ID: ", "QK4821ZT"},
+      {"TransID:", "QK4821ZT"},
+      {"Transaction Code ", "QK4821ZT"},
+      {"Financial Transaction Id: ", "QK4821ZT"},
+      {"TX ID ", "QK4821ZT"},
+      {"Tnx ", "QK4821ZT"},
+      {"TID", "QK4821ZT"},
+      {"Receipt number is ", "QK4821ZT"},
+      {"Kumbukumbu namba ya malipo ", "QK4821ZT"},
+      {"Kumb No. ", "QK4821ZT"},
+      {"Muamala No. ", "QK4821ZT"},
+      {"Igikorwa ", "QK4821ZT"},
+      {"ID:(", "QK4821ZT"},
+  };
+  for (const Case& c : cases) {
+    std::string text =
+        "You have sent UGX 20,000 to JOHN OKELLO on 09/11/2026. Fee UGX 500. Balance UGX 100,000. ";
+    text += c.label;
+    text += "QK4821ZT";
+    SCOPED_TRACE(text);
+    const auto read = parse_momo_sms(Date{2026, 12, 13}, text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->reference.value_or(""), c.reference);
+  }
+}
+
 }  // namespace
 }  // namespace tindo
