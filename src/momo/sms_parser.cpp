@@ -664,6 +664,23 @@ std::optional<size_t> to_from_part(std::string_view text, size_t at, size_t limi
   return end;
 }
 
+// (?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+
+std::optional<size_t> for_via_part(std::string_view text, size_t at, size_t limit) {
+  // The labels begin with different letters: the one that stands is the only way.
+  if (const std::optional<size_t> label = word_of_at(text, at, limit, {"for", "at", "with"})) {
+    return blanks_end(text, *label, limit);
+  }
+  if (!word_of_at(text, at, limit, {"via"})) return std::nullopt;
+  // "via pos at", "via pos", "via": the longer first.
+  if (const std::optional<size_t> pos = two_words_end(text, at, limit, "via", "pos")) {
+    if (const std::optional<size_t> pos_at = two_words_end(text, *pos - 3, limit, "pos", "at")) {
+      if (auto end = blanks_end(text, *pos_at, limit)) return end;
+    }
+    if (auto end = blanks_end(text, *pos, limit)) return end;
+  }
+  return blanks_end(text, at + 3, limit);
+}
+
 // (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}
 // [X*]*(?:\s*[,\-(]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
 // way of matching takes each of them whole.
@@ -868,6 +885,7 @@ constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
+    {R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)", for_via_part},
     {R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
      code_label_part},
 };
@@ -892,11 +910,12 @@ class Pattern {
     // A label inside a word ("to" in "STORES") is passed over at once where the pattern begins
     // a word there, rather than costing a failed search.
     starts_word_ = prefix.starts_with(R"((?i)\b)");
-    for (std::string_view label : labels_) {
-      const char first = label[0];
-      starts_label_[static_cast<unsigned char>(first)] = true;
+    for (size_t j = 0; j < labels_.size(); ++j) {
+      const char first = labels_[j][0];
+      const uint64_t bit = uint64_t{1} << std::min<size_t>(j, 63);
+      labels_at_byte_[static_cast<unsigned char>(first)] |= bit;
       if (first >= 'a' && first <= 'z') {
-        starts_label_[static_cast<unsigned char>(first - 'a' + 'A')] = true;
+        labels_at_byte_[static_cast<unsigned char>(first - 'a' + 'A')] |= bit;
       }
     }
   }
@@ -1186,7 +1205,7 @@ class Pattern {
       return m && hand_groups(text, at, *m, groups, count);
     };
     auto may_begin = [&](size_t at) {
-      return labels_.empty() || starts_label_[static_cast<unsigned char>(text[at])];
+      return labels_.empty() || labels_at_byte_[static_cast<unsigned char>(text[at])] != 0;
     };
     // The words that begin with a letter: a label's.
     if (starts_word_ && !labels_.empty()) {
@@ -1215,13 +1234,18 @@ class Pattern {
   }
   // Whether one of the labels stands at `i`, in any case.
   bool label_at(std::string_view text, size_t i) const {
-    if (!starts_label_[static_cast<unsigned char>(text[i])]) return false;
-    const char c = lower_ascii(text[i]);
-    for (std::string_view label : labels_) {
-      if (label[0] != c || text.size() - i < label.size()) continue;
-      size_t k = 1;
-      while (k < label.size() && lower_ascii(text[i + k]) == label[k]) ++k;
-      if (k == label.size()) return true;
+    for (uint64_t labels = labels_at_byte_[static_cast<unsigned char>(text[i])]; labels != 0;
+         labels &= labels - 1) {
+      const size_t first = static_cast<size_t>(std::countr_zero(labels));
+      // The last bit stands for every label from the 64th on.
+      const size_t end = first == 63 ? labels_.size() : first + 1;
+      for (size_t j = first; j < end; ++j) {
+        const std::string_view label = labels_[j];
+        if (text.size() - i < label.size()) continue;
+        size_t k = 1;
+        while (k < label.size() && lower_ascii(text[i + k]) == label[k]) ++k;
+        if (k == label.size()) return true;
+      }
     }
     return false;
   }
@@ -1244,8 +1268,9 @@ class Pattern {
   HandReader reader_ = nullptr;
   bool number_last_ = false;
   bool starts_word_ = false;
-  // The bytes that a label begins with, in either case: most bytes of a text begin none.
-  std::array<bool, 256> starts_label_{};
+  // The labels that each byte begins, in either case, as bits in the order of `labels_`: most
+  // bytes of a text begin none, and the others are compared with their own few labels only.
+  std::array<uint64_t, 256> labels_at_byte_{};
 };
 
 struct Patterns {

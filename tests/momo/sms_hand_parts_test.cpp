@@ -109,5 +109,31 @@ TEST(SmsHandParts, CodeLabelsReadAsThePatternReadsThem) {
   }
 }
 
+// The slot before a bank's payee is read by hand too: "via POS at", "via POS" and "via" tried
+// in that order, so that the words of a name that opens with "POS" stay in it.
+TEST(SmsHandParts, ForAndViaSlotsReadAsThePatternReadsThem) {
+  struct Case {
+    const char* slot;
+    const char* payee;
+  };
+  const Case cases[] = {
+      {"via POS AT TAMU MALL", "Tamu Mall"},
+      {"via POS POS AT TAMU MALL", "Pos At Tamu Mall"},
+      {"VIA  POS  AT TAMU GROCERS", "Tamu Grocers"},
+      {"Via Pos TAMU GROCERS", "Tamu Grocers"},
+      {"FOR POS AT TAMU MALL", "Pos At Tamu Mall"},
+      {"at   TAMU GROCERS", "Tamu Grocers"},
+      {"with TAMU GROCERS", "Tamu Grocers"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("Your account has been debited with TZS 1,000 ") + c.slot +
+                             " on 09/11/2026. Ref FT12345678";
+    SCOPED_TRACE(text);
+    const auto read = parse_momo_sms(Date{2026, 12, 13}, text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->payee, c.payee);
+  }
+}
+
 }  // namespace
 }  // namespace tindo
