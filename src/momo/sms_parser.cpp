@@ -876,6 +876,64 @@ std::optional<size_t> code_label_part(std::string_view text, size_t at, size_t l
   return std::nullopt;
 }
 
+// What was bought named before its price, as Patterns::payee_bought reads it (the first
+// below): the name (group 1) is as short as it can be, so it ends where the price's blanks,
+// "ya", currency and first digit first follow it.
+std::optional<HandMatch> bought_at(std::string_view text, size_t at, size_t limit) {
+  const std::optional<size_t> verb =
+      word_of_at(text, at, limit, {"bought", "umelipia", "umenunua"});
+  if (!verb) return std::nullopt;
+  const std::optional<size_t> name = blanks_end(text, *verb, limit);
+  if (!name) return std::nullopt;
+  // (?:[0-9]+[A-Za-z]|[A-Za-z]): the digits are taken whole, as only a letter may follow them.
+  size_t body = *name;
+  while (digit_before(text, body, limit)) ++body;
+  if (body >= limit || !ascii_letter(text[body])) return std::nullopt;
+  ++body;
+  // \s+(?:ya\s+)?(?:(?:TZS|…)\.?\s*)?\d after the name: the end of its first way.
+  auto price_end = [&](size_t e) -> std::optional<size_t> {
+    const std::optional<size_t> blanks = blanks_end(text, e, limit);
+    if (!blanks) return std::nullopt;
+    auto after_ya = [&](size_t i) -> std::optional<size_t> {
+      for (std::string_view currency : {"tzs"sv, "tshs"sv, "tsh"sv, "kes"sv, "kshs"sv, "ksh"sv,
+                                        "ugx"sv, "ushs"sv, "ush"sv, "rwf"sv, "frw"sv}) {
+        if (!word_at(text, i, limit, currency)) continue;
+        size_t j = i + currency.size();
+        if (j < limit && text[j] == '.') ++j;
+        j = past_spaces(text, j, limit);
+        if (digit_before(text, j, limit)) return j + 1;
+      }
+      if (digit_before(text, i, limit)) return i + 1;
+      return std::nullopt;
+    };
+    if (word_at(text, *blanks, limit, "ya")) {
+      if (const std::optional<size_t> ya = blanks_end(text, *blanks + 2, limit)) {
+        if (auto end = after_ya(*ya)) return end;
+      }
+    }
+    return after_ya(*blanks);
+  };
+  auto name_byte = [](char c) {
+    return ascii_letter(c) || c == ' ' || c == '.' || c == '&' || c == '\'' || c == '(' ||
+           c == ')' || c == '-';
+  };
+  for (size_t e = body;; ++e) {
+    if (auto end = price_end(e)) return HandMatch{*end, *name, e};
+    if (e >= limit || !name_byte(text[e])) return std::nullopt;
+  }
+}
+
+// Patterns read by hand wherever they are written as here: a pattern written otherwise is left
+// to RE2.
+struct HandPattern {
+  std::string_view text;
+  HandReader reader;
+};
+constexpr HandPattern kHandPatterns[] = {
+    {R"((?i)\b(?:bought|umelipia|umenunua)\s+((?:[0-9]+[A-Za-z]|[A-Za-z])[A-Za-z .&'()\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|Ushs|USh|RWF|FRW)\.?\s*)?\d)",
+     bought_at},
+};
+
 struct HandPart {
   std::string_view text;
   PartReader reader;
@@ -907,6 +965,9 @@ class Pattern {
         ascii_(re_.pattern(), quiet(RE2::Options::EncodingLatin1)),
         labels_(labels),
         reader_(reader) {
+    for (const HandPattern& hand : kHandPatterns) {
+      if (!reader_ && piece.empty() && hand.text == prefix) reader_ = hand.reader;
+    }
     // A label inside a word ("to" in "STORES") is passed over at once where the pattern begins
     // a word there, rather than costing a failed search.
     starts_word_ = prefix.starts_with(R"((?i)\b)");

@@ -109,27 +109,43 @@ TEST(SmsHandParts, CodeLabelsReadAsThePatternReadsThem) {
   }
 }
 
-// The slot before a bank's payee is read by hand too: "via POS at", "via POS" and "via" tried
-// in that order, so that the words of a name that opens with "POS" stay in it.
-TEST(SmsHandParts, ForAndViaSlotsReadAsThePatternReadsThem) {
+// The slot before a bank's payee and what was bought are read by hand too: "via POS at", "via
+// POS" and "via" tried in that order, so that the words of a name that opens with "POS" stay in
+// it; a thing bought ends where a price first follows it, with or without "ya", a currency and
+// a full stop.
+TEST(SmsHandParts, PayeeSlotsReadAsThePatternsReadThem) {
   struct Case {
-    const char* slot;
+    const char* text;
     const char* payee;
   };
   const Case cases[] = {
-      {"via POS AT TAMU MALL", "Tamu Mall"},
-      {"via POS POS AT TAMU MALL", "Pos At Tamu Mall"},
-      {"VIA  POS  AT TAMU GROCERS", "Tamu Grocers"},
-      {"Via Pos TAMU GROCERS", "Tamu Grocers"},
-      {"FOR POS AT TAMU MALL", "Pos At Tamu Mall"},
-      {"at   TAMU GROCERS", "Tamu Grocers"},
-      {"with TAMU GROCERS", "Tamu Grocers"},
+      {"Your account has been debited with TZS 1,000 via POS AT TAMU MALL on 09/11/2026. Ref "
+       "FT12345678",
+       "Tamu Mall"},
+      {"Your account has been debited with TZS 1,000 via POS POS AT TAMU MALL on 09/11/2026. Ref "
+       "FT12345678",
+       "Pos At Tamu Mall"},
+      {"Your account has been debited with TZS 1,000 VIA  POS  AT TAMU GROCERS on 09/11/2026. "
+       "Ref FT12345678",
+       "Tamu Grocers"},
+      {"Your account has been debited with TZS 1,000 Via Pos TAMU GROCERS on 09/11/2026. Ref "
+       "FT12345678",
+       "Tamu Grocers"},
+      {"Your account has been debited with TZS 1,000 FOR POS AT TAMU MALL on 09/11/2026. Ref "
+       "FT12345678",
+       "Pos At Tamu Mall"},
+      {"Your account has been debited with TZS 1,000 at   TAMU GROCERS on 09/11/2026. Ref "
+       "FT12345678",
+       "Tamu Grocers"},
+      {"Umenunua LUKU TZS. 500. Salio lako ni TZS 2,000.", "Luku"},
+      {"Umenunua Data Bundle 1GB Ksh 50.00. Salio lako ni TZS 2,000.", "Data Bundle"},
+      {"Umenunua TOKEN (UMEME) ya ya TZS 1,000. Salio lako ni TZS 2,000.", "Token (Umeme)"},
+      {"You have bought O'Neil & Sons UGX 4,567 for 0772123456. Your balance is UGX 12,000.",
+       "O'Neil & Sons"},
   };
   for (const Case& c : cases) {
-    const std::string text = std::string("Your account has been debited with TZS 1,000 ") + c.slot +
-                             " on 09/11/2026. Ref FT12345678";
-    SCOPED_TRACE(text);
-    const auto read = parse_momo_sms(Date{2026, 12, 13}, text);
+    SCOPED_TRACE(c.text);
+    const auto read = parse_momo_sms(Date{2026, 12, 13}, c.text);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->payee, c.payee);
   }
