@@ -2640,7 +2640,9 @@ bool bank_short_name(std::string_view lower);
 
 bool names_bank(std::string_view payee) {
   if (payee.empty()) return false;
-  std::string lower = " " + ascii_lower(payee) + " ";
+  // Lower-cased between blanks in one string.
+  std::string lower(payee.size() + 2, ' ');
+  std::transform(payee.begin(), payee.end(), lower.begin() + 1, lower_ascii);
   if (const size_t via = lower.find(" via "); via != std::string::npos) lower.resize(via + 1);
   // A bank's agent ("KCB BANK AGENT") is a shop that serves for the bank, not the owner's account.
   if (lower.ends_with(" agent ")) return false;
@@ -7015,17 +7017,49 @@ std::string with_stops_before_adverts(std::string text) {
       {"Sending", ""},        {"Kutuma", ""},      {"Ushobora", ""},   {"Osobola", ""},
       {"Nunua", ""},          {"If", "you "},      {"Usitoe", ""},     {"Never", "share "},
       {"Rate", "our "}};
-  for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+  // The openings that begin with each capital, as bits in the order of kOpenings: a word is
+  // compared with its own capital's few only.
+  static constexpr std::array<uint64_t, 26> kOpeningsOf = [] {
+    static_assert(std::size(kOpenings) <= 64);
+    std::array<uint64_t, 26> of{};
+    for (size_t o = 0; o < std::size(kOpenings); ++o) {
+      of[static_cast<size_t>(kOpenings[o].first[0] - 'A')] |= uint64_t{1} << o;
+    }
+    return of;
+  }();
+  // The next blank before a capital, eight places at a time: most blanks stand before small
+  // letters, digits or other blanks.
+  auto blank_before_capital = [&](size_t from) {
+    size_t i = from;
+    for (; i + 9 <= text.size(); i += 8) {
+      uint64_t here;
+      uint64_t next;
+      std::memcpy(&here, text.data() + i, 8);
+      std::memcpy(&next, text.data() + i + 1, 8);
+      if (const uint64_t found = bytes_equal(here, ' ') & bytes_within(next, 'A', 'Z')) {
+        return i + static_cast<size_t>(std::countr_zero(found)) / 8;
+      }
+    }
+    for (; i + 1 < text.size(); ++i) {
+      if (text[i] == ' ' && text[i + 1] >= 'A' && text[i + 1] <= 'Z') return i;
+    }
+    return std::string::npos;
+  };
+  for (size_t at = blank_before_capital(0); at != std::string::npos;
+       at = blank_before_capital(at + 1)) {
     const size_t word = at + 1;
-    if (word >= text.size() || text[word] < 'A' || text[word] > 'Z' || at == 0 ||
-        std::string_view(".!?:,;").find(text[at - 1]) != std::string_view::npos) {
+    if (at == 0) continue;
+    if (const char before = text[at - 1]; before == '.' || before == '!' || before == '?' ||
+                                          before == ':' || before == ',' || before == ';') {
       continue;
     }
     const std::string_view rest = std::string_view(text).substr(word);
     // Every opening is a capital and small letters: a word in capitals (most names) is none.
     if (rest.size() < 3 || rest[1] < 'a' || rest[1] > 'z') continue;
     const size_t length = std::min(rest.find(' '), rest.size());
-    for (const auto& [opening, next] : kOpenings) {
+    for (uint64_t openings = kOpeningsOf[static_cast<size_t>(rest[0] - 'A')]; openings != 0;
+         openings &= openings - 1) {
+      const auto& [opening, next] = kOpenings[std::countr_zero(openings)];
       if (opening.size() != length || rest.size() <= length + 1 || !rest.starts_with(opening)) {
         continue;
       }
