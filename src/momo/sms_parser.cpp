@@ -681,6 +681,63 @@ std::optional<size_t> for_via_part(std::string_view text, size_t at, size_t limi
   return blanks_end(text, at + 3, limit);
 }
 
+// (?i)\bfor\s+(?:(?:phone|mobile|meter|account|customer)(?:\s+(?:number|no\.?))?|[A-Za-z]
+// [A-Za-z0-9 .&']{0,40}?\s+(?:-|–))\s+\+?\d{4,}\s+(?:of|-|–)\s+: the number paid for, with its
+// label or its holder's name, before the biller. Each repeat of blanks or digits is taken whole,
+// as what follows it cannot begin one; the dash beyond ASCII never stands in ASCII text.
+std::optional<size_t> bill_of_part(std::string_view text, size_t at, size_t limit) {
+  const std::optional<size_t> label = word_of_at(text, at, limit, {"for"});
+  const std::optional<size_t> slot = label ? blanks_end(text, *label, limit) : std::nullopt;
+  if (!slot) return std::nullopt;
+  // \s+\+?\d{4,}\s+(?:of|-)\s+ from `i`.
+  auto number_of = [&](size_t i) -> std::optional<size_t> {
+    std::optional<size_t> number = blanks_end(text, i, limit);
+    if (!number) return std::nullopt;
+    if (*number < limit && text[*number] == '+') ++*number;
+    size_t digits = *number;
+    while (digit_before(text, digits, limit)) ++digits;
+    if (digits - *number < 4) return std::nullopt;
+    const std::optional<size_t> next = blanks_end(text, digits, limit);
+    if (!next) return std::nullopt;
+    if (word_at(text, *next, limit, "of")) {
+      if (auto end = blanks_end(text, *next + 2, limit)) return end;
+    }
+    if (*next < limit && text[*next] == '-') return blanks_end(text, *next + 1, limit);
+    return std::nullopt;
+  };
+  for (std::string_view word : {"phone"sv, "mobile"sv, "meter"sv, "account"sv, "customer"sv}) {
+    if (!word_at(text, *slot, limit, word)) continue;
+    const size_t end = *slot + word.size();
+    // (?:\s+(?:number|no\.?))?, its longer ways first.
+    if (const std::optional<size_t> blanks = blanks_end(text, end, limit)) {
+      if (word_at(text, *blanks, limit, "number")) {
+        if (auto r = number_of(*blanks + 6)) return r;
+      }
+      if (word_at(text, *blanks, limit, "no")) {
+        const size_t no = *blanks + 2;
+        if (no < limit && text[no] == '.') {
+          if (auto r = number_of(no + 1)) return r;
+        }
+        if (auto r = number_of(no)) return r;
+      }
+    }
+    if (auto r = number_of(end)) return r;
+  }
+  // A name of up to 41 characters, as short as it can be, and a dash after blanks.
+  if (*slot >= limit || !ascii_letter(text[*slot])) return std::nullopt;
+  auto name_byte = [](char c) {
+    return ascii_letter(c) || ascii_digit(c) || c == ' ' || c == '.' || c == '&' || c == '\'';
+  };
+  for (size_t e = *slot + 1; e <= *slot + 41; ++e) {
+    if (const std::optional<size_t> dash = blanks_end(text, e, limit);
+        dash && *dash < limit && text[*dash] == '-') {
+      if (auto r = number_of(*dash + 1)) return r;
+    }
+    if (e >= limit || !name_byte(text[e])) break;
+  }
+  return std::nullopt;
+}
+
 // (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+)?\+?\d{4,}
 // [X*]*(?:\s*[,\-(]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
 // way of matching takes each of them whole.
@@ -944,6 +1001,8 @@ constexpr HandPart kHandParts[] = {
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
     {R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)", for_via_part},
+    {R"((?i)\bfor\s+(?:(?:phone|mobile|meter|account|customer)(?:\s+(?:number|no\.?))?|[A-Za-z][A-Za-z0-9 .&']{0,40}?\s+(?:-|–))\s+\+?\d{4,}\s+(?:of|-|–)\s+)",
+     bill_of_part},
     {R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
      code_label_part},
 };

@@ -109,10 +109,11 @@ TEST(SmsHandParts, CodeLabelsReadAsThePatternReadsThem) {
   }
 }
 
-// The slot before a bank's payee and what was bought are read by hand too: "via POS at", "via
-// POS" and "via" tried in that order, so that the words of a name that opens with "POS" stay in
-// it; a thing bought ends where a price first follows it, with or without "ya", a currency and
-// a full stop.
+// The slot before a bank's payee, what was bought and the number a bill was paid for are read
+// by hand too: "via POS at", "via POS" and "via" tried in that order, so that the words of a
+// name that opens with "POS" stay in it; a thing bought ends where a price first follows it,
+// with or without "ya", a currency and a full stop; a number's label or its holder's name comes
+// before the biller.
 TEST(SmsHandParts, PayeeSlotsReadAsThePatternsReadThem) {
   struct Case {
     const char* text;
@@ -142,6 +143,18 @@ TEST(SmsHandParts, PayeeSlotsReadAsThePatternsReadThem) {
       {"Umenunua TOKEN (UMEME) ya ya TZS 1,000. Salio lako ni TZS 2,000.", "Token (Umeme)"},
       {"You have bought O'Neil & Sons UGX 4,567 for 0772123456. Your balance is UGX 12,000.",
        "O'Neil & Sons"},
+      {"You have paid 2,000 TZS for meter no. 04123456 of LUKU. Balance TZS 5,000. Ref AB12CD34EF",
+       "Luku"},
+      {"You have paid 2,000 TZS for customer number +255712345 of JUMA HAMISI. Balance TZS 5,000. "
+       "Ref AB12CD34EF",
+       "Juma Hamisi"},
+      // A holder's name of 41 characters at most stands before the dash and number.
+      {"You have paid 2,000 TZS for MWANZA GENERAL HARDWARE AND BUILDING TOOL - 99491234 of "
+       "TANESCO. Balance TZS 5,000. Ref AB12CD34EF",
+       "Tanesco"},
+      {"You have paid 2,000 TZS for MWANZA GENERAL HARDWARE AND BUILDING TOOLS - 99491234 of "
+       "TANESCO. Balance TZS 5,000. Ref AB12CD34EF",
+       "Mwanza General Hardware And Building Tools"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
