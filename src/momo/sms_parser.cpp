@@ -793,7 +793,7 @@ std::optional<size_t> code_part(std::string_view text, size_t at, size_t limit) 
   return std::nullopt;
 }
 
-// The label of a transaction's code, read as its pattern (the first below) reads it: each
+// The label of a transaction's code, read as its pattern (in kHandParts) reads it: each
 // label's ways are tried in the pattern's order, a part that may be left out taken first, until
 // a word ends after one. A run of blanks is always taken whole, as a letter follows it.
 std::optional<size_t> code_label_part(std::string_view text, size_t at, size_t limit) {
