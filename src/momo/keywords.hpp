@@ -26,6 +26,8 @@ inline bool contains(std::string_view text, std::string_view word) {
 class KeywordText {
  public:
   explicit KeywordText(std::string_view text) : text_(text) {
+    // Unrolled: every message is read so, some of them twice.
+#pragma GCC unroll 4
     for (size_t i = 1; i < text.size(); ++i) seen_[pair_slot(text[i - 1], text[i])] = true;
   }
   std::string_view text() const { return text_; }

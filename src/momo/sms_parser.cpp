@@ -201,8 +201,12 @@ struct SearchText : std::string_view {
     if (starts_) return *starts_;
     static_assert(std::endian::native == std::endian::little);
     starts_.emplace();
-    starts_->words.reserve(size() / 2 + 1);
-    starts_->numbers.reserve(size() / 2 + 1);
+    // Each word begins after a byte of no word, so half the text's bytes and one more hold
+    // them all; they are written in place and the rest let go at the end.
+    starts_->words.resize(size() / 2 + 1);
+    starts_->numbers.resize(size() / 2 + 1);
+    uint32_t* words = starts_->words.data();
+    uint32_t* numbers = starts_->numbers.data();
     uint64_t word_before = 0;  // the high bit of the last byte read, when it is a word's
     for (size_t i = 0; i < size(); i += 8) {
       uint64_t bytes = 0;
@@ -217,14 +221,16 @@ struct SearchText : std::string_view {
       const WordBytes kinds = word_bytes(bytes);
       const uint64_t after_word = (kinds.word << 8) | word_before;
       word_before = kinds.word >> 56;
-      const auto add = [i](std::vector<uint32_t>& out, uint64_t begins) {
+      const auto add = [i](uint32_t*& out, uint64_t begins) {
         for (; begins != 0; begins &= begins - 1) {
-          out.push_back(static_cast<uint32_t>(i + std::countr_zero(begins) / 8));
+          *out++ = static_cast<uint32_t>(i + std::countr_zero(begins) / 8);
         }
       };
-      add(starts_->words, kinds.letter & ~after_word);
-      add(starts_->numbers, kinds.digit & ~after_word);
+      add(words, kinds.letter & ~after_word);
+      add(numbers, kinds.digit & ~after_word);
     }
+    starts_->words.resize(static_cast<size_t>(words - starts_->words.data()));
+    starts_->numbers.resize(static_cast<size_t>(numbers - starts_->numbers.data()));
     return *starts_;
   }
   struct WordBytes {
@@ -659,6 +665,80 @@ std::optional<size_t> to_from_part(std::string_view text, size_t at, size_t limi
   return end;
 }
 
+// (?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+
+std::optional<size_t> for_via_part(std::string_view text, size_t at, size_t limit) {
+  // The labels begin with different letters: the one that stands is the only way.
+  if (const std::optional<size_t> label = word_of_at(text, at, limit, {"for", "at", "with"})) {
+    return blanks_end(text, *label, limit);
+  }
+  if (!word_of_at(text, at, limit, {"via"})) return std::nullopt;
+  // "via pos at", "via pos", "via": the longer first.
+  if (const std::optional<size_t> pos = two_words_end(text, at, limit, "via", "pos")) {
+    if (const std::optional<size_t> pos_at = two_words_end(text, *pos - 3, limit, "pos", "at")) {
+      if (auto end = blanks_end(text, *pos_at, limit)) return end;
+    }
+    if (auto end = blanks_end(text, *pos, limit)) return end;
+  }
+  return blanks_end(text, at + 3, limit);
+}
+
+// (?i)\bfor\s+(?:(?:phone|mobile|meter|account|customer)(?:\s+(?:number|no\.?))?|[A-Za-z]
+// [A-Za-z0-9 .&']{0,40}?\s+(?:-|–))\s+\+?\d{4,}\s+(?:of|-|–)\s+: the number paid for, with its
+// label or its holder's name, before the biller. Each repeat of blanks or digits is taken whole,
+// as what follows it cannot begin one; the dash beyond ASCII never stands in ASCII text.
+std::optional<size_t> bill_of_part(std::string_view text, size_t at, size_t limit) {
+  const std::optional<size_t> label = word_of_at(text, at, limit, {"for"});
+  const std::optional<size_t> slot = label ? blanks_end(text, *label, limit) : std::nullopt;
+  if (!slot) return std::nullopt;
+  // \s+\+?\d{4,}\s+(?:of|-)\s+ from `i`.
+  auto number_of = [&](size_t i) -> std::optional<size_t> {
+    std::optional<size_t> number = blanks_end(text, i, limit);
+    if (!number) return std::nullopt;
+    if (*number < limit && text[*number] == '+') ++*number;
+    size_t digits = *number;
+    while (digit_before(text, digits, limit)) ++digits;
+    if (digits - *number < 4) return std::nullopt;
+    const std::optional<size_t> next = blanks_end(text, digits, limit);
+    if (!next) return std::nullopt;
+    if (word_at(text, *next, limit, "of")) {
+      if (auto end = blanks_end(text, *next + 2, limit)) return end;
+    }
+    if (*next < limit && text[*next] == '-') return blanks_end(text, *next + 1, limit);
+    return std::nullopt;
+  };
+  for (std::string_view word : {"phone"sv, "mobile"sv, "meter"sv, "account"sv, "customer"sv}) {
+    if (!word_at(text, *slot, limit, word)) continue;
+    const size_t end = *slot + word.size();
+    // (?:\s+(?:number|no\.?))?, its longer ways first.
+    if (const std::optional<size_t> blanks = blanks_end(text, end, limit)) {
+      if (word_at(text, *blanks, limit, "number")) {
+        if (auto r = number_of(*blanks + 6)) return r;
+      }
+      if (word_at(text, *blanks, limit, "no")) {
+        const size_t no = *blanks + 2;
+        if (no < limit && text[no] == '.') {
+          if (auto r = number_of(no + 1)) return r;
+        }
+        if (auto r = number_of(no)) return r;
+      }
+    }
+    if (auto r = number_of(end)) return r;
+  }
+  // A name of up to 41 characters, as short as it can be, and a dash after blanks.
+  if (*slot >= limit || !ascii_letter(text[*slot])) return std::nullopt;
+  auto name_byte = [](char c) {
+    return ascii_letter(c) || ascii_digit(c) || c == ' ' || c == '.' || c == '&' || c == '\'';
+  };
+  for (size_t e = *slot + 1; e <= *slot + 41; ++e) {
+    if (const std::optional<size_t> dash = blanks_end(text, e, limit);
+        dash && *dash < limit && text[*dash] == '-') {
+      if (auto r = number_of(*dash + 1)) return r;
+    }
+    if (e >= limit || !name_byte(text[e])) break;
+  }
+  return std::nullopt;
+}
+
 // (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?\d{4,}
 // [X*]*(?:\s*[,\-(]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
 // way of matching takes each of them whole.
@@ -719,6 +799,204 @@ std::optional<size_t> code_part(std::string_view text, size_t at, size_t limit) 
   return std::nullopt;
 }
 
+// The label of a transaction's code, read as its pattern (in kHandParts) reads it: each
+// label's ways are tried in the pattern's order, a part that may be left out taken first, until
+// a word ends after one. A run of blanks is always taken whole, as a letter follows it.
+std::optional<size_t> code_label_part(std::string_view text, size_t at, size_t limit) {
+  if (at + 2 > limit || (at > 0 && ascii_word_byte(text[at - 1]))) return std::nullopt;
+  // \b\s*[:#.(]{0,2}\s* after a label that ends at `e`.
+  auto after_label = [&](size_t e) -> std::optional<size_t> {
+    // A label may end with its full stop ("Ref.ABC123"), where a word must begin.
+    if (ascii_word_byte(text[e - 1]) == !word_ends_at(text, e)) return std::nullopt;
+    auto mark = [](char c) { return c == ':' || c == '#' || c == '.' || c == '('; };
+    size_t i = past_spaces(text, e, limit);
+    if (i < limit && mark(text[i])) ++i;
+    if (i < limit && mark(text[i])) ++i;
+    return past_spaces(text, i, limit);
+  };
+  // `word` after blanks (`blanks` of them at least) from `e`: where it ends.
+  auto word_after = [&](size_t e, std::string_view word, bool blanks) -> std::optional<size_t> {
+    const size_t i = past_spaces(text, e, limit);
+    if ((blanks && i == e) || !word_at(text, i, limit, word)) return std::nullopt;
+    return i + word.size();
+  };
+  // An optional part read from `e` (nothing when it is not there), then the rest.
+  auto optional_then = [&](std::optional<size_t> part, size_t e, auto rest) {
+    if (part) {
+      if (auto r = rest(*part)) return r;
+    }
+    return rest(e);
+  };
+  // Labels that begin with different letters never both stand at one place: only the first
+  // letter's are tried.
+  const char first = lower_ascii(text[at]);
+  // financial\s+transaction\s+id, transaction\s+(?:id|code)
+  if (auto e = first == 'f' ? two_words_end(text, at, limit, "financial", "transaction")
+                            : std::nullopt) {
+    if (auto id = word_after(*e, "id", true)) {
+      if (auto r = after_label(*id)) return r;
+    }
+  }
+  if (first == 't' && word_at(text, at, limit, "transaction")) {
+    for (std::string_view word : {"id"sv, "code"sv}) {
+      if (auto e = word_after(at + 11, word, true)) {
+        if (auto r = after_label(*e)) return r;
+      }
+    }
+  }
+  // trans(?:action)?\.?\s*id
+  if (first == 't' && word_at(text, at, limit, "trans")) {
+    const size_t trans = at + 5;
+    auto from_dot = [&](size_t e) {
+      const bool dot = e < limit && text[e] == '.';
+      return optional_then(dot ? std::optional<size_t>(e + 1) : std::nullopt, e,
+                           [&](size_t d) -> std::optional<size_t> {
+                             if (auto id = word_after(d, "id", false)) return after_label(*id);
+                             return std::nullopt;
+                           });
+    };
+    const bool action = word_at(text, trans, limit, "action");
+    if (auto r = optional_then(action ? std::optional<size_t>(trans + 6) : std::nullopt, trans,
+                               from_dot)) {
+      return r;
+    }
+  }
+  // txn\s*id, tx\s*id, tnx, tid
+  for (std::string_view word : {"txn"sv, "tx"sv}) {
+    if (first != 't' || !word_at(text, at, limit, word)) continue;
+    if (auto id = word_after(at + word.size(), "id", false)) {
+      if (auto r = after_label(*id)) return r;
+    }
+  }
+  for (std::string_view word : {"tnx"sv, "tid"sv}) {
+    if (first == 't' && word_at(text, at, limit, word)) {
+      if (auto r = after_label(at + 3)) return r;
+    }
+  }
+  // (?:\s+is)? and the label's end.
+  auto maybe_is = [&](size_t e) {
+    return optional_then(word_after(e, "is", true), e, after_label);
+  };
+  // (?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?
+  for (const bool bank : {true, false}) {
+    if (first != 'b' && first != 'r') break;
+    const size_t ref = bank ? at + 4 : at;
+    if ((bank && !word_at(text, at, limit, "bank")) || !word_at(text, ref, limit, "ref")) continue;
+    auto from_number = [&](size_t e) -> std::optional<size_t> {
+      for (std::string_view word : {"no"sv, "number"sv}) {
+        if (auto n = word_after(e, word, false)) {
+          if (auto r = maybe_is(*n)) return r;
+        }
+      }
+      return maybe_is(e);
+    };
+    auto from_dot = [&](size_t e) {
+      const bool dot = e < limit && text[e] == '.';
+      return optional_then(dot ? std::optional<size_t>(e + 1) : std::nullopt, e, from_number);
+    };
+    const bool erence = word_at(text, ref + 3, limit, "erence");
+    if (auto r = optional_then(erence ? std::optional<size_t>(ref + 9) : std::nullopt, ref + 3,
+                               from_dot)) {
+      return r;
+    }
+  }
+  // receipt\s+number(?:\s+is)?
+  if (auto e = first == 'r' ? two_words_end(text, at, limit, "receipt", "number") : std::nullopt) {
+    if (auto r = maybe_is(*e)) return r;
+  }
+  // kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?
+  if (first == 'k' && word_at(text, at, limit, "kumb")) {
+    auto maybe_ya = [&](size_t e) {
+      std::optional<size_t> ya = word_after(e, "ya", true);
+      if (ya) ya = word_after(*ya, "malipo", true);
+      return optional_then(ya, e, after_label);
+    };
+    auto from_number = [&](size_t e) -> std::optional<size_t> {
+      for (std::string_view word : {"no"sv, "namba"sv}) {
+        if (auto n = word_after(e, word, false)) {
+          if (auto r = maybe_ya(*n)) return r;
+        }
+      }
+      return maybe_ya(e);
+    };
+    const bool ukumbu = word_at(text, at + 4, limit, "ukumbu");
+    if (auto r = optional_then(ukumbu ? std::optional<size_t>(at + 10) : std::nullopt, at + 4,
+                               from_number)) {
+      return r;
+    }
+  }
+  // muamala(?:\s*no)?
+  if (first == 'm' && word_at(text, at, limit, "muamala")) {
+    if (auto r = optional_then(word_after(at + 7, "no", false), at + 7, after_label)) return r;
+  }
+  for (std::string_view word : {"event"sv, "igikorwa"sv, "id"sv}) {
+    if (word_at(text, at, limit, word)) {
+      if (auto r = after_label(at + word.size())) return r;
+    }
+  }
+  // The pattern's last way: "tid" with no end of a word after it ("TID123").
+  if (word_at(text, at, limit, "tid")) return at + 3;
+  return std::nullopt;
+}
+
+// What was bought named before its price, as Patterns::payee_bought reads it (the first
+// below): the name (group 1) is as short as it can be, so it ends where the price's blanks,
+// "ya", currency and first digit first follow it.
+std::optional<HandMatch> bought_at(std::string_view text, size_t at, size_t limit) {
+  const std::optional<size_t> verb =
+      word_of_at(text, at, limit, {"bought", "umelipia", "umenunua"});
+  if (!verb) return std::nullopt;
+  const std::optional<size_t> name = blanks_end(text, *verb, limit);
+  if (!name) return std::nullopt;
+  // (?:[0-9]+[A-Za-z]|[A-Za-z]): the digits are taken whole, as only a letter may follow them.
+  size_t body = *name;
+  while (digit_before(text, body, limit)) ++body;
+  if (body >= limit || !ascii_letter(text[body])) return std::nullopt;
+  ++body;
+  // \s+(?:ya\s+)?(?:(?:TZS|…)\.?\s*)?\d after the name: the end of its first way.
+  auto price_end = [&](size_t e) -> std::optional<size_t> {
+    const std::optional<size_t> blanks = blanks_end(text, e, limit);
+    if (!blanks) return std::nullopt;
+    auto after_ya = [&](size_t i) -> std::optional<size_t> {
+      for (std::string_view currency : {"tzs"sv, "tshs"sv, "tsh"sv, "kes"sv, "kshs"sv, "ksh"sv,
+                                        "ugx"sv, "ushs"sv, "ush"sv, "rwf"sv, "frw"sv}) {
+        if (!word_at(text, i, limit, currency)) continue;
+        size_t j = i + currency.size();
+        if (j < limit && text[j] == '.') ++j;
+        j = past_spaces(text, j, limit);
+        if (digit_before(text, j, limit)) return j + 1;
+      }
+      if (digit_before(text, i, limit)) return i + 1;
+      return std::nullopt;
+    };
+    if (word_at(text, *blanks, limit, "ya")) {
+      if (const std::optional<size_t> ya = blanks_end(text, *blanks + 2, limit)) {
+        if (auto end = after_ya(*ya)) return end;
+      }
+    }
+    return after_ya(*blanks);
+  };
+  auto name_byte = [](char c) {
+    return ascii_letter(c) || c == ' ' || c == '.' || c == '&' || c == '\'' || c == '(' ||
+           c == ')' || c == '-';
+  };
+  for (size_t e = body;; ++e) {
+    if (auto end = price_end(e)) return HandMatch{*end, *name, e};
+    if (e >= limit || !name_byte(text[e])) return std::nullopt;
+  }
+}
+
+// Patterns read by hand wherever they are written as here: a pattern written otherwise is left
+// to RE2.
+struct HandPattern {
+  std::string_view text;
+  HandReader reader;
+};
+constexpr HandPattern kHandPatterns[] = {
+    {R"((?i)\b(?:bought|umelipia|umenunua)\s+((?:[0-9]+[A-Za-z]|[A-Za-z])[A-Za-z .&'()\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|Ushs|USh|RWF|FRW)\.?\s*)?\d)",
+     bought_at},
+};
+
 struct HandPart {
   std::string_view text;
   PartReader reader;
@@ -728,6 +1006,11 @@ constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
+    {R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)", for_via_part},
+    {R"((?i)\bfor\s+(?:(?:phone|mobile|meter|account|customer)(?:\s+(?:number|no\.?))?|[A-Za-z][A-Za-z0-9 .&']{0,40}?\s+(?:-|–))\s+\+?\d{4,}\s+(?:of|-|–)\s+)",
+     bill_of_part},
+    {R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
+     code_label_part},
 };
 
 PartReader part_reader(std::string_view text) {
@@ -747,14 +1030,18 @@ class Pattern {
         ascii_(re_.pattern(), quiet(RE2::Options::EncodingLatin1)),
         labels_(labels),
         reader_(reader) {
+    for (const HandPattern& hand : kHandPatterns) {
+      if (!reader_ && piece.empty() && hand.text == prefix) reader_ = hand.reader;
+    }
     // A label inside a word ("to" in "STORES") is passed over at once where the pattern begins
     // a word there, rather than costing a failed search.
     starts_word_ = prefix.starts_with(R"((?i)\b)");
-    for (std::string_view label : labels_) {
-      const char first = label[0];
-      starts_label_[static_cast<unsigned char>(first)] = true;
+    for (size_t j = 0; j < labels_.size(); ++j) {
+      const char first = labels_[j][0];
+      const uint64_t bit = uint64_t{1} << std::min<size_t>(j, 63);
+      labels_at_byte_[static_cast<unsigned char>(first)] |= bit;
       if (first >= 'a' && first <= 'z') {
-        starts_label_[static_cast<unsigned char>(first - 'a' + 'A')] = true;
+        labels_at_byte_[static_cast<unsigned char>(first - 'a' + 'A')] |= bit;
       }
     }
   }
@@ -878,6 +1165,12 @@ class Pattern {
     return ascii_.Match(whole, at, end, RE2::ANCHOR_BOTH, groups, count);
   }
 
+  // The same, read by `reader` where there is one.
+  static std::optional<size_t> part_end(const RE2& re, PartReader reader,
+                                        const re2::StringPiece& whole, size_t at, size_t limit) {
+    if (reader) return reader(std::string_view(whole.data(), whole.size()), at, limit);
+    return match_end_at(re, whole, at, limit);
+  }
   // Where the first way of matching `re` from `at` ends, within `limit`.
   static std::optional<size_t> match_end_at(const RE2& re, const re2::StringPiece& whole, size_t at,
                                             size_t limit) {
@@ -901,9 +1194,7 @@ class Pattern {
           end(unicode_pattern("(?i)", kNameEnd), quiet(RE2::Options::EncodingLatin1)),
           before_reader(part_reader(before_text)) {}
     std::optional<size_t> before_end(const re2::StringPiece& whole, size_t at, size_t limit) const {
-      if (before_reader)
-        return before_reader(std::string_view(whole.data(), whole.size()), at, limit);
-      return match_end_at(before, whole, at, limit);
+      return part_end(before, before_reader, whole, at, limit);
     }
 
     // False when the parts do not fit the whole match exactly, which leaves the reading to
@@ -961,15 +1252,17 @@ class Pattern {
   struct LastParts {
     RE2 before;
     RE2 group;
+    PartReader before_reader;
     PartReader group_reader;
     LastParts(std::string_view before_text, std::string_view group_text)
         : before(unicode_pattern(before_text, {}), quiet(RE2::Options::EncodingLatin1)),
           group(unicode_pattern(group_text, {}), quiet(RE2::Options::EncodingLatin1)),
+          before_reader(part_reader(before_text)),
           group_reader(part_reader(group_text)) {}
 
     bool read(const re2::StringPiece& whole, size_t at, size_t match_end,
               re2::StringPiece* groups) const {
-      const std::optional<size_t> head_end = match_end_at(before, whole, at, match_end);
+      const std::optional<size_t> head_end = part_end(before, before_reader, whole, at, match_end);
       if (!head_end) return false;
       const size_t group_begin = *head_end;
       if (!group.Match(whole, group_begin, match_end, RE2::ANCHOR_BOTH, nullptr, 0)) return false;
@@ -981,7 +1274,7 @@ class Pattern {
     // the group takes what its own pattern takes after the first way of matching `before`.
     std::optional<bool> read_ahead(const re2::StringPiece& whole, size_t at, size_t limit,
                                    re2::StringPiece* groups) const {
-      const std::optional<size_t> head_end = match_end_at(before, whole, at, limit);
+      const std::optional<size_t> head_end = part_end(before, before_reader, whole, at, limit);
       if (!head_end) return false;
       const size_t group_begin = *head_end;
       re2::StringPiece value;
@@ -1038,7 +1331,7 @@ class Pattern {
       return m && hand_groups(text, at, *m, groups, count);
     };
     auto may_begin = [&](size_t at) {
-      return labels_.empty() || starts_label_[static_cast<unsigned char>(text[at])];
+      return labels_.empty() || labels_at_byte_[static_cast<unsigned char>(text[at])] != 0;
     };
     // The words that begin with a letter: a label's.
     if (starts_word_ && !labels_.empty()) {
@@ -1067,13 +1360,18 @@ class Pattern {
   }
   // Whether one of the labels stands at `i`, in any case.
   bool label_at(std::string_view text, size_t i) const {
-    if (!starts_label_[static_cast<unsigned char>(text[i])]) return false;
-    const char c = lower_ascii(text[i]);
-    for (std::string_view label : labels_) {
-      if (label[0] != c || text.size() - i < label.size()) continue;
-      size_t k = 1;
-      while (k < label.size() && lower_ascii(text[i + k]) == label[k]) ++k;
-      if (k == label.size()) return true;
+    for (uint64_t labels = labels_at_byte_[static_cast<unsigned char>(text[i])]; labels != 0;
+         labels &= labels - 1) {
+      const size_t first = static_cast<size_t>(std::countr_zero(labels));
+      // The last bit stands for every label from the 64th on.
+      const size_t end = first == 63 ? labels_.size() : first + 1;
+      for (size_t j = first; j < end; ++j) {
+        const std::string_view label = labels_[j];
+        if (text.size() - i < label.size()) continue;
+        size_t k = 1;
+        while (k < label.size() && lower_ascii(text[i + k]) == label[k]) ++k;
+        if (k == label.size()) return true;
+      }
     }
     return false;
   }
@@ -1096,8 +1394,9 @@ class Pattern {
   HandReader reader_ = nullptr;
   bool number_last_ = false;
   bool starts_word_ = false;
-  // The bytes that a label begins with, in either case: most bytes of a text begin none.
-  std::array<bool, 256> starts_label_{};
+  // The labels that each byte begins, in either case, as bits in the order of `labels_`: most
+  // bytes of a text begin none, and the others are compared with their own few labels only.
+  std::array<uint64_t, 256> labels_at_byte_{};
 };
 
 struct Patterns {
@@ -2085,6 +2384,10 @@ bool has_airtel_opening(std::string_view norm, bool small) {
 // by its pairs of bytes, so that a search for a common part ("ugx") runs only when the others
 // may stand there too.
 bool has_all_parts(const KeywordText& lower, std::string_view mark) {
+  // Most marks are refused by their first pair of bytes, before the mark is split.
+  if (mark.size() >= 2 && mark[0] != '|' && mark[1] != '|' && !lower.may_have(mark.substr(0, 2))) {
+    return false;
+  }
   auto each_part = [&](auto test) {
     for (size_t start = 0;;) {
       const size_t bar = mark.find('|', start);
@@ -2413,7 +2716,9 @@ bool bank_short_name(std::string_view lower);
 
 bool names_bank(std::string_view payee) {
   if (payee.empty()) return false;
-  std::string lower = " " + ascii_lower(payee) + " ";
+  // Lower-cased between blanks in one string.
+  std::string lower(payee.size() + 2, ' ');
+  std::transform(payee.begin(), payee.end(), lower.begin() + 1, lower_ascii);
   if (const size_t via = lower.find(" via "); via != std::string::npos) lower.resize(via + 1);
   // A bank's agent ("KCB BANK AGENT") is a shop that serves for the bank, not the owner's account.
   if (lower.ends_with(" agent ")) return false;
@@ -2471,7 +2776,9 @@ bool bank_short_name(std::string_view lower) {
 // The owner's own loan or savings account named as the other side ("sent to Hustler Fund",
 // "Malipo … kwenda Nivushe Plus"): the money moved between the owner's own places.
 bool names_own_loan_or_savings(std::string_view payee) {
-  const std::string lower = ascii_lower(payee);
+  const std::string lower_text = ascii_lower(payee);
+  // Its pairs of bytes refuse most of the many names at a flag test each.
+  const KeywordText lower(lower_text);
   return contains_any(lower, {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta",
                               "bustisha", "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa",
                               "mokash", "ziidi", " loans"}) ||
@@ -6642,6 +6949,8 @@ std::string_view without_quote_marks(std::string_view text) {
       again = true;
       continue;
     }
+    // Every mark below opens with a byte beyond ASCII, which most messages never open with.
+    if (static_cast<unsigned char>(text.front()) < 0x80) continue;
     for (std::string_view mark : {"\u201c"sv, "\u2018"sv, "\u00ab"sv, "\u2022"sv}) {
       if (text.starts_with(mark)) {
         text.remove_prefix(mark.size());
@@ -6657,6 +6966,7 @@ std::string_view without_quote_marks(std::string_view text) {
       again = true;
       continue;
     }
+    if (static_cast<unsigned char>(text.back()) < 0x80) continue;
     for (std::string_view mark : {"\u201d"sv, "\u00bb"sv}) {
       if (text.ends_with(mark)) {
         text.remove_suffix(mark.size());
@@ -6860,17 +7170,49 @@ std::string with_stops_before_adverts(std::string text) {
       {"Sending", ""},        {"Kutuma", ""},      {"Ushobora", ""},   {"Osobola", ""},
       {"Nunua", ""},          {"If", "you "},      {"Usitoe", ""},     {"Never", "share "},
       {"Rate", "our "}};
-  for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+  // The openings that begin with each capital, as bits in the order of kOpenings: a word is
+  // compared with its own capital's few only.
+  static constexpr std::array<uint64_t, 26> kOpeningsOf = [] {
+    static_assert(std::size(kOpenings) <= 64);
+    std::array<uint64_t, 26> of{};
+    for (size_t o = 0; o < std::size(kOpenings); ++o) {
+      of[static_cast<size_t>(kOpenings[o].first[0] - 'A')] |= uint64_t{1} << o;
+    }
+    return of;
+  }();
+  // The next blank before a capital, eight places at a time: most blanks stand before small
+  // letters, digits or other blanks.
+  auto blank_before_capital = [&](size_t from) {
+    size_t i = from;
+    for (; i + 9 <= text.size(); i += 8) {
+      uint64_t here;
+      uint64_t next;
+      std::memcpy(&here, text.data() + i, 8);
+      std::memcpy(&next, text.data() + i + 1, 8);
+      if (const uint64_t found = bytes_equal(here, ' ') & bytes_within(next, 'A', 'Z')) {
+        return i + static_cast<size_t>(std::countr_zero(found)) / 8;
+      }
+    }
+    for (; i + 1 < text.size(); ++i) {
+      if (text[i] == ' ' && text[i + 1] >= 'A' && text[i + 1] <= 'Z') return i;
+    }
+    return std::string::npos;
+  };
+  for (size_t at = blank_before_capital(0); at != std::string::npos;
+       at = blank_before_capital(at + 1)) {
     const size_t word = at + 1;
-    if (word >= text.size() || text[word] < 'A' || text[word] > 'Z' || at == 0 ||
-        std::string_view(".!?:,;").find(text[at - 1]) != std::string_view::npos) {
+    if (at == 0) continue;
+    if (const char before = text[at - 1]; before == '.' || before == '!' || before == '?' ||
+                                          before == ':' || before == ',' || before == ';') {
       continue;
     }
     const std::string_view rest = std::string_view(text).substr(word);
     // Every opening is a capital and small letters: a word in capitals (most names) is none.
     if (rest.size() < 3 || rest[1] < 'a' || rest[1] > 'z') continue;
     const size_t length = std::min(rest.find(' '), rest.size());
-    for (const auto& [opening, next] : kOpenings) {
+    for (uint64_t openings = kOpeningsOf[static_cast<size_t>(rest[0] - 'A')]; openings != 0;
+         openings &= openings - 1) {
+      const auto& [opening, next] = kOpenings[std::countr_zero(openings)];
       if (opening.size() != length || rest.size() <= length + 1 || !rest.starts_with(opening)) {
         continue;
       }

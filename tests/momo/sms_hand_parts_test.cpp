@@ -66,5 +66,103 @@ TEST(SmsHandParts, NamesAndCodesReadAsThePatternsReadThem) {
   }
 }
 
+// A code's label is read by hand too, each of its ways in the pattern's order: a part left out
+// where what follows it needs it gone ("Ref.(", "Ref Nos"), a full stop that ends a label only
+// where a word begins after it ("Ref.ABC…"), and "TID" glued to its code.
+TEST(SmsHandParts, CodeLabelsReadAsThePatternReadsThem) {
+  struct Case {
+    const char* label;
+    const char* reference;  // "" for none
+  };
+  const Case cases[] = {
+      {"Ref.", "QK4821ZT"},
+      {"Ref. ", "QK4821ZT"},
+      {"Ref.(", "QK4821ZT"},
+      {"REF#", "QK4821ZT"},
+      {"Ref No.", "QK4821ZT"},
+      {"Ref Nos ", ""},
+      {"Reference number is ", "QK4821ZT"},
+      {"BankRef ", "QK4821ZT"},
+      {"Trans. ID: ", "QK4821ZT"},
+      {"TransID:", "QK4821ZT"},
+      {"Transaction Code ", "QK4821ZT"},
+      {"Financial Transaction Id: ", "QK4821ZT"},
+      {"TX ID ", "QK4821ZT"},
+      {"Tnx ", "QK4821ZT"},
+      {"TID", "QK4821ZT"},
+      {"Receipt number is ", "QK4821ZT"},
+      {"Kumbukumbu namba ya malipo ", "QK4821ZT"},
+      {"Kumb No. ", "QK4821ZT"},
+      {"Muamala No. ", "QK4821ZT"},
+      {"Igikorwa ", "QK4821ZT"},
+      {"ID:(", "QK4821ZT"},
+  };
+  for (const Case& c : cases) {
+    std::string text =
+        "You have sent UGX 20,000 to JOHN OKELLO on 09/11/2026. Fee UGX 500. Balance UGX 100,000. ";
+    text += c.label;
+    text += "QK4821ZT";
+    SCOPED_TRACE(text);
+    const auto read = parse_momo_sms(Date{2026, 12, 13}, text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->reference.value_or(""), c.reference);
+  }
+}
+
+// The slot before a bank's payee, what was bought and the number a bill was paid for are read
+// by hand too: "via POS at", "via POS" and "via" tried in that order, so that the words of a
+// name that opens with "POS" stay in it; a thing bought ends where a price first follows it,
+// with or without "ya", a currency and a full stop; a number's label or its holder's name comes
+// before the biller.
+TEST(SmsHandParts, PayeeSlotsReadAsThePatternsReadThem) {
+  struct Case {
+    const char* text;
+    const char* payee;
+  };
+  const Case cases[] = {
+      {"Your account has been debited with TZS 1,000 via POS AT TAMU MALL on 09/11/2026. Ref "
+       "FT12345678",
+       "Tamu Mall"},
+      {"Your account has been debited with TZS 1,000 via POS POS AT TAMU MALL on 09/11/2026. Ref "
+       "FT12345678",
+       "Pos At Tamu Mall"},
+      {"Your account has been debited with TZS 1,000 VIA  POS  AT TAMU GROCERS on 09/11/2026. "
+       "Ref FT12345678",
+       "Tamu Grocers"},
+      {"Your account has been debited with TZS 1,000 Via Pos TAMU GROCERS on 09/11/2026. Ref "
+       "FT12345678",
+       "Tamu Grocers"},
+      {"Your account has been debited with TZS 1,000 FOR POS AT TAMU MALL on 09/11/2026. Ref "
+       "FT12345678",
+       "Pos At Tamu Mall"},
+      {"Your account has been debited with TZS 1,000 at   TAMU GROCERS on 09/11/2026. Ref "
+       "FT12345678",
+       "Tamu Grocers"},
+      {"Umenunua LUKU TZS. 500. Salio lako ni TZS 2,000.", "Luku"},
+      {"Umenunua Data Bundle 1GB Ksh 50.00. Salio lako ni TZS 2,000.", "Data Bundle"},
+      {"Umenunua TOKEN (UMEME) ya ya TZS 1,000. Salio lako ni TZS 2,000.", "Token (Umeme)"},
+      {"You have bought O'Neil & Sons UGX 4,567 for 0772123456. Your balance is UGX 12,000.",
+       "O'Neil & Sons"},
+      {"You have paid 2,000 TZS for meter no. 04123456 of LUKU. Balance TZS 5,000. Ref AB12CD34EF",
+       "Luku"},
+      {"You have paid 2,000 TZS for customer number +255712345 of JUMA HAMISI. Balance TZS 5,000. "
+       "Ref AB12CD34EF",
+       "Juma Hamisi"},
+      // A holder's name of 41 characters at most stands before the dash and number.
+      {"You have paid 2,000 TZS for MWANZA GENERAL HARDWARE AND BUILDING TOOL - 99491234 of "
+       "TANESCO. Balance TZS 5,000. Ref AB12CD34EF",
+       "Tanesco"},
+      {"You have paid 2,000 TZS for MWANZA GENERAL HARDWARE AND BUILDING TOOLS - 99491234 of "
+       "TANESCO. Balance TZS 5,000. Ref AB12CD34EF",
+       "Mwanza General Hardware And Building Tools"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto read = parse_momo_sms(Date{2026, 12, 13}, c.text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->payee, c.payee);
+  }
+}
+
 }  // namespace
 }  // namespace tindo
