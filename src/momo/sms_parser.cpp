@@ -2853,7 +2853,8 @@ bool savings_to_wallet(const KeywordText& lower) {
                     "from ziidi", "from your mokash", "from mokash", "konti mokash",
                     // Kiswahili "from" the savings pockets M-Shwari, M-Pawa and Kibubu
                     "kutoka m-shwari", "kutoka akaunti yako ya m-shwari", "kutoka m-pawa",
-                    "kutoka akaunti yako ya m-pawa", "kutoka kibubu"})) {
+                    "kutoka akaunti yako ya m-pawa", "kutoka kibubu", "kutoka akaunti ya m-shwari",
+                    "kutoka akaunti ya m-pawa"})) {
     return true;
   }
   // Moved out of a pocket or loan the message names, with no other place it went to
@@ -3600,6 +3601,10 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Paying back an overdraft or a loan moves money to the owner's own loan account.
   if (repays_loan(lower)) return {ImportKind::TransferOut, true};
   if (mpesa && contains(lower, "cash to")) return {ImportKind::TransferIn, true};
+  // Its Kiswahili form, the verb alone before the sum ("Weka Ksh2,000.00 kwa …", deposit).
+  if (contains_any(lower, {" weka ksh", " weka tsh", " weka kes", " weka tzs"})) {
+    return {ImportKind::TransferIn, true};
+  }
   if (deposited_for_another(lower)) return {ImportKind::Expense, true};
   if (deposited_by_another(lower) || deposited_with_payers_note(lower)) {
     return {ImportKind::Income, true};
