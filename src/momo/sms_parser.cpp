@@ -3497,8 +3497,8 @@ bool says_money_received(const KeywordText& lower) {
               "credit rwf",
               // a customer's payment to the owner's business ("NAME has paid KES … to your till",
               // "paid to you by NAME")
-              "paid to you", "to you by", "to your till", "to your paybill", "to your business",
-              "has paid", "to your momopay", "to your merchant",
+              "paid to you", "to your till", "to your paybill", "to your business", "has paid",
+              "to your momopay", "to your merchant",
               // Luganda "you have put (in)", "(he) has sent you", "(he) has paid you"
               "otadde", "akuweerezza", "akuwerezza", "akusasudde",
               // paid into the owner's account; Kinyarwanda "(it) has reached, has come into your
