@@ -1601,7 +1601,7 @@ struct Patterns {
   // RWANDACELL LIMITED has successfully refunded 1000 RWF", "2B SUPERMARKET (U) LTD has deducted",
   // with the payer's phone after the name ("NAME (0712…) has sent you").
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|paid\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+to\s+you|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
   Pattern payee_by{
@@ -3400,10 +3400,18 @@ bool moved_to_owner(const KeywordText& lower_text) {
   const std::string_view lower = lower_text.text();
   for (std::string_view verb :
        {"has sent "sv, "has paid "sv, "has transferred "sv, "has been sent "sv, "has been paid "sv,
-        "has been transferred "sv, "was sent "sv, "was paid "sv, "was transferred "sv}) {
+        "has been transferred "sv, "was sent "sv, "was paid "sv, "was transferred "sv,
+        // the plain past ("NAME paid UGX … to you"), not the owner's own ("you paid", "you have
+        // sent")
+        " paid "sv, " sent "sv, " transferred "sv}) {
     if (!lower_text.has(verb)) continue;
     const size_t at = lower.find(verb);
     if (at == std::string_view::npos) continue;
+    if (verb.front() == ' ' &&
+        (lower.substr(0, at).ends_with("you") || lower.substr(0, at).ends_with("have") ||
+         lower.substr(0, at).ends_with("has"))) {
+      continue;
+    }
     const std::string_view rest = lower.substr(at, sentence_end(lower, at) - at);
     if (rest.ends_with(" to you") || rest.ends_with(" to you.") ||
         contains_any(rest, {" to you ", " to you,", " to your account", " into your account"})) {
@@ -5243,9 +5251,18 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                             // the same
                             "amekutumia", "amekulipa", "akuweerezza", "akuwerezza", "akusasudde",
                             // a payer into the owner's account
-                            "has credited"}))) {
+                            "has credited"}) ||
+       (contains(lower, " paid ") && moved_to_owner(lower)))) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {
+      // The role a till's receipt names its payer by ("Customer NAME has paid") is no part of
+      // the name.
+      for (std::string_view role : {"customer "sv, "client "sv, "mteja "sv}) {
+        if (merchant->size() > role.size() &&
+            ascii_lower(std::string_view(*merchant).substr(0, role.size())) == role) {
+          merchant->erase(0, role.size());
+        }
+      }
       name = with_initials_before(norm, *merchant);
     }
   }

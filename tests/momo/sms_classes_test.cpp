@@ -2737,6 +2737,16 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
        "income", "Mutua Peter"},
       {"MUTUA PETER has paid UGX 7,500 for order 22. TID 13600000793. Bal UGX 57,500.", "income",
        "Mutua Peter"},
+      // The plain past with the owner as its object; the role a till's receipt names its payer
+      // by is no part of the name.
+      {"OCHIENG PAUL paid UGX 6,500 to you. TID 13600000801. New balance UGX 16,500.", "income",
+       "Ochieng Paul"},
+      {"Customer AKINYI ROSE 0712000876 has paid KES 320.00 to your till 500123 on 4/12/26 at "
+       "9:40 AM. New Till balance KES 2,320.00. Ref QK12ABC9ZK",
+       "income", "Akinyi Rose"},
+      // The owner's own plain past keeps its way.
+      {"You paid UGX 6,500 to OCHIENG PAUL. TID 13600000802. New balance UGX 3,500.", "expense",
+       "Ochieng Paul"},
       // A charge given back is money in, though no other sum stands beside it.
       {"Your transaction fee of UGX 1,500 has been refunded. New balance UGX 31,500. TID "
        "13600000794",
