@@ -887,6 +887,47 @@ std::string_view name_beside_slashed_number(std::string_view s) {
   return s;
 }
 
+// "RTGS OUTWARD/NAKATO SARAH/HOUSE RENT", "MPESA/254722618304/PETER KAMAU": fields parted by two
+// slashes or more, the channel's wording before the name and the purpose after it. The first
+// field that is neither wording, a number nor a bank or wallet; a text whose slashes stand
+// between digits (a date) or in "A/C" stays whole.
+std::string_view name_among_slashed_fields(std::string_view s) {
+  const size_t first = s.find('/');
+  if (first == std::string_view::npos || s.find('/', first + 1) == std::string_view::npos) {
+    return s;
+  }
+  for (size_t slash = first; slash != std::string_view::npos; slash = s.find('/', slash + 1)) {
+    if (slash == 0 || slash + 1 == s.size()) return s;
+    if (ascii_digit(s[slash - 1]) && ascii_digit(s[slash + 1])) return s;
+    if (ascii_lower(s[slash - 1]) == 'a' && ascii_lower(s[slash + 1]) == 'c') return s;
+  }
+  for (size_t start = 0; start <= s.size();) {
+    const size_t end = std::min(s.find('/', start), s.size());
+    const std::string_view field = without_joins(s.substr(start, end - start));
+    if (has_letter(field) && !is_provider_name(field) && !without_wording(field).empty()) {
+      return field;
+    }
+    start = end + 1;
+  }
+  return s;
+}
+
+// "PESALINK TO MARY ATIENO KCB", "TRANSFER FROM JUMA ALLY MPESA": the bank or wallet the money
+// went through, after the name, is no part of it.
+std::string_view without_trailing_provider(std::string_view s) {
+  const std::vector<std::string_view> words = words_of(s);
+  for (size_t tail = 1; tail <= 2 && tail < words.size(); ++tail) {
+    const std::string_view last = words[words.size() - tail];
+    const std::string_view provider =
+        s.substr(last.data() - s.data(), words.back().data() + words.back().size() - last.data());
+    if (is_provider_name(provider)) {
+      const std::string_view before = words[words.size() - tail - 1];
+      return s.substr(0, before.data() + before.size() - s.data());
+    }
+  }
+  return s;
+}
+
 // "MICHAEL EMIL LUYANGI - NMB (201100XXXXX)", "NURU ISSA - Mixx by Yas (Tigo Pesa)
 // (25571XXXXXXX)": the bank or wallet the other party uses, after a dash and before its
 // account in brackets, is where the money went through, not who. The name before the dash.
@@ -1230,7 +1271,14 @@ std::string_view without_agent_place(std::string_view name) {
 // Only details lose the wording around the name ("ATM WDL", "Cash Out at Agent"): a party's
 // cell holds a name as the owner saved it ("Agent Olivier").
 std::string name_of(std::string_view details, bool details_wording) {
-  std::string s = trimmed(name_field(details));
+  std::string s = trimmed(name_among_slashed_fields(name_field(details)));
+  // A channel's code glued to what follows by a colon ("TIPS:TRANSFER FROM …", "POS:NAME") is
+  // a word of the wording.
+  if (const size_t colon = s.find(':'); colon >= 2 && colon <= 8 && colon + 1 < s.size() &&
+                                        ascii_letter(s[colon + 1]) &&
+                                        std::all_of(s.begin(), s.begin() + colon, ascii_letter)) {
+    s[colon] = ' ';
+  }
   for (std::string_view prefix : kDetailPrefixes) {
     const bool word_ends =
         s.size() == prefix.size() ||
@@ -1260,6 +1308,7 @@ std::string name_of(std::string_view details, bool details_wording) {
     s.erase(0, semicolon + 1);
   }
   // "ACME via API", "KPLC PREPAID Acc. 12345", "JOHN DOE on 12/03/2026", "UMEME Ref 5521",
+  // "UMEME METER 04123456789", "ACME LTD REF INV 2231",
   // "TIPS-SELCOM MF for account 06XXXXXXXX",
   // "Safaricom Offers by - 2547******433 NAME" (the owner's own number that bought it): what
   // follows the name is no part of it; an account, reference, date or buyer word counts only
@@ -1278,15 +1327,23 @@ std::string name_of(std::string_view details, bool details_wording) {
   for (size_t at = 1; at + 1 < lower.size() && via == std::string::npos; ++at) {
     const char next = lower[at + 1];
     if (lower[at] != ' ' || (next != 'v' && next != 'a' && next != 'r' && next != 'o' &&
-                             next != 'b' && next != 'u' && next != 'f')) {
+                             next != 'b' && next != 'u' && next != 'f' && next != 'm')) {
       continue;
     }
     if (lower.compare(at, 5, " via ") == 0) {
       via = at;
     } else if (cut == std::string::npos) {
-      for (std::string_view tail : {" acc.", " acc ", " a/c", " account ", " ref ", " ref:",
-                                    " ref.", " on ", " by - ", " for account ", " for acc "}) {
-        if (lower.compare(at, tail.size(), tail) == 0 && number_follows(lower, at + tail.size())) {
+      for (std::string_view tail :
+           {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on ", " by - ",
+            " for account ", " for acc ", " meter "}) {
+        if (lower.compare(at, tail.size(), tail) != 0) continue;
+        // "REF INV 2231": a short word of the reference's own before its number.
+        const size_t after = at + tail.size();
+        const std::string_view word = leading_word(std::string_view(lower).substr(after));
+        if (number_follows(lower, after) ||
+            (tail == " ref " && word.size() >= 2 && word.size() <= 4 &&
+             std::all_of(word.begin(), word.end(), ascii_letter) &&
+             number_follows(lower, after + word.size()))) {
           cut = at;
           break;
         }
@@ -1322,8 +1379,8 @@ std::string name_of(std::string_view details, bool details_wording) {
   }
   // What is left may be only a note after the number that was cut: "Sent to 0772… on 12/03".
   if (is_note(s)) return {};
-  const std::string_view name =
-      name_beside_number(without_provider_tail(name_beside_slashed_number(s)));
+  const std::string_view name = without_trailing_provider(
+      name_beside_number(without_provider_tail(name_beside_slashed_number(s))));
   if (!details_wording) return first_chars(clean_payee_name(name), kPayeeLength);
   std::string_view merchant = without_wording(name);
   // An agent's till names the agent, then where it stands.

@@ -170,6 +170,17 @@ TEST(StatementForms, BankNarrations) {
       {"POS PURCHASE {N} KAMPALA", true, "expense"},
       {"POS PURCHASE {N} NAIROBI KE", true, "expense"},
       {"CARD PURCHASE {N} DAR ES SALAAM TZ", true, "expense"},
+      // A channel's code glued to its wording by a colon; fields parted by slashes, the purpose
+      // after the name; a reference word before its number; the bank or wallet the money went
+      // through after the name.
+      {"TIPS:TRANSFER FROM {N} MPESA {P}", false, "income"},
+      {"POS:{N} NAIROBI KE", true, "expense"},
+      {"RTGS OUTWARD/{N}/HOUSE RENT", true, "expense"},
+      {"EFT INWARD/{N}/INV 2231", false, "income"},
+      {"INWARD EFT FROM {N} REF INV 2231", false, "income"},
+      {"PESALINK TO {N} KCB", true, "expense"},
+      {"TRANSFER FROM {N} TIGOPESA {P}", false, "income"},
+      {"{N} PAYMENT METER 04123456789", true, "expense"},
   });
 }
 
