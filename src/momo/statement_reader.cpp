@@ -1335,7 +1335,7 @@ std::string name_of(std::string_view details, bool details_wording) {
     } else if (cut == std::string::npos) {
       for (std::string_view tail :
            {" acc.", " acc ", " a/c", " account ", " ref ", " ref:", " ref.", " on ", " by - ",
-            " for account ", " for acc ", " meter "}) {
+            " for account ", " for acc ", " meter ", " momopay "}) {
         if (lower.compare(at, tail.size(), tail) != 0) continue;
         // "REF INV 2231": a short word of the reference's own before its number.
         const size_t after = at + tail.size();

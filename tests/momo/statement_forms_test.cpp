@@ -181,6 +181,7 @@ TEST(StatementForms, BankNarrations) {
       {"PESALINK TO {N} KCB", true, "expense"},
       {"TRANSFER FROM {N} TIGOPESA {P}", false, "income"},
       {"{N} PAYMENT METER 04123456789", true, "expense"},
+      {"Paid to {N} MoMoPay {T}", true, "expense"},
   });
 }
 
