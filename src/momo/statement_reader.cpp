@@ -1027,7 +1027,7 @@ bool is_channel_word(std::string_view w) {
   static constexpr WordList kWords(std::to_array<std::string_view>(
       {"trf",     "tfr", "ft",    "rtgs",        "eft",  "rtgs/eft", "eft/rtgs", "pesalink",
        "ib",      "chq", "b2c",   "c2b",         "b2b",  "swift",    "ach",      "inward",
-       "outward", "mps", "trnsf", "eazzy-funds", "trsf", "eazzybiz", "sweep"}));
+       "outward", "mps", "trnsf", "eazzy-funds", "trsf", "eazzybiz", "sweep",    "cheque"}));
   return kWords.has(w);
 }
 
@@ -1081,7 +1081,7 @@ bool continues_wording(std::string_view w, std::string_view previous) {
 bool is_trailing_wording(std::string_view w) {
   static constexpr WordList kWords(
       std::to_array<std::string_view>({"deposit", "withdraw", "withdrawal", "purchase", "payment",
-                                       "transfer", "salary", "repayment", "loan"}));
+                                       "transfer", "salary", "repayment", "loan", "disbursement"}));
   return kWords.has(w);
 }
 
@@ -1727,6 +1727,15 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
       out.payee = "Cash withdrawal";
     }
     if (is_overdraft_draw(out, lower_details)) out.payee = kOverdraftName;
+    // A loan the bank paid out or took back without naming a lender ("LOAN DISBURSEMENT",
+    // "LOAN REPAYMENT") moves money between the owner's account and its own loan.
+    if (out.payee.empty() && keywords.has("loan") && contains(lower_details, "loan")) {
+      out.kind = amount < 0 ? ImportKind::TransferOut : ImportKind::TransferIn;
+    }
+    // A move to or from the owner's own account names nobody else.
+    if (keywords.has("own a") && contains_any(keywords, {"own acc", "own a/c"})) {
+      out.payee.clear();
+    }
   }
   out.confident = true;
   return out;

@@ -227,6 +227,31 @@ TEST(StatementForms, NamesThatOnlyLookLikeWording) {
   }
 }
 
+// A loan the bank pays out or takes back without naming a lender, and a move to or from the
+// owner's own account, are transfers that name nobody; a lender named is paid as anyone is.
+TEST(StatementForms, TheBanksOwnLoanAndTheOwnersOwnAccountNameNobody) {
+  const struct {
+    const char* details;
+    const char* amount;
+    const char* kind;
+    const char* payee;
+  } cases[] = {
+      {"LOAN DISBURSEMENT", "1000000", "transfer_in", ""},
+      {"LOAN REPAYMENT", "-200000", "transfer_out", ""},
+      {"TRANSFER TO OWN ACCOUNT 0123456789", "-300000", "transfer_out", ""},
+      {"TRF FROM OWN A/C 0123456789", "300000", "transfer_in", ""},
+      {"CHEQUE DEPOSIT", "250000", "income", ""},
+      {"STANDING ORDER - HELB LOAN REPAYMENT", "-3000", "expense", "Helb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.details);
+    const auto got = parse_statement_row({"2025-06-02", c.details, c.amount}, kDetailsAndAmount);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(import_kind_text(*got->kind), std::string_view(c.kind));
+    EXPECT_EQ(got->payee, c.payee);
+  }
+}
+
 // The other party where a wallet's statement names more than it: a card gateway's merchant in
 // its account field, an agent without the place its till stands, a fund without the wallet
 // that runs it. The wording around each that is no such case keeps the name whole.
