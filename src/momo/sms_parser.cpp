@@ -3581,6 +3581,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                        passive_with_own_account(lower.text(), " from your ");
     return {received || taken ? ImportKind::TransferOut : ImportKind::TransferIn, true};
   }
+  // The one paid speaks: "We have received your payment of UGX …", "Thank you, we acknowledge
+  // receipt of your payment".
+  if (contains_any(lower, {"received your payment", "receipt of your payment"})) {
+    return {ImportKind::Expense, true};
+  }
   // Interest paid on the owner's savings (Kinyarwanda "uhawe inyungu", you were given
   // interest) is money earned, though it names the pocket it went to; interest said earned
   // beside a savings balance moved nothing unless it was credited.

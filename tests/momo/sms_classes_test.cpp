@@ -442,6 +442,12 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Oweerezza UGX 5,000 eri JOHN MUKASA 256772000111. Balance UGX 3,000. ID 12345678901",
        "expense"},
       {"Osasudde UGX 12,000 eri UMEME LTD. Balance UGX 3,000. ID 12345678902", "expense"},
+      // The one paid speaks of the owner's payment.
+      {"We have received your payment of UGX 85,000 for account 3011223344. Ref 13600000811",
+       "expense"},
+      {"Thank you. We acknowledge receipt of your payment of KES 1,450.00 to ACME WATER. Ref "
+       "QW12ER34TZ",
+       "expense"},
       // The owner as the verb's object.
       {"ACME LTD has paid you KES 5,000. Ref QW12ER34TY. Bal KES 9,000", "income"},
       {"You have been paid KES 5,000 by ACME LTD. Ref QW12ER34TY. Bal KES 9,000", "income"},
