@@ -1499,7 +1499,9 @@ struct Patterns {
   // A bank's head line naming what a payment was for: "Bill payment - NAME Credited A/C".
   Pattern payee_payment_dash{NameAfter{R"((?i)\bpayment\s+-\s+)"}, {"payment"}};
   Pattern payee_account_holder{
-      NameAfter{R"((?i)\bto\s+(?:a/c|account)\s+(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})\s+)"}, {"to"}};
+      NameAfter{
+          R"((?i)\bto\s+(?:bank\s+)?(?:a/c|account)\s+(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})\s+)"},
+      {"to"}};
   // Luganda "eri" (to) and "okuva ku" (from), and French "par" (by), too.
   Pattern payee_to_from{
       NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku|par)\s+\(?)"},
@@ -5218,7 +5220,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
   // A bank's transfer "to A/C 0110****221 NAME": the holder follows the account's number, in
   // capitals as a name is written there, not a sentence's word ("… to A/C 0987 successful").
-  if (!name && contains_any(lower, {"to a/c ", "to account "})) {
+  // "to bank account 1234567890 NAME": the slot's own word is no name.
+  if ((!name || words_among(*name, {"bank", "account", "a/c", "acc"})) &&
+      contains_any(lower, {"to a/c ", "to account ", "to bank account ", "to bank a/c "})) {
     if (auto holder = name_of(p.payee_account_holder, norm, 1, true);
         holder && holder->front() >= 'A' && holder->front() <= 'Z') {
       name = holder;
@@ -5274,9 +5278,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // Kiswahili "malipo ya … kwa NAME" (payment of … to).
   // The verb alone ("Toa Tsh42,000.00 kwa NAME", withdraw at; "umerejesha … kwa NAME", repaid
   // to) says the same.
+  // "Utumaji wa Tsh … kwa NAME", "Ulipaji wa …" (the sending, the paying of).
   if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "umelipia", "weka ",
-                           "kutoka kwa", "toa ", "kwenda", "kutok kwa", "pokea", "malipo ya",
-                           "kutuma ", "kulipa ", "umerejesha"})) {
+                           "utumaji wa", "ulipaji wa", "kutoka kwa", "toa ", "kwenda", "kutok kwa",
+                           "pokea", "malipo ya", "kutuma ", "kulipa ", "umerejesha"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them;

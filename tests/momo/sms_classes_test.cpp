@@ -2750,6 +2750,13 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Customer AKINYI ROSE 0712000876 has paid KES 320.00 to your till 500123 on 4/12/26 at "
        "9:40 AM. New Till balance KES 2,320.00. Ref QK12ABC9ZK",
        "income", "Akinyi Rose"},
+      // Kiswahili "Utumaji wa … kwa NAME" (the sending of … to); the holder after a bank
+      // account's number, the slot's own words no name.
+      {"Utumaji wa TSh 9,000 kwa REHEMA SAIDI umefanikiwa. Ada TSh 250. Salio TSh 1,000. Kumb "
+       "7Q31RT5X9J",
+       "expense", "Rehema Saidi"},
+      {"You have sent KES 2,500.00 to bank account 0119283746 MUTUA PETER. Ref QK12ABC9ZL",
+       "transfer_out", "Mutua Peter"},
       // The owner's own plain past keeps its way.
       {"You paid UGX 6,500 to OCHIENG PAUL. TID 13600000802. New balance UGX 3,500.", "expense",
        "Ochieng Paul"},
