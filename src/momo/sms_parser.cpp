@@ -7192,16 +7192,21 @@ std::string with_blanks_after_glued_stops(std::string text) {
 // act, offers and limits, reminders, tariffs, warnings and thanks.
 std::string with_stops_before_adverts(std::string text) {
   static constexpr std::pair<std::string_view, std::string_view> kOpenings[] = {
-      {"Save", "with "},      {"Save", "& "},      {"Save", "and "},   {"Save", "on "},
-      {"Dial", "*"},          {"Download", ""},    {"Get", "a "},      {"Get", "up "},
-      {"Get", "the "},        {"Earn", ""},        {"Borrow", ""},     {"Click", ""},
-      {"Pakua", "App "},      {"Piga", "*"},       {"Kopa", ""},       {"Kanda", "*"},
-      {"Win", "up "},         {"Shinda", ""},      {"Send", "using "}, {"Thank", "you "},
-      {"Asante", "kwa "},     {"Murakoze", ""},    {"Webale", ""},     {"Your", "loan "},
-      {"Your", "overdraft "}, {"Your", "Fuliza "}, {"Remember", ""},   {"Kumbuka", ""},
-      {"Sending", ""},        {"Kutuma", ""},      {"Ushobora", ""},   {"Osobola", ""},
-      {"Nunua", ""},          {"If", "you "},      {"Usitoe", ""},     {"Never", "share "},
-      {"Rate", "our "}};
+      {"Save", "with "},      {"Save", "& "},      {"Save", "and "},
+      {"Save", "on "},        {"Dial", "*"},       {"Download", ""},
+      {"Get", "a "},          {"Get", "up "},      {"Get", "the "},
+      {"Earn", ""},           {"Borrow", ""},      {"Click", ""},
+      {"Pakua", "App "},      {"Piga", "*"},       {"Kopa", ""},
+      {"Kanda", "*"},         {"Win", "up "},      {"Shinda", ""},
+      {"Send", "using "},     {"Thank", "you "},   {"Asante", "kwa "},
+      {"Murakoze", ""},       {"Webale", ""},      {"Your", "loan "},
+      {"Your", "overdraft "}, {"Your", "Fuliza "}, {"Remember", ""},
+      {"Kumbuka", ""},        {"Sending", ""},     {"Kutuma", ""},
+      {"Ushobora", ""},       {"Osobola", ""},     {"Nunua", ""},
+      {"If", "you "},         {"Usitoe", ""},      {"Never", "share "},
+      {"Rate", "our "},       {"Buy", ""},         {"To", "buy "},
+      {"To", "check "},       {"To", "get "},      {"Visit", ""},
+      {"Enjoy", ""},          {"Reply", ""},       {"Tap", ""}};
   // The openings that begin with each capital, as bits in the order of kOpenings: a word is
   // compared with its own capital's few only.
   static constexpr std::array<uint64_t, 26> kOpeningsOf = [] {
@@ -7507,6 +7512,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.balance = amounts.balance.value;
 
   out.payee = payee_of_text(norm, lower, mpesa);
+  // A currency read where a name stands ("You bought Ksh. 5.00 of airtime") names no one.
+  if (is_currency_code(out.payee)) out.payee.clear();
   if (out.payee.empty() && lower.text().size() == norm.size()) {
     if (auto narration = narration_after_balance(norm, lower.text())) {
       out.payee = clean_payee_name(*narration);

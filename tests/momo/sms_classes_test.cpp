@@ -128,6 +128,13 @@ TEST(SmsClasses, AnAppendedSentenceNeverChangesTheConfirmation) {
        "balance is Ksh400.00. Click https://bit.ly/3LQTXIT.Remember to repay your loan of Ksh "
        "2,000 on time.",
        "expense", "Java House"},
+      // An offer glued to the balance with no stop, an amount of its own in it.
+      {"SENT UGX 25,000 to OKELLO DAVID on 256772000444. Fee UGX 500.0 Bal UGX 30,700 Buy 2GB "
+       "for only UGX 2,000, dial *150#.",
+       "expense", "Okello David"},
+      {"You have received UGX 8,000 from NAMUGGA ROSE 256772000555. Bal UGX 18,000 To buy "
+       "airtime dial *185#. TID 13600000812",
+       "income", "Namugga Rose"},
       {"CENTENARY: Dear AGNES, a trxn of -36,000 on your A/C **382 on 06-07-2026 at 16:11. "
        "Bal:5,829 (Funds Transfer (Mobile) /Ebanking). Call 0800200555. Your loan limit is UGX "
        "200,000.",
@@ -2757,6 +2764,10 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
        "expense", "Rehema Saidi"},
       {"You have sent KES 2,500.00 to bank account 0119283746 MUTUA PETER. Ref QK12ABC9ZL",
        "transfer_out", "Mutua Peter"},
+      // A currency written with a stop and a blank before the sum is no name of what was bought.
+      {"QK12ABC9ZM confirmed. You bought Ksh. 20.00 of airtime on 4/12/26 at 9:00 AM. New M-PESA "
+       "balance is Ksh80.00.",
+       "expense", "Airtime"},
       // The owner's own plain past keeps its way.
       {"You paid UGX 6,500 to OCHIENG PAUL. TID 13600000802. New balance UGX 3,500.", "expense",
        "Ochieng Paul"},
