@@ -3851,29 +3851,32 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
 // approve."), read there when no code or new balance marks a done movement.
 bool has_pending_mark(const KeywordText& text) {
   return contains_any(
-      text, {"to approve", "approve this", "pending approval", "to authorise", "you are about to",
-             "to authorize", "you have requested", "has requested", "is requesting",
-             "waiting for your approval", "enter your pin to", "is being processed",
-             "transfer request for", "inasubiri", "is pending", "transaction pending",
-             "inashughulikiwa", "ingiza namba ya siri", "your otp", "otp is", "otp:", "use otp",
-             "verification code", "use code", "share this code", "one-time code", "one time code",
-             "one time password", "one-time password", "requires your approval", "request to pay",
-             "confirm payment of", "to accept or", "will be processed", "thibitisha malipo",
-             "my approvals", "for processing", "will be available", "will be disbursed",
-             "under review", "awaiting your", "awaiting approval", "after clearing",
-             // Kinyarwanda "you were asked to pay", "confirm using"
-             "wasabwe kwishyura", "emeza ukoresheje", "to allow payment", "a request for",
-             "payment request", "enter pin to", "pending payment", "pending transaction",
-             // Kiswahili "enter your PIN", "put in your PIN"
-             "ingiza pin", "weka namba ya siri",
-             // an instruction taken but not yet carried out, or set for a later day
-             "request to withdraw", "request has been received", "request is being",
-             "will be executed", "will be deducted", "is scheduled", "scheduled for",
-             // Kiswahili "(he) is asking you", "your request … has been received"
-             "anakuomba", "amekuomba", "limepokelewa",
-             // a payment started, not yet carried out; a cash-out that waits for its code at
-             // the agent's
-             "you have initiated", "has been initiated", "secret code", "withdrawal code"});
+      text,
+      {"to approve", "approve this", "pending approval", "to authorise", "you are about to",
+       "to authorize", "you have requested", "has requested", "is requesting",
+       "waiting for your approval", "enter your pin to", "is being processed",
+       "transfer request for", "inasubiri", "is pending", "transaction pending", "inashughulikiwa",
+       "ingiza namba ya siri", "your otp", "otp is", "otp:", "use otp", "verification code",
+       "use code", "share this code", "one-time code", "one time code", "one time password",
+       "one-time password", "requires your approval", "request to pay", "confirm payment of",
+       "to accept or", "will be processed", "thibitisha malipo", "my approvals", "for processing",
+       "will be available", "will be disbursed", "under review", "awaiting your",
+       "awaiting approval", "after clearing",
+       // Kinyarwanda "you were asked to pay", "confirm using"
+       "wasabwe kwishyura", "emeza ukoresheje", "to allow payment", "a request for",
+       "payment request", "enter pin to", "pending payment", "pending transaction",
+       // Kiswahili "enter your PIN", "put in your PIN"
+       "ingiza pin", "weka namba ya siri",
+       // an instruction taken but not yet carried out, or set for a later day
+       "request to withdraw", "request has been received", "request is being", "will be executed",
+       "will be deducted", "is scheduled", "scheduled for", "will be debited", "will be charged",
+       // Kiswahili "a request of payment, of sending, of money"
+       "ombi la malipo", "ombi la kutuma", "ombi la pesa",
+       // Kiswahili "(he) is asking you", "your request … has been received"
+       "anakuomba", "amekuomba", "limepokelewa",
+       // a payment started, not yet carried out; a cash-out that waits for its code at
+       // the agent's
+       "you have initiated", "has been initiated", "secret code", "withdrawal code"});
 }
 
 // What asks the owner to act or names a code to type: a mark of a request only where nothing

@@ -1082,6 +1082,11 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "2025-01-02 10:00:00 .",
            "The amount you are trying to transfer is less than the minimum amount of 50.00Ksh "
            "allowed.",
+           // a debit still to come; a payment request in Kiswahili ("ombi la malipo")
+           "Dear customer, KES 2,000.00 will be debited from your account on 20/12/2026 for your "
+           "standing order to ACME LTD.",
+           "Umepokea ombi la malipo la TSh 7,000 kutoka kwa REHEMA SAIDI. Piga *150*00# "
+           "kuthibitisha.",
            // balance answers, with or without a code
            "QW12ER34TY Confirmed. Your account balance was: M-PESA Account : Ksh1,000.00 on "
            "1/2/25 at 9:00 AM. Transaction cost, Ksh0.00.",
