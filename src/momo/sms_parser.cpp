@@ -1656,6 +1656,17 @@ struct Patterns {
           R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
       {"financial", "trans", "tx", "tnx", "tid", "ref", "bankref", "receipt", "kumb", "muamala",
        "event", "igikorwa", "id"}};
+  // Labels fewer services use, read when the common ones name nothing: "Transaction No:", "Trans
+  // No.", "Txn Number", "TrxID", "Receipt:", "Receipt No.", Kiswahili "Muamala Na:" and "Namba
+  // ya muamala" (number of the transaction).
+  Pattern txn_id_rare{
+      GroupLast{
+          R"((?i)\b(?:(?:transaction|trans|txn|trx)\.?\s*(?:no|number|nr)|trx\s*id|receipt(?:\s*no)?|muamala\s+na|namba\s+ya\s+(?:muamala|transaction))\b\s*[:#.]{0,2}\s*)",
+          R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])"},
+      {"trans", "txn", "trx", "receipt", "muamala", "namba"}};
+  // M-PESA's code with its word of confirmation after the report ("… New M-PESA balance is
+  // Ksh1,000.00. SLM2K2PL2Q Confirmed.").
+  Pattern code_confirmed{R"(\b([A-Z0-9]{10})\s+[Cc]onfirmed\b)"};
   // A date and time may be joined by "T" ("2026-09-04T08:45:12"), "t" in a retyped text.
   Pattern date_iso{R"(\b(20\d{2})[-/](\d{1,2})[-/](\d{1,2})(?:\b|[Tt]\d))"};
   Pattern date_day_month_name{
@@ -5799,6 +5810,37 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
   return strong ? strong : weak ? weak : other;
 }
 
+// M-PESA's code before its word of confirmation later in the message, after the report: ten
+// capitals and digits, both among them.
+std::optional<std::string> code_confirmed_later(const SearchText& text, const KeywordText& lower) {
+  std::optional<std::string> found;
+  if (!lower.has("confirmed")) return found;
+  each_match(patterns().code_confirmed, text, [&](const Span&, std::string_view value) {
+    if (std::none_of(value.begin(), value.end(), ascii_digit) ||
+        std::none_of(value.begin(), value.end(), ascii_letter)) {
+      return true;
+    }
+    found = std::string(value);
+    return false;
+  });
+  return found;
+}
+
+// A code after a label few services use, or before M-PESA's word of confirmation later in the
+// message; a code holds a digit and a letter, or is all digits after its label.
+std::optional<std::string> rarely_labelled_reference(const SearchText& text,
+                                                     const KeywordText& lower) {
+  std::optional<std::string> found;
+  if (contains_any(lower, {"trans", "txn", "trx", "receipt", "muamala na", "namba ya"})) {
+    each_match(patterns().txn_id_rare, text, [&](const Span&, std::string_view value) {
+      if (std::none_of(value.begin(), value.end(), ascii_digit)) return true;
+      found = std::string(without_glued_word(without_glued_date(text, value)));
+      return false;
+    });
+  }
+  return found ? found : code_confirmed_later(text, lower);
+}
+
 // A code that stands alone at the message's start or glued after its first full stop
 // ("201NDGL264817093. Kiasi …", "Malipo yamekamilika.19ed4a07c3b81f92 …"): 10 to 24 letters,
 // digits or "_", with a letter and a digit among them; after a receipt's "Payment Successful."
@@ -5953,7 +5995,8 @@ std::optional<std::string> reference_of(const SearchText& text, const KeywordTex
   if (auto code = opening_code(text)) return to_upper(*code);
   if (auto code = own_code_before_full_stop(text)) return code;
   if (auto code = own_code_before_amount(text)) return code;
-  return labelled_reference(text, lower);
+  if (auto code = labelled_reference(text, lower)) return code;
+  return rarely_labelled_reference(text, lower);
 }
 
 // Decimal digits only; anything else reads as nothing.
@@ -7476,7 +7519,11 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       withdrawn_from_pocket(lower)) {
     kind = {ImportKind::TransferIn, true};
   }
-  if (cut) reference = reference_of(norm, lower);
+  if (cut) {
+    // The code may close the message after what the confirmation's own words report.
+    reference = reference_of(norm, lower);
+    if (!reference) reference = code_confirmed_later(body_search, body_words);
+  }
   // A code or a new balance beside the amount marks a movement: then only a notice of its own
   // class gives nothing. A balance said after the amount is the balance the movement left ("…
   // has been debited from your A/C …. Avail Bal: KES 12,460.00"); a balance answer names none

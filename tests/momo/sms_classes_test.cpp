@@ -1512,6 +1512,20 @@ TEST(SmsClasses, CodesOfEveryProvidersShape) {
       {"Cash-In of TSh 5,000 from Agent - ANNA M is successful. TxnId: 13400000001.",
        "13400000001"},
       {"Umetuma Tsh 5,000 kwa ASHA 0754000000. Kumbukumbu: 7700000001", "7700000001"},
+      // Labels fewer services use, and M-PESA's code with its word of confirmation at the end.
+      {"You have sent UGX 5,000 to OKELLO DAVID. Transaction No: 13600000821. Bal UGX 9,000",
+       "13600000821"},
+      {"You have sent UGX 5,000 to OKELLO DAVID. Trans No. 13600000822. Bal UGX 9,000",
+       "13600000822"},
+      {"You have paid UGX 5,000 to ACME CAFE. Receipt No. QW12ER34TA. Bal UGX 9,000", "QW12ER34TA"},
+      {"Umetuma TSh 6,000 kwa ASHA 0754000000. Salio TSh 2,000. Muamala Na: 7Q31RT5X9K",
+       "7Q31RT5X9K"},
+      {"Ksh300.00 paid to MAMA SHOP. on 4/12/26 at 1:00 PM. New M-PESA balance is Ksh700.00. "
+       "QK12ABC9ZN Confirmed.",
+       "QK12ABC9ZN"},
+      // A receipt's word that names no code.
+      {"You have paid UGX 5,000 to ACME CAFE. Keep this receipt for reference. Bal UGX 9,000",
+       std::nullopt},
       // A bank's own code, opening its word that the request is done or after its own "Ref No",
       // before the wallet's reference that it quotes.
       {"KBA12CD34EF56GH78 Completed. Your SEND TO M-PESA request of KES 2,000.00 to 254****111 - "
