@@ -138,13 +138,14 @@ Role role_of_french_header(std::string_view h) {
 }
 
 // A header of the column that names the other party of each row, in English, Kiswahili
-// ("Mpokeaji" receiver, "Mtumaji" sender, "Jina" name) or French ("Bénéficiaire",
+// ("Mpokeaji" receiver, "Mtumaji" sender, "Mteja" customer, "Jina" name) or French ("Bénéficiaire",
 // "Destinataire", "Expéditeur", "Contrepartie", "Tiers", "Nom").
 bool is_party_header(std::string_view h) {
   return contains_any(
-             h, {"party", "counterpart", "beneficiar", "payee", "recipient", "receiver", "sender",
-                 "merchant", "remitter", "mpokeaji", "mtumaji", "mlipwaji", "bénéficiaire",
-                 "destinataire", "expéditeur", "expediteur", "contrepartie"}) ||
+             h, {"party",        "counterpart",  "beneficiar", "payee",      "recipient",
+                 "receiver",     "sender",       "merchant",   "remitter",   "payer",
+                 "originator",   "mteja",        "mpokeaji",   "mtumaji",    "mlipwaji",
+                 "bénéficiaire", "destinataire", "expéditeur", "expediteur", "contrepartie"}) ||
          h.starts_with("jina") || h.starts_with("nom ") || h.starts_with("from ") ||
          h.starts_with("to ") ||
          is_any(h, {"name", "full name", "customer", "customer name", "from/to", "to/from",

@@ -252,6 +252,22 @@ TEST(StatementForms, TheBanksOwnLoanAndTheOwnersOwnAccountNameNobody) {
   }
 }
 
+// A column that names the other party gives the payee beside details that name nobody,
+// whatever name the export gives the column.
+TEST(StatementForms, APartyColumnUnderOtherNamesGivesThePayee) {
+  for (const char* header : {"Originator", "Payer", "Payer Name", "Mteja", "Jina la Mteja"}) {
+    SCOPED_TRACE(header);
+    const StatementRead read =
+        read_statement(std::string("Date,Details,") + header +
+                           ",Amount,Balance\n13/12/2026,Money received,OKELLO JAMES,20000,50000\n"
+                           "13/12/2026,Money sent,NAKATO SARAH,-10000,40000\n",
+                       std::nullopt);
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].payee, "Okello James");
+    EXPECT_EQ(read.records[1].payee, "Nakato Sarah");
+  }
+}
+
 // The other party where a wallet's statement names more than it: a card gateway's merchant in
 // its account field, an agent without the place its till stands, a fund without the wallet
 // that runs it. The wording around each that is no such case keeps the name whole.
