@@ -332,7 +332,9 @@ bool names_own_account(const KeywordText& lower) {
                               "nivushe", "sweep"}) ||
          (contains(lower, "fuliza") &&
           !contains_any(lower, {"fuliza m-pesa to", "fuliza m-pesa online to"})) ||
-         (lower.has("own a") && contains_any(lower, {"own acc", "own a/c"}));
+         (lower.has("own a") && contains_any(lower, {"own acc", "own a/c"})) ||
+         // A move named by the kinds of its two places ("Bank to Wallet", "MoMo to Bank").
+         contains_any(lower, {"bank to wallet", "wallet to bank", "bank to momo", "momo to bank"});
 }
 
 // Cash the owner took out at an agent or a cash machine.
@@ -1733,8 +1735,12 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
     if (out.payee.empty() && keywords.has("loan") && contains(lower_details, "loan")) {
       out.kind = amount < 0 ? ImportKind::TransferOut : ImportKind::TransferIn;
     }
-    // A move to or from the owner's own account names nobody else.
-    if (keywords.has("own a") && contains_any(keywords, {"own acc", "own a/c"})) {
+    // A move to or from the owner's own account names nobody else, nor does one named only by
+    // the kinds of its places ("WALLET TO BANK").
+    if ((keywords.has("own a") && contains_any(keywords, {"own acc", "own a/c"})) ||
+        std::ranges::all_of(words_of(out.payee), [](std::string_view w) {
+          return is_any(ascii_lower(w), {"bank", "wallet", "momo", "to", "transfer"});
+        })) {
       out.payee.clear();
     }
   }

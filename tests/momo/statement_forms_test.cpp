@@ -241,6 +241,8 @@ TEST(StatementForms, TheBanksOwnLoanAndTheOwnersOwnAccountNameNobody) {
       {"TRANSFER TO OWN ACCOUNT 0123456789", "-300000", "transfer_out", ""},
       {"TRF FROM OWN A/C 0123456789", "300000", "transfer_in", ""},
       {"CHEQUE DEPOSIT", "250000", "income", ""},
+      {"WALLET TO BANK 256772000111", "50000", "transfer_in", ""},
+      {"Bank to Wallet Transfer", "-50000", "transfer_out", ""},
       {"STANDING ORDER - HELB LOAN REPAYMENT", "-3000", "expense", "Helb"},
   };
   for (const auto& c : cases) {
