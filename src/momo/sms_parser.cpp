@@ -1502,6 +1502,10 @@ struct Patterns {
       NameAfter{
           R"((?i)\bto\s+(?:bank\s+)?(?:a/c|account)\s+(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})\s+)"},
       {"to"}};
+  // The holder named after the account's own word: Kinyarwanda "kuri konti ya NAME" (to the
+  // account of), "to the account of NAME".
+  Pattern payee_holder_of{
+      NameAfter{R"((?i)\b(?:kuri\s+konti\s+ya|to\s+(?:the\s+)?account\s+of)\s+)"}, {"kuri", "to"}};
   // Luganda "eri" (to) and "okuva ku" (from), and French "par" (by), too.
   Pattern payee_to_from{
       NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku|par)\s+\(?)"},
@@ -3495,8 +3499,8 @@ bool says_money_received(const KeywordText& lower) {
              lower,
              {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
               "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
-              // Kinyarwanda and Luganda "you received"
-              "wakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
+              // Kinyarwanda and Luganda "you received"; Kinyarwanda "(the account) received"
+              "wakiriye", "yakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
               // Kiswahili "(the account) has been paid into", Kinyarwanda "you were sent to"
               "imewekewa", "wohererejwe",
               // Kiswahili "has been put in", "(the account) has been put into", "(we, he) sent
@@ -5218,8 +5222,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by), "umewekewa
   // … na wakala NAME" (you were given … by the agent), "Akaunti yako imeingiziwa TZS … na NAME"
   // (your account has been paid into by).
-  if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
-                                    "meingizwa", "imewekwa", "mewekewa", "meingiziwa"})) {
+  if (!name &&
+      contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
+                           // Kinyarwanda "(the money) sent by"
+                           "yoherejwe", "meingizwa", "imewekwa", "mewekewa", "meingiziwa"})) {
     name = name_of(p.payee_na, norm, 1, true);
   }
   if (!name && contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
@@ -5241,6 +5247,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         holder && holder->front() >= 'A' && holder->front() <= 'Z') {
       name = holder;
     }
+  }
+
+  if (!name && contains_any(lower, {"kuri konti ya ", "account of "})) {
+    name = name_of(p.payee_holder_of, norm, 1, true);
   }
 
   // "Trsf frm local banks" names no one.
@@ -5294,8 +5304,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // to) says the same.
   // "Utumaji wa Tsh … kwa NAME", "Ulipaji wa …" (the sending, the paying of).
   if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "umelipia", "weka ",
-                           "utumaji wa", "ulipaji wa", "kutoka kwa", "toa ", "kwenda", "kutok kwa",
-                           "pokea", "malipo ya", "kutuma ", "kulipa ", "umerejesha"})) {
+                           "utumaji wa", "ulipaji wa",
+                           // Kinyarwanda "coming from (NAME)"
+                           "uvuye kwa", "kutoka kwa", "toa ", "kwenda", "kutok kwa", "pokea",
+                           "malipo ya", "kutuma ", "kulipa ", "umerejesha"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them;

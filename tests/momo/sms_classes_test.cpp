@@ -2787,6 +2787,17 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"QK12ABC9ZM confirmed. You bought Ksh. 20.00 of airtime on 4/12/26 at 9:00 AM. New M-PESA "
        "balance is Ksh80.00.",
        "expense", "Airtime"},
+      // Kinyarwanda: the account "received" (yakiriye) money "sent by" (yoherejwe na) NAME;
+      // money "coming from" (uvuye kwa) NAME; sent "to the account of" (kuri konti ya) NAME.
+      {"Konti yawe 100012340000 yakiriye 40,000 RWF yoherejwe na MUGISHA ERIC. Ref FT26340RW9. "
+       "Asigaye 90,000 RWF",
+       "income", "Mugisha Eric"},
+      {"Wakiriye 6,000 RWF uvuye kwa INGABIRE DIANE 0731000222. Amafaranga asigaye 9,000 RWF. "
+       "TID 13600000831",
+       "income", "Ingabire Diane"},
+      {"Wohereje 40,000 RWF kuri konti ya MUGISHA ERIC 100012340001. Ref FT26340RW8. Asigaye "
+       "50,000 RWF",
+       "expense", "Mugisha Eric"},
       // The owner's own plain past keeps its way.
       {"You paid UGX 6,500 to OCHIENG PAUL. TID 13600000802. New balance UGX 3,500.", "expense",
        "Ochieng Paul"},
