@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace tindo {
@@ -78,6 +80,29 @@ class KeywordText {
 
   std::string_view text_;
   bool seen_[kSlots] = {};
+};
+
+// A KeywordText made only where a reader comes to need it, used as std::optional would be. GCC
+// clears an empty std::optional's whole storage, here a kilobyte of flags, on every call that
+// declares one; this leaves the storage alone until the text is made.
+class MaybeKeywordText {
+ public:
+  MaybeKeywordText() {}
+  void emplace(std::string_view text) {
+    new (&store_.words) KeywordText(text);
+    made_ = true;
+  }
+  explicit operator bool() const { return made_; }
+  const KeywordText& operator*() const { return store_.words; }
+
+ private:
+  // Nothing is owed when the slot goes.
+  static_assert(std::is_trivially_destructible_v<KeywordText>);
+  union Store {
+    Store() {}
+    KeywordText words;
+  } store_;
+  bool made_ = false;
 };
 
 inline bool contains(const KeywordText& text, std::string_view word) { return text.has(word); }

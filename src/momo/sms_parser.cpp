@@ -3536,7 +3536,7 @@ bool sender_slot(const KeywordText& lower_text) {
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
-  std::optional<KeywordText> without_fees_words;
+  MaybeKeywordText without_fees_words;
   if (contains_any(lower_text, kWithdrawalFees)) {
     without_fees = without_withdrawal_fees(lower_text);
     without_fees_words.emplace(*without_fees);
@@ -4181,7 +4181,7 @@ const NoticeClass kNoticeClasses[] = {
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
                     bool evidenced, std::optional<std::string_view> own_text, bool reports_more,
                     std::optional<std::string_view> own_sentence) {
-  std::optional<KeywordText> own;
+  MaybeKeywordText own;
   for (const NoticeClass& notice : kNoticeClasses) {
     const KeywordText& calls = reports_more && !notice.calls_after_report ? lower : whole_lower;
     if (!notice.test(lower, calls, kind, evidenced)) continue;
@@ -7358,7 +7358,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   const std::string_view body = std::string_view(whole_text).substr(greeting);
   // A greeting is ASCII: its lower case takes its bytes' places.
   const std::string_view body_lower = std::string_view(whole_lower_text).substr(greeting);
-  std::optional<KeywordText> greeted_words;
+  MaybeKeywordText greeted_words;
   if (greeting > 0) greeted_words.emplace(body_lower);
   const KeywordText& body_words = greeted_words ? *greeted_words : whole_lower;
   const SearchText body_search(body);
@@ -7398,7 +7398,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   const bool cut = confirmation.end < body.size();
   std::optional<SearchText> cut_search;
   std::string cut_lower_text;
-  std::optional<KeywordText> cut_words;
+  MaybeKeywordText cut_words;
   if (cut) {
     cut_search.emplace(body_search, confirmation.end);
     const bool same_places = body_lower.size() == body.size();
