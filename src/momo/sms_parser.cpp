@@ -184,11 +184,13 @@ struct SearchText : std::string_view {
   std::span<const uint32_t> number_starts() const { return before_end(starts().numbers); }
 
  private:
+  // Both lists in one buffer that is never cleared, as each place is written before it is read.
   struct Starts {
-    std::vector<uint32_t> words;
-    std::vector<uint32_t> numbers;
+    std::unique_ptr<uint32_t[]> places;
+    std::span<const uint32_t> words;
+    std::span<const uint32_t> numbers;
   };
-  std::span<const uint32_t> before_end(const std::vector<uint32_t>& all) const {
+  std::span<const uint32_t> before_end(std::span<const uint32_t> all) const {
     if (!whole_) return all;
     return {all.data(),
             static_cast<size_t>(std::lower_bound(all.begin(), all.end(), size()) - all.begin())};
@@ -202,11 +204,13 @@ struct SearchText : std::string_view {
     static_assert(std::endian::native == std::endian::little);
     starts_.emplace();
     // Each word begins after a byte of no word, so half the text's bytes and one more hold
-    // them all; they are written in place and the rest let go at the end.
-    starts_->words.resize(size() / 2 + 1);
-    starts_->numbers.resize(size() / 2 + 1);
-    uint32_t* words = starts_->words.data();
-    uint32_t* numbers = starts_->numbers.data();
+    // them all; they are written in place.
+    const size_t most = size() / 2 + 1;
+    starts_->places.reset(new uint32_t[2 * most]);
+    uint32_t* const words_begin = starts_->places.get();
+    uint32_t* const numbers_begin = words_begin + most;
+    uint32_t* words = words_begin;
+    uint32_t* numbers = numbers_begin;
     uint64_t word_before = 0;  // the high bit of the last byte read, when it is a word's
     for (size_t i = 0; i < size(); i += 8) {
       uint64_t bytes = 0;
@@ -229,8 +233,8 @@ struct SearchText : std::string_view {
       add(words, kinds.letter & ~after_word);
       add(numbers, kinds.digit & ~after_word);
     }
-    starts_->words.resize(static_cast<size_t>(words - starts_->words.data()));
-    starts_->numbers.resize(static_cast<size_t>(numbers - starts_->numbers.data()));
+    starts_->words = {words_begin, words};
+    starts_->numbers = {numbers_begin, numbers};
     return *starts_;
   }
   struct WordBytes {
