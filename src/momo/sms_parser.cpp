@@ -743,6 +743,19 @@ std::optional<size_t> bill_of_part(std::string_view text, size_t at, size_t limi
   return std::nullopt;
 }
 
+// (?i)\b(?:via|at|with|through|by)\s+agent(?::\s+|\s+): an agent's slot before the name. The
+// labels begin with different letters, and each run of blanks is taken whole, as a letter or
+// the name follows it.
+std::optional<size_t> agent_part(std::string_view text, size_t at, size_t limit) {
+  const std::optional<size_t> label =
+      word_of_at(text, at, limit, {"via", "at", "with", "through", "by"});
+  const std::optional<size_t> agent = label ? blanks_end(text, *label, limit) : std::nullopt;
+  if (!agent || !word_at(text, *agent, limit, "agent")) return std::nullopt;
+  const size_t end = *agent + 5;
+  if (end < limit && text[end] == ':') return blanks_end(text, end + 1, limit);
+  return blanks_end(text, end, limit);
+}
+
 // (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?\d{4,}
 // [X*]*(?:\s*[,\-(]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
 // way of matching takes each of them whole.
@@ -1011,6 +1024,7 @@ constexpr HandPart kHandParts[] = {
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
     {R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)", for_via_part},
+    {R"((?i)\b(?:via|at|with|through|by)\s+agent(?::\s+|\s+))", agent_part},
     {R"((?i)\bfor\s+(?:(?:phone|mobile|meter|account|customer)(?:\s+(?:number|no\.?))?|[A-Za-z][A-Za-z0-9 .&']{0,40}?\s+(?:-|–))\s+\+?\d{4,}\s+(?:of|-|–)\s+)",
      bill_of_part},
     {R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
