@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <new>
 #include <string_view>
@@ -70,7 +71,26 @@ class KeywordText {
   static constexpr unsigned kSlots = 1024;
 
   // Out of line: reached only by the few keywords whose pairs all stand in the text.
-  [[gnu::noinline]] bool found(std::string_view word) const { return contains(text_, word); }
+  // The same answer as contains(), but each place of the word's first byte is passed over at
+  // once where its second does not follow, as at most of them, without a call to compare the
+  // rest: the words searched for here stand in the text by their pairs, and often by their
+  // first letter many times over.
+  [[gnu::noinline]] bool found(std::string_view word) const {
+    if (word.size() < 2) return contains(text_, word);
+    if (word.size() > text_.size()) return false;
+    const char* at = text_.data();
+    const char* const last = text_.data() + (text_.size() - word.size());
+    for (;; ++at) {
+      at = static_cast<const char*>(std::memchr(at, word[0], static_cast<size_t>(last - at) + 1));
+      if (at == nullptr) return false;
+      if (at[1] == word[1]) {
+        size_t k = 2;
+        while (k < word.size() && at[k] == word[k]) ++k;
+        if (k == word.size()) return true;
+      }
+      if (at == last) return false;
+    }
+  }
   [[gnu::noinline]] bool later_pairs_seen(std::string_view word) const {
     for (size_t i = 2; i < word.size(); ++i) {
       if (!seen_[pair_slot(word[i - 1], word[i])]) return false;
