@@ -2641,7 +2641,8 @@ bool heads_sentence(std::string_view lower, std::string_view phrase) {
                      std::string_view(",.!:").find(lower[at - 2]) != std::string_view::npos);
 }
 
-std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   // MTN's greeting opens only its own messages.
   if (norm.starts_with("Y'ello") || norm.starts_with("Yello")) return "MTN MoMo";
   if (opens_with_bank(lower.text()) || signed_by_bank(lower)) return "";
@@ -2732,7 +2733,8 @@ std::optional<std::string> own_account_name(std::string_view norm, const Keyword
 // A bank named only as the channel ("SERVICE STATION VIA COOP BANK") is not the counterparty.
 bool bank_short_name(std::string_view lower);
 
-bool names_bank(std::string_view payee) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool names_bank(std::string_view payee) {
   if (payee.empty()) return false;
   // Lower-cased between blanks in one string.
   std::string lower(payee.size() + 2, ' ');
@@ -2793,7 +2795,8 @@ bool bank_short_name(std::string_view lower) {
 
 // The owner's own loan or savings account named as the other side ("sent to Hustler Fund",
 // "Malipo … kwenda Nivushe Plus"): the money moved between the owner's own places.
-bool names_own_loan_or_savings(std::string_view payee) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool names_own_loan_or_savings(std::string_view payee) {
   const std::string lower_text = ascii_lower(payee);
   // Its pairs of bytes refuse most of the many names at a flag test each.
   const KeywordText lower(lower_text);
@@ -4294,8 +4297,10 @@ bool capitals_words_after(std::string_view name, size_t first) {
 
 // `message`: the whole text, where the caller has it: in a message whose case tells a name from its
 // own words, a slot's word written in capitals before a capitals word begins a name.
-bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_letters,
-                    std::string_view message = {}) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool is_own_account(std::string_view name,
+                                     SlotVerbs verbs = SlotVerbs::small_letters,
+                                     std::string_view message = {}) {
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
@@ -4820,7 +4825,8 @@ bool is_payment_switch(std::string_view name) {
 // What a slot holds when its number stands where the name would: a code in capitals and digits
 // ("to QW12ER34TY"), or the sentence's next word after a number ("kwa 0754000111 tarehe …",
 // "kuri 0788… muri MTN").
-bool is_no_name(std::string_view name) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool is_no_name(std::string_view name) {
   const bool one_word = name.find(' ') == std::string_view::npos;
   const auto digits = std::count_if(name.begin(), name.end(), ascii_digit);
   const auto capitals =
