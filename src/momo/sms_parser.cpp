@@ -4423,7 +4423,8 @@ bool names_wallet(std::string_view name) {
 }
 
 // A name that is only a wallet service's ("MPESA", "Airtel Money"), with no person or shop.
-bool is_wallet_alone(std::string_view name) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool is_wallet_alone(std::string_view name) {
   static constexpr std::string_view kWallets[] = {
       "mpesa",    "m-pesa",           "airtel money", "tigo pesa",   "mixx by yas",
       "halopesa", "mtn mobile money", "mtn momo",     "mobile money"};
@@ -6938,7 +6939,8 @@ int32_t parse_sms_year(std::string_view text) {
   return year < 100 ? year + 2000 : year;
 }
 
-std::string clean_payee_name(std::string_view name) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] std::string clean_payee_name(std::string_view name) {
   if (is_ascii(name)) return clean_ascii_name(name);
   std::string s = trim(name);
   while (!s.empty() && (s.back() == '.' || s.back() == ',' || s.back() == '-')) s.pop_back();
