@@ -91,8 +91,8 @@ class KeywordText {
       if (at == last) return false;
     }
   }
-  // In line: the words given at run time are asked in loops over tables, where most of them
-  // get past the first pair, and the call cost as much as the tests.
+  // In line: the words given at run time are asked in loops over tables, and for a word past
+  // its first pair the call cost as much as the tests.
   bool later_pairs_seen(std::string_view word) const {
     for (size_t i = 2; i < word.size(); ++i) {
       if (!seen_[pair_slot(word[i - 1], word[i])]) return false;
