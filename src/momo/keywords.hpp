@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <new>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace tindo {
@@ -68,8 +71,29 @@ class KeywordText {
   static constexpr unsigned kSlots = 1024;
 
   // Out of line: reached only by the few keywords whose pairs all stand in the text.
-  [[gnu::noinline]] bool found(std::string_view word) const { return contains(text_, word); }
-  [[gnu::noinline]] bool later_pairs_seen(std::string_view word) const {
+  // The same answer as contains(), but each place of the word's first byte is passed over at
+  // once where its second does not follow, as at most of them, without a call to compare the
+  // rest: the words searched for here stand in the text by their pairs, and often by their
+  // first letter many times over.
+  [[gnu::noinline]] bool found(std::string_view word) const {
+    if (word.size() < 2) return contains(text_, word);
+    if (word.size() > text_.size()) return false;
+    const char* at = text_.data();
+    const char* const last = text_.data() + (text_.size() - word.size());
+    for (;; ++at) {
+      at = static_cast<const char*>(std::memchr(at, word[0], static_cast<size_t>(last - at) + 1));
+      if (at == nullptr) return false;
+      if (at[1] == word[1]) {
+        size_t k = 2;
+        while (k < word.size() && at[k] == word[k]) ++k;
+        if (k == word.size()) return true;
+      }
+      if (at == last) return false;
+    }
+  }
+  // In line: the words given at run time are asked in loops over tables, and for a word past
+  // its first pair the call cost as much as the tests.
+  bool later_pairs_seen(std::string_view word) const {
     for (size_t i = 2; i < word.size(); ++i) {
       if (!seen_[pair_slot(word[i - 1], word[i])]) return false;
     }
@@ -78,6 +102,29 @@ class KeywordText {
 
   std::string_view text_;
   bool seen_[kSlots] = {};
+};
+
+// A KeywordText made only where a reader comes to need it, used as std::optional would be. GCC
+// clears an empty std::optional's whole storage, here a kilobyte of flags, on every call that
+// declares one; this leaves the storage alone until the text is made.
+class MaybeKeywordText {
+ public:
+  MaybeKeywordText() {}
+  void emplace(std::string_view text) {
+    new (&store_.words) KeywordText(text);
+    made_ = true;
+  }
+  explicit operator bool() const { return made_; }
+  const KeywordText& operator*() const { return store_.words; }
+
+ private:
+  // Nothing is owed when the slot goes.
+  static_assert(std::is_trivially_destructible_v<KeywordText>);
+  union Store {
+    Store() {}
+    KeywordText words;
+  } store_;
+  bool made_ = false;
 };
 
 inline bool contains(const KeywordText& text, std::string_view word) { return text.has(word); }

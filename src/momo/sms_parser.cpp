@@ -184,11 +184,13 @@ struct SearchText : std::string_view {
   std::span<const uint32_t> number_starts() const { return before_end(starts().numbers); }
 
  private:
+  // Both lists in one buffer that is never cleared, as each place is written before it is read.
   struct Starts {
-    std::vector<uint32_t> words;
-    std::vector<uint32_t> numbers;
+    std::unique_ptr<uint32_t[]> places;
+    std::span<const uint32_t> words;
+    std::span<const uint32_t> numbers;
   };
-  std::span<const uint32_t> before_end(const std::vector<uint32_t>& all) const {
+  std::span<const uint32_t> before_end(std::span<const uint32_t> all) const {
     if (!whole_) return all;
     return {all.data(),
             static_cast<size_t>(std::lower_bound(all.begin(), all.end(), size()) - all.begin())};
@@ -202,11 +204,13 @@ struct SearchText : std::string_view {
     static_assert(std::endian::native == std::endian::little);
     starts_.emplace();
     // Each word begins after a byte of no word, so half the text's bytes and one more hold
-    // them all; they are written in place and the rest let go at the end.
-    starts_->words.resize(size() / 2 + 1);
-    starts_->numbers.resize(size() / 2 + 1);
-    uint32_t* words = starts_->words.data();
-    uint32_t* numbers = starts_->numbers.data();
+    // them all; they are written in place.
+    const size_t most = size() / 2 + 1;
+    starts_->places.reset(new uint32_t[2 * most]);
+    uint32_t* const words_begin = starts_->places.get();
+    uint32_t* const numbers_begin = words_begin + most;
+    uint32_t* words = words_begin;
+    uint32_t* numbers = numbers_begin;
     uint64_t word_before = 0;  // the high bit of the last byte read, when it is a word's
     for (size_t i = 0; i < size(); i += 8) {
       uint64_t bytes = 0;
@@ -229,8 +233,8 @@ struct SearchText : std::string_view {
       add(words, kinds.letter & ~after_word);
       add(numbers, kinds.digit & ~after_word);
     }
-    starts_->words.resize(static_cast<size_t>(words - starts_->words.data()));
-    starts_->numbers.resize(static_cast<size_t>(numbers - starts_->numbers.data()));
+    starts_->words = {words_begin, words};
+    starts_->numbers = {numbers_begin, numbers};
     return *starts_;
   }
   struct WordBytes {
@@ -739,6 +743,19 @@ std::optional<size_t> bill_of_part(std::string_view text, size_t at, size_t limi
   return std::nullopt;
 }
 
+// (?i)\b(?:via|at|with|through|by)\s+agent(?::\s+|\s+): an agent's slot before the name. The
+// labels begin with different letters, and each run of blanks is taken whole, as a letter or
+// the name follows it.
+std::optional<size_t> agent_part(std::string_view text, size_t at, size_t limit) {
+  const std::optional<size_t> label =
+      word_of_at(text, at, limit, {"via", "at", "with", "through", "by"});
+  const std::optional<size_t> agent = label ? blanks_end(text, *label, limit) : std::nullopt;
+  if (!agent || !word_at(text, *agent, limit, "agent")) return std::nullopt;
+  const size_t end = *agent + 5;
+  if (end < limit && text[end] == ':') return blanks_end(text, end + 1, limit);
+  return blanks_end(text, end, limit);
+}
+
 // (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?\d{4,}
 // [X*]*(?:\s*[,\-(]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
 // way of matching takes each of them whole.
@@ -1007,6 +1024,7 @@ constexpr HandPart kHandParts[] = {
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
     {R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)", for_via_part},
+    {R"((?i)\b(?:via|at|with|through|by)\s+agent(?::\s+|\s+))", agent_part},
     {R"((?i)\bfor\s+(?:(?:phone|mobile|meter|account|customer)(?:\s+(?:number|no\.?))?|[A-Za-z][A-Za-z0-9 .&']{0,40}?\s+(?:-|–))\s+\+?\d{4,}\s+(?:of|-|–)\s+)",
      bill_of_part},
     {R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
@@ -2640,7 +2658,8 @@ bool heads_sentence(std::string_view lower, std::string_view phrase) {
                      std::string_view(",.!:").find(lower[at - 2]) != std::string_view::npos);
 }
 
-std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] std::string provider_of_text(std::string_view norm, const KeywordText& lower) {
   // MTN's greeting opens only its own messages.
   if (norm.starts_with("Y'ello") || norm.starts_with("Yello")) return "MTN MoMo";
   if (opens_with_bank(lower.text()) || signed_by_bank(lower)) return "";
@@ -2731,7 +2750,8 @@ std::optional<std::string> own_account_name(std::string_view norm, const Keyword
 // A bank named only as the channel ("SERVICE STATION VIA COOP BANK") is not the counterparty.
 bool bank_short_name(std::string_view lower);
 
-bool names_bank(std::string_view payee) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool names_bank(std::string_view payee) {
   if (payee.empty()) return false;
   // Lower-cased between blanks in one string.
   std::string lower(payee.size() + 2, ' ');
@@ -2792,7 +2812,8 @@ bool bank_short_name(std::string_view lower) {
 
 // The owner's own loan or savings account named as the other side ("sent to Hustler Fund",
 // "Malipo … kwenda Nivushe Plus"): the money moved between the owner's own places.
-bool names_own_loan_or_savings(std::string_view payee) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool names_own_loan_or_savings(std::string_view payee) {
   const std::string lower_text = ascii_lower(payee);
   // Its pairs of bytes refuse most of the many names at a flag test each.
   const KeywordText lower(lower_text);
@@ -3561,7 +3582,7 @@ bool sender_slot(const KeywordText& lower_text) {
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
-  std::optional<KeywordText> without_fees_words;
+  MaybeKeywordText without_fees_words;
   if (contains_any(lower_text, kWithdrawalFees)) {
     without_fees = without_withdrawal_fees(lower_text);
     without_fees_words.emplace(*without_fees);
@@ -4214,7 +4235,7 @@ const NoticeClass kNoticeClasses[] = {
 bool moves_no_money(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
                     bool evidenced, std::optional<std::string_view> own_text, bool reports_more,
                     std::optional<std::string_view> own_sentence) {
-  std::optional<KeywordText> own;
+  MaybeKeywordText own;
   for (const NoticeClass& notice : kNoticeClasses) {
     const KeywordText& calls = reports_more && !notice.calls_after_report ? lower : whole_lower;
     if (!notice.test(lower, calls, kind, evidenced)) continue;
@@ -4309,8 +4330,10 @@ bool capitals_words_after(std::string_view name, size_t first) {
 
 // `message`: the whole text, where the caller has it: in a message whose case tells a name from its
 // own words, a slot's word written in capitals before a capitals word begins a name.
-bool is_own_account(std::string_view name, SlotVerbs verbs = SlotVerbs::small_letters,
-                    std::string_view message = {}) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool is_own_account(std::string_view name,
+                                     SlotVerbs verbs = SlotVerbs::small_letters,
+                                     std::string_view message = {}) {
   const std::string lower = to_lower(name);
   const std::string_view text = lower;
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
@@ -4433,7 +4456,8 @@ bool names_wallet(std::string_view name) {
 }
 
 // A name that is only a wallet service's ("MPESA", "Airtel Money"), with no person or shop.
-bool is_wallet_alone(std::string_view name) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool is_wallet_alone(std::string_view name) {
   static constexpr std::string_view kWallets[] = {
       "mpesa",    "m-pesa",           "airtel money", "tigo pesa",   "mixx by yas",
       "halopesa", "mtn mobile money", "mtn momo",     "mobile money"};
@@ -4835,7 +4859,8 @@ bool is_payment_switch(std::string_view name) {
 // What a slot holds when its number stands where the name would: a code in capitals and digits
 // ("to QW12ER34TY"), or the sentence's next word after a number ("kwa 0754000111 tarehe …",
 // "kuri 0788… muri MTN").
-bool is_no_name(std::string_view name) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool is_no_name(std::string_view name) {
   const bool one_word = name.find(' ') == std::string_view::npos;
   const auto digits = std::count_if(name.begin(), name.end(), ascii_digit);
   const auto capitals =
@@ -6999,7 +7024,8 @@ int32_t parse_sms_year(std::string_view text) {
   return year < 100 ? year + 2000 : year;
 }
 
-std::string clean_payee_name(std::string_view name) {
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] std::string clean_payee_name(std::string_view name) {
   if (is_ascii(name)) return clean_ascii_name(name);
   std::string s = trim(name);
   while (!s.empty() && (s.back() == '.' || s.back() == ',' || s.back() == '-')) s.pop_back();
@@ -7448,7 +7474,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   const std::string_view body = std::string_view(whole_text).substr(greeting);
   // A greeting is ASCII: its lower case takes its bytes' places.
   const std::string_view body_lower = std::string_view(whole_lower_text).substr(greeting);
-  std::optional<KeywordText> greeted_words;
+  MaybeKeywordText greeted_words;
   if (greeting > 0) greeted_words.emplace(body_lower);
   const KeywordText& body_words = greeted_words ? *greeted_words : whole_lower;
   const SearchText body_search(body);
@@ -7488,7 +7514,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   const bool cut = confirmation.end < body.size();
   std::optional<SearchText> cut_search;
   std::string cut_lower_text;
-  std::optional<KeywordText> cut_words;
+  MaybeKeywordText cut_words;
   if (cut) {
     cut_search.emplace(body_search, confirmation.end);
     const bool same_places = body_lower.size() == body.size();

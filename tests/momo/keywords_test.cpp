@@ -37,6 +37,14 @@ TEST(KeywordText, AnswersAsThePlainSearch) {
       {"caf\xc3\xa9", "\xa9", true},
       {"\xff\xfe", "\xff\xfe", true},
       {"\xff\xfe", "\xfe\xff", false},
+      // The first letter many times over, the second after some of them, the word only at the
+      // last place it could begin, or overlapping a near miss.
+      {"to tom tot town to tow", "to town", false},
+      {"to tom tot town to tow", "tow", true},
+      {"sent ugx to tom on ts", "tom on ts", true},
+      {"sent ugx to tom on ts", "tom on tx", false},
+      {"aaab", "aab", true},
+      {"you have sent", "you have sent", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + " / " + c.word);

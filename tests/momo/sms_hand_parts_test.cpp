@@ -164,5 +164,30 @@ TEST(SmsHandParts, PayeeSlotsReadAsThePatternsReadThem) {
   }
 }
 
+// An agent's slot before the name is read by hand too: each of its labels, blanks of any kind and
+// number, and a colon after "agent" with or without blanks; "agents" is no slot.
+TEST(SmsHandParts, AgentSlotsReadAsThePatternReadsThem) {
+  struct Case {
+    const char* slot;
+    const char* payee;
+  };
+  const Case cases[] = {
+      {"at agent ", "Kato Stores"},     {"via Agent: ", "Kato Stores"},
+      {"with agent   ", "Kato Stores"}, {"through AGENT:", "Kato Stores"},
+      {"BY\tagent\t", "Kato Stores"},   {"at agents ", "Cash withdrawal"},
+  };
+  for (const Case& c : cases) {
+    std::string text = "You have withdrawn UGX 50,000 ";
+    text += c.slot;
+    text +=
+        "KATO STORES on 09/11/2026. Fee UGX 1,500. Balance UGX 100,000. Transaction ID: "
+        "12345678901";
+    SCOPED_TRACE(text);
+    const auto read = parse_momo_sms(Date{2026, 12, 13}, text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->payee, c.payee);
+  }
+}
+
 }  // namespace
 }  // namespace tindo
