@@ -1524,6 +1524,10 @@ struct Patterns {
   // account of), "to the account of NAME".
   Pattern payee_holder_of{
       NameAfter{R"((?i)\b(?:kuri\s+konti\s+ya|to\s+(?:the\s+)?account\s+of)\s+)"}, {"kuri", "to"}};
+  // French "de NAME" (from), "à NAME" (to), "chez l'agent NAME" (at the agent's), read in a
+  // French confirmation only: the words are the language's commonest.
+  Pattern payee_french{NameAfter{R"((?i)(?:^|\s)(?:de|à|chez)\s+(?:l'agent\s+)?)"},
+                       {"de", "à", "chez"}};
   // Luganda "eri" (to) and "okuva ku" (from), and French "par" (by), too.
   Pattern payee_to_from{
       NameAfter{R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku|par)\s+\(?)"},
@@ -3680,6 +3684,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   }
   if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
       contains_any(lower, {"cash-in", "cash in", "umeweka",
+                           // French "deposit of"
+                           "dépôt de", "depot de",
                            // Kinyarwanda "you deposited"
                            "wabikije",
                            // Kiswahili "(succeeded) to put in"
@@ -5274,6 +5280,13 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
 
+  if (contains_any(lower, {"avez reçu", "avez envoyé", "avez payé", "avez recu", "avez envoye",
+                           "avez paye", "retrait de", "dépôt de"})) {
+    if (!name) name = name_of(p.payee_french, norm, 1, true);
+    // The agent's word before the name, and "effectué" (done) after it, are no part of it.
+    if (name && ascii_lower(std::string_view(*name).substr(0, 8)) == "l'agent ") name->erase(0, 8);
+    if (name && name->ends_with(" effectué")) name->resize(name->size() - 10);
+  }
   if (!name && contains_any(lower, {"kuri konti ya ", "account of "})) {
     name = name_of(p.payee_holder_of, norm, 1, true);
   }

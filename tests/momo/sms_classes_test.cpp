@@ -2798,6 +2798,19 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Wohereje 40,000 RWF kuri konti ya MUGISHA ERIC 100012340001. Ref FT26340RW8. Asigaye "
        "50,000 RWF",
        "expense", "Mugisha Eric"},
+      // French: "de NAME" (from), "à NAME" (to), an agent's deposit and withdrawal.
+      {"Vous avez reçu 7000 RWF de MUGISHA ERIC (250788000333) le 04/12/2026. Nouveau solde: "
+       "9000 RWF. ID: 13600000841",
+       "income", "Mugisha Eric"},
+      {"Vous avez payé 2500 RWF à BOULANGERIE NEZA le 04/12/2026. Nouveau solde: 6500 RWF. ID: "
+       "13600000842",
+       "expense", "Boulangerie Neza"},
+      {"Dépôt de 10000 RWF effectué par l'agent INGABIRE DIANE. Nouveau solde: 16500 RWF. ID: "
+       "13600000843",
+       "transfer_in", "Ingabire Diane"},
+      {"Retrait de 5000 RWF chez l'agent INGABIRE DIANE effectué. Frais 200 RWF. Solde: 11300 "
+       "RWF. ID: 13600000844",
+       "transfer_out", "Ingabire Diane"},
       // The owner's own plain past keeps its way.
       {"You paid UGX 6,500 to OCHIENG PAUL. TID 13600000802. New balance UGX 3,500.", "expense",
        "Ochieng Paul"},
