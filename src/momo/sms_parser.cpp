@@ -1629,7 +1629,7 @@ struct Patterns {
   // RWANDACELL LIMITED has successfully refunded 1000 RWF", "2B SUPERMARKET (U) LTD has deducted",
   // with the payer's phone after the name ("NAME (0712…) has sent you").
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|paid\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+to\s+you|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
   Pattern payee_by{
@@ -3013,6 +3013,12 @@ bool deposited_for_another(const KeywordText& lower) {
 // side ("Ksh 70872.00 sent to KCB account NAME 8050478 has been received on …").
 bool received_by_other(const KeywordText& lower) {
   const std::string_view text = lower.text();
+  // Taken "from you" (Kiswahili "kutoka kwako"), or received by a third person (Kiswahili
+  // "amepokea", (he) has received; "imepokelewa na", has been received by).
+  if (contains_any(lower, {" from you.", " from you ", " from you,", "kutoka kwako", "amepokea ",
+                           "imepokelewa na "})) {
+    return true;
+  }
   // The other side named as the one who received it: the payer's receipt ("Confirmed. NAME has
   // received Tsh 40000 on …"); "your account has received" is the owner's.
   if (const size_t at =
@@ -5246,17 +5252,18 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // The receiver of the owner's payment: "Your payment of KES … has been received by NAME".
   if (!name &&
       contains_any(lower, {"deposited", "deposit of", "credited", "been paid", "to you by",
-                           "been received by"}) &&
+                           "been received by", "sent by"}) &&
       contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
   // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by), "umewekewa
   // … na wakala NAME" (you were given … by the agent), "Akaunti yako imeingiziwa TZS … na NAME"
   // (your account has been paid into by).
-  if (!name &&
-      contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
-                           // Kinyarwanda "(the money) sent by"
-                           "yoherejwe", "meingizwa", "imewekwa", "mewekewa", "meingiziwa"})) {
+  if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
+                                    // Kinyarwanda "(the money) sent by"; Kiswahili "which you were
+                                    // sent by", "has been received by"
+                                    "yoherejwe", "tumiwa na", "imepokelewa na", "meingizwa",
+                                    "imewekwa", "mewekewa", "meingiziwa"})) {
     name = name_of(p.payee_na, norm, 1, true);
   }
   if (!name && contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
@@ -5269,6 +5276,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   if (!name && to_from) name = name_of(p.payee_number_name, norm, 1, true);
   if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
+  // Kiswahili "kutoka kwako" (from you) names the owner.
+  if (name && ascii_iequals(*name, "kwako")) name.reset();
   // A bank's transfer "to A/C 0110****221 NAME": the holder follows the account's number, in
   // capitals as a name is written there, not a sentence's word ("… to A/C 0987 successful").
   // "to bank account 1234567890 NAME": the slot's own word is no name.
@@ -5322,7 +5331,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                             // the same
                             "amekutumia", "amekulipa", "akuweerezza", "akuwerezza", "akusasudde",
                             // a payer into the owner's account
-                            "has credited"}) ||
+                            "has credited",
+                            // a receiver of the owner's money: "NAME received UGX … from you",
+                            // Kiswahili "NAME amepokea" (has received)
+                            "from you", "amepokea "}) ||
        (contains(lower, " paid ") && moved_to_owner(lower)))) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {

@@ -455,6 +455,15 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Thank you. We acknowledge receipt of your payment of KES 1,450.00 to ACME WATER. Ref "
        "QW12ER34TZ",
        "expense"},
+      // Another named as the one who received it from the owner.
+      {"Money sent! OKOT JAMES received UGX 9,000 from you. Fee UGX 300. Bal UGX 1,000. TID "
+       "13600000851",
+       "expense"},
+      {"OKOT JAMES amepokea TSh 9,000 kutoka kwako. Ada TSh 300. Salio TSh 1,000. Kumb "
+       "7Q31RT5X9P",
+       "expense"},
+      {"Pesa imepokelewa na REHEMA SAIDI. Kiasi TSh 9,000. Salio TSh 1,000. Kumb 7Q31RT5X9Q",
+       "expense"},
       // The owner as the verb's object.
       {"ACME LTD has paid you KES 5,000. Ref QW12ER34TY. Bal KES 9,000", "income"},
       {"You have been paid KES 5,000 by ACME LTD. Ref QW12ER34TY. Bal KES 9,000", "income"},
@@ -2811,6 +2820,16 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Retrait de 5000 RWF chez l'agent INGABIRE DIANE effectué. Frais 200 RWF. Solde: 11300 "
        "RWF. ID: 13600000844",
        "transfer_out", "Ingabire Diane"},
+      // The receiver named before "received … from you" and Kiswahili "amepokea"; the sender
+      // after "sent by" and Kiswahili "uliyotumiwa na" (which you were sent by).
+      {"OKOT JAMES received UGX 9,000 from you. Bal UGX 1,000. TID 13600000852", "expense",
+       "Okot James"},
+      {"OKOT JAMES amepokea TSh 9,000 kutoka kwako. Salio TSh 1,000. Kumb 7Q31RT5X9R", "expense",
+       "Okot James"},
+      {"You have received KES 650.00 sent by WAMBUI ROSE. Ref QK12ABC9ZP. Balance KES 900.00",
+       "income", "Wambui Rose"},
+      {"Umepokea TSh 9,000 uliyotumiwa na REHEMA SAIDI. Salio TSh 19,000. Kumb 7Q31RT5X9S",
+       "income", "Rehema Saidi"},
       // The owner's own plain past keeps its way.
       {"You paid UGX 6,500 to OCHIENG PAUL. TID 13600000802. New balance UGX 3,500.", "expense",
        "Ochieng Paul"},
