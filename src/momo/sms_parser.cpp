@@ -3727,6 +3727,22 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::TransferIn, true};
   }
   if (paid_in_by_payer(lower)) return {ImportKind::Income, true};
+  // The passive with its source named ("UGX 20,000 transferred from NAME"): not the owner's
+  // own "transferred from your account", "from account ****9012", "from M-PESA".
+  if (const size_t at = lower.has(" transferred from ") ? lower.text().find(" transferred from ")
+                                                        : std::string_view::npos;
+      at != std::string_view::npos) {
+    const std::string_view before = lower.text().substr(0, at);
+    const std::string_view after = lower.text().substr(at + 18);
+    const bool own_place = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"you", "m-pesa", "mpesa", "account", "a/c", "acc",
+                                                "card", "the ", "wallet", "savings"},
+        [&](std::string_view place) { return after.starts_with(place); });
+    if (!own_place && !before.ends_with("you") && !before.ends_with("have") &&
+        !before.ends_with("has") && !before.ends_with("been")) {
+      return {ImportKind::Income, true};
+    }
+  }
   // Kiswahili "your payment … has been received", "we have received your payment": the one who
   // received it speaks, the owner paid.
   if (contains_any(lower, {"malipo yako", "tumepokea malipo"})) return {ImportKind::Expense, true};

@@ -455,6 +455,11 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"Thank you. We acknowledge receipt of your payment of KES 1,450.00 to ACME WATER. Ref "
        "QW12ER34TZ",
        "expense"},
+      // The passive with its source named is money in; from the owner's own account it is not.
+      {"UGX 12,000 transferred from OKOT JAMES. TID 13600000853. Bal UGX 22,000", "income"},
+      {"KES 4,000.00 transferred from account ****3321 to AKINYI ROSE on 04/12/2026. Ref "
+       "QW12ER34TB",
+       "expense"},
       // Another named as the one who received it from the owner.
       {"Money sent! OKOT JAMES received UGX 9,000 from you. Fee UGX 300. Bal UGX 1,000. TID "
        "13600000851",
