@@ -6682,6 +6682,26 @@ bool after_cents(std::string_view text, size_t at) {
          ascii_digit(text[at - 4]);
 }
 
+// Whether a clock's time ends right before `at` ("9:46", "14:05:33"): a digit, a colon and two
+// digits.
+bool after_clock(std::string_view text, size_t at) {
+  return at > 3 && ascii_digit(text[at - 1]) && ascii_digit(text[at - 2]) && text[at - 3] == ':' &&
+         ascii_digit(text[at - 4]);
+}
+
+// Where a clock's time that ends at `at` ends with its " AM" or " PM", if it has one.
+size_t past_meridiem(std::string_view text, size_t at) {
+  size_t i = at;
+  if (i < text.size() && text[i] == ' ') ++i;
+  if (i + 2 <= text.size() &&
+      (text[i] == 'A' || text[i] == 'P' || text[i] == 'a' || text[i] == 'p') &&
+      (text[i + 1] == 'M' || text[i + 1] == 'm') &&
+      (i + 2 == text.size() || !ascii_word_byte(text[i + 2]))) {
+    return i + 2;
+  }
+  return at;
+}
+
 // Whether a capitalised word of small letters stands at `at` ("Save", "Get"), not a currency
 // ("Ksh", "Tshs").
 bool opens_word(std::string_view text, size_t at) {
@@ -6726,6 +6746,17 @@ void each_sentence(std::string_view norm, Visit visit) {
       const size_t i = base + std::countr_zero(marks) / 8;
       const char c = norm[i];
       if (c != '.' && c != '!' && c != '?') {
+        // A movement's time, then a word that opens another sentence with no full stop between
+        // ("… on 21/3/26 at 2:00 PM Fuliza M-PESA outstanding amount is …"): what follows the
+        // time is told apart from the confirmation, as after a full stop.
+        if ((c == ' ' || c == 'A' || c == 'P') && after_clock(norm, i)) {
+          const size_t end = past_meridiem(norm, i);
+          if (end < norm.size() && norm[end] == ' ' && opens_word(norm, end + 1)) {
+            visit(Span{begin, end});
+            begin = end;
+            continue;
+          }
+        }
         // An amount with its cents or a code, then a word that opens a sentence with no full
         // stop between, after a blank or glued ("Balance: RWF 1540.00 Get a loan today",
         // "TID:MP260921.1940.C50362Save & get a loan"); a date's "5 Mar" goes on.

@@ -238,6 +238,30 @@ TEST(SmsClasses, ASentenceAfterADoneMovementMakesNoNoticeOfIt) {
   }
 }
 
+// A movement's time ends its sentence when no full stop follows it: what comes after (a loan's
+// sum due, a limit) is no part of the confirmation, so it makes no notice of it.
+TEST(SmsClasses, ASentenceAfterTheTimeWithNoFullStopIsAppended) {
+  const std::string times[] = {"2:00 PM", "2:00PM", "14:05", "14:05:33", "9:46 am"};
+  for (const std::string& time : times) {
+    SCOPED_TRACE(time);
+    const auto repaid = parse_momo_sms(
+        kToday, "TJK7AB12CD Confirmed. You have paid Ksh200.00 to Fuliza M-PESA on 21/3/26 at " +
+                    time + " Fuliza M-PESA outstanding amount is Ksh300.00 due on 03/05/26.");
+    ASSERT_TRUE(repaid.has_value());
+    EXPECT_EQ(repaid->kind, ImportKind::TransferOut);
+    EXPECT_EQ(repaid->amount, 200);
+    EXPECT_EQ(repaid->date, "2026-03-21");
+    const auto paid = parse_momo_sms(
+        kToday, "TJK7AB12CE Confirmed. Ksh1,500.00 paid to MAMA NJERI STORES. on 21/3/26 at " +
+                    time +
+                    " New M-PESA balance is Ksh800.00. Your Fuliza M-PESA limit is Ksh2,500.");
+    ASSERT_TRUE(paid.has_value());
+    EXPECT_EQ(paid->kind, ImportKind::Expense);
+    EXPECT_EQ(paid->payee, "Mama Njeri Stores");
+    EXPECT_EQ(paid->balance, 800);
+  }
+}
+
 TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
   const std::pair<const char*, const char*> cases[] = {
       // Kiswahili: money put into the owner's account.
