@@ -3598,6 +3598,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     without_fees_words.emplace(*without_fees);
   }
   const KeywordText& lower = without_fees_words ? *without_fees_words : lower_text;
+  // The owner giving money back to someone ("You have refunded UGX … to NAME", Kiswahili
+  // "umemrudishia", you have returned to them) pays it out.
+  if (contains_any(lower, {"you have refunded", "you refunded", "umemrudishia", "umemrejeshea"})) {
+    return {ImportKind::Expense, true};
+  }
   // A reversal gives the money back; the reversal of money received from someone takes it away
   // ("The transaction from NAME … has been reversed").
   // Kiswahili "has been returned" and "you have been refunded", with whatever subject the
@@ -3616,9 +3621,14 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
             ? refunded
             : (refunded == std::string_view::npos ? reversed : std::max(reversed, refunded));
     const bool received = std::ranges::any_of(
-        std::initializer_list<std::string_view>{"transaction from ", "received from ",
-                                                "payment from ", "transfer from ", "deposit from ",
-                                                "you received "},
+        std::initializer_list<std::string_view>{
+            "transaction from ", "received from ", "payment from ", "transfer from ",
+            "deposit from ", "you received ",
+            // money put in the owner's account by mistake
+            "wrongly credited", "credited in error", "erroneously credited", "to you in error",
+            "to you by mistake",
+            // Kiswahili "(the money) which you received"
+            "uliopokea", "uliyopokea", "ulizopokea", "ulipokea"},
         [&](std::string_view said) {
           const size_t at = text.find(said);
           return at < reversal && !text.substr(at + said.size()).starts_with("your ");
@@ -5371,6 +5381,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // "Utumaji wa Tsh … kwa NAME", "Ulipaji wa …" (the sending, the paying of).
   if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "umelipia", "weka ",
                            "utumaji wa", "ulipaji wa",
+                           // "(the money) which you sent, paid (to NAME)"
+                           "uliotuma", "uliyotuma", "ulizotuma", "uliolipa", "uliyolipa",
                            // Kinyarwanda "coming from (NAME)"
                            "uvuye kwa", "kutoka kwa", "toa ", "kwenda", "kutok kwa", "pokea",
                            "malipo ya", "kutuma ", "kulipa ", "umerejesha"})) {

@@ -2745,6 +2745,21 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Reversal of UGX 9,000 sent to AMONG GRACE on 03/12/2026 was successful. New balance UGX "
        "10,000. TID 61234500078",
        "transfer_in", "Among Grace"},
+      // So does the reversal of money put in by mistake, and Kiswahili "uliopokea … umerudishwa"
+      // (which you received … has been returned); what the owner sent comes back.
+      {"Dear Customer, UGX 50,000 wrongly credited to your account on 10/12/2026 has been "
+       "reversed. Bal UGX 100,000. Ref FT26347AB14",
+       "transfer_out", ""},
+      {"Muamala wa Tsh 5,000 uliopokea kutoka kwa JUMA ALLY umerudishwa. Salio jipya ni Tsh "
+       "10,000. Kumb: 8C12345780",
+       "transfer_out", "Juma Ally"},
+      {"Muamala wa Tsh 5,000 uliotuma kwa JUMA ALLY umerudishwa. Salio jipya ni Tsh 20,000. Kumb: "
+       "8C12345781",
+       "transfer_in", "Juma Ally"},
+      // The owner giving money back pays it out.
+      {"You have refunded UGX 12,000 to JOHN DOE 256772123456. New balance UGX 18,000. TID "
+       "12345670207",
+       "expense", "John Doe"},
       // A sender known by a dotted code of the bank's switch keeps it whole: a word after a
       // full stop opens a sentence only when it ends at a blank.
       {"Transfer Successful. New balance is TSh 41,000. You have received TSh 40,000 from "
