@@ -599,7 +599,10 @@ std::optional<size_t> currency_after_end(std::string_view text, size_t at, size_
 // ("Wohereje 50 RWF", "50 KES"). After a fee's or balance's label any currency may follow.
 std::optional<HandMatch> number_first_at(std::string_view text, size_t at, size_t limit,
                                          bool any_currency) {
-  if (!digit_before(text, at, limit) || (at > 0 && ascii_word_byte(text[at - 1]))) {
+  // The digits a masked account number shows after its stars ("A/C ***567 TZS …") are no
+  // amount; one star ends a USSD code's part ("*165*S*5000 RWF transferred").
+  if (!digit_before(text, at, limit) || (at > 0 && ascii_word_byte(text[at - 1])) ||
+      (at > 1 && text[at - 1] == '*' && text[at - 2] == '*')) {
     return std::nullopt;
   }
   auto currency_follows = [&](size_t number_end) -> std::optional<HandMatch> {
@@ -1921,6 +1924,8 @@ struct MovedAmount {
   // A charge taken on its own, read from its fee's label: a line of it is no message of its
   // own in a paste, as the charge often closes the movement it was taken for.
   bool fee_alone = false;
+  // Written with a plus sign ("Amount +5,000.00 UGX"): money put in.
+  bool positive = false;
 };
 
 // Whether `at` stands inside a word that holds a digit before it: the letters there are the
@@ -1991,7 +1996,11 @@ std::optional<MovedAmount> find_amount_of(const Pattern& p, const SearchText& te
     if (skip) continue;
     if (auto n = amount_number(view(groups[1])); n && *n > 0) {
       const size_t number = static_cast<size_t>(groups[1].data() - text.data());
-      return MovedAmount{*n, number > 0 && text[number - 1] == '-', number, false, currency_first};
+      return MovedAmount{.value = *n,
+                         .negative = number > 0 && text[number - 1] == '-',
+                         .at = number,
+                         .currency_first = currency_first,
+                         .positive = number > 0 && text[number - 1] == '+'};
     }
   }
   return std::nullopt;
@@ -2014,7 +2023,11 @@ std::optional<MovedAmount> find_bare_amount(const SearchText& text, const Keywor
   const size_t number = static_cast<size_t>(groups[1].data() - text.data());
   const std::optional<int64_t> n = amount_number(view(groups[1]));
   if (!n || *n <= 0) return std::nullopt;
-  return MovedAmount{*n, number > 0 && text[number - 1] == '-', number, true};
+  return MovedAmount{.value = *n,
+                     .negative = number > 0 && text[number - 1] == '-',
+                     .at = number,
+                     .bare = true,
+                     .positive = number > 0 && text[number - 1] == '+'};
 }
 
 // The number a label pattern stands before, when it is a whole amount.
@@ -3546,8 +3559,10 @@ bool says_money_received(const KeywordText& lower) {
               "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
               // Kiswahili "you were paid", Kinyarwanda "you were sent", "you were paid", Luganda
               // "you were sent", "you were paid"
-              "umelipwa", "woherejwe", "wishyuwe", "oweerezeddwa", "osasuddwa", "credit of ksh",
-              "credit of ugx", "credit of tzs", "credit of tsh", "credit of rwf",
+              // Kiswahili "you were given", "you were added", "you were awarded"
+              "umepewa ", "umeongezewa", "umezawadiwa", "umelipwa", "woherejwe", "wishyuwe",
+              "oweerezeddwa", "osasuddwa", "credit of ksh", "credit of ugx", "credit of tzs",
+              "credit of tsh", "credit of rwf",
               // a bank's "Credit Alert", "CREDIT UGX …"
               "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
               "credit rwf",
@@ -7629,8 +7644,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   KindGuess kind = agents ? *agents : confirmation_kind(norm, lower, mpesa, sentences, own);
   if (amounts.amount->negative && kind.kind != ImportKind::TransferOut) {
     kind = {ImportKind::Expense, true};
-  } else if (amounts.amount->bare && !kind.from_keyword) {
-    // A sender that signs the money taken leaves the money received unsigned.
+  } else if ((amounts.amount->bare || amounts.amount->positive) && !kind.from_keyword) {
+    // A sender that signs the money taken leaves the money received unsigned; a plus sign says
+    // it came in.
     kind = {ImportKind::Income, true};
   } else if (!amounts.amount->negative && signed_by_account(lower, amounts.amount->at)) {
     // The same in a bank's words with a currency, where no verb backs the sign's absence.

@@ -2756,6 +2756,15 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Muamala wa Tsh 5,000 uliotuma kwa JUMA ALLY umerudishwa. Salio jipya ni Tsh 20,000. Kumb: "
        "8C12345781",
        "transfer_in", "Juma Ally"},
+      // Kiswahili "umepewa" (you were given) brings money in.
+      {"Umepewa Tsh 2,000 bonasi. Salio jipya Tsh 71,500. Kumb: 8C12345796", "income", ""},
+      // A plus sign says the money came in, a minus sign that it went out; the digits a masked
+      // account shows before the currency are no amount.
+      {"Transaction alert: Amount +5,000.00 UGX on A/C ***567. Narrative: MPESA. Balance "
+       "100,000.00 UGX",
+       "income", ""},
+      {"A/C ***567 TZS +250,000.00 13/12/2026 TIPS TRANSFER. Bal TZS 300,000.00", "income", ""},
+      {"A/C ***567 TZS -250,000.00 13/12/2026 TIPS TRANSFER. Bal TZS 50,000.00", "expense", ""},
       // The owner giving money back pays it out.
       {"You have refunded UGX 12,000 to JOHN DOE 256772123456. New balance UGX 18,000. TID "
        "12345670207",
