@@ -1537,11 +1537,12 @@ struct Patterns {
       {"to", "from", "kutoka", "kuva", "kuri", "eri", "okuva", "par"}};
   // A bank or wallet named as the other side, then the person behind it: "from CRDB; NAME",
   // "kutoka kwa Vodacom; 2557… - NAME", "kutoka CRDB Bank, Akaunti ****7315 - NAME" (with or
-  // without its comma), "kwenda Airtel Money, jina NAME,", the holder of an account in brackets
-  // after its number ("to Equity A/C 0123… (NAME)", "to A/C 1234567 (NAME)").
+  // without its comma), "kwenda Airtel Money, jina NAME,", "kutoka AIRTEL MONEY, NAME", the holder
+  // of an account in brackets after its number ("to Equity A/C 0123… (NAME)", "to A/C 1234567
+  // (NAME)").
   Pattern payee_behind_service{
       NameAfter{
-          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:(?:[A-Za-z][A-Za-z0-9 .&'\-]{0,40}?\s+)?(?:a/c|acc|account|akaunti)(?:\s+no\.?)?\s*:?\s*[0-9][0-9X*]{3,}\s*\(|[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|(?:,\s*|\s+)(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)(?:\s*,\s*|\s+)\+?\d{6,}(?:\s*-\s*|\s+)))"},
+          R"((?i)\b(?:from|kutoka|kwenda|to)\s+(?:(?:[A-Za-z][A-Za-z0-9 .&'\-]{0,40}?\s+)?(?:a/c|acc|account|akaunti)(?:\s+no\.?)?\s*:?\s*[0-9][0-9X*]{3,}\s*\(|[A-Za-z][A-Za-z0-9 .&'\-]{1,40}?(?:;\s*(?:\+?\d{6,}\s*-\s*)?|(?:,\s*|\s+)(?:akaunti|account|a/c)\s+\S+\s+-\s+|,\s*(?:jina|name)\s+)|[A-Z][A-Z0-9.&']{1,11}\s+-\s+|(?:m-?pesa|airtel\s+money|tigo\s+pesa|mixx(?:\s+by\s+yas)?|halo\s?pesa|t-pesa|mtn(?:\s+mobile\s+money)?)(?:(?:\s*,\s*|\s+)\+?\d{6,}(?:\s*-\s*|\s+)|\s*,\s*)))"},
       {"from", "kutoka", "kwenda", "to"}};
   // The other side named after what a bank's debit or credit was for or went through:
   // "debited with TZS 1000 for MOBILE BANKING TXN CHARGES on", "completed via POS NAME on".
@@ -5116,6 +5117,15 @@ std::string with_initials_before(std::string_view norm, const std::string& name)
 }
 
 // A currency's code as the messages write it before an amount ("KES", "Tsh").
+// Whether a word is one that opens a balance ("New", "Balance", "Avail", Kiswahili "Salio").
+bool is_balance_label(std::string_view word) {
+  for (std::string_view label :
+       {"new"sv, "balance"sv, "bal"sv, "avail"sv, "available"sv, "salio"sv, "baki"sv}) {
+    if (ascii_iequals(word, label)) return true;
+  }
+  return false;
+}
+
 bool is_currency_code(std::string_view word) {
   for (std::string_view code : {"kes"sv, "ksh"sv, "kshs"sv, "ugx"sv, "ushs"sv, "tzs"sv, "tsh"sv,
                                 "tshs"sv, "rwf"sv, "frw"sv, "usd"sv}) {
@@ -5400,7 +5410,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                            "uliotuma", "uliyotuma", "ulizotuma", "uliolipa", "uliyolipa",
                            // Kinyarwanda "coming from (NAME)"
                            "uvuye kwa", "kutoka kwa", "toa ", "kwenda", "kutok kwa", "pokea",
-                           "malipo ya", "kutuma ", "kulipa ", "umerejesha"})) {
+                           "malipo ya", "kutuma ", "kulipa ", "umerejesha",
+                           // "you have moved", "has been moved", "to pay for"
+                           "umehamisha", "mehamishwa", "kulipia"})) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them;
@@ -5446,7 +5458,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name = name_of(p.payee_sent_to_them, norm, 1, true);
   }
   if (contains_any(lower, {";", "akaunti ", "account ", "a/c ", "jina ", "name ", " - ", "pesa ",
-                           "money ", "mixx", "mtn "})) {
+                           "money ", "mixx", "mtn ", "money,", "pesa,", "mtn,"})) {
     // The person replaces the bank or wallet read in the same slot.
     re2::StringPiece groups[2];
     if (p.payee_behind_service.find(norm, 0, groups, 2)) {
@@ -7700,8 +7712,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.balance = amounts.balance.value;
 
   out.payee = payee_of_text(norm, lower, mpesa);
-  // A currency read where a name stands ("You bought Ksh. 5.00 of airtime") names no one.
-  if (is_currency_code(out.payee)) out.payee.clear();
+  // A currency read where a name stands ("You bought Ksh. 5.00 of airtime") names no one; nor
+  // does a balance's label after a number with no name ("from 0713123456, New balance …").
+  if (is_currency_code(out.payee) || is_balance_label(out.payee)) out.payee.clear();
   if (out.payee.empty() && lower.text().size() == norm.size()) {
     if (auto narration = narration_after_balance(norm, lower.text())) {
       out.payee = clean_payee_name(*narration);

@@ -2845,6 +2845,24 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
        "expense", "Rehema Saidi"},
       {"You have sent KES 2,500.00 to bank account 0119283746 MUTUA PETER. Ref QK12ABC9ZL",
        "transfer_out", "Mutua Peter"},
+      // Kiswahili "umehamisha … kwa NAME" (you have moved … to), "kulipia … kwa NAME" (to pay
+      // for … to); a sender behind the network they sent from, after a comma.
+      {"Umehamisha Tsh 5,000 kwa JOHN DOE 255713123456. Ada Tsh 300. Salio Tsh 15,000. Kumb "
+       "12345678914",
+       "expense", "John Doe"},
+      {"Umefanikiwa kulipia Tsh 20,000 kwa AZAM TV akaunti 123456. Salio Tsh 5,000. Kumb "
+       "12345678917",
+       "expense", "Azam Tv"},
+      {"Umepokea Tsh 5,000 kutoka AIRTEL MONEY, JOHN DOE 0784123456. Salio jipya ni Tsh 20,000. "
+       "TID 12345678907",
+       "income", "John Doe"},
+      {"You have received TSh 5,000 from Airtel Money, New balance TSh 20,000. TxnId 12345678925",
+       "income", ""},
+      // A balance's label after a number with no name names no one.
+      {"You have received TSh 5,000 from 0713123456, New balance TSh 20,000. TxnId 12345678927",
+       "income", ""},
+      {"You have received TSh 5,000 from 0713123456, Avail Bal TSh 20,000. TxnId 12345678928",
+       "income", ""},
       // A currency written with a stop and a blank before the sum is no name of what was bought.
       {"QK12ABC9ZM confirmed. You bought Ksh. 20.00 of airtime on 4/12/26 at 9:00 AM. New M-PESA "
        "balance is Ksh80.00.",
