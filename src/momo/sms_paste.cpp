@@ -191,13 +191,29 @@ bool ends_with_amount_label(std::string_view line) {
   return false;
 }
 
+// Whether a line opens with the label of one of a message's own fields: its date, a charge or a
+// tax ("Date 23-July-2026 10:37.Tax UGX 2,000.", "Fee: UGX 500"). Such a line reports on the
+// movement above it and is never a message of its own. A balance is not among them: some
+// wallets open their messages with it ("Salio lako jipya ni TSh 88,300. Umetuma …").
+bool opens_with_field_label(std::string_view line) {
+  size_t end = 0;
+  while (end < line.size() && ascii_letter(line[end])) ++end;
+  const std::string_view word = line.substr(0, end);
+  for (std::string_view label : {"date", "tarehe", "fee", "fees", "charge", "charges", "tax",
+                                 "levy", "excise", "cost", "ada", "gharama", "makato", "tozo"}) {
+    if (ascii_iequals(word, label)) return true;
+  }
+  return false;
+}
+
 // Whether a line goes on from the line before it: it opens with a small letter, a bracket or
-// the colon of a label a line break cut ("Balance" / ": 4,592 RWF"), or follows an amount's
-// label, or opens with a number after a line that stopped mid-sentence ("Your available balance
-// is" / "105.00Ksh. …").
+// the colon of a label a line break cut ("Balance" / ": 4,592 RWF"), or with a field's label,
+// or follows an amount's label, or opens with a number after a line that stopped mid-sentence
+// ("Your available balance is" / "105.00Ksh. …").
 bool continues_line(std::string_view before, std::string_view line) {
   if (line.empty() || std::string_view("(:,").find(line.front()) != std::string_view::npos ||
-      (line.front() >= 'a' && line.front() <= 'z') || ends_with_amount_label(before)) {
+      (line.front() >= 'a' && line.front() <= 'z') || ends_with_amount_label(before) ||
+      opens_with_field_label(line)) {
     return true;
   }
   return ascii_digit(line.front()) && !before.empty() && ascii_letter(before.back());

@@ -517,6 +517,14 @@ TEST(SmsSurroundings, ALineBreakInsideALabelKeepsOneMessage) {
       {"CENTENARY: Dear JOEL, a trxn of -82,000 on your A/C **614 on 12-05-2026 at 10:20. "
        "Bal\n:310,440 (Mobile Rent payment /Ebanking). Call 0800200555",
        {"expense", 82000, "Mobile Rent payment /Ebanking", std::nullopt}},
+      // A line that opens with a field's label (its date, a tax, a fee) reports on the movement
+      // above it.
+      {"Cash withdrawal of UGX80,000 with Agent ID: 41230987655.ChargeUGX2,500.\nBal UGX "
+       "4,100.TID: 61520934871.\nDate 02-May-2026 10:37.Tax UGX 400.",
+       {"transfer_out", 80000, "Cash withdrawal", "61520934871"}},
+      {"SENT UGX 15,000 to OKELLO MARTIN on 256772480915.\nTax UGX 75. Bal UGX 61,200. TID "
+       "160245318113.",
+       {"expense", 15000, "Okello Martin", "160245318113"}},
   });
   // Two messages one per line still give two items.
   EXPECT_EQ(read_alone("SENT UGX 15,000 to OKELLO MARTIN on 256772480915. Fee UGX 500. Bal UGX "
