@@ -1976,9 +1976,11 @@ bool follows_amount(std::string_view text, size_t at) {
   return m && m->end > at;
 }
 
-// The first amount above 0 of one of the two amount patterns.
+// The first amount above 0 of one of the two amount patterns, or the first of any value when
+// `any_value` is true.
 std::optional<MovedAmount> find_amount_of(const Pattern& p, const SearchText& text,
-                                          const std::vector<Span>& reserved) {
+                                          const std::vector<Span>& reserved,
+                                          bool any_value = false) {
   const bool currency_first = &p == &patterns().amount_currency_number;
   re2::StringPiece groups[kMostGroups];
   const int count = number_groups(p);
@@ -1995,7 +1997,7 @@ std::optional<MovedAmount> find_amount_of(const Pattern& p, const SearchText& te
     skip = skip || (!currency_first && after_code_label(text, begin));
     for (const Span& s : reserved) skip = skip || s.holds(begin);
     if (skip) continue;
-    if (auto n = amount_number(view(groups[1])); n && *n > 0) {
+    if (auto n = amount_number(view(groups[1])); n && (*n > 0 || any_value)) {
       const size_t number = static_cast<size_t>(groups[1].data() - text.data());
       return MovedAmount{.value = *n,
                          .negative = number > 0 && text[number - 1] == '-',
@@ -7160,9 +7162,9 @@ bool sms_moves_money(std::string_view text) {
 bool has_sms_amount(std::string_view text) {
   const std::string norm_text = normalise(text);
   const SearchText norm(norm_text);
-  re2::StringPiece whole;
-  return patterns().amount_currency_number.find(norm, 0, &whole, 1) ||
-         patterns().amount_number_currency.find(norm, 0, &whole, 1);
+  // A currency's letters inside a code ("SH52TKQ7MZ confirmed.") make no amount.
+  return find_amount_of(patterns().amount_currency_number, norm, {}, true) ||
+         find_amount_of(patterns().amount_number_currency, norm, {}, true);
 }
 
 // The message without the marks it may be wrapped in when copied from a chat or a page

@@ -525,6 +525,11 @@ TEST(SmsSurroundings, ALineBreakInsideALabelKeepsOneMessage) {
       {"SENT UGX 15,000 to OKELLO MARTIN on 256772480915.\nTax UGX 75. Bal UGX 61,200. TID "
        "160245318113.",
        {"expense", 15000, "Okello Martin", "160245318113"}},
+      // A code whose letters open like a currency ("SH41…", shillings 41) is no amount: the
+      // line that holds it alone opens the message below it.
+      {"SH41PLQ7XZ Confirmed.\nKsh750.00 sent to WANJIKU NDUNGU 0712345678 on 4/3/26 at 9:12 "
+       "AM.\nNew M-PESA balance is Ksh8,410.00.",
+       {"expense", 750, "Wanjiku Ndungu", "SH41PLQ7XZ"}},
   });
   // Two messages one per line still give two items.
   EXPECT_EQ(read_alone("SENT UGX 15,000 to OKELLO MARTIN on 256772480915. Fee UGX 500. Bal UGX "
