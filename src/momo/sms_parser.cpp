@@ -2187,6 +2187,13 @@ std::optional<MovedAmount> total_of_parts(const SearchText& text, std::string_vi
 
 // The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
 // limit.
+// Whether `at` opens a field of a message: its start, or after a full stop, comma, semicolon,
+// colon or bracket, blanks aside.
+bool opens_field(std::string_view text, size_t at) {
+  while (at > 0 && space_byte(text[at - 1])) --at;
+  return at == 0 || std::string_view(".,;:(").find(text[at - 1]) != std::string_view::npos;
+}
+
 Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   const Patterns& p = patterns();
   Amounts out;
@@ -2210,6 +2217,19 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
       taxes.push_back(span);
     });
     out.taxes = std::move(taxes);
+  } else if (!out.fee.value && contains_any(lower, {"tax", "levy", "excise", "tozo"})) {
+    // A tax given as a field of its own with no fee beside it ("… 10:37.Tax UGX 2,000.") is
+    // what the owner was charged, never the money moved; "Paid TAX UGX 50,000 to …" is no field.
+    each_match(p.tax_amount, norm, [&](const Span& span, std::string_view number) {
+      const std::optional<int64_t> n = amount_number(number);
+      if (!n || !opens_field(norm, span.begin)) return;
+      if (out.fee.value) {
+        *out.fee.value += *n;
+        out.taxes.push_back(span);
+      } else {
+        out.fee = {n, span};
+      }
+    });
   }
   std::vector<Span>& reserved = out.reserved;
   // Kinyarwanda "usigaranye" (what you have left), "ubwizigamire" (savings).

@@ -238,6 +238,31 @@ TEST(SmsClasses, ASentenceAfterADoneMovementMakesNoNoticeOfIt) {
   }
 }
 
+// A tax given as a field of its own, with no fee beside it, is what the owner was charged: it
+// adds to the fee and is never the money moved, so a line of it alone moves nothing. A tax
+// named before the sum paid ("Paid TAX UGX …") is no such field.
+TEST(SmsClasses, ATaxGivenAsAFieldIsACharge) {
+  const auto sent = parse_momo_sms(
+      kToday,
+      "SENT UGX 15,000 to OKELLO MARTIN on 256772480915. Tax UGX 75. Bal UGX 61,200. "
+      "TID 160245318114.");
+  ASSERT_TRUE(sent.has_value());
+  EXPECT_EQ(sent->amount, 15000);
+  EXPECT_EQ(sent->fee, 75);
+  for (const char* alone : {"Tax UGX 2,000.", "Date 23-July-2026 10:37.Tax UGX 2,000.",
+                            "Excise duty Ksh 5.00", "Levy TZS 200"}) {
+    SCOPED_TRACE(alone);
+    EXPECT_FALSE(parse_momo_sms(kToday, alone).has_value());
+  }
+  const auto tax = parse_momo_sms(
+      kToday,
+      "You have paid TAX UGX 50,000 to URA for PRN 2240001234567. Bal UGX 10,000. TID "
+      "160245318115.");
+  ASSERT_TRUE(tax.has_value());
+  EXPECT_EQ(tax->amount, 50000);
+  EXPECT_EQ(tax->fee, 0);
+}
+
 // A movement's time ends its sentence when no full stop follows it: what comes after (a loan's
 // sum due, a limit) is no part of the confirmation, so it makes no notice of it.
 TEST(SmsClasses, ASentenceAfterTheTimeWithNoFullStopIsAppended) {
