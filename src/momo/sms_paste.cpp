@@ -180,6 +180,10 @@ bool opens_message(std::string_view line) {
 // Whether a line ends with the label of an amount, the amount cut to the next line ("… Fee" /
 // "UGX 500. Bal UGX 68,639."). An advert's last words ("… to check your balance") label none.
 bool ends_with_amount_label(std::string_view line) {
+  // The label's own comma or colon ("Transaction cost," / "Ksh22.00.").
+  while (!line.empty() && std::string_view(" ,:=").find(line.back()) != std::string_view::npos) {
+    line.remove_suffix(1);
+  }
   size_t begin = line.size();
   while (begin > 0 && ascii_letter(line[begin - 1])) --begin;
   const std::string_view word = line.substr(begin);

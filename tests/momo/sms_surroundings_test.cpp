@@ -525,6 +525,11 @@ TEST(SmsSurroundings, ALineBreakInsideALabelKeepsOneMessage) {
       {"SENT UGX 15,000 to OKELLO MARTIN on 256772480915.\nTax UGX 75. Bal UGX 61,200. TID "
        "160245318113.",
        {"expense", 15000, "Okello Martin", "160245318113"}},
+      // A label's comma before the line break ("Transaction cost," / "Ksh22.00.").
+      {"QK41PLQ7XA Confirmed. Ksh750.00 sent to WANJIKU NDUNGU 0712345678 on 4/3/26 at 9:12 AM. "
+       "New M-PESA balance is Ksh8,410.00. Transaction cost,\nKsh13.00. Amount you can transact "
+       "within the day is 499,250.00.",
+       {"expense", 750, "Wanjiku Ndungu", "QK41PLQ7XA"}},
       // A code whose letters open like a currency ("SH41…", shillings 41) is no amount: the
       // line that holds it alone opens the message below it.
       {"SH41PLQ7XZ Confirmed.\nKsh750.00 sent to WANJIKU NDUNGU 0712345678 on 4/3/26 at 9:12 "
