@@ -3945,7 +3945,10 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "umekataa"}) ||
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
-         word_with(lower, "ha", "kufanikiwa") ||
+         word_with(lower, "ha", "kufanikiwa") || word_with(lower, "hu", "kufanikiwa") ||
+         word_with(lower, "hu", "jafanikiwa") ||
+         // Kiswahili "you cannot (withdraw)", "you have stopped (the transaction)"
+         contains_any(lower, {"huwezi ", "umesitisha"}) ||
          // Kiswahili "(it) has been refused" in any noun class ("limekataliwa", "imekataliwa").
          word_with(lower, "", "mekataliwa") || word_with(lower, "ha", "kukamilika") ||
          // "(it) has not yet completed / succeeded" ("haujakamilika", "hayajafanikiwa").
@@ -3979,6 +3982,11 @@ bool has_pending_mark(const KeywordText& text) {
        "payment request", "enter pin to", "pending payment", "pending transaction",
        // Kiswahili "enter your PIN", "put in your PIN"
        "ingiza pin", "weka namba ya siri",
+       // money held or still to come back; an order set up for later; a request acknowledged
+       // (Kiswahili "your request of")
+       "will be refunded", "will be reversed", "will be credited", "is on hold", "on hold pending",
+       "is in progress", "set up successfully", "has been set up", "request to reverse",
+       "ombi lako la",
        // an instruction taken but not yet carried out, or set for a later day
        "request to withdraw", "request has been received", "request is being", "will be executed",
        "will be deducted", "is scheduled", "scheduled for", "will be debited", "will be charged",
@@ -4025,8 +4033,9 @@ bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindG
                        bool evidenced) {
   // An answer to a balance request may carry its own code; so may a savings pocket's balance
   // with the interest it has earned, which no movement word says was paid.
-  if (!kind.from_keyword && contains_any(lower, {"account balance was", "balance enquiry",
-                                                 "balance inquiry", "salio la akaunti yako ni"})) {
+  if (!kind.from_keyword &&
+      contains_any(lower, {"account balance was", "balance enquiry", "balance inquiry",
+                           "salio la akaunti yako ni", "balance as at", "balance as of"})) {
     return true;
   }
   if (!kind.from_keyword && contains_any(lower, {"interest", "inyungu", "riba"}) &&
@@ -4070,7 +4079,11 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
   if (contains_any(lower,
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
-                    "due date", "if you have already paid", "remember to pay", "remember to repay",
+                    // a sum still owed: "is due.", "is due tomorrow", "have not paid", Kiswahili
+                    // "you have not paid", "(it) is owed"
+                    "is due.", "is due tomorrow", "is due today", "have not paid", "not yet paid",
+                    "not yet repaid", "hujalipa", "yanadaiwa", "inadaiwa", "due date",
+                    "if you have already paid", "remember to pay", "remember to repay",
                     // Kiswahili "remember to pay", "pay your debt"
                     "kumbuka kulipa", "lipa deni lako",
                     // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
@@ -4150,6 +4163,11 @@ bool invites_to_text(std::string_view lower) {
 
 bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess& kind,
                   bool evidenced) {
+  // A prize or reward to claim (Kiswahili "umechaguliwa", you have been chosen) has moved nothing.
+  if (!evidenced &&
+      contains_any(lower, {"selected to receive", "have been selected", "umechaguliwa"})) {
+    return true;
+  }
   const bool invites =
       contains_any(whole_lower, {"dial *", "dial*", "reply with", "kanda *", "piga *",
                                  "click the link", "click link", "bonyeza link", "jibu yes",
@@ -4282,6 +4300,16 @@ bool offers_only(std::string_view amount_sentence, const KeywordText& confirmati
 // "umepokea muda wa maongezi … Salio la muda wa maongezi"): the wallet moved nothing.
 bool is_airtime_received(const KeywordText& lower, const KeywordText& whole_lower, const KindGuess&,
                          bool) {
+  // Airtime another sent from their own airtime ("Me2U: You have received UGX 1,000 airtime
+  // from 2567…") moves nothing in the wallet; nor does a request, a bill, a limit or an offer
+  // received (Kiswahili "umepokea ombi / ankara / kiwango / ofa / bonasi").
+  if (contains_any(lower,
+                   {"me2u", "airtime from", "received a money request", "received a bill",
+                    "received a payment request", "received a request", "umepokea ombi",
+                    "umepokea ankara", "umepokea kiwango", "umepokea ofa", "umepokea bonasi"}) &&
+      !contains_any(lower, {"bought", "purchased", "umenunua"})) {
+    return true;
+  }
   return (contains(lower, "received airtime") && contains(whole_lower, "airtime balance")) ||
          (contains(lower, "umepokea muda wa maongezi") &&
           contains(whole_lower, "salio la muda wa maongezi"));

@@ -1140,6 +1140,33 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
 
 TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
   for (const char* text : {
+           // Kiswahili "you did not succeed", "you cannot", "you have stopped"
+           "Hukufanikiwa kutuma Tsh 10,000 kwa BARAKA MOSHI 0754000111. Salio lako ni Tsh 3,000.",
+           "Huwezi kutoa Tsh 500,000 kwa siku moja. Kiwango cha juu ni Tsh 300,000.",
+           "Umesitisha muamala wa kutuma Tsh 10,000 kwa BARAKA MOSHI.",
+           // held, still to come back, in progress, set up for later, a request acknowledged
+           "Y'ello. UGX 20,000 will be refunded to your account within 24 hours. Ref 26349G02.",
+           "UGX 50,000 sent to you by OCHAN PETER is on hold pending verification. Ref 26349G03",
+           "Your transaction of UGX 200,000 to Stanbic Bank is in progress. Ref 26349G04",
+           "Standing order of KES 5,000.00 to MUTHONI GRACE set up successfully. First payment "
+           "01/01/2027.",
+           "Your request to reverse transaction of TSh 5,000 has been received. Reference "
+           "12345679060",
+           "Tumepokea ombi lako la kurudisha muamala QLH1CD2EF5 wa Tsh 5,000.",
+           // a sum due or not paid
+           "Your contribution of KES 500 for December 2026 is due. Pay via Paybill 200222.",
+           "Y'ello. You have not paid your MoKash loan of UGX 109,000. Pay now to avoid penalties.",
+           // a balance as at a day; a prize to claim
+           "Dear Customer, your account 9030xxxx5678 balance as at 15/12/2026 is UGX 1,234,000.00.",
+           "Dear Customer, you have been selected to receive KES 50,000 cash back! Click "
+           "http://bit.ly/xyz to claim.",
+           // received, but no money: airtime another sent, a request, a bill, a limit, an offer
+           "Y'ello. Me2U: You have received UGX 1,000 airtime from 256772111222.",
+           "You have received a money request of Ksh 500.00 from KAMAU JOHN 0712000111. Dial *334# "
+           "to pay.",
+           "You have received a bill of TZS 45,000 from DAWASA. Control number 991234567899.",
+           "Hongera! Umepokea kiwango cha Fuliza M-PESA cha Ksh 3,000.00.",
+           "Umepokea ankara ya Tsh 45,000 kutoka DAWASA. Namba ya malipo 991234567899.",
            // failed and cancelled
            "*143*R*Y'ello, the transaction with amount 9000 RWF for ACME LTD failed at "
            "2025-01-02 10:00:00 .",
