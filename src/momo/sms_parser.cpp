@@ -1802,15 +1802,42 @@ bool balance_label_between(const SearchText& text, const re2::StringPiece* group
   return contains_any(gap, {"bal", "salio", "baki", "avail"});
 }
 
+// Whether the fee's label at `at` names what was paid for, not a charge: "school fees of UGX
+// 450,000", "registration fee", "fees payment of", Kiswahili "ada ya shule" (school fees).
+bool names_fees_paid_for(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end > 0 && space_byte(text[end - 1])) --end;
+  size_t begin = end;
+  while (begin > 0 && ascii_letter(text[begin - 1])) --begin;
+  const std::string before = ascii_lower(text.substr(begin, end - begin));
+  for (std::string_view purpose :
+       {"school",       "exam",        "examination", "registration", "tuition",
+        "subscription", "licence",     "license",     "consultation", "membership",
+        "admission",    "application", "hospital",    "medical",      "boarding",
+        "court",        "parking",     "entrance",    "nhif",         "nssf"}) {
+    if (before == purpose) return true;
+  }
+  size_t word = at;
+  while (word < text.size() && ascii_letter(text[word])) ++word;
+  const std::string after = ascii_lower(text.substr(word, 24));
+  if (after.starts_with(" payment")) return true;
+  for (std::string_view purpose :
+       {" ya shule", " ya mtihani", " ya usajili", " ya uanachama", " ya masomo", " ya chuo"}) {
+    if (after.starts_with(purpose)) return true;
+  }
+  return false;
+}
+
 // The first figure of a fee's label, with its currency or without: none where only a balance's
-// figure follows the label.
+// figure follows the label, or where the label names what was paid for.
 LabelledNumber find_labelled(const SearchText& text, const Pattern& with_currency,
                              const Pattern& bare) {
   re2::StringPiece groups[kMostGroups];
   for (const Pattern* p : {&with_currency, &bare}) {
     const int count = number_groups(*p);
     for (size_t from = 0; p->find(text, from, groups, count);) {
-      if (!balance_label_between(text, groups, count)) {
+      if (!balance_label_between(text, groups, count) &&
+          !names_fees_paid_for(text, static_cast<size_t>(groups[0].data() - text.data()))) {
         return {amount_number(view(number_of(groups, count))), span_of(text, groups[0])};
       }
       from = static_cast<size_t>(groups[0].data() - text.data()) + 1;
@@ -3485,6 +3512,7 @@ bool moved_to_owner(const KeywordText& lower_text) {
   for (std::string_view verb :
        {"has sent "sv, "has paid "sv, "has transferred "sv, "has been sent "sv, "has been paid "sv,
         "has been transferred "sv, "was sent "sv, "was paid "sv, "was transferred "sv,
+        "has been received "sv,
         // the plain past ("NAME paid UGX … to you"), not the owner's own ("you paid", "you have
         // sent")
         " paid "sv, " sent "sv, " transferred "sv}) {
@@ -3580,6 +3608,9 @@ bool says_money_received(const KeywordText& lower) {
               "mefanikiwa kupokea",
               // Kiswahili "has come in"; a bank's "Credit of KES …" alert
               "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
+              // the same in the other noun classes ("Mshahara … umeingia", "Malipo …
+              // yameingia", "yamewekwa kwenye akaunti yako")
+              "umeingia kwenye", "yameingia kwenye", "yamewekwa kwenye", "umewekwa kwenye",
               // Kiswahili "you were paid", Kinyarwanda "you were sent", "you were paid", Luganda
               // "you were sent", "you were paid"
               // Kiswahili "you were given", "you were added", "you were awarded"
@@ -3627,6 +3658,57 @@ bool sender_slot(const KeywordText& lower_text) {
   return false;
 }
 
+// Money the wallet says was sent or moved to it from another place or by another person ("UGX
+// 200,000 has been sent to your Mobile Money account from Stanbic Bank A/C …", "… to your
+// Airtel Money account by NAME"), or a payment said received into the owner's account: money
+// in, a move between the owner's own places when it came from a bank or the owner's account.
+std::optional<KindGuess> sent_to_own_wallet(const KeywordText& lower_text) {
+  if (contains_any(lower_text, {"received into your", "credited into your"})) {
+    return KindGuess{ImportKind::Income, true};
+  }
+  if (!contains_any(lower_text, {"sent to your ", "transferred to your ", "moved to your ",
+                                 "loaded to your ", "deposited to your "})) {
+    return std::nullopt;
+  }
+  const std::string_view lower = lower_text.text();
+  for (std::string_view verb : {"sent to your "sv, "transferred to your "sv, "moved to your "sv,
+                                "loaded to your "sv, "deposited to your "sv}) {
+    const size_t at = lower.find(verb);
+    if (at == std::string_view::npos) continue;
+    // Passive only: "You have sent … to your …" is the owner's own move.
+    const std::string_view before = lower.substr(0, at);
+    if (!before.ends_with("been ") && !before.ends_with("was ") && !before.ends_with("is ")) {
+      continue;
+    }
+    const std::string_view place = lower.substr(at + verb.size(), 48);
+    const bool wallet = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"mobile money", "momo", "m-pesa", "mpesa",
+                                                "airtel money", "wallet", "tigo pesa", "mixx",
+                                                "halopesa", "mtn "},
+        [&](std::string_view name) { return place.starts_with(name); });
+    if (!wallet) continue;
+    const std::string_view after = lower.substr(at, sentence_end(lower, at) - at);
+    if (contains_any(after, {" from your ", " bank", " a/c", " account from "})) {
+      return KindGuess{ImportKind::TransferIn, true};
+    }
+    if (contains_any(after, {" by ", " from "})) return KindGuess{ImportKind::Income, true};
+  }
+  return std::nullopt;
+}
+
+// A biller's receipt of what the owner paid: "Payment of UGX 20,000 received for meter …",
+// Kiswahili "Malipo ya TZS 30,000 kwa DAWASA yamepokelewa" (payment … to DAWASA has been
+// received). A receipt of a customer's payment to the owner says whom it came from.
+bool biller_received(const KeywordText& lower) {
+  if (contains_any(lower, {" from ", "kutoka", "your till", "your paybill", "your business",
+                           "your account", "your merchant"})) {
+    return false;
+  }
+  return (contains(lower, "payment of ") && contains(lower, " received for ")) ||
+         (contains(lower, "malipo ya ") && contains(lower, " kwa ") &&
+          contains(lower, "yamepokelewa"));
+}
+
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
@@ -3648,7 +3730,12 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // "umerejesha", you repaid.
   if (contains_any(lower, {"has been reversed", "have been reversed", "was reversed", "refunded",
                            "refund of", "reversal of", "reversal:", "returned to your",
-                           "merudishwa", "merejeshwa", "merudishiwa", "merejeshewa"})) {
+                           "merudishwa", "merejeshwa", "merudishiwa", "merejeshewa",
+                           // "We have reversed …", "… to NAME reversed.", "has been rolled back",
+                           // "reversed to your account"; Kiswahili "has come back to your
+                           // account", "(it) has been annulled"
+                           "we have reversed", " reversed.", "rolled back", "reversed to your",
+                           "merudi kwenye akaunti", "mebatilishwa"})) {
     // Money that came from someone else, named before the word of its reversal.
     const std::string_view text = lower.text();
     // ("Reversal: UGX … received from NAME has been reversed": its last word of reversal).
@@ -3665,8 +3752,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
             // money put in the owner's account by mistake
             "wrongly credited", "credited in error", "erroneously credited", "to you in error",
             "to you by mistake",
-            // Kiswahili "(the money) which you received"
-            "uliopokea", "uliyopokea", "ulizopokea", "ulipokea"},
+            // Kiswahili "(the money) which you received", "which were put in … by mistake"
+            "uliopokea", "uliyopokea", "ulizopokea", "ulipokea", "zilizoingizwa", "kimakosa"},
         [&](std::string_view said) {
           const size_t at = text.find(said);
           return at < reversal && !text.substr(at + said.size()).starts_with("your ");
@@ -3679,9 +3766,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   }
   // The one paid speaks: "We have received your payment of UGX …", "Thank you, we acknowledge
   // receipt of your payment".
-  if (contains_any(lower, {"received your payment", "receipt of your payment"})) {
+  if (contains_any(lower, {"received your payment", "receipt of your payment"}) ||
+      biller_received(lower)) {
     return {ImportKind::Expense, true};
   }
+  if (const std::optional<KindGuess> to_wallet = sent_to_own_wallet(lower)) return *to_wallet;
   // Interest paid on the owner's savings (Kinyarwanda "uhawe inyungu", you were given
   // interest) is money earned, though it names the pocket it went to; interest said earned
   // beside a savings balance moved nothing unless it was credited.
@@ -3932,8 +4021,8 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "halitoshi", "hazitoshi", "meshindikana", "haikufanikiwa", "haukufanikiwa",
               "imeshindwa", "haijakamilika", "imesitishwa", "umesitishwa", "umeshindwa",
               "not completed", "because it failed", "failed to ", " failed.", " failed,",
-              "not been charged", "were not charged", "hujakatwa", "umebatilishwa", "imebatilishwa",
-              "umeghairiwa", "imeghairiwa", "haukukamilika", "haikukamilika", "haipatikani",
+              "not been charged", "were not charged", "hujakatwa", "umeghairiwa", "imeghairiwa",
+              "haukukamilika", "haikukamilika", "haipatikani",
               // Kinyarwanda: not possible, did not work, not enough (money said not enough)
               "ntibishobotse", "ntibyakunze", "ntabwo ahagije", "amafaranga ahagije",
               "did not go through", "could not", "was not processed",
@@ -3945,6 +4034,10 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "umekataa"}) ||
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
+         // Kiswahili "(it) has been annulled", unless the money came back with it ("… umebatilishwa
+         // … na Ksh1,000.00 imewekwa kwenye akaunti yako").
+         (contains_any(lower, {"umebatilishwa", "imebatilishwa"}) &&
+          !contains_any(lower, {"mewekwa", "merudishwa", "merudi ", "merejeshwa"})) ||
          word_with(lower, "ha", "kufanikiwa") || word_with(lower, "hu", "kufanikiwa") ||
          word_with(lower, "hu", "jafanikiwa") ||
          // Kiswahili "you cannot (withdraw)", "you have stopped (the transaction)"
@@ -7762,9 +7855,14 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.balance = amounts.balance.value;
 
   out.payee = payee_of_text(norm, lower, mpesa);
-  // A currency read where a name stands ("You bought Ksh. 5.00 of airtime") names no one; nor
+  // A currency read where a name stands ("You bought Ksh. 5.00 of airtime", "na Ksh1,000.00
+  // imewekwa") names no one; nor
   // does a balance's label after a number with no name ("from 0713123456, New balance …").
-  if (is_currency_code(out.payee) || is_balance_label(out.payee)) out.payee.clear();
+  if (is_currency_code(
+          std::string_view(out.payee).substr(0, out.payee.find_first_of("0123456789"))) ||
+      is_balance_label(out.payee)) {
+    out.payee.clear();
+  }
   if (out.payee.empty() && lower.text().size() == norm.size()) {
     if (auto narration = narration_after_balance(norm, lower.text())) {
       out.payee = clean_payee_name(*narration);

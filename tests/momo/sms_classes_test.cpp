@@ -2808,6 +2808,51 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Muamala wa Tsh 5,000 uliotuma kwa JUMA ALLY umerudishwa. Salio jipya ni Tsh 20,000. Kumb: "
        "8C12345781",
        "transfer_in", "Juma Ally"},
+      // Fees named by what they pay for ("school fees of", Kiswahili "ada ya shule") are the
+      // money paid, not a charge: the charge is the fee after them.
+      {"You have paid school fees of UGX 450,000 to ST. JUDE COLLEGE. New balance UGX 50,000. ID "
+       "21837465601",
+       "expense", "St. Jude College"},
+      {"Umelipa ada ya shule Tsh 300,000 kwa SHULE YA MSINGI MAKOLE. Ada Tsh 2,000. Salio Tsh "
+       "50,000. Kumb 12345678950",
+       "expense", "Shule Ya Msingi Makole"},
+      // A biller's receipt of the owner's payment ("Payment of … received for meter …",
+      // Kiswahili "Malipo ya … kwa NAME yamepokelewa") is money out.
+      {"UMEME: Payment of UGX 20,000 received for meter 04231857612. Token "
+       "1234-5678-9012-3456-7890. Units 23.4",
+       "expense", ""},
+      {"Malipo ya TZS 30,000 kwa DAWASA yamepokelewa. Kumbukumbu 12345678943. Salio lako ni TZS "
+       "10,000.",
+       "expense", "Dawasa"},
+      // Money the wallet says was sent to it from a bank, or by another; money received into
+      // the owner's account; Kiswahili credit verbs of every noun class ("umeingia", "yamewekwa").
+      {"Y'ello. UGX 200,000 has been sent to your Mobile Money account from Stanbic Bank A/C "
+       "9030xxxx5678. New balance UGX 210,000. ID 21837466301",
+       "transfer_in", "Stanbic Bank"},
+      {"Payment of TZS 200,000 from PENDO MREMA has been received into your account ****345. "
+       "Balance TZS 300,000",
+       "income", "Pendo Mrema"},
+      {"NMB: Mshahara wa TZS 1,200,000.00 umeingia kwenye akaunti yako 2021****345 tarehe "
+       "17/12/2026. Salio TZS 1,300,000.00",
+       "income", ""},
+      {"Malipo ya mshahara TZS 1,200,000 yamewekwa kwenye akaunti yako ****345 tarehe 17/12/2026.",
+       "income", ""},
+      // More words of a reversal that gives money back, and of one that takes back money put in
+      // by mistake (Kiswahili "zilizoingizwa … kimakosa zimerejeshwa").
+      {"REVERSED.TID 128374661712.UGX 20,000 to OKELLO JAMES reversed.Bal UGX 116,000.",
+       "transfer_in", "Okello James"},
+      {"Reversal ya Tsh 5,000 imefanikiwa. Tsh 5,000 imerudi kwenye akaunti yako ya Tigo Pesa. "
+       "Salio TSh 14,800.",
+       "transfer_in", ""},
+      {"Your transaction PP261217.1005.A12346 of Tsh 5,000 has been rolled back. New balance Tsh "
+       "14,800.",
+       "transfer_in", ""},
+      {"TLH7X2ABGD Imethibitishwa. Muamala TLH7X2ABDC umebatilishwa mnamo 17/12/26 saa 7:00 PM na "
+       "Ksh1,000.00 imewekwa kwenye akaunti yako ya M-PESA. Salio jipya la M-PESA ni Ksh2,000.00.",
+       "transfer_in", ""},
+      {"NMB: TZS 50,000 zilizoingizwa kwenye akaunti yako kimakosa zimerejeshwa. Salio TZS "
+       "200,000.",
+       "transfer_out", ""},
       // Kiswahili "umepewa" (you were given) brings money in.
       {"Umepewa Tsh 2,000 bonasi. Salio jipya Tsh 71,500. Kumb: 8C12345796", "income", ""},
       // A plus sign says the money came in, a minus sign that it went out; the digits a masked
