@@ -3938,7 +3938,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   const bool to_owner = contains_any(lower, {" to your account", " to your a/c", " to your acc ",
                                              " into your account", " to your wallet"});
   // A receipt's "From:" label with no "To:" says the same.
-  const bool from_label = contains(lower, "from:") && !contains(lower, "to:");
+  // So do Kiswahili "Mtumaji:" (sender), "Kutoka:" (from) and the receipt's own "Kupokea Pesa"
+  // (receiving money).
+  const bool from_label =
+      (contains_any(lower, {"from:", "sender:", "mtumaji:", "kutoka:", "kupokea pesa"})) &&
+      !contains_any(lower, {"to:", "kwenda:", "kwa:", "mpokeaji:"});
   const bool from_sender =
       (contains_any(lower, {"kutoka ", "kuva kuri ", "okuva "}) || sender_slot(lower) ||
        from_label) &&

@@ -2853,6 +2853,20 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"NMB: TZS 50,000 zilizoingizwa kwenye akaunti yako kimakosa zimerejeshwa. Salio TZS "
        "200,000.",
        "transfer_out", ""},
+      // A receipt laid out in labels with no verb: the sender's label ("Sender:", Kiswahili
+      // "Mtumaji:", "Kutoka:") says the money came in, the receiver's ("Mpokeaji:") that it
+      // went out.
+      {"Muamala: Kupokea Pesa\nKiasi: TSh 5,000\nMtumaji: NEEMA KIMARO\nNamba: "
+       "0713000222\nSalio: TSh 14,700\nKumb: 12345679031",
+       "income", "Neema Kimaro"},
+      {"Kutoka: NEEMA KIMARO (0713000222)\nKiasi: TSh 5,000\nSalio jipya: TSh 14,700\nKumb: "
+       "12345679033",
+       "income", "Neema Kimaro"},
+      {"Sender: NAMUGGA ROSE (256772111444) Amount: UGX 20,000 Bal: UGX 36,500 ID: 21837467501",
+       "income", "Namugga Rose"},
+      {"Muamala: Kutuma Pesa\nKiasi: TSh 5,000\nMpokeaji: NEEMA KIMARO\nSalio: TSh "
+       "9,700\nKumb: 12345679034",
+       "expense", "Neema Kimaro"},
       // Kiswahili "umepewa" (you were given) brings money in.
       {"Umepewa Tsh 2,000 bonasi. Salio jipya Tsh 71,500. Kumb: 8C12345796", "income", ""},
       // A plus sign says the money came in, a minus sign that it went out; the digits a masked
