@@ -3771,6 +3771,12 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::Expense, true};
   }
   if (const std::optional<KindGuess> to_wallet = sent_to_own_wallet(lower)) return *to_wallet;
+  // The wallet's money used to pay a loan or an overdraft back (Kiswahili "imetumika kulipa",
+  // has been used to pay) moves out to it.
+  if (contains_any(lower, {"imetumika kulipa", "zimetumika kulipa", "used to pay", "used to repay",
+                           "used to partially pay", "used to fully pay"})) {
+    return {ImportKind::TransferOut, true};
+  }
   // Interest paid on the owner's savings (Kinyarwanda "uhawe inyungu", you were given
   // interest) is money earned, though it names the pocket it went to; interest said earned
   // beside a savings balance moved nothing unless it was credited.
@@ -4172,7 +4178,12 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
 // A reminder of a sum due, in English or Kiswahili, that moves nothing of its own.
 bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
                  bool evidenced) {
-  if (evidenced) return false;
+  // A sum said taken already ("Tsh 3,150 imekatwa kulipa deni lako", has been deducted to pay
+  // your debt) is a repayment, not a reminder of one.
+  if (evidenced ||
+      contains_any(lower, {"mekatwa", "imetumika", "been deducted", "deducted from your"})) {
+    return false;
+  }
   if (contains_any(lower,
                    {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
                     "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
@@ -7864,7 +7875,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // does a balance's label after a number with no name ("from 0713123456, New balance …").
   if (is_currency_code(
           std::string_view(out.payee).substr(0, out.payee.find_first_of("0123456789"))) ||
-      is_balance_label(out.payee)) {
+      is_balance_label(out.payee) ||
+      // the owner's own wallet, Kiswahili "M-PESA yako" (your M-PESA), read where a name stands
+      (out.payee.size() < 64 && ascii_lower(out.payee).find(" yako") != std::string::npos)) {
     out.payee.clear();
   }
   if (out.payee.empty() && lower.text().size() == norm.size()) {

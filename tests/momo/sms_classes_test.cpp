@@ -2867,6 +2867,14 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Muamala: Kutuma Pesa\nKiasi: TSh 5,000\nMpokeaji: NEEMA KIMARO\nSalio: TSh "
        "9,700\nKumb: 12345679034",
        "expense", "Neema Kimaro"},
+      // The wallet's money taken or used to pay a loan or an overdraft back (Kiswahili "imekatwa
+      // kulipa deni lako", has been deducted to pay your debt; "imetumika kulipa", has been used
+      // to pay) is a repayment, not a reminder of one.
+      {"Tsh 3,150 imekatwa kulipa deni lako la Songesha. Salio jipya la M-Pesa ni Tsh 10,000.",
+       "transfer_out", "Songesha"},
+      {"TLH7X2ABOG Imethibitishwa. Ksh151.50 kutoka kwa M-PESA yako imetumika kulipa Fuliza "
+       "M-PESA. Salio jipya la M-PESA ni Ksh48.50.",
+       "transfer_out", ""},
       // Kiswahili "umepewa" (you were given) brings money in.
       {"Umepewa Tsh 2,000 bonasi. Salio jipya Tsh 71,500. Kumb: 8C12345796", "income", ""},
       // A plus sign says the money came in, a minus sign that it went out; the digits a masked
