@@ -5746,6 +5746,22 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       // No name after the number ("kwa malipo ya DAWASA namba 0427…. Kumb"): the one before
       // its label.
       name->resize(blank);
+    } else if (number_follows(lower.text(), *name)) {
+      // The same with a label of several words ("to CAFE JAVAS Merchant Code 500124.", "UMEME
+      // YAKA Meter No 0423…"): the name before them.
+      std::string_view kept = *name;
+      for (size_t cut = kept.rfind(' '); cut != std::string_view::npos; cut = kept.rfind(' ')) {
+        const std::string word = ascii_lower(kept.substr(cut + 1));
+        if (!std::ranges::any_of(
+                std::initializer_list<std::string_view>{
+                    "namba", "number", "no", "no.", "merchant", "till", "paybill", "code", "meter",
+                    "student", "pay", "account", "acc", "smartcard", "card", "prn"},
+                [&](std::string_view label) { return word == label; })) {
+          break;
+        }
+        kept = kept.substr(0, cut);
+      }
+      if (kept.size() < name->size()) name = std::string(kept);
     }
   }
   // A wallet named where the money came from, and the sender by label: "kutoka HaloPesa.

@@ -2875,6 +2875,14 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"TLH7X2ABOG Imethibitishwa. Ksh151.50 kutoka kwa M-PESA yako imetumika kulipa Fuliza "
        "M-PESA. Salio jipya la M-PESA ni Ksh48.50.",
        "transfer_out", ""},
+      // A label of several words between the name and its number ("Merchant Code", "Meter
+      // No") is no part of the name.
+      {"PAID.TID 128374661801.UGX 35,000 to CAFE JAVAS Merchant Code 500124.Charge UGX 0.Bal UGX "
+       "23,000.",
+       "expense", "Cafe Javas"},
+      {"PAID.TID 128374661802.UGX 35,000 to UMEME YAKA Meter No 04231857612.Charge UGX 0.Bal UGX "
+       "23,000.",
+       "expense", "Umeme Yaka"},
       // Kiswahili "umepewa" (you were given) brings money in.
       {"Umepewa Tsh 2,000 bonasi. Salio jipya Tsh 71,500. Kumb: 8C12345796", "income", ""},
       // A plus sign says the money came in, a minus sign that it went out; the digits a masked
