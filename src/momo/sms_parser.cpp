@@ -3052,12 +3052,12 @@ bool loan_to_wallet(const KeywordText& lower) {
     return !contains_any(lower, {"repay", "rejesha", "lipa deni"});
   }
   return contains_any(lower, {"loan", "mkopo"}) &&
-         (contains_any(
-              lower,
-              {"deposited to your", "credited to your", "disbursed", "disbursement", "umepokea",
-               // Kiswahili "has been put in", "you were given", "has come in",
-               // in any noun class, "(approved) and put into"
-               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia", "kuwekwa kwenye"}) ||
+         (contains_any(lower, {"deposited to your", "credited to your", "disbursed", "disbursement",
+                               "umepokea", "sent to your", "transferred to your",
+                               // Kiswahili "has been put in", "you were given", "has come in",
+                               // in any noun class, "(approved) and put into"
+                               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia",
+                               "kuwekwa kwenye"}) ||
           passive_with_own_account(lower.text(), " to your ")) &&
          !contains_any(lower, {"repay", "rejesha", "pay your", "outstanding", "lipa deni"});
 }
@@ -4274,6 +4274,14 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
   // A prize or reward to claim (Kiswahili "umechaguliwa", you have been chosen) has moved nothing.
   if (!evidenced &&
       contains_any(lower, {"selected to receive", "have been selected", "umechaguliwa"})) {
+    return true;
+  }
+  // Points or free SMS earned and what they are worth, or a summary of a month's movements,
+  // move nothing themselves.
+  if (!evidenced && ((contains_any(lower, {"points", "pointi", "free sms"}) &&
+                      contains_any(lower, {"worth", "redeem"})) ||
+                     contains_any(lower, {"monthly statement", "mini statement", "your statement",
+                                          "summary:", "summary for"}))) {
     return true;
   }
   const bool invites =

@@ -1156,6 +1156,10 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            // a sum due or not paid
            "Your contribution of KES 500 for December 2026 is due. Pay via Paybill 200222.",
            "Y'ello. You have not paid your MoKash loan of UGX 109,000. Pay now to avoid penalties.",
+           // points or free SMS earned and what they are worth
+           "Y'ello. You have earned 120 MoMo Points worth UGX 1,200.",
+           "Bonga points: You have 1,250 points. Redeem for Ksh 250 airtime. Dial *126#.",
+           "Y'ello. You have received 50 free SMS worth UGX 1,000. Valid for 7 days.",
            // a balance as at a day; a prize to claim
            "Dear Customer, your account 9030xxxx5678 balance as at 15/12/2026 is UGX 1,234,000.00.",
            "Dear Customer, you have been selected to receive KES 50,000 cash back! Click "
@@ -2883,6 +2887,10 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"PAID.TID 128374661802.UGX 35,000 to UMEME YAKA Meter No 04231857612.Charge UGX 0.Bal UGX "
        "23,000.",
        "expense", "Umeme Yaka"},
+      // A loan sent to the owner's wallet comes in from their own loan account.
+      {"Your Wewole loan of UGX 50,000 has been approved and sent to your Airtel Money account. "
+       "TID 128374660015. Bal UGX 55,000. Repay by 14-Jan-2027.",
+       "transfer_in", ""},
       // Kiswahili "umepewa" (you were given) brings money in.
       {"Umepewa Tsh 2,000 bonasi. Salio jipya Tsh 71,500. Kumb: 8C12345796", "income", ""},
       // A plus sign says the money came in, a minus sign that it went out; the digits a masked
