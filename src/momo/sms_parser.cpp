@@ -1805,25 +1805,34 @@ bool balance_label_between(const SearchText& text, const re2::StringPiece* group
 // Whether the fee's label at `at` names what was paid for, not a charge: "school fees of UGX
 // 450,000", "registration fee", "fees payment of", Kiswahili "ada ya shule" (school fees).
 bool names_fees_paid_for(std::string_view text, size_t at) {
+  // Only "fee", "fees" and Kiswahili "ada" name what was paid for.
+  if (at >= text.size() || (lower_ascii(text[at]) != 'f' && lower_ascii(text[at]) != 'a')) {
+    return false;
+  }
   size_t end = at;
   while (end > 0 && space_byte(text[end - 1])) --end;
   size_t begin = end;
   while (begin > 0 && ascii_letter(text[begin - 1])) --begin;
-  const std::string before = ascii_lower(text.substr(begin, end - begin));
-  for (std::string_view purpose :
-       {"school",       "exam",        "examination", "registration", "tuition",
-        "subscription", "licence",     "license",     "consultation", "membership",
-        "admission",    "application", "hospital",    "medical",      "boarding",
-        "court",        "parking",     "entrance",    "nhif",         "nssf"}) {
-    if (before == purpose) return true;
+  const std::string_view before = text.substr(begin, end - begin);
+  // Read for every fee's label: the lengths are compared first, with no copy of the text.
+  static constexpr std::string_view kPurposes[] = {
+      "school",       "exam",        "examination", "registration", "tuition",
+      "subscription", "licence",     "license",     "consultation", "membership",
+      "admission",    "application", "hospital",    "medical",      "boarding",
+      "court",        "parking",     "entrance",    "nhif",         "nssf"};
+  for (std::string_view purpose : kPurposes) {
+    if (before.size() == purpose.size() && ascii_iequals(before, purpose)) return true;
   }
   size_t word = at;
   while (word < text.size() && ascii_letter(text[word])) ++word;
-  const std::string after = ascii_lower(text.substr(word, 24));
-  if (after.starts_with(" payment")) return true;
-  for (std::string_view purpose :
-       {" ya shule", " ya mtihani", " ya usajili", " ya uanachama", " ya masomo", " ya chuo"}) {
-    if (after.starts_with(purpose)) return true;
+  const std::string_view after = text.substr(word, 24);
+  static constexpr std::string_view kAfter[] = {" payment",    " ya shule",     " ya mtihani",
+                                                " ya usajili", " ya uanachama", " ya masomo",
+                                                " ya chuo"};
+  for (std::string_view purpose : kAfter) {
+    if (after.size() >= purpose.size() && ascii_iequals(after.substr(0, purpose.size()), purpose)) {
+      return true;
+    }
   }
   return false;
 }
@@ -4040,22 +4049,21 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               // refused or rejected by the other side
               "not succe", "has been canceled", "was canceled", "have canceled", "was refused",
               "has been refused", "has refused", "have refused", "has rejected", "have rejected",
-              // Kiswahili "you have refused (to approve)"
-              "umekataa"}) ||
+              // Kiswahili "you have refused (to approve)", "you cannot (withdraw)", "you have
+              // stopped (the transaction)"
+              "umekataa", "huwezi ", "umesitisha"}) ||
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
          // Kiswahili "(it) has been annulled", unless the money came back with it ("… umebatilishwa
          // … na Ksh1,000.00 imewekwa kwenye akaunti yako").
          (contains_any(lower, {"umebatilishwa", "imebatilishwa"}) &&
           !contains_any(lower, {"mewekwa", "merudishwa", "merudi ", "merejeshwa"})) ||
-         word_with(lower, "ha", "kufanikiwa") || word_with(lower, "hu", "kufanikiwa") ||
-         word_with(lower, "hu", "jafanikiwa") ||
-         // Kiswahili "you cannot (withdraw)", "you have stopped (the transaction)"
-         contains_any(lower, {"huwezi ", "umesitisha"}) ||
+         // "(it, you) did not succeed": "hakufanikiwa", "hukufanikiwa"
+         word_with(lower, "h", "kufanikiwa") ||
          // Kiswahili "(it) has been refused" in any noun class ("limekataliwa", "imekataliwa").
          word_with(lower, "", "mekataliwa") || word_with(lower, "ha", "kukamilika") ||
          // "(it) has not yet completed / succeeded" ("haujakamilika", "hayajafanikiwa").
-         word_with(lower, "ha", "jakamilika") || word_with(lower, "ha", "jafanikiwa") ||
+         word_with(lower, "ha", "jakamilika") || word_with(lower, "h", "jafanikiwa") ||
          word_starting(lower, "ntiby") || word_starting(lower, "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced &&
