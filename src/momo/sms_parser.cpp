@@ -3847,7 +3847,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            // Kinyarwanda "you deposited"
                            "wabikije",
                            // Kiswahili "(succeeded) to put in"
-                           "kuweka tsh", "kuweka tzs", "kuweka kiasi"})) {
+                           "kuweka tsh", "kuweka tzs", "kuweka kiasi",
+                           // Kiswahili "the putting in of", "to put in money"
+                           "uwekaji wa", "kuweka pesa"})) {
     return {ImportKind::TransferIn, true};
   }
   // Money from an agent (Kiswahili "na wakala", by the agent) is cash put in when the owner
@@ -5291,6 +5293,18 @@ std::string with_initials_before(std::string_view norm, const std::string& name)
 }
 
 // A currency's code as the messages write it before an amount ("KES", "Tsh").
+// Whether a name read ends with a word that joins it to what follows, as a phrase does and no
+// name ("Uwekaji wa" (the putting in of), "bando la" (a bundle of)).
+bool ends_with_connective(std::string_view name) {
+  const size_t blank = name.rfind(' ');
+  if (blank == std::string_view::npos) return false;
+  const std::string_view last = name.substr(blank + 1);
+  for (std::string_view word : {"wa"sv, "ya"sv, "la"sv, "za"sv, "cha"sv, "of"sv}) {
+    if (ascii_iequals(last, word)) return true;
+  }
+  return false;
+}
+
 // Whether a word is one that opens a balance ("New", "Balance", "Avail", Kiswahili "Salio").
 bool is_balance_label(std::string_view word) {
   for (std::string_view label :
@@ -7909,7 +7923,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
           std::string_view(out.payee).substr(0, out.payee.find_first_of("0123456789"))) ||
       is_balance_label(out.payee) ||
       // the owner's own wallet, Kiswahili "M-PESA yako" (your M-PESA), read where a name stands
-      (out.payee.size() < 64 && ascii_lower(out.payee).find(" yako") != std::string::npos)) {
+      (out.payee.size() < 64 && ascii_lower(out.payee).find(" yako") != std::string::npos) ||
+      ends_with_connective(out.payee)) {
     out.payee.clear();
   }
   if (out.payee.empty() && lower.text().size() == norm.size()) {

@@ -2891,6 +2891,17 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Your Wewole loan of UGX 50,000 has been approved and sent to your Airtel Money account. "
        "TID 128374660015. Bal UGX 55,000. Repay by 14-Jan-2027.",
        "transfer_in", ""},
+      // Kiswahili nouns of cash put in ("Uwekaji wa", the putting in of; "Kuweka pesa", to put
+      // in money) are a deposit; a phrase joined to what follows ("bando la", a bundle of) is
+      // no name.
+      {"Kuweka pesa: TSh 50,000 kupitia wakala MAMA SHOP. Salio jipya TSh 99,000. Kumb "
+       "12345678989",
+       "transfer_in", "Mama Shop"},
+      {"CRDB Wakala: Uwekaji wa TZS 100,000 kwenye akaunti 0150****700 umefanikiwa. Salio TZS "
+       "148,000.",
+       "transfer_in", ""},
+      {"Umenunua bando la TSh 2,000. Salio lako jipya ni TSh 13,000. Kumb 8C12345773", "expense",
+       ""},
       // Kiswahili "umepewa" (you were given) brings money in.
       {"Umepewa Tsh 2,000 bonasi. Salio jipya Tsh 71,500. Kumb: 8C12345796", "income", ""},
       // A plus sign says the money came in, a minus sign that it went out; the digits a masked
