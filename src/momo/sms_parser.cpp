@@ -3061,14 +3061,18 @@ bool loan_to_wallet(const KeywordText& lower) {
     return !contains_any(lower, {"repay", "rejesha", "lipa deni"});
   }
   return contains_any(lower, {"loan", "mkopo"}) &&
-         (contains_any(lower, {"deposited to your", "credited to your", "disbursed", "disbursement",
-                               "umepokea", "sent to your", "transferred to your",
-                               // Kiswahili "has been put in", "you were given", "has come in",
-                               // in any noun class, "(approved) and put into"
-                               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia",
-                               "kuwekwa kwenye"}) ||
+         (contains_any(
+              lower,
+              {"deposited to your", "credited to your", "disbursed", "disbursement", "umepokea",
+               "sent to your", "transferred to your", "credited to m-pesa", "credited to mpesa",
+               // Kiswahili "has been put in", "you were given", "has come in",
+               // in any noun class, "(approved) and put into"
+               "mewekwa", "mewekewa", "meingizwa", "meingiziwa", "meingia", "kuwekwa kwenye"}) ||
           passive_with_own_account(lower.text(), " to your ")) &&
-         !contains_any(lower, {"repay", "rejesha", "pay your", "outstanding", "lipa deni"});
+         // money paid into the loan from the wallet repays it
+         !contains_any(lower,
+                       {"repay", "rejesha", "pay your", "outstanding", "lipa deni", "paid to your",
+                        "from m-pesa", "from mpesa", "from your m-pesa", "from your mobile money"});
 }
 
 // A deposit the owner made into another's account ("You have deposited KES42440.0 … to account
@@ -5791,7 +5795,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         }
         kept = kept.substr(0, cut);
       }
-      if (kept.size() < name->size()) name = std::string(kept);
+      // One label word alone may be a name's own ("CLIENT NUMBER 1042"); two are a label.
+      if (std::count(name->begin() + static_cast<std::ptrdiff_t>(kept.size()), name->end(), ' ') >=
+          2) {
+        name = std::string(kept);
+      }
     }
   }
   // A wallet named where the money came from, and the sender by label: "kutoka HaloPesa.

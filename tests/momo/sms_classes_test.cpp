@@ -2887,6 +2887,14 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"PAID.TID 128374661802.UGX 35,000 to UMEME YAKA Meter No 04231857612.Charge UGX 0.Bal UGX "
        "23,000.",
        "expense", "Umeme Yaka"},
+      // Money paid into a loan from the wallet repays it; a loan credited to the wallet comes
+      // in from it.
+      {"TLH7X2ABIJ Confirmed. Ksh5,375.00 has been paid to your M-Shwari loan from M-PESA on "
+       "17/12/26 at 10:00 AM. New M-PESA balance is Ksh1,000.00.",
+       "transfer_out", "M-Shwari"},
+      {"TLH7X2ABIK Confirmed. KCB M-PESA loan of Ksh3,000.00 credited to M-PESA on 17/12/26 at "
+       "10:00 AM. New M-PESA balance is Ksh4,000.00.",
+       "transfer_in", "Kcb M-Pesa"},
       // A loan sent to the owner's wallet comes in from their own loan account.
       {"Your Wewole loan of UGX 50,000 has been approved and sent to your Airtel Money account. "
        "TID 128374660015. Bal UGX 55,000. Repay by 14-Jan-2027.",
