@@ -3636,7 +3636,8 @@ bool says_money_received(const KeywordText& lower) {
               // a customer's payment to the owner's business ("NAME has paid KES … to your till",
               // "paid to you by NAME")
               "paid to you", "to your till", "to your paybill", "to your business", "has paid",
-              "to your momopay", "to your merchant",
+              // a bank's "KES … paid in by NAME"
+              "paid in by", "to your momopay", "to your merchant",
               // Luganda "you have put (in)", "(he) has sent you", "(he) has paid you"
               "otadde", "akuweerezza", "akuwerezza", "akusasudde",
               // paid into the owner's account; Kinyarwanda "(it) has reached, has come into your
@@ -5495,7 +5496,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // The receiver of the owner's payment: "Your payment of KES … has been received by NAME".
   if (!name &&
       contains_any(lower, {"deposited", "deposit of", "credited", "been paid", "to you by",
-                           "been received by", "sent by"}) &&
+                           "been received by", "sent by", "paid in by", "account by"}) &&
       contains(lower, " by ")) {
     name = name_of(p.payee_payer, norm, 1, true);
   }

@@ -2895,6 +2895,13 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"TLH7X2ABIK Confirmed. KCB M-PESA loan of Ksh3,000.00 credited to M-PESA on 17/12/26 at "
        "10:00 AM. New M-PESA balance is Ksh4,000.00.",
        "transfer_in", "Kcb M-Pesa"},
+      // The payer after "by" in a bank's "paid in by NAME" and a wallet's "sent to your … account
+      // by NAME".
+      {"KES 5,000.00 paid in by KARIUKI JOHN via M-PESA to A/C 0160****789. Ref TLH7X2ABRC",
+       "income", "Kariuki John"},
+      {"UGX 50,000 has been sent to your Airtel Money account by OCHAN PETER. Bal UGX 55,000. TID "
+       "128374660016",
+       "income", "Ochan Peter"},
       // A loan sent to the owner's wallet comes in from their own loan account.
       {"Your Wewole loan of UGX 50,000 has been approved and sent to your Airtel Money account. "
        "TID 128374660015. Bal UGX 55,000. Repay by 14-Jan-2027.",
