@@ -3845,7 +3845,10 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (sent_to_own(lower) || to_own_bank_account(lower)) {
     return {ImportKind::TransferOut, true};
   }
-  if ((contains(lower, "deposit") && !contains(lower, "deposited to")) ||
+  // A deposit the owner paid into another's account ("You have paid UGX 20,000 to BETWAY
+  // (Deposit)", "sent to … for account DEPOSIT") is a payment, whatever its note says.
+  if ((contains(lower, "deposit") && !contains(lower, "deposited to") &&
+       !contains_any(lower, {"paid to", "sent to", "you have paid", "you paid", "payment to"})) ||
       contains_any(lower, {"cash-in", "cash in", "umeweka",
                            // French "deposit of"
                            "dépôt de", "depot de",

@@ -2902,6 +2902,13 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"UGX 50,000 has been sent to your Airtel Money account by OCHAN PETER. Bal UGX 55,000. TID "
        "128374660016",
        "income", "Ochan Peter"},
+      // A deposit the owner pays into another's account is a payment, whatever its note says.
+      {"Y'ello. You have paid UGX 20,000 to BETWAY UGANDA (Deposit). New balance UGX 80,000. ID "
+       "21837467004",
+       "expense", "Betway Uganda"},
+      {"QK12AB34CD Confirmed. Ksh100.00 sent to SPORTPESA for account DEPOSIT on 17/12/26 at 10:00 "
+       "AM. New M-PESA balance is Ksh500.00.",
+       "expense", "Sportpesa"},
       // A loan sent to the owner's wallet comes in from their own loan account.
       {"Your Wewole loan of UGX 50,000 has been approved and sent to your Airtel Money account. "
        "TID 128374660015. Bal UGX 55,000. Repay by 14-Jan-2027.",
