@@ -5300,32 +5300,34 @@ std::string with_initials_before(std::string_view norm, const std::string& name)
   return std::string(norm.substr(start, at + name.size() - start));
 }
 
+// Whether a word is, in any letter case, one of `words`.
+bool iequals_any(std::string_view word, std::initializer_list<std::string_view> words) {
+  return std::ranges::any_of(words, [&](std::string_view w) { return ascii_iequals(word, w); });
+}
+
 // A currency's code as the messages write it before an amount ("KES", "Tsh").
-// Whether a name read ends with a word that joins it to what follows, as a phrase does and no
-// name ("Uwekaji wa" (the putting in of), "bando la" (a bundle of)).
-bool ends_with_connective(std::string_view name) {
-  const size_t blank = name.rfind(' ');
-  if (blank == std::string_view::npos) return false;
-  const std::string_view last = name.substr(blank + 1);
-  for (std::string_view word : {"wa"sv, "ya"sv, "la"sv, "za"sv, "cha"sv, "of"sv}) {
-    if (ascii_iequals(last, word)) return true;
-  }
-  return false;
-}
-
-// Whether a word is one that opens a balance ("New", "Balance", "Avail", Kiswahili "Salio").
-bool is_balance_label(std::string_view word) {
-  for (std::string_view label :
-       {"new"sv, "balance"sv, "bal"sv, "avail"sv, "available"sv, "salio"sv, "baki"sv}) {
-    if (ascii_iequals(word, label)) return true;
-  }
-  return false;
-}
-
 bool is_currency_code(std::string_view word) {
-  for (std::string_view code : {"kes"sv, "ksh"sv, "kshs"sv, "ugx"sv, "ushs"sv, "tzs"sv, "tsh"sv,
-                                "tshs"sv, "rwf"sv, "frw"sv, "usd"sv}) {
-    if (ascii_iequals(word, code)) return true;
+  return iequals_any(
+      word, {"kes", "ksh", "kshs", "ugx", "ushs", "tzs", "tsh", "tshs", "rwf", "frw", "usd"});
+}
+
+// What is read where a name stands but names no one: a currency, glued to its digits or not
+// ("You bought Ksh. 5.00 of airtime", "na Ksh1,000.00 imewekwa"); a balance's label after a
+// number with no name ("from 0713123456, New balance …"); the owner's own wallet (Kiswahili
+// "M-PESA yako", your M-PESA); a phrase ending in a word that joins it to what follows
+// ("Uwekaji wa", the putting in of; "bando la", a bundle of).
+bool names_no_one(std::string_view payee) {
+  if (is_currency_code(payee.substr(0, payee.find_first_of("0123456789"))) ||
+      iequals_any(payee, {"new", "balance", "bal", "avail", "available", "salio", "baki"})) {
+    return true;
+  }
+  const size_t blank = payee.rfind(' ');
+  if (blank == std::string_view::npos) return false;
+  if (iequals_any(payee.substr(blank + 1), {"wa", "ya", "la", "za", "cha", "of"})) return true;
+  for (size_t begin = 0; begin < payee.size();) {
+    const size_t end = std::min(payee.find(' ', begin), payee.size());
+    if (begin > 0 && ascii_iequals(payee.substr(begin, end - begin), "yako")) return true;
+    begin = end + 1;
   }
   return false;
 }
@@ -7928,17 +7930,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.balance = amounts.balance.value;
 
   out.payee = payee_of_text(norm, lower, mpesa);
-  // A currency read where a name stands ("You bought Ksh. 5.00 of airtime", "na Ksh1,000.00
-  // imewekwa") names no one; nor
-  // does a balance's label after a number with no name ("from 0713123456, New balance …").
-  if (is_currency_code(
-          std::string_view(out.payee).substr(0, out.payee.find_first_of("0123456789"))) ||
-      is_balance_label(out.payee) ||
-      // the owner's own wallet, Kiswahili "M-PESA yako" (your M-PESA), read where a name stands
-      (out.payee.size() < 64 && ascii_lower(out.payee).find(" yako") != std::string::npos) ||
-      ends_with_connective(out.payee)) {
-    out.payee.clear();
-  }
+  if (names_no_one(out.payee)) out.payee.clear();
   if (out.payee.empty() && lower.text().size() == norm.size()) {
     if (auto narration = narration_after_balance(norm, lower.text())) {
       out.payee = clean_payee_name(*narration);
