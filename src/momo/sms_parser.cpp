@@ -92,7 +92,7 @@ constexpr char kLabelledAmount[] =
 // Simu: …"), as a labelled name ends on its own line.
 // Kiswahili "namba ya" (number of) opens such a label ("kodi ya TRA namba ya malipo 9912…").
 constexpr char kNameEnd[] =
-    R"((?:\s*[()\[]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|\s+in(?:to)?\s+your\b|(?-i:\.[A-Z][a-z]+(?:\s|:|$))|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()\[\]]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|\s+in(?:to)?\s+your\b|(?-i:\.[A-Z][a-z]+(?:\s|:|$))|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -1583,7 +1583,7 @@ struct Patterns {
   // 123456 CAFE JAVAS", "kwa Selcom Pay namba 60123456 - NAME".
   Pattern payee_label_number_name{
       NameAfter{
-          R"((?i)\b(?:to|kwa|for)\s+(?:[A-Za-z][A-Za-z'\-]*\s+){0,3}?(?:namba|number|no\.?|merchant|till|paybill|code)\s*[:#]?\s*\d{4,}(?:\s*[\-,]\s*|\s+))"},
+          R"((?i)\b(?:to|kwa|for)\s+(?:[A-Za-z][A-Za-z'\-]*\s+){0,3}?(?:namba|number|no\.?|merchant|till|paybill|code|momopay)\s*[:#]?\s*\d{4,}(?:\s*[\-,]\s*|\s+))"},
       {"to", "kwa", "for"}};
   // The holder of the account the money came from or went to: "from A/C of NAME", "from the
   // account of NAME", "to account 0123… of NAME".
@@ -1595,11 +1595,13 @@ struct Patterns {
   // deposit … by agent NAME".
   Pattern payee_agent{NameAfter{R"((?i)\b(?:via|at|with|through|by)\s+agent(?::\s+|\s+))"},
                       {"via", "at", "with", "through", "by"}};
-  // A phone, paybill or till number before the name, maybe masked: "to 256771234567, MARY
-  // AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME", "to 256772… (NAME)".
+  // A phone, paybill or till number before the name, maybe masked or written in groups: "to
+  // 256771234567, MARY AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME", "to 256772…
+  // (NAME)", "from +256 772 111 222 NAME", "from 256772… [NAME]"; the number's network in
+  // brackets before the name ("to 256752… (Airtel) NAME").
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))"},
+          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*\((?:airtel|mtn|safaricom|vodacom|tigo|halotel|mixx|ttcl)\))?(?:\s*[,\-(\[]\s*|\s+))"},
       {"to", "from", "kutoka", "toka", "kwa", "kwenda", "kuri", "kupitia"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   // The same in English with no "from", the sender's phone after the name: "You have received
@@ -3008,6 +3010,22 @@ bool moved_into_mpesa(const KeywordText& lower) {
          !contains_any(lower, {"toka m-pesa", "toka mpesa", "toka kwa", "toka akaunti ya m-pesa",
                                "toka akaunti ya mpesa"});
 }
+// A savings pocket of the owner's named by its product before its kind ("to your Wewole
+// Savings", "to your MoMo Goal 'School'", "to your Airtel Money Box").
+bool to_named_pocket(const KeywordText& words) {
+  if (!contains_any(words, {" savings", " money box", " goal"})) return false;
+  const std::string_view lower = words.text();
+  for (size_t at = lower.find("to your "); at != std::string_view::npos;
+       at = lower.find("to your ", at + 1)) {
+    std::string_view place = lower.substr(at + 8, 40);
+    place = place.substr(0, place.find_first_of(".,;\n"));
+    for (std::string_view pocket : {" savings"sv, " money box"sv, " goal"sv}) {
+      if (place.find(pocket) != std::string_view::npos) return true;
+    }
+  }
+  return false;
+}
+
 bool wallet_to_savings(const KeywordText& lower) {
   return contains_any(lower,
                       {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
@@ -3019,7 +3037,8 @@ bool wallet_to_savings(const KeywordText& lower) {
                        "to airtel money global pay",
                        // Kiswahili "to" or "into" the savings pockets M-Shwari, M-Pawa and Kibubu
                        "akaunti yako ya m-shwari", "kwenda m-shwari", "kwenda m-pawa", "ya m-pawa",
-                       "kwenye m-pawa", "kwenda kibubu", "kwenye kibubu"});
+                       "kwenye m-pawa", "kwenda kibubu", "kwenye kibubu"}) ||
+         to_named_pocket(lower);
 }
 
 // A withdrawal whose only balance is a savings pocket's ("withdrawn Ksh. 50.00 … Your new Ziidi
@@ -3184,6 +3203,22 @@ bool takes_out_sum(const KeywordText& lower) {
 }
 
 // Cash taken out: at an agent, an ATM, or sent to an agent.
+// A receipt whose note calls it a withdrawal from the payer's side ("You have received UGX …
+// from SPORTYBET (Withdrawal)": the owner's winnings drawn from a betting account) is money in
+// from that payer, no cash the owner took out.
+bool withdrawal_noted_in_receipt(const KeywordText& lower) {
+  if (!contains_any(lower, {"you have received", "received from", "you received"})) return false;
+  const std::string_view text = lower.text();
+  const size_t first = text.find("withdraw");
+  const size_t from = text.find(" from ");
+  if (first == std::string_view::npos || from == std::string_view::npos || first < from) {
+    return false;
+  }
+  const std::string_view before = text.substr(0, first);
+  return before.ends_with("(") || before.ends_with("reason: ") || before.ends_with("reason:") ||
+         before.ends_with("message: ") || before.ends_with("for account ");
+}
+
 bool says_withdrawal(const KeywordText& lower) {
   return contains_any(lower, {"withdraw", "withdrew", "cash out", "cashout", "cash-out", "umetoa",
                               " toa ", "kutoa tsh", "kutoa tzs", "kutoa kiasi",
@@ -3706,6 +3741,14 @@ std::optional<KindGuess> sent_to_own_wallet(const KeywordText& lower_text) {
       return KindGuess{ImportKind::TransferIn, true};
     }
     if (contains_any(after, {" by ", " from "})) return KindGuess{ImportKind::Income, true};
+    // Said by the wallet itself with no bank or account behind it ("… The money has been sent
+    // to your MoMo account."): money in. A bank's word on its own send names its account, the
+    // wallet's number or itself.
+    if (!contains_any(lower_text, {"bank", "a/c", "acc ", "acct", "account no", "card"}) &&
+        std::none_of(after.begin(), after.end(), ascii_digit) && !opens_with_bank(lower) &&
+        !signed_by_bank(lower_text)) {
+      return KindGuess{ImportKind::Income, true};
+    }
   }
   return std::nullopt;
 }
@@ -3815,6 +3858,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (auto moved = moved_between_accounts(lower.text())) return *moved;
   if (wallet_to_savings(lower)) return {ImportKind::TransferOut, true};
   // Money sent to an agent is cash taken out.
+  if (withdrawal_noted_in_receipt(lower)) return {ImportKind::Income, true};
   if (says_withdrawal(lower)) return {ImportKind::TransferOut, true};
   // Paying back an overdraft or a loan moves money to the owner's own loan account.
   if (repays_loan(lower)) return {ImportKind::TransferOut, true};
@@ -4708,12 +4752,12 @@ bool names_wallet(std::string_view name) {
 // Whether a name ends with the label of a number that follows it ("MoMoPay merchant", "Selcom
 // Pay namba"): the name stands after the number.
 bool ends_with_number_label(std::string_view name) {
-  // The label alone too ("to merchant 554433 CAFE JAVAS").
+  // The label alone too ("to merchant 554433 CAFE JAVAS", "to MoMoPay 482910 CAFE JAVAS").
   const size_t blank = name.rfind(' ');
   const std::string last =
       ascii_lower(blank == std::string_view::npos ? name : name.substr(blank + 1));
-  for (std::string_view label :
-       {"namba"sv, "number"sv, "no"sv, "no."sv, "merchant"sv, "till"sv, "paybill"sv, "code"sv}) {
+  for (std::string_view label : {"namba"sv, "number"sv, "no"sv, "no."sv, "merchant"sv, "till"sv,
+                                 "paybill"sv, "code"sv, "momopay"sv}) {
     if (last == label) return true;
   }
   return false;
@@ -5131,7 +5175,7 @@ bool is_payment_switch(std::string_view name) {
   }
   for (std::string_view word :
        {"tarehe"sv, "tar"sv, "mnamo"sv, "saa"sv, "muri"sv, "salio"sv, "baki"sv, "ada"sv, "makato"sv,
-        "jumla"sv, "kumbukumbu"sv, "muamala"sv, "successfully"sv}) {
+        "jumla"sv, "kumbukumbu"sv, "muamala"sv, "successfully"sv, "successful"sv}) {
     if (first == word) return true;
   }
   return is_payment_switch(name);
@@ -5679,7 +5723,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                            names_network(short_word);
       if ((!name || contains(slot, *name) || std::string_view(*name).starts_with(service)) &&
           network && person.size() <= kNameLength && !names_wallet(person) &&
-          !is_own_account(person)) {
+          // "to JOHN DOE A/C 0123… (Stanbic)": the bracket names the holder's bank.
+          !(before_person.ends_with("(") && names_network(person)) && !is_own_account(person)) {
         name = std::string(person);
       }
     }
@@ -7288,6 +7333,77 @@ KindGuess confirmation_kind(std::string_view norm, const KeywordText& lower, boo
   return guess.from_keyword ? guess : kind_of_text(lower, mpesa);
 }
 
+// The other side's name and the owner's own note are no verb of the confirmation: money "from
+// MOZZART WITHDRAWALS", "sent to RECEIVED ODHIAMBO", "sent to … for account received rent",
+// "in reference to rent deposit", "(255694…) for deposit ya nyumba on …". Where words of a
+// movement stand in them, the confirmation is read again with them blotted out, and that reading
+// holds where it turns the direction. Kept out of line: most messages leave it at its first tests.
+[[gnu::noinline]] std::optional<KindGuess> kind_without_names(std::string_view norm,
+                                                              const KeywordText& lower, bool mpesa,
+                                                              const Sentences& sentences,
+                                                              size_t own, std::string_view payee,
+                                                              KindGuess kind) {
+  const std::string_view text = lower.text();
+  if (text.size() != norm.size()) return std::nullopt;
+  // A name or a note is short: the pairs of its bytes refuse most words at once.
+  auto telling = [](std::string_view words) {
+    const KeywordText said(words);
+    return contains_any(said, {"withdraw", "deposit", "receiv", "credit", "debit", "sent", "paid",
+                               "revers", "refund", "cash in", "cash out", "cash-in", "cashout",
+                               "toa ", "weka", "pokea", "transfer", "own account", "you have"});
+  };
+  std::array<Span, 6> spans{};
+  size_t count = 0;
+  bool told = false;
+  // A note runs to the next stop, line or date.
+  auto add_note = [&](size_t from) {
+    size_t end = std::min(text.size(), from + 60);
+    for (std::string_view stop : {". "sv, ".\n"sv, "\n"sv, " on "sv, " tarehe "sv}) {
+      end = std::min(end, text.find(stop, from));
+    }
+    spans[count++] = {from, end};
+    told = told || telling(text.substr(from, end - from));
+  };
+  // Most names hold no such word and stand before no "for"; they are not looked for.
+  const std::string name = payee.size() >= 3 ? ascii_lower(payee) : std::string();
+  const bool name_tells = !name.empty() && telling(name);
+  if (name_tells || (!name.empty() && lower.has(" for "))) {
+    if (const size_t at = text.find(name); at != std::string_view::npos) {
+      const size_t name_end = at + name.size();
+      if (name_tells) {
+        spans[count++] = {at, name_end};
+        told = true;
+      }
+      // What a send was for, after the receiver and their number.
+      const size_t for_at = text.find(" for ", name_end);
+      if (for_at != std::string_view::npos && for_at - name_end <= 48 &&
+          text.substr(name_end, for_at - name_end).find(". ") == std::string_view::npos) {
+        add_note(for_at + 5);
+      }
+    }
+  }
+  for (std::string_view mark :
+       {"for account "sv, "in reference to "sv, "reason: "sv, "message from sender: "sv}) {
+    if (!lower.has(mark)) continue;
+    if (const size_t at = text.find(mark); at != std::string_view::npos) {
+      add_note(at + mark.size());
+    }
+  }
+  if (!told) return std::nullopt;
+  std::string blotted(text);
+  for (const Span& span : std::span(spans).first(count)) {
+    for (size_t i = span.begin; i < span.end; ++i) {
+      if (ascii_letter(blotted[i])) blotted[i] = 'z';
+    }
+  }
+  const KindGuess read = confirmation_kind(norm, KeywordText(blotted), mpesa, sentences, own);
+  auto comes_in = [](ImportKind k) {
+    return k == ImportKind::Income || k == ImportKind::TransferIn;
+  };
+  if (!read.from_keyword || comes_in(read.kind) == comes_in(kind.kind)) return std::nullopt;
+  return read;
+}
+
 // clean_payee_name of ASCII text, written into one string: there the only white space is
 // ASCII's, the only letters without a capital are "a" to "z", and a word's first byte, being
 // none of them, is its own capital.
@@ -7872,6 +7988,12 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   }
   const std::optional<KindGuess> agents = float_kind(lower);
   KindGuess kind = agents ? *agents : confirmation_kind(norm, lower, mpesa, sentences, own);
+  std::string payee = payee_of_text(norm, lower, mpesa);
+  if (!agents) {
+    if (auto freed = kind_without_names(norm, lower, mpesa, sentences, own, payee, kind)) {
+      kind = *freed;
+    }
+  }
   if (amounts.amount->negative && kind.kind != ImportKind::TransferOut) {
     kind = {ImportKind::Expense, true};
   } else if ((amounts.amount->bare || amounts.amount->positive) && !kind.from_keyword) {
@@ -7929,7 +8051,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.fee = amounts.fee.value.value_or(0);
   out.balance = amounts.balance.value;
 
-  out.payee = payee_of_text(norm, lower, mpesa);
+  out.payee = std::move(payee);
   if (names_no_one(out.payee)) out.payee.clear();
   if (out.payee.empty() && lower.text().size() == norm.size()) {
     if (auto narration = narration_after_balance(norm, lower.text())) {

@@ -3217,6 +3217,90 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
   EXPECT_EQ(noted->payee, "John Doe");
 }
 
+// Words of a movement that stand in the other side's name or in the owner's own note are no
+// verb: the confirmation's own verb gives the way.
+TEST(SmsClasses, ANameOrANoteIsNoVerb) {
+  const KindAndPayee cases[] = {
+      {"QK41PL7XZA Confirmed. Ksh500.00 sent to RECEIVED  ODHIAMBO 0724111222 on 3/1/26 at 8:47 "
+       "AM. New M-PESA balance is Ksh1,914.26. Transaction cost, Ksh7.00.",
+       "expense", "Received Odhiambo"},
+      {"QK41PL7XZB Confirmed.You have received Ksh4,425.00 from MOZZART WITHDRAWALS. on 5/10/26 "
+       "at 6:34 PM.New M-PESA balance is Ksh4,523.11.",
+       "income", "Mozzart Withdrawals"},
+      {"Trans. ID: 2248310527700 You have sent 5,000.00Ksh to\nOTIENO in reference to rent "
+       "deposit.\nYour available balance is\n105.00Ksh.",
+       "expense", "Otieno"},
+      {"QK41PL7XZC Confirmed. Ksh500.00 sent to MWANGI PROPERTIES for account received rent jan "
+       "on 31/5/26 at 1:08 PM New M-PESA balance is Ksh0.54. Transaction cost, Ksh0.00.",
+       "expense", "Mwangi Properties"},
+      {"0426KNVK Accepted. You have sent TZS 80,000.00 to DEVOTHA LYIMO - Airtel Money "
+       "(255694XXXXXX) for deposit ya nyumba on 2026-04-26 12:10. Charge is FREE. Updated balance "
+       "is TZS 550.00.",
+       "expense", "Devotha Lyimo"},
+      // A payer's note that calls the money its withdrawal: the owner's winnings came in.
+      {"Y'ello. You have received UGX 150,000 from SPORTYBET (Withdrawal). New balance UGX "
+       "220,000. ID 21837466912",
+       "income", "Sportybet"},
+      // The verb in the confirmation still speaks where the name repeats it.
+      {"Withdraw Tsh42,000.00 kwa 123456 - WITHDRAW POINT SHOP. Salio jipya Tsh5,000.00. "
+       "Kumbukumbu QK41PL7XZD",
+       "transfer_out", "Withdraw Point Shop"},
+  };
+  expect_kinds_and_payees(cases);
+}
+
+// A receiver's or payer's name after a number written in groups, in square brackets or after the
+// network's name in brackets; the bank in brackets after the holder's account; a merchant after
+// its MoMoPay number.
+TEST(SmsClasses, ANameBesideItsNumberInEveryForm) {
+  const KindAndPayee cases[] = {
+      {"UGX 20,000 received from 256772111222 [NAKATO SARAH] on Dec 15, 2026 2:23 PM. Balance "
+       "UGX 61,000. ID 21837466507",
+       "income", "Nakato Sarah"},
+      {"Received UGX 20,000 from +256 772 111 222 NAKATO SARAH Bal UGX 61,000 TID 128374660901",
+       "income", "Nakato Sarah"},
+      {"You have sent UGX 20,000 to 256752111222 (Airtel) NAKATO SARAH Fee UGX 1,000 Bal UGX "
+       "40,000 ID 21837466512",
+       "expense", "Nakato Sarah"},
+      {"dfcu: UGX 250,000.00 transferred to JOHN DOE A/C 01234567 (Stanbic) via EFT on "
+       "15/12/2026. Ref FT26349AB003. Bal UGX 120,000.00",
+       "expense", "John Doe"},
+      {"Payment to MoMoPay 482910 CAFE JAVAS of UGX 35,000 successful. New balance UGX 6,000. ID "
+       "21837466210",
+       "expense", "Cafe Javas"},
+      // "successful" after the number names no one.
+      {"Airtime recharge of UGX 1,000 to 256772418305 successful. New balance UGX 34,000. ID "
+       "21837466221",
+       "expense", "Airtime"},
+      // A bank's own collection account before the bank keeps the bank.
+      {"RL34TY60AW Confirmed. You have received Ksh5,000.00 from Equity Bulk Account 300600 - "
+       "EQUITY BANK on 3/12/26 at 6:01 PM New M-PESA balance is Ksh5,521.00.",
+       "transfer_in", "Equity Bank"},
+  };
+  expect_kinds_and_payees(cases);
+}
+
+// Money into a savings pocket the wallet names by its product, and money the wallet says was
+// sent to it with no bank behind it.
+TEST(SmsClasses, PocketsAndPrizesByTheirWords) {
+  const KindAndPayee cases[] = {
+      {"Airtel Money: You have deposited UGX 20,000 to your Wewole Savings. TID 128374661001. Bal "
+       "UGX 5,000.",
+       "transfer_out", ""},
+      {"Y'ello. You have saved UGX 20,000 to your MoMo Goal 'Christmas'. New balance UGX 5,000. ID "
+       "21837466608",
+       "transfer_out", ""},
+      {"Y'ello! Congratulations! You have won UGX 100,000 in the MoMo Christmas Bonanza. The money "
+       "has been sent to your MoMo account. New balance UGX 161,500. ID 21837468001",
+       "income", ""},
+      // A bank's own send to the wallet stays its money out.
+      {"Stanbic: UGX 200,000 has been sent to your MTN MoMo account 256772418305. Ref "
+       "MM26349001",
+       "transfer_out", ""},
+  };
+  expect_kinds_and_payees(cases);
+}
+
 // A lender's own words, a bank that signs only the money taken, an instruction after "to", a
 // sender's note glued after the name, and a label glued after a full stop.
 TEST(SmsClasses, LendersBanksAndGluedNotes) {
