@@ -83,7 +83,8 @@ constexpr char kLabelledAmount[] =
 
 // Where a name read after a label ends: a bracket, a phone or short code, a date ("14/01/2025",
 // "14-01-2025", "14.01.2025", "14 Jan 2025", "Jan 14, 2025"), a comma or full stop,
-// the sender's country before the service that brought the money ("in US via Sendwave"), or the
+// the sender's country before the service that brought the money ("in US via Sendwave", "in
+// Saudi Arabia via WorldRemit"), or the
 // next words of the sentence (English or Kiswahili: "… from NAME to your account", "from NAME
 // to A/C ***221", "kwa NAME yamekamilika", "kwenda kwa NAME kutoka akaunti yako"), or the label of
 // the till, paybill or account number that follows the name
@@ -92,7 +93,7 @@ constexpr char kLabelledAmount[] =
 // Simu: …"), as a labelled name ends on its own line.
 // Kiswahili "namba ya" (number of) opens such a label ("kodi ya TRA namba ya malipo 9912…").
 constexpr char kNameEnd[] =
-    R"((?:\s*[()\[\]]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]{2,3}\s+via\b|\s+in(?:to)?\s+your\b|(?-i:\.[A-Z][a-z]+(?:\s|:|$))|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()\[\]]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee\b|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]+(?:\s+[a-z]+){0,2}\s+via\b|\s+in(?:to)?\s+your\b|(?-i:\.[A-Z][a-z]+(?:\s|:|$))|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -2867,10 +2868,12 @@ std::optional<size_t> words_among(std::string_view text, std::initializer_list<K
 // Named alone too, or with only its country and company words ("STANBIC", "ABSA UGANDA",
 // "HOUSING FINANCE", "DFCU LTD"): a shop that bears a bank's word has words of its own
 // ("EQUITY HARDWARE").
+// Banks whose short name is two words or three.
+constexpr std::string_view kTwoWordBanks[] = {"housing finance ", "bank of africa "};
+
 bool bank_short_name(std::string_view lower) {
   std::string_view name = lower.substr(1);
-  static constexpr std::string_view kTwoWords[] = {"housing finance ", "bank of africa "};
-  for (std::string_view two : kTwoWords) {
+  for (std::string_view two : kTwoWordBanks) {
     if (name.starts_with(two))
       return name.substr(two.size()).find_first_not_of(' ') == std::string_view::npos;
   }
@@ -4118,6 +4121,15 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
          word_with(lower, "", "mekataliwa") || word_with(lower, "ha", "kukamilika") ||
          // "(it) has not yet completed / succeeded" ("haujakamilika", "hayajafanikiwa").
          word_with(lower, "ha", "jakamilika") || word_with(lower, "h", "jafanikiwa") ||
+         // "(it) has not been / was not put in, sent, paid, received" ("hakijawekwa",
+         // "haikutumwa", "hazijapokelewa").
+         std::ranges::any_of(std::initializer_list<std::string_view>{"wekwa", "tumwa", "lipwa",
+                                                                     "ingizwa", "pokelewa"},
+                             [&](std::string_view verb) {
+                               return lower.may_have(verb) &&
+                                      (word_with(lower, "ha", "ja" + std::string(verb)) ||
+                                       word_with(lower, "ha", "ku" + std::string(verb)));
+                             }) ||
          word_starting(lower, "ntiby") || word_starting(lower, "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced &&
@@ -4944,6 +4956,26 @@ std::string_view without_label_word(std::string_view text, std::string_view name
   return name;
 }
 
+bool iequals_any(std::string_view word, std::initializer_list<std::string_view> words);
+
+// Two parts of a registered name joined by a slash, as capitals write them ("KAMAU/NJERI
+// STORES", "APPLE.COM/BILL", "UMEME/YAKA"); a machine or a kind of movement joined to its place
+// ("ATM/Arusha", "Withdrawal/ATM") is none.
+bool capitals_joined(std::string_view word) {
+  if (std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    return false;
+  }
+  for (size_t begin = 0; begin < word.size();) {
+    const size_t end = std::min(word.find('/', begin), word.size());
+    if (iequals_any(word.substr(begin, end - begin), {"atm", "pos", "cash", "withdrawal", "deposit",
+                                                      "transfer", "ebanking", "eft"})) {
+      return false;
+    }
+    begin = end + 1;
+  }
+  return true;
+}
+
 // A slash joins the short parts of one word ("H/O", "S/O") or leads the payment's own code
 // ("NAME/FT26002ABCDE", cut later); elsewhere it joins two things ("ATM/Arusha"), no name.
 bool slashes_fit(std::string_view name) {
@@ -4955,7 +4987,7 @@ bool slashes_fit(std::string_view name) {
     bool digit = false;
     for (; end < name.size() && name[end] != ' '; ++end) digit = digit || ascii_digit(name[end]);
     const bool short_parts = slash - begin <= 2 && end - slash - 1 <= 2;
-    if (!short_parts && !digit) return false;
+    if (!short_parts && !digit && !capitals_joined(name.substr(begin, end - begin))) return false;
   }
   return true;
 }
@@ -5088,7 +5120,8 @@ void drop_channel_and_code(std::string& name) {
        slash = name.find('/', slash + 1)) {
     const size_t end = std::min(name.find(' ', slash), name.size());
     const std::string_view after = std::string_view(name).substr(slash + 1, end - slash - 1);
-    if (std::any_of(after.begin(), after.end(), ascii_digit)) {
+    // A code is longer than the "7" of "24/7".
+    if (after.size() >= 4 && std::any_of(after.begin(), after.end(), ascii_digit)) {
       name.resize(slash);
       break;
     }
@@ -5103,6 +5136,16 @@ void drop_channel_and_code(std::string& name) {
       return;
     }
   }
+}
+
+// A network's own company named after its word ("VODACOM TANZANIA", "AIRTEL MONEY PLC"): the
+// network's word is the name's own, no receiver's network.
+bool company_after_network(std::string_view name, std::string_view lead) {
+  if (!names_network(trim(lead))) return false;
+  const std::string_view rest = name.substr(lead.size());
+  const std::string first = ascii_lower(rest.substr(0, rest.find(' ')));
+  return iequals_any(first, {"tanzania", "kenya", "uganda", "rwanda", "plc", "ltd", "limited", "tz",
+                             "ke", "ug", "rw"});
 }
 
 // A narration's shapes that hold a name: a wallet's name and the sender's phone around it
@@ -5238,6 +5281,13 @@ void drop_grouped_phone(std::string& name) {
 // for using): what the owner is thanked for, not who took the money.
 bool after_thanks(std::string_view lower, std::string_view name) {
   const std::string said = ascii_lower(name);
+  // A help line's words after "kwa" ("Kwa msaada piga 0755…", for help call; "kwa maelezo
+  // zaidi", for more details) name no one either.
+  const std::string_view first = std::string_view(said).substr(0, said.find(' '));
+  for (std::string_view help : {"msaada"sv, "maelezo"sv, "taarifa"sv, "maswali"sv, "usaidizi"sv,
+                                "huduma"sv, "malalamiko"sv}) {
+    if (first == help) return true;
+  }
   for (std::string_view thanks : {"asante kwa "sv, "ahsante kwa "sv}) {
     for (size_t at = lower.find(thanks); at != std::string_view::npos;
          at = lower.find(thanks, at + 1)) {
@@ -5920,7 +5970,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
           "t-pesa "sv,       "selcom pesa "sv, "tips - "sv,   "halotel "sv,   "tigopesa "sv,
           "c2b-"sv,          "b2c-"sv,         "merchant "sv}) {
       if (again) break;
-      if (name->size() > lead.size() && head.starts_with(lead)) {
+      if (name->size() > lead.size() && head.starts_with(lead) &&
+          !company_after_network(*name, lead)) {
         name->erase(0, lead.size());
         again = true;
         receiver = receiver || lead == "mpokeaji wa ";
@@ -5997,8 +6048,20 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   } else {
     end_name_without_case(*name, lower.text());
   }
-  // The owner's mark left when its account was cut ("credited to NAME's account 0110…").
-  name->resize(name->size() - owner_mark_before(*name, name->size()));
+  // The owner's mark left when its account was cut ("credited to NAME's account 0110…"); a
+  // shop's own name keeps it ("paid to MCDONALD'S.").
+  if (const size_t mark = owner_mark_before(*name, name->size()); mark > 0) {
+    const size_t at = norm.find(*name);
+    std::string_view next =
+        at == std::string_view::npos ? std::string_view() : norm.substr(at + name->size());
+    while (!next.empty() && next.front() == ' ') next.remove_prefix(1);
+    const std::string word = ascii_lower(next.substr(0, next.find(' ')));
+    if (at == std::string_view::npos ||
+        iequals_any(word, {"account", "a/c", "acc", "acct", "acc.", "wallet", "mobile", "m-pesa",
+                           "mpesa", "number", "phone", "line"})) {
+      name->resize(name->size() - mark);
+    }
+  }
   // The owner, whom the message greets ("Dear NAME, … in favor of NAME"), is no other side.
   if (lower.text().starts_with("dear ")) {
     const std::string_view greeting = lower.text().substr(5, lower.text().find(',') - 5);
@@ -6978,6 +7041,19 @@ bool ends_a_code(std::string_view text, size_t end) {
   return code_at(text, at, code_end) && code_end == end;
 }
 
+// Whether a phone number ends right before `at` in the slot of the other side ("to 2547… Grace
+// Wanjiru has failed"): the name goes on after it, no new sentence.
+bool phone_in_slot(std::string_view text, size_t at) {
+  size_t begin = at;
+  while (begin > 0 && ascii_digit(text[begin - 1])) --begin;
+  if (at - begin < 9 || at - begin > 12) return false;
+  const std::string_view before = text.substr(0, begin);
+  for (std::string_view slot : {"to "sv, "from "sv, "To "sv, "From "sv, "kwa "sv, "kutoka "sv}) {
+    if (before.ends_with(slot)) return true;
+  }
+  return false;
+}
+
 // Whether an amount's cents end right before `at`: a digit, a full stop and two digits.
 bool after_cents(std::string_view text, size_t at) {
   return at > 3 && ascii_digit(text[at - 1]) && ascii_digit(text[at - 2]) && text[at - 3] == '.' &&
@@ -7063,7 +7139,8 @@ void each_sentence(std::string_view norm, Visit visit) {
         // stop between, after a blank or glued ("Balance: RWF 1540.00 Get a loan today",
         // "TID:MP260921.1940.C50362Save & get a loan"); a date's "5 Mar" goes on.
         if (opens_word(norm, c == ' ' ? i + 1 : i) &&
-            (after_cents(norm, i) || ends_a_code(norm.substr(0, i), i))) {
+            (after_cents(norm, i) ||
+             (ends_a_code(norm.substr(0, i), i) && !phone_in_slot(norm, i)))) {
           visit(Span{begin, i});
           begin = i;
         }
@@ -8117,7 +8194,11 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // The paybill's number after a bank's short name is no part of its name.
   if (const size_t blank = out.payee.find(' ');
       blank != std::string::npos && bank_short_name(" " + ascii_lower(out.payee) + " ")) {
-    out.payee.resize(blank);
+    size_t keep = blank;
+    for (std::string_view two : kTwoWordBanks) {
+      if (ascii_lower(out.payee + " ").starts_with(two)) keep = two.size() - 1;
+    }
+    out.payee.resize(keep);
   }
   // Kiswahili "muda wa maongezi" (talk time), "mjazo" (top-up); Kinyarwanda "inite"; a line's
   // "Top up of UGX … for 07…".

@@ -1140,6 +1140,11 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
 
 TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
   for (const char* text : {
+           // failed, with the receiver's phone and mixed-case name; Kiswahili "was not put in"
+           "Your transaction of Kshs. 200.0 to  254711836452  Grace Wanjiru has failed. Ref.  "
+           "EQA3184705296328. on  13/09/2026 at 16:13:44.",
+           "Kiasi cha TZS 500000 hakijawekwa kwenye akaunti yako inayoishia na 62094 tarehe "
+           "28-07-2026 kwa sababu ya hitilafu. NMB Karibu yako",
            // Kiswahili "you did not succeed", "you cannot", "you have stopped"
            "Hukufanikiwa kutuma Tsh 10,000 kwa BARAKA MOSHI 0754000111. Salio lako ni Tsh 3,000.",
            "Huwezi kutoa Tsh 500,000 kwa siku moja. Kiwango cha juu ni Tsh 300,000.",
@@ -3272,6 +3277,34 @@ TEST(SmsClasses, ANameBesideItsNumberInEveryForm) {
       {"Airtime recharge of UGX 1,000 to 256772418305 successful. New balance UGX 34,000. ID "
        "21837466221",
        "expense", "Airtime"},
+      // A help line after "Kwa" names no one.
+      {"Umepokea TZS 100,000.0 kutoka ZAINABU ALLY AC: 11402958 kwenda AC:01527***3814 REF: "
+       "19ec6b2e5f8a0d37 2026-06-15 07:41:19. Kwa msaada piga 0755197700",
+       "income", "Zainabu Ally"},
+      // A bank of three words, a sender's whole country before the service, a registered name
+      // joined by a slash, a shop's own "'S", a network's own company.
+      {"TJ58K2L7YH Confirmed.You have received Ksh425.00 from BANK OF AFRICA 972900 on 5/10/25 at "
+       "6:34 PM New M-PESA balance is Ksh523.11.",
+       "transfer_in", "Bank Of Africa"},
+      {"UEUKB7RJEB confirmed. You have received Ksh12,852.00 from Mary Wambui in Saudi Arabia via "
+       "Sendwave on 30/5/26 at 8:06 PM. New M-PESA balance is Ksh12,852.00.",
+       "income", "Mary Wambui"},
+      {"Dear OTIENO, online purchase of KES 149.00 has been made on your card 529058******7326 at "
+       "APPLE.COM/BILL on 2026-06-02 11:49:30.  For queries, call 0709800000.",
+       "expense", "Apple.com/Bill"},
+      {"TJK4M8R2KE Confirmed. Ksh70.00 paid to KAMAU/NJERI STORES. on 20/10/24 at 4:21 PM.New "
+       "M-PESA balance is Ksh123.12. Transaction cost, Ksh0.00.",
+       "expense", "Kamau/Njeri Stores"},
+      {"TJK4M8R2KF Confirmed. Ksh70.00 paid to MCDONALD'S. on 20/10/24 at 4:21 PM.New M-PESA "
+       "balance is Ksh123.12. Transaction cost, Ksh0.00.",
+       "expense", "Mcdonald's"},
+      {"Z27KM419 Confirmed.\nYou have received Tsh1,000 from\nVODACOM TANZANIA\non 27/1/14 at "
+       "1:19 PM\nNew M-PESA balance is Tsh214,676",
+       "income", "Vodacom Tanzania"},
+      // A machine joined to its place is no name.
+      {"Dear customer, your account ***123 has been debited with TZS 50,000 for ATM/ARUSHA on "
+       "12/12/2026. Bal TZS 10,000",
+       "expense", ""},
       // A bank's own collection account before the bank keeps the bank.
       {"RL34TY60AW Confirmed. You have received Ksh5,000.00 from Equity Bulk Account 300600 - "
        "EQUITY BANK on 3/12/26 at 6:01 PM New M-PESA balance is Ksh5,521.00.",
