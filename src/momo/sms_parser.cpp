@@ -2104,16 +2104,21 @@ std::optional<MovedAmount> find_paid_total(const SearchText& text, const Keyword
   return bare_number_after(patterns().amount_total_bare, text);
 }
 
+size_t sentence_end(std::string_view text, size_t from);
+
 // A bank's word on "a transaction of UGX 3,000,000.00" on an account, with no verb that says
 // which way: such a bank signs the money taken ("UGX -480.00"), so an unsigned sum came in.
 bool signed_by_account(const KeywordText& lower, size_t amount_at) {
-  if (!contains_any(lower, {"accnr", "a/c", "acc no", "account"}) ||
-      contains_any(lower, {"sent", "paid", "received", "credited", "debited", "withdr", "deposit",
-                           "purchase", " by ", "payment", "transfer", "card"})) {
-    return false;
-  }
+  if (!contains_any(lower, {"accnr", "a/c", "acc no", "account"})) return false;
   const std::string_view text = lower.text();
   if (amount_at > text.size()) return false;
+  // The narration after the balance ("Bal:5,829 (Funds Transfer/Sent by NAME)") is no verb of
+  // the amount's own sentence.
+  if (contains_any(text.substr(0, sentence_end(text, amount_at)),
+                   {"sent", "paid", "received", "credited", "debited", "withdr", "deposit",
+                    "purchase", " by ", "payment", "transfer", "card"})) {
+    return false;
+  }
   const size_t from = amount_at > 32 ? amount_at - 32 : 0;
   const std::string_view before = text.substr(from, amount_at - from);
   // "Your transaction of …" is the owner's own instruction.
@@ -8077,8 +8082,10 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
     // A sender that signs the money taken leaves the money received unsigned; a plus sign says
     // it came in.
     kind = {ImportKind::Income, true};
-  } else if (!amounts.amount->negative && signed_by_account(lower, amounts.amount->at)) {
-    // The same in a bank's words with a currency, where no verb backs the sign's absence.
+  } else if (!amounts.amount->negative && kind.kind != ImportKind::Income &&
+             kind.kind != ImportKind::TransferIn && signed_by_account(lower, amounts.amount->at)) {
+    // The same in a bank's words with a currency, where no verb backs the sign's absence; the
+    // narration after the balance may say what came in ("(Cash Deposit/…)").
     kind = {ImportKind::Income, false};
   }
   // A withdrawal said in a sentence of its own, with the pocket's balance in the next.

@@ -3246,6 +3246,17 @@ TEST(SmsClasses, ANameOrANoteIsNoVerb) {
       {"Y'ello. You have received UGX 150,000 from SPORTYBET (Withdrawal). New balance UGX "
        "220,000. ID 21837466912",
        "income", "Sportybet"},
+      // A bank that signs the money taken: the narration after the balance is no verb of the
+      // unsigned sum.
+      {"CENTENARY: Dear AGNES, a trxn of 36,000 on your A/C **382 on 06-07-2026 at 16:11. "
+       "Bal:5,829 (Funds Transfer/Sent by OKELLO). Call 0800200555",
+       "income", "Okello"},
+      {"CENTENARY: Dear AGNES, a trxn of 36,000 on your A/C **382 on 06-07-2026 at 16:11. "
+       "Bal:5,829 (Withdrawal reversal). Call 0800200555",
+       "income", "Withdrawal reversal"},
+      {"CENTENARY: Dear AGNES, a trxn of -36,000 on your A/C **382 on 06-07-2026 at 16:11. "
+       "Bal:5,829 (Funds Transfer/Sent by OKELLO). Call 0800200555",
+       "expense", "Okello"},
       // The verb in the confirmation still speaks where the name repeats it.
       {"Withdraw Tsh42,000.00 kwa 123456 - WITHDRAW POINT SHOP. Salio jipya Tsh5,000.00. "
        "Kumbukumbu QK41PL7XZD",
