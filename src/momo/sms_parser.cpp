@@ -760,9 +760,10 @@ std::optional<size_t> agent_part(std::string_view text, size_t at, size_t limit)
   return blanks_end(text, end, limit);
 }
 
-// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?\d{4,}
-// [X*]*(?:\s*[,\-(]\s*|\s+). Each repeat stops where nothing after it could follow, so the first
-// way of matching takes each of them whole.
+// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?
+// (?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|…)(?:\s*\((?:airtel|…)\))?(?:\s*[,\-(\[]\s*|\s+). Each
+// repeat stops where nothing after it could follow, so the first way of matching takes each of
+// them whole; a number in groups is tried with its most groups first.
 std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t limit) {
   const std::optional<size_t> label = word_of_at(
       text, at, limit, {"toka", "to", "from", "kutoka", "kwa", "kwenda", "kuri", "kupitia"});
@@ -787,6 +788,43 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
     if (const std::optional<size_t> after = blanks_end(text, *word, limit)) i = *after;
   }
   if (i < limit && text[i] == '+') ++i;
+  // (?:\s*\((?:airtel|mtn|…)\))?(?:\s*[,\-(\[]\s*|\s+) after the number's `end`.
+  auto after_number = [&](size_t end) -> std::optional<size_t> {
+    if (const size_t open = past_spaces(text, end, limit); open < limit && text[open] == '(') {
+      for (std::string_view network : {"airtel"sv, "mtn"sv, "safaricom"sv, "vodacom"sv, "tigo"sv,
+                                       "halotel"sv, "mixx"sv, "ttcl"sv}) {
+        const size_t close = open + 1 + network.size();
+        if (word_at(text, open + 1, limit, network) && close < limit && text[close] == ')') {
+          end = close + 1;
+          break;
+        }
+      }
+    }
+    const size_t mark = past_spaces(text, end, limit);
+    if (mark < limit &&
+        (text[mark] == ',' || text[mark] == '-' || text[mark] == '(' || text[mark] == '[')) {
+      return past_spaces(text, mark + 1, limit);
+    }
+    return blanks_end(text, end, limit);
+  };
+  // \d{3,4}(?:\s\d{3}){2,3}: a number written in groups ("256 772 111 222"), its longer ways
+  // first.
+  for (size_t lead = 4; lead >= 3; --lead) {
+    size_t end = i;
+    while (end - i < lead && digit_before(text, end, limit)) ++end;
+    if (end - i != lead) continue;
+    size_t ends[4] = {};
+    size_t groups = 0;
+    while (groups < 3 && end + 3 < limit && space_byte(text[end]) &&
+           digit_before(text, end + 1, limit) && digit_before(text, end + 2, limit) &&
+           digit_before(text, end + 3, limit)) {
+      end += 4;
+      ends[++groups] = end;
+    }
+    for (; groups >= 2; --groups) {
+      if (auto after = after_number(ends[groups])) return after;
+    }
+  }
   size_t digits_end = i;
   while (digit_before(text, digits_end, limit)) ++digits_end;
   size_t end = digits_end;
@@ -800,11 +838,7 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
   } else if (digits_end - i < 4) {
     return std::nullopt;
   }
-  const size_t mark = past_spaces(text, end, limit);
-  if (mark < limit && (text[mark] == ',' || text[mark] == '-' || text[mark] == '(')) {
-    return past_spaces(text, mark + 1, limit);
-  }
-  return blanks_end(text, end, limit);
+  return after_number(end);
 }
 
 // [A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9]: the run of letters, digits and full stops, given
@@ -1024,7 +1058,7 @@ struct HandPart {
 };
 constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku|par)\s+\(?)", to_from_part},
-    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*[,\-(]\s*|\s+))",
+    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*\((?:airtel|mtn|safaricom|vodacom|tigo|halotel|mixx|ttcl)\))?(?:\s*[,\-(\[]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
     {R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)", for_via_part},
@@ -4128,13 +4162,13 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
          word_with(lower, "ha", "jakamilika") || word_with(lower, "h", "jafanikiwa") ||
          // "(it) has not been / was not put in, sent, paid, received" ("hakijawekwa",
          // "haikutumwa", "hazijapokelewa").
-         std::ranges::any_of(std::initializer_list<std::string_view>{"wekwa", "tumwa", "lipwa",
-                                                                     "ingizwa", "pokelewa"},
-                             [&](std::string_view verb) {
-                               return lower.may_have(verb) &&
-                                      (word_with(lower, "ha", "ja" + std::string(verb)) ||
-                                       word_with(lower, "ha", "ku" + std::string(verb)));
-                             }) ||
+         (contains_any(lower, {"jawekwa", "kuwekwa", "jatumwa", "kutumwa", "jalipwa", "kulipwa",
+                               "jaingizwa", "kuingizwa", "japokelewa", "kupokelewa"}) &&
+          std::ranges::any_of(
+              std::initializer_list<std::string_view>{"jawekwa", "kuwekwa", "jatumwa", "kutumwa",
+                                                      "jalipwa", "kulipwa", "jaingizwa",
+                                                      "kuingizwa", "japokelewa", "kupokelewa"},
+              [&](std::string_view stem) { return word_with(lower, "ha", stem); })) ||
          word_starting(lower, "ntiby") || word_starting(lower, "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced &&
