@@ -5057,6 +5057,14 @@ bool is_instruction(std::string_view name) {
   return false;
 }
 
+// The owner's card that paid ("kwa kadi inayoishia 4918 kwa GAME MLIMANI CITY", with the card
+// ending in 4918): the slot after it names the other side.
+bool names_own_card(std::string_view name) {
+  const std::string lower = ascii_lower(name.substr(0, 16));
+  return lower.starts_with("kadi inayoishia") || lower.starts_with("kadi yako") ||
+         lower.starts_with("kadi namba");
+}
+
 std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int group = 1,
                                    bool own_refused = false) {
   re2::StringPiece groups[3];
@@ -5074,7 +5082,7 @@ std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int
         without_label_word(text, past_initials(text, view(groups[group])));
     if (!name.empty() && name.size() <= kNameLength && slashes_fit(name) &&
         !(own_refused && is_own_account(name, SlotVerbs::small_letters, text)) &&
-        !is_instruction(name)) {
+        !is_instruction(name) && !names_own_card(name)) {
       return std::string(name);
     }
     from = static_cast<size_t>(groups[group].data() - text.data());

@@ -3312,6 +3312,9 @@ TEST(SmsClasses, ANameBesideItsNumberInEveryForm) {
       {"Z27KM419 Confirmed.\nYou have received Tsh1,000 from\nVODACOM TANZANIA\non 27/1/14 at "
        "1:19 PM\nNew M-PESA balance is Tsh214,676",
        "income", "Vodacom Tanzania"},
+      // The owner's card before the merchant: the slot after it names the merchant.
+      {"Umelipa TZS 65000 kwa kadi inayoishia 4918 kwa GAME MLIMANI CITY, tar 18-05-2026 15:13.",
+       "expense", "Game Mlimani City"},
       // A machine joined to its place is no name.
       {"Dear customer, your account ***123 has been debited with TZS 50,000 for ATM/ARUSHA on "
        "12/12/2026. Bal TZS 10,000",
