@@ -6011,11 +6011,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       continue;
     }
     for (std::string_view lead :
-         {"agent "sv,        "wakala "sv,      "business "sv, "- "sv,         "mpokeaji wa "sv,
-          "vodacom "sv,      "halo pesa "sv,   "halopesa "sv, "tigo pesa "sv, "mixx by yas "sv,
-          "airtel money "sv, "mpesa-"sv,       "m-pesa-"sv,   "azampesa "sv,  "azam pesa "sv,
-          "t-pesa "sv,       "selcom pesa "sv, "tips - "sv,   "halotel "sv,   "tigopesa "sv,
-          "c2b-"sv,          "b2c-"sv,         "merchant "sv}) {
+         {"agent "sv, "wakala "sv, "business "sv, "- "sv, "mpokeaji wa "sv, "vodacom "sv,
+          "halo pesa "sv, "halopesa "sv, "tigo pesa "sv, "mixx by yas "sv, "airtel money "sv,
+          "mpesa-"sv, "m-pesa-"sv, "azampesa "sv, "azam pesa "sv, "t-pesa "sv, "selcom pesa "sv,
+          "tips - "sv, "halotel "sv, "tigopesa "sv, "c2b-"sv, "b2c-"sv, "merchant "sv,
+          // a bank's description of a transfer before its party ("for TRANSFER FROM NAME")
+          "transfer from "sv, "funds transfer from "sv, "trf from "sv}) {
       if (again) break;
       if (name->size() > lead.size() && head.starts_with(lead) &&
           !company_after_network(*name, lead)) {

@@ -3312,6 +3312,10 @@ TEST(SmsClasses, ANameBesideItsNumberInEveryForm) {
       {"Z27KM419 Confirmed.\nYou have received Tsh1,000 from\nVODACOM TANZANIA\non 27/1/14 at "
        "1:19 PM\nNew M-PESA balance is Tsh214,676",
        "income", "Vodacom Tanzania"},
+      // A bank's description of a transfer names its party after "from".
+      {"ALERT: Your account no. XXXXXXX has been credited with TZS 500000 for FUNDS TRANSFER FROM "
+       "JOHN MUSHI on 22/06/2026.Thank you. Diamond Trust Bank",
+       "income", "John Mushi"},
       // The owner's card before the merchant: the slot after it names the merchant.
       {"Umelipa TZS 65000 kwa kadi inayoishia 4918 kwa GAME MLIMANI CITY, tar 18-05-2026 15:13.",
        "expense", "Game Mlimani City"},
