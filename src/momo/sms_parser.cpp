@@ -3486,8 +3486,6 @@ bool paid_in_by_payer(const KeywordText& lower_text) {
          !contains_any(lower_text, {"debited", "you have paid", "you have sent"});
 }
 
-size_t sentence_end(std::string_view text, size_t from);
-
 // A bank's word on a transfer that names both accounts ("Credited account: … Debited account:
 // …", Kinyarwanda "Konti ihabwa amafr: … Konti ivaho amafr: …", the account the money goes to
 // and the one it leaves).
@@ -5069,10 +5067,13 @@ std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int
                                    bool own_refused = false) {
   re2::StringPiece groups[3];
   size_t from = 0;
+  // After the owner's card, the merchant stands in the same sentence.
+  size_t card_sentence_end = std::string_view::npos;
   while (p.find(text, from, groups, group + 1)) {
     // A slot's word in capitals inside a capitals name that another slot leads is a word of
     // that name ("for GIFT FROM GOD SHOP"), not a slot of its own.
     const size_t label = static_cast<size_t>(groups[0].data() - text.data());
+    if (label > card_sentence_end) return std::nullopt;
     if (label >= 2 && capitals_word_end(text, text.substr(0, label - 1), label - 1) != 0 &&
         after_name_slot(text, label - 1)) {
       from = label + 1;
@@ -5086,6 +5087,7 @@ std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int
       return std::string(name);
     }
     from = static_cast<size_t>(groups[group].data() - text.data());
+    if (names_own_card(name)) card_sentence_end = sentence_end(text, from);
   }
   return std::nullopt;
 }
@@ -7458,6 +7460,68 @@ KindGuess confirmation_kind(std::string_view norm, const KeywordText& lower, boo
   return guess.from_keyword ? guess : kind_of_text(lower, mpesa);
 }
 
+// A bank's credit or debit mark beside the amount: "Dr. KES 2,500.00", "KES 2,500.00 CR on
+// A/C …", "KES 21340.50 Cr to your Acc.": true for a credit. `at` is where the number begins.
+std::optional<bool> credit_debit_mark(std::string_view norm, size_t at) {
+  if (at > norm.size()) return std::nullopt;
+  auto mark = [](std::string_view word) -> std::optional<bool> {
+    while (!word.empty() && (word.back() == '.' || word.back() == ':' || word.back() == ')')) {
+      word.remove_suffix(1);
+    }
+    if (!word.empty() && word.front() == '(') word.remove_prefix(1);
+    if (ascii_iequals(word, "cr")) return true;
+    if (ascii_iequals(word, "dr")) return false;
+    return std::nullopt;
+  };
+  // The word before the number, past its currency.
+  size_t end = at;
+  while (end > 0 && norm[end - 1] == ' ') --end;
+  size_t start = end;
+  while (start > 0 && norm[start - 1] != ' ') --start;
+  if (is_currency_code(norm.substr(start, end - start))) {
+    end = start;
+    while (end > 0 && norm[end - 1] == ' ') --end;
+    start = end;
+    while (start > 0 && norm[start - 1] != ' ') --start;
+  }
+  if (auto before = mark(norm.substr(start, end - start))) return before;
+  // The word after the amount, past its number and currency (the amount may begin with either).
+  size_t i = at;
+  for (int word = 0; word < 3; ++word) {
+    while (i < norm.size() && norm[i] == ' ') ++i;
+    size_t stop = i;
+    while (stop < norm.size() && norm[stop] != ' ') ++stop;
+    const std::string_view next = norm.substr(i, stop - i);
+    if (auto after = mark(next)) return after;
+    const bool number = !next.empty() && ascii_digit(next.front());
+    if (!number && !is_currency_code(next)) break;
+    i = stop;
+  }
+  return std::nullopt;
+}
+
+// The way a bank's passive verb on the owner's account says the money went ("Your account … has
+// been debited with KES 5,000.00 … for Deposit on land", "has been credited with … for ATM CASH
+// DEPOSIT"): true for in. Nothing where both verbs stand, or where the sum was credited to
+// another ("has been credited to 2547… NAME").
+std::optional<bool> bank_verb_way(const KeywordText& lower) {
+  const bool debit = lower.has("debited");
+  const bool credit = lower.has("credited");
+  if (debit == credit) return std::nullopt;
+  const std::string_view text = lower.text();
+  const std::string_view verb = debit ? "debited"sv : "credited"sv;
+  for (size_t at = text.find(verb); at != std::string_view::npos;
+       at = text.find(verb, at + verb.size())) {
+    const std::string_view before = text.substr(0, at);
+    if (!before.ends_with("been ") && !before.ends_with("was ") && !before.ends_with("is ")) {
+      continue;
+    }
+    if (credit && credited_elsewhere(text)) return std::nullopt;
+    return credit;
+  }
+  return std::nullopt;
+}
+
 // The other side's name and the owner's own note are no verb of the confirmation: money "from
 // MOZZART WITHDRAWALS", "sent to RECEIVED ODHIAMBO", "sent to … for account received rent",
 // "in reference to rent deposit", "(255694…) for deposit ya nyumba on …". Where words of a
@@ -8117,6 +8181,28 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   if (!agents) {
     if (auto freed = kind_without_names(norm, lower, mpesa, sentences, own, payee, kind)) {
       kind = *freed;
+    }
+  }
+  // The way said by structure, before any word: 1 in, -1 out, 0 unsaid. A plus sign, or a
+  // bank's "Cr"/"Dr" beside the amount, outranks a bank's passive verb.
+  int way = 0;
+  if (!agents) {
+    if (const std::optional<bool> verb = bank_verb_way(lower)) way = *verb ? 1 : -1;
+  }
+  if (amounts.amount->positive) way = 1;
+  // Read in the whole body: "KES 21340.50 Cr to your Acc." ends a sentence before "Cr".
+  if (const std::optional<bool> marked = credit_debit_mark(body, amounts.amount->at)) {
+    way = *marked ? 1 : -1;
+  }
+  if (way != 0) {
+    const bool in = way > 0;
+    const bool comes_in = kind.kind == ImportKind::Income || kind.kind == ImportKind::TransferIn;
+    if (comes_in != in) {
+      // The narration turned it: the kind keeps whether it moved between the owner's places.
+      const bool transfer =
+          kind.kind == ImportKind::TransferIn || kind.kind == ImportKind::TransferOut;
+      kind.kind = in ? (transfer ? ImportKind::TransferIn : ImportKind::Income)
+                     : (transfer ? ImportKind::TransferOut : ImportKind::Expense);
     }
   }
   if (amounts.amount->negative && kind.kind != ImportKind::TransferOut) {

@@ -3265,6 +3265,33 @@ TEST(SmsClasses, ANameOrANoteIsNoVerb) {
   expect_kinds_and_payees(cases);
 }
 
+// A bank's passive verb on the owner's account, a plus sign, or a "Cr"/"Dr" beside the amount
+// gives the way, whatever the narration says; a credit "to" another is the owner's money out.
+TEST(SmsClasses, ABanksOwnVerbOrMarkGivesTheWay) {
+  const KindAndPayee cases[] = {
+      {"Your account 731****052 has been debited with KES 5,000.00 on 06/02/2026 at 11:44 for "
+       "Deposit on land. Ref: FTC260206KQWE. For queries, call 0711056444",
+       "transfer_out", ""},
+      {"ALERT: Your account no. 5XXXXX7302 has been credited with KES 5,000.00 for MPESA "
+       "WITHDRAWAL on 06/04/2026.  DTB",
+       "transfer_in", ""},
+      {"A/C XXXX1234: Dr. KES 2,500.00 on 13-Dec-2026 MPESA DEPOSIT 254722418305. Avl Bal KES "
+       "7,500.00",
+       "transfer_out", ""},
+      {"KES 2,500.00 CR on A/C XXXX1234 13-Dec-2026 CASH WITHDRAWAL REVERSAL. Avl Bal KES "
+       "10,000.00",
+       "transfer_in", ""},
+      {"Transaction alert: Amount +50,000.00 UGX on A/C ***567. Narrative: MOMO WITHDRAWAL. "
+       "Balance 95,000.00 UGX",
+       "transfer_in", ""},
+      {"Dear Client, KES 21340.50 Cr to your Acc. ending with 4182.", "income", ""},
+      {"Your transaction of Kshs. 4,500.0 has been credited to 254722318406 GRACE KAMAU. Ref: "
+       "EQA0718C2D914B6",
+       "expense", "Grace Kamau"},
+  };
+  expect_kinds_and_payees(cases);
+}
+
 // A receiver's or payer's name after a number written in groups, in square brackets or after the
 // network's name in brackets; the bank in brackets after the holder's account; a merchant after
 // its MoMoPay number.
