@@ -5058,9 +5058,10 @@ bool is_instruction(std::string_view name) {
 // The owner's card that paid ("kwa kadi inayoishia 4918 kwa GAME MLIMANI CITY", with the card
 // ending in 4918): the slot after it names the other side.
 bool names_own_card(std::string_view name) {
-  const std::string lower = ascii_lower(name.substr(0, 16));
-  return lower.starts_with("kadi inayoishia") || lower.starts_with("kadi yako") ||
-         lower.starts_with("kadi namba");
+  if (name.empty() || (name[0] != 'k' && name[0] != 'K')) return false;
+  return std::ranges::any_of(
+      std::initializer_list<std::string_view>{"kadi inayoishia", "kadi yako", "kadi namba"},
+      [&](std::string_view card) { return ascii_iequals(name.substr(0, card.size()), card); });
 }
 
 std::optional<std::string> name_of(const Pattern& p, const SearchText& text, int group = 1,
@@ -8190,8 +8191,11 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
     if (const std::optional<bool> verb = bank_verb_way(lower)) way = *verb ? 1 : -1;
   }
   if (amounts.amount->positive) way = 1;
-  // Read in the whole body: "KES 21340.50 Cr to your Acc." ends a sentence before "Cr".
-  if (const std::optional<bool> marked = credit_debit_mark(body, amounts.amount->at)) {
+  // Read in the whole body: "KES 21340.50 Cr to your Acc." ends a sentence before "Cr". Most
+  // texts hold neither mark, as their pairs of bytes tell at once.
+  if (const std::optional<bool> marked = body_words.may_have("cr") || body_words.may_have("dr")
+                                             ? credit_debit_mark(body, amounts.amount->at)
+                                             : std::nullopt) {
     way = *marked ? 1 : -1;
   }
   if (way != 0) {
