@@ -4160,13 +4160,12 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
          word_with(lower, "ha", "jakamilika") || word_with(lower, "h", "jafanikiwa") ||
          // "(it) has not been / was not put in, sent, paid, received" ("hakijawekwa",
          // "haikutumwa", "hazijapokelewa").
-         (contains_any(lower, {"jawekwa", "kuwekwa", "jatumwa", "kutumwa", "jalipwa", "kulipwa",
-                               "jaingizwa", "kuingizwa", "japokelewa", "kupokelewa"}) &&
-          std::ranges::any_of(
-              std::initializer_list<std::string_view>{"jawekwa", "kuwekwa", "jatumwa", "kutumwa",
-                                                      "jalipwa", "kulipwa", "jaingizwa",
-                                                      "kuingizwa", "japokelewa", "kupokelewa"},
-              [&](std::string_view stem) { return word_with(lower, "ha", stem); })) ||
+         // (word_with refuses at once a stem whose pairs of bytes the text lacks).
+         std::ranges::any_of(
+             std::initializer_list<std::string_view>{"jawekwa", "kuwekwa", "jatumwa", "kutumwa",
+                                                     "jalipwa", "kulipwa", "jaingizwa", "kuingizwa",
+                                                     "japokelewa", "kupokelewa"},
+             [&](std::string_view stem) { return word_with(lower, "ha", stem); }) ||
          word_starting(lower, "ntiby") || word_starting(lower, "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced &&
@@ -5193,9 +5192,9 @@ void drop_channel_and_code(std::string& name) {
 bool company_after_network(std::string_view name, std::string_view lead) {
   if (!names_network(trim(lead))) return false;
   const std::string_view rest = name.substr(lead.size());
-  const std::string first = ascii_lower(rest.substr(0, rest.find(' ')));
-  return iequals_any(first, {"tanzania", "kenya", "uganda", "rwanda", "plc", "ltd", "limited", "tz",
-                             "ke", "ug", "rw"});
+  return iequals_any(
+      rest.substr(0, rest.find(' ')),
+      {"tanzania", "kenya", "uganda", "rwanda", "plc", "ltd", "limited", "tz", "ke", "ug", "rw"});
 }
 
 // A narration's shapes that hold a name: a wallet's name and the sender's phone around it
@@ -5936,12 +5935,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       // YAKA Meter No 0423…"): the name before them.
       std::string_view kept = *name;
       for (size_t cut = kept.rfind(' '); cut != std::string_view::npos; cut = kept.rfind(' ')) {
-        const std::string word = ascii_lower(kept.substr(cut + 1));
-        if (!std::ranges::any_of(
-                std::initializer_list<std::string_view>{
-                    "namba", "number", "no", "no.", "merchant", "till", "paybill", "code", "meter",
-                    "student", "pay", "account", "acc", "smartcard", "card", "prn"},
-                [&](std::string_view label) { return word == label; })) {
+        if (!iequals_any(kept.substr(cut + 1), {"namba", "number", "no", "no.", "merchant", "till",
+                                                "paybill", "code", "meter", "student", "pay",
+                                                "account", "acc", "smartcard", "card", "prn"})) {
           break;
         }
         kept = kept.substr(0, cut);
@@ -6106,10 +6102,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     std::string_view next =
         at == std::string_view::npos ? std::string_view() : norm.substr(at + name->size());
     while (!next.empty() && next.front() == ' ') next.remove_prefix(1);
-    const std::string word = ascii_lower(next.substr(0, next.find(' ')));
     if (at == std::string_view::npos ||
-        iequals_any(word, {"account", "a/c", "acc", "acct", "acc.", "wallet", "mobile", "m-pesa",
-                           "mpesa", "number", "phone", "line"})) {
+        iequals_any(next.substr(0, next.find(' ')),
+                    {"account", "a/c", "acc", "acct", "acc.", "wallet", "mobile", "m-pesa", "mpesa",
+                     "number", "phone", "line"})) {
       name->resize(name->size() - mark);
     }
   }
@@ -8335,8 +8331,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   if (const size_t blank = out.payee.find(' ');
       blank != std::string::npos && bank_short_name(" " + ascii_lower(out.payee) + " ")) {
     size_t keep = blank;
+    const std::string said = ascii_lower(out.payee) + " ";
     for (std::string_view two : kTwoWordBanks) {
-      if (ascii_lower(out.payee + " ").starts_with(two)) keep = two.size() - 1;
+      if (said.starts_with(two)) keep = two.size() - 1;
     }
     out.payee.resize(keep);
   }
