@@ -4120,6 +4120,11 @@ size_t sentence_end(std::string_view text, size_t from) {
 }
 
 // A failed, refused, cancelled or reversed-before-done attempt.
+// The stems of Kiswahili verbs of putting in, sending, paying and receiving, negated after "ha-".
+constexpr Keyword kNegatedStems[] = {"jawekwa",    "kuwekwa",   "jatumwa",   "kutumwa",
+                                     "jalipwa",    "kulipwa",   "jaingizwa", "kuingizwa",
+                                     "japokelewa", "kupokelewa"};
+
 bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, bool evidenced) {
   return lower.text().starts_with("failed") ||
          contains_any(
@@ -4160,12 +4165,11 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
          word_with(lower, "ha", "jakamilika") || word_with(lower, "h", "jafanikiwa") ||
          // "(it) has not been / was not put in, sent, paid, received" ("hakijawekwa",
          // "haikutumwa", "hazijapokelewa").
-         // (word_with refuses at once a stem whose pairs of bytes the text lacks).
-         std::ranges::any_of(
-             std::initializer_list<std::string_view>{"jawekwa", "kuwekwa", "jatumwa", "kutumwa",
-                                                     "jalipwa", "kulipwa", "jaingizwa", "kuingizwa",
-                                                     "japokelewa", "kupokelewa"},
-             [&](std::string_view stem) { return word_with(lower, "ha", stem); }) ||
+         // The stems are first tested all at once, by their pairs of bytes.
+         (contains_any(lower, kNegatedStems) &&
+          std::ranges::any_of(
+              kNegatedStems,
+              [&](std::string_view stem) { return word_with(lower, "ha", stem); })) ||
          word_starting(lower, "ntiby") || word_starting(lower, "ntibi") ||
          // An invitation to try again, with no code or new balance of a done movement.
          (!evidenced &&
