@@ -1914,14 +1914,18 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"RECEIVED. TID150000000111 UGX 40,000 from 759000111 referenceAPCUG2179500000111. "
        "BalUGX 90,000.",
        ""},
-      // A card merchant after "purchase at"; a charge's name keeps "CHARGES" when no figure
-      // follows it.
+      // A card merchant after "purchase at"; a charge's name keeps "CHARGES" or "FEE" when no
+      // figure follows it.
       {"DTB 2500.00 KES has been debited from your account 5*****1111 for a card purchase at "
        "NAIVAS SUPERMARKET. WESTLANDS Ref. BB1CD234EF500 on 25 Jul 2026 at 12:05 EAT.",
        "Naivas Supermarket"},
       {"ALERT: Your account no. XXXX has been debited with TZS 1000 for MOBILE BANKING TXN "
        "CHARGES on 22/06/2026.Thank you.",
        "Mobile Banking Txn Charges"},
+      {"ALERT: Your account no. XXXX has been debited with TZS 2360 for SMS ALERT FEE on "
+       "22/06/2026.Thank you.",
+       "Sms Alert Fee"},
+      {"Your account has been debited with TZS 5000 for LEDGER FEE. Thank you.", "Ledger Fee"},
       {"Paid 1000.00 TZS to 255617000111 ESTHER MALLYA. Charges Tsh 45.00. Balance 7,910.00 Tsh.",
        "Esther Mallya"},
       // The holder of a bank account; a name before a masked account, a till joined to the
