@@ -81,8 +81,9 @@ constexpr char kLabelledAmount[] =
 #undef TINDO_CURRENCY_AMOUNT
 #undef TINDO_GROUPED_NUMBER
 
-// Where a name read after a label ends: a bracket, a phone or short code, a date ("14/01/2025",
-// "14-01-2025", "14.01.2025", "14 Jan 2025", "Jan 14, 2025"), a comma or full stop,
+// Where a name read after a label ends: a bracket, a phone or short code (not a number of three
+// or four digits before a capital word of the name: "KILIMANJARO 2000 SUPERMARKET"), a date
+// ("14/01/2025", "14-01-2025", "14.01.2025", "14 Jan 2025", "Jan 14, 2025"), a comma or full stop,
 // the sender's country before the service that brought the money ("in US via Sendwave", "in
 // Saudi Arabia via WorldRemit"), or the
 // next words of the sentence (English or Kiswahili: "… from NAME to your account", "from NAME
@@ -95,7 +96,7 @@ constexpr char kLabelledAmount[] =
 // A fee's label ends a name only where its figure or its verb follows; "… for SMS ALERT FEE on …"
 // is what the charge was for.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()\[\]]|\s+\+?\d[0-9*X/]{2,}|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee(?:\s*[^\sa-z.]|\s+(?:[a-np-z]|o[^n]|on\S))|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]+(?:\s+[a-z]+){0,2}\s+via\b|\s+in(?:to)?\s+your\b|(?-i:\.[A-Z][a-z]+(?:\s|:|$))|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()\[\]]|\s+\+?\d[0-9*X/]{4,}|\s+\+?\d[0-9*X/]{2,3}(?-i:$|[^ 0-9*X/]| $| [^A-Z]| [A-WYZ][^A-Za-z]| X[^A-WYZa-z])|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee(?:\s*[^\sa-z.]|\s+(?:[a-np-z]|o[^n]|on\S))|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d)|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]+(?:\s+[a-z]+){0,2}\s+via\b|\s+in(?:to)?\s+your\b|(?-i:\.[A-Z][a-z]+(?:\s|:|$))|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -4720,12 +4721,14 @@ bool capitals_words_after(std::string_view name, size_t first) {
   if (article && verbs == SlotVerbs::small_letters && capitals_name(name)) return false;
   if (kNoNames.has(first)) {
     // So does a slot's word written in capitals before a capitals word of the name ("BY GRACE
-    // HARDWARE", "KWA MAMA SHOP", "ON THE GO CAFE").
+    // HARDWARE", "KWA MAMA SHOP", "ON THE GO CAFE"), or with its capital before the name's next
+    // capital where the message writes its own words small ("to Kwa Njogu Butchery").
     const bool slot_word = words_among(first, {"by", "kwa", "on", "at", "for", "with", "in", "pay",
                                                "of", "and", "from", "to"})
                                .has_value();
+    const bool titled = capitals_name(name) && name[1] >= 'a' && name[1] <= 'z';
     return !slot_word || verbs != SlotVerbs::small_letters || message.empty() ||
-           !capitals_words_after(name, first.size()) || !case_tells(message);
+           !(titled || capitals_words_after(name, first.size())) || !case_tells(message);
   }
   // A month and its day ("at Oct 9, 2026 09:12") is a date, no name.
   static constexpr WordTable kMonths(
@@ -5525,7 +5528,8 @@ std::optional<std::string> card_merchant(std::string_view norm) {
 }
 
 // What a payer's payment was, written after its name ("SAFARICOM PLC INTERIM DIVIDEND 2025",
-// the year cut before), and the "of" that leads the amount after it: no part of the payer's name.
+// the year mostly cut before), and the "of" that leads the amount after it: no part of the payer's
+// name.
 void drop_payment_kind_after(std::string& name) {
   // "from NAME of UGX 25,000": the amount's "of" and all after it.
   for (size_t of = name.find(" of "); of != std::string::npos; of = name.find(" of ", of + 1)) {
@@ -5538,6 +5542,13 @@ void drop_payment_kind_after(std::string& name) {
   }
   if (name.size() > 3 && ascii_iequals(std::string_view(name).substr(name.size() - 3), " of")) {
     name.resize(name.size() - 3);
+  }
+  // The year after the payment's kind, where a message in capitals kept it.
+  if (const size_t year = name.rfind(' ');
+      year != std::string::npos && name.size() - year == 5 &&
+      std::all_of(name.begin() + static_cast<long>(year) + 1, name.end(), ascii_digit) &&
+      ascii_lower(name.substr(0, year)).ends_with(" dividend")) {
+    name.resize(year);
   }
   const size_t blank = name.rfind(' ');
   if (blank == std::string::npos || blank == 0 ||

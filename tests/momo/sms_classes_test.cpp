@@ -1944,6 +1944,10 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"*164*S*Y'ello,A transaction of 800 RWF by KIVU COFFEE Ltd was completed at 2026-08-01 "
        "10:00:00. Balance:200 RWF.",
        "KIVU COFFEE Ltd"},
+      // A shop's name may open with a slot's word, written with its capital.
+      {"*164*S*Y'ello,A transaction of 1500 RWF by Kwa Mama Aline was completed at 2026-08-01 "
+       "10:00:00. Balance:200 RWF.",
+       "Kwa Mama Aline"},
       {"*165*R*Y'ello, SIMBA SUPERMARKET has successfully refunded 2500 RWF to your mobile money "
        "account at 2026-08-01 10:00:00. Your new balance:9000 RWF.",
        "Simba Supermarket"},
