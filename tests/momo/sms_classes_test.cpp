@@ -2301,6 +2301,37 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
 
 // Every name shape in every slot a provider puts the other side in, followed by each form of
 // number or by nothing, with and without a sentence appended: the payee is the name alone.
+// A name may end in the word of a charge ("WATER CHARGES", "TUITION FEE"): the till's or
+// account's number after it is no fee, and the word stays in the name; a charge's own figure
+// after a name still ends it.
+TEST(SmsClasses, AChargesWordEndingANameBeforeItsNumber) {
+  struct Case {
+    const char* text;
+    const char* payee;
+    int64_t fee;
+  };
+  const Case cases[] = {
+      {"You have paid TZS 35000 with account ending XXXX to DAWASA WATER CHARGES 15284681 on "
+       "02-06-2026 07:00:00.",
+       "Dawasa Water Charges", 0},
+      {"KUMB:19ec6c91b0e47a52 Muamala umefanikiwa TZS30000 VODACOM kwenda LIPA UDSM TUITION FEE "
+       "51473905 Risiti:003-19ec6c91b0e47a52 2026-06-14 16:44:48",
+       "Udsm Tuition Fee", 0},
+      {"Paid 1000.00 TZS to 255617000111 ESTHER MALLYA Charges 45.00. Balance 7,910.00 Tsh.",
+       "Esther Mallya", 45},
+      {"*162*TxId:28293342419*S*Your payment of 5000 RWF to KIVU SHOP Fee 100 RWF. Balance: 9855 "
+       "RWF.",
+       "Kivu Shop", 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, c.payee);
+    EXPECT_EQ(got->fee, c.fee);
+  }
+}
+
 TEST(SmsClasses, EveryNameShapeInEverySlot) {
   const char* slots[] = {
       // English, money out and in
