@@ -4864,7 +4864,9 @@ bool joined_initials(std::string_view word) {
 bool initial_or_title(std::string_view word) {
   if (word.size() == 1 || joined_initials(word)) return true;
   for (std::string_view title :
-       {"st"sv, "dr"sv, "mt"sv, "mr"sv, "mrs"sv, "ms"sv, "bi"sv, "bw"sv, "prof"sv, "co"sv}) {
+       {"st"sv, "dr"sv, "mt"sv, "mr"sv, "mrs"sv, "ms"sv, "bi"sv, "bw"sv, "prof"sv, "co"sv,
+        // Kiswahili "Mwalimu" (teacher), "Mheshimiwa" (honourable), "Daktari"; "SEC. SCHOOL"
+        "mwl"sv, "mhe"sv, "dkt"sv, "eng"sv, "hon"sv, "rev"sv, "fr"sv, "sr"sv, "pst"sv, "sec"sv}) {
     if (word == title) return true;
   }
   return false;
@@ -4937,6 +4939,17 @@ bool after_name_slot(std::string_view text, size_t end) {
   return false;
 }
 
+bool iequals_any(std::string_view word, std::initializer_list<std::string_view> words);
+
+// Whether the word at `at` opens a message's next sentence ("Your Balance is …", "Thank you").
+bool opens_sentence_at(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && ascii_letter(text[end])) ++end;
+  return iequals_any(text.substr(at, end - at),
+                     {"your", "you", "thank", "thanks", "dear", "please", "kindly", "dial", "call",
+                      "use", "the", "asante", "tafadhali", "piga"});
+}
+
 // A full stop after an initial or a short title ("JOHN O. OTIENO", "ST. PETER'S SHOP") ends no
 // sentence: the name goes on to the next end of a name, unless the word after the stop is itself
 // one ("SHOP B. New M-PESA balance"). Nor does a capitals word inside a capitals name.
@@ -4970,6 +4983,9 @@ std::string_view past_initials(std::string_view text, std::string_view name) {
     const std::string last =
         ascii_lower(name.substr(blank == std::string_view::npos ? 0 : blank + 1));
     if (country == 0 && !initial_or_title(last)) break;
+    // Nor where the next word opens the message's next sentence ("OKELLO J.P. Your Balance is
+    // …").
+    if (country == 0 && opens_sentence_at(text, end + 2)) break;
     const re2::StringPiece whole(text.data(), text.size());
     if (country == 0 && kEnd.Match(whole, end + 1, text.size(), RE2::ANCHOR_START, nullptr, 0)) {
       break;
@@ -5005,8 +5021,6 @@ std::string_view without_label_word(std::string_view text, std::string_view name
   }
   return name;
 }
-
-bool iequals_any(std::string_view word, std::initializer_list<std::string_view> words);
 
 // Two parts of a registered name joined by a slash, as capitals write them ("KAMAU/NJERI
 // STORES", "APPLE.COM/BILL", "UMEME/YAKA"); a machine or a kind of movement joined to its place
@@ -5281,7 +5295,10 @@ bool is_payment_switch(std::string_view name) {
   }
   for (std::string_view word :
        {"tarehe"sv, "tar"sv, "mnamo"sv, "saa"sv, "muri"sv, "salio"sv, "baki"sv, "ada"sv, "makato"sv,
-        "jumla"sv, "kumbukumbu"sv, "muamala"sv, "successfully"sv, "successful"sv}) {
+        "jumla"sv, "kumbukumbu"sv, "muamala"sv, "successfully"sv, "successful"sv,
+        // the sentence's verb or place after a number ("to 0150XXXX has been processed",
+        // Kiswahili "kutoka katika akaunti", from in the account)
+        "has"sv, "have"sv, "katika"sv}) {
     if (first == word) return true;
   }
   return is_payment_switch(name);

@@ -1944,6 +1944,21 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"*164*S*Y'ello,A transaction of 800 RWF by KIVU COFFEE Ltd was completed at 2026-08-01 "
        "10:00:00. Balance:200 RWF.",
        "KIVU COFFEE Ltd"},
+      // A title with its stop goes on to the name ("MWL." teacher, "ENG."); a name in capitals
+      // ends at the stop before a word of the message's own small letters.
+      {"Transfer Successful. New balance is TSh 21,000. You have received TSh 1,000 from CRDB; "
+       "MWL. HAMISI JUMA with TxnId: 7312000111.",
+       "Mwl. Hamisi Juma"},
+      {"You have received UGX 34,000 from 256752000111, OKELLO J.P. Your Balance is UGX 45,299. "
+       "Trans ID: 56152000111.",
+       "Okello J.P"},
+      {"You have received 2000 RWF from J. B. Uwase (*********274) on your mobile money account "
+       "at 2024-05-10 16:30:51. Your new balance:2000 RWF.",
+       "J. B. Uwase"},
+      // The verb after a receiver's masked number is no name.
+      {"Dear HAMISI JUMA, TIPS transaction of TZS 120000.00 from XXXXXXX to 0150XXXXXXX has been "
+       "successfully processed Ref 61847000",
+       ""},
       // A shop's name may open with a slot's word, written with its capital.
       {"*164*S*Y'ello,A transaction of 1500 RWF by Kwa Mama Aline was completed at 2026-08-01 "
        "10:00:00. Balance:200 RWF.",
