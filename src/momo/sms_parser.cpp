@@ -4759,7 +4759,18 @@ bool capitals_words_after(std::string_view name, size_t first) {
 
 // A name that only says what kind of movement it was ("ATM CASH WITHDRAWAL", "airtime", "card
 // purchase"), or an agent, whom a withdrawal does not name as its payee: no counterparty.
+bool iequals_any(std::string_view word, std::initializer_list<std::string_view> words);
+
+// A bank's charge named by what it was for ("ATM CASH WITHDRAWAL FEE", "CASH DEPOSIT CHARGES").
+bool names_charge(std::string_view name) {
+  const size_t blank = name.rfind(' ');
+  return blank != std::string_view::npos &&
+         iequals_any(name.substr(blank + 1),
+                     {"fee", "fees", "charge", "charges", "commission", "levy", "duty"});
+}
+
 bool is_movement_name(std::string_view name) {
+  if (names_charge(name)) return false;
   const std::string lower = ascii_lower(name);
   return contains_any(lower, {"withdrawal", "deposit", "airtime", "purchase"}) ||
          lower.starts_with("agent");
@@ -4938,8 +4949,6 @@ bool after_name_slot(std::string_view text, size_t end) {
   }
   return false;
 }
-
-bool iequals_any(std::string_view word, std::initializer_list<std::string_view> words);
 
 // Whether the word at `at` opens a message's next sentence ("Your Balance is …", "Thank you").
 bool opens_sentence_at(std::string_view text, size_t at) {
@@ -8261,6 +8270,11 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       withdrawn_from_pocket(lower)) {
     kind = {ImportKind::TransferIn, true};
   }
+  // The charge for a withdrawal or a deposit ("debited with TZS 1500 for ATM CASH WITHDRAWAL
+  // FEE") is paid to the bank: nothing moved between the owner's places.
+  if (kind.kind == ImportKind::TransferOut && names_charge(payee)) {
+    kind = {ImportKind::Expense, true};
+  }
   if (cut) {
     // The code may close the message after what the confirmation's own words report.
     reference = reference_of(norm, lower);
@@ -8337,8 +8351,10 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // Money between the wallet and a bank moves between the owner's own places; a bank's transfer
   // that names both accounts has said already whether the one credited is the owner's wallet or
   // another's account at the bank it names.
-  const bool own_place = (names_bank(out.payee) && !names_both_accounts(lower)) ||
-                         names_own_loan_or_savings(out.payee);
+  // A bank's charge named with the bank's word ("BANK STATEMENT FEE") is paid to it.
+  const bool own_place =
+      (names_bank(out.payee) && !names_both_accounts(lower) && !names_charge(out.payee)) ||
+      names_own_loan_or_savings(out.payee);
   if (out.kind == ImportKind::Income && own_place) out.kind = ImportKind::TransferIn;
   if (out.kind == ImportKind::Expense &&
       (own_place || contains_any(lower, {"to own account", "bank payment", "to bank account"}))) {

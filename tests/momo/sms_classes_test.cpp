@@ -2347,6 +2347,36 @@ TEST(SmsClasses, AChargesWordEndingANameBeforeItsNumber) {
   }
 }
 
+// A bank's charge for a withdrawal or a deposit, named by what it was for, is paid to the bank:
+// an expense named so, never cash the owner moved.
+TEST(SmsClasses, ABanksChargeNamedForAWithdrawalIsAnExpense) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ALERT: Your account no. XXXX has been debited with TZS 1500 for ATM CASH WITHDRAWAL FEE "
+       "on 22/06/2026.Thank you.",
+       "Atm Cash Withdrawal Fee"},
+      {"ALERT: Your account no. XXXX has been debited with TZS 2000 for CASH DEPOSIT CHARGES on "
+       "22/06/2026.Thank you.",
+       "Cash Deposit Charges"},
+      {"ALERT: Your account no. XXXX has been debited with TZS 10000 for BANK STATEMENT FEE on "
+       "22/06/2026.Thank you.",
+       "Bank Statement Fee"},
+  };
+  for (const auto& [text, payee] : cases) {
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, ImportKind::Expense);
+    EXPECT_EQ(got->payee, payee);
+  }
+  // The withdrawal itself is still the owner's cash.
+  const auto cash = parse_momo_sms(kToday,
+                                   "ALERT: Your account no. XXXX has been debited with TZS 180000 "
+                                   "for ATM CASH WITHDRAWAL on 06/10/2025.Thank you.");
+  ASSERT_TRUE(cash.has_value());
+  EXPECT_EQ(cash->kind, ImportKind::TransferOut);
+  EXPECT_EQ(cash->payee, "Cash withdrawal");
+}
+
 TEST(SmsClasses, EveryNameShapeInEverySlot) {
   const char* slots[] = {
       // English, money out and in
