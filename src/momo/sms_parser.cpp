@@ -3013,14 +3013,17 @@ std::optional<bool> bank_way_word(const KeywordText& words) {
 
 // Money moved between the wallet and the owner's own savings account.
 bool savings_to_wallet(const KeywordText& lower) {
-  if (contains_any(lower,
-                   {"from your m-shwari", "from m-shwari", "from your savings",
-                    "from your bank account", "from your lock savings", "from your kcb m-pesa",
-                    "from ziidi", "from your mokash", "from mokash", "konti mokash",
-                    // Kiswahili "from" the savings pockets M-Shwari, M-Pawa and Kibubu
-                    "kutoka m-shwari", "kutoka akaunti yako ya m-shwari", "kutoka m-pawa",
-                    "kutoka akaunti yako ya m-pawa", "kutoka kibubu", "kutoka akaunti ya m-shwari",
-                    "kutoka akaunti ya m-pawa"})) {
+  if (contains_any(
+          lower, {"from your m-shwari", "from m-shwari", "from your savings",
+                  "from your bank account", "from your lock savings", "from your kcb m-pesa",
+                  "from ziidi", "from your mokash", "from mokash", "konti mokash",
+                  // Kiswahili "from" the savings pockets M-Shwari, M-Pawa and Kibubu
+                  "kutoka m-shwari", "kutoka akaunti yako ya m-shwari", "kutoka m-pawa",
+                  "kutoka akaunti yako ya m-pawa", "kutoka kibubu", "kutoka akaunti ya m-shwari",
+                  "kutoka akaunti ya m-pawa", "kutoka kwa m-shwari", "kutoka kwa m-pawa",
+                  "kutoka kwa akaunti ya m-shwari", "kutoka kwa akaunti yako ya m-shwari",
+                  "kutoka kwa akaunti ya m-pawa", "kutoka kwa akaunti yako ya m-pawa",
+                  "kutoka akaunti yako ya kcb m-pesa", "kutoka kwa akaunti yako ya kcb m-pesa"})) {
     return true;
   }
   // Moved out of a pocket or loan the message names, with no other place it went to

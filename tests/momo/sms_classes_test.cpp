@@ -3193,13 +3193,19 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"NALUBEGA SARAH akuweerezza UGX 6,000. Bbalansi yo UGX 51,000. ID: 13600000797", "income",
        "Nalubega Sarah"},
       // M-PESA's Kiswahili deposit, its verb alone before the sum ("Weka", put in); money moved
-      // out of the owner's M-Shwari ("imehamishwa kutoka akaunti ya M-Shwari").
+      // out of the owner's M-Shwari ("imehamishwa kutoka (kwa) akaunti ya M-Shwari").
       {"QK12ABC9ZK Imethibitishwa tarehe 4/12/26 saa 10:30 AM Weka Ksh3,000.00 kwa 287400 - "
        "BARAKA AGENCIES Baki yako mpya ya M-PESA ni Ksh3,400.00.",
        "transfer_in", "Baraka Agencies"},
       {"QK12ABC9ZL Imethibitishwa. Ksh2,500.00 imehamishwa kutoka akaunti ya M-Shwari tarehe "
        "4/12/26 saa 9:40 PM. Baki yako mpya ya M-PESA ni Ksh5,900.00.",
        "transfer_in", "M-Shwari"},
+      {"QK12ABC9ZM Imethibitishwa. Ksh2,500.00 imehamishwa kutoka kwa akaunti ya M-Shwari tarehe "
+       "4/12/26 saa 9:40 PM. Baki yako mpya ya M-PESA ni Ksh5,900.00.",
+       "transfer_in", "M-Shwari"},
+      {"QK12ABC9ZN Imethibitishwa. Umehamisha Ksh1,500.00 kutoka kwa akaunti yako ya KCB M-PESA "
+       "tarehe 4/12/26 saa 9:40 PM. Baki yako mpya ya M-PESA ni Ksh5,900.00.",
+       "transfer_in", "Kcb M-Pesa"},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},
