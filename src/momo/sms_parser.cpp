@@ -1506,9 +1506,9 @@ struct Patterns {
   // A number before its currency ("50 KES", "50.00Ksh", "1,000/=", "Wohereje 50 RWF").
   Pattern amount_number_currency{"(?i)", kNumberCurrency, {}, number_currency_at};
   // A bank's own words for the movement with a signed number and no currency: "a trxn of
-  // -36,000 on your A/C".
+  // -36,000 on your A/C", "+1,200,000".
   Pattern amount_bare_labelled{
-      NumberLast{R"((?i)\b(?:trxn|txn|transaction|payment|purchase)\s+of\s+-?)",
+      NumberLast{R"((?i)\b(?:trxn|txn|transaction|payment|purchase)\s+of\s+[-+]?)",
                  R"(([0-9][0-9,]*(?:\.[0-9]{1,2})?))"},
       {"trxn", "txn", "transaction", "payment", "purchase"}};
   // The amount's own label with a bare number, the currency standing only beside the fee or the
@@ -3837,7 +3837,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // verb agrees with ("imerudishwa", "umerudishwa", "umerudishiwa", "umerejeshewa"); not
   // "umerejesha", you repaid.
   if (contains_any(lower, {"has been reversed", "have been reversed", "was reversed", "refunded",
-                           "refund of", "reversal of", "reversal:", "returned to your",
+                           "refund of", "reversal of", "reversal:", "refund:", "returned to your",
                            "merudishwa", "merejeshwa", "merudishiwa", "merejeshewa",
                            // "We have reversed …", "… to NAME reversed.", "has been rolled back",
                            // "reversed to your account"; Kiswahili "has come back to your

@@ -3375,6 +3375,12 @@ TEST(SmsClasses, ABanksOwnVerbOrMarkGivesTheWay) {
        "Balance 95,000.00 UGX",
        "transfer_in", ""},
       {"Dear Client, KES 21340.50 Cr to your Acc. ending with 4182.", "income", ""},
+      // A plus sign on a bank's bare sum; a card's refund by its label.
+      {"CENTENARY: Dear AGNES, a trxn of +3,125 on your A/C **382 on 31-07-2026 at 23:59. "
+       "Bal:5,829 (Interest Credit). Call 0800200555",
+       "income", "Interest Credit"},
+      {"Refund:NETFLIX.COM, NL USD 9.99 Card:4232***7316 Date:19.01.2517:39 Bal:TZS933041.06",
+       "transfer_in", ""},
       {"Your transaction of Kshs. 4,500.0 has been credited to 254722318406 GRACE KAMAU. Ref: "
        "EQA0718C2D914B6",
        "expense", "Grace Kamau"},
