@@ -5670,6 +5670,16 @@ bool after_dial_code(std::string_view norm, std::string_view name) {
   return false;
 }
 
+// Whether the first " by " stands in a note the sender wrote ("Reason: sent to you by mum",
+// "Message from sender: sent by Eric").
+bool by_in_note(std::string_view lower) {
+  const size_t by = lower.find(" by ");
+  for (std::string_view label : {"reason:"sv, "message from sender:"sv, "message:"sv, "msg:"sv}) {
+    if (lower.find(label) < by) return true;
+  }
+  return false;
+}
+
 std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
   std::optional<std::string> name;
@@ -5693,10 +5703,11 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // The payer of a passive payment to the owner: "You have been paid UGX … by NAME", "UGX … has
   // been sent to you by NAME".
   // The receiver of the owner's payment: "Your payment of KES … has been received by NAME".
+  // A "by" in the sender's note ("Reason: sent to you by mum") names no payer.
   if (!name &&
       contains_any(lower, {"deposited", "deposit of", "credited", "been paid", "to you by",
                            "been received by", "sent by", "paid in by", "account by"}) &&
-      contains(lower, " by ")) {
+      contains(lower, " by ") && !by_in_note(lower.text())) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
   // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by), "umewekewa

@@ -1944,6 +1944,10 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"*164*S*Y'ello,A transaction of 800 RWF by KIVU COFFEE Ltd was completed at 2026-08-01 "
        "10:00:00. Balance:200 RWF.",
        "KIVU COFFEE Ltd"},
+      // A "by" in the sender's own note names no payer.
+      {"You have received UGX 33000 from Ruth Nansubuga Kato, 256738000111 on 2021-07-08 "
+       "16:30:20. Reason: sent to you by mum. New balance: UGX 359506. ID: 12991000111.",
+       "Ruth Nansubuga Kato"},
       // A title with its stop goes on to the name ("MWL." teacher, "ENG."); a name in capitals
       // ends at the stop before a word of the message's own small letters.
       {"Transfer Successful. New balance is TSh 21,000. You have received TSh 1,000 from CRDB; "
