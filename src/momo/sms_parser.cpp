@@ -5270,6 +5270,21 @@ bool is_payment_switch(std::string_view name) {
   return roads && *roads > 0;
 }
 
+// Whether a first word that is also a given name ("ADA WANJIRU", "Baki Mwamba") has a name's word
+// after it, not the message's own ("Ada Tsh 300", "Baki yako mpya").
+bool given_name_first(std::string_view name, std::string_view first) {
+  if (first != "ada"sv && first != "baki"sv) return false;
+  std::string_view rest = name.substr(std::min(name.size(), first.size()));
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  const std::string_view second = rest.substr(0, rest.find(' '));
+  if (second.size() < 2 || !ascii_letter(second.front()) ||
+      iequals_any(second, {"ya", "yako", "mpya", "jipya", "la", "lako", "ni", "tsh", "tshs", "tzs",
+                           "ksh", "kshs", "kes", "ugx", "rwf"})) {
+    return false;
+  }
+  return true;
+}
+
 // What a slot holds when its number stands where the name would: a code in capitals and digits
 // ("to QW12ER34TY"), or the sentence's next word after a number ("kwa 0754000111 tarehe …",
 // "kuri 0788… muri MTN").
@@ -5311,7 +5326,7 @@ bool is_payment_switch(std::string_view name) {
         // the sentence's verb or place after a number ("to 0150XXXX has been processed",
         // Kiswahili "kutoka katika akaunti", from in the account)
         "has"sv, "have"sv, "katika"sv}) {
-    if (first == word) return true;
+    if (first == word) return !given_name_first(name, first);
   }
   return is_payment_switch(name);
 }

@@ -1944,6 +1944,10 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"*164*S*Y'ello,A transaction of 800 RWF by KIVU COFFEE Ltd was completed at 2026-08-01 "
        "10:00:00. Balance:200 RWF.",
        "KIVU COFFEE Ltd"},
+      // A given name that is also a word of the message's ("Ada", fee).
+      {"QMH4K75ZZC Confirmed.You have received Ksh850.00 from ADA  WANJIRU 0719243000 on 10/1/23 "
+       "at 4:40 PM New M-PESA balance is Ksh1,850.00.",
+       "Ada Wanjiru"},
       // A "by" in the sender's own note names no payer.
       {"You have received UGX 33000 from Ruth Nansubuga Kato, 256738000111 on 2021-07-08 "
        "16:30:20. Reason: sent to you by mum. New balance: UGX 359506. ID: 12991000111.",
