@@ -5865,6 +5865,13 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
           !after_thanks(lower.text(), *kwa) && !(small_word && case_tells(norm)) &&
           !after_dial_code(norm, *kwa)) {
         name = kwa;
+        // A name that opens with "KWA" after its number's dash ("kutoka 287434 - KWA NGINA
+        // AGENCY") keeps it.
+        for (std::string_view dash : {"- KWA "sv, "- Kwa "sv}) {
+          if (norm.find(std::string(dash) + *kwa) != std::string_view::npos) {
+            name = std::string(dash.substr(2)) + *kwa;
+          }
+        }
       }
     }
   }

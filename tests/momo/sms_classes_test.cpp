@@ -1948,6 +1948,9 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"QMH4K75ZZC Confirmed.You have received Ksh850.00 from ADA  WANJIRU 0719243000 on 10/1/23 "
        "at 4:40 PM New M-PESA balance is Ksh1,850.00.",
        "Ada Wanjiru"},
+      {"RKG9MF3X1W Imethibitishwa tarehe 17/3/24 saa 11:30 AM Toa Ksh2,000.00 kutoka 287000 - KWA "
+       "NGINA AGENCY Baki yako mpya ya M-PESA ni Ksh5,496.00.",
+       "Kwa Ngina Agency"},
       // A "by" in the sender's own note names no payer.
       {"You have received UGX 33000 from Ruth Nansubuga Kato, 256738000111 on 2021-07-08 "
        "16:30:20. Reason: sent to you by mum. New balance: UGX 359506. ID: 12991000111.",
