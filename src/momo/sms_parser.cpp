@@ -4320,7 +4320,9 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
                     // Kiswahili "remember to pay", "pay your debt"
                     "kumbuka kulipa", "lipa deni lako",
                     // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
-                    "inatakiwa kulipwa", "unatakiwa kulipa"})) {
+                    "inatakiwa kulipwa", "unatakiwa kulipa",
+                    // Kiswahili "the last day (to repay)", "(it) is late", "repay now"
+                    "siku ya mwisho", "umechelewa", "imechelewa", "rejesha sasa"})) {
     return true;
   }
   // A debt said to be overdue now, with nothing said paid or received.

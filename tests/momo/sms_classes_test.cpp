@@ -1215,6 +1215,10 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "kwenye akaunti yako.",
            "999NDGL000111222 Mpendwa Mteja. umebakiwa na Siku 3 kurejesha TZS 10,000.00 "
            "uliyopokea kupitia Mkopo Haraka.",
+           "999NDGL000111223 Mpendwa Mteja. leo ni siku ya mwisho kurejesha TZS 1,263.36 "
+           "uliyopokea kupitia Mkopo Haraka.",
+           "999NDGL000111224 Mpendwa Mteja. mkopo wako wa TZS 52,500.00 uliyopokea kupitia Mkopo "
+           "Haraka umechelewa kwa siku 2. Rejesha sasa.",
            // and in English, from a bank
            "Dear WANJIRU, your E-loan repayment of KES 33,000.00 is due on 19-JAN-26. Kindly "
            "make arrangement to clear on or before due date. Ignore if you have already paid.",
