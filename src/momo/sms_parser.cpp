@@ -3285,8 +3285,10 @@ bool says_withdrawal(const KeywordText& lower) {
                               // French "withdrawal of"
                               "retrait de"}) ||
          takes_cash_at_agent(lower) || debited_at_branch(lower) || takes_out_sum(lower) ||
-         // Kiswahili "you took" cash at an agent's or a machine ("umechukua mkopo" is a loan)
-         (contains(lower, "umechukua") && contains_any(lower, {"wakala", "agent", "atm"}));
+         // Kiswahili "you took" cash, or "(it) was taken out" of the account, at an agent's or a
+         // machine ("umechukua mkopo" is a loan)
+         (contains_any(lower, {"umechukua", "imetolewa"}) &&
+          contains_any(lower, {"wakala", "agent", "atm"}));
 }
 
 // A bank's "credited to" said of another account than the owner's (a phone number, a name):

@@ -3390,6 +3390,10 @@ TEST(SmsClasses, ABanksOwnVerbOrMarkGivesTheWay) {
        "Balance 95,000.00 UGX",
        "transfer_in", ""},
       {"Dear Client, KES 21340.50 Cr to your Acc. ending with 4182.", "income", ""},
+      // Cash taken out of the account at a bank's agent (Kiswahili "imetolewa … kwa Wakala").
+      {"Ndugu SELEMANI RAJABU ,TSH 200,000.00 imetolewa kwenye AC:050*****3862 kwa Wakala 51374 "
+       "Tar 12-08-2026 17:08 REF:718306245093.",
+       "transfer_out", "Cash withdrawal"},
       // A plus sign on a bank's bare sum; a card's refund by its label.
       {"CENTENARY: Dear AGNES, a trxn of +3,125 on your A/C **382 on 31-07-2026 at 23:59. "
        "Bal:5,829 (Interest Credit). Call 0800200555",
