@@ -1671,9 +1671,10 @@ struct Patterns {
   // A merchant or payer named before its verb: "BODA RIDES has deducted UGX 8,000", "SIMBA
   // TRADERS has credited your a/c", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF", "2B SUPERMARKET (U) LTD has deducted",
-  // with the payer's phone after the name ("NAME (0712…) has sent you").
+  // with the payer's phone after the name ("NAME (0712…) has sent you"), a dot inside a web name
+  // ("Netflix.com") and Latin accents ("Café Javas").
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-z])(?:[A-Za-z0-9 &'\-]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-zÀ-ÖØ-öø-ɏ])(?:[A-Za-zÀ-ÖØ-öø-ɏ0-9 &'\-]|\.[A-Za-z0-9]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
   Pattern payee_by{
@@ -5794,7 +5795,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // A subject named before its verb outranks what a payment was "for" ("NAME has paid … for
   // order 22").
   const bool for_slot = name && ((biller && name == biller) || (paid_for && name == paid_for));
-  if ((!name || deposited_by || for_slot) &&
+  // A merchant that pulled the money names itself before its verb; a name in its note ("Message:
+  // payment to JUMIA for order 22") is not who took it.
+  const bool pulled = contains_any(lower, {"has deducted", "has debited", "has charged"});
+  if ((!name || deposited_by || for_slot || pulled) &&
       (sent_to_owner ||
        contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you",
                             "paid you", "has deposited", "has received", "has collected",

@@ -1955,6 +1955,10 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"RKG9MF3X1W Imethibitishwa tarehe 17/3/24 saa 11:30 AM Toa Ksh2,000.00 kutoka 287000 - KWA "
        "NGINA AGENCY Baki yako mpya ya M-PESA ni Ksh5,496.00.",
        "Kwa Ngina Agency"},
+      // A merchant that pulled the money names itself before its verb, whatever its note says.
+      {"Y'ello. Netflix.com  has deducted UGX 18000 from your mobile money account. Message: "
+       "payment to JUMIA for order 22. New balance is:UGX 10458. Be safe.",
+       "Netflix.com"},
       // A "by" in the sender's own note names no payer.
       {"You have received UGX 33000 from Ruth Nansubuga Kato, 256738000111 on 2021-07-08 "
        "16:30:20. Reason: sent to you by mum. New balance: UGX 359506. ID: 12991000111.",
