@@ -4164,7 +4164,9 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               "has been refused", "has refused", "have refused", "has rejected", "have rejected",
               // Kiswahili "you have refused (to approve)", "you cannot (withdraw)", "you have
               // stopped (the transaction)"
-              "umekataa", "huwezi ", "umesitisha"}) ||
+              "umekataa", "huwezi ", "umesitisha",
+              // "You cannot send …", "you are unable to withdraw …"
+              "you cannot ", "you can not ", "you are unable to "}) ||
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
          // Kiswahili "(it) has been annulled", unless the money came back with it ("… umebatilishwa
@@ -4227,7 +4229,11 @@ bool has_pending_mark(const KeywordText& text) {
        "anakuomba", "amekuomba", "limepokelewa",
        // a payment started, not yet carried out; a cash-out that waits for its code at
        // the agent's
-       "you have initiated", "has been initiated", "secret code", "withdrawal code"});
+       "you have initiated", "has been initiated", "secret code", "withdrawal code",
+       // a request sent to or by the owner, a standing order to come, a code for the machine
+       "sent you a request", "sent a request", "your request for", "will run on",
+       "authorization code", "authorisation code", "pending withdrawal", "pending deposit",
+       "have a pending"});
 }
 
 // What asks the owner to act or names a code to type: a mark of a request only where nothing

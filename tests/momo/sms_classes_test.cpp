@@ -1215,6 +1215,18 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "kwenye akaunti yako.",
            "999NDGL000111222 Mpendwa Mteja. umebakiwa na Siku 3 kurejesha TZS 10,000.00 "
            "uliyopokea kupitia Mkopo Haraka.",
+           // a send refused before it started; a withdrawal or a request waiting; a code for the
+           // machine
+           "Y'ello. You cannot send UGX 5,000 to 256704000111, MOSESKATO. Insufficient funds. Your "
+           "Mobile Money balance is now UGX 3,853.01.",
+           "You have a pending withdrawal of UGX 50,000 with Agent ID: 240916. Dial *185*9# to "
+           "approve. TID 142301000111.",
+           "PETER  OTIENO 0712***678 has sent you a request of Ksh300.00. Dial *334# to pay.",
+           "UG9KT9R1A2 Confirmed. You have sent a request of Ksh300.00 to PETER  OTIENO 0712***678 "
+           "on 12/6/26 at 3:40 PM.",
+           "UG2KM2K1A1 Confirmed. Your ATM authorization code for withdrawal of Ksh2,000.00 from "
+           "ATM "
+           "286286 is 482913. Valid for 10 minutes.",
            "999NDGL000111223 Mpendwa Mteja. leo ni siku ya mwisho kurejesha TZS 1,263.36 "
            "uliyopokea kupitia Mkopo Haraka.",
            "999NDGL000111224 Mpendwa Mteja. mkopo wako wa TZS 52,500.00 uliyopokea kupitia Mkopo "
