@@ -1674,7 +1674,7 @@ struct Patterns {
   // with the payer's phone after the name ("NAME (0712…) has sent you"), a dot inside a web name
   // ("Netflix.com") and Latin accents ("Café Javas").
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-zÀ-ÖØ-öø-ɏ])(?:[A-Za-zÀ-ÖØ-öø-ɏ0-9 &'\-]|\.[A-Za-z0-9]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-zÀ-ÖØ-öø-ɏ])(?:[A-Za-zÀ-ÖØ-öø-ɏ0-9 &'\-]|\.[A-Za-z0-9]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|reversed|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
   Pattern payee_by{
@@ -3846,7 +3846,11 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            // "reversed to your account"; Kiswahili "has come back to your
                            // account", "(it) has been annulled"
                            "we have reversed", " reversed.", "rolled back", "reversed to your",
-                           "merudi kwenye akaunti", "mebatilishwa"})) {
+                           "merudi kwenye akaunti", "mebatilishwa",
+                           // "NAME has reversed UGX …"
+                           "has reversed"}) ||
+      // a reversal's own heading ("REVERSED. TID … UGX 35,000 to UMEME LIMITED")
+      lower.text().starts_with("reversed")) {
     // Money that came from someone else, named before the word of its reversal.
     const std::string_view text = lower.text();
     // ("Reversal: UGX … received from NAME has been reversed": its last word of reversal).
@@ -5806,18 +5810,19 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   const bool pulled = contains_any(lower, {"has deducted", "has debited", "has charged"});
   if ((!name || deposited_by || for_slot || pulled) &&
       (sent_to_owner ||
-       contains_any(lower, {"has deducted", "has debited", "has charged", "refunded", "sent you",
-                            "paid you", "has deposited", "has received", "has collected",
-                            // a customer who paid the owner's business
-                            "has paid",
-                            // Kiswahili "(NAME) has sent you", "has paid you"; Luganda
-                            // the same
-                            "amekutumia", "amekulipa", "akuweerezza", "akuwerezza", "akusasudde",
-                            // a payer into the owner's account
-                            "has credited",
-                            // a receiver of the owner's money: "NAME received UGX … from you",
-                            // Kiswahili "NAME amepokea" (has received)
-                            "from you", "amepokea "}) ||
+       contains_any(lower,
+                    {"has deducted", "has debited", "has charged", "refunded", "has reversed",
+                     "sent you", "paid you", "has deposited", "has received", "has collected",
+                     // a customer who paid the owner's business
+                     "has paid",
+                     // Kiswahili "(NAME) has sent you", "has paid you"; Luganda
+                     // the same
+                     "amekutumia", "amekulipa", "akuweerezza", "akuwerezza", "akusasudde",
+                     // a payer into the owner's account
+                     "has credited",
+                     // a receiver of the owner's money: "NAME received UGX … from you",
+                     // Kiswahili "NAME amepokea" (has received)
+                     "from you", "amepokea "}) ||
        (contains(lower, " paid ") && moved_to_owner(lower)))) {
     if (auto merchant = name_of(p.payee_before_verb, norm);
         merchant && !is_own_account(*merchant)) {

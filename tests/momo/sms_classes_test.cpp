@@ -3410,6 +3410,13 @@ TEST(SmsClasses, ABanksOwnVerbOrMarkGivesTheWay) {
       {"Ndugu SELEMANI RAJABU ,TSH 200,000.00 imetolewa kwenye AC:050*****3862 kwa Wakala 51374 "
        "Tar 12-08-2026 17:08 REF:718306245093.",
        "transfer_out", "Cash withdrawal"},
+      // A payment reversed, by its heading or by the merchant's own verb, comes back.
+      {"REVERSED. TID 152347000111. UGX 35,000 to UMEME LIMITED  Mobile App Charge UGX 0. Bal UGX "
+       "35,037. 23-July-2026 17:09",
+       "transfer_in", "Umeme Limited"},
+      {"Y'ello. JUMIAUG  has reversed UGX 36000 to your mobile money account. New balance is:UGX "
+       "46458.",
+       "transfer_in", "Jumiaug"},
       // A plus sign on a bank's bare sum; a card's refund by its label.
       {"CENTENARY: Dear AGNES, a trxn of +3,125 on your A/C **382 on 31-07-2026 at 23:59. "
        "Bal:5,829 (Interest Credit). Call 0800200555",
