@@ -5872,8 +5872,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         if (contains_any(ascii_lower(*kwa), {"kifurushi", "vifurushi", "bando", "bundle"})) {
           kwa->clear();
         }
-      } else if (ascii_lower(kwa->substr(0, 10)) == "malipo ya ") {
-        // "kwa malipo ya LUKU" (for the payment of): what was paid for.
+      } else if (ascii_lower(kwa->substr(0, 10)) == "malipo ya " &&
+                 !(kwa->starts_with("MALIPO YA ") && case_tells(norm))) {
+        // "kwa malipo ya LUKU" (for the payment of): what was paid for. In capitals where the
+        // message writes its own words small, it is the biller's name ("MALIPO YA SERIKALI").
         kwa->erase(0, 10);
       }
       // A lone word in small letters after "kwa", where the message's case tells, is no name

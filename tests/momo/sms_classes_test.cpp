@@ -1971,6 +1971,10 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"Y'ello. Netflix.com  has deducted UGX 18000 from your mobile money account. Message: "
        "payment to JUMIA for order 22. New balance is:UGX 10458. Be safe.",
        "Netflix.com"},
+      // A biller whose name opens with Kiswahili "malipo ya" (payment of), in capitals.
+      {"AGH9C3WEMM0 Imethibitishwa. Tsh85,000.00 imetumwa kwa MALIPO YA SERIKALI kwenye akaunti "
+       "namba 994120038519 tarehe 17/7/23 saa 6:08 PM. Salio lako la M-Pesa ni Tsh0.93.",
+       "Malipo Ya Serikali"},
       // A "by" in the sender's own note names no payer.
       {"You have received UGX 33000 from Ruth Nansubuga Kato, 256738000111 on 2021-07-08 "
        "16:30:20. Reason: sent to you by mum. New balance: UGX 359506. ID: 12991000111.",
