@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tindo::testing {
 namespace {
@@ -92,8 +99,25 @@ FakeServer::~FakeServer() {
 }
 
 int FakeServer::closed_port() {
-  FakeServer gone;
-  return gone.port();
+  // A socket bound but never listening: a connection to its port is refused, and while the test
+  // lives no other server can take the port (a port just given up could be handed to a test
+  // running beside this one, which would then answer). Held until the test's process ends.
+  static std::mutex mutex;
+  static std::vector<int> held;
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    ADD_FAILURE() << "no loopback port could be held closed";
+    if (fd >= 0) ::close(fd);
+    return 0;
+  }
+  std::lock_guard lock(mutex);
+  held.push_back(fd);
+  return ntohs(address.sin_port);
 }
 
 std::string FakeServer::url(const std::string& path) const {

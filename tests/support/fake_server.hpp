@@ -43,7 +43,7 @@ class FakeServer {
   FakeServer& operator=(const FakeServer&) = delete;
 
   int port() const { return port_; }
-  // A loopback port that nothing listens on (one a fake server just gave up).
+  // A loopback port that nothing listens on, held so for the rest of the test.
   static int closed_port();
   // "http://127.0.0.1:PORT" followed by `path`.
   std::string url(const std::string& path = "") const;
