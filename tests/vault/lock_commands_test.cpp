@@ -314,10 +314,10 @@ TEST_F(LockCommands, ProtectingTheBooksLeavesNoPlainCopyBesideThem) {
       auto books = open_books_file(copy);
       set_meta(*books, "biz_name", "Restored");
     }
-    {
-      // Two restores in one second: two plain safety copies, the second under a free name.
+    // Two restores in one second: two plain safety copies, the second under a free name. The
+    // clock is set again before each, as a slow run may take a second over the first.
+    for (int restore = 0; restore < 2; ++restore) {
       testing::ClockAt clock("2024-06-01 10:00:00");
-      ok("restore", {{"file", copy.string()}});
       ok("restore", {{"file", copy.string()}});
     }
     std::vector<std::filesystem::path> safety_copies;
