@@ -2349,8 +2349,6 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
   }
 }
 
-// Every name shape in every slot a provider puts the other side in, followed by each form of
-// number or by nothing, with and without a sentence appended: the payee is the name alone.
 // A name may end in the word of a charge ("WATER CHARGES", "TUITION FEE"): the till's or
 // account's number after it is no fee, and the word stays in the name; a charge's own figure
 // after a name still ends it.
@@ -2385,33 +2383,26 @@ TEST(SmsClasses, AChargesWordEndingANameBeforeItsNumber) {
 // A bank's charge for a withdrawal or a deposit, named by what it was for, is paid to the bank:
 // an expense named so, never cash the owner moved.
 TEST(SmsClasses, ABanksChargeNamedForAWithdrawalIsAnExpense) {
-  const std::pair<const char*, const char*> cases[] = {
+  const KindAndPayee cases[] = {
       {"ALERT: Your account no. XXXX has been debited with TZS 1500 for ATM CASH WITHDRAWAL FEE "
        "on 22/06/2026.Thank you.",
-       "Atm Cash Withdrawal Fee"},
+       "expense", "Atm Cash Withdrawal Fee"},
       {"ALERT: Your account no. XXXX has been debited with TZS 2000 for CASH DEPOSIT CHARGES on "
        "22/06/2026.Thank you.",
-       "Cash Deposit Charges"},
+       "expense", "Cash Deposit Charges"},
       {"ALERT: Your account no. XXXX has been debited with TZS 10000 for BANK STATEMENT FEE on "
        "22/06/2026.Thank you.",
-       "Bank Statement Fee"},
+       "expense", "Bank Statement Fee"},
+      // The withdrawal itself is still the owner's cash.
+      {"ALERT: Your account no. XXXX has been debited with TZS 180000 for ATM CASH WITHDRAWAL on "
+       "06/10/2025.Thank you.",
+       "transfer_out", "Cash withdrawal"},
   };
-  for (const auto& [text, payee] : cases) {
-    SCOPED_TRACE(text);
-    const auto got = parse_momo_sms(kToday, text);
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->kind, ImportKind::Expense);
-    EXPECT_EQ(got->payee, payee);
-  }
-  // The withdrawal itself is still the owner's cash.
-  const auto cash = parse_momo_sms(kToday,
-                                   "ALERT: Your account no. XXXX has been debited with TZS 180000 "
-                                   "for ATM CASH WITHDRAWAL on 06/10/2025.Thank you.");
-  ASSERT_TRUE(cash.has_value());
-  EXPECT_EQ(cash->kind, ImportKind::TransferOut);
-  EXPECT_EQ(cash->payee, "Cash withdrawal");
+  expect_kinds_and_payees(cases);
 }
 
+// Every name shape in every slot a provider puts the other side in, followed by each form of
+// number or by nothing, with and without a sentence appended: the payee is the name alone.
 TEST(SmsClasses, EveryNameShapeInEverySlot) {
   const char* slots[] = {
       // English, money out and in
