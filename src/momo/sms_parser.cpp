@@ -102,9 +102,10 @@ constexpr char kNameEnd[] =
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
 // apostrophe ("Ngʼangʼa"), named as ranges (a whole Unicode letter class costs several times
 // the compiling of every pattern), a closing quote as an apostrophe, a slash between parts ("H/O
-// TILL"), and a leading number joined to a letter ("2K ENTERPRISES").
+// TILL"), and a leading number joined to a letter ("2K ENTERPRISES") or a short one before a
+// capitalised word ("7 HILLS HOTEL").
 constexpr char kName[] =
-    R"(((?:[0-9]{1,3})?[A-Za-zÀ-ÖØ-öø-ɏʼ][A-Za-zÀ-ÖØ-öø-ɏʼ0-9 .,&'’*+/_@#\-]+?))";
+    R"(((?:(?:[0-9]{1,3})?[A-Za-zÀ-ÖØ-öø-ɏʼ]|(?-i:[1-9][0-9]{0,3} [A-Z]))[A-Za-zÀ-ÖØ-öø-ɏʼ0-9 .,&'’*+/_@#\-]+?))";
 constexpr size_t kNameLength = 72;
 
 std::string joined(std::initializer_list<std::string_view> parts) {
@@ -1661,7 +1662,7 @@ struct Patterns {
       NameAfter{R"((?i)\bkutoka\s+[A-Za-z][A-Za-z -]{0,20}?\s*:\s*\+?\d{9,12}\s*-\s*)"},
       {"kutoka"}};
   Pattern payee_after_amount{
-      NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s*(?:\d{6,},?\s*)?)"})},
+      NameAfter{joined({R"((?i)\bumepokea\s+)", kCurrencyAmount, R"(,\s+(?:\d{6,},?\s*)?)"})},
       {"umepokea"}};
   // The sender's own name in the note of a transfer from another service: "Reason: NAME ,",
   // "Reason: Sent by NAME".
@@ -1671,10 +1672,11 @@ struct Patterns {
   // A merchant or payer named before its verb: "BODA RIDES has deducted UGX 8,000", "SIMBA
   // TRADERS has credited your a/c", "Y'ello, MTN
   // RWANDACELL LIMITED has successfully refunded 1000 RWF", "2B SUPERMARKET (U) LTD has deducted",
+  // "7 HILLS HOTEL has deducted",
   // with the payer's phone after the name ("NAME (0712…) has sent you"), a dot inside a web name
   // ("Netflix.com") and Latin accents ("Café Javas").
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[A-Za-zÀ-ÖØ-öø-ɏ])(?:[A-Za-zÀ-ÖØ-öø-ɏ0-9 &'\-]|\.[A-Za-z0-9]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|reversed|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[1-9][0-9]{0,3}\s[A-Za-z]|[A-Za-zÀ-ÖØ-öø-ɏ])(?:[A-Za-zÀ-ÖØ-öø-ɏ0-9 &'\-]|\.[A-Za-z0-9]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|reversed|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
   Pattern payee_by{
@@ -4688,6 +4690,24 @@ bool capitals_words_after(std::string_view name, size_t first) {
          second != "acc" && second != "your";
 }
 
+// The word after a short number that opens a business's name ("7 HILLS HOTEL", "1000 Hills
+// Lodge"), as `lower` (the name in small letters) holds it: a number that no phone or account
+// opens with, of four digits at most, before a capitalised word of two letters or more. Empty
+// where the name opens otherwise.
+std::string_view numbered_name_word(std::string_view lower, std::string_view name) {
+  const size_t blank = name.find(' ');
+  if (blank == std::string_view::npos || blank == 0 || blank > 4 || name[0] == '0' ||
+      blank + 3 > name.size() || name[blank + 1] < 'A' || name[blank + 1] > 'Z' ||
+      !std::all_of(name.begin(), name.begin() + blank, ascii_digit)) {
+    return {};
+  }
+  const std::string_view rest = lower.substr(blank + 1);
+  const std::string_view word =
+      rest.substr(0, std::find_if_not(rest.begin(), rest.end(), ascii_letter) - rest.begin());
+  if (word.size() < 2 || word.find_first_not_of('x') == std::string_view::npos) return {};
+  return word;
+}
+
 // `message`: the whole text, where the caller has it: in a message whose case tells a name from its
 // own words, a slot's word written in capitals before a capitals word begins a name.
 // Flattened: read for every message, its many small string calls would stay calls otherwise.
@@ -4762,9 +4782,12 @@ bool capitals_words_after(std::string_view name, size_t first) {
     return true;
   }
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
-  // run of digits: a code ("referenceAPCUG217953071866432").
+  // run of digits: a code ("referenceAPCUG217953071866432"); but a business's name may open
+  // with a short number ("7 HILLS HOTEL") before a word that no slot leads with.
   if (!first.empty() && first.find_first_not_of("x*0123456789"sv) == std::string_view::npos) {
-    return true;
+    const std::string_view second = numbered_name_word(text, name);
+    return second.empty() || kNoNames.has(second) || kMonths.has(second) ||
+           is_currency_code(second);
   }
   // A till or phone joined by a dash ("KAMAHARDWARE-847201") is no part of the word.
   size_t run = 0;
@@ -6159,11 +6182,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         holder += favour.size();
       }
     }
-    // The holder's first word may open with a digit ("2B SUPERMARKET"); an account's number
-    // holds no letter.
-    const std::string_view first = std::string_view(*name).substr(holder).substr(
-        0, std::string_view(*name).substr(holder).find(' '));
-    if (std::any_of(first.begin(), first.end(), ascii_letter)) name->erase(0, holder);
+    // The holder's first word may open with a digit ("2B SUPERMARKET") or be a short number
+    // ("7 HILLS HOTEL"); an account's number holds no letter.
+    const std::string_view rest = std::string_view(*name).substr(holder);
+    const std::string_view first = rest.substr(0, rest.find(' '));
+    if (std::any_of(first.begin(), first.end(), ascii_letter) ||
+        !numbered_name_word(ascii_lower(rest), rest).empty()) {
+      name->erase(0, holder);
+    }
   }
   // A narration's phone joined to the name after it ("MPESA-C2B-0712345678-JOHN KAMAU").
   if (const size_t digits =

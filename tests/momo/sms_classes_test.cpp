@@ -3487,6 +3487,22 @@ TEST(SmsClasses, ANameBesideItsNumberInEveryForm) {
       {"RL34TY60AW Confirmed. You have received Ksh5,000.00 from Equity Bulk Account 300600 - "
        "EQUITY BANK on 3/12/26 at 6:01 PM New M-PESA balance is Ksh5,521.00.",
        "transfer_in", "Equity Bank"},
+      // A business's name may open with a short number; a phone's or an amount's digits open
+      // none.
+      {"TLH7X2ABHQ Confirmed. Ksh350.00 sent to 24 HOUR PHARMACY 254722618304 on 3/12/26 at 1:04 "
+       "PM. New M-PESA balance is Ksh2,000.00.",
+       "expense", "24 Hour Pharmacy"},
+      {"Y'ello. 1000 Hills Bakery has deducted UGX 36000 from your mobile money account. New "
+       "balance is:UGX 10458.",
+       "expense", "1000 Hills Bakery"},
+      {"Ksh 7,000.00 sent to KCB account 7 HILLS HOTEL 8061952 has been received on 08/07/2026 at "
+       "09:35 PM. M-PESA Ref UG7RK52HT4.",
+       "expense", "7 Hills Hotel"},
+      {"You have sent UGX 20,000 to 256 772 111222 on 12/12/2026. Fee UGX 500. Bal UGX 4,000. ID "
+       "21837466513",
+       "expense", ""},
+      {"GWX_1780263915011.Umepokea Tsh 1,500 kupitia CRDB SIMBANKING 30/11/2026 06:57:39.",
+       "income", "Crdb Simbanking"},
   };
   expect_kinds_and_payees(cases);
 }

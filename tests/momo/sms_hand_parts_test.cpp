@@ -36,8 +36,8 @@ TEST(SmsHandParts, NamesAndCodesReadAsThePatternsReadThem) {
        "Mary Akello", ""},
       {"You have sent UGX 20,000 to 25xx61 JOHN DOE on 09/11/2026. Transaction ID: 123456",
        "John Doe", "123456"},
-      // Three digits are no number before a name.
-      {"Umetuma Tsh 5,000 kwa 123 DUKA LA JUMA. Kumbukumbu: QWE12", "", ""},
+      // Three digits are no number before a name: they open a shop's.
+      {"Umetuma Tsh 5,000 kwa 123 DUKA LA JUMA. Kumbukumbu: QWE12", "123 Duka La Juma", ""},
       {"You have sent UGX 20,000 to 1234 ,JOHN DOE on 09/11/2026. Transaction ID: 123456",
        "John Doe", "123456"},
       {"Wohereje 5,000 RWF kuva kuri (JEAN BOSCO on 09/11/2026. TxId: 987654321", "Jean Bosco",

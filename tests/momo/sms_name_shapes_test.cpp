@@ -2,9 +2,9 @@
 // payee stands written in its text, and which the reader reads right, is read again with that
 // name replaced by names of the shapes owners' counterparties have (one word, two to four words,
 // initials joined or spaced, apostrophes, "Mc" and hyphens, businesses with "&", "Co.", "(U)",
-// "Ltd", "Limited", "Enterprises", a number before or inside, a Kiswahili name), in Title case and
-// in CAPITALS. The name must come back as the label would tidy it: what ends a name in each
-// provider's form must not cut it or run past it.
+// "Ltd", "Limited", "Enterprises", a number before, inside or opening it, a Kiswahili name), in
+// Title case and in CAPITALS. The name must come back as the label would tidy it: what ends a name
+// in each provider's form must not cut it or run past it.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,7 @@ constexpr Shape kShapes[] = {
     {"2B Supermarket", "2B Supermarket", "2B SUPERMARKET", "2b Supermarket"},
     {"Halima Said-Juma", "Halima Said-Juma", "HALIMA SAID-JUMA", "Halima Said-Juma"},
     {"Club 254 Lounge", "Club 254 Lounge", "CLUB 254 LOUNGE", "Club 254 Lounge"},
+    {"7 Hills Hotel", "7 Hills Hotel", "7 HILLS HOTEL", "7 Hills Hotel"},
 };
 
 // How many misses of each shape are shown.
@@ -161,10 +162,10 @@ TEST(SmsNameShapes, EveryShapeOfNameIsReadBackWhole) {
   for (const auto& [name, count] : by_shape) std::printf("  %4d %s\n", count, name.c_str());
   EXPECT_GT(records, 300);
   // Measured when this bound was last lowered; the goal is none, and the bound falls but for a
-  // new shape. The four left stand where a product bought is named before its price, a slot where
+  // new shape. The six left stand where a product bought is named before its price, a slot where
   // a number in the name is ambiguous ("Bought SHOP 24 4,000 TZS", "Bought CLUB 254 LOUNGE 4,000
-  // TZS").
-  constexpr int kStillWrong = 4;
+  // TZS", "Bought 7 HILLS HOTEL 4,000 TZS").
+  constexpr int kStillWrong = 6;
   EXPECT_LE(wrong, kStillWrong);
 }
 
