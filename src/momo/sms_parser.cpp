@@ -296,6 +296,17 @@ bool word_at(std::string_view text, size_t at, size_t limit, std::string_view wo
   return true;
 }
 
+// Whether lower-case `word`, or its plural in "s", stands in `lower` as a whole word: "pin", not
+// the "pin" of "KAPINGA" or "SHIPPING"; "offer", not "OFFERING".
+bool has_word(std::string_view lower, std::string_view word) {
+  for (size_t at = lower.find(word); at != std::string_view::npos; at = lower.find(word, at + 1)) {
+    size_t end = at + word.size();
+    if (end < lower.size() && lower[end] == 's') ++end;
+    if ((at == 0 || !ascii_word_byte(lower[at - 1])) && word_ends_at(lower, end)) return true;
+  }
+  return false;
+}
+
 size_t past_spaces(std::string_view text, size_t i, size_t limit) {
   while (i < limit && space_byte(text[i])) ++i;
   return i;
@@ -4371,7 +4382,8 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
   // back; no provider's confirmation says so.
   if (!evidenced && contains_any(lower, {"kimakosa", "kwa makosa"})) return true;
   return !evidenced && !kind.from_keyword &&
-         contains_any(lower, {"pin", "fraud", "scam", "namba ya siri", "usitoe"});
+         (contains_any(lower, {"fraud", "scam", "namba ya siri", "usitoe"}) ||
+          has_word(lower.text(), "pin"));
 }
 
 // Whether the message (or what follows its label, "Okoa Jahazi: borrow …") opens with a call to
@@ -4433,19 +4445,23 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
                                  "kuba *"}) ||
       (whole_lower.has("sms ") && invites_to_text(whole_lower.text()));
   if (invites && !kind.from_keyword && !evidenced) return true;
-  const bool offers = contains_any(lower, {"buy ", "get ", "at only", "for only", "offer", "promo",
-                                           "win ", "subscribe", "enjoy", "bonus"});
+  // "offer" as a word: a church's "OFFERING" account is paid into.
+  const bool offer = has_word(lower.text(), "offer");
+  const bool offers = offer || contains_any(lower, {"buy ", "get ", "at only", "for only", "promo",
+                                                    "win ", "subscribe", "enjoy", "bonus"});
   const bool confirms = contains_any(
       lower, {"confirmed", "you have bought", "you bought", "you have sent", "you have received",
-              "you have paid", "successful", "transaction id", "txnid", "imethibitishwa"});
+              "you have paid", "successful", "transaction id", "txnid", "imethibitishwa",
+              // a bank's "Absa confirms a transfer of …"
+              "confirms a "});
   if (invites && offers && !confirms) return true;
   // An offer said in the operator's words of a bargain ("Tigo nafuu! Pata dakika 100 kwa Tsh 500
   // tu."), with no movement word, code or new balance, needs no invitation to dial.
   // A service notice that names a price ("RWF 20 per transaction") moves nothing either.
-  const bool bargain =
-      contains_any(lower, {"nafuu", "pata ", "ofa ", "bure", "free ", "discount", "punguzo",
-                           "offer", "promo", "bonus", "per transaction", "will be unavailable",
-                           "maintenance", "pay later", "lipa baadaye"});
+  const bool bargain = offer || contains_any(lower, {"nafuu", "pata ", "ofa ", "bure", "free ",
+                                                     "discount", "punguzo", "promo", "bonus",
+                                                     "per transaction", "will be unavailable",
+                                                     "maintenance", "pay later", "lipa baadaye"});
   if (bargain && !kind.from_keyword && !evidenced && !confirms) return true;
   // A reward put in a bonus pocket ("You have received KES 5.12 in your BONUS wallet") is no
   // money in the wallet.

@@ -3338,6 +3338,31 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
   EXPECT_EQ(noted->payee, "John Doe");
 }
 
+// A notice's word inside a name ("KAPINGA", "SHIPPING", "OFFERING") makes no notice of a
+// movement that carries no code or balance to prove it.
+TEST(SmsClasses, ANoticesWordInsideANameIsNoNotice) {
+  const KindAndPayee cases[] = {
+      {"Muamala umefanikiwa TZS12000 AIRTEL kwenda FARAJI KAPINGA 255754118203", "expense",
+       "Faraji Kapinga"},
+      {"Muamala umefanikiwa TZS320,000 NBC kwenda BOLLORE SHIPPING AGENCY LTD 011103004211",
+       "expense", "Bollore Shipping Agency Ltd"},
+      {"Absa confirms a transfer of UGX 300,000.00 from Acc. ending ***47 to 0041203399 ST PAUL "
+       "OFFERING ACCOUNT on 03/11/2026 at 10:00.",
+       "expense", "St Paul Offering Account"},
+      {"Absa confirms a transfer of UGX 300,000.00 from Acc. ending ***47 to 0041203399 KASI "
+       "PROMOTIONS LTD on 03/11/2026 at 10:00.",
+       "expense", "Kasi Promotions Ltd"},
+  };
+  expect_kinds_and_payees(cases);
+  // The words themselves still mark their notices.
+  for (const char* notice :
+       {"Never share your PIN. Mpesa will never ask for it. Ksh 500 is the fee for a reset.",
+        "Special offer! Get 1GB for UGX 5,000 today only. Hurry."}) {
+    SCOPED_TRACE(notice);
+    EXPECT_FALSE(parse_momo_sms(kToday, notice).has_value());
+  }
+}
+
 // Words of a movement that stand in the other side's name or in the owner's own note are no
 // verb: the confirmation's own verb gives the way.
 TEST(SmsClasses, ANameOrANoteIsNoVerb) {
