@@ -1631,6 +1631,12 @@ struct Patterns {
       {"kwenye", "kwenda", "kutoka", "toka"}};
   // The name after a number whose label a service's name goes before: "to MoMoPay merchant
   // 123456 CAFE JAVAS", "kwa Selcom Pay namba 60123456 - NAME".
+  // A wallet's holder after its number: "to MTN MoMo 2567… NAKATO SARAH", "from Airtel Money
+  // 2567… (NAME)".
+  Pattern payee_wallet_number_name{
+      NameAfter{
+          R"((?i)\b(?:to|from)\s+(?:mtn\s+)?(?:momo|mobile\s+money|airtel\s+money|m-?pesa|tigo\s*pesa|halo\s*pesa|mixx)\s+\+?\d{9,12}\s*[\-,(]?\s*)"},
+      {"to", "from"}};
   Pattern payee_label_number_name{
       NameAfter{
           R"((?i)\b(?:to|kwa|for)\s+(?:[A-Za-z][A-Za-z'\-]*\s+){0,3}?(?:namba|number|no\.?|merchant|till|paybill|code|momopay)\s*[:#]?\s*\d{4,}(?:\s*[\-,]\s*|\s+))"},
@@ -2177,9 +2183,10 @@ bool signed_by_account(const KeywordText& lower, size_t amount_at) {
   }
   const size_t from = amount_at > 32 ? amount_at - 32 : 0;
   const std::string_view before = text.substr(from, amount_at - from);
-  // "Your transaction of …" is the owner's own instruction.
+  // "Your transaction of …" is the owner's own instruction; "a debit transaction of …" says
+  // its way.
   return contains_any(before, {"transaction of ", "transaction for ", "trxn of ", "txn of "}) &&
-         !contains_any(before, {"your transaction", "your trxn", "your txn"});
+         !contains_any(before, {"your transaction", "your trxn", "your txn", "debit "});
 }
 
 struct Amounts {
@@ -3621,6 +3628,47 @@ bool deposited_with_payers_note(const KeywordText& lower) {
 // Money another moved to the owner ("NAME has sent UGX … to your account", "UGX … has been paid
 // to you"): a third person's or a passive movement verb whose object, in its sentence, is the
 // owner or the owner's account.
+// Whether `lower` names the owner's account as where money went: "to your account", "into your
+// A/C ***567", "to your CRDB account 0152…", "to your Airtel Money account".
+bool names_owners_account(std::string_view lower) {
+  for (std::string_view lead : {" to your "sv, " into your "sv}) {
+    for (size_t at = lower.find(lead); at != std::string_view::npos;
+         at = lower.find(lead, at + 1)) {
+      std::string_view rest = lower.substr(at + lead.size());
+      // Up to two words of the bank's or wallet's name before the account's word.
+      for (int words = 0; words <= 2; ++words) {
+        for (std::string_view account : {"account"sv, "a/c"sv, "acc "sv, "acct"sv, "acc."sv}) {
+          if (rest.starts_with(account)) return true;
+        }
+        const size_t blank = rest.find(' ');
+        if (blank == std::string_view::npos) break;
+        rest.remove_prefix(blank + 1);
+      }
+    }
+  }
+  return false;
+}
+
+// A bank's word on money the owner moved in from a wallet: "You have transferred RWF … from MoMo
+// 2507… to your account". The wallet's own word on the same move names the bank's account
+// ("… from Mobile Money to your Stanbic account"), and a wallet the owner's own words name
+// ("from your M-PESA") may be the sender's own message.
+bool wallet_to_owners_account(std::string_view lower) {
+  for (std::string_view wallet :
+       {"from momo"sv, "from mtn momo"sv, "from mobile money"sv, "from mtn mobile money"sv,
+        "from m-pesa"sv, "from mpesa"sv, "from airtel money"sv, "from tigo pesa"sv, "from mixx"sv,
+        "from halopesa"sv}) {
+    const size_t at = lower.find(wallet);
+    if (at == std::string_view::npos || !word_ends_at(lower, at + wallet.size())) continue;
+    const std::string_view rest = lower.substr(at, sentence_end(lower, at) - at);
+    for (std::string_view mine :
+         {" to your account"sv, " to your a/c"sv, " into your account"sv, " into your a/c"sv}) {
+      if (rest.find(mine) != std::string_view::npos) return true;
+    }
+  }
+  return false;
+}
+
 bool moved_to_owner(const KeywordText& lower_text) {
   if (!contains_any(lower_text, {" to you", " into your"})) return false;
   const std::string_view lower = lower_text.text();
@@ -3640,8 +3688,10 @@ bool moved_to_owner(const KeywordText& lower_text) {
       continue;
     }
     const std::string_view rest = lower.substr(at, sentence_end(lower, at) - at);
+    // Money moved from the owner's own account went out, wherever it went.
+    if (contains_any(rest, {"from your ", "from a/c", "from acc"})) continue;
     if (rest.ends_with(" to you") || rest.ends_with(" to you.") ||
-        contains_any(rest, {" to you ", " to you,", " to your account", " into your account"})) {
+        contains_any(rest, {" to you ", " to you,"}) || names_owners_account(rest)) {
       return true;
     }
     // A third party's money a bank passed on to the owner's wallet.
@@ -3704,6 +3754,24 @@ std::optional<KindGuess> float_kind(const KeywordText& lower) {
 }
 
 // Whether the owner is said to have received money, in any of its languages' words.
+bool is_currency_code(std::string_view word);
+
+// Interest, a bonus or a commission paid to the owner: "you have earned interest of UGX …",
+// "you earned KES 45.20 interest"; not points ("You have earned 50 Bonga points").
+bool earned_money(std::string_view lower) {
+  for (size_t at = lower.find("earned "); at != std::string_view::npos;
+       at = lower.find("earned ", at + 1)) {
+    const std::string_view before = lower.substr(0, at);
+    if (!before.ends_with("you have ") && !before.ends_with("you ")) continue;
+    std::string_view next = lower.substr(at + 7);
+    next = next.substr(0, std::min(next.find(' '), next.size()));
+    const std::string_view letters =
+        next.substr(0, std::find_if_not(next.begin(), next.end(), ascii_letter) - next.begin());
+    if (letters == "interest" || is_currency_code(letters)) return true;
+  }
+  return false;
+}
+
 bool says_money_received(const KeywordText& lower) {
   return contains_any(
              lower,
@@ -3749,10 +3817,12 @@ bool says_money_received(const KeywordText& lower) {
               // the owner's wallet "topped up with"; Kiswahili "(it, you) has been added to"; a
               // balance that grew ("limeongezeka", has increased)
               "topped up with", "meongezewa", "meongezeka", "balance has increased",
-              "balance increased",
+              // Kiswahili "you have got interest"
+              "umepata riba", "balance increased",
               // French "(has been) credited with", "you have received"
               "crédité", "credite de", "avez reçu", "avez recu"}) ||
-         (contains(lower, "poke") && says_received(lower.text()));
+         (contains(lower, "poke") && says_received(lower.text())) ||
+         (contains(lower, "earned ") && earned_money(lower.text()));
 }
 
 // A "from" that opens a sender's slot: not one inside the name of the place a card paid at ("at
@@ -3899,6 +3969,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::Expense, true};
   }
   if (const std::optional<KindGuess> to_wallet = sent_to_own_wallet(lower)) return *to_wallet;
+  if (wallet_to_owners_account(lower.text())) return {ImportKind::TransferIn, true};
   // The wallet's money used to pay a loan or an overdraft back (Kiswahili "imetumika kulipa",
   // has been used to pay) moves out to it.
   if (contains_any(lower, {"imetumika kulipa", "zimetumika kulipa", "used to pay", "used to repay",
@@ -4049,17 +4120,18 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // A bank's short credit and debit marks, as whole words.
   if (has_mark(lower, "cr")) return {ImportKind::Income, true};
   if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
-  if (contains_any(lower, {"sent", "paid", "bought", "purchase", "card trxn", "card transaction",
-                           "debited", "transferred", "transfered", "airtime", "bundle", "deducted",
-                           "debit of", "debit alert", "imetumwa", "umetuma", "imelipwa", "umelipa",
-                           "umelipia", "umehamisha", "umenunua", "muda wa maongezi",
-                           // "you have sent (to him/her)", "you have paid (him/her)"
-                           "umemtumia", "umemlipa",
-                           // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
-                           // "you sent", "you paid"
-                           "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde",
-                           // French "(has been) debited with"
-                           "débité", "debite de"})) {
+  if (contains_any(
+          lower, {"sent", "paid", "bought", "purchase", "card trxn", "card transaction", "debited",
+                  "transferred", "transfered", "airtime", "bundle", "deducted", "debit of",
+                  "debit alert", "debit transaction", "imetumwa", "umetuma", "imelipwa", "umelipa",
+                  "umelipia", "umehamisha", "umenunua", "muda wa maongezi",
+                  // "you have sent (to him/her)", "you have paid (him/her)"
+                  "umemtumia", "umemlipa",
+                  // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
+                  // "you sent", "you paid"
+                  "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde",
+                  // French "(has been) debited with"
+                  "débité", "debite de"})) {
     return {ImportKind::Expense, true};
   }
   // Money added to the owner's wallet or account: a correction or a reversal gives the owner's
@@ -4183,7 +4255,10 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
               // stopped (the transaction)"
               "umekataa", "huwezi ", "umesitisha",
               // "You cannot send …", "you are unable to withdraw …"
-              "you cannot ", "you can not ", "you are unable to "}) ||
+              "you cannot ", "you can not ", "you are unable to ",
+              // a bank's field of the outcome ("Status: FAILED Date: …")
+              "status: failed", "status: rejected", "status: declined", "status: cancel",
+              "status: unsuccessful"}) ||
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
          // Kiswahili "(it) has been annulled", unless the money came back with it ("… umebatilishwa
@@ -4250,7 +4325,9 @@ bool has_pending_mark(const KeywordText& text) {
        // a request sent to or by the owner, a standing order to come, a code for the machine
        "sent you a request", "sent a request", "your request for", "will run on",
        "authorization code", "authorisation code", "pending withdrawal", "pending deposit",
-       "have a pending"});
+       "have a pending", "status: pending", "status: processing", "will be paid on",
+       // Kiswahili "(it) will be put in" in any noun class ("utaingizwa", "zitaingizwa")
+       "taingizwa", "tawekwa"});
 }
 
 // What asks the owner to act or names a code to type: a mark of a request only where nothing
@@ -4320,6 +4397,10 @@ bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGues
          !contains_any(
              lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha", "pay your",
                      "kulipa deni", "paid your", "deposited", "credited", "received", "wakiriye",
+                     // the loan paid out, or a repayment taken ("approved and disbursed to your
+                     // M-PESA", "deducted … towards your overdue loan")
+                     "disbursed", "transferred to your", "deducted from your", "been deducted",
+                     "recovered from your", "been recovered",
                      // Kiswahili "has been put in" in any noun class, "(approved) and put into"
                      "mewekewa", "mewekwa", "kuwekwa kwenye"}) &&
          // The loan's money said moved into the owner's account, whatever the verb.
@@ -4871,8 +4952,8 @@ bool names_wallet(std::string_view name) {
 // Flattened: read for every message, its many small string calls would stay calls otherwise.
 [[gnu::flatten]] bool is_wallet_alone(std::string_view name) {
   static constexpr std::string_view kWallets[] = {
-      "mpesa",    "m-pesa",           "airtel money", "tigo pesa",   "mixx by yas",
-      "halopesa", "mtn mobile money", "mtn momo",     "mobile money"};
+      "mpesa", "m-pesa",   "airtel money",     "tigo pesa", "tigopesa",     "mixx by yas",
+      "mixx",  "halopesa", "mtn mobile money", "mtn momo",  "mobile money", "momo"};
   // The lengths are compared first: most names are of none of these lengths.
   return std::any_of(std::begin(kWallets), std::end(kWallets), [name](std::string_view wallet) {
     return wallet.size() == name.size() && ascii_iequals(name, wallet);
@@ -6092,6 +6173,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         name = std::string(kept);
       }
     }
+  }
+  if (name && is_wallet_alone(*name)) {
+    if (auto holder = name_of(p.payee_wallet_number_name, norm, 1, true)) name = holder;
   }
   // A wallet named where the money came from, and the sender by label: "kutoka HaloPesa.
   // Mtumaji: NAME" (sender).
@@ -8441,8 +8525,11 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   // A bank's money taken from or sent to a wallet that it names alone, with no one's number
   // ("Deposit TZS … from MPESA."), moves between the owner's account and their wallet: no other
   // side is named. A wallet with a phone number after it may be anyone's.
+  // So does a wallet's number the owner moved money from into their account, with no name after
+  // it.
   if (own_provider.empty() && is_wallet_alone(out.payee) && speaks_of_account(norm, lower) &&
-      !wallet_with_number(lower, ascii_lower(out.payee))) {
+      (!wallet_with_number(lower, ascii_lower(out.payee)) ||
+       wallet_to_owners_account(lower.text()))) {
     out.payee.clear();
     if (out.kind == ImportKind::Expense) out.kind = ImportKind::TransferOut;
     if (out.kind == ImportKind::Income) out.kind = ImportKind::TransferIn;

@@ -1149,6 +1149,15 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Hukufanikiwa kutuma Tsh 10,000 kwa BARAKA MOSHI 0754000111. Salio lako ni Tsh 3,000.",
            "Huwezi kutoa Tsh 500,000 kwa siku moja. Kiwango cha juu ni Tsh 300,000.",
            "Umesitisha muamala wa kutuma Tsh 10,000 kwa BARAKA MOSHI.",
+           // a bank's field of the outcome; Kiswahili "(it) will be put in"; interest to be paid
+           "TRANSFER - KCB BANK Credited account: 20148305716 Debited account: 100172058346 "
+           "Amount: RWF 250,000 Event #: FTCM27317HN4XPC2N Status: FAILED Date: 5/18/26, 8:15 AM",
+           "Bill payment - Cash Power Credited account: 04218836150 Debited account: "
+           "100183047721 Amount: RWF 15,000 Event #: FTCM26201KQ7BX3ZQ Status: PENDING",
+           "Mpendwa mteja, mshahara wako wa TZS 1,850,000 utaingizwa kwenye akaunti yako tarehe "
+           "25/11/2026. CRDB Bank",
+           "Dear Customer, you have earned TSh 414 as your Mixx interest this quarter. It will be "
+           "paid on 12/09/26.",
            // held, still to come back, in progress, set up for later, a request acknowledged
            "Y'ello. UGX 20,000 will be refunded to your account within 24 hours. Ref 26349G02.",
            "UGX 50,000 sent to you by OCHAN PETER is on hold pending verification. Ref 26349G03",
@@ -3402,6 +3411,48 @@ TEST(SmsClasses, ANameOrANoteIsNoVerb) {
       {"Withdraw Tsh42,000.00 kwa 123456 - WITHDRAW POINT SHOP. Salio jipya Tsh5,000.00. "
        "Kumbukumbu QK41PL7XZD",
        "transfer_out", "Withdraw Point Shop"},
+  };
+  expect_kinds_and_payees(cases);
+}
+
+// Where the owner's own account stands in the sentence gives the way: money moved "to your
+// A/C" by another came in, money moved "from your account" went out, a wallet's money moved to
+// the owner's account is their own; a debit said as a noun, a loan approved and paid out, a
+// loan taken back, and interest earned say theirs.
+TEST(SmsClasses, TheOwnersAccountInTheSentenceGivesTheWay) {
+  const KindAndPayee cases[] = {
+      {"KCB: Dear AISHA, TZS 600,000.00 has been transferred to your A/C ****5521 from MWANZA "
+       "FISHING COMPANY LIMITED on 14/11/2026. Ref FT26318KC2.",
+       "income", "Mwanza Fishing Company Limited"},
+      {"Dear Customer, OKELLO JOHN has transferred UGX 200,000 to your A/C 3100****78 on "
+       "13-12-2026. Bal: UGX 450,000.",
+       "income", "Okello John"},
+      {"Dear Customer, KES 10,000.00 has been transferred from your account 0110****567 to your "
+       "M-PESA 0712345678 on 13/12/2026. Bal KES 2,000.00.",
+       "expense", ""},
+      {"BK: You have transferred RWF 20,000 from MoMo 250788415207 to your account 100172094813. "
+       "Balance RWF 312,000",
+       "transfer_in", ""},
+      {"Your account 1002****551 has been credited with UGX 50,000.00 from MTN MOMO 256772418305 "
+       "NAKATO SARAH. Ref FT26307ABCDS. Equity Bank",
+       "income", "Nakato Sarah"},
+      {"Dear Customer, a debit transaction of KES 5,000.00 has occurred on your account ****2207 "
+       "on 14/12/2026. Bal KES 10,200.00",
+       "expense", ""},
+      {"UKM2B7D4QK Confirmed. Your KCB M-PESA loan of Ksh5,000.00 has been approved and disbursed "
+       "to your M-PESA account on 13/12/26 at 9:20 AM. New M-PESA balance is Ksh5,150.00. Loan "
+       "due on 12/1/27.",
+       "transfer_in", "Kcb M-Pesa"},
+      {"Y'ello. UGX 20,000 has been deducted from your Mobile Money account towards your overdue "
+       "MoKash loan. Outstanding loan UGX 34,500. New balance: UGX 0. Transaction ID: "
+       "42518830674.",
+       "expense", ""},
+      {"You have earned interest of UGX 1,250. New balance UGX 51,250. Transaction ID: "
+       "28374650236.",
+       "income", ""},
+      {"Congratulations! You have earned KES 45.20 interest on your Airtel Money savings. New "
+       "balance KES 1,045.20.",
+       "income", ""},
   };
   expect_kinds_and_payees(cases);
 }
