@@ -92,11 +92,13 @@ constexpr char kLabelledAmount[] =
 // ("NAME Till No. 52041"), or the next label glued on with no stop ("NAME Bal UGX …", "NAME
 // TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
 // Simu: …"), as a labelled name ends on its own line.
-// Kiswahili "namba ya" (number of) opens such a label ("kodi ya TRA namba ya malipo 9912…").
+// Kiswahili "namba ya" (number of) opens such a label ("kodi ya TRA namba ya malipo 9912…"), as
+// "control number" and "PRN" do a bill's; Kinyarwanda "(ku) itariki" (on the date) and "byakunze"
+// (it worked) follow a name.
 // A fee's label ends a name only where its figure or its verb follows; "… for SMS ALERT FEE on …"
 // and "to UDSM TUITION FEE 15284693" (a till's number) name what the charge was for.
 constexpr char kNameEnd[] =
-    R"((?:\s*[()\[\]]|\s+\+?\d[0-9*X/]{4,}|\s+\+?\d[0-9*X/]{2,3}(?-i:$|[^ 0-9*X/]| $| [^A-Z]| [A-WYZ][^A-Za-z]| X[^A-WYZa-z])|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee(?:\s*[^\sa-z.0-9]|\s*\d{1,5}(?:[^0-9]|$)|\s+(?:[a-np-z]|o[^n]|on\S))|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d{1,5}(?:[^0-9]|$))|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]+(?:\s+[a-z]+){0,2}\s+via\b|\s+in(?:to)?\s+your\b|(?-i:\.[A-Z][a-z]+(?:\s|:|$))|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
+    R"((?:\s*[()\[\]]|\s+\+?\d[0-9*X/]{4,}|\s+\+?\d[0-9*X/]{2,3}(?-i:$|[^ 0-9*X/]| $| [^A-Z]| [A-WYZ][^A-Za-z]| X[^A-WYZa-z])|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee(?:\s*[^\sa-z.0-9]|\s*\d{1,5}(?:[^0-9]|$)|\s+(?:[a-np-z]|o[^n]|on\S))|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+(?:ku\s+)?itariki\b|\s+tariki\b|\s+(?:byakunze|byagenze|byarangiye)\b|\s+control\s+(?:no|number)\b|\s+prn\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d{1,5}(?:[^0-9]|$))|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]+(?:\s+[a-z]+){0,2}\s+via\b|\s+in(?:to)?\s+your\b|(?-i:\.[A-Z][a-z]+(?:\s|:|$))|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too
 // large to stay fast. Latin letters with their accents ("Émile", "Muñoz") and the modifier
@@ -767,7 +769,7 @@ std::optional<size_t> bill_of_part(std::string_view text, size_t at, size_t limi
 // the name follows it.
 std::optional<size_t> agent_part(std::string_view text, size_t at, size_t limit) {
   const std::optional<size_t> label =
-      word_of_at(text, at, limit, {"via", "at", "with", "through", "by"});
+      word_of_at(text, at, limit, {"via", "at", "with", "through", "by", "kwa"});
   const std::optional<size_t> agent = label ? blanks_end(text, *label, limit) : std::nullopt;
   if (!agent || !word_at(text, *agent, limit, "agent")) return std::nullopt;
   const size_t end = *agent + 5;
@@ -1077,7 +1079,7 @@ constexpr HandPart kHandParts[] = {
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
     {R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)", for_via_part},
-    {R"((?i)\b(?:via|at|with|through|by)\s+agent(?::\s+|\s+))", agent_part},
+    {R"((?i)\b(?:via|at|with|through|by|kwa)\s+agent(?::\s+|\s+))", agent_part},
     {R"((?i)\bfor\s+(?:(?:phone|mobile|meter|account|customer)(?:\s+(?:number|no\.?))?|[A-Za-z][A-Za-z0-9 .&']{0,40}?\s+(?:-|–))\s+\+?\d{4,}\s+(?:of|-|–)\s+)",
      bill_of_part},
     {R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
@@ -1649,8 +1651,8 @@ struct Patterns {
   // The agent a withdrawal or a cash-in was made through: "via agent: Agent Olivier (2507…)",
   // "via Agent SHOP417", "Cash Out … at agent KATO STORES", "deposit … with agent NAME", "Cash
   // deposit … by agent NAME".
-  Pattern payee_agent{NameAfter{R"((?i)\b(?:via|at|with|through|by)\s+agent(?::\s+|\s+))"},
-                      {"via", "at", "with", "through", "by"}};
+  Pattern payee_agent{NameAfter{R"((?i)\b(?:via|at|with|through|by|kwa)\s+agent(?::\s+|\s+))"},
+                      {"via", "at", "with", "through", "by", "kwa"}};
   // A phone, paybill or till number before the name, maybe masked or written in groups: "to
   // 256771234567, MARY AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME", "to 256772…
   // (NAME)", "from +256 772 111 222 NAME", "from 256772… [NAME]"; the number's network in
@@ -1693,7 +1695,7 @@ struct Patterns {
   // with the payer's phone after the name ("NAME (0712…) has sent you"), a dot inside a web name
   // ("Netflix.com") and Latin accents ("Café Javas").
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[1-9][0-9]{0,3}\s[A-Za-z]|[A-Za-zÀ-ÖØ-öø-ɏ])(?:[A-Za-zÀ-ÖØ-öø-ɏ0-9 &'\-]|\.[A-Za-z0-9]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|reversed|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|akuwee?rezza|akusasudde)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[1-9][0-9]{0,3}\s[A-Za-z]|[A-Za-zÀ-ÖØ-öø-ɏ])(?:[A-Za-zÀ-ÖØ-öø-ɏ0-9 &'\-]|\.[A-Za-z0-9]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|reversed|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|akuwee?rezza|akusasudde|yagusubije)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
   Pattern payee_by{
@@ -3297,8 +3299,8 @@ bool says_withdrawal(const KeywordText& lower) {
   return contains_any(lower, {"withdraw", "withdrew", "cash out", "cashout", "cash-out", "umetoa",
                               " toa ", "kutoa tsh", "kutoa tzs", "kutoa kiasi",
                               "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm",
-                              // Kinyarwanda "you withdrew"
-                              "wabikuje",
+                              // Kinyarwanda "you withdrew", "(the) withdrawing (at an agent)"
+                              "wabikuje", "kubikuza rwf", "kubikuza amafaranga",
                               // cash taken by card at a bank's machine (Kiswahili "at the ATM")
                               "at atm", "atm cash", "card cash", "kwa atm", "kwenye atm",
                               // a bank's cash "drawn from your account"
@@ -3817,8 +3819,10 @@ bool says_money_received(const KeywordText& lower) {
               // the owner's wallet "topped up with"; Kiswahili "(it, you) has been added to"; a
               // balance that grew ("limeongezeka", has increased)
               "topped up with", "meongezewa", "meongezeka", "balance has increased",
-              // Kiswahili "you have got interest"
-              "umepata riba", "balance increased",
+              // Kiswahili "you have got interest"; Kinyarwanda "you were given", "(your
+              // account) has been added to", "(the money) has been put on your account"
+              "umepata riba", "balance increased", "uhawe rwf", "uhawe amafaranga", "yongereweho",
+              "yashyizwe kuri konti yawe",
               // French "(has been) credited with", "you have received"
               "crédité", "credite de", "avez reçu", "avez recu"}) ||
          (contains(lower, "poke") && says_received(lower.text())) ||
@@ -3922,16 +3926,20 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Kiswahili "has been returned" and "you have been refunded", with whatever subject the
   // verb agrees with ("imerudishwa", "umerudishwa", "umerudishiwa", "umerejeshewa"); not
   // "umerejesha", you repaid.
-  if (contains_any(lower, {"has been reversed", "have been reversed", "was reversed", "refunded",
-                           "refund of", "reversal of", "reversal:", "refund:", "returned to your",
-                           "merudishwa", "merejeshwa", "merudishiwa", "merejeshewa",
-                           // "We have reversed …", "… to NAME reversed.", "has been rolled back",
-                           // "reversed to your account"; Kiswahili "has come back to your
-                           // account", "(it) has been annulled"
-                           "we have reversed", " reversed.", "rolled back", "reversed to your",
-                           "merudi kwenye akaunti", "mebatilishwa",
-                           // "NAME has reversed UGX …"
-                           "has reversed"}) ||
+  if (contains_any(lower,
+                   {"has been reversed", "have been reversed", "was reversed", "refunded",
+                    "refund of", "reversal of", "reversal:", "refund:", "returned to your",
+                    "merudishwa", "merejeshwa", "merudishiwa", "merejeshewa",
+                    // "We have reversed …", "… to NAME reversed.", "has been rolled back",
+                    // "reversed to your account"; Kiswahili "has come back to your
+                    // account", "(it) has been annulled"
+                    "we have reversed", " reversed.", "rolled back", "reversed to your",
+                    "merudi kwenye akaunti", "mebatilishwa",
+                    // Kinyarwanda "(it) has been returned", "(he) returned to you",
+                    // "(it) has come back to your account"
+                    "yasubijwe", "cyasubijwe", "wasubijwe", "yagusubije", "yagarutse kuri konti",
+                    // "NAME has reversed UGX …"
+                    "has reversed"}) ||
       // a reversal's own heading ("REVERSED. TID … UGX 35,000 to UMEME LIMITED")
       lower.text().starts_with("reversed")) {
     // Money that came from someone else, named before the word of its reversal.
@@ -4038,8 +4046,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
       contains_any(lower, {"cash-in", "cash in", "umeweka",
                            // French "deposit of"
                            "dépôt de", "depot de",
-                           // Kinyarwanda "you deposited"
-                           "wabikije",
+                           // Kinyarwanda "you deposited", "(the) depositing of"
+                           "wabikije", "kubitsa rwf", "kubitsa amafaranga",
                            // Kiswahili "(succeeded) to put in"
                            "kuweka tsh", "kuweka tzs", "kuweka kiasi",
                            // Kiswahili "the putting in of", "to put in money"
@@ -4850,6 +4858,9 @@ std::string_view numbered_name_word(std::string_view lower, std::string_view nam
        "and", "of", "kwa", "acc", "acc.", "acct", "a/c", "ac", "konti",
        // the next slot after a number that stood where the name would ("from 1184… to 2547…")
        "to", "from",
+       // a date's word after a number that stood where the name would (Kiswahili "tarehe",
+       // Kinyarwanda "(ku) (i)tariki", on the date)
+       "tarehe", "tariki", "itariki", "ku",
        // a help note after "for": "For enquiry call BK"
        "enquiry", "enquiries", "inquiries", "queries", "help", "assistance",
        // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
@@ -5867,11 +5878,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                                     // Kinyarwanda "(the money) sent by"; Kiswahili "which you were
                                     // sent by", "has been received by"
                                     "yoherejwe", "tumiwa na", "imepokelewa na", "meingizwa",
-                                    "imewekwa", "mewekewa", "meingiziwa"})) {
+                                    "imewekwa", "mewekewa", "meingiziwa",
+                                    // Kinyarwanda "you were given (by)"
+                                    "uhawe "})) {
     name = name_of(p.payee_na, norm, 1, true);
   }
-  if (!name && contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
-                                    "through agent ", "by agent "})) {
+  // Kinyarwanda "kwa agent" (at the agent's); "kwa Agent Olivier" names the agent so.
+  if (!name && (contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
+                                     "through agent ", "by agent "}) ||
+                norm.find("kwa agent ") != std::string_view::npos)) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
     if (auto agent = name_of(p.payee_agent, norm)) {
       said_once(*agent);
@@ -5938,6 +5953,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                      // Kiswahili "(NAME) has sent you", "has paid you"; Luganda
                      // the same
                      "amekutumia", "amekulipa", "akuweerezza", "akuwerezza", "akusasudde",
+                     // Kinyarwanda "(he) has returned to you"
+                     "yagusubije",
                      // a payer into the owner's account
                      "has credited",
                      // a receiver of the owner's money: "NAME received UGX … from you",
@@ -6245,7 +6262,10 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
           // a bank's description of a transfer before its party ("for TRANSFER FROM NAME")
           "transfer from "sv, "funds transfer from "sv, "trf from "sv}) {
       if (again) break;
-      if (name->size() > lead.size() && head.starts_with(lead) &&
+      // "WAKALA WA VIPIMO" (the agency of weights): a government agency's own name.
+      const bool agency = lead == "wakala " && head.size() >= 10 &&
+                          (head.compare(7, 3, "wa ") == 0 || head.compare(7, 3, "ya ") == 0);
+      if (name->size() > lead.size() && head.starts_with(lead) && !agency &&
           !company_after_network(*name, lead)) {
         name->erase(0, lead.size());
         again = true;
@@ -8580,8 +8600,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   }
   // Kiswahili "muda wa maongezi" (talk time), "mjazo" (top-up); Kinyarwanda "inite"; a line's
   // "Top up of UGX … for 07…".
-  if (out.payee.empty() &&
-      contains_any(lower, {"airtime", "muda wa maongezi", "inite ya", "mjazo", "top up of"})) {
+  if (out.payee.empty() && contains_any(lower, {"airtime", "muda wa maongezi", "inite ya",
+                                                "ama inite", "mjazo", "top up of"})) {
     out.payee = "Airtime";
   }
   // A withdrawal that names no agent; other moves between own accounts name their account.

@@ -758,7 +758,7 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
        "transfer_out", ""},
       // Kinyarwanda "you withdrew".
       {"Wabikuje 10,000 RWF kwa agent Eric. Asigaye 500 RWF. Ref 30011122257", "transfer_out",
-       "Cash withdrawal"},
+       "Eric"},
       {"You have sent Amount: UGX 7,000 to Bank Account: 1047000111222. Txn ID: 142000000111. "
        "Bal UGX 3,000",
        "transfer_out", ""},
@@ -3453,6 +3453,48 @@ TEST(SmsClasses, TheOwnersAccountInTheSentenceGivesTheWay) {
       {"Congratulations! You have earned KES 45.20 interest on your Airtel Money savings. New "
        "balance KES 1,045.20.",
        "income", ""},
+  };
+  expect_kinds_and_payees(cases);
+}
+
+// Kinyarwanda: a date's words after a name end it; words of money given, returned, deposited
+// and withdrawn at an agent give the way; a government agency's "Wakala wa" and a bill's
+// "control number" and "PRN" are read as a name's own and its end.
+TEST(SmsClasses, KinyarwandaWordsAndBillersNamesEndTheirSlots) {
+  const KindAndPayee cases[] = {
+      {"Y'ello. Wakiriye amafaranga RWF 1500 kuva kuri Aline UWASE ku itariki 2026-10-12 saa "
+       "10:20. Usigaranye RWF 4,000. Ref 29971904259",
+       "income", "Aline UWASE"},
+      {"*165* TID MP261030.0731.C20950*S* Kohereza Rwf 3000 kuri Jean Paul NIYONZIMA byakunze. "
+       "Ubu mufite Rwf 4100. *KR#",
+       "expense", "Jean Paul NIYONZIMA"},
+      {"*164*S*Y'ello, Waguze 1,000 RWF y'ama inite kuri 0788415927 tariki 2026-10-27 09:12:44. "
+       "Usigaranye 4,000 RWF. TxId: 31550000003.",
+       "expense", "Airtime"},
+      {"Y'ello. Uhawe RWF 8000 na Patrick BIZIMANA (250782311409) tariki 12/10/2026. Usigaranye "
+       "RWF 26350. Ref 31331284080",
+       "income", "Patrick BIZIMANA"},
+      {"BK: Konti yawe 100172058346 yongereweho RWF 125,000 ku itariki 25/10/2026. Asigaye: RWF "
+       "367,294",
+       "income", ""},
+      {"*165*R*Y'ello, MTN RWANDACELL LIMITED yagusubije 1000 RWF kuri konti yawe ya mobile money "
+       "ku itariki 2026-10-29 14:28:09. Usigaranye:18501 RWF.*KR#",
+       "transfer_in", "Mtn Rwandacell Limited"},
+      {"*151*TID CI261030.1331.B11211*R* Kubitsa Rwf 10,000 kwa agent NIYONSABA Shop 0732118406 "
+       "byakunze. Ubu mufite Rwf 24,100. *KR#",
+       "transfer_in", "NIYONSABA Shop"},
+      {"*154* TID CO261022.1012.A41731*S* Kubikuza Rwf 10,000 kwa agent MUKAMANA Store "
+       "0733418206 byakunze. Ikiguzi Rwf 300. Ubu mufite Rwf 4,100. *KR#",
+       "transfer_out", "MUKAMANA Store"},
+      {"Malipo yamefanikiwa. Namba ya kudhibiti 991418203517. Kiasi TZS 20,000. Taasisi: WAKALA "
+       "WA VIPIMO. Muamala BK41820307.",
+       "expense", "Wakala Wa Vipimo"},
+      {"Payment of TZS 30,000.00 to TANESCO control number 994120338127 successful. Ref "
+       "EX26111800143. Exim Bank",
+       "expense", "Tanesco"},
+      {"Dear Customer, your payment of UGX 1,200,000 to URA PRN 2260012345678 has been processed. "
+       "Stanbic Bank",
+       "expense", "Ura"},
   };
   expect_kinds_and_payees(cases);
 }
