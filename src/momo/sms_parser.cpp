@@ -1608,6 +1608,10 @@ struct Patterns {
           R"((?i)\b(?:outstanding|repayment\s+of|deni\s+(?:lako\s+)?la|mkopo\s+wa|kurejesha|paid\s+your|repay\s+your|for\s+your)\s+)"},
       {"outstanding", "repayment", "deni", "mkopo", "kurejesha", "paid", "repay", "for"}};
   Pattern payee_through{NameAfter{R"((?i)\bkupitia\s+)"}, {"kupitia"}};
+  // A bill paid from a bank's app, its biller where a wallet's network stands and its control
+  // number after "kwenda" (to): "Muamala umefanikiwa TZS45000 DAWASA kwenda 991418203514".
+  Pattern payee_biller_before_number{
+      R"((?i)\bumefanikiwa\s+(?:tzs|tsh)\s*[0-9][0-9,.]*\s+([A-Za-z][A-Za-z0-9 &\-]{1,30}?)\s+kwenda\s+[0-9]{6,}(?:[^0-9A-Za-z]|$))"};
   // A loan named before the sum it paid into the wallet: "Quickloan of UGX 3,000 disbursed",
   // "Success! Quickloan UGX 2,900 deposited", the currency glued or after the number.
   Pattern payee_loan_sum{
@@ -4541,8 +4545,9 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
   const bool confirms = contains_any(
       lower, {"confirmed", "you have bought", "you bought", "you have sent", "you have received",
               "you have paid", "successful", "transaction id", "txnid", "imethibitishwa",
-              // a bank's "Absa confirms a transfer of …"
-              "confirms a "});
+              // a bank's "Absa confirms a transfer of …"; Kiswahili "the transaction has
+              // succeeded"
+              "confirms a ", "muamala umefanikiwa"});
   if (invites && offers && !confirms) return true;
   // An offer said in the operator's words of a bargain ("Tigo nafuu! Pata dakika 100 kwa Tsh 500
   // tu."), with no movement word, code or new balance, needs no invitation to dial.
@@ -6128,6 +6133,12 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // Kiswahili "kupitia NAME" (through): the service the money came by, when nothing else names
   // the other side.
   if (!name && contains(lower, "kupitia ")) name = name_of(p.payee_through, norm, 1, true);
+  if (!name && contains(lower, "umefanikiwa ")) {
+    if (auto biller = name_of(p.payee_biller_before_number, norm, 1, true);
+        biller && !names_network(*biller)) {
+      name = biller;
+    }
+  }
   if (!name && contains(lower, " akaunti ")) name = name_of(p.payee_account_of, norm, 1, true);
   if (!name && lower.has(" of ") && contains_any(lower, {"a/c", "account", "acc "})) {
     name = name_of(p.payee_account_of_holder, norm, 1, true);

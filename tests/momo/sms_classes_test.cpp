@@ -3355,6 +3355,8 @@ TEST(SmsClasses, ANoticesWordInsideANameIsNoNotice) {
        "Faraji Kapinga"},
       {"Muamala umefanikiwa TZS320,000 NBC kwenda BOLLORE SHIPPING AGENCY LTD 011103004211",
        "expense", "Bollore Shipping Agency Ltd"},
+      {"Muamala umefanikiwa TZS32,000 AIRTEL kwenda BONUS MWITA 255684118203", "expense",
+       "Bonus Mwita"},
       {"Absa confirms a transfer of UGX 300,000.00 from Acc. ending ***47 to 0041203399 ST PAUL "
        "OFFERING ACCOUNT on 03/11/2026 at 10:00.",
        "expense", "St Paul Offering Account"},
@@ -3489,6 +3491,9 @@ TEST(SmsClasses, KinyarwandaWordsAndBillersNamesEndTheirSlots) {
       {"Malipo yamefanikiwa. Namba ya kudhibiti 991418203517. Kiasi TZS 20,000. Taasisi: WAKALA "
        "WA VIPIMO. Muamala BK41820307.",
        "expense", "Wakala Wa Vipimo"},
+      {"KUMB:19ec71d3a04f5816 Muamala umefanikiwa TZS45000 DAWASA kwenda 991418203514 "
+       "Risiti:003-19ec71d3a04f5816 2026-11-14 19:16:49  CRDB SIMBANKING APP",
+       "expense", "Dawasa"},
       {"Payment of TZS 30,000.00 to TANESCO control number 994120338127 successful. Ref "
        "EX26111800143. Exim Bank",
        "expense", "Tanesco"},
