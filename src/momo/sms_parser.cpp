@@ -3942,8 +3942,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                     // Kinyarwanda "(it) has been returned", "(he) returned to you",
                     // "(it) has come back to your account"
                     "yasubijwe", "cyasubijwe", "wasubijwe", "yagusubije", "yagarutse kuri konti",
-                    // "NAME has reversed UGX …"
-                    "has reversed"}) ||
+                    // "NAME has reversed UGX …"; money received sent back ("has been returned to
+                    // the sender")
+                    "has reversed", "returned to the sender"}) ||
       // a reversal's own heading ("REVERSED. TID … UGX 35,000 to UMEME LIMITED")
       lower.text().starts_with("reversed")) {
     // Money that came from someone else, named before the word of its reversal.
@@ -3962,16 +3963,26 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
             // money put in the owner's account by mistake
             "wrongly credited", "credited in error", "erroneously credited", "to you in error",
             "to you by mistake",
-            // Kiswahili "(the money) which you received", "which were put in … by mistake"
-            "uliopokea", "uliyopokea", "ulizopokea", "ulipokea", "zilizoingizwa", "kimakosa"},
+            // Kiswahili "(the money) which you received", "which you were sent", "which were put
+            // in … by mistake"
+            "uliopokea", "uliyopokea", "ulizopokea", "ulipokea", "uliotumiwa", "ulizotumiwa",
+            "zilizoingizwa", "kimakosa",
+            // a bank's credit taken back ("the credit of KES … to your account … has been
+            // reversed")
+            "the credit of ", "provisional credit", "in error has",
+            // sent back to whoever sent it (Kiswahili "umerejeshwa kwa mtumaji")
+            "returned to the sender", "shwa kwa mtumaji"},
         [&](std::string_view said) {
           const size_t at = text.find(said);
           return at < reversal && !text.substr(at + said.size()).starts_with("your ");
         });
     // The reversal may say itself which way the money went ("… is debited from your M-PESA
     // account").
-    const bool taken = contains_any(lower, {"debited from your", "deducted from your"}) ||
-                       passive_with_own_account(lower.text(), " from your ");
+    const bool taken =
+        contains_any(lower, {"debited from your", "deducted from your",
+                             // Kiswahili "has been taken out of, deducted from your account"
+                             "metolewa kwenye akaunti yako", "mekatwa kwenye akaunti yako"}) ||
+        passive_with_own_account(lower.text(), " from your ");
     return {received || taken ? ImportKind::TransferOut : ImportKind::TransferIn, true};
   }
   // The one paid speaks: "We have received your payment of UGX …", "Thank you, we acknowledge

@@ -413,6 +413,25 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"TB1CD2EF3G confirmed. Reversal of transaction TB0AA1BB2C has been completed successfully "
        "on 2/1/26 at 9:00 AM and Ksh 700.00 has been credited to your M-Pesa Account.",
        "transfer_in"},
+      // Money received and sent back, a bank's credit taken back, and a reversal that says the
+      // money was taken out of the owner's account take it away.
+      {"The money you received UGX 50,000 from ATIM GRACE has been returned to the sender. New "
+       "balance UGX 10,000. Transaction ID 28374650250.",
+       "transfer_out"},
+      {"Muamala wa TSh 20,000 uliotumiwa na JUMA HASSANI umerejeshwa kwa mtumaji. Salio lako "
+       "jipya ni TSh 5,000. Kumbukumbu: HP26121300131.",
+       "transfer_out"},
+      {"Dear Customer, the credit of KES 3,450.00 to your account 0110****567 on 10/12/2026 has "
+       "been reversed. Bal KES 500.00.",
+       "transfer_out"},
+      {"UKL3M8Q2RX imethibitishwa. Muamala UKL1P4W7ZG umerudishwa tarehe 12/11/26 saa 10:02 AM "
+       "na Ksh800.00 imetolewa kwenye akaunti yako ya M-PESA. Salio lako jipya la M-PESA ni "
+       "Ksh40.00.",
+       "transfer_out"},
+      // "kwa Mtumaji:" (to: the sender's label) is no sending back.
+      {"Umepokea Ksh 500 kutoka kwa Mtumaji: JANE WANJIKU (0733987654). Salio Ksh 1,500. TID "
+       "MP261217.1905.C12381",
+       "income"},
       // Kiswahili's passive "has been received" is money in; "kupokea" (to receive) after an
       // order to click is no movement of the owner's.
       {"AB9CD8EF7G Imethibitishwa. Ksh1,200.00 imepokewa kutoka kwa ROSE ATIENO tarehe 2/1/26 "
