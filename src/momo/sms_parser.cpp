@@ -3992,7 +3992,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::Expense, true};
   }
   if (const std::optional<KindGuess> to_wallet = sent_to_own_wallet(lower)) return *to_wallet;
-  if (wallet_to_owners_account(lower.text())) return {ImportKind::TransferIn, true};
+  if (contains_any(lower, {"to your a", "into your a"}) && wallet_to_owners_account(lower.text())) {
+    return {ImportKind::TransferIn, true};
+  }
   // The wallet's money used to pay a loan or an overdraft back (Kiswahili "imetumika kulipa",
   // has been used to pay) moves out to it.
   if (contains_any(lower, {"imetumika kulipa", "zimetumika kulipa", "used to pay", "used to repay",
@@ -4487,7 +4489,7 @@ bool is_security_notice(const KeywordText& lower, const KeywordText&, const Kind
   if (!evidenced && contains_any(lower, {"kimakosa", "kwa makosa"})) return true;
   return !evidenced && !kind.from_keyword &&
          (contains_any(lower, {"fraud", "scam", "namba ya siri", "usitoe"}) ||
-          has_word(lower.text(), "pin"));
+          (lower.has("pin") && has_word(lower.text(), "pin")));
 }
 
 // Whether the message (or what follows its label, "Okoa Jahazi: borrow …") opens with a call to
@@ -4550,7 +4552,7 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
       (whole_lower.has("sms ") && invites_to_text(whole_lower.text()));
   if (invites && !kind.from_keyword && !evidenced) return true;
   // "offer" as a word: a church's "OFFERING" account is paid into.
-  const bool offer = has_word(lower.text(), "offer");
+  const bool offer = lower.has("offer") && has_word(lower.text(), "offer");
   const bool offers = offer || contains_any(lower, {"buy ", "get ", "at only", "for only", "promo",
                                                     "win ", "subscribe", "enjoy", "bonus"});
   const bool confirms = contains_any(
