@@ -1635,14 +1635,14 @@ struct Patterns {
       NameAfter{
           R"((?i)\b(?:kwenye|kwenda|(?:ku)?toka)\s+(?:kwenye\s+)?akaunti\s+(?:(?:namba\s+)?\d[0-9X*]*\s+)?ya\s+(?:kikundi\s+(?:cha\s+)?)?)"},
       {"kwenye", "kwenda", "kutoka", "toka"}};
-  // The name after a number whose label a service's name goes before: "to MoMoPay merchant
-  // 123456 CAFE JAVAS", "kwa Selcom Pay namba 60123456 - NAME".
   // A wallet's holder after its number: "to MTN MoMo 2567… NAKATO SARAH", "from Airtel Money
   // 2567… (NAME)".
   Pattern payee_wallet_number_name{
       NameAfter{
           R"((?i)\b(?:to|from)\s+(?:mtn\s+)?(?:momo|mobile\s+money|airtel\s+money|m-?pesa|tigo\s*pesa|halo\s*pesa|mixx)\s+\+?\d{9,12}\s*[\-,(]?\s*)"},
       {"to", "from"}};
+  // The name after a number whose label a service's name goes before: "to MoMoPay merchant
+  // 123456 CAFE JAVAS", "kwa Selcom Pay namba 60123456 - NAME".
   Pattern payee_label_number_name{
       NameAfter{
           R"((?i)\b(?:to|kwa|for)\s+(?:[A-Za-z][A-Za-z'\-]*\s+){0,3}?(?:namba|number|no\.?|merchant|till|paybill|code|momopay)\s*[:#]?\s*\d{4,}(?:\s*[\-,]\s*|\s+))"},
@@ -3759,7 +3759,6 @@ std::optional<KindGuess> float_kind(const KeywordText& lower) {
   return std::nullopt;
 }
 
-// Whether the owner is said to have received money, in any of its languages' words.
 bool is_currency_code(std::string_view word);
 
 // Interest, a bonus or a commission paid to the owner: "you have earned interest of UGX …",
@@ -3778,6 +3777,7 @@ bool earned_money(std::string_view lower) {
   return false;
 }
 
+// Whether the owner is said to have received money, in any of its languages' words.
 bool says_money_received(const KeywordText& lower) {
   return contains_any(
              lower,
