@@ -1546,6 +1546,17 @@ struct Patterns {
        "wakala",  "to",       "from",     "agent",    "name",          "jina",      "kwa",
        "kutoka",  "mpokeaji", "mtumaji",  "in",       "received",      "mlipaji",   "payee",
        "company", "izina",    "mnufaika", "kampuni",  "mfanyabiashara"}};
+  // A receipt that labels both sides names the payer after the sender's label and the receiver
+  // after the receiver's: "Sender: NAME Receiver: NAME", "From: NAME To: NAME", "Remitter: NAME
+  // Beneficiary: NAME", Kiswahili "Mtumaji: NAME Mpokeaji: NAME".
+  Pattern payee_sender_side{
+      NameAfter{
+          R"((?i)\b(?:(?:sender|remitter|payer)(?:\s+name)?|from|mtumaji|mlipaji|kutoka)\s*:\s*)"},
+      {"sender", "remitter", "payer", "from", "mtumaji", "mlipaji", "kutoka"}};
+  Pattern payee_receiver_side{
+      NameAfter{
+          R"((?i)\b(?:(?:receiver|recipient|beneficiary|payee)(?:\s+name)?|to|mpokeaji|mnufaika|kwenda)\s*:\s*)"},
+      {"receiver", "recipient", "beneficiary", "payee", "to", "mpokeaji", "mnufaika", "kwenda"}};
   // A receipt's label without its colon, with the capital a heading has: "Receiver OKELLO JAMES
   // 2567…", "Payer Grace Atim".
   Pattern payee_bare_label{NameAfter{R"((?i)\b(?:receiver|recipient|payer|beneficiary|sender)\s+)"},
@@ -4139,6 +4150,18 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (heads_sentence(lower.text(), "credit:") || heads_sentence(lower.text(), "credit alert")) {
     return {ImportKind::Income, true};
   }
+  // A receipt's title of its own before its first label, "Credit" or "PesaLink Credit", "Debit"
+  // or "Funds Transfer Debit" ("PesaLink Credit Sender: NAME Amount: …").
+  if (const size_t colon = lower.text().find(':'); colon != std::string_view::npos && colon < 40) {
+    std::string_view title = lower.text().substr(0, colon);
+    title = title.substr(0, title.rfind(' ') == std::string_view::npos ? 0 : title.rfind(' '));
+    for (const auto& [word, in] : {std::pair{"credit"sv, true}, std::pair{"debit"sv, false}}) {
+      if (title == word || (title.size() > word.size() && title.ends_with(word) &&
+                            title[title.size() - word.size() - 1] == ' ')) {
+        return {in ? ImportKind::Income : ImportKind::Expense, true};
+      }
+    }
+  }
   if (const std::optional<bool> in = bank_way_word(lower)) {
     return {*in ? ImportKind::Income : ImportKind::Expense, true};
   }
@@ -4179,7 +4202,8 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // (receiving money).
   const bool from_label =
       (contains_any(lower, {"from:", "sender:", "mtumaji:", "kutoka:", "kupokea pesa"})) &&
-      !contains_any(lower, {"to:", "kwenda:", "kwa:", "mpokeaji:"});
+      !contains_any(lower, {"to:", "kwenda:", "kwa:", "mpokeaji:", "receiver:", "recipient:",
+                            "beneficiary:", "receiver name", "recipient name", "beneficiary name"});
   const bool from_sender =
       (contains_any(lower, {"kutoka ", "kuva kuri ", "okuva "}) || sender_slot(lower) ||
        from_label) &&
@@ -5859,6 +5883,9 @@ bool by_in_note(std::string_view lower) {
   return false;
 }
 
+std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
+                       const KeywordText& lower, bool mpesa);
+
 std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   const Patterns& p = patterns();
   std::optional<std::string> name;
@@ -6260,7 +6287,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name = name_of(p.payee_loan_sum, norm);
     if (name && ascii_lower(name->substr(0, 5)) == "your ") name.reset();
   }
+  return tidy_payee(std::move(name), norm, lower, mpesa);
+}
+
+// The name found in a payee's slot, without the words around it that name no one: a channel, an
+// agent's or a network's word before it, an account's words, a number after it.
+std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
+                       const KeywordText& lower, bool mpesa) {
   if (!name) return {};
+  const bool case_told = case_tells(norm);
   drop_channel_word(*name, case_told);
   drop_channel_and_code(*name);
   // "AGENT MOSES SHOP", "wakala JUMA SHOP", "business J4U", "Agent - AMINA", the receiver's
@@ -6460,6 +6495,31 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   drop_network_after_dash(*name);
   if (names_a_month(*name)) return {};
   return clean_payee_name(*name);
+}
+
+// The other side of a receipt that labels both sides, by the way the money went: the sender's
+// name for money in, the receiver's for money out. The owner stands on the other label.
+std::optional<std::string> labelled_party(const SearchText& norm, const KeywordText& lower,
+                                          bool in) {
+  // Most texts hold no sender's label at all, as their pairs of bytes tell at once.
+  if (!lower.has("r:") && !lower.has("r name") && !lower.has("from:") && !lower.has("mtumaji") &&
+      !lower.has("mlipaji") && !lower.has("kutoka:")) {
+    return std::nullopt;
+  }
+  // The notes a wallet's receipt carries each way ("Message from sender: … Message to
+  // receiver: …") are no labels of a side.
+  if (contains_any(lower, {"message from sender", "message to receiver"})) return std::nullopt;
+  const Patterns& p = patterns();
+  auto side = [&](const Pattern& label) {
+    auto name = name_of(label, norm, 1, true);
+    if (name && is_no_name(*name)) name.reset();
+    return name;
+  };
+  auto sender = side(p.payee_sender_side);
+  if (!sender) return std::nullopt;
+  auto receiver = side(p.payee_receiver_side);
+  if (!receiver) return std::nullopt;
+  return in ? sender : receiver;
 }
 
 // The narration a bank prints in brackets after the balance ("Bal:5,829 (Funds Transfer (Mobile)
@@ -8544,6 +8604,12 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.fee = amounts.fee.value.value_or(0);
   out.balance = amounts.balance.value;
 
+  {
+    const bool in = kind.kind == ImportKind::Income || kind.kind == ImportKind::TransferIn;
+    if (auto party = labelled_party(norm, lower, in)) {
+      payee = tidy_payee(std::move(party), norm, lower, mpesa);
+    }
+  }
   out.payee = std::move(payee);
   if (names_no_one(out.payee)) out.payee.clear();
   if (out.payee.empty() && lower.text().size() == norm.size()) {

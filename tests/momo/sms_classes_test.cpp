@@ -3014,6 +3014,26 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"Muamala: Kutuma Pesa\nKiasi: TSh 5,000\nMpokeaji: NEEMA KIMARO\nSalio: TSh "
        "9,700\nKumb: 12345679034",
        "expense", "Neema Kimaro"},
+      // Both sides labelled: the owner stands on one label, the other side on the other, as
+      // the way the money went tells; a receipt's title ("PesaLink Credit") tells that way.
+      {"Equity Bank\nFunds Transfer\nSender: NAKATO SARAH\nReceiver: OKELLO JAMES\nAmount: UGX "
+       "150,000.00\nRef: FT26348KX01\nDate: 14/12/2026",
+       "expense", "Okello James"},
+      {"Debit Alert\nSender Name: NAKATO SARAH\nBeneficiary Name: OKELLO JAMES\nAmount: KES "
+       "1,500.00\nRef: FT26348KX01\nAvail Bal: KES 3,000.00",
+       "expense", "Okello James"},
+      {"Credit Alert\nRemitter: OKELLO JAMES\nBeneficiary: NAKATO SARAH\nAmount: KES "
+       "1,500.00\nRef: FT26348KX01\nAvail Bal: KES 3,000.00",
+       "income", "Okello James"},
+      {"PesaLink Credit\nSender: KEVIN OTIENO\nRecipient: FAITH ACHIENG\nAmount: KES "
+       "7,500.00\nRef: 26348PL0212",
+       "income", "Kevin Otieno"},
+      {"NMB\nUmetuma pesa\nMtumaji: NEEMA JOSEPH\nMpokeaji: JOHN MREMA\nKiasi: TZS "
+       "80,000\nKumbukumbu: 2634800417\nSalio: TZS 120,000",
+       "expense", "John Mrema"},
+      {"Transfer successful. From: NAKATO SARAH To: OKELLO JAMES Amount: UGX 150,000 Ref: "
+       "FT26348KX01 Bal: UGX 300,000",
+       "expense", "Okello James"},
       // The wallet's money taken or used to pay a loan or an overdraft back (Kiswahili "imekatwa
       // kulipa deni lako", has been deducted to pay your debt; "imetumika kulipa", has been used
       // to pay) is a repayment, not a reminder of one.
