@@ -6437,6 +6437,14 @@ std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
       break;
     }
   }
+  // A note glued after a name in capitals by a comma ("GRACE NABWIRE,Withdrawal") ends it.
+  auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (const size_t comma = name->find(',');
+      case_told && comma != std::string::npos && comma > 1 && comma + 2 < name->size() &&
+      capital((*name)[comma - 1]) && capital((*name)[comma - 2]) && capital((*name)[comma + 1]) &&
+      (*name)[comma + 2] >= 'a' && (*name)[comma + 2] <= 'z') {
+    name->resize(comma);
+  }
   // A comma between two parts of a name, with no blank ("RONALD,KATUSIIME"), joins them.
   for (size_t comma = name->find(','); comma != std::string::npos; comma = name->find(',', comma)) {
     if (comma > 0 && comma + 1 < name->size() && ascii_letter((*name)[comma - 1]) &&
@@ -7873,7 +7881,7 @@ std::optional<bool> bank_verb_way(const KeywordText& lower) {
                                "revers", "refund", "cash in", "cash out", "cash-in", "cashout",
                                "toa ", "weka", "pokea", "transfer", "own account", "you have"});
   };
-  std::array<Span, 6> spans{};
+  std::array<Span, 7> spans{};
   size_t count = 0;
   bool told = false;
   // A note runs to the next stop, line or date.
@@ -7883,17 +7891,29 @@ std::optional<bool> bank_verb_way(const KeywordText& lower) {
       end = std::min(end, text.find(stop, from));
     }
     spans[count++] = {from, end};
-    told = told || telling(text.substr(from, end - from));
+    // A note may also call the money a loan's repayment ("…,GRACE NABWIRE,loan repayment.").
+    const std::string_view note = text.substr(from, end - from);
+    told = told || telling(note) || contains(note, "repay");
   };
   // Most names hold no such word and stand before no "for"; they are not looked for.
   const std::string name = payee.size() >= 3 ? ascii_lower(payee) : std::string();
   const bool name_tells = !name.empty() && telling(name);
-  if (name_tells || (!name.empty() && lower.has(" for "))) {
+  if (name_tells || (!name.empty() && (lower.has(" for ") || lower.has(",") || lower.has("(")))) {
     if (const size_t at = text.find(name); at != std::string_view::npos) {
       const size_t name_end = at + name.size();
       if (name_tells) {
         spans[count++] = {at, name_end};
         told = true;
+      }
+      // The sender's note glued after the name by a comma or in brackets ("from
+      // 2567…,BETPAWA UGANDA LTD,Withdrawal.", "from SPORTPESA TZ (Withdrawal)").
+      if (name_end < text.size() && (text[name_end] == ',' || text[name_end] == ' ') &&
+          text.substr(name_end, 2) != ", ") {
+        const size_t mark = text[name_end] == ',' ? name_end : name_end + 1;
+        if (mark + 1 < text.size() && (text[mark] == ',' || text[mark] == '(') &&
+            ascii_letter(text[mark + 1])) {
+          add_note(mark + 1);
+        }
       }
       // What a send was for, after the receiver and their number.
       const size_t for_at = text.find(" for ", name_end);

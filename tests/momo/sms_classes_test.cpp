@@ -3437,6 +3437,16 @@ TEST(SmsClasses, ANameOrANoteIsNoVerb) {
       {"Y'ello. You have received UGX 150,000 from SPORTYBET (Withdrawal). New balance UGX "
        "220,000. ID 21837466912",
        "income", "Sportybet"},
+      // The same note glued after the payer's name by a comma, as Airtel writes it.
+      {"RECEIVED UGX 64,000 from 256200300400,BETPAWA UGANDA LTD,Withdrawal. Balance UGX 326,450. "
+       "Trans ID:158204183396.",
+       "income", "Betpawa Uganda Ltd"},
+      {"RECEIVED UGX 50,000 from 256704286153,GRACE NABWIRE,loan repayment. Balance UGX "
+       "1,670,150. Trans ID:158204183414.",
+       "income", "Grace Nabwire"},
+      {"RECEIVED. TID 158204183423. UGX 50,000 from 704286153, GRACE NABWIRE,Withdrawal. Bal UGX "
+       "1,670,150.",
+       "income", "Grace Nabwire"},
       // A bank that signs the money taken: the narration after the balance is no verb of the
       // unsigned sum.
       {"CENTENARY: Dear AGNES, a trxn of 36,000 on your A/C **382 on 06-07-2026 at 16:11. "
