@@ -6365,8 +6365,21 @@ std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
     // ("7 HILLS HOTEL"); an account's number holds no letter.
     const std::string_view rest = std::string_view(*name).substr(holder);
     const std::string_view first = rest.substr(0, rest.find(' '));
-    if (std::any_of(first.begin(), first.end(), ascii_letter) ||
-        !numbered_name_word(ascii_lower(rest), rest).empty()) {
+    // A business's own account number with the payer's reference ("paid to STAREHE BOYS
+    // CENTRE account ADM4521", "… account rent", "… account JOHN KAMAU F2") names no holder: a
+    // bank's or a wallet's account is named by a word or two.
+    const std::string_view owner = std::string_view(*name).substr(0, at);
+    const size_t letters =
+        std::find_if_not(first.begin(), first.end(), ascii_letter) - first.begin();
+    const bool reference = (letters > 0 && letters + 3 <= first.size() &&
+                            std::all_of(first.begin() + letters, first.end(), ascii_digit)) ||
+                           (case_told && !first.empty() && first[0] >= 'a' && first[0] <= 'z') ||
+                           (std::count(owner.begin(), owner.end(), ' ') >= 2 &&
+                            !words_among(ascii_lower(owner), {"bank", "sacco", "m-pesa", "mpesa"}));
+    if (reference && at > 0) {
+      name->resize(at);
+    } else if (std::any_of(first.begin(), first.end(), ascii_letter) ||
+               !numbered_name_word(ascii_lower(rest), rest).empty()) {
       name->erase(0, holder);
     }
   }

@@ -218,6 +218,20 @@ TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
       {"QK11ZZ22XZ Confirmed. You have received Ksh2,000.00 from FAMILY BANK-ONLINE on 3/2/26 at "
        "9:00 AM. New M-PESA balance is Ksh9,000.00.",
        "Family Bank"},
+      // a business's account and the payer's reference after it; a bank's account and its
+      // holder
+      {"K4RFT82LMT1. Ksh 15,000 paid to STAREHE BOYS CENTRE account ADM4521 on 19/11/26 at 10:12 "
+       "AM. Fee Ksh 0. Bal:Ksh 2,000.0. MPESA ID:UK9RT5HX1D",
+       "Starehe Boys Centre"},
+      {"V4QHU2LRB7E. Ksh 250 paid to KIRINYAGA HARDWARE LTD account rent on 27/08/2026 08:12. Fee "
+       "Ksh 0. Bal:Ksh 175.0. MPESA ID:UHRS05KM3R",
+       "Kirinyaga Hardware Ltd"},
+      {"K4RFT82LMV1. Ksh 500 paid to NHIF account ID23456789 on 19/11/26 at 10:12 AM. Fee Ksh 0. "
+       "Bal:Ksh 2,000.0. MPESA ID:UK9RT5HX1F",
+       "Nhif"},
+      {"QK11ZZ22YA Confirmed. Ksh3,250.00 sent to KCB account GRACE MUTHONI 8050478 on 17/12/26 "
+       "at 12:50 PM. New M-PESA balance is Ksh0.00.",
+       "Grace Muthoni"},
       // the biller named after the number the payment was for
       {"Transaction ID: 6061842714. You have paid 2,000 TZS for phone number 0621583048 of Buy "
        "Bundle",
