@@ -764,20 +764,29 @@ std::optional<size_t> bill_of_part(std::string_view text, size_t at, size_t limi
   return std::nullopt;
 }
 
-// (?i)\b(?:via|at|with|through|by)\s+agent(?::\s+|\s+): an agent's slot before the name. The
-// labels begin with different letters, and each run of blanks is taken whole, as a letter or
-// the name follows it.
+// (?i)\b(?:via|at|with|through|by|kwa)\s+agent(?::\s+|\s+)(?:\d{4,}\s+)?: an agent's slot
+// before the name, maybe with the agent's number. The labels begin with different letters, and
+// each run of blanks or digits is taken whole, as a letter or the name follows it.
 std::optional<size_t> agent_part(std::string_view text, size_t at, size_t limit) {
   const std::optional<size_t> label =
       word_of_at(text, at, limit, {"via", "at", "with", "through", "by", "kwa"});
   const std::optional<size_t> agent = label ? blanks_end(text, *label, limit) : std::nullopt;
   if (!agent || !word_at(text, *agent, limit, "agent")) return std::nullopt;
   const size_t end = *agent + 5;
-  if (end < limit && text[end] == ':') return blanks_end(text, end + 1, limit);
-  return blanks_end(text, end, limit);
+  const std::optional<size_t> name = end < limit && text[end] == ':'
+                                         ? blanks_end(text, end + 1, limit)
+                                         : blanks_end(text, end, limit);
+  if (!name) return std::nullopt;
+  // (?:\d{4,}\s+)?: the agent's number before its name.
+  size_t digits = *name;
+  while (digits < limit && ascii_digit(text[digits])) ++digits;
+  if (digits - *name >= 4) {
+    if (const std::optional<size_t> after = blanks_end(text, digits, limit)) return after;
+  }
+  return name;
 }
 
-// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?
+// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent:?\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?
 // (?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|…)(?:\s*\((?:airtel|…)\))?(?:\s*[,\-(\[]\s*|\s+). Each
 // repeat stops where nothing after it could follow, so the first way of matching takes each of
 // them whole; a number in groups is tried with its most groups first.
@@ -791,6 +800,7 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
   std::optional<size_t> word;
   if (word_at(text, i, limit, "agent")) {
     word = i + 5;
+    if (*word < limit && text[*word] == ':') ++*word;
   } else if (word_at(text, i, limit, "wakala")) {
     word = i + 6;
   } else if (word_at(text, i, limit, "paybill")) {
@@ -1075,11 +1085,11 @@ struct HandPart {
 };
 constexpr HandPart kHandParts[] = {
     {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku|par)\s+\(?)", to_from_part},
-    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*\((?:airtel|mtn|safaricom|vodacom|tigo|halotel|mixx|ttcl)\))?(?:\s*[,\-(\[]\s*|\s+))",
+    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent:?\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*\((?:airtel|mtn|safaricom|vodacom|tigo|halotel|mixx|ttcl)\))?(?:\s*[,\-(\[]\s*|\s+))",
      number_name_part},
     {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
     {R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)", for_via_part},
-    {R"((?i)\b(?:via|at|with|through|by|kwa)\s+agent(?::\s+|\s+))", agent_part},
+    {R"((?i)\b(?:via|at|with|through|by|kwa)\s+agent(?::\s+|\s+)(?:\d{4,}\s+)?)", agent_part},
     {R"((?i)\bfor\s+(?:(?:phone|mobile|meter|account|customer)(?:\s+(?:number|no\.?))?|[A-Za-z][A-Za-z0-9 .&']{0,40}?\s+(?:-|–))\s+\+?\d{4,}\s+(?:of|-|–)\s+)",
      bill_of_part},
     {R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
@@ -1665,16 +1675,18 @@ struct Patterns {
       {"from", "to"}};
   // The agent a withdrawal or a cash-in was made through: "via agent: Agent Olivier (2507…)",
   // "via Agent SHOP417", "Cash Out … at agent KATO STORES", "deposit … with agent NAME", "Cash
-  // deposit … by agent NAME".
-  Pattern payee_agent{NameAfter{R"((?i)\b(?:via|at|with|through|by|kwa)\s+agent(?::\s+|\s+))"},
-                      {"via", "at", "with", "through", "by", "kwa"}};
+  // deposit … by agent NAME"; the agent's number may stand before the name ("at agent 452318
+  // JUMA SHOP").
+  Pattern payee_agent{
+      NameAfter{R"((?i)\b(?:via|at|with|through|by|kwa)\s+agent(?::\s+|\s+)(?:\d{4,}\s+)?)"},
+      {"via", "at", "with", "through", "by", "kwa"}};
   // A phone, paybill or till number before the name, maybe masked or written in groups: "to
   // 256771234567, MARY AKELLO", "to 255718XXXXXX - NAME", "to 254****613 - NAME", "to 256772…
   // (NAME)", "from +256 772 111 222 NAME", "from 256772… [NAME]"; the number's network in
   // brackets before the name ("to 256752… (Airtel) NAME").
   Pattern payee_number_name{
       NameAfter{
-          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*\((?:airtel|mtn|safaricom|vodacom|tigo|halotel|mixx|ttcl)\))?(?:\s*[,\-(\[]\s*|\s+))"},
+          R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent:?\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*\((?:airtel|mtn|safaricom|vodacom|tigo|halotel|mixx|ttcl)\))?(?:\s*[,\-(\[]\s*|\s+))"},
       {"to", "from", "kutoka", "toka", "kwa", "kwenda", "kuri", "kupitia"}};
   // Kiswahili money in with the sender after the amount: "Umepokea Tsh1,000.00, 747358201 NAME".
   // The same in English with no "from", the sender's phone after the name: "You have received
@@ -5930,10 +5942,17 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   }
   // Kinyarwanda "kwa agent" (at the agent's); "kwa Agent Olivier" names the agent so.
   if (!name && (contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
-                                     "through agent ", "by agent "}) ||
+                                     "through agent ", "by agent ",
+                                     "at agent:", "by agent:", "with agent:", "through agent:"}) ||
                 norm.find("kwa agent ") != std::string_view::npos)) {
     // The agent's name as written: its own first word is part of it ("Agent Olivier").
-    if (auto agent = name_of(p.payee_agent, norm)) {
+    auto agent = name_of(p.payee_agent, norm);
+    // After the agent's number, a sentence's word is no name ("at agent 223344 successful").
+    if (agent && agent->front() >= 'a' && agent->front() <= 'z') {
+      const size_t at = norm.find(*agent);
+      if (at != std::string_view::npos && at >= 2 && ascii_digit(norm[at - 2])) agent.reset();
+    }
+    if (agent) {
       said_once(*agent);
       return clean_payee_name(*agent);
     }

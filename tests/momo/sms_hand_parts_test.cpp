@@ -29,6 +29,19 @@ TEST(SmsHandParts, NamesAndCodesReadAsThePatternsReadThem) {
        ""},
       {"You have sent UGX 20,000 to agent 123456 KATO STORES on 09/11/2026. Ref: A.B.C.D.E.F.",
        "Kato Stores", ""},
+      // The agent's number between its slot and its name, after "agent" or "Agent:".
+      {"You have withdrawn Tsh 50,000 at agent 452318 JUMA SHOP. Fee Tsh 2,000. Balance Tsh "
+       "34,400. TID: CO261101.1017.B41825",
+       "Juma Shop", "CO261101.1017.B41825"},
+      {"Cash deposit of KES 3,000 by agent:  400719\nKAMAU AGENCIES on 13/11/26. Bal: KES "
+       "3,382.0. Ref: R4RCW4N61JF",
+       "Kamau Agencies", "R4RCW4N61JF"},
+      {"Received 30,000 TSh from Agent: 452318 JUMA SHOP. Balance: 138400.45 TSh. TID: "
+       "CI261102.0916.S48220",
+       "Juma Shop", "CI261102.0916.S48220"},
+      {"Cash Out of UGX 40,000 at agent 223344 successful. Fee UGX 1,000. Bal UGX 21,000. TID "
+       "128374650201.",
+       "Cash withdrawal", "128374650201"},
       {"Umetuma Tsh 5,000 kwa lipa namba 123456 DUKA LA JUMA. Kumbukumbu: QWE123RTY",
        "Duka La Juma", "QWE123RTY"},
       // A number masked in its middle, with two digits at least on each side of two marks.
