@@ -4289,7 +4289,16 @@ constexpr Keyword kNegatedStems[] = {"jawekwa",    "kuwekwa",   "jatumwa",   "ku
                                      "jalipwa",    "kulipwa",   "jaingizwa", "kuingizwa",
                                      "japokelewa", "kupokelewa"};
 
+// Money sent back after the failure ("… failed. Ksh 500 has been refunded to your account",
+// Kiswahili "haukufanikiwa. Tsh 20,000 zimerudishwa kwenye akaunti yako") moved: it came back.
+bool refunded_after_failure(const KeywordText& lower) {
+  return contains_any(
+      lower, {"has been refunded", "have been refunded", "was refunded", "merudishwa kwenye",
+              "merejeshwa kwenye", "merudishwa kwa akaunti", "credited back"});
+}
+
 bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, bool evidenced) {
+  if (evidenced && refunded_after_failure(lower)) return false;
   return lower.text().starts_with("failed") ||
          contains_any(
              lower,
@@ -4900,6 +4909,9 @@ std::string_view numbered_name_word(std::string_view lower, std::string_view nam
   if ((small && verbs != SlotVerbs::none) || (!name.empty() && verbs == SlotVerbs::any_case)) {
     // A Kiswahili verb's infinitive ("kutumia", to use); in capitals it may be a name ("KURIA").
     if (small && first.starts_with("ku"sv) && first.size() > 4) return true;
+    // A Kiswahili verb of the transaction's outcome ("umefanikiwa", it succeeded; "imekamilika",
+    // it is complete).
+    if (small && (first.ends_with("mefanikiwa"sv) || first.ends_with("mekamilika"sv))) return true;
     // Tables rather than lists in braces, which are built afresh on every call.
     static constexpr WordTable kVerbs({"avoid", "get", "check", "buy", "send", "dial", "enjoy",
                                        "continue", "confirm", "view", "receive", "withdraw", "opt",
@@ -8270,6 +8282,29 @@ std::optional<std::string> with_glued_currencies_apart(std::string_view text) {
   return out;
 }
 
+// Airtime bought or sent that Kiswahili calls "salio" (credit), the word a balance is given by
+// too: "Umenunua salio la Tsh 1,000", "Umejiongezea salio la Tsh 500", "Umemtumia 0689… salio
+// la Tsh 500". The text with that word said as airtime ("muda wa maongezi"), where the amount
+// was taken for a balance.
+std::optional<std::string> with_airtime_called_salio(std::string_view text) {
+  const std::string lower = ascii_lower(text);
+  for (size_t at = lower.find("salio"); at != std::string::npos; at = lower.find("salio", at + 5)) {
+    const std::string_view before = std::string_view(lower).substr(0, at);
+    const bool bought = before.ends_with("nunua ") || before.ends_with("ununuzi wa ") ||
+                        before.ends_with("ongeza ") || before.ends_with("ongezea ");
+    // Sent to another's number: "umemtumia 0689214306 salio la".
+    const size_t sent = before.rfind("umemtumia ");
+    const bool given = sent != std::string_view::npos && at - sent <= 32 &&
+                       before.substr(sent).find_first_of(".,") == std::string_view::npos;
+    if (bought || given) {
+      std::string said(text);
+      said.replace(at, 5, "muda wa maongezi");
+      return said;
+    }
+  }
+  return std::nullopt;
+}
+
 // A full stop glued to the next sentence's capitals ("Confirmed.HALIMA SEIF has received", "to
 // Centenary Bank.TX Charge"), or a code's to the currency of the next amount ("TID
 // 142301857462.UGX50,000"): a blank put after the stop, as a sentence is written. A stop between
@@ -8502,6 +8537,11 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
     // A currency glued to the word before it ("a purchase ofKES 449.00") is read apart.
     if (auto apart = with_glued_currencies_apart(text)) {
       auto read = parse_momo_sms(today, *apart);
+      if (read) read->raw = trim(text);
+      return read;
+    }
+    if (auto airtime = body_words.has("salio") ? with_airtime_called_salio(text) : std::nullopt) {
+      auto read = parse_momo_sms(today, *airtime);
       if (read) read->raw = trim(text);
       return read;
     }

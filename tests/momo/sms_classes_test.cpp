@@ -3920,6 +3920,40 @@ TEST(SmsClasses, AStopGluedToTheNextSentence) {
   expect_readings(cases, [](const Reading&, const ParsedMovement&) {});
 }
 
+// Money that came back after a failure moved; so did airtime that Kiswahili calls "salio"
+// (credit), the word a balance is given by too.
+TEST(SmsClasses, MoneyBackAfterAFailureAndAirtimeCalledCreditAreMoney) {
+  const KindAndPayee cases[] = {
+      {"K4RFT82LMS4. Transaction of Ksh 500 to KPLC PREPAID failed. Ksh 500 has been refunded to "
+       "your account. Bal: Ksh 3,508.0",
+       "transfer_in", "Kplc Prepaid"},
+      {"Muamala No. PP261105.1018.E29717 wa Tsh 20,000 haukufanikiwa. Tsh 20,000 zimerudishwa "
+       "kwenye akaunti yako. Salio jipya Tsh 42,100.",
+       "transfer_in", ""},
+      {"Umenunua salio la Tsh 1,000.00 kwa namba 0784219630. Salio jipya la Airtel Money ni Tsh "
+       "40,200.00. TID: RC261117.0926.A41856",
+       "expense", "Airtime"},
+      {"Umejiongezea salio la Tsh 500.00. Salio jipya la Airtel Money ni Tsh 38,700.00. TID: "
+       "RC261117.0928.A41858",
+       "expense", "Airtime"},
+      {"Umemtumia 0689214306 salio la Tsh 500.00. Salio jipya ni Tsh 38,200.00. TID: "
+       "RC261117.0929.A41859",
+       "expense", "Airtime"},
+      {"Ununuzi wa salio la TSh 1,000 kwa 0714208361 umefanikiwa. Salio jipya ni TSh 2,379. "
+       "Muamala: 26109384517222. 08/06/26 18:47.",
+       "expense", "Airtime"},
+  };
+  expect_kinds_and_payees(cases);
+  // A failure whose money is only promised back, and a balance answer, still move nothing.
+  for (const char* notice :
+       {"Transaction of Ksh 500 to KPLC PREPAID failed. Ksh 500 will be refunded to your account "
+        "within 24 hours.",
+        "Salio lako ni Tsh 40,200.00. Asante kwa kutumia Airtel Money."}) {
+    SCOPED_TRACE(notice);
+    EXPECT_FALSE(parse_momo_sms(kToday, notice).has_value());
+  }
+}
+
 // A date in the future of the paste is no date the message could hold: of a day and month
 // that read both ways, the reading not after the paste's day is taken.
 TEST(SmsClasses, ADateIsNeverAfterThePaste) {
