@@ -6554,8 +6554,9 @@ std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
 std::optional<std::string> labelled_party(const SearchText& norm, const KeywordText& lower,
                                           bool in) {
   // Most texts hold no sender's label at all, as their pairs of bytes tell at once.
-  if (!lower.has("r:") && !lower.has("r name") && !lower.has("from:") && !lower.has("mtumaji") &&
-      !lower.has("mlipaji") && !lower.has("kutoka:")) {
+  if (!lower.has("sender") && !lower.has("remitter") && !lower.has("payer") &&
+      !lower.has("from:") && !lower.has("mtumaji") && !lower.has("mlipaji") &&
+      !lower.has("kutoka:")) {
     return std::nullopt;
   }
   // The notes a wallet's receipt carries each way ("Message from sender: … Message to
@@ -7942,7 +7943,11 @@ std::optional<bool> bank_verb_way(const KeywordText& lower) {
   // Most names hold no such word and stand before no "for"; they are not looked for.
   const std::string name = payee.size() >= 3 ? ascii_lower(payee) : std::string();
   const bool name_tells = !name.empty() && telling(name);
-  if (name_tells || (!name.empty() && (lower.has(" for ") || lower.has(",") || lower.has("(")))) {
+  // A note glued after the name needs a word that could turn the way: most texts hold none.
+  const bool glued_note = (lower.has(",") || lower.has("(")) &&
+                          contains_any(lower, {"withdraw", "deposit", "cash out", "cashout",
+                                               "repay", "revers", "refund", "debit"});
+  if (name_tells || (!name.empty() && (lower.has(" for ") || glued_note))) {
     if (const size_t at = text.find(name); at != std::string_view::npos) {
       const size_t name_end = at + name.size();
       if (name_tells) {
