@@ -1722,7 +1722,7 @@ struct Patterns {
   // with the payer's phone after the name ("NAME (0712…) has sent you"), a dot inside a web name
   // ("Netflix.com") and Latin accents ("Café Javas").
   Pattern payee_before_verb{
-      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[1-9][0-9]{0,3}\s[A-Za-z]|[A-Za-zÀ-ÖØ-öø-ɏ])(?:[A-Za-zÀ-ÖØ-öø-ɏ0-9 &'\-]|\.[A-Za-z0-9]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{7,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|reversed|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|akuwee?rezza|akusasudde|yagusubije)\b)"};
+      R"((?i)(?:^|[.:!,]\s+)((?:[0-9]+[A-Za-z]|[1-9][0-9]{0,3}\s[A-Za-z]|[A-Za-zÀ-ÖØ-öø-ɏ])(?:[A-Za-zÀ-ÖØ-öø-ɏ0-9 &'\-]|\.[A-Za-z0-9]|\([A-Za-z]{1,2}\))+?)(?:\s*\(\+?[0-9][0-9 \-]{4,16}\)|\s+\+?[0-9]{9,12})?(?:\s+\.)?\s+(?:has\s+(?:successfully\s+)?(?:deducted|debited|credited|charged|refunded|reversed|deposited|sent|transferred|collected|paid|received)|sent\s+you|paid\s+you|(?:paid|received)\s+(?:UGX|USh|KES|Kshs?|TZS|Tshs?|RWF|FRW)\.?\s*[0-9][0-9,.]*\s+(?:to|from)\s+you|amepokea|amekutumia|amekulipa|amekuwekea|ameweka|imeweka|akuwee?rezza|akusasudde|yagusubije)\b)"};
   // A merchant that took a payment the owner approved: "A transaction of 300 RWF by NAME was
   // completed", the currency on either side of its number ("of Frw 300 by", "of RWF300 by").
   Pattern payee_by{
@@ -3816,6 +3816,8 @@ bool says_money_received(const KeywordText& lower) {
               "umeingiziwa", "tumekutumia", "amekutumia",
               // Kiswahili "(he) deposited for you", "moved to you"
               "amekulipa", "amekuwekea", "amekuhamishia", "tumekuwekea", "tumekulipa",
+              // Kiswahili "(he, it) has put (… into your account)"
+              "ameweka ", "imeweka ",
               // Kiswahili "(you) succeeded in receiving"
               "mefanikiwa kupokea",
               // Kiswahili "has come in"; a bank's "Credit of KES …" alert
@@ -4092,6 +4094,12 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
                            "kuweka tsh", "kuweka tzs", "kuweka kiasi",
                            // Kiswahili "the putting in of", "to put in money"
                            "uwekaji wa", "kuweka pesa"})) {
+    return {ImportKind::TransferIn, true};
+  }
+  // An agent that put the cash in (Kiswahili "Wakala NAME ameweka / amekuwekea", the agent has
+  // put in / put in for you).
+  if (contains_any(lower, {"ameweka ", "amekuwekea", "imeweka "}) &&
+      contains_any(lower, {"wakala", "agent"})) {
     return {ImportKind::TransferIn, true};
   }
   // Money from an agent (Kiswahili "na wakala", by the agent) is cash put in when the owner
@@ -6029,6 +6037,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
                      // Kiswahili "(NAME) has sent you", "has paid you"; Luganda
                      // the same
                      "amekutumia", "amekulipa", "akuweerezza", "akuwerezza", "akusasudde",
+                     // Kiswahili "(he, it) has put (in for you)"
+                     "amekuwekea", "ameweka ", "imeweka ",
                      // Kinyarwanda "(he) has returned to you"
                      "yagusubije",
                      // a payer into the owner's account
@@ -6041,7 +6051,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
         merchant && !is_own_account(*merchant)) {
       // The role a till's receipt names its payer by ("Customer NAME has paid") is no part of
       // the name.
-      for (std::string_view role : {"customer "sv, "client "sv, "mteja "sv}) {
+      for (std::string_view role : {"customer "sv, "client "sv, "mteja "sv, "wakala "sv}) {
         if (merchant->size() > role.size() &&
             ascii_lower(std::string_view(*merchant).substr(0, role.size())) == role) {
           merchant->erase(0, role.size());

@@ -3921,8 +3921,8 @@ TEST(SmsClasses, AStopGluedToTheNextSentence) {
 }
 
 // Money that came back after a failure moved; so did airtime that Kiswahili calls "salio"
-// (credit), the word a balance is given by too.
-TEST(SmsClasses, MoneyBackAfterAFailureAndAirtimeCalledCreditAreMoney) {
+// (credit), the word a balance is given by too, and cash an agent put in.
+TEST(SmsClasses, MoneyBackAfterAFailureAirtimeCalledCreditAndAnAgentsCashInAreMoney) {
   const KindAndPayee cases[] = {
       {"K4RFT82LMS4. Transaction of Ksh 500 to KPLC PREPAID failed. Ksh 500 has been refunded to "
        "your account. Bal: Ksh 3,508.0",
@@ -3944,6 +3944,20 @@ TEST(SmsClasses, MoneyBackAfterAFailureAndAirtimeCalledCreditAreMoney) {
        "expense", "Airtime"},
   };
   expect_kinds_and_payees(cases);
+  // Cash an agent put in, said in Kiswahili as the agent's own act ("Wakala NAME ameweka",
+  // the agent has put in; "NAME imeweka … kwenye akaunti yako", has put into your account).
+  const KindAndPayee put_in[] = {
+      {"K4RFT82LMW7. Wakala KAMAU AGENCIES ameweka Ksh 3,000 kwenye akaunti yako tarehe 23/11/26. "
+       "Salio Ksh 14,558.0",
+       "transfer_in", "Kamau Agencies"},
+      {"Wakala JUMA SHOP (452318) amekuwekea Tsh 30,000.00 kwenye akaunti yako ya Airtel Money. "
+       "Salio jipya Tsh 60,200.00. TID: CI261117.0935.A41865",
+       "transfer_in", "Juma Shop"},
+      {"JUMA SHOP imeweka Tsh 30,000.00 kwenye akaunti yako. Salio jipya Tsh 90,200.00. TID: "
+       "CI261117.0936.A41866",
+       "income", "Juma Shop"},
+  };
+  expect_kinds_and_payees(put_in);
   // A failure whose money is only promised back, and a balance answer, still move nothing.
   for (const char* notice :
        {"Transaction of Ksh 500 to KPLC PREPAID failed. Ksh 500 will be refunded to your account "
