@@ -5037,8 +5037,9 @@ bool names_wallet(std::string_view name) {
 // Flattened: read for every message, its many small string calls would stay calls otherwise.
 [[gnu::flatten]] bool is_wallet_alone(std::string_view name) {
   static constexpr std::string_view kWallets[] = {
-      "mpesa", "m-pesa",   "airtel money",     "tigo pesa", "tigopesa",     "mixx by yas",
-      "mixx",  "halopesa", "mtn mobile money", "mtn momo",  "mobile money", "momo"};
+      "mpesa",  "m-pesa",   "airtel money",     "tigo pesa", "tigopesa",     "mixx by yas",
+      "mixx",   "halopesa", "mtn mobile money", "mtn momo",  "mobile money", "momo",
+      "t-kash", "tkash"};
   // The lengths are compared first: most names are of none of these lengths.
   return std::any_of(std::begin(kWallets), std::end(kWallets), [name](std::string_view wallet) {
     return wallet.size() == name.size() && ascii_iequals(name, wallet);
@@ -5455,6 +5456,45 @@ bool company_after_network(std::string_view name, std::string_view lead) {
   return iequals_any(
       rest.substr(0, rest.find(' ')),
       {"tanzania", "kenya", "uganda", "rwanda", "plc", "ltd", "limited", "tz", "ke", "ug", "rw"});
+}
+
+void without_network_before_person(std::string& name) {
+  static constexpr std::string_view kNetworks[] = {"safaricom m-pesa ",
+                                                   "mtn mobile money ",
+                                                   "mtn momo - ",
+                                                   "mtn momo ",
+                                                   "m-pesa - ",
+                                                   "mpesa - ",
+                                                   "m-pesa ",
+                                                   "mpesa ",
+                                                   "t-kash ",
+                                                   "tkash ",
+                                                   "mtn - ",
+                                                   "mtn "};
+  // Words of a company, a product or a place, not of a person.
+  static constexpr WordTable kNotPersonal(
+      {"ltd",      "limited", "plc",     "uganda",   "kenya",    "tanzania",  "rwanda",  "bank",
+       "loan",     "loans",   "savings", "global",   "agent",    "till",      "paybill", "bundles",
+       "bundle",   "airtime", "data",    "business", "services", "money",     "momo",    "pay",
+       "merchant", "account", "wallet",  "fuliza",   "m-shwari", "mshwari",   "sacco",   "group",
+       "card",     "visa",    "power",   "interest", "payout",   "shop",      "wakala",  "agency",
+       "centre",   "center",  "charges", "transfer", "service",  "rwandacell"});
+  const std::string lower = ascii_lower(name);
+  for (std::string_view network : kNetworks) {
+    if (!lower.starts_with(network)) continue;
+    const std::string_view rest = std::string_view(lower).substr(network.size());
+    // A person's name: two words to four, none of them a company's, a product's or a place's.
+    size_t words = 0;
+    for (size_t at = 0; at < rest.size();) {
+      const size_t end = std::min(rest.find(' ', at), rest.size());
+      const std::string_view word = rest.substr(at, end - at);
+      if (kNotPersonal.has(word) || std::any_of(word.begin(), word.end(), ascii_digit)) return;
+      words += word.empty() ? 0 : 1;
+      at = end + 1;
+    }
+    if (words >= 2 && words <= 4) name.erase(0, network.size());
+    return;
+  }
 }
 
 // A narration's shapes that hold a name: a wallet's name and the sender's phone around it
@@ -6382,6 +6422,11 @@ std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
       again = true;
     }
   }
+  // The other side's network before the person and their phone, as another network's wallet
+  // writes it ("received from M-PESA GRACE AKINYI 2547…", "sent to MTN Patrick HAKIZIMANA
+  // 0788…"): the person. A business's own name with the network's word ("MTN Cash Power", "Mpesa
+  // Shop Ngara") keeps it.
+  if (phone_follows(norm, *name)) without_network_before_person(*name);
   // The receiver's network in one word after "mpokeaji wa" (receiver of), where no wallet's
   // longer name was cut above: "mpokeaji wa Airtel NAME", "mpokeaji wa Halotel NAME".
   if (const size_t blank = name->find(' ');

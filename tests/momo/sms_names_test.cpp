@@ -355,6 +355,30 @@ TEST(SmsNames, TheReceiversNetworkIsNoPartOfTheName) {
   }
 }
 
+// Another network's wallet writes the other side's network before the person and their phone:
+// the person. A business that bears the network's word keeps it.
+TEST(SmsNames, TheOtherSidesNetworkBeforeThePersonIsNoPartOfTheName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"K4RFT82LMQ2. Ksh 1,200 received from M-PESA GRACE AKINYI 254722814306 on 02/11/26 08:14 "
+       "PM. Bal:Ksh 1,640.0. MPESA ID: UK2RT5HX8R",
+       "Grace Akinyi"},
+      {"K4RFT82LMR8. Ksh 300 sent to M-PESA FAITH MORAA 254712201944 on 16/11/26 at 08:05 AM. "
+       "Fee: Ksh 6. Bal: Ksh 2,702.0. MPESA ID: UK0RT5HX1C",
+       "Faith Moraa"},
+      {"*165* TID MP261104.1316.K71935*S* Money successfully sent to MTN Patrick HAKIZIMANA "
+       "0788218540. Amount RWF 1500. CHARGES RWF 30. Your NEW BALANCE is RWF 48510. *EN#",
+       "Patrick HAKIZIMANA"},
+      {"Umepokea Tsh 5,000 kutoka M-PESA - JOHN DOE 255754123456. Salio jipya ni Tsh 20,000. "
+       "TxnID 12345678908",
+       "John Doe"},
+      {"*162*TxId:14108392651*S*Your payment of 4000 RWF to MTN Cash Power with token "
+       "51830-42967-30158-72649 has been completed at 2024-05-26 13:31:00. Fee was 0 RWF. Your "
+       "new balance: 800 RWF",
+       "MTN Cash Power"},
+  };
+  for (const auto& [text, payee] : cases) expect_payee(text, payee);
+}
+
 // A phone written in groups after the name ("0711 482 906") is no part of it, however it is cut;
 // a short number alone may be part of a till's name.
 TEST(SmsNames, APhoneWrittenInGroupsIsNoPartOfTheName) {
