@@ -6289,6 +6289,13 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (name && contains_any(lower, {"reason:", "message from sender:"}) && is_service_name(*name)) {
     // A note of a letter or a sign ("Reason: x.") names no one.
     if (auto sender = name_of(p.payee_reason, norm); sender && sender->size() >= 3) {
+      // The country or city the sender wrote from ("From Sarah in London") is no part of the
+      // name.
+      if (const size_t in = sender->find(" in ");
+          in != std::string::npos && in > 0 && in + 4 < sender->size() &&
+          (*sender)[in + 4] >= 'A' && (*sender)[in + 4] <= 'Z') {
+        sender->resize(in);
+      }
       name = sender;
     }
   }

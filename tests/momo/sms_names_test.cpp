@@ -218,6 +218,13 @@ TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
       {"QK11ZZ22XZ Confirmed. You have received Ksh2,000.00 from FAMILY BANK-ONLINE on 3/2/26 at "
        "9:00 AM. New M-PESA balance is Ksh9,000.00.",
        "Family Bank"},
+      // the sender behind a remittance service, without the place they sent from
+      {"You have received UGX 310000 from WORLDREMIT . on 2026-07-11 10:04:03. fee:0. Reason: From "
+       "Sarah in London. New balance: UGX 361250.",
+       "Sarah"},
+      {"You have received 85000 RWF from SENDWAVE (*********274) at 2026-10-25 10:16:51. Message "
+       "from sender: From MUGISHA ERIC in Canada. Balance:167519 RWF. FT Id: 31506518850.",
+       "Mugisha Eric"},
       // a business's account and the payer's reference after it; a bank's account and its
       // holder
       {"K4RFT82LMT1. Ksh 15,000 paid to STAREHE BOYS CENTRE account ADM4521 on 19/11/26 at 10:12 "
