@@ -6462,13 +6462,18 @@ std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
     // CENTRE account ADM4521", "… account rent", "… account JOHN KAMAU F2") names no holder: a
     // bank's or a wallet's account is named by a word or two.
     const std::string_view owner = std::string_view(*name).substr(0, at);
+    static constexpr std::array<std::string_view, 4> kAccountKeepers = {"bank", "sacco", "m-pesa",
+                                                                        "mpesa"};
     const size_t letters =
         std::find_if_not(first.begin(), first.end(), ascii_letter) - first.begin();
-    const bool reference = (letters > 0 && letters + 3 <= first.size() &&
-                            std::all_of(first.begin() + letters, first.end(), ascii_digit)) ||
-                           (case_told && !first.empty() && first[0] >= 'a' && first[0] <= 'z') ||
-                           (std::count(owner.begin(), owner.end(), ' ') >= 2 &&
-                            !words_among(ascii_lower(owner), {"bank", "sacco", "m-pesa", "mpesa"}));
+    const bool reference =
+        (letters > 0 && letters + 3 <= first.size() &&
+         std::all_of(first.begin() + letters, first.end(), ascii_digit)) ||
+        (case_told && !first.empty() && first[0] >= 'a' && first[0] <= 'z') ||
+        (std::count(owner.begin(), owner.end(), ' ') >= 2 &&
+         std::none_of(kAccountKeepers.begin(), kAccountKeepers.end(), [&](std::string_view keeper) {
+           return has_word(ascii_lower(owner), keeper);
+         }));
     if (reference && at > 0) {
       name->resize(at);
     } else if (std::any_of(first.begin(), first.end(), ascii_letter) ||

@@ -239,6 +239,9 @@ TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
       {"QK11ZZ22YA Confirmed. Ksh3,250.00 sent to KCB account GRACE MUTHONI 8050478 on 17/12/26 "
        "at 12:50 PM. New M-PESA balance is Ksh0.00.",
        "Grace Muthoni"},
+      {"QK11ZZ22YB Confirmed. Ksh3,250.00 sent to EQUITY BANK KENYA account JOHN DOE 0170123 on "
+       "17/12/26 at 12:50 PM. New M-PESA balance is Ksh0.00.",
+       "John Doe"},
       // the biller named after the number the payment was for
       {"Transaction ID: 6061842714. You have paid 2,000 TZS for phone number 0621583048 of Buy "
        "Bundle",
