@@ -7974,6 +7974,11 @@ std::optional<bool> bank_verb_way(const KeywordText& lower) {
   return std::nullopt;
 }
 
+// Whether money of this kind came into the owner's account.
+bool comes_in(ImportKind kind) {
+  return kind == ImportKind::Income || kind == ImportKind::TransferIn;
+}
+
 // The other side's name and the owner's own note are no verb of the confirmation: money "from
 // MOZZART WITHDRAWALS", "sent to RECEIVED ODHIAMBO", "sent to … for account received rent",
 // "in reference to rent deposit", "(255694…) for deposit ya nyumba on …". Where words of a
@@ -8023,8 +8028,7 @@ std::optional<bool> bank_verb_way(const KeywordText& lower) {
       }
       // The sender's note glued after the name by a comma or in brackets ("from
       // 2567…,BETPAWA UGANDA LTD,Withdrawal.", "from SPORTPESA TZ (Withdrawal)").
-      if (name_end < text.size() && (text[name_end] == ',' || text[name_end] == ' ') &&
-          text.substr(name_end, 2) != ", ") {
+      if (name_end < text.size() && (text[name_end] == ',' || text[name_end] == ' ')) {
         const size_t mark = text[name_end] == ',' ? name_end : name_end + 1;
         if (mark + 1 < text.size() && (text[mark] == ',' || text[mark] == '(') &&
             ascii_letter(text[mark + 1])) {
@@ -8054,9 +8058,6 @@ std::optional<bool> bank_verb_way(const KeywordText& lower) {
     }
   }
   const KindGuess read = confirmation_kind(norm, KeywordText(blotted), mpesa, sentences, own);
-  auto comes_in = [](ImportKind k) {
-    return k == ImportKind::Income || k == ImportKind::TransferIn;
-  };
   if (!read.from_keyword || comes_in(read.kind) == comes_in(kind.kind)) return std::nullopt;
   return read;
 }
@@ -8695,8 +8696,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   }
   if (way != 0) {
     const bool in = way > 0;
-    const bool comes_in = kind.kind == ImportKind::Income || kind.kind == ImportKind::TransferIn;
-    if (comes_in != in) {
+    if (comes_in(kind.kind) != in) {
       // The narration turned it: the kind keeps whether it moved between the owner's places.
       const bool transfer =
           kind.kind == ImportKind::TransferIn || kind.kind == ImportKind::TransferOut;
@@ -8768,11 +8768,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.fee = amounts.fee.value.value_or(0);
   out.balance = amounts.balance.value;
 
-  {
-    const bool in = kind.kind == ImportKind::Income || kind.kind == ImportKind::TransferIn;
-    if (auto party = labelled_party(norm, lower, in)) {
-      payee = tidy_payee(std::move(party), norm, lower, mpesa);
-    }
+  if (auto party = labelled_party(norm, lower, comes_in(kind.kind))) {
+    payee = tidy_payee(std::move(party), norm, lower, mpesa);
   }
   out.payee = std::move(payee);
   if (names_no_one(out.payee)) out.payee.clear();
