@@ -2346,6 +2346,8 @@ bool opens_field(std::string_view text, size_t at) {
   return at == 0 || std::string_view(".,;:(").find(text[at - 1]) != std::string_view::npos;
 }
 
+bool commission_paid_to_owner(std::string_view lower);
+
 Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   const Patterns& p = patterns();
   Amounts out;
@@ -2435,7 +2437,9 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
       ((contains_any(lower, {"debited", "deducted", "charged", "mekatwa"}) &&
         contains_any(lower, {"a/c", "acc", "account", "akaunti"})) ||
        contains_any(lower,
-                    {"refunded", "been reversed", "been returned", "merudishwa", "merejeshwa"})) &&
+                    {"refunded", "been reversed", "been returned", "merudishwa", "merejeshwa"}) ||
+       // an agent's commission paid to it
+       (lower.has("commission") && commission_paid_to_owner(lower.text()))) &&
       !contains_any(lower, {"will be", "to be ", "would be", "may be"})) {
     out.amount = MovedAmount{.value = *out.fee.value, .at = out.fee.span->begin, .fee_alone = true};
     out.fee = {};
@@ -3822,7 +3826,8 @@ std::optional<KindGuess> float_kind(const KeywordText& lower) {
                    {"imetoa", "umetoa", "withdrawn", "withdrawal", "cash out", "cash-out"})) {
     return KindGuess{ImportKind::TransferIn, true};
   }
-  if (contains_any(lower, {"imewekwa", "umeweka", "deposit", "cash in", "cash-in"})) {
+  // "Take Ksh… cash from NAME": the customer's cash deposit.
+  if (contains_any(lower, {"imewekwa", "umeweka", "deposit", "cash in", "cash-in", "cash from"})) {
     return KindGuess{ImportKind::TransferOut, true};
   }
   return std::nullopt;
@@ -3982,6 +3987,53 @@ bool biller_received(const KeywordText& lower) {
           contains(lower, "yamepokelewa"));
 }
 
+// The word, in the imperative, that tells whoever holds the wallet to hand cash over: an
+// agent's to pay a customer's withdrawal ("Give Ksh1,530.00 to NAME 0712…", Kiswahili "Toa
+// Tsh15,000.00 kwa NAME", give out to), or the owner's own deposit ("Give Ksh1,000.00 cash to
+// AGENT"). Either way the wallet's money came in. "Toa … kutoka AGENT" (take out from) is the
+// owner's withdrawal, and "to give" in an invitation is no such word.
+bool gives_cash_imperative(std::string_view lower) {
+  for (std::string_view verb : {"give "sv, "toa "sv}) {
+    for (size_t at = lower.find(verb); at != std::string_view::npos;
+         at = lower.find(verb, at + 1)) {
+      // The word opens the message or follows its time or a stop ("… at 7:51 PM Give").
+      const std::string_view before = lower.substr(0, at);
+      if (at > 0 && !before.ends_with(". ") && !before.ends_with("am ") &&
+          !before.ends_with("pm ") && !before.ends_with("confirmed ") &&
+          !(before.size() >= 2 && before.ends_with(' ') &&
+            ascii_digit(before[before.size() - 2]))) {
+        continue;
+      }
+      std::string_view rest = lower.substr(at + verb.size());
+      const size_t letters =
+          std::find_if_not(rest.begin(), rest.end(), ascii_letter) - rest.begin();
+      if (!is_currency_code(rest.substr(0, letters)) && rest.substr(0, letters) != "sh") continue;
+      rest.remove_prefix(letters);
+      while (!rest.empty() && (rest.front() == '.' || rest.front() == ' ')) rest.remove_prefix(1);
+      if (rest.empty() || !ascii_digit(rest.front())) continue;
+      while (!rest.empty() &&
+             (ascii_digit(rest.front()) || rest.front() == ',' || rest.front() == '.')) {
+        rest.remove_prefix(1);
+      }
+      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+      if (verb == "give " ? rest.starts_with("to ") || rest.starts_with("cash to ")
+                          : rest.starts_with("kwa ")) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// An agent's commission paid into the owner's own account ("Commission of Ksh17,807.19 paid to
+// your Working account"): money earned, where a commission is otherwise a charge.
+bool commission_paid_to_owner(std::string_view lower) {
+  const size_t at = lower.find("commission of ");
+  if (at == std::string_view::npos) return false;
+  const std::string_view rest = lower.substr(at, 80);
+  return contains_any(rest, {"paid to your", "credited to your", "has been credited"});
+}
+
 KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // Most messages name no withdrawal fee; they are read as they are, without a copy.
   std::optional<std::string> without_fees;
@@ -4086,6 +4138,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (savings_to_wallet(lower) || loan_to_wallet(lower) || (mpesa && moved_into_mpesa(lower))) {
     return {ImportKind::TransferIn, true};
   }
+  if (lower.has("commission") && commission_paid_to_owner(lower.text())) {
+    return {ImportKind::Income, true};
+  }
   // Money put into a fund the owner holds, or taken out of a pocket whose own balance the
   // message gives ("withdrawn … Your new Ziidi balance"): the wallet's other side is the
   // owner's own.
@@ -4098,6 +4153,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   }
   if (auto moved = moved_between_accounts(lower.text())) return *moved;
   if (wallet_to_savings(lower)) return {ImportKind::TransferOut, true};
+  if (gives_cash_imperative(lower.text())) return {ImportKind::TransferIn, true};
   // Money sent to an agent is cash taken out.
   if (withdrawal_noted_in_receipt(lower)) return {ImportKind::Income, true};
   if (says_withdrawal(lower)) return {ImportKind::TransferOut, true};
@@ -5829,6 +5885,12 @@ void drop_small_words_after(std::string& name) {
     if (small && capitals_word) {
       const std::string_view rest = std::string_view(name).substr(begin);
       if (std::none_of(rest.begin(), rest.end(), capital)) name.resize(begin > 0 ? begin - 1 : 0);
+      return;
+    }
+    // A sentence that goes on without its stop ("from WANJIKU N KAMAU Your M-PESA float
+    // balance is …").
+    if (capitals_word && word == "Your") {
+      name.resize(begin - 1);
       return;
     }
     if (std::any_of(word.begin(), word.end(), small_letter)) return;

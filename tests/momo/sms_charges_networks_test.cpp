@@ -137,5 +137,49 @@ TEST(SmsNetworks, AVerbAloneNamesTheAgentAfterKwa) {
   }
 }
 
+// The word that tells whoever holds the wallet to hand cash over ("Give", Kiswahili "Toa … kwa",
+// give out to) says the wallet's money came in: an agent paid a customer's withdrawal, or the
+// owner deposited cash. "Toa … kutoka" (take out from) is a withdrawal, and "Take … cash from" a
+// deposit that left an agent's float. An agent's commission paid to it is money earned.
+TEST(SmsNetworks, AnAgentsWordsToHandCashOver) {
+  struct Case {
+    const char* text;
+    ImportKind kind;
+    int64_t amount;
+    int64_t fee;
+    const char* payee;
+  };
+  const Case cases[] = {
+      {"PBN5TRW2QH Confirmed. on 23/1/20 at 7:51 PM Give Ksh1,530.00 to JOSEPH KARIUKI "
+       "0712406258. New M-PESA float balance is Ksh28,297.00",
+       ImportKind::TransferIn, 1530, 0, "Joseph Kariuki"},
+      {"AGP6L3QWT84 Confirmed. On 25/7/23, 7:57 PM Give Tsh10,000.00 to IDDI FADHILI MOSHA New "
+       "balance is Tsh10,118.00. Send or receive money to 200 countries.",
+       ImportKind::TransferIn, 10000, 0, "Iddi Fadhili Mosha"},
+      {"BD73R5YLN2Q Imethibitishwa mnamo 4/4/24, 6:40 PM Toa Tsh15,000.00 kwa JUMA SELEMANI "
+       "MREMA Salio lako ni Tsh15,120.50.",
+       ImportKind::TransferIn, 15000, 0, "Juma Selemani Mrema"},
+      {"RKG9MF3X1S Imethibitishwa tarehe 17/3/24 saa 11:30 AM Toa Ksh2,000.00 kutoka 287431 - "
+       "MWANGI COMMUNICATIONS Baki yako mpya ya M-PESA ni Ksh3,496.00. Gharama ya kutuma ni "
+       "Ksh29.00.",
+       ImportKind::TransferOut, 2000, 29, "Mwangi Communications"},
+      {"PBQ7KWN3LR Confirmed. On 24/1/20 at 8:26 AM Take Ksh1,100.00 cash from WANJIKU N KAMAU "
+       "Your M-PESA float balance is Ksh27,197.00.",
+       ImportKind::TransferOut, 1100, 0, "Wanjiku N Kamau"},
+      {"PB1834MVQK confirmed. Commission of Ksh17,807.19 paid to your Working account. Working "
+       "Balance is Ksh16,968.03 on 1/1/20 at 2:10 AM",
+       ImportKind::Income, 17807, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, c.kind);
+    EXPECT_EQ(got->amount, c.amount);
+    EXPECT_EQ(got->fee, c.fee);
+    EXPECT_EQ(got->payee, c.payee);
+  }
+}
+
 }  // namespace
 }  // namespace tindo
