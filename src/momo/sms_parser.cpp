@@ -8457,9 +8457,13 @@ StampWord stamp_word(std::string_view word) {
                                                  "september", "october",  "november", "december"};
   while (word.size() > 1 && word.back() == '.') word.remove_suffix(1);
   if (word.empty()) return StampWord::kNone;
-  if (word == "today" || word == "yesterday") return StampWord::kDay;
+  // Kiswahili "leo" (today), "jana" (yesterday).
+  if (word == "today" || word == "yesterday" || word == "leo" || word == "jana") {
+    return StampWord::kDay;
+  }
   for (std::string_view part : kParts) {
-    if (part == word || (part.size() > 6 && word.size() >= 3 && part.starts_with(word))) {
+    // A weekday's short name ("Sun", "Tue", "Wed").
+    if (part == word || (part.size() >= 6 && word.size() >= 3 && part.starts_with(word))) {
       return StampWord::kPart;
     }
   }
@@ -8498,6 +8502,15 @@ StampWord stamp_word(std::string_view word) {
   return separator == 0 ? StampWord::kPart : StampWord::kNone;
 }
 
+// A clock time alone, maybe with its mark or its comma ("21:03", "3:45pm", "10:45:00,").
+bool is_clock_word(std::string_view word) {
+  const size_t figures = word.find_first_not_of("0123456789:");
+  const std::string_view rest = word.substr(std::min(figures, word.size()));
+  return figures > 0 && word.substr(0, figures).find(':') != std::string_view::npos &&
+         std::all_of(rest.begin(), rest.end(),
+                     [](char c) { return ascii_letter(c) || c == '.' || c == ','; });
+}
+
 // How long a stamp line is at most: a weekday, a month's whole name, a year and a clock time.
 constexpr size_t kLongestStamp = 40;
 
@@ -8518,7 +8531,8 @@ std::optional<std::string> stamp_day_words(std::string_view line) {
     const StampWord kind = stamp_word(word);
     if (kind == StampWord::kNone) return std::nullopt;
     if (kind == StampWord::kDay) names_day = true;
-    if (!ascii_letter(word.front()) || kind == StampWord::kDay) {
+    // A clock time names the day's hour, never its year ("10 Dec 22:38").
+    if ((!ascii_letter(word.front()) || kind == StampWord::kDay) && !is_clock_word(word)) {
       if (!day_words.empty()) day_words += ' ';
       day_words += word;
     }
@@ -8532,13 +8546,34 @@ std::optional<std::string> stamp_day_words(std::string_view line) {
 std::optional<Date> stamp_date(std::string_view line, const Date& today) {
   const std::optional<std::string> words = stamp_day_words(line);
   if (!words) return std::nullopt;
-  if (contains(*words, "yesterday")) return add_days(today, -1);
-  if (contains(*words, "today")) return today;
-  const std::string norm = normalise(line);
+  if (contains(*words, "yesterday") || contains(*words, "jana")) return add_days(today, -1);
+  if (contains(*words, "today") || contains(*words, "leo")) return today;
+  // A clock time is no year ("Sun, 6 Dec, 21:03").
+  std::string day_only;
+  for (std::string_view word : split_words(line)) {
+    if (is_clock_word(word)) continue;
+    if (!day_only.empty()) day_only += ' ';
+    day_only += word;
+  }
+  const std::string norm = normalise(day_only);
   if (auto d = find_date(SearchText(norm), today, false)) return d;
   // A day and month alone ("Tue, 12 Nov") read as a day named after "on".
   const std::string on_day = "on " + *words;
   return find_date(SearchText(on_day), today, false);
+}
+
+// A phone's mark of a forwarded message on the line above it ("Forwarded", "Forwarded
+// message"): no word of the message.
+std::string_view without_forward_mark(std::string_view text) {
+  const size_t end = text.find('\n');
+  if (end == std::string_view::npos) return text;
+  std::string_view line = text.substr(0, end);
+  while (!line.empty() && space_byte(line.front())) line.remove_prefix(1);
+  while (!line.empty() && (space_byte(line.back()) || line.back() == ':')) line.remove_suffix(1);
+  if (iequals_any(line, {"forwarded", "forwarded message", "forwarded sms", "fwd"})) {
+    return text.substr(end + 1);
+  }
+  return text;
 }
 
 // A message with a phone's or an export's date and time stamp set aside from its first or last
@@ -8781,8 +8816,12 @@ SenderTagged without_sender_tag(std::string_view text) {
       {"airtel money", "Airtel Money"},
       {"airtelmoney", "Airtel Money"},
       {"mtn momo", "MTN MoMo"},
+      {"mtnmobmoney", "MTN MoMo"},
       {"mobilemoney", "MTN MoMo"},
+      {"m-money", "MTN MoMo"},
       {"momo", "MTN MoMo"},
+      {"selcom pesa", ""},
+      {"selcom", ""},
       {"tigo pesa", ""},
       {"tigopesa", ""},
       {"mixx by yas", ""},
@@ -8828,8 +8867,14 @@ SenderTagged without_sender_tag(std::string_view text) {
 std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
   // A stamp pasted with the message is no part of it: its date stands in only for a message
   // that names none.
-  const Stamped stamped = without_stamp(without_quote_marks(text));
-  const SenderTagged tagged = without_sender_tag(stamped.message);
+  // The sender's name and the stamp stand in either order above the message.
+  Stamped stamped = without_stamp(without_forward_mark(without_quote_marks(text)));
+  SenderTagged tagged = without_sender_tag(stamped.message);
+  if (stamped.stamp.empty() && tagged.provider) {
+    const Stamped again = without_stamp(tagged.message);
+    stamped.stamp = again.stamp;
+    tagged.message = again.message;
+  }
   const std::string whole_text = with_stops_before_adverts(with_blanks_after_glued_stops(
       normalise(without_quote_marks(without_phone_link(up_to_closing_mark(tagged.message))))));
   if (whole_text.empty()) return std::nullopt;

@@ -372,6 +372,109 @@ std::string cut_before_codes(std::string text) {
   return out;
 }
 
+void append_utf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The value of an attribute of a markup line (`name="…"` or `name='…'`), with its character
+// references read ("&amp;", "&#10;"); nothing when the line has no such attribute.
+std::optional<std::string> attribute_of(std::string_view line, std::string_view name) {
+  size_t at = 0;
+  for (;; ++at) {
+    at = line.find(name, at);
+    if (at == std::string_view::npos) return std::nullopt;
+    const size_t eq = at + name.size();
+    if (at > 0 && white_space_at(line, at - 1) > 0 && eq + 1 < line.size() && line[eq] == '=' &&
+        (line[eq + 1] == '"' || line[eq + 1] == '\'')) {
+      break;
+    }
+  }
+  const size_t open = at + name.size() + 1;
+  const size_t close = line.find(line[open], open + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view raw = line.substr(open + 1, close - open - 1);
+  std::string out;
+  out.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const size_t end = raw[i] == '&' ? raw.find(';', i) : std::string_view::npos;
+    if (end == std::string_view::npos || end - i > 10) {
+      out += raw[i];
+      continue;
+    }
+    const std::string_view entity = raw.substr(i + 1, end - i - 1);
+    static constexpr std::pair<std::string_view, char> kNamed[] = {
+        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+    bool read = false;
+    for (const auto& [named, c] : kNamed) {
+      if (entity == named) {
+        out += c;
+        read = true;
+      }
+    }
+    if (!read && entity.size() > 1 && entity[0] == '#') {
+      const bool hex = entity[1] == 'x' || entity[1] == 'X';
+      const std::string figures(entity.substr(hex ? 2 : 1));
+      char* stop = nullptr;
+      const unsigned long code = std::strtoul(figures.c_str(), &stop, hex ? 16 : 10);
+      if (!figures.empty() && *stop == '\0' && code > 0 && code <= 0x10FFFF) {
+        append_utf8(out, static_cast<char32_t>(code));
+        read = true;
+      }
+    }
+    if (!read) {
+      out += raw[i];
+      continue;
+    }
+    i = end;
+  }
+  return out;
+}
+
+// A phone's message backup pasted as it is stored (`<sms … body="…" readable_date="…" />` a
+// line each): each message's text with its date as a stamp above it, apart from the next; the
+// file's own lines ("<?xml …>", "<smses …>") are no message.
+std::string without_backup_markup(std::string text) {
+  if (text.find("<sms") == std::string::npos) return text;
+  std::string out;
+  for (std::string_view raw_line : split_at(text, "\n")) {
+    std::string_view line = raw_line;
+    while (white_space_at(line, 0) == 1) line.remove_prefix(1);
+    if (line.starts_with("<sms ") || line.starts_with("<sms\t")) {
+      if (const std::optional<std::string> body = attribute_of(line, "body")) {
+        out += "\n";
+        if (const std::optional<std::string> day = attribute_of(line, "readable_date");
+            day && is_time_stamp(*day)) {
+          out += *day;
+          out += '\n';
+        }
+        out += *body;
+        out += "\n\n";
+        continue;
+      }
+    }
+    if (line.starts_with("<?xml") || line.starts_with("<smses") || line.starts_with("</smses")) {
+      continue;
+    }
+    out += raw_line;
+    out += '\n';
+  }
+  return out;
+}
+
 // The paste without the marks a chat puts before each message it copies: each such message
 // stands apart as if an empty line came before it, as none of it is the message's own.
 std::string without_chat_marks(std::string text) {
@@ -513,7 +616,8 @@ void add_messages(std::string piece, std::vector<std::string>& messages) {
 }  // namespace
 
 std::vector<std::string> split_sms_messages(std::string_view text) {
-  const std::string plain = cut_before_codes(without_chat_marks(without_crlf(text)));
+  const std::string plain =
+      cut_before_codes(without_chat_marks(without_backup_markup(without_crlf(text))));
   std::vector<std::string> pieces;
   for (std::string_view raw_piece : split_at(plain, "\n\n")) {
     std::string piece = trim(raw_piece);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/dates.hpp"
+#include "momo/import_kind.hpp"
 #include "momo/sms_paste.hpp"
 
 namespace tindo {
@@ -162,6 +164,36 @@ TEST(SmsPaste, TheWalletsOwnReportLeadsItsCopies) {
   EXPECT_EQ(reading.items[0].reference, "FT12345678");
   EXPECT_EQ(reading.items[0].copies, Messages{pasted[0]});
   EXPECT_TRUE(reading.items[1].copies.empty());
+}
+
+// A phone's message backup pasted as it is stored: each message's text is read with its
+// references ("&amp;", "&#10;") as the characters they stand for, and its date where the text
+// names none; the file's own lines and the other attributes ("date_sent") are no message.
+TEST(SmsPaste, ReadsAPhonesMessageBackupAsItsMessages) {
+  const std::string backup =
+      "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n"
+      "<smses count=\"3\">\n"
+      "  <sms protocol=\"0\" address=\"MPESA\" date=\"1796965805000\" type=\"1\" "
+      "body=\"UC7GQ204JM Confirmed. Your account balance was: M-PESA Account : Ksh12,450.00 on "
+      "11/12/26 at 8:10 AM. Transaction cost, Ksh0.00. Invest with Ziidi MMF &amp; earn "
+      "daily.\" read=\"1\" date_sent=\"1796965803000\" readable_date=\"11 Dec 2026 08:10:05\" "
+      "contact_name=\"(Unknown)\" />\n"
+      "  <sms protocol=\"0\" address=\"MPESA\" body=\"UCK7QH2LM4 Confirmed. Ksh1,250.00 sent to "
+      "WANJIKU NJOROGE 0722413865 on 10/12/26 at 9:14 AM. New M-PESA balance is "
+      "Ksh3,200.00.&#10;Get a loan today from M-Shwari click https://example.test/l\" "
+      "date_sent=\"1796965803000\" readable_date=\"10 Dec 2026 09:14:05\" />\n"
+      "  <sms address='MoMo' body='You have received UGX 25,000 from JOHN O&apos;KELLO. "
+      "Financial Transaction Id: 12345678901.' readable_date='9 Dec 2026 10:15:00' />\n"
+      "</smses>\n";
+  const auto items = parse_sms_messages(split_sms_messages(backup), Date{2026, 12, 13});
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].kind, ImportKind::Expense);
+  EXPECT_EQ(items[0].amount, 1250);
+  EXPECT_EQ(items[0].payee, "Wanjiku Njoroge");
+  EXPECT_EQ(items[0].date, "2026-12-10");
+  EXPECT_EQ(items[1].kind, ImportKind::Income);
+  EXPECT_EQ(items[1].payee, "John O'Kello");
+  EXPECT_EQ(items[1].date, "2026-12-09");
 }
 
 }  // namespace

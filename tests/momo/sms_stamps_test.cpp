@@ -30,10 +30,16 @@ using testing::read_records;
 // Stamps in the forms phones and exports write them, with the day each gives as of kToday
 // (2026-12-13, a Sunday).
 constexpr std::pair<const char*, const char*> kStamps[] = {
-    {"12/11/2026 10:45", "2026-11-12"},           {"Yesterday 14:02", "2026-12-12"},
-    {"Dec 12, 2026, 3:45 PM", "2026-12-12"},      {"Tue, 12 Nov", "2026-11-12"},
-    {"2026-11-12 10:45:00", "2026-11-12"},        {"Today 09:15", "2026-12-13"},
+    {"12/11/2026 10:45", "2026-11-12"},
+    {"Yesterday 14:02", "2026-12-12"},
+    {"Dec 12, 2026, 3:45 PM", "2026-12-12"},
+    {"Tue, 12 Nov", "2026-11-12"},
+    {"2026-11-12 10:45:00", "2026-11-12"},
+    {"Today 09:15", "2026-12-13"},
     {"Sat, 5 Dec 2026 at 8:05 am", "2026-12-05"},
+    {"Sun, 6 Dec, 21:03", "2026-12-06"},
+    {"10 Dec 22:38", "2026-12-10"},
+    {"Jana 18:08", "2026-12-12"},
 };
 
 TEST(SmsStamps, TellsAStampLineFromAMessageLine) {
@@ -47,7 +53,9 @@ TEST(SmsStamps, TellsAStampLineFromAMessageLine) {
                                          "Sept 9th",
                                          "Wednesday, November 12, 2026",
                                          "12.11.2026 - 10:45",
-                                         "Today"};
+                                         "Today",
+                                         "Mon 10:42",
+                                         "Leo 09:15"};
   constexpr const char* kOtherLines[] = {"2026",
                                          "Tuesday",
                                          "UGX 5,000",
@@ -118,6 +126,45 @@ TEST(SmsStamps, AStampNeverChangesWhatAMessageSays) {
   }
   std::printf("Stamps: %d records, %d pairs, %d changed\n", records, pairs, changed);
   EXPECT_GT(records, 400);
+  EXPECT_EQ(changed, 0);
+}
+
+// The name a message was sent under and its stamp, above it in either order, or a phone's
+// "Forwarded" line, change nothing the message says.
+TEST(SmsStamps, ASendersNameAndAStampAboveAMessageInEitherOrder) {
+  const std::pair<const char*, const char*> kSenders[] = {
+      {"M-PESA", "MPESA"}, {"MTN MoMo", "MTNMobMoney"}, {"Airtel Money", "AirtelMoney"}};
+  int records = 0;
+  int changed = 0;
+  for (const json& r : read_records(corpus_folder() / "messages_work.jsonl")) {
+    if (!message_faults(r).empty() || !r["money"].get<bool>() || r["date"].is_null()) continue;
+    const std::string provider = r["provider"].get<std::string>();
+    const std::string text = r["text"].get<std::string>();
+    const std::optional<ParsedMovement> alone = only_item(text);
+    if (!alone || alone->date != r["date"].get<std::string>() || alone->provider != provider) {
+      continue;
+    }
+    std::vector<std::string> pastes = {"Forwarded\n" + text, "Forwarded\nYesterday 14:02\n" + text};
+    for (const auto& [name, sender] : kSenders) {
+      if (provider != name) continue;
+      const std::string s = sender;
+      pastes.push_back(s + "\nSun, 6 Dec, 21:03\n" + text);
+      pastes.push_back("10 Dec 22:38\n" + s + "\n" + text);
+    }
+    ++records;
+    for (const std::string& paste : pastes) {
+      const std::optional<ParsedMovement> got = only_item(paste);
+      if (got && described(*got) == described(*alone) && got->provider == alone->provider) {
+        continue;
+      }
+      if (++changed <= 10) {
+        std::printf("%s: %s\n  was %s\n  now %s\n", r["id"].get<std::string>().c_str(),
+                    paste.c_str(), described(*alone).c_str(),
+                    got ? described(*got).c_str() : "no single item");
+      }
+    }
+  }
+  EXPECT_GT(records, 300);
   EXPECT_EQ(changed, 0);
 }
 
