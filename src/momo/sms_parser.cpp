@@ -4650,8 +4650,18 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
 }
 
 // A PIN or security warning.
-bool is_security_notice(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
-                        bool evidenced) {
+bool is_security_notice(const KeywordText& lower, const KeywordText& whole_lower,
+                        const KindGuess& kind, bool evidenced) {
+  // A cheat's plea after money it says it sent ("… from NAME. Wait, I sent by mistake to wrong
+  // number, kindly reverse to 07…", Kiswahili "Tuma kwa namba hii … kwa makosa"): no provider's
+  // confirmation of money received asks for it back, whatever code or balance it shows.
+  if ((kind.kind == ImportKind::Income || kind.kind == ImportKind::TransferIn) &&
+      contains_any(whole_lower,
+                   {"by mistake", "in error", "wrong number", "kwa makosa", "kimakosa"}) &&
+      contains_any(whole_lower, {"reverse", "send back", "send it back", "return it", "refund me",
+                                 "rudisha", "nirudishie", "tuma kwa namba"})) {
+    return true;
+  }
   // A prize the owner is told they won, to be claimed by sending or clicking: a scam's mark.
   if (!evidenced && contains_any(lower, {"umeshinda", "you have won", "you've won", "to claim",
                                          "claim your", "kupokea zawadi"})) {

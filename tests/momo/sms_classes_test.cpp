@@ -1261,6 +1261,13 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "You have received Ksh 3,850 from GRACE NJERI which I sent by mistake, kindly reverse "
            "to 0701418306",
            "Hello, I have sent you Ksh 2,000 to the wrong number. Please reverse it to 0712345678.",
+           // the same plea after a "received" the cheat wrote, with a code or none, and in
+           // Kiswahili
+           "Confirmed. You have received Ksh 3,850 from GRACE NJERI. Wait, I sent by mistake to "
+           "wrong number, kindly reverse to 0701418306.",
+           "UBD82L4N3P Confirmed. You have received Ksh25,000.00 from ESTHER WAMBUI. Kindly "
+           "reverse the amount sent in error to this number",
+           "Umepokea Ksh12,000 kutoka kwa PETER. Tuma kwa namba hii 0711418306 kwa makosa, asante",
            // airtime another bought for the owner's line
            "You have received Airtime Topup of UGX 3,000 from EDWIN ISABIRYE. Dial *185# for more "
            "AirtelMoney transactions.",
