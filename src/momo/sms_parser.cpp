@@ -2588,6 +2588,11 @@ bool has_mpesa_opening(std::string_view norm, bool small) {
   if (length <= 12 && (next.starts_with(" confirmed") || next.starts_with(" imethibitishwa"))) {
     return true;
   }
+  // An agent's business move ("NLV93KRXT6 Business Deposit Confirmed on …").
+  if (length <= 12 && next.starts_with(" business ")) {
+    const size_t confirmed = ascii_lower(rest.substr(0, 40)).find(" confirmed");
+    if (confirmed != std::string::npos && confirmed <= 30) return true;
+  }
   // Its Tanzanian code may stand straight before the owner's Kiswahili verb ("FT25071748213
   // Umetuma Tsh5,000.00 kwa …").
   for (std::string_view verb : {" umetuma "sv, " umelipa "sv, " umepokea "sv, " umenunua "sv}) {

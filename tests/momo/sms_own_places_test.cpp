@@ -180,6 +180,11 @@ TEST(SmsOwnPlaces, TheSenderIsKnownByItsOwnForms) {
       {"q3r58m2kdte. ksh 120 paid to neema general mini supermarket on 11/09/2026 19:15. fee "
        "ksh 0. bal:ksh 109.0.",
        "Airtel Money"},
+      // an agent's business move under M-PESA's code
+      {"NLV93KRXT6 Business Deposit Confirmed on 31/12/19 at 3:43 PM. Take Ksh20,100.00 cash "
+       "from 105306 - Kamau Comms Kariobangi North Shop 12 Nairobi. Your Float balance is "
+       "Ksh51,617.00",
+       "M-PESA"},
       // a SACCO heads its alert with its name, whatever wallet's marks follow
       {"NYAKATO TEACHERS SACCO: Your Account has been Debited UGX. 80000 Reason:Cash withdraw. "
        "For Any Inquiries Call: 0772418305",
