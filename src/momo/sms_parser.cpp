@@ -3217,8 +3217,9 @@ bool passive_with_own_account(std::string_view lower, std::string_view place) {
 bool loan_to_wallet(const KeywordText& lower) {
   // "You have borrowed", Kiswahili "umekopa" (you borrowed), "umekopeshwa" (you were lent),
   // "umepewa mkopo" (you were given a loan).
+  // Kinyarwanda "wahawe inguzanyo" (you were given a loan).
   if (contains_any(lower, {"you have borrowed", "you borrowed", "umekopa", "umekopeshwa",
-                           "umepewa mkopo"})) {
+                           "umepewa mkopo", "wahawe inguzanyo", "uhawe inguzanyo"})) {
     return !contains_any(lower, {"repay", "rejesha", "lipa deni"});
   }
   return contains_any(lower, {"loan", "mkopo"}) &&
@@ -4047,7 +4048,17 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     without_fees = without_withdrawal_fees(lower_text);
     without_fees_words.emplace(*without_fees);
   }
-  const KeywordText& lower = without_fees_words ? *without_fees_words : lower_text;
+  const KeywordText& whole = without_fees_words ? *without_fees_words : lower_text;
+  // A note the other side wrote to the owner ("… deposit of 50,000 FRW by NAME Msg:Loan
+  // repayment", "Message from sender: withdrawal") is their words, not the movement's: the kind
+  // is read before it.
+  MaybeKeywordText before_note;
+  if (whole.has("msg:") || whole.has("message from sender")) {
+    const size_t note =
+        std::min(whole.text().find("msg:"), whole.text().find("message from sender"));
+    if (note > 0) before_note.emplace(whole.text().substr(0, note));
+  }
+  const KeywordText& lower = before_note ? *before_note : whole;
   // The owner giving money back to someone ("You have refunded UGX … to NAME", Kiswahili
   // "umemrudishia", you have returned to them) pays it out.
   if (contains_any(lower, {"you have refunded", "you refunded", "umemrudishia", "umemrejeshea"})) {
@@ -4170,7 +4181,7 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::TransferIn, true};
   }
   if (deposited_for_another(lower)) return {ImportKind::Expense, true};
-  if (deposited_by_another(lower) || deposited_with_payers_note(lower)) {
+  if (deposited_by_another(lower) || deposited_with_payers_note(whole)) {
     return {ImportKind::Income, true};
   }
   if (auto own = deposited_to_own(lower)) return *own;

@@ -355,6 +355,13 @@ TEST(SmsClasses, TheDirectionComesFromTheConfirmationsVerb) {
       {"KIGALI SACCO would like to notify you about a mobile Money deposit of 30,000 FRW by "
        "ALINE UWASE Msg:rent March BankRef: 2611020304",
        "income"},
+      // The note is the payer's words, whatever it says of loans or withdrawals.
+      {"UMWALIMU SACCO would like notify you about a mobile Money deposit of 50,000 FRW by "
+       "CLAUDINE MUKAMANA Msg:Loan repayment BankRef: 2611240418",
+       "income"},
+      {"UMWALIMU SACCO would like notify you about a mobile Money deposit of 20,000 FRW by JEAN "
+       "PAUL HABIMANA Msg:withdrawal BankRef: 2611250931",
+       "income"},
       {"Your account has been credited with UGX 40,000 deposit by OKELLO JAMES Reason: shop "
        "stock. Ref 77881122",
        "income"},
@@ -3335,6 +3342,9 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       // Kiswahili "umepewa mkopo" (you were given a loan).
       {"Umepewa mkopo wa TSh 60,000 kupitia M-Pawa. Salio la M-Pesa TSh 65,000. Kumb 7Q31RT5X9H",
        "transfer_in", "M-Pawa"},
+      // Kinyarwanda "wahawe inguzanyo" (you were given a loan).
+      {"Y'ello. Wahawe inguzanyo ya RWF 10000 kuri konti yawe ya Mokash. Ref 29984107326",
+       "transfer_in", "Mokash"},
       // "@" and "#" inside a till's name.
       {"QK12ABC9ZH Confirmed. Ksh450.00 paid to PIZZA INN @ JUNCTION. on 4/12/26 at 1:01 PM.New "
        "M-PESA balance is Ksh1,050.00. Transaction cost, Ksh0.00.",
