@@ -2461,6 +2461,53 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   return out;
 }
 
+// The stretches of the other side's own note ("Reason: fees balance UGX 300000.", "Msg: …",
+// "Message from sender: …"): from after its label to the end of its sentence.
+std::vector<Span> sender_notes(std::string_view lower) {
+  std::vector<Span> notes;
+  for (std::string_view label : {"reason:"sv, "message from sender:"sv, "message:"sv, "msg:"sv}) {
+    for (size_t at = lower.find(label); at != std::string_view::npos;
+         at = lower.find(label, at + 1)) {
+      const size_t begin = at + label.size();
+      notes.push_back({begin, std::min(lower.find(". ", begin), lower.size())});
+    }
+  }
+  return notes;
+}
+
+// The amounts read past the other side's note: what a sender writes there ("Reason: Rent
+// balance.", "fees balance UGX 300000") is no fee or balance of the movement. Read again only
+// where a sum found stands in such a note, and kept only where the movement's own amount is
+// still found.
+Amounts read_amounts_past_notes(std::string_view body, const SearchText& search,
+                                const KeywordText& words) {
+  Amounts amounts = read_amounts(search, words);
+  if (words.text().size() != body.size() ||
+      !contains_any(words, {"reason:", "message:", "msg:", "from sender:"})) {
+    return amounts;
+  }
+  const std::vector<Span> notes = sender_notes(words.text());
+  const auto in_note = [&](std::optional<size_t> at) {
+    return at && std::any_of(notes.begin(), notes.end(),
+                             [&](const Span& note) { return note.begin <= *at && *at < note.end; });
+  };
+  const auto begin_of = [](const std::optional<Span>& span) {
+    return span ? std::optional<size_t>(span->begin) : std::nullopt;
+  };
+  if (!in_note(begin_of(amounts.fee.span)) && !in_note(begin_of(amounts.balance.span)) &&
+      !in_note(amounts.amount ? std::optional<size_t>(amounts.amount->at) : std::nullopt)) {
+    return amounts;
+  }
+  std::string masked(body);
+  for (const Span& note : notes) {
+    std::fill(masked.begin() + static_cast<std::ptrdiff_t>(note.begin),
+              masked.begin() + static_cast<std::ptrdiff_t>(note.end), ' ');
+  }
+  const std::string masked_lower = to_lower(masked);
+  Amounts past = read_amounts(SearchText(masked), KeywordText(masked_lower));
+  return past.amount ? past : amounts;
+}
+
 // The services the books know, each with the words that name it and, for messages that name
 // none, the marks of its own form of message. A word counts only where the message speaks of
 // itself: a name in a counterparty's slot ("from Airtel Money", "to M-PESA 2547…", "- Mixx by
@@ -8919,7 +8966,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   const KeywordText& body_words = greeted_words ? *greeted_words : whole_lower;
   const SearchText body_search(body);
 
-  Amounts amounts = read_amounts(body_search, body_words);
+  Amounts amounts = read_amounts_past_notes(body, body_search, body_words);
   if (!amounts.amount) {
     // A currency glued to the word before it ("a purchase ofKES 449.00") is read apart.
     if (auto apart = with_glued_currencies_apart(text)) {

@@ -94,6 +94,40 @@ TEST(SmsNetworks, ANetworkNamedForTheOtherSideIsNotTheProvider) {
   }
 }
 
+// What the other side writes in its note ("Reason: fees balance UGX 300000.") is no fee or
+// balance of the movement, which are read past it.
+TEST(SmsCharges, ASendersNoteHoldsNoFeeOrBalance) {
+  struct Case {
+    const char* text;
+    int64_t amount;
+    int64_t fee;
+    int64_t balance;
+  };
+  const Case cases[] = {
+      {"You have received UGX 150000 from KABUGO ISAAC, 256782640193 on 2026-10-14 09:12:03. "
+       "fee:0. Reason: fees balance UGX 300000. New balance: UGX 171205. ID: 42979103826.",
+       150000, 0, 171205},
+      {"SENT UGX 80,000 to SARAH NANYONGA on 256751904382. Reason: Rent balance. Fee UGX 1,000 "
+       "Bal UGX 6,320. TID 157835207.",
+       80000, 1000, 6320},
+      {"SENT UGX 80,000 to SARAH NANYONGA on 256751904382. Reason: Rent 300000 balance. Fee UGX "
+       "1,000 Bal UGX 14,210. TID 157835208.",
+       80000, 1000, 14210},
+      // A note with no sum in it changes nothing.
+      {"SENT UGX 80,000 to SARAH NANYONGA on 256751904382. Reason: Rent. Fee UGX 1,000 Bal UGX "
+       "6,320. TID 157835209.",
+       80000, 1000, 6320},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->amount, c.amount);
+    EXPECT_EQ(got->fee, c.fee);
+    EXPECT_EQ(got->balance, c.balance);
+  }
+}
+
 // An agent's float message in the agent's own words: cash paid out ("umetoa") came back into the
 // float, cash put in for a customer ("umeweka") left it.
 TEST(SmsNetworks, AnAgentsFloatInTheAgentsOwnWords) {
