@@ -112,6 +112,48 @@ std::string movement_key(const ParsedMovement& sms) {
          sms.date + '|' + to_lower(sms.payee);
 }
 
+bool is_currency_word(std::string_view word) {
+  for (std::string_view currency : {"UGX", "KES", "KSH", "TZS", "TSH", "RWF", "FRW", "USD"}) {
+    if (word == currency) return true;
+  }
+  return false;
+}
+
+bool comes_in(ImportKind kind) {
+  return kind == ImportKind::Income || kind == ImportKind::TransferIn;
+}
+
+// The transaction codes a message names: words of eight to twenty capitals and digits, with
+// both ("TJB8K24QXR", "CBK260311874052").
+std::vector<std::string> codes_named(std::string_view raw) {
+  std::vector<std::string> codes;
+  size_t at = 0;
+  while (at < raw.size()) {
+    while (at < raw.size() && !(ascii_digit(raw[at]) || (raw[at] >= 'A' && raw[at] <= 'Z'))) ++at;
+    size_t end = at;
+    bool letter = false;
+    bool digit = false;
+    while (end < raw.size() && (ascii_digit(raw[end]) || (raw[end] >= 'A' && raw[end] <= 'Z'))) {
+      letter = letter || !ascii_digit(raw[end]);
+      digit = digit || ascii_digit(raw[end]);
+      ++end;
+    }
+    // A word that goes on in small letters is no code ("UGX50" in "UGX50,000" is cut by its
+    // comma, "Ksh" by its small letters).
+    const bool word_ends = end == raw.size() || !ascii_letter(raw[end]);
+    const bool word_begins = at == 0 || !ascii_letter(raw[at - 1]);
+    // A sum glued to its currency ("UGX250000") is none.
+    const std::string_view word = raw.substr(at, end - at);
+    const bool sum = word.size() > 3 && std::all_of(word.begin() + 3, word.end(), ascii_digit) &&
+                     is_currency_word(word.substr(0, 3));
+    if (letter && digit && !sum && word_begins && word_ends && end - at >= 8 && end - at <= 20) {
+      codes.emplace_back(raw.substr(at, end - at));
+    }
+    at = std::max(end, at + 1);
+  }
+  return codes;
+}
+
 // Folds a second report into the item it repeats: the wallet's own message (it names its
 // provider) reads the movement best; the other's text becomes a copy.
 void fold_copy(ParsedMovement& first, ParsedMovement&& again) {
@@ -645,9 +687,40 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
   // pasted twice) is one item. Two movements that share a code are both kept: the matcher
   // marks the later one.
   std::unordered_map<std::string, size_t> by_reference;
+  // The other codes a report names beside its own ("Bank Ref:CBK… Mpesa Ref:TJB…"): the wallet's
+  // copy of the movement is known by its own.
+  std::unordered_map<std::string, size_t> by_named_code;
   std::unordered_map<std::string, std::vector<size_t>> by_movement;
   auto remember_reference = [&](size_t item) {
     if (parsed[item].reference) by_reference.try_emplace(*parsed[item].reference, item);
+    for (const std::string& code : codes_named(parsed[item].raw)) {
+      if (code != parsed[item].reference) by_named_code.try_emplace(code, item);
+    }
+  };
+  // Another report of the movement read: the same code, or a code one report names for the
+  // other's, with the same amount (and, across codes, the same way).
+  auto copy_by_code = [&](const ParsedMovement& sms) -> std::optional<size_t> {
+    const auto same = [&](size_t item, bool way) {
+      return parsed[item].amount == sms.amount &&
+             (!way || comes_in(*parsed[item].kind) == comes_in(*sms.kind));
+    };
+    if (sms.reference) {
+      if (auto it = by_reference.find(*sms.reference);
+          it != by_reference.end() && same(it->second, false)) {
+        return it->second;
+      }
+      if (auto it = by_named_code.find(*sms.reference);
+          it != by_named_code.end() && same(it->second, true)) {
+        return it->second;
+      }
+    }
+    for (const std::string& code : codes_named(sms.raw)) {
+      if (auto it = by_reference.find(code);
+          code != sms.reference && it != by_reference.end() && same(it->second, true)) {
+        return it->second;
+      }
+    }
+    return std::nullopt;
   };
   for (const std::string& message : messages) {
     auto sms = parse_momo_sms(today, message);
@@ -655,12 +728,10 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
       reading.skipped.push_back(message);
       continue;
     }
-    if (sms->reference) {
-      if (auto it = by_reference.find(*sms->reference);
-          it != by_reference.end() && parsed[it->second].amount == sms->amount) {
-        fold_copy(parsed[it->second], std::move(*sms));
-        continue;
-      }
+    if (const std::optional<size_t> copy_of = copy_by_code(*sms)) {
+      fold_copy(parsed[*copy_of], std::move(*sms));
+      remember_reference(*copy_of);
+      continue;
     }
     Reported report{time_of_day(sms->raw)};
     std::vector<size_t>& alike = by_movement[movement_key(*sms)];

@@ -166,6 +166,30 @@ TEST(SmsPaste, TheWalletsOwnReportLeadsItsCopies) {
   EXPECT_TRUE(reading.items[1].copies.empty());
 }
 
+// A bank's copy that names the wallet's code beside its own ("Bank Ref:… Mpesa Ref:…") is the
+// wallet's movement again, before or after it; a reversal that names the code moves the money
+// back and stays an item of its own.
+TEST(SmsPaste, ACopyNamingTheWalletsCodeIsFolded) {
+  const std::string wallet =
+      "TJB8K24QXR Confirmed.You have received Ksh45,000.00 from NEEMA COMMUNITY CHURCH 400222 on "
+      "11/3/26 at 10:05 AM New M-PESA balance is Ksh46,230.00.";
+  const std::string bank =
+      "Dear WANJIKU, You have received Kes 45000 on your M-pesa from NEEMA COMMUNITY "
+      "CHURCH.Bank Ref:CBK260311874052.Mpesa Ref:TJB8K24QXR.";
+  for (const Messages& pasted : {Messages{wallet, bank}, Messages{bank, wallet}}) {
+    const auto reading = read_sms_paste(pasted, Date{2026, 12, 13});
+    ASSERT_EQ(reading.items.size(), 1u);
+    EXPECT_EQ(reading.items[0].reference, "TJB8K24QXR");
+    EXPECT_EQ(reading.items[0].copies, Messages{bank});
+  }
+  const std::string reversal =
+      "TJC1L35RYS Confirmed. Transaction TJB8K24QXR has been reversed. Ksh45,000.00 is debited "
+      "from your M-PESA account. New M-PESA balance is Ksh1,230.00.";
+  const auto reading = read_sms_paste({wallet, reversal}, Date{2026, 12, 13});
+  ASSERT_EQ(reading.items.size(), 2u);
+  EXPECT_EQ(reading.items[1].reference, "TJC1L35RYS");
+}
+
 // A phone's message backup pasted as it is stored: each message's text is read with its
 // references ("&amp;", "&#10;") as the characters they stand for, and its date where the text
 // names none; the file's own lines and the other attributes ("date_sent") are no message.
