@@ -14,9 +14,10 @@ namespace tindo {
 // several lines pasted with no empty line between them, at each later movement (or the code or
 // greeting that leads it), and inside a line before a transaction code that opens a
 // confirmation. The time and sender a chat writes before each message it copies are left out,
-// and each such message stands apart. A date and time stamp pasted beside each message (a
-// phone's list, an export) stays with its message, before it when the paste opens with one,
-// else after it, and cuts a piece between messages of several lines. Pieces are trimmed; empty
+// and each such message stands apart; so does each message of a phone's backup pasted as
+// stored (`<sms … body="…" … />`), with its date above it. A date and time stamp pasted beside each
+// message (a phone's list, an export) stays with its message, before it when the paste opens with
+// one, else after it, and cuts a piece between messages of several lines. Pieces are trimmed; empty
 // ones are left out.
 std::vector<std::string> split_sms_messages(std::string_view text);
 
@@ -26,10 +27,11 @@ std::vector<ParsedMovement> parse_sms_messages(const std::vector<std::string>& m
 
 // What a paste gave: the items of the messages that read as money moved, in order, and the
 // messages that gave nothing (notices, texts without an amount), in order, so the owner can
-// see them. A second report of a movement already read (the same code and amount; or the same
-// direction, amount, day and counterparty, no code telling them apart, and times at most two
-// minutes apart, or the same text where a time is missing) is folded into its item, its text
-// kept among the item's copies.
+// see them. A second report of a movement already read (the same code and amount; a code one
+// report names beside its own, as a bank's copy names the wallet's, with the same amount and
+// direction; or the same direction, amount, day and counterparty, no code telling them apart, and
+// times at most two minutes apart, or the same text where a time is missing) is folded into its
+// item, its text kept among the item's copies.
 struct SmsPasteReading {
   std::vector<ParsedMovement> items;
   std::vector<std::string> skipped;
