@@ -8879,27 +8879,31 @@ std::string_view up_to_closing_mark(std::string_view text) {
 struct SenderTagged {
   std::string_view message;
   std::optional<std::string_view> provider;  // none when no sender's name stood there
+  // A stamp on the sender's line after its name ("M-PESA, 24/7/23 10:37").
+  std::string_view stamp;
 };
 
+// The names messages are sent under, each with the service it is; longer names before the
+// shorter ones they begin with.
+constexpr std::pair<std::string_view, std::string_view> kSenders[] = {
+    {"m-pesa", "M-PESA"},
+    {"mpesa", "M-PESA"},
+    {"airtel money", "Airtel Money"},
+    {"airtelmoney", "Airtel Money"},
+    {"mtn momo", "MTN MoMo"},
+    {"mtnmobmoney", "MTN MoMo"},
+    {"mobilemoney", "MTN MoMo"},
+    {"m-money", "MTN MoMo"},
+    {"momo", "MTN MoMo"},
+    {"selcom pesa", ""},
+    {"selcom", ""},
+    {"tigo pesa", ""},
+    {"tigopesa", ""},
+    {"mixx by yas", ""},
+    {"halopesa", ""},
+    {"azampesa", ""}};
+
 SenderTagged without_sender_tag(std::string_view text) {
-  // Longer names before the shorter ones they begin with.
-  static constexpr std::pair<std::string_view, std::string_view> kSenders[] = {
-      {"m-pesa", "M-PESA"},
-      {"mpesa", "M-PESA"},
-      {"airtel money", "Airtel Money"},
-      {"airtelmoney", "Airtel Money"},
-      {"mtn momo", "MTN MoMo"},
-      {"mtnmobmoney", "MTN MoMo"},
-      {"mobilemoney", "MTN MoMo"},
-      {"m-money", "MTN MoMo"},
-      {"momo", "MTN MoMo"},
-      {"selcom pesa", ""},
-      {"selcom", ""},
-      {"tigo pesa", ""},
-      {"tigopesa", ""},
-      {"mixx by yas", ""},
-      {"halopesa", ""},
-      {"azampesa", ""}};
   size_t at = 0;
   while (at < text.size() && space_byte(text[at])) ++at;
   // Most messages open with no sender's name: refused by their first byte.
@@ -8923,6 +8927,14 @@ SenderTagged without_sender_tag(std::string_view text) {
       if (end >= text.size() || text[end] != ']') return {text, {}};
       ++end;
     }
+    // The phone's list may write the message's time on the sender's line.
+    if (!bracket && end < text.size() && (text[end] == ',' || text[end] == ' ')) {
+      const size_t line_end = std::min(text.find('\n', end), text.size());
+      const std::string_view rest = text.substr(end + 1, line_end - end - 1);
+      if (line_end < text.size() && is_time_stamp(rest)) {
+        return {text.substr(line_end + 1), std::string_view(provider), rest};
+      }
+    }
     while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
     const bool own_line = end < text.size() && (text[end] == '\n' || text[end] == '\r');
     const bool colon = end < text.size() && text[end] == ':';
@@ -8937,12 +8949,23 @@ SenderTagged without_sender_tag(std::string_view text) {
 
 }  // namespace
 
+bool is_sender_line(std::string_view line) {
+  while (!line.empty() && space_byte(line.front())) line.remove_prefix(1);
+  while (!line.empty() && (space_byte(line.back()) || line.back() == ':')) line.remove_suffix(1);
+  if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+    line = line.substr(1, line.size() - 2);
+  }
+  return std::any_of(std::begin(kSenders), std::end(kSenders),
+                     [&](const auto& sender) { return ascii_iequals(line, sender.first); });
+}
+
 std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
   // A stamp pasted with the message is no part of it: its date stands in only for a message
   // that names none.
   // The sender's name and the stamp stand in either order above the message.
   Stamped stamped = without_stamp(without_forward_mark(without_quote_marks(text)));
   SenderTagged tagged = without_sender_tag(stamped.message);
+  if (stamped.stamp.empty() && !tagged.stamp.empty()) stamped.stamp = tagged.stamp;
   if (stamped.stamp.empty() && tagged.provider) {
     const Stamped again = without_stamp(tagged.message);
     stamped.stamp = again.stamp;

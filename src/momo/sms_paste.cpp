@@ -592,14 +592,27 @@ std::string joined_lines(std::vector<std::string>::const_iterator begin,
 std::vector<std::string> stamped_messages(std::string piece) {
   const std::vector<std::string> lines = lines_of(piece);
   if (std::count_if(lines.begin(), lines.end(), is_time_stamp) < 2) return {std::move(piece)};
-  const bool before = is_time_stamp(lines.front());
-  if (!before && !is_time_stamp(lines.back())) return {std::move(piece)};
+  // The sender's name beside a stamp, above or below it, is a part of its mark.
+  std::vector<bool> mark(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) mark[i] = is_time_stamp(lines[i]);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!mark[i] && is_sender_line(lines[i]) &&
+        ((i + 1 < lines.size() && is_time_stamp(lines[i + 1])) ||
+         (i > 0 && is_time_stamp(lines[i - 1])))) {
+      mark[i] = true;
+    }
+  }
+  const bool before = mark.front();
+  if (!before && !mark.back()) return {std::move(piece)};
   std::vector<std::string> parts;
   auto start = lines.begin();
-  for (auto it = lines.begin(); it != lines.end(); ++it) {
-    if (!is_time_stamp(*it)) continue;
-    // Before its message, a stamp begins a part; after it, a stamp ends one.
-    const auto end = before ? it : it + 1;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // Before its message, a mark begins a part where it begins; after it, a mark ends one
+    // where it ends.
+    if (!mark[i] || (before ? i > 0 && mark[i - 1] : i + 1 < lines.size() && mark[i + 1])) {
+      continue;
+    }
+    const auto end = lines.begin() + static_cast<std::ptrdiff_t>(before ? i : i + 1);
     if (end == start) continue;
     parts.push_back(joined_lines(start, end));
     start = end;
@@ -624,6 +637,13 @@ void add_messages(std::string piece, std::vector<std::string>& messages) {
   std::vector<std::string> lines = with_stamps_joined(lines_of(piece));
   if (lines.size() < 2) {
     messages.push_back(std::move(piece));
+    return;
+  }
+  // Rows copied from a table (a spreadsheet, an export: "date<TAB>sender<TAB>text") are a
+  // message each, however a row's text ends.
+  if (std::all_of(lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.find('\t') != std::string::npos; })) {
+    for (std::string& line : lines) messages.push_back(std::move(line));
     return;
   }
   if (!std::all_of(lines.begin(), lines.end(),

@@ -31,6 +31,14 @@ TEST(SmsPaste, CutsAPasteIntoMessages) {
       {"\n\n \n\n", {}},
       {"", {}},
       {"  Sent UGX 1,000 \r\n\t Sent UGX 2,000\t", {"Sent UGX 1,000", "Sent UGX 2,000"}},
+      // Rows of a table: a message each, however a row's text ends.
+      {"2026-03-28 09:35\tMobileMoney\tYou have withdrawn UGX 50,000. Download MoMo App to get "
+       "500MBs\n2026-07-02 08:14\tMobileMoney\tYou have sent UGX 15000 to JOSEPH\n"
+       "2026-07-03 08:14\tMobileMoney\tYour balance is low",
+       {"2026-03-28 09:35\tMobileMoney\tYou have withdrawn UGX 50,000. Download MoMo App to get "
+        "500MBs",
+        "2026-07-02 08:14\tMobileMoney\tYou have sent UGX 15000 to JOSEPH",
+        "2026-07-03 08:14\tMobileMoney\tYour balance is low"}},
       // A token receipt with no line that moves money, after and before a movement.
       {"Umetuma 2,000 TZS kwa ASHA JUMA. Salio: 500 TZS.\nPayment "
        "Successful.61827394051\n12.0KWH\nTOTAL 3,000.00 02/06/26 09:14",

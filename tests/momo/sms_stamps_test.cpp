@@ -198,6 +198,15 @@ TEST(SmsStamps, APasteOfStampedMessagesGivesEachItsItem) {
       {first + "\n\nTue, 12 Nov\n\n" + third + "\n\nToday", {"2026-11-12", "2026-12-13"}},
       // Stamps beside messages separated by empty lines.
       {"Yesterday 14:02\n" + first + "\n\nToday 09:15\n" + second, {"2026-12-12", "2024-05-03"}},
+      // The sender's name above each stamp or below it, no empty lines; or on the stamp's own
+      // line.
+      {"MTN MoMo\nYesterday 14:02\n" + first + "\nMPESA\n01/05/2024 10:15\n" + second +
+           "\nMTN MoMo\nToday 09:15\n" + third,
+       {"2026-12-12", "2024-05-03", "2026-12-13"}},
+      {"Yesterday 14:02\nMTN MoMo\n" + first + "\nToday 09:15\nMTN MoMo\n" + third,
+       {"2026-12-12", "2026-12-13"}},
+      {"MTN MoMo, Yesterday 14:02\n" + first + "\n\nMPESA, 01/05/2024 10:15\n" + second,
+       {"2026-12-12", "2024-05-03"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.paste);
