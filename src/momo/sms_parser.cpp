@@ -2347,6 +2347,36 @@ bool opens_field(std::string_view text, size_t at) {
 }
 
 bool commission_paid_to_owner(std::string_view lower);
+bool is_currency_code(std::string_view word);
+
+// A cost said with its taxes in it ("Cost KES 33.00 Incl. Tax."): the fee. A bare "Cost" is a
+// receipt's price before its tax, no fee.
+LabelledNumber cost_with_tax(std::string_view lower) {
+  for (size_t at = lower.find("cost "); at != std::string_view::npos;
+       at = lower.find("cost ", at + 1)) {
+    if (at > 0 && ascii_letter(lower[at - 1])) continue;
+    std::string_view rest = lower.substr(at + 5);
+    const size_t letters = std::find_if_not(rest.begin(), rest.end(), ascii_letter) - rest.begin();
+    if (letters == 0 || !is_currency_code(rest.substr(0, letters))) continue;
+    rest.remove_prefix(letters);
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '.')) rest.remove_prefix(1);
+    size_t digits = 0;
+    while (digits < rest.size() &&
+           (ascii_digit(rest[digits]) || rest[digits] == ',' || rest[digits] == '.')) {
+      ++digits;
+    }
+    std::string_view number = rest.substr(0, digits);
+    while (!number.empty() && number.back() == '.') number.remove_suffix(1);
+    std::string_view after = rest.substr(digits);
+    while (!after.empty() && after.front() == ' ') after.remove_prefix(1);
+    if (number.empty() || !after.starts_with("incl")) continue;
+    if (const std::optional<int64_t> value = amount_number(number)) {
+      const size_t end = static_cast<size_t>(number.data() - lower.data()) + number.size();
+      return {value, Span{at, end}};
+    }
+  }
+  return {};
+}
 
 Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   const Patterns& p = patterns();
@@ -2355,6 +2385,10 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   if (contains_any(
           lower, {"fee", "charge", "commission", "cost", "gharama", "ada", "makato", "igiciro"})) {
     out.fee = find_labelled(norm, p.fee_amount, p.fee_number);
+  }
+  if (!out.fee.value && lower.has("cost ") && lower.has("incl") &&
+      lower.text().size() == norm.size()) {
+    out.fee = cost_with_tax(lower.text());
   }
   if (out.fee.value && out.fee.span && contains_any(lower, {"tax", "levy", "excise", "tozo"}) &&
       !fee_is_total(lower, out.fee.span->begin)) {
@@ -2927,7 +2961,11 @@ bool heads_sentence(std::string_view lower, std::string_view phrase) {
   if (lower.has("bank") && bank_names_itself(lower)) return "";
   // A bank's own reference beside the wallet's ("Bank Ref:… Mpesa Ref:…"): the bank speaks of
   // money that reached the owner's wallet.
-  if (lower.has("bank ref")) return "";
+  // Airtel's own message to a bank carries the bank's reference after its own code.
+  if (lower.has("bank ref") && !has_airtel_opening(norm, all_small(norm))) return "";
+  // A wallet's code quoted under the wallet's name ("AIRTEL MONEY REF: Z3KQ…"): the bank that
+  // sent the money there speaks.
+  if (contains_any(lower, {"airtel money ref", "airtel ref:", "airtelmoney ref"})) return "";
   // A bank's note of the movement on an account ("Narrative: MPESA C2B …"): the wallet it names
   // is the road the money took, the message is the bank's.
   if (contains_any(lower,
@@ -3083,7 +3121,7 @@ bool bank_short_name(std::string_view lower) {
   const KeywordText lower(lower_text);
   return contains_any(lower, {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta",
                               "bustisha", "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa",
-                              "mokash", "ziidi", " loans"}) ||
+                              "mokash", "ziidi", " loans", "momoadvance"}) ||
          // Savings named as the other side ("Lock Savings Account") are the owner's own, as is
          // the card the wallet holds for the owner ("MTN MOMO VIRTUAL CARD has deducted …
          // Card top up").
@@ -3219,7 +3257,7 @@ bool wallet_to_savings(const KeywordText& lower) {
   return contains_any(lower,
                       {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
                        "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi",
-                       "to your mokash", "to mokash",
+                       "to your mokash", "to mokash", "to your pochi account",
                        // Kinyarwanda "on Mokash from (your account)"
                        "kuri mokash kuva",
                        // the card the wallet holds for the owner
@@ -5284,10 +5322,11 @@ bool ends_with_number_label(std::string_view name) {
 // A wallet or remittance service named as the other side, behind which stands the real sender.
 bool is_service_name(std::string_view name) {
   const std::string lower = ascii_lower(name);
-  return contains_any(
-      lower, {"airtel money", "mtn mobile money", "m-pesa", "tigo pesa", "thunes", "mukuru",
-              "worldremit", "sendwave", "remitly", "western union", "moneygram", "lemfi", "taptap",
-              "chipper", "wendi", "eversend", "paypal", "payoneer", "flutterwave"});
+  return contains_any(lower, {"airtel money", "mtn mobile money", "m-pesa",      "tigo pesa",
+                              "thunes",       "mukuru",           "worldremit",  "sendwave",
+                              "remitly",      "western union",    "moneygram",   "lemfi",
+                              "taptap",       "chipper",          "wendi",       "eversend",
+                              "paypal",       "payoneer",         "flutterwave", "onafriq"});
 }
 
 // Where the name goes on after a country's letter in brackets at `at` (" (U) LTD"): the

@@ -94,6 +94,20 @@ TEST(SmsNetworks, ANetworkNamedForTheOtherSideIsNotTheProvider) {
   }
 }
 
+// A cost said with its taxes in it is the fee.
+TEST(SmsCharges, ACostWithItsTaxIsTheFee) {
+  for (const char* cost : {"Cost KES 33.00 Incl. Tax.", "Cost KES 33.00 incl tax."}) {
+    const std::string text =
+        std::string("KES 2,500.00 sent from 128****406 to 254****208 on 2026-11-12 06:40:11 PM. ") +
+        cost + " T-KASH REF: 915632207";
+    SCOPED_TRACE(text);
+    const auto got = parse_momo_sms(kToday, text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->amount, 2500);
+    EXPECT_EQ(got->fee, 33);
+  }
+}
+
 // What the other side writes in its note ("Reason: fees balance UGX 300000.") is no fee or
 // balance of the movement, which are read past it.
 TEST(SmsCharges, ASendersNoteHoldsNoFeeOrBalance) {

@@ -2347,6 +2347,9 @@ TEST(SmsClasses, PayeesFromTheSlotsProvidersUse) {
       {"You have received 20000 RWF from MUKURU LTD (*********125) at 2026-11-09 14:02:31. "
        "Message from sender: JEAN PIERRE HABIMANA. Balance:27004 RWF. FT Id: 31822400001.",
        "Jean Pierre Habimana"},
+      {"You have received 48250 RWF from ONAFRIQ (*********903) at 2026-10-19 09:14:27. Message "
+       "from sender: JEAN CLAUDE MUGABO. Balance:51310 RWF. FT Id: 31327405918.",
+       "Jean Claude Mugabo"},
       {"You have via agent: UWASE ALINE UWASE ALINE (*********336), withdrawn 5000 RWF at "
        "2026-02-03 18:21:47 Balance: 1146 RWF. Fee: 300 RWF. FT Id: 25781400001.",
        "Uwase Aline"},
@@ -3380,6 +3383,14 @@ TEST(SmsClasses, TheSpeakerAndTheVerbSayTheWay) {
       {"QK12ABC9ZN Imethibitishwa. Umehamisha Ksh1,500.00 kutoka kwa akaunti yako ya KCB M-PESA "
        "tarehe 4/12/26 saa 9:40 PM. Baki yako mpya ya M-PESA ni Ksh5,900.00.",
        "transfer_in", "Kcb M-Pesa"},
+      // Money moved to the owner's own pocket, and an overdraft's money paid out to the wallet.
+      {"TKM8U2S5TE Confirmed, Ksh1,000.00 has been moved from your M-PESA account to your Pochi "
+       "account on 15/11/25 at 8:00 AM.. New M-PESA balance is Ksh370.00. New Pochi balance is "
+       "Ksh2,210.00.",
+       "transfer_out", "Pochi"},
+      {"You have received 5000 RWF from MoMoAdvance (*********552) at 2026-10-28 21:14:06. "
+       "Message from sender: K'Avance. Balance:5120 RWF. FT Id: 31508264173.",
+       "transfer_in", "MoMoAdvance"},
       // A sentence saying how much the balance grew or shrank by: that sum moved.
       {"Salio lako limeongezeka kwa TSh 18,000. Salio jipya TSh 48,000. Kumb 7Q31RT5X9A", "income",
        ""},

@@ -180,6 +180,11 @@ TEST(SmsOwnPlaces, TheSenderIsKnownByItsOwnForms) {
       {"q3r58m2kdte. ksh 120 paid to neema general mini supermarket on 11/09/2026 19:15. fee "
        "ksh 0. bal:ksh 109.0.",
        "Airtel Money"},
+      // a bank's send to a wallet, quoting the wallet's code under its name
+      {"Completed. Your SEND TO AIRTEL MONEY request of KES 1,000.00 from 1184203617 to "
+       "254733418506 - KEVIN OUMA at 2026-01-28 08:40:00 AM has been processed. AIRTEL MONEY "
+       "REF: Z3KQXUL9PMB. Transaction cost KES 15.00.",
+       ""},
       // an agent's business move under M-PESA's code
       {"NLV93KRXT6 Business Deposit Confirmed on 31/12/19 at 3:43 PM. Take Ksh20,100.00 cash "
        "from 105306 - Kamau Comms Kariobangi North Shop 12 Nairobi. Your Float balance is "
