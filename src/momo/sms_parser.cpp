@@ -2942,6 +2942,25 @@ bool signed_by_bank(const KeywordText& words) {
   return false;
 }
 
+// Whether a sum is written in Kenyan or Tanzanian shillings ("KES 1,000.00", "Ksh500", "TZS
+// 2,000", "Tsh 500"): the code at a word's start, before its number.
+bool says_east_shillings(std::string_view lower) {
+  for (std::string_view code : {"kes"sv, "ksh"sv, "tzs"sv, "tsh"sv}) {
+    for (size_t at = lower.find(code); at != std::string_view::npos;
+         at = lower.find(code, at + 1)) {
+      if (at > 0 && ascii_letter(lower[at - 1])) continue;
+      size_t next = at + code.size();
+      while (next < lower.size() &&
+             (ascii_letter(lower[next]) || lower[next] == '.' || lower[next] == ' ') &&
+             next < at + code.size() + 3) {
+        ++next;
+      }
+      if (next < lower.size() && ascii_digit(lower[next])) return true;
+    }
+  }
+  return false;
+}
+
 // Whether `phrase` heads the message or a sentence of it, maybe after a greeting ("Bank to
 // Airtel Money Transfer of …", "Dear Customer, Credit: UGX …").
 bool heads_sentence(std::string_view lower, std::string_view phrase) {
@@ -2996,8 +3015,12 @@ bool heads_sentence(std::string_view lower, std::string_view phrase) {
   // The marks of a wallet's form say nothing of a message about another kind of account of the
   // owner's ("your Smartlife account - SL1000…").
   if (speaks_of_other_account(lower.text())) return "";
+  // MTN runs no wallet where shillings of Kenya or Tanzania are paid: its marks ("mobile money
+  // account", "Reason:") there are another's words.
+  const bool mtn_absent = says_east_shillings(lower.text());
   for (const ProviderForm& form : kProviderForms) {
     if (airtel_is_other && form.words.begin()->starts_with("airtel")) continue;
+    if (mtn_absent && std::string_view(form.provider) == "MTN MoMo") continue;
     for (std::string_view mark : form.marks) {
       // "TID:" only as a word of its own: an "AcctId:" in a sender's note is none.
       if (has_all_parts(lower, mark) && (mark != "tid:" || has_word_start(lower.text(), mark))) {

@@ -180,6 +180,13 @@ TEST(SmsOwnPlaces, TheSenderIsKnownByItsOwnForms) {
       {"q3r58m2kdte. ksh 120 paid to neema general mini supermarket on 11/09/2026 19:15. fee "
        "ksh 0. bal:ksh 109.0.",
        "Airtel Money"},
+      // MTN's words in shillings of Kenya are another's; in Uganda's, MTN's
+      {"Dear PETER, KES 950.00 has been sent to your mobile money account from HUSTLER FUND. Ref "
+       "QK12AB34CD.",
+       ""},
+      {"Dear PETER, UGX 950 has been sent to your mobile money account from ACME LTD. Ref "
+       "12345678901.",
+       "MTN MoMo"},
       // a bank's send to a wallet, quoting the wallet's code under its name
       {"Completed. Your SEND TO AIRTEL MONEY request of KES 1,000.00 from 1184203617 to "
        "254733418506 - KEVIN OUMA at 2026-01-28 08:40:00 AM has been processed. AIRTEL MONEY "
