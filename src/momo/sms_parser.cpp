@@ -2944,8 +2944,10 @@ bool signed_by_bank(const KeywordText& words) {
 
 // Whether a sum is written in Kenyan or Tanzanian shillings ("KES 1,000.00", "Ksh500", "TZS
 // 2,000", "Tsh 500"): the code at a word's start, before its number.
-bool says_east_shillings(std::string_view lower) {
+bool says_east_shillings(const KeywordText& words) {
+  const std::string_view lower = words.text();
   for (std::string_view code : {"kes"sv, "ksh"sv, "tzs"sv, "tsh"sv}) {
+    if (!words.may_have(code)) continue;
     for (size_t at = lower.find(code); at != std::string_view::npos;
          at = lower.find(code, at + 1)) {
       if (at > 0 && ascii_letter(lower[at - 1])) continue;
@@ -3017,7 +3019,7 @@ bool heads_sentence(std::string_view lower, std::string_view phrase) {
   if (speaks_of_other_account(lower.text())) return "";
   // MTN runs no wallet where shillings of Kenya or Tanzania are paid: its marks ("mobile money
   // account", "Reason:") there are another's words.
-  const bool mtn_absent = says_east_shillings(lower.text());
+  const bool mtn_absent = says_east_shillings(lower);
   for (const ProviderForm& form : kProviderForms) {
     if (airtel_is_other && form.words.begin()->starts_with("airtel")) continue;
     if (mtn_absent && std::string_view(form.provider) == "MTN MoMo") continue;
@@ -4277,7 +4279,9 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   }
   if (auto moved = moved_between_accounts(lower.text())) return *moved;
   if (wallet_to_savings(lower)) return {ImportKind::TransferOut, true};
-  if (gives_cash_imperative(lower.text())) return {ImportKind::TransferIn, true};
+  if ((lower.has("give ") || lower.has("toa ")) && gives_cash_imperative(lower.text())) {
+    return {ImportKind::TransferIn, true};
+  }
   // Money sent to an agent is cash taken out.
   if (withdrawal_noted_in_receipt(lower)) return {ImportKind::Income, true};
   if (says_withdrawal(lower)) return {ImportKind::TransferOut, true};
