@@ -4623,8 +4623,12 @@ bool has_pending_mark(const KeywordText& text) {
        // money held or still to come back; an order set up for later; a request acknowledged
        // (Kiswahili "your request of")
        "will be refunded", "will be reversed", "will be credited", "is on hold", "on hold pending",
-       "is in progress", "set up successfully", "has been set up", "request to reverse",
-       "ombi lako la",
+       // a card's hold on a sum, released if not claimed
+       "pre-authorisation", "pre-authorization", "preauthorisation", "preauthorization",
+       "temporary hold", "will be released",
+       // a reversal the sender asks for, to be approved ("NAME has initiated a reversal of …")
+       "initiated a reversal", "is in progress", "set up successfully", "has been set up",
+       "request to reverse", "ombi lako la",
        // an instruction taken but not yet carried out, or set for a later day
        "request to withdraw", "request has been received", "request is being", "will be executed",
        "will be deducted", "is scheduled", "scheduled for", "will be debited", "will be charged",
@@ -4675,6 +4679,8 @@ bool reports_new_balance(const KeywordText& lower) {
 // A balance answer: no movement word, and neither a transaction code nor a new balance.
 bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindGuess& kind,
                        bool evidenced) {
+  // A list of several movements already reported, each in its own message.
+  if (contains_any(lower, {"mini statement", "mini-statement", "ministatement"})) return true;
   // An answer to a balance request may carry its own code; so may a savings pocket's balance
   // with the interest it has earned, which no movement word says was paid.
   if (!kind.from_keyword &&
@@ -4747,20 +4753,23 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
       contains_any(lower, {"mekatwa", "imetumika", "been deducted", "deducted from your"})) {
     return false;
   }
-  if (contains_any(lower,
-                   {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
-                    "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
-                    // a sum still owed: "is due.", "is due tomorrow", "have not paid", Kiswahili
-                    // "you have not paid", "(it) is owed"
-                    "is due.", "is due tomorrow", "is due today", "have not paid", "not yet paid",
-                    "not yet repaid", "hujalipa", "yanadaiwa", "inadaiwa", "due date",
-                    "if you have already paid", "remember to pay", "remember to repay",
-                    // Kiswahili "remember to pay", "pay your debt"
-                    "kumbuka kulipa", "lipa deni lako",
-                    // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
-                    "inatakiwa kulipwa", "unatakiwa kulipa",
-                    // Kiswahili "the last day (to repay)", "(it) is late", "repay now"
-                    "siku ya mwisho", "umechelewa", "imechelewa", "rejesha sasa"})) {
+  if (contains_any(
+          lower,
+          {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
+           "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
+           // a sum still owed: "is due.", "is due tomorrow", "have not paid", Kiswahili
+           // "you have not paid", "(it) is owed"
+           "is due.", "is due tomorrow", "is due today", "have not paid", "not yet paid",
+           "not yet repaid", "hujalipa", "yanadaiwa", "inadaiwa", "due date",
+           "if you have already paid", "remember to pay", "remember to repay",
+           // Kiswahili "remember to pay", "pay your debt"
+           "kumbuka kulipa", "lipa deni lako",
+           // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
+           "inatakiwa kulipwa", "unatakiwa kulipa", "inatakiwa kurejeshwa", "unatakiwa kurejeshwa",
+           // a bill received for an account, still to be paid
+           "bill for account",
+           // Kiswahili "the last day (to repay)", "(it) is late", "repay now"
+           "siku ya mwisho", "umechelewa", "imechelewa", "rejesha sasa"})) {
     return true;
   }
   // A debt said to be overdue now, with nothing said paid or received.
@@ -4778,8 +4787,32 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
 }
 
 // A PIN or security warning.
+// A balance shown as "*LOCKED*" where its sum should stand: a cheat's copy of a confirmation,
+// which cannot know the owner's balance.
+bool balance_said_locked(const KeywordText& words) {
+  if (!words.has("locked") && !words.has("loocked")) return false;
+  const std::string_view lower = words.text();
+  for (size_t at = lower.find("bal"); at != std::string_view::npos;
+       at = lower.find("bal", at + 1)) {
+    std::string_view rest = lower.substr(at, 32);
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_of(" :*(")));
+    for (bool again = true; again;) {
+      again = false;
+      for (std::string_view skip : {" "sv, ":"sv, "*"sv, "("sv, "is "sv}) {
+        if (rest.starts_with(skip)) {
+          rest.remove_prefix(skip.size());
+          again = true;
+        }
+      }
+    }
+    if (rest.starts_with("locked") || rest.starts_with("loocked")) return true;
+  }
+  return false;
+}
+
 bool is_security_notice(const KeywordText& lower, const KeywordText& whole_lower,
                         const KindGuess& kind, bool evidenced) {
+  if (balance_said_locked(whole_lower)) return true;
   // A cheat's plea after money it says it sent ("… from NAME. Wait, I sent by mistake to wrong
   // number, kindly reverse to 07…", Kiswahili "Tuma kwa namba hii … kwa makosa"): no provider's
   // confirmation of money received asks for it back, whatever code or balance it shows.
@@ -4802,8 +4835,9 @@ bool is_security_notice(const KeywordText& lower, const KeywordText& whole_lower
   }
   // A cheat's own words: money "sent by mistake" (Kiswahili "kimakosa", "kwa makosa") to be sent
   // back; no provider's confirmation says so.
-  if (!evidenced && contains_any(lower, {"kimakosa", "kwa makosa", "by mistake", "wrong number",
-                                         "kindly reverse", "please reverse"})) {
+  if (!evidenced &&
+      contains_any(lower, {"kimakosa", "kwa makosa", "by mistake", "wrong number", "kindly reverse",
+                           "please reverse", "mistakenly sent", "send it back"})) {
     return true;
   }
   return !evidenced && !kind.from_keyword &&
@@ -4884,16 +4918,23 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
   // An offer said in the operator's words of a bargain ("Tigo nafuu! Pata dakika 100 kwa Tsh 500
   // tu."), with no movement word, code or new balance, needs no invitation to dial.
   // A service notice that names a price ("RWF 20 per transaction") moves nothing either.
-  const bool bargain = offer || contains_any(lower, {"nafuu", "pata ", "ofa ", "bure", "free ",
-                                                     "discount", "punguzo", "promo", "bonus",
-                                                     "per transaction", "will be unavailable",
-                                                     "maintenance", "pay later", "lipa baadaye",
-                                                     // A prize draw's prize, and its rules
-                                                     // (Kiswahili "vigezo na masharti").
-                                                     "chance to win", "could win", "t&cs apply",
-                                                     "t&c apply", "terms and conditions apply",
-                                                     "nafasi ya kushinda", "vigezo na masharti"});
+  const bool bargain =
+      offer ||
+      contains_any(
+          lower,
+          {"nafuu", "pata ", "ofa ", "bure", "free ", "discount", "punguzo", "promo", "bonus",
+           "per transaction", "will be unavailable", "maintenance", "pay later", "lipa baadaye",
+           // A prize draw's rules (Kiswahili "vigezo
+           // na masharti").
+           "t&cs apply", "t&c apply", "terms and conditions apply", "vigezo na masharti"});
   if (bargain && !kind.from_keyword && !evidenced && !confirms) return true;
+  // A prize draw's prize, whatever verb the owner's entry into the draw takes ("Umeingia
+  // kwenye droo", you have entered the draw).
+  if (!evidenced &&
+      contains_any(lower, {"chance to win", "could win", "draw to win", "into the draw",
+                           "nafasi ya kushinda", "kwenye droo", "droo ya kushinda"})) {
+    return true;
+  }
   // A reward put in a bonus pocket ("You have received KES 5.12 in your BONUS wallet") is no
   // money in the wallet.
   if (contains_any(lower, {"bonus wallet", "bonus account", "in your bonus", "to your bonus"})) {

@@ -1275,6 +1275,34 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "UBD82L4N3P Confirmed. You have received Ksh25,000.00 from ESTHER WAMBUI. Kindly "
            "reverse the amount sent in error to this number",
            "Umepokea Ksh12,000 kutoka kwa PETER. Tuma kwa namba hii 0711418306 kwa makosa, asante",
+           "Hello, I have mistakenly sent UGX 80,000 to your MTN number. Please send it back to "
+           "0772418306.",
+           // a cheat's copy of a confirmation, which cannot show the owner's balance
+           "TK6R2WQ8NB Confirmed. You have received Ksh13,000.00 from DAVID KIPRONO 0745180936 on "
+           "28/10/26 at 5:20 PM New M-PESA balance is *LOCKED*.",
+           "MPESA ODG1LIPNX1 Confirmed.You have received Ksh 8,500 from JOHN MWANGI 06/05/26 New "
+           "M-PESA balance is *(LOCKED)*",
+           "RECEIVED UGX 250,000 from 256754218930,NAKATO SARAH. Balance *LOCKED*. "
+           "TID:157402918365.",
+           // a prize draw the owner is entered into (English, Kiswahili)
+           "M-PESA Shinda Mamilioni: You have been entered into the draw to win Ksh 1,000,000. "
+           "Keep "
+           "transacting to increase your chances.",
+           "Hongera! Umeingia kwenye droo ya kushinda Tsh 10,000,000 ya M-Pesa. Endelea kufanya "
+           "miamala.",
+           // a bill received, a loan's repayment still to come (Kiswahili "unatakiwa
+           // kurejeshwa", is to be repaid), a card's hold, a list of past movements, a reversal
+           // asked for
+           "Dear Customer, your KPLC postpaid bill for account 2045871 is KES 1,845.00 due on "
+           "15/11/2026. Pay via M-PESA Paybill 888880.",
+           "Mkopo wako wa Timiza wa Tsh 10,000 unatakiwa kurejeshwa tarehe 20/11/2026. Piga "
+           "*150*60# kulipa.",
+           "Dear Customer, a pre-authorisation of KES 5,000.00 has been placed on your card ending "
+           "4417 at TOTALENERGIES WESTLANDS on 12/11/2026. The amount will be released within 7 "
+           "days if not claimed.",
+           "TJ52LM8SWY Confirmed. Your Fuliza M-PESA mini statement is as follows: 12/10/26 Fuliza "
+           "M-PESA Ksh250.00, 14/10/26 Repaid Ksh252.50.",
+           "JOHN OKELLO, 256704182935 has initiated a reversal of UGX 30,000 wrongly sent to you.",
            // airtime another bought for the owner's line
            "You have received Airtime Topup of UGX 3,000 from EDWIN ISABIRYE. Dial *185# for more "
            "AirtelMoney transactions.",
