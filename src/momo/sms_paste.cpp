@@ -1,6 +1,7 @@
 #include "momo/sms_paste.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <unordered_map>
@@ -121,37 +122,6 @@ bool is_currency_word(std::string_view word) {
 
 bool comes_in(ImportKind kind) {
   return kind == ImportKind::Income || kind == ImportKind::TransferIn;
-}
-
-// The transaction codes a message names: words of eight to twenty capitals and digits, with
-// both ("TJB8K24QXR", "CBK260311874052").
-std::vector<std::string> codes_named(std::string_view raw) {
-  std::vector<std::string> codes;
-  size_t at = 0;
-  while (at < raw.size()) {
-    while (at < raw.size() && !(ascii_digit(raw[at]) || (raw[at] >= 'A' && raw[at] <= 'Z'))) ++at;
-    size_t end = at;
-    bool letter = false;
-    bool digit = false;
-    while (end < raw.size() && (ascii_digit(raw[end]) || (raw[end] >= 'A' && raw[end] <= 'Z'))) {
-      letter = letter || !ascii_digit(raw[end]);
-      digit = digit || ascii_digit(raw[end]);
-      ++end;
-    }
-    // A word that goes on in small letters is no code ("UGX50" in "UGX50,000" is cut by its
-    // comma, "Ksh" by its small letters).
-    const bool word_ends = end == raw.size() || !ascii_letter(raw[end]);
-    const bool word_begins = at == 0 || !ascii_letter(raw[at - 1]);
-    // A sum glued to its currency ("UGX250000") is none.
-    const std::string_view word = raw.substr(at, end - at);
-    const bool sum = word.size() > 3 && std::all_of(word.begin() + 3, word.end(), ascii_digit) &&
-                     is_currency_word(word.substr(0, 3));
-    if (letter && digit && !sum && word_begins && word_ends && end - at >= 8 && end - at <= 20) {
-      codes.emplace_back(raw.substr(at, end - at));
-    }
-    at = std::max(end, at + 1);
-  }
-  return codes;
 }
 
 // Folds a second report into the item it repeats: the wallet's own message (it names its
@@ -356,6 +326,52 @@ size_t chat_mark_length(std::string_view line) {
 }
 
 bool code_byte(char c) { return ascii_digit(c) || (c >= 'A' && c <= 'Z'); }
+
+// The transaction codes a message names beside its own reference ("Bank Ref:CBK260311874052.Mpesa
+// Ref:TJB8K24QXR"), the first few of them: words of eight to twenty capitals and digits, with
+// both. Views into `raw`.
+constexpr size_t kNamedCodes = 4;
+constexpr std::string_view kCodeLabels[] = {"ref", "Ref", "REF", "eceipt", "ECEIPT"};
+struct NamedCodes {
+  std::array<std::string_view, kNamedCodes> codes;
+  size_t count = 0;
+};
+
+NamedCodes other_codes_named(std::string_view raw, const std::optional<std::string>& own) {
+  NamedCodes out;
+  // Another's code is named by its label ("Mpesa Ref:", "The MPESA receipt number is"): a
+  // text without one is not read.
+  if (std::none_of(std::begin(kCodeLabels), std::end(kCodeLabels), [&](std::string_view label) {
+        return raw.find(label) != std::string_view::npos;
+      })) {
+    return out;
+  }
+  const size_t n = raw.size();
+  for (size_t i = 0; i < n;) {
+    if (!code_byte(raw[i])) {
+      ++i;
+      continue;
+    }
+    const size_t start = i;
+    bool letter = false;
+    bool digit = false;
+    for (; i < n && code_byte(raw[i]); ++i) (raw[i] <= '9' ? digit : letter) = true;
+    const size_t length = i - start;
+    // A word that goes on in small letters is no code ("Ksh"), nor a sum glued to its currency
+    // ("UGX250000").
+    if (length < 8 || length > 20 || !letter || !digit ||
+        (start > 0 && ascii_letter(raw[start - 1])) || (i < n && ascii_letter(raw[i]))) {
+      continue;
+    }
+    const std::string_view word = raw.substr(start, length);
+    if ((own && word == *own) || (is_currency_word(word.substr(0, 3)) &&
+                                  std::all_of(word.begin() + 3, word.end(), ascii_digit))) {
+      continue;
+    }
+    if (out.count < kNamedCodes) out.codes[out.count++] = word;
+  }
+  return out;
+}
 
 // Whether the text before `end` ends with a label that a code follows ("Muamala No:", "Ref").
 bool after_label(std::string_view text, size_t end) {
@@ -713,13 +729,16 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
   std::unordered_map<std::string, std::vector<size_t>> by_movement;
   auto remember_reference = [&](size_t item) {
     if (parsed[item].reference) by_reference.try_emplace(*parsed[item].reference, item);
-    for (const std::string& code : codes_named(parsed[item].raw)) {
-      if (code != parsed[item].reference) by_named_code.try_emplace(code, item);
+  };
+  auto remember_codes = [&](size_t item, const NamedCodes& named) {
+    for (size_t c = 0; c < named.count; ++c) {
+      by_named_code.try_emplace(std::string(named.codes[c]), item);
     }
   };
   // Another report of the movement read: the same code, or a code one report names for the
   // other's, with the same amount (and, across codes, the same way).
-  auto copy_by_code = [&](const ParsedMovement& sms) -> std::optional<size_t> {
+  auto copy_by_code = [&](const ParsedMovement& sms,
+                          const NamedCodes& named) -> std::optional<size_t> {
     const auto same = [&](size_t item, bool way) {
       return parsed[item].amount == sms.amount &&
              (!way || comes_in(*parsed[item].kind) == comes_in(*sms.kind));
@@ -734,9 +753,9 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
         return it->second;
       }
     }
-    for (const std::string& code : codes_named(sms.raw)) {
-      if (auto it = by_reference.find(code);
-          code != sms.reference && it != by_reference.end() && same(it->second, true)) {
+    for (size_t c = 0; c < named.count; ++c) {
+      if (auto it = by_reference.find(std::string(named.codes[c]));
+          it != by_reference.end() && same(it->second, true)) {
         return it->second;
       }
     }
@@ -748,7 +767,10 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
       reading.skipped.push_back(message);
       continue;
     }
-    if (const std::optional<size_t> copy_of = copy_by_code(*sms)) {
+    // Read before the report is moved: the codes are views into its text.
+    const NamedCodes named = other_codes_named(sms->raw, sms->reference);
+    if (const std::optional<size_t> copy_of = copy_by_code(*sms, named)) {
+      remember_codes(*copy_of, named);
       fold_copy(parsed[*copy_of], std::move(*sms));
       remember_reference(*copy_of);
       continue;
@@ -763,10 +785,12 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
       }
     }
     if (copy_of) {
+      remember_codes(*copy_of, named);
       fold_copy(parsed[*copy_of], std::move(*sms));
       remember_reference(*copy_of);
       continue;
     }
+    remember_codes(parsed.size(), named);
     alike.push_back(parsed.size());
     parsed.push_back(std::move(*sms));
     seen.push_back(std::move(report));
