@@ -3,6 +3,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "books/books_file.hpp"
@@ -327,6 +328,14 @@ TEST_F(LockCommands, ProtectingTheBooksLeavesNoPlainCopyBesideThem) {
       }
     }
     ASSERT_EQ(safety_copies.size(), 2u);
+    // The second copy is the one written last: a slow run may have named it a second later
+    // instead of under the free name. Copies written within one tick of the file clock are
+    // told apart by that name.
+    const auto written = [](const std::filesystem::path& p) {
+      return std::pair(std::filesystem::last_write_time(p), p.stem().string().ends_with("-2"));
+    };
+    std::sort(safety_copies.begin(), safety_copies.end(),
+              [&](const auto& a, const auto& b) { return written(a) < written(b); });
     if (way == "set_pin") {
       protect_with_pin("2468");
     } else {
@@ -341,11 +350,11 @@ TEST_F(LockCommands, ProtectingTheBooksLeavesNoPlainCopyBesideThem) {
       EXPECT_NE(read_file_head(entry.path(), 15), "SQLite format 3");
     }
     // The sealed safety copies open with the books' PIN and hold what they held.
-    for (const auto& path : safety_copies) {
+    for (size_t c = 0; c < safety_copies.size(); ++c) {
+      const auto& path = safety_copies[c];
       EXPECT_EQ(read_file_head(path, 8), "TINDODB1");
       ok("restore", {{"file", path.string()}, {"password", "2468"}});
-      const bool second = path.stem().string().ends_with("-2");
-      EXPECT_EQ(business_name(), second ? "Restored" : "Before The Restores");
+      EXPECT_EQ(business_name(), c == 1 ? "Restored" : "Before The Restores");
     }
     ok("remove_pin", {{"current", "2468"}});
     for (const auto& entry : std::filesystem::directory_iterator(db_path().parent_path())) {
