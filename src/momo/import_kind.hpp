@@ -10,6 +10,11 @@ namespace tindo {
 // into the wallet or out of it.
 enum class ImportKind { Income, Expense, TransferIn, TransferOut };
 
+// Whether money of this kind came into the wallet.
+inline bool comes_in(ImportKind kind) {
+  return kind == ImportKind::Income || kind == ImportKind::TransferIn;
+}
+
 // The text sent to the page and taken back from it: "income", "expense", "transfer_in",
 // "transfer_out".
 const char* import_kind_text(ImportKind kind);

@@ -24,6 +24,14 @@
 #include "momo/white_space.hpp"
 
 namespace tindo {
+
+bool is_currency_code(std::string_view word) {
+  static constexpr std::string_view kCodes[] = {"kes", "ksh",  "kshs", "ugx", "ushs", "tzs",
+                                                "tsh", "tshs", "rwf",  "frw", "usd"};
+  return std::ranges::any_of(kCodes,
+                             [&](std::string_view code) { return ascii_iequals(word, code); });
+}
+
 namespace {
 
 // "…"sv: a list of words written at a call has its lengths counted when the program is compiled,
@@ -2347,7 +2355,32 @@ bool opens_field(std::string_view text, size_t at) {
 }
 
 bool commission_paid_to_owner(std::string_view lower);
-bool is_currency_code(std::string_view word);
+// A sum written code first at the start of `text` ("kes 33.00 incl", "tsh15,000.00 kwa"): the
+// code's letters, the figures (without a closing stop) and the words after them; nothing when
+// no letters and figures stand there.
+struct CodedSum {
+  std::string_view code;
+  std::string_view figures;
+  std::string_view after;
+};
+std::optional<CodedSum> coded_sum_at(std::string_view text) {
+  const size_t letters = std::find_if_not(text.begin(), text.end(), ascii_letter) - text.begin();
+  if (letters == 0) return std::nullopt;
+  CodedSum sum{.code = text.substr(0, letters)};
+  std::string_view rest = text.substr(letters);
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '.')) rest.remove_prefix(1);
+  size_t digits = 0;
+  while (digits < rest.size() &&
+         (ascii_digit(rest[digits]) || rest[digits] == ',' || rest[digits] == '.')) {
+    ++digits;
+  }
+  if (digits == 0 || !ascii_digit(rest.front())) return std::nullopt;
+  sum.figures = rest.substr(0, digits);
+  while (sum.figures.back() == '.') sum.figures.remove_suffix(1);
+  sum.after = rest.substr(digits);
+  while (!sum.after.empty() && sum.after.front() == ' ') sum.after.remove_prefix(1);
+  return sum;
+}
 
 // A cost said with its taxes in it ("Cost KES 33.00 Incl. Tax."): the fee. A bare "Cost" is a
 // receipt's price before its tax, no fee.
@@ -2355,23 +2388,11 @@ LabelledNumber cost_with_tax(std::string_view lower) {
   for (size_t at = lower.find("cost "); at != std::string_view::npos;
        at = lower.find("cost ", at + 1)) {
     if (at > 0 && ascii_letter(lower[at - 1])) continue;
-    std::string_view rest = lower.substr(at + 5);
-    const size_t letters = std::find_if_not(rest.begin(), rest.end(), ascii_letter) - rest.begin();
-    if (letters == 0 || !is_currency_code(rest.substr(0, letters))) continue;
-    rest.remove_prefix(letters);
-    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '.')) rest.remove_prefix(1);
-    size_t digits = 0;
-    while (digits < rest.size() &&
-           (ascii_digit(rest[digits]) || rest[digits] == ',' || rest[digits] == '.')) {
-      ++digits;
-    }
-    std::string_view number = rest.substr(0, digits);
-    while (!number.empty() && number.back() == '.') number.remove_suffix(1);
-    std::string_view after = rest.substr(digits);
-    while (!after.empty() && after.front() == ' ') after.remove_prefix(1);
-    if (number.empty() || !after.starts_with("incl")) continue;
-    if (const std::optional<int64_t> value = amount_number(number)) {
-      const size_t end = static_cast<size_t>(number.data() - lower.data()) + number.size();
+    const std::optional<CodedSum> sum = coded_sum_at(lower.substr(at + 5));
+    if (!sum || !is_currency_code(sum->code) || !sum->after.starts_with("incl")) continue;
+    if (const std::optional<int64_t> value = amount_number(sum->figures)) {
+      const size_t end =
+          static_cast<size_t>(sum->figures.data() - lower.data()) + sum->figures.size();
       return {value, Span{at, end}};
     }
   }
@@ -3949,8 +3970,6 @@ std::optional<KindGuess> float_kind(const KeywordText& lower) {
   return std::nullopt;
 }
 
-bool is_currency_code(std::string_view word);
-
 // Interest, a bonus or a commission paid to the owner: "you have earned interest of UGX …",
 // "you earned KES 45.20 interest"; not points ("You have earned 50 Bonga points").
 bool earned_money(std::string_view lower) {
@@ -4120,20 +4139,10 @@ bool gives_cash_imperative(std::string_view lower) {
             ascii_digit(before[before.size() - 2]))) {
         continue;
       }
-      std::string_view rest = lower.substr(at + verb.size());
-      const size_t letters =
-          std::find_if_not(rest.begin(), rest.end(), ascii_letter) - rest.begin();
-      if (!is_currency_code(rest.substr(0, letters)) && rest.substr(0, letters) != "sh") continue;
-      rest.remove_prefix(letters);
-      while (!rest.empty() && (rest.front() == '.' || rest.front() == ' ')) rest.remove_prefix(1);
-      if (rest.empty() || !ascii_digit(rest.front())) continue;
-      while (!rest.empty() &&
-             (ascii_digit(rest.front()) || rest.front() == ',' || rest.front() == '.')) {
-        rest.remove_prefix(1);
-      }
-      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-      if (verb == "give " ? rest.starts_with("to ") || rest.starts_with("cash to ")
-                          : rest.starts_with("kwa ")) {
+      const std::optional<CodedSum> sum = coded_sum_at(lower.substr(at + verb.size()));
+      if (!sum || (!is_currency_code(sum->code) && sum->code != "sh")) continue;
+      if (verb == "give " ? sum->after.starts_with("to ") || sum->after.starts_with("cash to ")
+                          : sum->after.starts_with("kwa ")) {
         return true;
       }
     }
@@ -4816,7 +4825,7 @@ bool is_security_notice(const KeywordText& lower, const KeywordText& whole_lower
   // A cheat's plea after money it says it sent ("… from NAME. Wait, I sent by mistake to wrong
   // number, kindly reverse to 07…", Kiswahili "Tuma kwa namba hii … kwa makosa"): no provider's
   // confirmation of money received asks for it back, whatever code or balance it shows.
-  if ((kind.kind == ImportKind::Income || kind.kind == ImportKind::TransferIn) &&
+  if (comes_in(kind.kind) &&
       contains_any(whole_lower,
                    {"by mistake", "in error", "wrong number", "kwa makosa", "kimakosa"}) &&
       contains_any(whole_lower, {"reverse", "send back", "send it back", "return it", "refund me",
@@ -5163,8 +5172,6 @@ bool capitals_name(std::string_view name) {
   const char next = name[blank + 1];
   return name[0] >= 'A' && name[0] <= 'Z' && ((next >= 'A' && next <= 'Z') || next == '&');
 }
-
-bool is_currency_code(std::string_view word);
 
 // Whether a name is written in capitals and goes on after its first word (of `first` letters)
 // with a word of two capitals or more that is no currency or masked number: "BY GRACE
@@ -6129,12 +6136,6 @@ std::string with_initials_before(std::string_view norm, const std::string& name)
 // Whether a word is, in any letter case, one of `words`.
 bool iequals_any(std::string_view word, std::initializer_list<std::string_view> words) {
   return std::ranges::any_of(words, [&](std::string_view w) { return ascii_iequals(word, w); });
-}
-
-// A currency's code as the messages write it before an amount ("KES", "Tsh").
-bool is_currency_code(std::string_view word) {
-  return iequals_any(
-      word, {"kes", "ksh", "kshs", "ugx", "ushs", "tzs", "tsh", "tshs", "rwf", "frw", "usd"});
 }
 
 // What is read where a name stands but names no one: a currency, glued to its digits or not
@@ -8392,11 +8393,6 @@ std::optional<bool> bank_verb_way(const KeywordText& lower) {
     return credit;
   }
   return std::nullopt;
-}
-
-// Whether money of this kind came into the owner's account.
-bool comes_in(ImportKind kind) {
-  return kind == ImportKind::Income || kind == ImportKind::TransferIn;
 }
 
 // The other side's name and the owner's own note are no verb of the confirmation: money "from

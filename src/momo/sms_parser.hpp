@@ -40,6 +40,9 @@ bool has_sms_amount(std::string_view text);
 // one beside each message ("12/11/2026 10:45", "Yesterday 14:02", "Tue, 12 Nov").
 bool is_time_stamp(std::string_view line);
 
+// A currency's code as the messages write it before an amount ("KES", "Tsh"), in any case.
+bool is_currency_code(std::string_view word);
+
 // Whether a line is only the name a message was sent under ("MPESA", "MTN MoMo", "[AirtelMoney]"),
 // as a phone's list shows it above each message.
 bool is_sender_line(std::string_view line);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include <unicode/utf8.h>
+
 #include "base/text.hpp"
 #include "momo/sms_parser.hpp"
 #include "momo/white_space.hpp"
@@ -111,17 +113,6 @@ constexpr size_t kCopiesLookedAt = 32;
 std::string movement_key(const ParsedMovement& sms) {
   return std::string(import_kind_text(*sms.kind)) + '|' + std::to_string(sms.amount) + '|' +
          sms.date + '|' + to_lower(sms.payee);
-}
-
-bool is_currency_word(std::string_view word) {
-  for (std::string_view currency : {"UGX", "KES", "KSH", "TZS", "TSH", "RWF", "FRW", "USD"}) {
-    if (word == currency) return true;
-  }
-  return false;
-}
-
-bool comes_in(ImportKind kind) {
-  return kind == ImportKind::Income || kind == ImportKind::TransferIn;
 }
 
 // Folds a second report into the item it repeats: the wallet's own message (it names its
@@ -364,7 +355,7 @@ NamedCodes other_codes_named(std::string_view raw, const std::optional<std::stri
       continue;
     }
     const std::string_view word = raw.substr(start, length);
-    if ((own && word == *own) || (is_currency_word(word.substr(0, 3)) &&
+    if ((own && word == *own) || (is_currency_code(word.substr(0, 3)) &&
                                   std::all_of(word.begin() + 3, word.end(), ascii_digit))) {
       continue;
     }
@@ -430,24 +421,6 @@ std::string cut_before_codes(std::string text) {
   return out;
 }
 
-void append_utf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // The value of an attribute of a markup line (`name="…"` or `name='…'`), with its character
 // references read ("&amp;", "&#10;"); nothing when the line has no such attribute.
 std::optional<std::string> attribute_of(std::string_view line, std::string_view name) {
@@ -489,7 +462,10 @@ std::optional<std::string> attribute_of(std::string_view line, std::string_view 
       char* stop = nullptr;
       const unsigned long code = std::strtoul(figures.c_str(), &stop, hex ? 16 : 10);
       if (!figures.empty() && *stop == '\0' && code > 0 && code <= 0x10FFFF) {
-        append_utf8(out, static_cast<char32_t>(code));
+        char bytes[U8_MAX_LENGTH];
+        int32_t length = 0;
+        U8_APPEND_UNSAFE(bytes, length, static_cast<UChar32>(code));
+        out.append(bytes, static_cast<size_t>(length));
         read = true;
       }
     }
@@ -769,10 +745,13 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
     }
     // Read before the report is moved: the codes are views into its text.
     const NamedCodes named = other_codes_named(sms->raw, sms->reference);
+    auto fold_into = [&](size_t item) {
+      remember_codes(item, named);
+      fold_copy(parsed[item], std::move(*sms));
+      remember_reference(item);
+    };
     if (const std::optional<size_t> copy_of = copy_by_code(*sms, named)) {
-      remember_codes(*copy_of, named);
-      fold_copy(parsed[*copy_of], std::move(*sms));
-      remember_reference(*copy_of);
+      fold_into(*copy_of);
       continue;
     }
     Reported report{time_of_day(sms->raw)};
@@ -785,9 +764,7 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
       }
     }
     if (copy_of) {
-      remember_codes(*copy_of, named);
-      fold_copy(parsed[*copy_of], std::move(*sms));
-      remember_reference(*copy_of);
+      fold_into(*copy_of);
       continue;
     }
     remember_codes(parsed.size(), named);
