@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kNotFoundText[] = "That backup was not found";
 constexpr char kHalfWayText[] = "The backup stopped half way. Try again.";
-constexpr size_t kMaxDownload = 419430400;  // 400 MiB
+constexpr size_t kMaxBackupDownload = 419430400;  // 400 MiB
 
 bool is_drive_id(const std::string& id) {
   if (id.empty()) return false;
@@ -32,7 +32,7 @@ std::string download(const GoogleEndpoints& endpoints, const std::string& access
   HttpRequest request;
   request.url = endpoints.api + "/files/" + id + "?alt=media";
   request.headers = {{"Authorization", "Bearer " + access_token}};
-  HttpResponse response = google_send(google_agent(kMaxDownload), request, kHalfWayText);
+  HttpResponse response = google_send(google_agent(kMaxBackupDownload), request, kHalfWayText);
   if (response.status != 200) throw Error(google_error_message(response.status, response.body));
   return std::move(response.body);
 }

@@ -26,7 +26,7 @@ namespace {
 constexpr char kStoreText[] = "This copy of Tindo is updated by the store";
 constexpr char kUpToDateText[] = "Tindo is already up to date";
 constexpr size_t kMaxFeed = 10 * 1024 * 1024;
-constexpr size_t kMaxDownload = 512 * 1024 * 1024;
+constexpr size_t kMaxUpdateDownload = 512 * 1024 * 1024;
 
 struct Version {
   std::vector<uint64_t> core;  // major, minor, patch
@@ -262,7 +262,7 @@ void update_install(const SyncState& sync, const Env& env) {
     program = running_program();
     HttpRequest request;
     request.url = release->url;
-    const HttpResponse response = update_client(kMaxDownload).send(request);
+    const HttpResponse response = update_client(kMaxUpdateDownload).send(request);
     if (response.status != 200) {
       throw Error("The download answered " + std::to_string(response.status));
     }
