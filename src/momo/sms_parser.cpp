@@ -2751,12 +2751,24 @@ bool has_all_parts(const KeywordText& lower, std::string_view mark) {
 // Such a message is the bank's, even when it names the wallet the money went to or came from.
 bool bank_names_itself(std::string_view lower) {
   constexpr size_t kLookBack = 30;
+  // Where the last bank named in a slot ended: the same sentence may name it again ("from
+  // EQUITY BANK UGANDA - EQUITY BANK ACC …"), still the other side.
+  size_t slot_bank_end = std::string_view::npos;
   for (size_t at = lower.find("bank"); at != std::string_view::npos;
        at = lower.find("bank", at + 1)) {
     if (at == 0 || lower[at - 1] != ' ') continue;
     if (at + 4 < lower.size() && ascii_word_byte(lower[at + 4])) continue;
     // "KCB BANK AGENT has deposited": the bank's agent, the other side.
     if (lower.substr(at + 4).starts_with(" agent")) continue;
+    if (slot_bank_end != std::string_view::npos &&
+        lower.substr(slot_bank_end, at - slot_bank_end).find('.') == std::string_view::npos) {
+      slot_bank_end = at + 4;
+      continue;
+    }
+    // "STANBIC BANK has sent … to your mobile money account": the wallet speaks of the bank.
+    if (lower.substr(at + 4).starts_with(" has ") && contains(lower, "your mobile money account")) {
+      continue;
+    }
     // "a bank deposit", "the bank": the bank is what the money came by, not who speaks.
     const std::string_view up_to = lower.substr(0, at);
     if (up_to.ends_with(" a ") || up_to == "a " || up_to.ends_with(" the ") || up_to == "the " ||
@@ -2771,6 +2783,7 @@ bool bank_names_itself(std::string_view lower) {
     }
     // The bank that holds the other side's account: "to NAME at EQUITY BANK".
     if (up_to.ends_with(" at ") || contains(before, " at ")) slot = true;
+    if (slot) slot_bank_end = at + 4;
     if (!slot && !contains(before, "your ")) return true;
   }
   return false;
@@ -3165,9 +3178,10 @@ bool bank_short_name(std::string_view lower) {
   const std::string lower_text = ascii_lower(payee);
   // Its pairs of bytes refuse most of the many names at a flag test each.
   const KeywordText lower(lower_text);
-  return contains_any(lower, {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta",
-                              "bustisha", "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa",
-                              "mokash", "ziidi", " loans", "momoadvance"}) ||
+  return contains_any(
+             lower, {"hustler fund", "fuliza", "nivushe", "songesha", "mshiko fasta", "bustisha",
+                     "okoa jahazi", "timiza", "m-shwari", "kcb m-pesa", "mokash", "ziidi", " loans",
+                     "momoadvance", "xtracash", "xtra cash"}) ||
          // Savings named as the other side ("Lock Savings Account") are the owner's own, as is
          // the card the wallet holds for the owner ("MTN MOMO VIRTUAL CARD has deducted …
          // Card top up").
@@ -5404,11 +5418,43 @@ bool is_service_name(std::string_view name) {
                               "paypal",       "payoneer",         "flutterwave", "onafriq"});
 }
 
+// A sender's note that says what the money is for ("Reason: school fees", "Rent August"), not
+// who sent it: a purpose word or a month's whole name among its words.
+bool names_purpose(std::string_view note) {
+  for (size_t at = 0; at < note.size();) {
+    size_t end = note.find_first_of(" ,.-/", at);
+    if (end == std::string_view::npos) end = note.size();
+    const std::string_view word = note.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (iequals_any(
+            word,
+            {"salary",  "rent",      "fees",   "fee",       "school",   "payment",  "loan",
+             "refund",  "allowance", "upkeep", "transport", "lunch",    "food",     "contribution",
+             "deposit", "balance",   "for",    "january",   "february", "march",    "april",
+             "june",    "july",      "august", "september", "october",  "november", "december"})) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Where the name goes on after a country's letter in brackets at `at` (" (U) LTD"): the
 // next word's start, or 0 when none stands there.
 size_t country_mark_end(std::string_view text, size_t at) {
   size_t i = at;
   if (i < text.size() && text[i] == ' ') ++i;
+  // The year a company was registered, before its company word ("KAMAU TRADERS (2019) LTD").
+  if (i + 8 < text.size() && text[i] == '(' && text[i + 5] == ')' && text[i + 6] == ' ' &&
+      (text.substr(i + 1, 2) == "19" || text.substr(i + 1, 2) == "20") &&
+      ascii_digit(text[i + 3]) && ascii_digit(text[i + 4])) {
+    const size_t word = i + 7;
+    const size_t end = std::min(text.find_first_of(" .,", word), text.size());
+    if (iequals_any(text.substr(word, end - word), {"ltd", "limited", "plc", "co", "company"})) {
+      return word;
+    }
+    return 0;
+  }
   if (i + 4 >= text.size() || text[i] != '(' || text[i + 1] < 'A' || text[i + 1] > 'Z' ||
       text[i + 2] != ')' || text[i + 3] != ' ' || !ascii_letter(text[i + 4])) {
     return 0;
@@ -5431,8 +5477,10 @@ bool joined_initials(std::string_view word) {
 // A shop's or a firm's trade cut short inside its name ("O'BRIEN COMM. AGENCIES", "KATO ELEC.
 // WORKS", "JOY ENT. LTD"), in small letters.
 constexpr std::string_view kTradeShortForms[] = {
-    "comm", "elec", "ent", "gen",  "hosp", "bros", "intl", "assoc", "dist", "sch",
-    "univ", "dept", "inv", "tech", "mgt",  "supp", "agcy", "hdw",   "hdwe", "pharm"};
+    "comm", "elec", "ent", "gen", "hosp", "bros", "intl", "assoc", "dist", "sch", "univ", "dept",
+    "inv", "tech", "mgt", "supp", "agcy", "hdw", "hdwe", "pharm",
+    // a school's kind ("ST. MARY'S PRI. SCHOOL", "NUR. & PRIM. SCH", "VOC. INSTITUTE")
+    "pri", "prim", "nur", "voc", "coll", "acad"};
 
 // A word (small letters) that a full stop inside a name may follow: an initial, initials joined
 // by their stops ("J.K."), a short title, Kiswahili "Bi." (Mrs) and "Bw." (Mr), a company's
@@ -6321,6 +6369,44 @@ bool by_in_note(std::string_view lower) {
   return false;
 }
 
+// A purchase with the card a wallet keeps for its owner ("paid to M-PESA GlobalPay Card for
+// account SHOPNAME.COM 5512345 on …"): the card is the owner's own, and the merchant is the
+// account it paid, up to a number, a date's "on" or the sentence's end.
+std::optional<std::string> merchant_paid_by_card(std::string_view name, std::string_view text) {
+  const std::string said = ascii_lower(name);
+  if (!contains(said, "card") || !(contains(said, "pesa") || contains(said, "globalpay"))) {
+    return std::nullopt;
+  }
+  const std::string lower = ascii_lower(text);
+  const size_t label = lower.find("for account ");
+  if (label == std::string::npos) return std::nullopt;
+  const size_t start = label + 12;
+  if (start >= text.size() || !ascii_letter(text[start])) return std::nullopt;
+  size_t end = start;
+  for (size_t at = start; at < text.size();) {
+    size_t word_end = text.find(' ', at);
+    if (word_end == std::string_view::npos) word_end = text.size();
+    const std::string_view word = text.substr(at, word_end - at);
+    const bool number = word.size() >= 5 && std::all_of(word.begin(), word.end(), [](char c) {
+                          return ascii_digit(c) || c == '+' || c == '-';
+                        });
+    if (number || iequals_any(word, {"on", "at", "new", "transaction"})) break;
+    end = word_end;
+    // A full stop that ends the sentence ends the name; one inside a word ("SHOP.COM") does not.
+    if (word.ends_with('.') && word_end + 1 < text.size() && text[word_end + 1] >= 'A' &&
+        text[word_end + 1] <= 'Z') {
+      break;
+    }
+    at = word_end + 1;
+  }
+  std::string_view merchant = text.substr(start, end - start);
+  while (!merchant.empty() && (merchant.back() == '.' || merchant.back() == ',')) {
+    merchant.remove_suffix(1);
+  }
+  if (merchant.empty()) return std::nullopt;
+  return std::string(merchant);
+}
+
 std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
                        const KeywordText& lower, bool mpesa);
 
@@ -6678,7 +6764,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   // Money from another service names the sender in its note.
   if (name && contains_any(lower, {"reason:", "message from sender:"}) && is_service_name(*name)) {
     // A note of a letter or a sign ("Reason: x.") names no one.
-    if (auto sender = name_of(p.payee_reason, norm); sender && sender->size() >= 3) {
+    if (auto sender = name_of(p.payee_reason, norm);
+        sender && sender->size() >= 3 && !names_purpose(*sender)) {
       // The country or city the sender wrote from ("From Sarah in London") is no part of the
       // name.
       if (const size_t in = sender->find(" in ");
@@ -6728,7 +6815,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (name && contains_any(lower, {"mtumaji", "sender", "from:"}) &&
       (is_wallet_alone(*name) || is_service_name(*name))) {
     if (auto sender = name_of(p.payee_paid_label, norm, 1, true);
-        sender && !is_wallet_alone(*sender) && !is_service_name(*sender)) {
+        sender && !is_wallet_alone(*sender) && !is_service_name(*sender) &&
+        !names_purpose(*sender)) {
       name = sender;
     }
   }
@@ -6739,6 +6827,9 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     if (special && ascii_lower(special->substr(0, 4)) == "you ") special.reset();
     if (special) special->resize(before_sentence_stop(*special).size());
     if (special) name = special;
+  }
+  if (name) {
+    if (auto merchant = merchant_paid_by_card(*name, norm)) name = merchant;
   }
   const bool case_told = case_tells(norm);
   const SlotVerbs verbs = biller && name == biller ? SlotVerbs::none

@@ -1063,6 +1063,18 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
        "MI250101.1010.A12345",
        "Airtel Money"},
       {"Bank: sent UGX 1,000 to JOHN. Ref FT12345678", ""},
+      // A bank named twice in the sender's slot, or speaking of what it sent to the owner's
+      // wallet, is the other side.
+      {"You have received UGX 150,000 from STANBIC BANK UGANDA LIMITED STANBIC BANK ACC on "
+       "2026-09-02 10:00:00. Reason: school fees. New balance: UGX 160,000. Transaction ID: "
+       "43800000222.",
+       "MTN MoMo"},
+      {"You have received KES 1,500.00 from EQUITY BANK KENYA LIMITED EQUITY BANK A/C 0170123 on "
+       "2/3/26 at 10:00 AM. New Airtel Money balance is KES 2,000.00. TID: MP260302.1000.A12345",
+       "Airtel Money"},
+      {"STANBIC BANK has sent UGX 200,000 to your mobile money account 256772000111. New "
+       "balance: UGX 250,000. Transaction ID: 43800000333.",
+       "MTN MoMo"},
       // A bank that names itself, about money paid through a wallet, is the sender.
       {"Your M-Pesa payment of KES 500.00 to 0311000222 was successful on 01/02/26 10:00 AM. "
        "M-Pesa Ref: UAB1C2D3E4. Coast Bank. For queries call 0700000000",

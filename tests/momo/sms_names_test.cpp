@@ -304,10 +304,42 @@ TEST(SmsNames, PayeesOfFormsOfTheirOwn) {
       {"TRANSFER - EKASH Beneficiary: Aline MUKESHIMANA Credited account: 250788316403 Debited "
        "account: 1004182736 Amount:RWF 15000.00 Status: COMPLETED",
        "Aline MUKESHIMANA"},
+      // a purchase with the card the wallet keeps for the owner names the merchant it paid; a
+      // business of that name paid for a number stays itself
+      {"UK12AB34CD Confirmed. Ksh1,200.00 paid to M-PESA GlobalPay Card for account SPOTIFY "
+       "4085551234 on 12/11/26 at 9:15 PM. New M-PESA balance is Ksh3,400.00. Transaction cost, "
+       "Ksh0.00.",
+       "Spotify"},
+      {"UK12AB34CE Confirmed. Ksh650.00 paid to M-PESA Visa Card for account GOOGLE CLOUD on "
+       "12/11/26 at 9:15 PM. New M-PESA balance is Ksh2,750.00.",
+       "Google Cloud"},
+      {"UK12AB34CF Confirmed. Ksh650.00 paid to PESA CARD SUPPLIES for account 1234567 on "
+       "12/11/26 at 9:15 PM. New M-PESA balance is Ksh2,750.00.",
+       "Pesa Card Supplies"},
   };
   for (const auto& [text, payee] : cases) {
     expect_payee(text, payee);
   }
+}
+
+// A school's or a firm's kind cut short, or the year a company was registered, stays inside the
+// name; a sender's note that says what the money is for names no sender.
+TEST(SmsNames, ShortPartsInsideANameAndANoteOfPurpose) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"You have sent UGX 80,000 to ST. MARY'S PRI. SCHOOL 256772000111 at 2026-09-02 10:00:00. "
+       "Fee: 1,000. Transaction ID: 43800000555.",
+       "St. Mary's Pri. School"},
+      {"You have sent UGX 80,000 to KAMAU TRADERS (2019) LTD 256772000111 at 2026-09-02 "
+       "10:00:00. Fee: 1,000. Transaction ID: 43800000556.",
+       "Kamau Traders (2019) Ltd"},
+      {"You have received UGX 250,000 from WORLDREMIT on 2026-07-11 10:04:03. fee:0. Reason: "
+       "School fees term 3. New balance: UGX 300,000. Transaction ID: 43800000557.",
+       "Worldremit"},
+      {"You have received UGX 90,000 from WORLDREMIT on 2026-07-11 10:04:03. fee:0. Reason: "
+       "Rent August. New balance: UGX 300,000. Transaction ID: 43800000558.",
+       "Worldremit"},
+  };
+  for (const auto& [text, payee] : cases) expect_payee(text, payee);
 }
 
 // The receiver's bank or network after a dash at the name's end ("NAME - NMB (2011…)") is where

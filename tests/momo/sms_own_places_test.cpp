@@ -71,6 +71,12 @@ TEST(SmsOwnPlaces, MoneyMovedToTheOwnersCardOrSavingsIsATransfer) {
       {"QWE1R2T3Y4 Confirmed. Ksh2,500.00 sent to Goal Savings Account on 3/3/26 at 9:10 AM. "
        "New M-PESA balance is Ksh400.00.",
        "transfer_out"},
+      {"QWE1R2T3Y5 Confirmed. Ksh2,000.00 sent to XtraCash on 3/3/26 at 9:10 AM. New M-PESA "
+       "balance is Ksh400.00.",
+       "transfer_out"},
+      {"QWE1R2T3Y6 Confirmed. You have received Ksh3,000.00 from XTRA CASH on 3/3/26 at 9:10 "
+       "AM. New M-PESA balance is Ksh3,400.00.",
+       "transfer_in"},
   });
   // The owner's own card is no other side.
   const auto item =
