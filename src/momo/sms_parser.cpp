@@ -3468,6 +3468,11 @@ bool repays_loan(const KeywordText& lower) {
                            "umelipa deni", "ya deni lako", "kulipa deni"})) {
     return true;
   }
+  // Any tense of a loan or overdraft repaid ("your loan … has been fully repaid").
+  if (contains(lower, "repaid") &&
+      contains_any(lower, {"loan", "overdraft", "outstanding", "advance", "mkopo"})) {
+    return true;
+  }
   // A lender that took its due from the wallet ("Quick Loans has collected UGX …").
   if (contains(lower, "has collected") && contains(lower, "loan")) return true;
   return contains(lower, "paid your") &&
@@ -4965,7 +4970,8 @@ bool is_promotion(const KeywordText& lower, const KeywordText& whole_lower, cons
   }
   // Airtime or data given as a gift is no money in the wallet.
   if (!evidenced && contains_any(lower, {"awarded", "airtime bonus", "bonus airtime",
-                                         "free airtime", "data bonus"})) {
+                                         "free airtime", "data bonus", "bonus data", "free data",
+                                         "bonus minutes", "free minutes", "bonus sms"})) {
     return true;
   }
   return !evidenced && !confirms && opens_with_imperative(lower.text());
@@ -5989,7 +5995,11 @@ bool given_name_first(std::string_view name, std::string_view first) {
   }
   // "of your MoKash loan", "for transfer to 0712…", "Message from debit receiver": the kind of
   // movement, not who.
-  if (one_word && (head == "loan"sv || head == "debit"sv || head == "credit"sv)) return true;
+  if (one_word && (head == "loan"sv || head == "debit"sv || head == "credit"sv ||
+                   // "of your Fuliza outstanding amount": what was paid, not who
+                   head == "amount"sv || head == "outstanding"sv || head == "balance"sv)) {
+    return true;
+  }
   if (head == "transfer"sv && (one_word || ascii_iequals(name, "transfer to"sv) ||
                                ascii_iequals(name, "transfer from"sv))) {
     return true;

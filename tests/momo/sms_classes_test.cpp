@@ -794,6 +794,12 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"TA1BC2DE3G Confirmed. Loan of Ksh 300.00 repaid from M-PESA on 2/1/26 at 9:00 AM. Loan "
        "balance is Ksh 100.00.",
        "transfer_out", ""},
+      {"Dear Customer, your Airtel Money loan of UGX 50,000 has been fully repaid. Your balance "
+       "is UGX 5,000. TID 48212345692",
+       "transfer_out", ""},
+      {"You have repaid KES 2,500.00 of your Fuliza M-PESA outstanding amount. Your M-PESA "
+       "balance is KES 120.00.",
+       "transfer_out", ""},
       {"TA1BC2DE3H Confirmed. Ksh5,000.00 sent to SAFARI MONEY MARKET FUND for account 0001-22 on "
        "2/1/26 at 9:00 AM New M-PESA balance is Ksh1,000.00.",
        "transfer_out", "Safari Money Market Fund"},
@@ -1527,6 +1533,9 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Your UMEME bill of UGX 45,000 is ready. Pay via MoMo before 20/12/2026.",
            "JOHN DOE wants to send you KES 500 on M-PESA. Accept?",
            "Y'ello! You have been awarded a UGX 5,000 airtime bonus. Use it before 31/12/2026.",
+           // data given as a gift, with a price to buy more after it
+           "Congratulations! You have received 1GB bonus data valid for 7 days. Buy more bundles "
+           "at UGX 5,000. Dial *150#",
            // a request refused in Kiswahili, whatever its noun class, even with its number
            "Ombi lako la kutuma Tsh 5,000 kwa JOHN limekataliwa. Kumbukumbu 1234567890",
            "Malipo ya Tsh 5,000 kwa DAWASCO yamekataliwa.",
