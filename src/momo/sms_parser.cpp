@@ -3795,7 +3795,9 @@ bool credits_a_wallet(std::string_view lower) {
 // wallet; a name after the number makes it another's.
 bool sent_to_bare_number(const KeywordText& lower_text) {
   std::string_view verb_word;
-  for (std::string_view verb : {"sent "sv, "transfer of "sv, "transferred "sv}) {
+  // Kiswahili "(ki)metolewa", taken out.
+  for (std::string_view verb : {"sent "sv, "transfer of "sv, "transferred "sv, "debited "sv,
+                                "imetolewa "sv, "kimetolewa "sv}) {
     if (verb_word.empty() && lower_text.has(verb)) verb_word = verb;
   }
   if (verb_word.empty()) return false;
@@ -3803,13 +3805,20 @@ bool sent_to_bare_number(const KeywordText& lower_text) {
   // another's.
   if (!contains_any(lower_text, {"sent from ", "mtn ref", "mpesa ref", "m-pesa ref", "m pesa ref",
                                  "airtel ref", "bank to wallet", "bank to mobile", "pesalink",
-                                 "from your account", "from your a/c"}) &&
+                                 "from your account", "from your a/c",
+                                 // Kiswahili "from your account"
+                                 "kwenye akaunti yako", "kutoka akaunti yako"}) &&
       !heads_sentence(lower_text.text(), "bank to ")) {
     return false;
   }
   const std::string_view lower = lower_text.text();
   const size_t verb = lower.find(verb_word);
-  const size_t at = verb == std::string_view::npos ? verb : lower.find(" to ", verb);
+  size_t at = verb == std::string_view::npos ? verb : lower.find(" to ", verb);
+  // Kiswahili "kwenda", to.
+  if (at == std::string_view::npos && verb != std::string_view::npos) {
+    at = lower.find(" kwenda ", verb);
+    if (at != std::string_view::npos) at += 4;
+  }
   // A bank's transfer to the wallet that names no receiver at all ("your MPESA transfer of KES.
   // 15000.00 has been processed successfully") went to the owner's own.
   if (at == std::string_view::npos) {
@@ -3819,7 +3828,7 @@ bool sent_to_bare_number(const KeywordText& lower_text) {
   size_t number = at + 4;
   // The wallet named before the number ("to MPESA 0711…", "to Mobile Money 2567…").
   for (std::string_view wallet :
-       {"mpesa "sv, "m-pesa "sv, "mtn "sv, "airtel "sv, "mobile money "sv, "momo "sv}) {
+       {"mpesa "sv, "m-pesa "sv, "mtn "sv, "airtel "sv, "mobile money "sv, "money "sv, "momo "sv}) {
     if (lower.substr(number).starts_with(wallet)) number += wallet.size();
   }
   if (!phone_number_at(lower, number)) return false;
@@ -3827,7 +3836,8 @@ bool sent_to_bare_number(const KeywordText& lower_text) {
   while (end < lower.size() && (ascii_digit(lower[end]) || lower[end] == ' ')) ++end;
   const std::string_view next = lower.substr(end);
   return next.empty() || next[0] == '.' || next.starts_with("on ") || next.starts_with("at ") ||
-         next.starts_with("from ") || next.starts_with("successfully") || next.starts_with("with ");
+         next.starts_with("from ") || next.starts_with("successfully") ||
+         next.starts_with("with ") || next.starts_with("tarehe ") || next.starts_with("mnamo ");
 }
 
 // Money another deposited at an agent into the owner's account ("Deposit … NAME has deposited

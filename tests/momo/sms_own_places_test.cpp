@@ -128,6 +128,16 @@ TEST(SmsOwnPlaces, ABanksSendToAWalletNumberIsTheOwnersUnlessItNamesSomeone) {
       {"KES 3,000.00 sent from 1284****307 to 0722 410 552 PAUL KAMAU on 14/11/26. Ref "
        "TKE5521904.",
        "expense"},
+      // debited to a wallet's number, in English and Kiswahili ("taken from your account to")
+      {"Dear Customer, UGX 250,000 has been debited from your account 0140****555 to MTN Mobile "
+       "Money 256772111222 on 12/11/2026. Ref FT26316KLM15. Avail Bal UGX 1,100,000",
+       "transfer_out"},
+      {"Kiasi Tsh 30,000 kimetolewa kwenye akaunti yako kwenda AIRTEL MONEY 255689123456 tarehe "
+       "12/11/2026. Salio Tsh 50,000. Kumb FT26316KLM13",
+       "transfer_out"},
+      {"Kiasi Tsh 30,000 kimetolewa kwenye akaunti yako kwenda 255689123456 ASHA JUMA tarehe "
+       "12/11/2026. Salio Tsh 50,000. Kumb FT26316KLM17",
+       "expense"},
   });
 }
 

@@ -63,10 +63,11 @@ TEST(SmsRealMessages, MpesaKenyaInEnglish) {
        "M-PESA balance is Ksh3,100.00. New M-Shwari saving account balance is Ksh3,000.00. "
        "Transaction cost Ksh.0.00.",
        "M-PESA", "transfer_out", 1000, 0, 3100, "M-Shwari", "2025-03-06", "UJK7LM8NOP"},
-      // The bank's message about money sent to a wallet is the bank's.
+      // The bank's message about money sent to a wallet is the bank's; to a wallet's number
+      // that names no one, it went to the owner's own wallet.
       {"Dear JOHN, KES 2,000.00 has been debited from your account ...1234 to M-PESA "
        "254712345678 on 12/03/2025. Ref: S1234567. Available balance KES 8,000.00",
-       "", "expense", 2000, 0, 8000, "M-Pesa", "2025-03-12", "S1234567"},
+       "", "transfer_out", 2000, 0, 8000, "", "2025-03-12", "S1234567"},
   });
 }
 
