@@ -6848,7 +6848,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     if (special) special->resize(before_sentence_stop(*special).size());
     if (special) name = special;
   }
-  if (name) {
+  if (name && lower.has("card") && lower.has("for account ")) {
     if (auto merchant = merchant_paid_by_card(*name, norm)) name = merchant;
   }
   const bool case_told = case_tells(norm);
