@@ -92,8 +92,8 @@ std::string header_key(std::string_view header) {
 }
 
 // Tanzanian and Kenyan exports in Kiswahili: "Tarehe" (date), "Maelezo" (details), "Kiasi"
-// (amount), "Ada" or "Makato" (fee), "Kumbukumbu" or "Namba ya Muamala" (reference), "Aina ya
-// Muamala" (type), "Imewekwa", "Kuweka" or "Mapato" (paid in), "Imetolewa", "Kutoa" or
+// (amount), "Ada", "Makato" or "Tozo" (fee, levy), "Kumbukumbu" or "Namba ya Muamala" (reference),
+// "Aina ya Muamala" (type), "Imewekwa", "Kuweka" or "Mapato" (paid in), "Imetolewa", "Kutoa" or
 // "Matumizi" (paid out); "Salio" (balance) has no role. Whole words only: "ada" stands inside
 // English words.
 Role role_of_kiswahili_header(std::string_view h) {
@@ -110,7 +110,7 @@ Role role_of_kiswahili_header(std::string_view h) {
       return &M::money_out;
   }
   for (std::string_view word : words) {
-    if (is_any(word, {"ada", "makato", "gharama"})) return &M::fee;
+    if (is_any(word, {"ada", "makato", "gharama", "tozo", "ushuru"})) return &M::fee;
     if (is_any(word, {"tarehe"})) return &M::date;
     if (is_any(word, {"kumbukumbu"}) || h == "namba ya muamala") return &M::reference;
     if (is_any(word, {"aina"})) return &M::direction;
@@ -384,12 +384,14 @@ bool names_a_bank(std::string_view payee) {
   return false;
 }
 
-// A status that says the movement never happened, or was undone.
+// A status that says the movement never happened, or was undone. In Kiswahili: "Imeshindwa"
+// (failed), "Imeghairiwa" (cancelled), "Imesitishwa" (stopped), "Haikufanikiwa" (did not go
+// through), against "Imekamilika" and "Imefanikiwa".
 bool is_failed_status(std::string_view status) {
   if (status.empty()) return false;
   const std::string lower = to_lower(status);
-  return contains_any(
-      lower, {"fail", "declin", "cancel", "reject", "revers", "unsuccess", "expired", "error"});
+  return contains_any(lower, {"fail", "declin", "cancel", "reject", "revers", "unsuccess",
+                              "expired", "error", "shindwa", "ghairi", "sitish", "haikufanikiwa"});
 }
 
 // The column whose header is exactly one of the names: "From" and "To" of a wallet's
@@ -452,14 +454,17 @@ bool details_name_party(const std::vector<std::string>& headers, const Mapping& 
 
 // Charges listed beside the fee column ("Fees", "Taxes"; "Charge", "Excise Duty"): each adds
 // to the fee the owner paid. A tax, levy or duty column counts without a fee column too ("Amount,
-// Excise Duty"); a fee column the mapping leaves out stays out.
+// Excise Duty"; in Kiswahili "Tozo", a levy, and "Ushuru", a duty); a fee column the mapping
+// leaves out stays out.
 std::vector<size_t> more_fee_columns(const std::vector<std::string>& headers, const Mapping& m) {
   std::vector<size_t> columns;
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string h = header_key(headers[i]);
     if (is_mapped(m, i) || contains(h, "balance")) continue;
     if (contains_any(h, {"tax", "levy", "levies", "duty", "excise"}) || is_any(h, {"vat"}) ||
-        (m.fee && contains_any(h, {"fee", "charge", "commission"}))) {
+        has_word(h, {"tozo", "ushuru"}) ||
+        (m.fee && (contains_any(h, {"fee", "charge", "commission"}) ||
+                   has_word(h, {"ada", "makato", "gharama"})))) {
       columns.push_back(i);
     }
   }
@@ -1989,10 +1994,13 @@ std::optional<size_t> name_column(const std::vector<std::string>& headers, size_
   return std::nullopt;
 }
 
-// The column that says whether each row went through, when no role has it.
+// The column that says whether each row went through, when no role has it: "Status", or "Hali"
+// in Kiswahili ("Hali ya Muamala").
 std::optional<size_t> status_column(const std::vector<std::string>& headers, const Mapping& m) {
   for (size_t i = 0; i < headers.size(); ++i) {
-    if (!is_mapped(m, i) && contains(to_lower(headers[i]), "status")) return i;
+    if (is_mapped(m, i)) continue;
+    const std::string h = header_key(headers[i]);
+    if (contains(h, "status") || has_word(h, {"hali"})) return i;
   }
   return std::nullopt;
 }
