@@ -138,14 +138,14 @@ Role role_of_french_header(std::string_view h) {
 }
 
 // A header of the column that names the other party of each row, in English, Kiswahili
-// ("Mpokeaji" receiver, "Mtumaji" sender, "Mteja" customer, "Jina" name) or French ("Bénéficiaire",
-// "Destinataire", "Expéditeur", "Contrepartie", "Tiers", "Nom").
+// ("Mpokeaji" receiver, "Mtumaji" sender, "Mteja" customer, "Mhusika" the one concerned, "Jina"
+// name) or French ("Bénéficiaire", "Destinataire", "Expéditeur", "Contrepartie", "Tiers", "Nom").
 bool is_party_header(std::string_view h) {
-  return contains_any(
-             h, {"party",        "counterpart",  "beneficiar", "payee",      "recipient",
-                 "receiver",     "sender",       "merchant",   "remitter",   "payer",
-                 "originator",   "mteja",        "mpokeaji",   "mtumaji",    "mlipwaji",
-                 "bénéficiaire", "destinataire", "expéditeur", "expediteur", "contrepartie"}) ||
+  return contains_any(h, {"party",       "counterpart",  "beneficiar",   "payee",      "recipient",
+                          "receiver",    "sender",       "merchant",     "remitter",   "payer",
+                          "originator",  "mteja",        "mpokeaji",     "mtumaji",    "mlipwaji",
+                          "mhusika",     "bénéficiaire", "destinataire", "expéditeur", "expediteur",
+                          "contrepartie"}) ||
          h.starts_with("jina") || h.starts_with("nom ") || h.starts_with("from ") ||
          h.starts_with("to ") ||
          is_any(h, {"name", "full name", "customer", "customer name", "from/to", "to/from",
@@ -2097,7 +2097,12 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
     const auto rows_with = std::count_if(data.begin(), data.end(), [&](const StatementRow& row) {
       return cell_of(row, static_cast<int64_t>(*side.party)) == side.party_owner;
     });
-    if (2 * static_cast<size_t>(rows_with) <= data.size()) side.party_owner.clear();
+    // One row tells nothing of the owner: its party is the other side, as in any statement.
+    constexpr size_t kLeastOwnerRows = 2;
+    if (2 * static_cast<size_t>(rows_with) <= data.size() ||
+        static_cast<size_t>(rows_with) < kLeastOwnerRows) {
+      side.party_owner.clear();
+    }
   }
   side.more_fees = more_fee_columns(headers, m);
   side.status = status_column(headers, m);

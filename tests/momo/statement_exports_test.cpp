@@ -84,5 +84,37 @@ TEST(StatementExports, ALevyColumnAddsToTheFee) {
   }
 }
 
+// A column of the other party's details gives the payee: the name, not the phone beside it,
+// however the cell joins the two, also in a statement of a single row, too few to take its party
+// for the owner's own number (which fills most cells of a till's statement).
+TEST(StatementExports, TheOtherPartysColumnGivesTheNameBesideItsPhone) {
+  const char* const cells[] = {
+      "254711222333 - KEZIA WAMALWA", "0711222333 KEZIA WAMALWA",
+      "KEZIA WAMALWA 0711222333",     "KEZIA WAMALWA - 0711222333",
+      "+254711222333 KEZIA WAMALWA",  "0711***333 KEZIA WAMALWA",
+      "254711222333-KEZIA WAMALWA",   "KEZIA WAMALWA",
+  };
+  for (const char* header :
+       {"Other Party", "Other Party Info", "Counterparty", "Jina la Mhusika", "Mhusika"}) {
+    for (const char* cell : cells) {
+      SCOPED_TRACE(std::string(header) + ": " + cell);
+      const std::string head = std::string("Date,Description,") + header + ",Amount\n";
+      const std::string row = std::string(",Funds transfer,") + cell + ",";
+      EXPECT_EQ(movements_of(head + "2026-03-02" + row + "-1500\n"),
+                std::vector<std::string>{"expense 1500 0 Kezia Wamalwa"});
+      EXPECT_EQ(
+          movements_of(head + "2026-03-02" + row + "1500\n" +
+                       "2026-03-09,Funds transfer,0733444555 - OMONDI BARASA,2500\n"),
+          (std::vector<std::string>{"income 1500 0 Kezia Wamalwa", "income 2500 0 Omondi Barasa"}));
+    }
+  }
+  // The details column itself holding the other party, under a type column.
+  EXPECT_EQ(
+      movements_of("Date,Transaction Type,Details,Amount\n"
+                   "2026-03-02,Send Money,254711222333 - KEZIA WAMALWA,-1500\n"
+                   "2026-03-03,Receive Money,0722333444 OMONDI BARASA,900\n"),
+      (std::vector<std::string>{"expense 1500 0 Kezia Wamalwa", "income 900 0 Omondi Barasa"}));
+}
+
 }  // namespace
 }  // namespace tindo
