@@ -1798,20 +1798,49 @@ bool is_time_word(std::string_view word) {
          std::all_of(word.begin(), word.end(), [](char c) { return ascii_digit(c) || c == ':'; });
 }
 
+// Whether a word is an amount with its cents, as a statement's PDF writes every sum ("420.00",
+// "-1,200.00"); a bare number ("5731904", a till) is none.
+bool is_money_word(std::string_view word) {
+  return is_amount_word(word) && word.size() >= 4 && word[word.size() - 3] == '.';
+}
+
+// Whether a PDF statement's line (its words, `words`), below a row's amounts, carries on that
+// row's details: not blank, no date nor sum in it, and neither a page's footer nor the header
+// said again.
+bool continues_details(std::string_view line, const std::vector<std::string_view>& words) {
+  // Room for the longest date a word can begin ("30 September 2026"), so that a long line costs
+  // no more than its length.
+  constexpr size_t kDateRoom = 32;
+  if (words.empty() || ascii_iequals(words.front(), "page") ||
+      ascii_iequals(words.front(), "receipt")) {
+    return false;
+  }
+  return std::none_of(words.begin(), words.end(), [&](std::string_view w) {
+    return is_money_word(w) ||
+           parse_date_text(line.substr(static_cast<size_t>(w.data() - line.data()), kDateRoom))
+               .has_value();
+  });
+}
+
 // A statement copied as text out of its PDF ("Receipt No. Completion Time Details Transaction
 // Status Paid In Withdrawn Balance"), where no delimiter parts the columns and a row's details
 // may run over several lines: its table rows, or nothing when the text is not one. A row opens
 // with its receipt, its date and its time, and closes with its status, its amount (signed, or
-// paid in and withdrawn) and the balance; the words between are its details. Lines outside a
-// row (a summary's totals, a page's footer, the header said again) are no part of the table.
+// paid in and withdrawn) and the balance; the words between are its details, and so are the
+// words of the lines right below its close that carry them on, where the PDF put the amounts
+// beside the details' first line. Lines outside a row (a summary's totals, a page's footer, the
+// header said again) are no part of the table.
 std::optional<std::vector<StatementRow>> pdf_text_rows(std::string_view text) {
+  // The details column wraps a long name over a few lines, no more.
+  constexpr size_t kMaxCarriedLines = 3;
   constexpr size_t kMaxTableRows = kMaxStatementRows + kHeaderSearchRows;
   auto lines_of = [&](auto&& visit) {
     for (size_t begin = 0; begin < text.size();) {
       size_t end = text.find_first_of("\r\n", begin);
       if (end == std::string_view::npos) end = text.size();
       if (!visit(text.substr(begin, end - begin))) return;
-      begin = end + 1;
+      // A carriage return and a line feed end one line: no blank line stands between them.
+      begin = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
     }
   };
   // The header, among the first lines, with no delimiter in it.
@@ -1832,6 +1861,7 @@ std::optional<std::vector<StatementRow>> pdf_text_rows(std::string_view text) {
                                   "Paid In", "Withdrawn", "Balance"}};
   std::vector<std::string_view> open;  // the words of the row read so far
   size_t open_bytes = 0;
+  size_t carried = kMaxCarriedLines;  // lines carried on below the last row's close
   auto close = [&] {
     // Up to three amounts at the end, the balance last; the status before them.
     size_t amounts = 0;
@@ -1876,7 +1906,24 @@ std::optional<std::vector<StatementRow>> pdf_text_rows(std::string_view text) {
       open_bytes += line.size();
       if (open_bytes > kMaxStatementCellBytes) throw Error(kStatementRowTooWideText);
       open.insert(open.end(), words.begin(), words.end());
-      if (close()) open.clear();
+      carried = kMaxCarriedLines;
+      if (close()) {
+        open.clear();
+        carried = 0;
+      }
+      return true;
+    }
+    if (carried < kMaxCarriedLines && continues_details(line, words)) {
+      open_bytes += line.size();
+      if (open_bytes > kMaxStatementCellBytes) throw Error(kStatementRowTooWideText);
+      std::string& details = rows.back()[2];
+      for (const std::string_view word : words) {
+        if (!details.empty()) details += ' ';
+        details.append(word);
+      }
+      ++carried;
+    } else {
+      carried = kMaxCarriedLines;
     }
     return true;
   });

@@ -116,5 +116,68 @@ TEST(StatementExports, TheOtherPartysColumnGivesTheNameBesideItsPhone) {
       (std::vector<std::string>{"expense 1500 0 Kezia Wamalwa", "income 900 0 Omondi Barasa"}));
 }
 
+constexpr char kPdfHeader[] =
+    "M-PESA FULL STATEMENT\nCustomer Name: HALIMA CHEPKOECH\nDETAILED STATEMENT\n"
+    "Receipt No. Completion Time Details Transaction Status Paid In Withdrawn Balance\n";
+
+// A statement's PDF copied as text may put a row's amounts beside the first line of its details
+// and carry the details on below: those lines join the row's details, and are no row of their
+// own, whether they come after the amounts alone or on both sides of them.
+TEST(StatementExports, PdfDetailsCarriedOnBelowTheAmountsJoinTheirRow) {
+  const std::string rows =
+      "TBJ4KQ8ZP2 2026-02-18 09:05:27 Merchant Payment to 5731904 - MAMA PIMA Completed -420.00 "
+      "8,418.00\n"
+      "GENERAL STORES LIMITED\n"
+      "TBH2LW6NX5 2026-02-15 10:40:02 Customer Transfer to - Completed -1,200.00 8,838.00\n"
+      "2547******361 JUMA\nWEKESA\n"
+      "TBH2LW6NX5 2026-02-15 10:40:02 Customer Transfer of Funds Completed -13.00 10,038.00\n"
+      "Charge\n"
+      "TBF7RD3MC1 2026-02-10 08:12:40 Funds received from -\n"
+      "07******418 Nafula Completed 3,000.00 10,051.00\n"
+      "Auma\n"
+      "Page 1 of 2\n"
+      "Receipt No. Completion Time Details Transaction Status Paid In Withdrawn Balance\n"
+      "TBD5MN2QA8 2026-02-08 13:44:09 Pay Bill Online to 888880 - KPLC Completed -500.00 7,051.00\n"
+      "PREPAID Acc. 01459027713\n";
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    std::string text;
+    for (const char c : std::string(kPdfHeader) + rows) {
+      if (c == '\n') {
+        text += end;
+      } else {
+        text += c;
+      }
+    }
+    SCOPED_TRACE(std::string(end) == "\n" ? "LF" : std::string(end) == "\r" ? "CR" : "CR LF");
+    EXPECT_EQ(movements_of(text),
+              (std::vector<std::string>{"expense 420 0 Mama Pima General Stores Limited",
+                                        "expense 1200 13 Juma Wekesa", "income 3000 0 Nafula Auma",
+                                        "expense 500 0 Kplc Prepaid"}));
+  }
+}
+
+// Lines below a row that carry no details of it stay out of it: a page's footer, the header said
+// again, a line of a date or of sums, and anything after a blank line or past the few lines a
+// name wraps over.
+TEST(StatementExports, PdfLinesThatAreNoDetailsStayOutOfTheRowAbove) {
+  const std::string row =
+      "TBJ4KQ8ZP2 2026-02-18 09:05:27 Customer Transfer to - 0711***222 ROSE Completed -420.00 "
+      "8,418.00\n";
+  const std::pair<const char*, const char*> cases[] = {
+      {"Page 1 of 3\n", "expense 420 0 Rose"},
+      {"Receipt No. Completion Time Details Transaction Status Paid In Withdrawn Balance\n",
+       "expense 420 0 Rose"},
+      {"Statement Period: 01 Feb 2026 - 28 Feb 2026\n", "expense 420 0 Rose"},
+      {"TOTAL 3,000.00 1,213.00\n", "expense 420 0 Rose"},
+      {"\nDisclaimer\n", "expense 420 0 Rose"},
+      {"NJERI\nKARIUKI\nMWANGI\nEND OF STATEMENT\n", "expense 420 0 Rose Njeri Kariuki Mwangi"},
+  };
+  for (const auto& [below, movement] : cases) {
+    SCOPED_TRACE(below);
+    EXPECT_EQ(movements_of(std::string(kPdfHeader) + row + below),
+              std::vector<std::string>{movement});
+  }
+}
+
 }  // namespace
 }  // namespace tindo
