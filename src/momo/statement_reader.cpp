@@ -1276,6 +1276,35 @@ std::string_view without_agent_place(std::string_view name) {
   return name.substr(0, words[end - 1].data() + words[end - 1].size() - name.data());
 }
 
+// "MOBILE TRANSFER TO ACCOUNT 0123456789 - JANE DOE", "FUNDS TRANSFER TO ACC NO 123 - NAME":
+// the account the money went to or came from, after "to" or "from", then its holder's name after
+// its number. `cut` is where the account word stands in `s` (" acc", " a/c"), `lower` the text
+// lower-cased. The holder's name, or nothing when the text says no such thing ("KPLC PREPAID
+// Acc. 12345" names the account's holder before it).
+std::optional<std::string_view> holder_after_account(std::string_view s, std::string_view lower,
+                                                     size_t cut) {
+  if (lower.compare(cut, 4, " acc") != 0 && lower.compare(cut, 4, " a/c") != 0) {
+    return std::nullopt;
+  }
+  const std::string_view before = lower.substr(0, cut);
+  const size_t blank = before.find_last_of(' ');
+  if (!is_any(blank == std::string_view::npos ? before : before.substr(blank + 1),
+              {"to", "from", "into"})) {
+    return std::nullopt;
+  }
+  const std::vector<std::string_view> tail = words_of(s.substr(cut));
+  const auto number =
+      std::find_if(tail.begin(), tail.end(), [](std::string_view w) { return has_digit(w); });
+  if (number == tail.end()) return std::nullopt;
+  // The name may be glued to the number by a dash ("123-JANE DOE").
+  size_t end = static_cast<size_t>(number->data() - s.data());
+  while (end < s.size() && !ascii_digit(s[end])) ++end;
+  while (end < s.size() && (is_number_mark(s[end]) || s[end] == 'x' || s[end] == 'X')) ++end;
+  const std::string_view rest = without_joins(s.substr(end));
+  if (!has_letter(rest) || is_note(rest)) return std::nullopt;
+  return rest;
+}
+
 // The name in a row's details or in a cell that names the other party: the statement's
 // wording in front, a phone, paybill or till number (masked or not) and the dashes or comma
 // around it go; an account number after the name goes; the name is tidied as a message's is.
@@ -1379,7 +1408,10 @@ std::string name_of(std::string_view details, bool details_wording) {
     // depositor's name, which follows it.
     // "MPESA REF TKB41HX7QZ FROM 254722618304 PETER KAMAU": the sender after the reference.
     const std::vector<std::string_view> tail = words_of(std::string_view(s).substr(cut));
-    if (details_wording && tail.size() > 3 && is_any(ShortLower(tail[2]), {"from", "kutoka"})) {
+    if (const auto holder = holder_after_account(s, lower, cut)) {
+      s = std::string(*holder);
+    } else if (details_wording && tail.size() > 3 &&
+               is_any(ShortLower(tail[2]), {"from", "kutoka"})) {
       s.erase(0, tail[3].data() - s.data());
     } else if (details_wording && tail.size() > 2 && has_letter(tail[2]) && !has_digit(tail[2]) &&
                without_wording(std::string_view(s).substr(0, cut)).empty()) {

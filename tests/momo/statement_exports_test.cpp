@@ -179,5 +179,63 @@ TEST(StatementExports, PdfLinesThatAreNoDetailsStayOutOfTheRowAbove) {
   }
 }
 
+// A narration that names the account the money went to or came from, then its holder: the
+// holder is the payee, not the wording before the account nor its number; where no holder
+// follows, or the name stands before the account, the name is read as before.
+TEST(StatementExports, TheHolderAfterAnAccountNumberIsThePayee) {
+  const Mapping details_and_amount{0, 1, 2, {}, {}, {}, {}, {}};
+  const std::pair<std::string_view, std::string_view> names[] = {
+      {"JANE WANJIKU", "Jane Wanjiku"},
+      {"BARAKA", "Baraka"},
+      {"Grace Akinyi Otieno", "Grace Akinyi Otieno"},
+      {"TUMAINI HARDWARE LTD", "Tumaini Hardware Ltd"},
+  };
+  const struct {
+    const char* form;  // {N}: the name
+    const char* amount;
+    const char* kind;
+  } forms[] = {
+      {"MOBILE TRANSFER TO ACCOUNT 0123456789 - {N}", "-2500", "expense"},
+      {"KCB APP TO ACCOUNT 0123456789 - {N}", "-2500", "expense"},
+      {"FT TO ACCOUNT 0123456789 - {N}", "-2500", "expense"},
+      {"INTERNET BANKING TO ACCOUNT NO. 0123456789 - {N}", "-2500", "expense"},
+      {"FUNDS TRANSFER TO ACC NO 123 - {N}", "-2500", "expense"},
+      {"FUNDS TRANSFER TO ACC NO 123-{N}", "-2500", "expense"},
+      {"FUNDS TRANSFER TO A/C 0150099887766 - {N}", "-2500", "expense"},
+      {"Funds Transfer to Acc No: 0150099887766 {N}", "-2500", "expense"},
+      {"FUNDS TRANSFER FROM ACC NO 123 - {N}", "2500", "income"},
+      {"MOBILE TRANSFER FROM ACCOUNT 0123456789 - {N}", "2500", "income"},
+      // The name before the account, as before.
+      {"{N} Acc. 0150099887766", "-2500", "expense"},
+      {"Pay Bill to 888880 - {N} Acc. 55", "-2500", "expense"},
+  };
+  for (const auto& form : forms) {
+    for (const auto& [written, payee] : names) {
+      std::string details = form.form;
+      details.replace(details.find("{N}"), 3, written);
+      SCOPED_TRACE(details);
+      const auto got =
+          parse_statement_row({"2026-03-02", details, form.amount}, details_and_amount);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->payee, payee);
+      EXPECT_EQ(import_kind_text(*got->kind), std::string_view(form.kind));
+    }
+  }
+  // No holder after the account, or only a note of the time: nobody named; the owner's own account
+  // stays a transfer naming nobody.
+  const std::pair<const char*, const char*> nameless[] = {
+      {"FUNDS TRANSFER TO ACC NO 123", "expense"},
+      {"MOBILE TRANSFER TO ACCOUNT 0123456789 on 12/03/2026", "expense"},
+      {"TRANSFER TO OWN ACCOUNT 0123456789", "transfer_out"},
+  };
+  for (const auto& [details, kind] : nameless) {
+    SCOPED_TRACE(details);
+    const auto got = parse_statement_row({"2026-03-02", details, "-2500"}, details_and_amount);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, "");
+    EXPECT_EQ(import_kind_text(*got->kind), std::string_view(kind));
+  }
+}
+
 }  // namespace
 }  // namespace tindo
