@@ -237,5 +237,24 @@ TEST(StatementExports, TheHolderAfterAnAccountNumberIsThePayee) {
   }
 }
 
+// One signed amount column beside separate fee columns: the sign, however the export writes it
+// (a minus before or after the sum, brackets), gives the direction, and the fee columns the fee.
+TEST(StatementExports, OneSignedAmountColumnBesideTheFeeColumns) {
+  for (const char* out : {"-1,500.00", "1,500.00-", "(1,500.00)", "1,500.00 -"}) {
+    SCOPED_TRACE(out);
+    EXPECT_EQ(
+        movements_of(std::string("Date,Description,Amount,Fee,Excise Duty,Balance\n") +
+                     "2026-03-02,Sent to 0713000444 ZAWADI MREMA,\"" + out +
+                     "\",20.00,3.00,\"6,500.00\"\n"
+                     "2026-03-03,Received from 0722333444 OMONDI BARASA,\"2,000.00\",0.00,"
+                     "0.00,\"8,500.00\"\n"),
+        (std::vector<std::string>{"expense 1500 23 Zawadi Mrema", "income 2000 0 Omondi Barasa"}));
+    // Every row out, and a type column whose words say nothing of the way.
+    EXPECT_EQ(movements_of(std::string("Date,Type,Details,Amount,Charges,Tozo\n") +
+                           "2026-03-02,Transfer,Paid to KARIBU SUPPLIES,\"" + out + "\",25,5\n"),
+              std::vector<std::string>{"expense 1500 30 Karibu Supplies"});
+  }
+}
+
 }  // namespace
 }  // namespace tindo
