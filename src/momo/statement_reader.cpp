@@ -444,6 +444,21 @@ std::optional<size_t> other_party_column(const std::vector<std::string>& headers
   return first;
 }
 
+// A column headed "Details" that no role took, beside a details column headed otherwise
+// ("Description", "Narration"); nothing when there is none.
+std::optional<size_t> second_details_column(const std::vector<std::string>& headers,
+                                            const Mapping& m) {
+  if (!m.details || static_cast<size_t>(*m.details) >= headers.size() ||
+      contains(header_key(headers[static_cast<size_t>(*m.details)]), "detail")) {
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < headers.size(); ++i) {
+    const std::string h = header_key(headers[i]);
+    if (!is_mapped(m, i) && has_word(h, {"details", "detail"})) return i;
+  }
+  return std::nullopt;
+}
+
 // Whether the details column is itself the other party's name ("Receiver/Sender Name").
 bool details_name_party(const std::vector<std::string>& headers, const Mapping& m) {
   if (!m.details || *m.details < 0 || static_cast<size_t>(*m.details) >= headers.size())
@@ -2005,6 +2020,9 @@ struct SideColumns {
   // A column that ties a row to another ("Linked Transaction ID"): a charge with a receipt of
   // its own names its payment's there.
   std::optional<size_t> linked;
+  // A "Details" column beside the description ("Description" of the type, "Details" of the
+  // other party): its name stands in where the description names nobody.
+  std::optional<size_t> more_details;
 };
 
 // Whether the dates of the column are written month first: the first date that tells, one that
@@ -2183,6 +2201,7 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
       side.party_owner.clear();
     }
   }
+  if (!side.from && !side.party) side.more_details = second_details_column(headers, m);
   side.more_fees = more_fee_columns(headers, m);
   side.status = status_column(headers, m);
   side.signed_amounts = has_signed_amounts(data, m.amount);
@@ -2239,6 +2258,8 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     if (!party.empty() && !charge && party != side.party_owner && !number_only) {
       record.payee = party_name(party);
     }
+  } else if (side.more_details && record.payee.empty() && !charge) {
+    record.payee = payee_of(cell_of(row, static_cast<int64_t>(*side.more_details)));
   }
   // A salary or a dividend a bank paid is earnings, not the owner's own money moved.
   if (names_a_bank(record.payee) &&

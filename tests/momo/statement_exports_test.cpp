@@ -84,6 +84,23 @@ TEST(StatementExports, ALevyColumnAddsToTheFee) {
   }
 }
 
+// A "Details" column beside a description of the row's type holds the other party: its name is
+// the payee where the description names nobody; a description that names someone keeps its name,
+// and a charge names nobody.
+TEST(StatementExports, ADetailsColumnBesideTheDescriptionGivesThePayee) {
+  for (const char* description : {"Description", "Narration", "Transaction Description"}) {
+    SCOPED_TRACE(description);
+    EXPECT_EQ(
+        movements_of(std::string("Date,") + description + ",Details,Amount\n" +
+                     "2026-03-02,Send Money,254711222333 - KEZIA WAMALWA,-1500\n"
+                     "2026-03-03,Funds Transfer,0722333444 OMONDI BARASA,900\n"
+                     "2026-03-04,Payment to TUMAINI HARDWARE,Invoice 2231,-700\n"
+                     "2026-03-05,Transaction charge,254711222333 - KEZIA WAMALWA,-30\n"),
+        (std::vector<std::string>{"expense 1500 0 Kezia Wamalwa", "income 900 0 Omondi Barasa",
+                                  "expense 700 0 Tumaini Hardware", "expense 30 0 "}));
+  }
+}
+
 // A column of the other party's details gives the payee: the name, not the phone beside it,
 // however the cell joins the two, also in a statement of a single row, too few to take its party
 // for the owner's own number (which fills most cells of a till's statement).
