@@ -385,13 +385,15 @@ bool names_a_bank(std::string_view payee) {
 }
 
 // A status that says the movement never happened, or was undone. In Kiswahili: "Imeshindwa"
-// (failed), "Imeghairiwa" (cancelled), "Imesitishwa" (stopped), "Haikufanikiwa" (did not go
-// through), against "Imekamilika" and "Imefanikiwa".
+// or "Umeshindikana" (failed), "Imeghairiwa" or "Imebatilishwa" (cancelled), "Imesitishwa"
+// (stopped), "Imekataliwa" (refused), "Haikufanikiwa" or "Haukufanikiwa" (did not go through),
+// against "Imekamilika" and "Imefanikiwa".
 bool is_failed_status(std::string_view status) {
   if (status.empty()) return false;
   const std::string lower = to_lower(status);
-  return contains_any(lower, {"fail", "declin", "cancel", "reject", "revers", "unsuccess",
-                              "expired", "error", "shindwa", "ghairi", "sitish", "haikufanikiwa"});
+  return contains_any(
+      lower, {"fail", "declin", "cancel", "reject", "revers", "unsuccess", "expired", "error",
+              "shindwa", "shindik", "ghairi", "batilish", "sitish", "kataliwa", "kufanikiwa"});
 }
 
 // The column whose header is exactly one of the names: "From" and "To" of a wallet's

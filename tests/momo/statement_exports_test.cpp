@@ -32,10 +32,11 @@ TEST(StatementExports, AStatusThatSaysTheRowFailedMovedNoMoney) {
     const char* status;
     bool moved;
   } statuses[] = {
-      {"Completed", true},    {"Imekamilika", true},    {"Imefanikiwa", true},
-      {"IMEKAMILIKA", true},  {"Failed", false},        {"Cancelled", false},
-      {"Imeshindwa", false},  {"IMESHINDWA", false},    {"Imeghairiwa", false},
-      {"Imesitishwa", false}, {"Haikufanikiwa", false},
+      {"Completed", true},      {"Imekamilika", true},    {"Imefanikiwa", true},
+      {"IMEKAMILIKA", true},    {"Failed", false},        {"Cancelled", false},
+      {"Imeshindwa", false},    {"IMESHINDWA", false},    {"Imeghairiwa", false},
+      {"Imesitishwa", false},   {"Haikufanikiwa", false}, {"Muamala haukufanikiwa", false},
+      {"Umeshindikana", false}, {"Imebatilishwa", false}, {"Imekataliwa", false},
   };
   for (const char* header : {"Status", "Transaction Status", "Hali", "Hali ya Muamala"}) {
     for (const auto& [status, moved] : statuses) {
