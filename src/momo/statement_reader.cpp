@@ -92,8 +92,8 @@ std::string header_key(std::string_view header) {
 }
 
 // Tanzanian and Kenyan exports in Kiswahili: "Tarehe" (date), "Maelezo" (details), "Kiasi"
-// (amount), "Ada" or "Makato" (fee), "Kumbukumbu" or "Namba ya Muamala" (reference), "Aina ya
-// Muamala" (type), "Imewekwa", "Kuweka" or "Mapato" (paid in), "Imetolewa", "Kutoa" or
+// (amount), "Ada", "Makato" or "Tozo" (fee, levy), "Kumbukumbu" or "Namba ya Muamala" (reference),
+// "Aina ya Muamala" (type), "Imewekwa", "Kuweka" or "Mapato" (paid in), "Imetolewa", "Kutoa" or
 // "Matumizi" (paid out); "Salio" (balance) has no role. Whole words only: "ada" stands inside
 // English words.
 Role role_of_kiswahili_header(std::string_view h) {
@@ -110,7 +110,7 @@ Role role_of_kiswahili_header(std::string_view h) {
       return &M::money_out;
   }
   for (std::string_view word : words) {
-    if (is_any(word, {"ada", "makato", "gharama"})) return &M::fee;
+    if (is_any(word, {"ada", "makato", "gharama", "tozo", "ushuru"})) return &M::fee;
     if (is_any(word, {"tarehe"})) return &M::date;
     if (is_any(word, {"kumbukumbu"}) || h == "namba ya muamala") return &M::reference;
     if (is_any(word, {"aina"})) return &M::direction;
@@ -138,14 +138,14 @@ Role role_of_french_header(std::string_view h) {
 }
 
 // A header of the column that names the other party of each row, in English, Kiswahili
-// ("Mpokeaji" receiver, "Mtumaji" sender, "Mteja" customer, "Jina" name) or French ("Bénéficiaire",
-// "Destinataire", "Expéditeur", "Contrepartie", "Tiers", "Nom").
+// ("Mpokeaji" receiver, "Mtumaji" sender, "Mteja" customer, "Mhusika" the one concerned, "Jina"
+// name) or French ("Bénéficiaire", "Destinataire", "Expéditeur", "Contrepartie", "Tiers", "Nom").
 bool is_party_header(std::string_view h) {
-  return contains_any(
-             h, {"party",        "counterpart",  "beneficiar", "payee",      "recipient",
-                 "receiver",     "sender",       "merchant",   "remitter",   "payer",
-                 "originator",   "mteja",        "mpokeaji",   "mtumaji",    "mlipwaji",
-                 "bénéficiaire", "destinataire", "expéditeur", "expediteur", "contrepartie"}) ||
+  return contains_any(h, {"party",       "counterpart",  "beneficiar",   "payee",      "recipient",
+                          "receiver",    "sender",       "merchant",     "remitter",   "payer",
+                          "originator",  "mteja",        "mpokeaji",     "mtumaji",    "mlipwaji",
+                          "mhusika",     "bénéficiaire", "destinataire", "expéditeur", "expediteur",
+                          "contrepartie"}) ||
          h.starts_with("jina") || h.starts_with("nom ") || h.starts_with("from ") ||
          h.starts_with("to ") ||
          is_any(h, {"name", "full name", "customer", "customer name", "from/to", "to/from",
@@ -384,12 +384,16 @@ bool names_a_bank(std::string_view payee) {
   return false;
 }
 
-// A status that says the movement never happened, or was undone.
+// A status that says the movement never happened, or was undone. In Kiswahili: "Imeshindwa"
+// or "Umeshindikana" (failed), "Imeghairiwa" or "Imebatilishwa" (cancelled), "Imesitishwa"
+// (stopped), "Imekataliwa" (refused), "Haikufanikiwa" or "Haukufanikiwa" (did not go through),
+// against "Imekamilika" and "Imefanikiwa".
 bool is_failed_status(std::string_view status) {
   if (status.empty()) return false;
   const std::string lower = to_lower(status);
   return contains_any(
-      lower, {"fail", "declin", "cancel", "reject", "revers", "unsuccess", "expired", "error"});
+      lower, {"fail", "declin", "cancel", "reject", "revers", "unsuccess", "expired", "error",
+              "shindwa", "shindik", "ghairi", "batilish", "sitish", "kataliwa", "kufanikiwa"});
 }
 
 // The column whose header is exactly one of the names: "From" and "To" of a wallet's
@@ -442,6 +446,21 @@ std::optional<size_t> other_party_column(const std::vector<std::string>& headers
   return first;
 }
 
+// A column headed "Details" that no role took, beside a details column headed otherwise
+// ("Description", "Narration"); nothing when there is none.
+std::optional<size_t> second_details_column(const std::vector<std::string>& headers,
+                                            const Mapping& m) {
+  if (!m.details || static_cast<size_t>(*m.details) >= headers.size() ||
+      contains(header_key(headers[static_cast<size_t>(*m.details)]), "detail")) {
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < headers.size(); ++i) {
+    const std::string h = header_key(headers[i]);
+    if (!is_mapped(m, i) && has_word(h, {"details", "detail"})) return i;
+  }
+  return std::nullopt;
+}
+
 // Whether the details column is itself the other party's name ("Receiver/Sender Name").
 bool details_name_party(const std::vector<std::string>& headers, const Mapping& m) {
   if (!m.details || *m.details < 0 || static_cast<size_t>(*m.details) >= headers.size())
@@ -452,14 +471,17 @@ bool details_name_party(const std::vector<std::string>& headers, const Mapping& 
 
 // Charges listed beside the fee column ("Fees", "Taxes"; "Charge", "Excise Duty"): each adds
 // to the fee the owner paid. A tax, levy or duty column counts without a fee column too ("Amount,
-// Excise Duty"); a fee column the mapping leaves out stays out.
+// Excise Duty"; in Kiswahili "Tozo", a levy, and "Ushuru", a duty); a fee column the mapping
+// leaves out stays out.
 std::vector<size_t> more_fee_columns(const std::vector<std::string>& headers, const Mapping& m) {
   std::vector<size_t> columns;
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string h = header_key(headers[i]);
     if (is_mapped(m, i) || contains(h, "balance")) continue;
     if (contains_any(h, {"tax", "levy", "levies", "duty", "excise"}) || is_any(h, {"vat"}) ||
-        (m.fee && contains_any(h, {"fee", "charge", "commission"}))) {
+        has_word(h, {"tozo", "ushuru"}) ||
+        (m.fee && (contains_any(h, {"fee", "charge", "commission"}) ||
+                   has_word(h, {"ada", "makato", "gharama"})))) {
       columns.push_back(i);
     }
   }
@@ -1271,6 +1293,35 @@ std::string_view without_agent_place(std::string_view name) {
   return name.substr(0, words[end - 1].data() + words[end - 1].size() - name.data());
 }
 
+// "MOBILE TRANSFER TO ACCOUNT 0123456789 - JANE DOE", "FUNDS TRANSFER TO ACC NO 123 - NAME":
+// the account the money went to or came from, after "to" or "from", then its holder's name after
+// its number. `cut` is where the account word stands in `s` (" acc", " a/c"), `lower` the text
+// lower-cased. The holder's name, or nothing when the text says no such thing ("KPLC PREPAID
+// Acc. 12345" names the account's holder before it).
+std::optional<std::string_view> holder_after_account(std::string_view s, std::string_view lower,
+                                                     size_t cut) {
+  if (lower.compare(cut, 4, " acc") != 0 && lower.compare(cut, 4, " a/c") != 0) {
+    return std::nullopt;
+  }
+  const std::string_view before = lower.substr(0, cut);
+  const size_t blank = before.find_last_of(' ');
+  if (!is_any(blank == std::string_view::npos ? before : before.substr(blank + 1),
+              {"to", "from", "into"})) {
+    return std::nullopt;
+  }
+  const std::vector<std::string_view> tail = words_of(s.substr(cut));
+  const auto number =
+      std::find_if(tail.begin(), tail.end(), [](std::string_view w) { return has_digit(w); });
+  if (number == tail.end()) return std::nullopt;
+  // The name may be glued to the number by a dash ("123-JANE DOE").
+  size_t end = static_cast<size_t>(number->data() - s.data());
+  while (end < s.size() && !ascii_digit(s[end])) ++end;
+  while (end < s.size() && (is_number_mark(s[end]) || s[end] == 'x' || s[end] == 'X')) ++end;
+  const std::string_view rest = without_joins(s.substr(end));
+  if (!has_letter(rest) || is_note(rest)) return std::nullopt;
+  return rest;
+}
+
 // The name in a row's details or in a cell that names the other party: the statement's
 // wording in front, a phone, paybill or till number (masked or not) and the dashes or comma
 // around it go; an account number after the name goes; the name is tidied as a message's is.
@@ -1374,7 +1425,10 @@ std::string name_of(std::string_view details, bool details_wording) {
     // depositor's name, which follows it.
     // "MPESA REF TKB41HX7QZ FROM 254722618304 PETER KAMAU": the sender after the reference.
     const std::vector<std::string_view> tail = words_of(std::string_view(s).substr(cut));
-    if (details_wording && tail.size() > 3 && is_any(ShortLower(tail[2]), {"from", "kutoka"})) {
+    if (const auto holder = holder_after_account(s, lower, cut)) {
+      s = std::string(*holder);
+    } else if (details_wording && tail.size() > 3 &&
+               is_any(ShortLower(tail[2]), {"from", "kutoka"})) {
       s.erase(0, tail[3].data() - s.data());
     } else if (details_wording && tail.size() > 2 && has_letter(tail[2]) && !has_digit(tail[2]) &&
                without_wording(std::string_view(s).substr(0, cut)).empty()) {
@@ -1793,20 +1847,49 @@ bool is_time_word(std::string_view word) {
          std::all_of(word.begin(), word.end(), [](char c) { return ascii_digit(c) || c == ':'; });
 }
 
+// Whether a word is an amount with its cents, as a statement's PDF writes every sum ("420.00",
+// "-1,200.00"); a bare number ("5731904", a till) is none.
+bool is_money_word(std::string_view word) {
+  return is_amount_word(word) && word.size() >= 4 && word[word.size() - 3] == '.';
+}
+
+// Whether a PDF statement's line (its words, `words`), below a row's amounts, carries on that
+// row's details: not blank, no date nor sum in it, and neither a page's footer nor the header
+// said again.
+bool continues_details(std::string_view line, const std::vector<std::string_view>& words) {
+  // Room for the longest date a word can begin ("30 September 2026"), so that a long line costs
+  // no more than its length.
+  constexpr size_t kDateRoom = 32;
+  if (words.empty() || ascii_iequals(words.front(), "page") ||
+      ascii_iequals(words.front(), "receipt")) {
+    return false;
+  }
+  return std::none_of(words.begin(), words.end(), [&](std::string_view w) {
+    return is_money_word(w) ||
+           parse_date_text(line.substr(static_cast<size_t>(w.data() - line.data()), kDateRoom))
+               .has_value();
+  });
+}
+
 // A statement copied as text out of its PDF ("Receipt No. Completion Time Details Transaction
 // Status Paid In Withdrawn Balance"), where no delimiter parts the columns and a row's details
 // may run over several lines: its table rows, or nothing when the text is not one. A row opens
 // with its receipt, its date and its time, and closes with its status, its amount (signed, or
-// paid in and withdrawn) and the balance; the words between are its details. Lines outside a
-// row (a summary's totals, a page's footer, the header said again) are no part of the table.
+// paid in and withdrawn) and the balance; the words between are its details, and so are the
+// words of the lines right below its close that carry them on, where the PDF put the amounts
+// beside the details' first line. Lines outside a row (a summary's totals, a page's footer, the
+// header said again) are no part of the table.
 std::optional<std::vector<StatementRow>> pdf_text_rows(std::string_view text) {
+  // The details column wraps a long name over a few lines, no more.
+  constexpr size_t kMaxCarriedLines = 3;
   constexpr size_t kMaxTableRows = kMaxStatementRows + kHeaderSearchRows;
   auto lines_of = [&](auto&& visit) {
     for (size_t begin = 0; begin < text.size();) {
       size_t end = text.find_first_of("\r\n", begin);
       if (end == std::string_view::npos) end = text.size();
       if (!visit(text.substr(begin, end - begin))) return;
-      begin = end + 1;
+      // A carriage return and a line feed end one line: no blank line stands between them.
+      begin = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
     }
   };
   // The header, among the first lines, with no delimiter in it.
@@ -1827,6 +1910,7 @@ std::optional<std::vector<StatementRow>> pdf_text_rows(std::string_view text) {
                                   "Paid In", "Withdrawn", "Balance"}};
   std::vector<std::string_view> open;  // the words of the row read so far
   size_t open_bytes = 0;
+  size_t carried = kMaxCarriedLines;  // lines carried on below the last row's close
   auto close = [&] {
     // Up to three amounts at the end, the balance last; the status before them.
     size_t amounts = 0;
@@ -1871,7 +1955,24 @@ std::optional<std::vector<StatementRow>> pdf_text_rows(std::string_view text) {
       open_bytes += line.size();
       if (open_bytes > kMaxStatementCellBytes) throw Error(kStatementRowTooWideText);
       open.insert(open.end(), words.begin(), words.end());
-      if (close()) open.clear();
+      carried = kMaxCarriedLines;
+      if (close()) {
+        open.clear();
+        carried = 0;
+      }
+      return true;
+    }
+    if (carried < kMaxCarriedLines && continues_details(line, words)) {
+      open_bytes += line.size();
+      if (open_bytes > kMaxStatementCellBytes) throw Error(kStatementRowTooWideText);
+      std::string& details = rows.back()[2];
+      for (const std::string_view word : words) {
+        if (!details.empty()) details += ' ';
+        details.append(word);
+      }
+      ++carried;
+    } else {
+      carried = kMaxCarriedLines;
     }
     return true;
   });
@@ -1921,6 +2022,9 @@ struct SideColumns {
   // A column that ties a row to another ("Linked Transaction ID"): a charge with a receipt of
   // its own names its payment's there.
   std::optional<size_t> linked;
+  // A "Details" column beside the description ("Description" of the type, "Details" of the
+  // other party): its name stands in where the description names nobody.
+  std::optional<size_t> more_details;
 };
 
 // Whether the dates of the column are written month first: the first date that tells, one that
@@ -1989,10 +2093,13 @@ std::optional<size_t> name_column(const std::vector<std::string>& headers, size_
   return std::nullopt;
 }
 
-// The column that says whether each row went through, when no role has it.
+// The column that says whether each row went through, when no role has it: "Status", or "Hali"
+// in Kiswahili ("Hali ya Muamala").
 std::optional<size_t> status_column(const std::vector<std::string>& headers, const Mapping& m) {
   for (size_t i = 0; i < headers.size(); ++i) {
-    if (!is_mapped(m, i) && contains(to_lower(headers[i]), "status")) return i;
+    if (is_mapped(m, i)) continue;
+    const std::string h = header_key(headers[i]);
+    if (contains(h, "status") || has_word(h, {"hali"})) return i;
   }
   return std::nullopt;
 }
@@ -2089,8 +2196,14 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
     const auto rows_with = std::count_if(data.begin(), data.end(), [&](const StatementRow& row) {
       return cell_of(row, static_cast<int64_t>(*side.party)) == side.party_owner;
     });
-    if (2 * static_cast<size_t>(rows_with) <= data.size()) side.party_owner.clear();
+    // One row tells nothing of the owner: its party is the other side, as in any statement.
+    constexpr size_t kLeastOwnerRows = 2;
+    if (2 * static_cast<size_t>(rows_with) <= data.size() ||
+        static_cast<size_t>(rows_with) < kLeastOwnerRows) {
+      side.party_owner.clear();
+    }
   }
+  if (!side.from && !side.party) side.more_details = second_details_column(headers, m);
   side.more_fees = more_fee_columns(headers, m);
   side.status = status_column(headers, m);
   side.signed_amounts = has_signed_amounts(data, m.amount);
@@ -2147,6 +2260,8 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     if (!party.empty() && !charge && party != side.party_owner && !number_only) {
       record.payee = party_name(party);
     }
+  } else if (side.more_details && record.payee.empty() && !charge) {
+    record.payee = payee_of(cell_of(row, static_cast<int64_t>(*side.more_details)));
   }
   // A salary or a dividend a bank paid is earnings, not the owner's own money moved.
   if (names_a_bank(record.payee) &&

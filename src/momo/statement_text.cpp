@@ -17,6 +17,13 @@ bool ends_with_dr(std::string_view text) {
          ascii_lower(text.back()) == 'r';
 }
 
+// The minus an accounting export writes after the sum ("1,500.00-", "1,500.00 -").
+bool ends_with_minus(std::string_view text) {
+  if (text.size() < 2 || text.back() != '-') return false;
+  const size_t last = text.find_last_not_of(' ', text.size() - 2);
+  return last != std::string_view::npos && ascii_digit(text[last]);
+}
+
 // The forms statements write dates in, tried in this order.
 constexpr const char* kDateFormats[] = {
     "%Y-%m-%d", "%d/%m/%Y", "%d-%m-%Y",  "%d.%m.%Y", "%Y/%m/%d", "%d-%b-%Y", "%d %b %Y",
@@ -144,7 +151,8 @@ std::optional<int64_t> parse_amount_text(std::string_view text) {
   const std::string trimmed = trim(text);
   if (trimmed.empty()) return std::nullopt;
   const bool negative = trimmed.front() == '-' ||
-                        (trimmed.front() == '(' && trimmed.back() == ')') || ends_with_dr(trimmed);
+                        (trimmed.front() == '(' && trimmed.back() == ')') ||
+                        ends_with_dr(trimmed) || ends_with_minus(trimmed);
 
   // Whole part saturates at the largest amount; only the first decimal decides rounding.
   uint64_t whole = 0;

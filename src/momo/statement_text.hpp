@@ -9,9 +9,9 @@
 namespace tindo {
 
 // The amount of a statement or receipt cell in whole units, rounded half away from zero:
-// "UGX 1,500.50" is 1501, "(2,000)" and "5,000 DR" are negative. Every digit and full stop
-// of the text joins one number; nothing when there is no digit or more than one full stop.
-// A value beyond 64 bits gives the largest one. Reads no locale.
+// "UGX 1,500.50" is 1501, "(2,000)", "5,000 DR" and "5,000-" are negative. Every digit and full
+// stop of the text joins one number; nothing when there is no digit or more than one full stop. A
+// value beyond 64 bits gives the largest one. Reads no locale.
 std::optional<int64_t> parse_amount_text(std::string_view text);
 
 // The date of a statement or receipt cell in one of the day-first or year-first forms
