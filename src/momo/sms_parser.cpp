@@ -3468,8 +3468,9 @@ bool repays_loan(const KeywordText& lower) {
                            "umelipa deni", "ya deni lako", "kulipa deni"})) {
     return true;
   }
-  // Any tense of a loan or overdraft repaid ("your loan … has been fully repaid").
-  if (contains(lower, "repaid") &&
+  // Any tense of a loan or overdraft repaid or cleared ("your loan … has been fully repaid",
+  // "Overdraft of KES 300 cleared").
+  if (contains_any(lower, {"repaid", "cleared"}) &&
       contains_any(lower, {"loan", "overdraft", "outstanding", "advance", "mkopo"})) {
     return true;
   }
@@ -6780,6 +6781,21 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (!name && contains(lower, "from your")) name = name_of(p.payee_card_sum, norm, 2);
   if (!name && contains_any(lower, {"for ", "via ", "at ", "with "})) {
     if (auto what = name_for_via(norm); what && !is_movement_name(*what)) name = what;
+    // A bank's channel said before the other side ("via IB TRF FROM NAME", "MB TRANSFER TO
+    // NAME"): the name after its "from" or "to".
+    if (name) {
+      const std::string said = ascii_lower(*name);
+      for (std::string_view slot : {" from "sv, " to "sv}) {
+        const size_t at = said.find(slot);
+        if (at == std::string::npos || at + slot.size() >= said.size()) continue;
+        if (words_among(std::string_view(said).substr(0, at),
+                        {"ib", "mb", "trf", "transfer", "ft", "eft", "rtgs", "mobile", "internet",
+                         "banking", "funds", "fund", "inward", "outward", "tips", "pesalink"})) {
+          name = name->substr(at + slot.size());
+        }
+        break;
+      }
+    }
   }
   // Money from another service names the sender in its note.
   if (name && contains_any(lower, {"reason:", "message from sender:"}) && is_service_name(*name)) {

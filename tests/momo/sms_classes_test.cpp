@@ -800,6 +800,8 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"You have repaid KES 2,500.00 of your Fuliza M-PESA outstanding amount. Your M-PESA "
        "balance is KES 120.00.",
        "transfer_out", ""},
+      {"TK72ABCD1C Confirmed. Overdraft of Ksh300.00 cleared. New M-PESA balance is Ksh50.00.",
+       "transfer_out", ""},
       {"TA1BC2DE3H Confirmed. Ksh5,000.00 sent to SAFARI MONEY MARKET FUND for account 0001-22 on "
        "2/1/26 at 9:00 AM New M-PESA balance is Ksh1,000.00.",
        "transfer_out", "Safari Money Market Fund"},
@@ -869,6 +871,13 @@ TEST(SmsClasses, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
       {"Bank Y: A transaction for TZS -40000.00, AccNr: XXXX11 completed via ATM DODOMA on "
        "2/1/26 10:00:00.",
        "transfer_out", "Atm Dodoma"},
+      // The bank's channel said before the other side names no one.
+      {"Bank Y: A transaction for TZS 200000.00, AccNr: XXXX11 completed via IB TRF FROM "
+       "MOHAMED ALLY on 2/1/26 10:00:00.",
+       "income", "Mohamed Ally"},
+      {"Bank Y: A transaction for TZS -35000.00, AccNr: XXXX11 completed via MB TRANSFER TO "
+       "ZAWADI PETER on 2/1/26 10:00:00.",
+       "expense", "Zawadi Peter"},
       {"AB12CD34EFG Imethibitishwa tarehe 2/1/26 saa 10:00 AM Pokea kiasi cha Tsh20,000.00 "
        "kutoka kwa 100111 - DUKA LA MAMA Jumla ya Ada Tsh1,000.00. Salio ni Tsh5.00.",
        "transfer_out", "Duka La Mama"},
