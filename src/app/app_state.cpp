@@ -20,9 +20,9 @@ std::unique_ptr<AppState> open_app_state(const std::filesystem::path& db_path, E
   state->env = std::move(env);
   remove_left_over_copy(state->env);
   remove_left_restore_uploads(state->env);
-  // A safety copy a kill cut short lies hidden beside the books: it goes before anything
-  // reads that folder.
-  remove_ended_writes(db_path.parent_path());
+  // A write of the books or a safety copy that a kill cut short lies hidden beside the books:
+  // it goes before anything reads that folder.
+  remove_left_books_writes(db_path);
   state->sync.updater_configured = updater_configured(state->env);
   const std::string head = read_file_head(db_path, 8);
   if (has_protected_magic(head)) {

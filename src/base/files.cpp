@@ -164,9 +164,12 @@ fs::path fresh_temporary_name(const fs::path& folder, const char* suffix = kTemp
 
 }  // namespace
 
+namespace {
+
 // A writer holds its temporary's lock until the temporary takes its name, and the lock ends
-// with the process: an unlocked temporary is a leftover.
-void remove_ended_writes(const fs::path& folder) {
+// with the process: an unlocked temporary is a leftover. With `young_too` a named temporary
+// goes however new it is (no writer can be about to lock it).
+void remove_left_writes(const fs::path& folder, bool young_too) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
     const std::string name = entry.path().filename().string();
@@ -185,7 +188,8 @@ void remove_ended_writes(const fs::path& folder) {
         ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat info {};
     if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        (!named_at_end && ::time(nullptr) - info.st_mtim.tv_sec < kEndedTemporaryAge) ||
+        (!named_at_end && !young_too &&
+         ::time(nullptr) - info.st_mtim.tv_sec < kEndedTemporaryAge) ||
         ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
       continue;
     }
@@ -193,6 +197,12 @@ void remove_ended_writes(const fs::path& folder) {
     ::unlink((entry.path().string() + kJournalSuffix).c_str());
   }
 }
+
+}  // namespace
+
+void remove_ended_writes(const fs::path& folder) { remove_left_writes(folder, false); }
+
+void remove_all_left_writes(const fs::path& folder) { remove_left_writes(folder, true); }
 
 namespace {
 
@@ -231,34 +241,25 @@ fs::path name_unnamed_file(int fd, const fs::path& folder) {
 using Settle = std::function<void(int fd, const std::optional<fs::path>& name,
                                   const std::function<fs::path()>& give_name)>;
 
-// Fills a new temporary beside `path` (or at `sibling`) through `fill`, gives it `mode` and
-// flushes it; `settle` then puts it in place. Any failure removes the temporary.
-void fill_temporary(const fs::path& path, const std::optional<fs::path>& sibling, unsigned mode,
-                    const std::function<void(FileSink&)>& fill, const Settle& settle) {
+// Fills a new temporary beside `path` through `fill`, gives it `mode` and flushes it;
+// `settle` then puts it in place. Any failure removes the temporary.
+void fill_temporary(const fs::path& path, unsigned mode, const std::function<void(FileSink&)>& fill,
+                    const Settle& settle) {
   constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   const auto permissions = static_cast<mode_t>(mode);
   const fs::path folder = path.parent_path();
-  UniqueFd file;
+  remove_ended_writes(folder);
+  UniqueFd file = open_unnamed_file(folder, permissions);
   std::optional<fs::path> temporary;  // the temporary's name, once it has one
-  if (sibling) {
-    // Whatever a crash or anyone else left there goes: a link is removed, not followed.
-    if (::unlink(sibling->c_str()) != 0 && errno != ENOENT) throw Error(system_message(errno));
-    file = UniqueFd(::open(sibling->c_str(), kCreate, permissions));
-    if (!file.valid()) throw Error(system_message(errno));
-    temporary = *sibling;
-  } else {
-    remove_ended_writes(folder);
-    file = open_unnamed_file(folder, permissions);
-    for (int tries = 0; !file.valid() && tries < 16; ++tries) {
-      fs::path name = fresh_temporary_name(folder);
-      file = UniqueFd(::open(name.c_str(), kCreate, permissions));
-      if (file.valid()) temporary = std::move(name);
-      if (!file.valid() && errno != EEXIST) break;
-    }
-    if (!file.valid()) throw Error(system_message(errno));
-    // Held until the file is closed: the temporary is in use, whatever name it gets.
-    ::flock(file.get(), LOCK_EX);
+  for (int tries = 0; !file.valid() && tries < 16; ++tries) {
+    fs::path name = fresh_temporary_name(folder);
+    file = UniqueFd(::open(name.c_str(), kCreate, permissions));
+    if (file.valid()) temporary = std::move(name);
+    if (!file.valid() && errno != EEXIST) break;
   }
+  if (!file.valid()) throw Error(system_message(errno));
+  // Held until the file is closed: the temporary is in use, whatever name it gets.
+  ::flock(file.get(), LOCK_EX);
   const std::function<fs::path()> give_name = [&]() -> fs::path {
     if (!temporary) temporary = name_unnamed_file(file.get(), folder);
     return *temporary;
@@ -283,12 +284,15 @@ void fill_temporary(const fs::path& path, const std::optional<fs::path>& sibling
 
 }  // namespace
 
-void write_through_temporary(const fs::path& path, const std::optional<fs::path>& sibling,
-                             unsigned mode, const std::function<void(FileSink&)>& fill) {
-  fill_temporary(path, sibling, mode, fill,
+void write_through_temporary(const fs::path& path, unsigned mode,
+                             const std::function<void(FileSink&)>& fill,
+                             const std::function<void()>& before_rename) {
+  fill_temporary(path, mode, fill,
                  [&](int, const std::optional<fs::path>&, const std::function<fs::path()>& name) {
                    // Named only now, after its bytes are on the disk, and renamed at once.
-                   if (::rename(name().c_str(), path.c_str()) != 0) {
+                   const fs::path& named = name();
+                   if (before_rename) before_rename();
+                   if (::rename(named.c_str(), path.c_str()) != 0) {
                      throw Error(system_message(errno));
                    }
                  });
@@ -324,12 +328,12 @@ fs::path write_new_file(const fs::path& wanted, unsigned mode,
                  : link_free_name("/proc/self/fd/" + std::to_string(fd), AT_SYMLINK_FOLLOW, wanted);
     if (name) ::unlink(name->c_str());
   };
-  fill_temporary(wanted, std::nullopt, mode, fill, link_whole_file);
+  fill_temporary(wanted, mode, fill, link_whole_file);
   return placed;
 }
 
 void write_file_replacing(const fs::path& path, std::string_view bytes, FileMode mode) {
-  write_through_temporary(path, std::nullopt, creation_mode(mode), [&](FileSink& sink) {
+  write_through_temporary(path, creation_mode(mode), [&](FileSink& sink) {
     sink.write({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
   });
 }

@@ -88,22 +88,23 @@ class FileSink {
 // The one way a file is written whole: a temporary in `path`'s folder is filled by `fill`,
 // given `mode` on the open file, flushed, renamed over `path`, and the folder flushed.
 // The temporary has no name while it is filled (the file system's unnamed files), so a kill
-// at any moment leaves nothing to see; it takes a fresh hidden name only for the rename.
-// Where the file system has no unnamed files, it is created new under a fresh unpredictable
-// name (never through a link, never over another file), and temporaries that an ended
-// process left in that folder are removed before each write. With `sibling` the temporary is
-// that name instead (a stale file or link left there is removed, never followed). A failure
-// never harms what `path` held and leaves no temporary.
-// Throws Error with the system's message, or what `fill` throws.
-void write_through_temporary(const std::filesystem::path& path,
-                             const std::optional<std::filesystem::path>& sibling, unsigned mode,
-                             const std::function<void(FileSink&)>& fill);
+// at any moment leaves nothing to see, and no other program can name, fill or remove it; it
+// takes a fresh hidden name only for the rename. Where the file system has no unnamed files,
+// it is created new under a fresh unpredictable name (never through a link, never over
+// another file), and temporaries that an ended process left in that folder are removed
+// before each write. `before_rename` runs once the temporary is whole and named, just before
+// it takes `path`'s name, and may throw to stop it. A failure never harms what `path` held
+// and leaves no temporary.
+// Throws Error with the system's message, or what `fill` or `before_rename` throws.
+void write_through_temporary(const std::filesystem::path& path, unsigned mode,
+                             const std::function<void(FileSink&)>& fill,
+                             const std::function<void()>& before_rename = nullptr);
 
 // Writes a new file at `wanted` or, when that name is taken, at the first free name with
-// "-2", "-3", … before its extension, as write_through_temporary writes (without `sibling`),
-// except that the file takes its name only once it is whole and never over another file: an
-// interrupted write leaves no file under any of those names. Answers the path written.
-// Throws Error with the system's message, or what `fill` throws.
+// "-2", "-3", … before its extension, as write_through_temporary writes, except that the file takes
+// its name only once it is whole and never over another file: an interrupted write leaves no file
+// under any of those names. Answers the path written. Throws Error with the system's message, or
+// what `fill` throws.
 std::filesystem::path write_new_file(const std::filesystem::path& wanted, unsigned mode,
                                      const std::function<void(FileSink&)>& fill);
 
@@ -128,8 +129,12 @@ std::filesystem::path link_at_free_name(const std::filesystem::path& existing,
 
 // Removes what writes in `folder` that a kill or a power cut ended left there (their hidden
 // temporaries, and the journals SQLite kept beside them); a write under way is left alone.
-// Runs before each write in a folder and at start for the data folder. Failures are ignored.
+// Runs before each write in a folder. Failures are ignored.
 void remove_ended_writes(const std::filesystem::path& folder);
+
+// The same for a folder where no write of this program can be under way: the data folder at
+// start, while the program holds its lock. Every temporary goes, however young.
+void remove_all_left_writes(const std::filesystem::path& folder);
 
 // Reads a whole file; nothing when it cannot be opened. Throws Error on a failing read.
 std::optional<std::string> read_file(const std::filesystem::path& path);

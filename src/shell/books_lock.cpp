@@ -64,6 +64,12 @@ std::string data_folder_text(const std::filesystem::path& folder, int error) {
     case EDQUOT:
       return "The disk that holds Tindo's data folder " + where +
              " is full. Free some space on it" + kStartAgain;
+    case ENOENT:
+      return "Tindo's data folder " + where +
+             " is not there and could not be made: a folder above it is missing, or is a link "
+             "to a place that is not there. Connect the disk that holds it, or make the folders "
+             "above it again" +
+             kStartAgain;
     case ENOTDIR:
     case EEXIST:
       return "A file stands where Tindo's data folder " + where +

@@ -151,13 +151,13 @@ std::string make_backup(VaultState& vault_state, const std::optional<std::string
       write_sealed(sink, key.key, key.nonce, {}, image.bytes(), kCouldNotLockBackupText);
     };
     if (!target) return path_text(write_downloads_file(vault_state.env, name + ".tindo", seal));
-    write_through_temporary(*target, std::nullopt, creation_mode(FileMode::OwnerChosen), seal);
+    write_through_temporary(*target, creation_mode(FileMode::OwnerChosen), seal);
     return *dest;
   }
   // VACUUM INTO fills the empty temporary and keeps its mode.
   const auto copy = [&](FileSink& sink) { vacuum_into(vault_state, sink.name()); };
   if (!dest) return path_text(write_downloads_file(vault_state.env, name + ".db", copy));
-  write_through_temporary(chosen_destination(vault_state.env, *dest), std::nullopt,
+  write_through_temporary(chosen_destination(vault_state.env, *dest),
                           creation_mode(FileMode::OwnerChosen), copy);
   return *dest;
 }

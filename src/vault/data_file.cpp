@@ -210,10 +210,14 @@ std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t
   return out;
 }
 
-std::filesystem::path writing_path(const std::filesystem::path& data_file) {
-  std::filesystem::path path = data_file;
-  path.replace_extension("writing");
-  return path;
+void remove_left_books_writes(const std::filesystem::path& data_file) {
+  remove_all_left_writes(data_file.parent_path());
+  // Earlier versions filled one fixed sibling by name; a kill could leave it, plain books
+  // included, beside the data file.
+  std::filesystem::path sibling = data_file;
+  sibling.replace_extension("writing");
+  struct stat info {};
+  if (::lstat(sibling.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(sibling.c_str());
 }
 
 void write_sealed(FileSink& sink, const Key32& key, const Nonce12& nonce,
@@ -236,10 +240,8 @@ void write_sealed(FileSink& sink, const Key32& key, const Nonce12& nonce,
 
 void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                      const std::function<void()>& before_replace) {
-  write_through_temporary(path, writing_path(path), 0600, [&](FileSink& sink) {
-    sink.write(bytes);
-    if (before_replace) before_replace();
-  });
+  write_through_temporary(
+      path, 0600, [&](FileSink& sink) { sink.write(bytes); }, before_replace);
 }
 
 namespace {
@@ -261,10 +263,7 @@ void save_data_file(const Vault& vault, Db& db, const std::filesystem::path& pat
                     const std::function<void()>& before_replace) {
   const BooksImage image = serialize_books(db);
   const auto seal = sealed_books_fill(vault, image);
-  write_through_temporary(path, writing_path(path), 0600, [&](FileSink& sink) {
-    seal(sink);
-    if (before_replace) before_replace();
-  });
+  write_through_temporary(path, 0600, seal, before_replace);
 }
 
 std::filesystem::path save_new_data_file(const Vault& vault, Db& db,

@@ -31,7 +31,8 @@
 //            16-byte tag
 //
 // The header is the body's associated data, so a changed cost, slot or escrow fails the
-// body's tag. The file is replaced through its "writing" sibling, never written in place.
+// body's tag. The file is replaced whole, never written in place: each write fills a temporary
+// of its own that has no name until it is whole (write_through_temporary).
 namespace tindo {
 
 // The protected-file magics; the data file's kind is decided by its first 8 bytes.
@@ -133,8 +134,10 @@ std::vector<uint8_t> data_file_header(const Vault& vault);
 // Throws Error(kCouldNotLockBooksText) or the random source's text.
 std::vector<uint8_t> build_data_file(const Vault& vault, std::span<const uint8_t> image);
 
-// The sibling the data file is written through: its extension replaced by "writing".
-std::filesystem::path writing_path(const std::filesystem::path& data_file);
+// Removes what writes of the data file at `data_file` that a kill ended left beside it, also
+// the "writing" sibling earlier versions wrote through. Only at start, while the program holds
+// the data folder's lock: no write of the books can be under way then. Failures are ignored.
+void remove_left_books_writes(const std::filesystem::path& data_file);
 
 // Seals `plaintext` under `key` and `nonce` into `sink`: ciphertext, then the tag, through a
 // small buffer rather than a second copy of the image. Throws Error(`seal_failure`) when the
@@ -143,8 +146,9 @@ void write_sealed(FileSink& sink, const Key32& key, const Nonce12& nonce,
                   std::span<const uint8_t> aad, std::span<const uint8_t> plaintext,
                   const char* seal_failure);
 
-// write_through_temporary through the "writing" sibling, mode 0600. `before_replace` runs
-// once every byte is written, just before the file takes its name, and may throw to stop it.
+// Writes `bytes` over the data file at `path` through write_through_temporary, mode 0600.
+// `before_replace` runs once every byte is written and flushed, just before the file takes its
+// name, and may throw to stop it.
 void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                      const std::function<void()>& before_replace = nullptr);
 

@@ -101,7 +101,7 @@ void seal_plain_safety_copies(VaultState& vault_state) {
     try {
       if (has_protected_magic(read_file_head(path, 8))) continue;
       const auto image = read_whole_file(path);
-      write_through_temporary(path, std::nullopt, 0600,
+      write_through_temporary(path, 0600,
                               [&](FileSink& sink) { sink.write(build_data_file(vault, image)); });
     } catch (const std::exception&) {
       std::filesystem::remove(path, type_error);
@@ -121,6 +121,7 @@ void remove_stale_journals(const std::filesystem::path& data_file) {
 }
 
 std::string lock_data_file(VaultState& vault_state, const std::string& pin) {
+  ensure_books_lock_held(vault_state);
   // Sealed through a link, the plain books would stay readable where it points.
   refuse_linked_books_file(vault_state.db_path);
   auto [vault, code] = new_vault(vault_state, pin);

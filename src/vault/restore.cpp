@@ -20,6 +20,7 @@
 #include "vault/lock.hpp"
 #include "vault/pin.hpp"
 #include "vault/pin_change.hpp"
+#include "vault/saving.hpp"
 #include "vault/sealed_read.hpp"
 #include "vault/unlock.hpp"
 
@@ -131,7 +132,7 @@ void replace_protected_books(VaultState& vault_state, std::unique_ptr<Db> books,
   carry_device_settings(*books, read_device_settings(*vault_state.db));
   vault_state.db = std::move(books);
   try {
-    save_data_file(vault, *vault_state.db, vault_state.db_path);
+    save_books_file(vault_state, vault, *vault_state.db);
     vault.save_pending = false;
   } catch (...) {
     vault.save_pending = true;
@@ -153,7 +154,7 @@ void replace_plain_books(VaultState& vault_state, std::unique_ptr<Db> books,
   try {
     // The new books' own buffer is written out, not a copy of it.
     const BooksImage image = serialize_books(*books);
-    write_data_file(vault_state.db_path, image.bytes());
+    write_books_file(vault_state, image.bytes());
   } catch (...) {
     try {
       reopen_plain_books(vault_state);
@@ -167,7 +168,7 @@ void replace_plain_books(VaultState& vault_state, std::unique_ptr<Db> books,
   } catch (...) {
     // The new file will not open: the safety copy holds the books as they were.
     try {
-      write_data_file(vault_state.db_path, read_whole_file(snapshot));
+      write_books_file(vault_state, read_whole_file(snapshot));
       reopen_plain_books(vault_state);
     } catch (const std::exception&) {
     }

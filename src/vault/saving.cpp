@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "base/error.hpp"
 #include "vault/data_file.hpp"
 #include "vault/escrow.hpp"
@@ -10,26 +12,57 @@
 namespace tindo {
 namespace {
 
-// While a step runs, its commits wait on the data folder's lock: plain books are written by
-// the commit itself, and protected books must not take a change they may no longer save.
-// Reads go on.
-class CommitsNeedTheLock {
+// While a step runs, its writes wait on the data folder's lock: plain books are written by the
+// commit itself, and protected books must not take a change they may no longer save. Reads go
+// on, temporary tables included.
+class WritesNeedTheLock {
  public:
-  CommitsNeedTheLock(const VaultState& state, Db& db) : state_(state), db_(db) {
-    if (state_.books_lock_held) sqlite3_commit_hook(db_.getHandle(), &on_commit, this);
+  WritesNeedTheLock(const VaultState& state, Db& db) : state_(state), db_(db) {
+    if (!state_.books_lock_held) return;
+    // Lost before the step: no write may even begin, so none takes the file's write lock
+    // while another program may be using the books.
+    lost_before_ = !state_.books_lock_held();
+    if (lost_before_) sqlite3_set_authorizer(db_.getHandle(), &on_authorize, this);
+    sqlite3_commit_hook(db_.getHandle(), &on_commit, this);
   }
-  ~CommitsNeedTheLock() {
+  ~WritesNeedTheLock() {
+    if (lost_before_) sqlite3_set_authorizer(db_.getHandle(), nullptr, nullptr);
     if (state_.books_lock_held) sqlite3_commit_hook(db_.getHandle(), nullptr, nullptr);
   }
-  CommitsNeedTheLock(const CommitsNeedTheLock&) = delete;
-  CommitsNeedTheLock& operator=(const CommitsNeedTheLock&) = delete;
+  WritesNeedTheLock(const WritesNeedTheLock&) = delete;
+  WritesNeedTheLock& operator=(const WritesNeedTheLock&) = delete;
 
   bool refused() const { return refused_; }
 
  private:
-  // Non-zero turns the commit into a rollback.
+  // Every statement that would change the books is refused as it is prepared.
+  static int on_authorize(void* self, int action, const char*, const char*, const char* database,
+                          const char*) {
+    switch (action) {
+      case SQLITE_INSERT:
+      case SQLITE_UPDATE:
+      case SQLITE_DELETE:
+      case SQLITE_CREATE_TABLE:
+      case SQLITE_CREATE_INDEX:
+      case SQLITE_CREATE_TRIGGER:
+      case SQLITE_CREATE_VIEW:
+      case SQLITE_DROP_TABLE:
+      case SQLITE_DROP_INDEX:
+      case SQLITE_DROP_TRIGGER:
+      case SQLITE_DROP_VIEW:
+      case SQLITE_ALTER_TABLE:
+      case SQLITE_ANALYZE:
+      case SQLITE_REINDEX:
+        if (database != nullptr && std::strcmp(database, "temp") == 0) return SQLITE_OK;
+        static_cast<WritesNeedTheLock*>(self)->refused_ = true;
+        return SQLITE_DENY;
+      default:
+        return SQLITE_OK;
+    }
+  }
+  // Lost while the step ran: non-zero turns the commit into a rollback.
   static int on_commit(void* self) {
-    auto* guard = static_cast<CommitsNeedTheLock*>(self);
+    auto* guard = static_cast<WritesNeedTheLock*>(self);
     if (guard->state_.books_lock_held()) return 0;
     guard->refused_ = true;
     return 1;
@@ -37,17 +70,28 @@ class CommitsNeedTheLock {
 
   const VaultState& state_;
   Db& db_;
+  bool lost_before_ = false;
   bool refused_ = false;
 };
+
+// Checked before the books' file is touched at all, and again at the last moment, when the
+// new file is whole and about to take the data file's name.
+std::function<void()> books_file_check(VaultState& state) {
+  ensure_books_lock_held(state);
+  return [&state] {
+    if (state.vault_tuning.before_books_replaced) state.vault_tuning.before_books_replaced();
+    ensure_books_lock_held(state);
+  };
+}
 
 }  // namespace
 
 void save_books_file(VaultState& state, const Vault& vault, Db& db) {
-  save_data_file(vault, db, state.db_path, [&] { ensure_books_lock_held(state); });
+  save_data_file(vault, db, state.db_path, books_file_check(state));
 }
 
 void write_books_file(VaultState& state, std::span<const uint8_t> bytes) {
-  write_data_file(state.db_path, bytes, [&] { ensure_books_lock_held(state); });
+  write_data_file(state.db_path, bytes, books_file_check(state));
 }
 
 void save_open_books(VaultState& state, Vault& vault, Db& db) {
@@ -75,14 +119,14 @@ Json with_books(VaultState& state, const std::function<Json(Db&)>& step) {
   Json result;
   std::exception_ptr failure;
   {
-    const CommitsNeedTheLock commits(state, db);
+    const WritesNeedTheLock writes(state, db);
     try {
       result = step(db);
     } catch (...) {
       failure = std::current_exception();
     }
     // Whatever the step made of the refused commit, the owner learns why.
-    if (commits.refused()) failure = std::make_exception_ptr(Error(kBooksTakenText));
+    if (writes.refused()) failure = std::make_exception_ptr(Error(kBooksTakenText));
   }
   // A step must never leave the connection inside a transaction: later changes would nest
   // in it and be lost with it.

@@ -20,7 +20,8 @@ void save_after_change(VaultState& state, Db& db);
 void save_open_books(VaultState& state, Vault& vault, Db& db);
 
 // save_data_file and write_data_file for the books' own file: the data folder's lock is
-// checked just before the written file replaces it (ensure_books_lock_held).
+// checked (ensure_books_lock_held) before anything is written, and again just before the
+// written file replaces the data file.
 void save_books_file(VaultState& state, const Vault& vault, Db& db);
 void write_books_file(VaultState& state, std::span<const uint8_t> bytes);
 
@@ -32,7 +33,8 @@ constexpr char kUnfinishedChangeText[] =
 // The frame of one database step: takes the database mutex, runs `step`, and seals protected
 // books when the step changed them (also when it failed). Used by the command frame and by
 // every body that runs several database steps itself. Rethrows the step's error; once the
-// data folder's lock is lost, the step's changes are refused with kBooksTakenText.
+// data folder's lock is lost, the step's changes are refused with kBooksTakenText (a step
+// that begins after the loss may not even start a write; its reads still run).
 Json with_books(VaultState& state, const std::function<Json(Db&)>& step);
 
 }  // namespace tindo

@@ -50,6 +50,10 @@ struct VaultTuning {
   // Called by the unlock commands right after they read the sealed file; empty in the
   // program. Tests hold an unlock there to make two of them overlap.
   std::function<void()> after_file_read;
+  // Called by every write of the books' file once the new file is whole and named, just
+  // before it replaces the data file; empty in the program. Tests stop a write there, as a
+  // kill or a failing disk would, or run another program's write in that moment.
+  std::function<void()> before_books_replaced;
 };
 
 // The wrong-PIN limiter; in memory only.

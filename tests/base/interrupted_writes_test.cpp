@@ -163,7 +163,7 @@ TEST(InterruptedWrites, TemporariesOfEndedWritersAreRemovedNextTime) {
                                    in_use_journal.filename(), other.filename()}));
 
   // A file a library fills by its name keeps the write whole too.
-  write_through_temporary(folder / "copy.db", std::nullopt, 0600, [](FileSink& sink) {
+  write_through_temporary(folder / "copy.db", 0600, [](FileSink& sink) {
     const UniqueFd named(::open(sink.name().c_str(), O_WRONLY | O_CLOEXEC));
     ASSERT_TRUE(named.valid());
     write_all(named.get(), std::vector<uint8_t>{'d', 'b'});

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/serve_process.hpp"
 #include "support/temp_folder.hpp"
@@ -177,27 +179,51 @@ TEST(BooksLock, AFolderThatCannotBeWrittenIsNamedWithWhatToDo) {
 }
 
 // Each reason the system gives says what is wrong and what the owner can do about it; none
-// asks for another folder, which the owner cannot choose.
+// asks for another folder, which the owner cannot choose. Every reason a folder can give has a
+// sentence of its own: only an error none of them names falls to the general one.
 TEST(BooksLock, EachReasonTheFolderCannotBeWrittenHasItsSentence) {
-  const std::pair<int, const char*> cases[] = {
-      {EROFS,
+  struct Reason {
+    const char* what;
+    std::vector<int> errors;
+    const char* text;
+  };
+  const Reason reasons[] = {
+      {"not allowed",
+       {EACCES, EPERM},
+       "Tindo is not allowed to write in its data folder /d/tindo. Make your user the owner of "
+       "that folder and of the files in it, with the right to write, then start Tindo again."},
+      {"read-only",
+       {EROFS},
        "Tindo cannot save in its data folder /d/tindo: the disk it is on can only be read. Make "
        "that disk writable again (check it for errors if it changed by itself), then start "
        "Tindo again."},
-      {EACCES,
-       "Tindo is not allowed to write in its data folder /d/tindo. Make your user the owner of "
-       "that folder and of the files in it, with the right to write, then start Tindo again."},
-      {ENOSPC,
+      {"missing",
+       {ENOENT},
+       "Tindo's data folder /d/tindo is not there and could not be made: a folder above it is "
+       "missing, or is a link to a place that is not there. Connect the disk that holds it, or "
+       "make the folders above it again, then start Tindo again."},
+      {"full",
+       {ENOSPC, EDQUOT},
        "The disk that holds Tindo's data folder /d/tindo is full. Free some space on it, then "
        "start Tindo again."},
-      {EIO,
+      {"a file in the way",
+       {ENOTDIR, EEXIST},
+       "A file stands where Tindo's data folder /d/tindo (or a folder above it) should be. Move "
+       "that file away, then start Tindo again."},
+      {"anything else",
+       {EIO},
        "Tindo cannot save in its data folder /d/tindo (Input/output error). Check that the "
        "folder and the disk it is on can be written, then start Tindo again."},
   };
-  for (const auto& [error, text] : cases) {
-    SCOPED_TRACE(error);
-    EXPECT_EQ(data_folder_text("/d/tindo", error), text);
+  std::set<std::string> sentences;
+  for (const Reason& reason : reasons) {
+    for (const int error : reason.errors) {
+      SCOPED_TRACE(std::string(reason.what) + ", " + std::strerror(error));
+      EXPECT_EQ(data_folder_text("/d/tindo", error), reason.text);
+    }
+    sentences.insert(reason.text);
   }
+  EXPECT_EQ(sentences.size(), std::size(reasons));
 }
 
 // A books file that is a link to a file elsewhere is not opened: locking it later with a PIN

@@ -265,36 +265,54 @@ TEST(DataFile, DecodeHexSkipsWhatIsNoDigit) {
   }
 }
 
-TEST(DataFile, WritesThroughASiblingAndLeavesNothingBehind) {
+// Every name in `folder`, sorted.
+std::vector<std::string> names_in(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(DataFile, WritesThroughATemporaryOfItsOwnAndLeavesNothingBehind) {
   TempFolder folder;
   const auto path = folder.path() / "tindo.db";
   const std::vector<uint8_t> first = {1, 2, 3};
-  write_data_file(path, first);
+  // While the bytes are written the new file has a name of its own, never one another
+  // program could also fill or remove.
+  std::vector<std::string> while_written;
+  write_data_file(path, first, [&] { while_written = names_in(folder.path()); });
+  ASSERT_EQ(while_written.size(), 1u);
+  EXPECT_TRUE(while_written[0].starts_with(".tindo-")) << while_written[0];
   EXPECT_EQ(read_whole_file(path), first);
-  EXPECT_EQ(writing_path(path), folder.path() / "tindo.writing");
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "tindo.writing"));
+  EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"tindo.db"});
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-  // Something in the way of the sibling: the write fails and the file keeps its content.
-  std::filesystem::create_directory(folder.path() / "tindo.writing");
-  EXPECT_THROW(write_data_file(path, std::vector<uint8_t>{9, 9}), Error);
+  // A write stopped at its last moment keeps the file's content and leaves no temporary.
+  EXPECT_THROW(write_data_file(path, std::vector<uint8_t>{9, 9}, [] { throw Error("stopped"); }),
+               Error);
   EXPECT_EQ(read_whole_file(path), first);
+  EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"tindo.db"});
 }
 
-TEST(DataFile, APlantedWritingLinkIsRemovedNotFollowed) {
+// Earlier versions wrote through one fixed sibling: whatever stands there now is neither
+// followed nor filled.
+TEST(DataFile, ALinkPlantedAtTheOldSiblingIsNeverFollowed) {
   TempFolder folder;
   const auto path = folder.path() / "tindo.db";
   const auto victim = folder.path() / "victim";
   const std::vector<uint8_t> untouched = {7, 7, 7};
   write_data_file(victim, untouched);
-  std::filesystem::create_symlink(victim, writing_path(path));
+  std::filesystem::create_symlink(victim, folder.path() / "tindo.writing");
   const std::vector<uint8_t> books = {1, 2, 3};
   write_data_file(path, books);
   EXPECT_EQ(read_whole_file(path), books);
   EXPECT_EQ(read_whole_file(victim), untouched);
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(writing_path(path))));
+  remove_left_books_writes(path);
+  EXPECT_EQ(read_whole_file(victim), untouched);
 }
 
 }  // namespace

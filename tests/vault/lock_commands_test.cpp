@@ -149,11 +149,10 @@ TEST_F(LockCommands, SetPinOnPlainBooksWithAPinAsksForIt) {
 }
 
 TEST_F(LockCommands, ASetPinThatCannotSealChangesNothing) {
-  const auto writing = db_path().parent_path() / "tindo.writing";
-  std::filesystem::create_directory(writing);
+  fail_books_writes(true);
   const std::string failed =
-      "Could not lock the data file. Nothing was changed. (A folder stands where Tindo expected "
-      "a file. Choose a file, or move that folder away.)";
+      "Could not lock the data file. Nothing was changed. (The disk is full. Free some space, "
+      "then try again.)";
   EXPECT_EQ(error("set_pin", {{"current", nullptr}, {"pin", "1234"}}), failed);
   EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
   EXPECT_EQ(file_head(), "SQLite f");
@@ -166,7 +165,8 @@ TEST_F(LockCommands, ASetPinThatCannotSealChangesNothing) {
   EXPECT_EQ(error("protect_file", {{"pin", "4321"}}), failed);
   EXPECT_EQ(status().dump(), expected_status(true, false, false).dump());
   name_business("Still Plain");
-  std::filesystem::remove(writing);
+  EXPECT_TRUE(names_beside_books().empty());
+  fail_books_writes(false);
   restart();
   EXPECT_EQ(ok("unlock", {{"pin", "4321"}}), true);
   EXPECT_EQ(business_name(), "Still Plain");
@@ -240,7 +240,7 @@ TEST_F(LockCommands, RemovingThePinWritesThePlainFileBack) {
   restart();
   EXPECT_EQ(status().dump(), expected_status(false, false, false).dump());
   EXPECT_EQ(business_name(), "Changed After");
-  EXPECT_FALSE(std::filesystem::exists(db_path().parent_path() / "tindo.writing"));
+  EXPECT_TRUE(names_beside_books().empty());
 }
 
 TEST_F(LockCommands, RemovingAScreenLockPin) {
@@ -405,11 +405,11 @@ TEST_F(LockCommands, RemovingThePinReplacesTheFileOnce) {
 
 TEST_F(LockCommands, AFailedRemovalKeepsThePinWorking) {
   protect_with_pin("4321");
-  std::filesystem::create_directory(db_path().parent_path() / "tindo.writing");
+  fail_books_writes(true);
   EXPECT_EQ(error("remove_pin", {{"current", "4321"}}),
-            "A folder stands where Tindo expected a file. Choose a file, or move that folder "
-            "away.");
-  std::filesystem::remove(db_path().parent_path() / "tindo.writing");
+            "The disk is full. Free some space, then try again.");
+  EXPECT_TRUE(names_beside_books().empty()) << "no plain image of the books stays";
+  fail_books_writes(false);
   // Memory and file still agree on the PIN: changing it with the right one works.
   EXPECT_EQ(ok("set_pin", {{"current", "4321"}, {"pin", "5555"}}), nullptr);
   restart();

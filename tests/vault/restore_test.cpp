@@ -388,16 +388,15 @@ TEST_F(Restore, ProtectedBooksStayOnDiskWhenTheRestoredOnesCannotBeWritten) {
   name_business("Untouched");
   const auto sealed_before = file_bytes();
   const auto copy = other_books("copy.db", "Never Written");
-  std::filesystem::create_directory(writing_path(db_path()));
+  fail_books_writes(true);
   EXPECT_EQ(error("restore", {{"file", copy.string()}}),
-            "A folder stands where Tindo expected a file. Choose a file, or move that folder "
-            "away.");
+            "The disk is full. Free some space, then try again.");
   EXPECT_TRUE(file_bytes() == sealed_before);
   ASSERT_EQ(safety_copies().size(), 1u);
   const auto safety = db_path().parent_path() / safety_copies()[0];
   EXPECT_TRUE(read_whole_file(safety) == sealed_before);
 
-  std::filesystem::remove(writing_path(db_path()));
+  fail_books_writes(false);
   name_business("Saved Later");
   EXPECT_FALSE(file_bytes() == sealed_before);
   EXPECT_TRUE(read_whole_file(safety) == sealed_before);
@@ -409,13 +408,12 @@ TEST_F(Restore, ProtectedBooksStayOnDiskWhenTheRestoredOnesCannotBeWritten) {
 TEST_F(Restore, PlainBooksComeBackWhenTheNewFileCannotBeWritten) {
   name_business("Untouched");
   const auto copy = other_books("copy.db", "Never Arrives");
-  std::filesystem::create_directory(writing_path(db_path()));
+  fail_books_writes(true);
   EXPECT_EQ(error("restore", {{"file", copy.string()}}),
-            "A folder stands where Tindo expected a file. Choose a file, or move that folder "
-            "away.");
+            "The disk is full. Free some space, then try again.");
+  fail_books_writes(false);
   EXPECT_EQ(business_name(), "Untouched");
   name_business("Still Writable");
-  std::filesystem::remove(writing_path(db_path()));
   restart();
   EXPECT_EQ(business_name(), "Still Writable");
 }

@@ -12,7 +12,6 @@ constexpr char kDamaged[] = "The data file is damaged. Restore your latest backu
 
 class Saving : public testing::VaultTest {
  protected:
-  std::filesystem::path writing() const { return db_path().parent_path() / "tindo.writing"; }
   Json save_name(const std::string& name) {
     return call("save_business_profile", {{"profile", {{"name", name}}}}).value;
   }
@@ -29,7 +28,7 @@ TEST_F(Saving, EveryChangeIsSealedBeforeTheCommandAnswers) {
   EXPECT_NE(first, before);
   ok("save_business_profile", {{"profile", {{"name", "First"}}}});
   EXPECT_NE(file_bytes(), first);  // a new nonce even for the same books
-  EXPECT_FALSE(std::filesystem::exists(writing()));
+  EXPECT_TRUE(names_beside_books().empty());
   restart();
   ok("unlock", {{"pin", "1234"}});
   EXPECT_EQ(business_name(), "First");
@@ -38,21 +37,19 @@ TEST_F(Saving, EveryChangeIsSealedBeforeTheCommandAnswers) {
 TEST_F(Saving, AFailedSaveKeepsTheChangeForTheNextOne) {
   protect_with_pin("1234");
   const auto sealed = file_bytes();
-  std::filesystem::create_directory(writing());
+  fail_books_writes(true);
   EXPECT_EQ(error("save_business_profile", {{"profile", {{"name", "Only In Memory"}}}}),
-            "A folder stands where Tindo expected a file. Choose a file, or move that folder "
-            "away.");
+            "The disk is full. Free some space, then try again.");
   EXPECT_EQ(file_bytes(), sealed);
   EXPECT_EQ(business_name(), "Only In Memory");
 
   // Locking would drop the change: it saves first, and refuses while it cannot.
-  EXPECT_EQ(error("lock_now"),
-            "A folder stands where Tindo expected a file. Choose a file, or move that folder "
-            "away.");
+  EXPECT_EQ(error("lock_now"), "The disk is full. Free some space, then try again.");
   EXPECT_EQ(ok("lock_status")["locked"], false);
   EXPECT_EQ(business_name(), "Only In Memory");
 
-  std::filesystem::remove(writing());
+  EXPECT_TRUE(names_beside_books().empty());
+  fail_books_writes(false);
   ok("save_locale", {{"currency", "KES"}, {"language", "en"}});
   restart();
   ok("unlock", {{"pin", "1234"}});
@@ -62,9 +59,9 @@ TEST_F(Saving, AFailedSaveKeepsTheChangeForTheNextOne) {
 
 TEST_F(Saving, LockingSavesWhatAFailedSaveLeftBehind) {
   protect_with_pin("1234");
-  std::filesystem::create_directory(writing());
+  fail_books_writes(true);
   error("save_business_profile", {{"profile", {{"name", "Saved By Locking"}}}});
-  std::filesystem::remove(writing());
+  fail_books_writes(false);
   EXPECT_EQ(ok("lock_now"), true);
   restart();
   ok("unlock", {{"pin", "1234"}});

@@ -123,40 +123,67 @@ TEST_F(Unlock, RacingUnlocksOpenTheBooksOnce) {
 // An unlock still stretching its secret while the books change under it must not bring back
 // the books it read: they may be older than the file, or no longer the books at all (after a
 // restore they would open without the restored books' PIN and outside the data file, so the
-// next change would be lost at the next start). It says so; the books stay as they are.
+// next change would be lost at the next start). It says so; the books stay as they are. When
+// nothing changed meanwhile, it opens as it would alone. Every way to unlock, each way the
+// books can move meanwhile.
 TEST_F(Unlock, AnUnlockOverlappedByAnotherNeverBringsBackOlderBooks) {
+  enum class By { Pin, RecoveryCode, SupportCode };
   enum class Meanwhile {
+    Nothing,              // only reads
+    Opened,               // another unlock, nothing changed
     OpenedChangedLocked,  // another unlock, a saved change, lock_now
     Replaced,             // another unlock, remove_pin, a restore of a copy with a PIN
   };
   struct Row {
-    const char* slow_unlock;
-    bool by_recovery_code;
+    const char* what;
+    By by;
     Meanwhile meanwhile;
-    const char* answer;
-    bool books_protected;       // after it all
-    const char* business_name;  // once opened again
+    const char* answer;  // the slow unlock's error, or empty when it opens
+    bool books_locked;   // after it all
+    bool books_protected;
+    const char* pin;            // the PIN that opens them then
+    const char* business_name;  // once opened
   };
+  constexpr char kPinMeanwhile[] =
+      "Tindo was opened or locked while your PIN was checked. Enter it again.";
+  constexpr char kCodeMeanwhile[] =
+      "Tindo was opened or locked while your code was checked. Enter it again.";
   const Row rows[] = {
-      {"PIN, books changed", false, Meanwhile::OpenedChangedLocked,
-       "Tindo was opened or locked while your PIN was checked. Enter it again.", true, "After"},
-      {"recovery code, books changed", true, Meanwhile::OpenedChangedLocked,
-       "Tindo was opened or locked while your code was checked. Enter it again.", true, "After"},
-      {"PIN, books replaced", false, Meanwhile::Replaced,
-       "Tindo was opened or locked while your PIN was checked. Enter it again.", false,
+      {"PIN, nothing meanwhile", By::Pin, Meanwhile::Nothing, "", false, true, "2580", "Before"},
+      {"PIN, books opened", By::Pin, Meanwhile::Opened, "", false, true, "2580", "Before"},
+      {"PIN, books changed", By::Pin, Meanwhile::OpenedChangedLocked, kPinMeanwhile, true, true,
+       "2580", "After"},
+      {"PIN, books replaced", By::Pin, Meanwhile::Replaced, kPinMeanwhile, true, false, "2580",
        "Backed Up"},
-      {"recovery code, books replaced", true, Meanwhile::Replaced,
-       "This data file has no recovery code", false, "Backed Up"},
+      {"recovery code, nothing meanwhile", By::RecoveryCode, Meanwhile::Nothing, "", false, true,
+       "1357", "Before"},
+      {"recovery code, books opened", By::RecoveryCode, Meanwhile::Opened, "", false, true, "1357",
+       "Before"},
+      {"recovery code, books changed", By::RecoveryCode, Meanwhile::OpenedChangedLocked,
+       kCodeMeanwhile, true, true, "2580", "After"},
+      {"recovery code, books replaced", By::RecoveryCode, Meanwhile::Replaced,
+       "This data file has no recovery code", true, false, "2580", "Backed Up"},
+      {"support code, nothing meanwhile", By::SupportCode, Meanwhile::Nothing, "", false, true,
+       "1357", "Before"},
+      {"support code, books opened", By::SupportCode, Meanwhile::Opened, "", false, true, "1357",
+       "Before"},
+      {"support code, books changed", By::SupportCode, Meanwhile::OpenedChangedLocked,
+       kCodeMeanwhile, true, true, "2580", "After"},
+      {"support code, books replaced", By::SupportCode, Meanwhile::Replaced,
+       "This data file is not locked with a PIN", true, false, "2580", "Backed Up"},
   };
+  use_support_key();
   const auto backup = home_.root() / "backup.db";
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.slow_unlock);
+    SCOPED_TRACE(row.what);
     const std::string code = protect_with_pin("2580");
     ok("save_business_profile", {{"profile", {{"name", "Backed Up"}}}});
     std::filesystem::copy_file(db_path(), backup,
                                std::filesystem::copy_options::overwrite_existing);
     ok("save_business_profile", {{"profile", {{"name", "Before"}}}});
     ok("lock_now");
+    const std::string support_code = testing::support_reset_code(
+        testing::open_escrow(support_private_, stored_escrow()).data_key);
     Gate gate;
     std::atomic<bool> hold_next{true};
     app().vault_tuning.after_file_read = [&] {
@@ -164,35 +191,61 @@ TEST_F(Unlock, AnUnlockOverlappedByAnotherNeverBringsBackOlderBooks) {
     };
     Reply slow;
     std::thread first([&] {
-      slow = row.by_recovery_code
-                 ? call("unlock_with_recovery", {{"code", code}, {"newPin", "1357"}})
-                 : call("unlock", {{"pin", "2580"}});
+      switch (row.by) {
+        case By::Pin:
+          slow = call("unlock", {{"pin", "2580"}});
+          break;
+        case By::RecoveryCode:
+          slow = call("unlock_with_recovery", {{"code", code}, {"newPin", "1357"}});
+          break;
+        case By::SupportCode:
+          slow = call("unlock_with_support", {{"code", support_code}, {"newPin", "1357"}});
+          break;
+      }
     });
     gate.wait_for(1);
-    EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
-    if (row.meanwhile == Meanwhile::OpenedChangedLocked) {
-      ok("save_business_profile", {{"profile", {{"name", "After"}}}});
-      ok("lock_now");
-    } else {
-      ok("remove_pin", {{"current", "2580"}});
-      // A copy of the protected file: plain books that come back locked with its PIN.
-      ok("restore", {{"file", backup.string()}, {"password", "2580"}});
+    switch (row.meanwhile) {
+      case Meanwhile::Nothing:
+        EXPECT_EQ(ok("lock_status")["locked"], true);
+        EXPECT_EQ(ok("support_reset_request")["available"], true);
+        EXPECT_EQ(error("bootstrap"), "Tindo is locked. Enter your PIN first.");
+        break;
+      case Meanwhile::Opened:
+        EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+        break;
+      case Meanwhile::OpenedChangedLocked:
+        EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+        ok("save_business_profile", {{"profile", {{"name", "After"}}}});
+        ok("lock_now");
+        break;
+      case Meanwhile::Replaced:
+        EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+        ok("remove_pin", {{"current", "2580"}});
+        // A copy of the protected file: plain books that come back locked with its PIN.
+        ok("restore", {{"file", backup.string()}, {"password", "2580"}});
+        break;
     }
     gate.open();
     first.join();
     app().vault_tuning.after_file_read = nullptr;
     EXPECT_EQ(slow.error, row.answer);
+    if (std::string(row.answer).empty()) {
+      // Opened: true, or the new recovery code.
+      EXPECT_TRUE(slow.ok && (slow.value == true || slow.value.is_string())) << slow.value;
+    }
     const Json status = ok("lock_status");
-    EXPECT_EQ(status["locked"], true);
+    EXPECT_EQ(status["locked"], row.books_locked);
     EXPECT_EQ(status["protected"], row.books_protected);
 
-    EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+    if (row.books_locked) {
+      EXPECT_EQ(ok("unlock", {{"pin", row.pin}}), true);
+    }
     EXPECT_EQ(business_name(), row.business_name);
     ok("save_business_profile", {{"profile", {{"name", "Kept"}}}});
     restart();
-    EXPECT_EQ(ok("unlock", {{"pin", "2580"}}), true);
+    EXPECT_EQ(ok("unlock", {{"pin", row.pin}}), true);
     EXPECT_EQ(business_name(), "Kept");
-    ok("remove_pin", {{"current", "2580"}});
+    ok("remove_pin", {{"current", row.pin}});
   }
 }
 

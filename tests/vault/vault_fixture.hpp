@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 
 #include "base/clock.hpp"
 #include "base/crypto.hpp"
+#include "base/error.hpp"
 #include "base/files.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
@@ -55,6 +58,14 @@ class VaultTest : public BooksTest {
   std::filesystem::path db_path() const { return app_->db_path; }
   std::vector<uint8_t> file_bytes() const;
   std::string file_head() const;
+
+  // Every name in the data file's folder but the data file's own (hidden temporaries too),
+  // sorted.
+  std::vector<std::string> names_beside_books() const;
+
+  // While `fail` holds, every write of the books' file fails as on a full disk, when the new
+  // file is whole and about to replace the data file.
+  void fail_books_writes(bool fail);
 
   // A fresh support key pair; the public half goes to the state's TINDO_SUPPORT_PUBLIC_KEY.
   void use_support_key();
@@ -119,6 +130,23 @@ inline std::vector<uint8_t> VaultTest::file_bytes() const {
 }
 
 inline std::string VaultTest::file_head() const { return read_file_head(app_->db_path, 8); }
+
+inline std::vector<std::string> VaultTest::names_beside_books() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(app_->db_path.parent_path())) {
+    if (entry.path() != app_->db_path) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+inline void VaultTest::fail_books_writes(bool fail) {
+  if (!fail) {
+    app_->vault_tuning.before_books_replaced = nullptr;
+    return;
+  }
+  app_->vault_tuning.before_books_replaced = [] { throw Error(system_message(ENOSPC)); };
+}
 
 inline void VaultTest::use_support_key() {
   const auto bytes = random_bytes(32);
