@@ -16,12 +16,28 @@ namespace {
 constexpr char kLockFileName[] = "tindo.lock";
 constexpr char kStartAgain[] = ", then start Tindo again.";
 
+// Whether the nearest part of `folder` that is there is a link to a place that is not.
+bool behind_a_link_to_nowhere(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (std::filesystem::path part = folder; part.has_relative_path(); part = part.parent_path()) {
+    const auto link = std::filesystem::symlink_status(part, ec);
+    if (ec || !std::filesystem::exists(link)) continue;
+    return std::filesystem::is_symlink(link) && !std::filesystem::exists(part, ec);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<BooksLock> BooksLock::take(const std::filesystem::path& folder) {
   std::error_code made;
   std::filesystem::create_directories(folder, made);
-  if (made) throw Error(data_folder_text(folder, made.value()));
+  if (made) {
+    // A link to a place that is not there stands where a folder should: the folder is missing
+    // (an unplugged disk, a removed folder), not in the way of a file.
+    const bool missing = made.value() == EEXIST && behind_a_link_to_nowhere(folder);
+    throw Error(data_folder_text(folder, missing ? ENOENT : made.value()));
+  }
   make_private_folder(folder);
   const std::filesystem::path path = folder / kLockFileName;
   // Close-on-exec: a program started by this one (the update's restart) takes its own lock.

@@ -145,23 +145,35 @@ TEST(BooksLock, AFolderThatCannotBeWrittenIsNamedWithWhatToDo) {
     void (*prepare)(const fs::path& folder);
     const char* text;  // after the folder's path
     const char* path_tail;
+    const char* start;  // before it
   };
+  constexpr char kLockFileStart[] = "Failed to setup app: Tindo's lock file ";
   const Case cases[] = {
       {"the lock file is a folder",
        [](const fs::path& folder) { fs::create_directories(folder / "tindo.lock"); },
-       " is a folder or a link. Remove it, then start Tindo again.", "/tindo.lock"},
+       " is a folder or a link. Remove it, then start Tindo again.", "/tindo.lock", kLockFileStart},
       {"the lock file is a link",
        [](const fs::path& folder) {
          fs::create_directories(folder);
          fs::create_symlink(folder / "elsewhere", folder / "tindo.lock");
        },
-       " is a folder or a link. Remove it, then start Tindo again.", "/tindo.lock"},
+       " is a folder or a link. Remove it, then start Tindo again.", "/tindo.lock", kLockFileStart},
       {"a file stands where the folder should be",
        [](const fs::path& folder) {
          fs::create_directories(folder.parent_path());
          std::ofstream(folder) << "";
        },
-       " (or a folder above it) should be. Move that file away, then start Tindo again.", ""},
+       " (or a folder above it) should be. Move that file away, then start Tindo again.", "",
+       "Failed to setup app: A file stands where Tindo's data folder "},
+      {"a folder above it is a link to a place that is not there",
+       [](const fs::path& folder) {
+         fs::create_directory_symlink(folder.parent_path().parent_path() / "unplugged",
+                                      folder.parent_path());
+       },
+       " is not there and could not be made: a folder above it is missing, or is a link to a "
+       "place that is not there. Connect the disk that holds it, or make the folders above it "
+       "again, then start Tindo again.",
+       "", "Failed to setup app: Tindo's data folder "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -171,10 +183,7 @@ TEST(BooksLock, AFolderThatCannotBeWrittenIsNamedWithWhatToDo) {
     ServeProcess tindo(home.path());
     EXPECT_FALSE(tindo.running());
     EXPECT_NE(tindo.exit_code(), 0);
-    const std::string start = std::string(c.path_tail).empty()
-                                  ? "Failed to setup app: A file stands where Tindo's data folder "
-                                  : "Failed to setup app: Tindo's lock file ";
-    EXPECT_EQ(tindo.error_output(), start + folder.string() + c.path_tail + c.text + "\n");
+    EXPECT_EQ(tindo.error_output(), c.start + folder.string() + c.path_tail + c.text + "\n");
   }
 }
 
