@@ -147,8 +147,8 @@ void write_sealed(FileSink& sink, const Key32& key, const Nonce12& nonce,
                   const char* seal_failure);
 
 // Writes `bytes` over the data file at `path` through write_through_temporary, mode 0600.
-// `before_replace` runs once every byte is written and flushed, just before the file takes its
-// name, and may throw to stop it.
+// `before_replace` runs once every byte is written and flushed, just before the new file
+// replaces the data file, and may throw to stop it.
 void write_data_file(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                      const std::function<void()>& before_replace = nullptr);
 
