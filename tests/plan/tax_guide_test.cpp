@@ -15,6 +15,10 @@ class TaxGuideTest : public PlanTest {
   TaxGuide guide(const char* today) { return tax_guide(db(), *parse_date(today)); }
 };
 
+constexpr char kAboveTheVatLine[] =
+    "Sales are above the VAT line (UGX 75 million in three months or UGX 300 million a year). "
+    "The business must register for VAT and use EFRIS. Talk to URA or an accountant now.";
+
 TEST(TaxBands, AtAndAroundEveryBoundary) {
   struct Case {
     int64_t projected;
@@ -239,6 +243,99 @@ TEST_F(TaxGuideTest, TheBestQuarterCoversTheLastTwelveMonthsToToday) {
   sale("2024-06-30", 2000);
   sale("2025-03-11", 80000000);  // after today
   EXPECT_EQ(guide("2025-03-10").best_quarter, 3000);
+}
+
+// The year's VAT line: a year heading for exactly UGX 300 million is at the line, not above it;
+// the least more is above it, with no three months above theirs. On 23 November, 146 days into
+// a year of 365, the year's pace is two and a half times its takings so far.
+TEST_F(TaxGuideTest, AYearHeadingForExactlyTheVatLineIsNotAboveIt) {
+  struct Case {
+    int64_t last_sale;
+    int64_t projected;
+    const char* vat_sentence;
+  };
+  const Case cases[] = {
+      {24000000, 300000000,
+       "Your best three months brought in UGX 72,000,000, close to the VAT line of UGX 75 "
+       "million in three months. Watch this."},
+      {24000001, 300000002, kAboveTheVatLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.projected);
+    db().exec("DELETE FROM transactions");
+    for (const char* day : {"2025-07-01", "2025-08-01", "2025-09-01", "2025-10-01"}) {
+      sale(day, 24000000);
+    }
+    sale("2025-11-01", c.last_sale);
+    const TaxGuide g = guide("2025-11-23");
+    ASSERT_EQ(g.this_year.projected, c.projected);
+    ASSERT_LT(g.best_quarter, 75000000);
+    EXPECT_EQ(g.sentences.back(), c.vat_sentence);
+  }
+}
+
+// The presumptive table's lines as the owner reads them: exactly UGX 10 million, and what
+// rounds to no tax above it, still pays none; UGX 150 million is past the table. On the year's
+// last day its pace is what it took.
+TEST_F(TaxGuideTest, EachPresumptiveLineSaysWhatFallsExactlyOnIt) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {10000000,
+       "Turnover under UGX 10 million a year has paid no presumptive tax under the 2020 table."},
+      {10000249,
+       "Turnover under UGX 10 million a year has paid no presumptive tax under the 2020 table."},
+      {10000250,
+       "Presumptive tax for that would be about UGX 1 a year if you show URA your records (Tindo "
+       "is your records), or UGX 80,000 without records."},
+      {149999999,
+       "Presumptive tax for that would be about UGX 849,999 a year if you show URA your records "
+       "(Tindo is your records), or UGX 900,000 without records."},
+      {150000000,
+       "That is over UGX 150 million, so presumptive tax would not apply. The business would file "
+       "a normal income tax return on its profit. Talk to an accountant before 31 December "
+       "2026."},
+  };
+  for (const auto& [year, sentence] : cases) {
+    SCOPED_TRACE(year);
+    db().exec("DELETE FROM transactions");
+    sale("2025-08-01", year);
+    const TaxGuide g = guide("2026-06-30");
+    ASSERT_EQ(g.this_year.projected, year);
+    ASSERT_GE(g.sentences.size(), 2u);
+    EXPECT_EQ(g.sentences[1], sentence);
+  }
+}
+
+// The same lines for last year's takings, and its sentence from the first shilling on.
+TEST_F(TaxGuideTest, LastYearsSentenceAtEachLine) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, nullptr},
+      {1,
+       "Last year (2024/25) the business took in UGX 1; no presumptive tax was due on that (under "
+       "UGX 10 million). Its return is due by 31 December 2025."},
+      {10000000,
+       "Last year (2024/25) the business took in UGX 10,000,000; no presumptive tax was due on "
+       "that (under UGX 10 million). Its return is due by 31 December 2025."},
+      {10000250,
+       "Last year (2024/25) the business took in UGX 10,000,250; presumptive tax on that was "
+       "about UGX 1 with records. Its return is due by 31 December 2025."},
+      {149999999,
+       "Last year (2024/25) the business took in UGX 149,999,999; presumptive tax on that was "
+       "about UGX 849,999 with records. Its return is due by 31 December 2025."},
+      {150000000,
+       "Last year (2024/25) the business took in UGX 150,000,000, over the presumptive limit. Its "
+       "return is due by 31 December 2025."},
+  };
+  for (const auto& [last_year, sentence] : cases) {
+    SCOPED_TRACE(last_year);
+    db().exec("DELETE FROM transactions");
+    if (last_year > 0) sale("2024-08-01", last_year);
+    sale("2025-12-01", 1000);  // this year's, far below every line
+    const TaxGuide g = guide("2026-03-10");
+    ASSERT_EQ(g.last_year.turnover, last_year);
+    std::vector<std::string> want = {g.sentences[0], g.sentences[1]};
+    if (sentence) want.emplace_back(sentence);
+    EXPECT_EQ(g.sentences, want);
+  }
 }
 
 }  // namespace

@@ -227,6 +227,8 @@ class RawConnection {
     return out;
   }
   bool closed() const { return closed_; }
+  // Whether the program reset the connection rather than closing it in order.
+  bool reset() const { return reset_; }
   // Whether the program still keeps this connection open, without waiting.
   bool still_open() const {
     char c;
@@ -244,6 +246,7 @@ class RawConnection {
     char buffer[65536];
     const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
     if (n <= 0) {
+      reset_ = n < 0 && errno == ECONNRESET;
       closed_ = true;
       return {};
     }
@@ -253,6 +256,7 @@ class RawConnection {
   int fd_ = -1;
   bool connected_ = false;
   bool closed_ = false;
+  bool reset_ = false;
 };
 
 std::string head_of(const ServeProcess& tindo, const std::string& extra) {
@@ -390,6 +394,120 @@ TEST(ServeMode, ABodyOverTheLimitIsAnswered413) {
     sender.join();
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 413")) << answer.substr(0, 200);
     EXPECT_TRUE(answer.ends_with("\r\n\r\nRequest body too large")) << answer.substr(0, 200);
+  }
+  EXPECT_TRUE(tindo.ok("data_location").is_string());
+}
+
+// A body as a client sends it: with its length declared, or in chunks of `chunk` bytes.
+std::string framed_body(const std::string& body, bool chunked, size_t chunk) {
+  if (!chunked) return body;
+  std::string out;
+  char size_hex[32];
+  for (size_t at = 0; at < body.size(); at += chunk) {
+    const size_t n = std::min(chunk, body.size() - at);
+    std::snprintf(size_hex, sizeof size_hex, "%zx\r\n", n);
+    out.append(size_hex).append(body, at, n).append("\r\n");
+  }
+  return out + "0\r\n\r\n";
+}
+
+// The largest body is read and answered, one byte more is answered 413, however the body comes;
+// and the sender, still sending when the answer goes out, sends it all and reads the answer,
+// never a reset. The whole body is sent beside the read, so how fast this machine is changes
+// nothing.
+TEST(ServeMode, ABodyAtTheLimitIsReadAndOneByteMoreIsRefusedHoweverItComes) {
+  TempFolder home;
+  ServeProcess tindo(home.path());
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  constexpr size_t kLimit = size_t{64} << 20;
+  struct Way {
+    const char* name;
+    bool chunked;
+    size_t chunk;
+  };
+  const Way ways[] = {
+      {"with its length", false, 0},
+      {"in chunks of 64 KiB", true, size_t{64} << 10},
+  };
+  for (const Way& way : ways) {
+    for (const size_t size : {kLimit, kLimit + 1}) {
+      SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(size) + " bytes");
+      // An arguments object of exactly `size` bytes, whose member no command reads.
+      const std::string body = "{\"pad\":\"" + std::string(size - 10, 'x') + "\"}";
+      ASSERT_EQ(body.size(), size);
+      const std::string head =
+          head_of(tindo, "X-Tindo-Key: " + tindo.key() + "\r\nConnection: close\r\n" +
+                             (way.chunked ? std::string("Transfer-Encoding: chunked\r\n")
+                                          : "Content-Length: " + std::to_string(size) + "\r\n"));
+      RawConnection raw(tindo.port());
+      ASSERT_TRUE(raw.connected());
+      const std::string request = head + framed_body(body, way.chunked, way.chunk);
+      bool sent_whole = false;
+      std::thread sender([&] { sent_whole = raw.send_text(request); });
+      const bool refused = size > kLimit;
+      const std::string answer =
+          refused ? raw.receive_until("Request body too large", std::chrono::minutes(2))
+                  : raw.receive(std::chrono::minutes(2));  // until the program closes
+      sender.join();
+      EXPECT_TRUE(sent_whole) << "the sender was cut off while sending";
+      EXPECT_FALSE(raw.reset());
+      if (refused) {
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 413")) << answer.substr(0, 200);
+        EXPECT_TRUE(answer.ends_with("\r\n\r\nRequest body too large")) << answer.substr(0, 200);
+      } else {
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 200);
+        EXPECT_NE(answer.find("\r\n\r\n{\"ok\":"), std::string::npos) << answer.substr(0, 400);
+      }
+    }
+  }
+  EXPECT_TRUE(tindo.ok("data_location").is_string());
+}
+
+// A client that sends part of a head, or nothing, and then goes silent is cut off once the
+// head's deadline has passed, never before; a connection kept open after a request is held to
+// the same deadline for its next head. The deadline is shortened for the test, so the cut is
+// seen within a moment; the wait for it is bounded only as a hang guard.
+TEST(ServeMode, AClientSilentBeforeItsHeadEndsIsCutOffAtTheDeadline) {
+  TempFolder home;
+  constexpr auto kDeadline = std::chrono::milliseconds(300);
+  ServeProcess tindo(home.path(), {{"TINDO_HEAD_DEADLINE_MS", "300"}});
+  ASSERT_TRUE(tindo.running()) << tindo.error_output();
+  const std::string host = "Host: 127.0.0.1:" + std::to_string(tindo.port()) + "\r\n";
+  const std::string whole = "POST /invoke/lock_status HTTP/1.1\r\n" + host +
+                            "X-Tindo-Key: " + tindo.key() + "\r\nContent-Length: 2\r\n\r\n{}";
+  struct Case {
+    const char* what;
+    std::string before;  // a whole request answered first, on the same connection
+    std::string part;
+  };
+  const Case cases[] = {
+      {"nothing at all", "", ""},
+      {"half a request line", "", "POST /invoke/lock"},
+      {"the request line", "", "POST /invoke/lock_status HTTP/1.1\r\n"},
+      {"every header but the blank line", "",
+       "POST /invoke/lock_status HTTP/1.1\r\n" + host + "X-Tindo-Key: " + tindo.key() + "\r\n"},
+      {"a second head begun after an answer", whole, "POST /invoke/lock_status HTTP/1.1\r\n"},
+      {"nothing after an answer", whole, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto start = std::chrono::steady_clock::now();
+    RawConnection raw(tindo.port());
+    ASSERT_TRUE(raw.connected());
+    if (!c.before.empty()) {
+      ASSERT_TRUE(raw.send_text(c.before));
+      const std::string answer = raw.receive_until("}}", std::chrono::minutes(1));
+      ASSERT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+      ASSERT_FALSE(raw.closed());
+    }
+    if (!c.part.empty()) {
+      ASSERT_TRUE(raw.send_text(c.part));
+    }
+    const std::string after = raw.receive(std::chrono::seconds(30));  // until cut off
+    EXPECT_TRUE(raw.closed());
+    EXPECT_FALSE(raw.reset());
+    EXPECT_EQ(after, "");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kDeadline);
   }
   EXPECT_TRUE(tindo.ok("data_location").is_string());
 }

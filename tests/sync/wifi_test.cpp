@@ -629,6 +629,56 @@ TEST_F(WifiTest, AnOffersSendLastsAsLongAsItMoves) {
   EXPECT_EQ(offer_status(app_->sync)->sent, 0u);
 }
 
+// A send may take exactly its allowance and no more, to the millisecond: with the allowance
+// held to the base limit whatever moved, a reader whose clock stands at the limit gets the whole
+// copy, and one a millisecond past it is ended.
+TEST_F(WifiTest, AnOffersSendIsEndedOnlyPastItsAllowance) {
+  app_->sync.copy_pace = CopyPace{std::chrono::seconds(60), uint64_t{1} << 50};
+  const std::chrono::milliseconds limit = app_->sync.copy_pace.allowed(uint64_t{1} << 30);
+  ASSERT_EQ(limit, std::chrono::seconds(60));
+  const std::vector<uint8_t> payload = hand_sealed(large_books_image(), "ABCDE-FGHJK");
+  asio::io_context context;
+  for (const auto& [past, whole] : {std::pair{std::chrono::milliseconds(0), true},
+                                    std::pair{std::chrono::milliseconds(1), false}}) {
+    SCOPED_TRACE(past.count());
+    const auto started = std::chrono::steady_clock::time_point(std::chrono::hours(1));
+    clock_.set(started);
+    start_offer_server(app_->sync, app_->env, payload, "ABCDE-FGHJK");
+    asio::ip::tcp::socket reader = non_reader(context, offer_status(app_->sync)->address);
+    // The first bytes come once the send has started, at `started`; then the clock moves.
+    std::vector<uint8_t> piece(64 * 1024);
+    std::error_code error;
+    uint64_t read = reader.read_some(asio::buffer(piece), error);
+    ASSERT_FALSE(error);
+    clock_.set(started + limit + past);
+    while (!error) read += reader.read_some(asio::buffer(piece), error);
+    if (whole) {
+      EXPECT_EQ(error, asio::error::eof) << error.message();
+      EXPECT_EQ(read, payload.size());
+      EXPECT_EQ(offer_status(app_->sync)->sent, 1u);
+    } else {
+      EXPECT_LT(read, payload.size());
+      EXPECT_EQ(offer_status(app_->sync)->sent, 0u);
+    }
+  }
+}
+
+// An offer serves a device that comes in its last second, and none once 900 s have passed.
+TEST_F(WifiTest, AnOfferServesUpToItsLastSecondAndNoLonger) {
+  const std::vector<uint8_t> payload(4096, 0x5A);
+  const auto started = std::chrono::steady_clock::time_point(std::chrono::hours(1));
+  clock_.set(started);
+  start_offer_server(app_->sync, app_->env, payload, "ABCDE-FGHJK");
+  const std::string address = offer_status(app_->sync)->address;
+  clock_.set(started + std::chrono::seconds(900) - std::chrono::milliseconds(1));
+  EXPECT_EQ(served_at(address), payload);
+  EXPECT_EQ(offer_status(app_->sync)->sent, 1u);
+  clock_.set(started + std::chrono::seconds(900));
+  EXPECT_NE(served_at(address), payload);
+  EXPECT_FALSE(offer_status(app_->sync)->active);
+  EXPECT_EQ(offer_status(app_->sync)->sent, 1u);
+}
+
 // The receiving device keeps its own sign-ins, keys, tokens and Drive backup password; the
 // giving device's never arrive.
 TEST_F(WifiTest, ACopyKeepsThisDevicesOwnCredentials) {
