@@ -107,25 +107,38 @@ function digitGroups(whole) {
   return String(whole).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
 }
 
+// The one sign of an amount below zero, wherever the page writes one: the true minus, as on
+// the lists' "−5,000" and the top bar's "− Expense", never a hyphen.
+const MINUS = '\u2212';
+
 function fmt(n) {
   const v = Number(n) || 0;
-  return (v < 0 ? '-' : '') + cur() + ' ' + digitGroups(Math.abs(Math.round(v)));
+  return (v < 0 ? MINUS : '') + cur() + ' ' + digitGroups(Math.abs(Math.round(v)));
 }
 
 function plain(n) {
   const v = Number(n) || 0;
-  return (v < 0 ? '-' : '') + digitGroups(Math.abs(Math.round(v)));
+  return (v < 0 ? MINUS : '') + digitGroups(Math.abs(Math.round(v)));
 }
 
 function compact(n) {
   const v = Number(n) || 0;
   const a = Math.abs(v);
+  let text;
   if (a >= 1e6) {
-    if (a >= 1e7) return Math.round(v / 1e6) + 'M';
-    return (v / 1e6).toFixed(2).replace(/\.?0+$/, '') + 'M';
+    text = (a >= 1e7 ? String(Math.round(a / 1e6)) : (a / 1e6).toFixed(2).replace(/\.?0+$/, '')) + 'M';
+  } else if (a >= 1000) {
+    // Halves go towards the larger value: -1,500 is -1k.
+    text = String(Math.abs(Math.round(v / 1000))) + 'k';
+  } else {
+    text = String(Math.abs(Math.round(v)));
   }
-  if (a >= 1000) return String(Math.round(v / 1000) || 0) + 'k';
-  return String(Math.round(v) || 0);
+  return (text !== '0' && text !== '0k' && v < 0 ? MINUS : '') + text;
+}
+
+// An amount the back end wrote into a text ("-UGX 5,000", "-2,500") with the page's minus.
+function withMinus(text) {
+  return String(text).replace(/(^|[\s(])-(?=(?:[A-Z]{3} )?\d)/g, '$1' + MINUS);
 }
 
 // The owner's refusal of a figure the books cannot hold, said before anything is sent.
@@ -393,7 +406,7 @@ function countUp(root) {
   $$('.kpi .value, .summary-lead .figure', root).forEach((el) => {
     const kept = el.textContent;
     let target = figureOf(kept) || 0;
-    if (kept.trim().startsWith('-')) target = -target;
+    if (/^[-\u2212]/.test(kept.trim())) target = -target;
     if (!target || !/\d/.test(kept)) return;
     const start = performance.now();
     const step = (now) => {
