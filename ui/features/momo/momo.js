@@ -312,6 +312,8 @@
       html`<td data-l="Save this one"><input type="checkbox" class="pick" aria-label="Save this one"${!item.duplicate && html` checked`}></td>`,
       html`<td data-l="Date"><input type="date" class="p-date" value="${item.date}"></td>`,
       html`<td data-l="What"${full}>${item.confident ? momoWord(kindOf(item.kind) ? kindOf(item.kind).word : item.kind) : directionChoice(item)}${pill}`,
+      // Where the item came from: the wallet whose message or statement it was read from.
+      item.provider ? html`<div class="p-from muted small" data-no-translate>${walletBadge(item.provider, 'mobile_money', 'sm')}${item.provider}</div>` : '',
       html`<div class="raw" title="${item.raw}" data-no-translate>${item.raw}</div>${item.matched ? matchLine(item) : ''}</td>`,
       html`<td data-l="Who"${full}><input type="text" class="p-payee payee" value="${lineValue(item.payee)}"></td>`,
       html`<td data-l="Amount"><input type="text" class="p-amount num" data-money value="${plain(item.amount)}"></td>`,
