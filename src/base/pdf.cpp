@@ -1,5 +1,6 @@
 #include "base/pdf.hpp"
 
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -57,7 +58,16 @@ constexpr char kBoldFont[] =
     "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold " TINDO_PDF_ENCODING " >>";
 #undef TINDO_PDF_ENCODING
 
+// Emoji and other pictures, and the joiners, selectors and skin tones that shape them: the
+// fonts have no glyph for them, so they are left out rather than printed as "?".
+bool left_out(char32_t c) {
+  const auto type = u_charType(static_cast<UChar32>(c));
+  return type == U_OTHER_SYMBOL || type == U_FORMAT_CHAR || (c >= 0xFE00 && c <= 0xFE0F) ||
+         (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);
+}
+
 float char_width(char32_t c) {
+  if (left_out(c)) return 0;
   if (c >= U'0' && c <= U'9') return 0.556f;
   if (c == 0x2212) return 0.584f;
   if (c == U' ' || c == U',' || c == U'.') return 0.278f;
@@ -68,7 +78,8 @@ float char_width(char32_t c) {
 }
 
 // The text as the inside of a PDF string: brackets and backslashes escaped, a few common
-// characters folded to ASCII, everything else outside printable ASCII as "?".
+// characters folded to ASCII, Latin letters such as "é" as the fonts' own (WinAnsi is Latin-1
+// from 0xA0 up), pictures left out, and everything else as "?".
 void append_escaped(std::string& out, std::string_view text) {
   int32_t pos = 0;
   while (pos < static_cast<int32_t>(text.size())) {
@@ -84,9 +95,9 @@ void append_escaped(std::string& out, std::string_view text) {
       out += '-';
     } else if (c == 0x2018 || c == 0x2019) {
       out += '\'';
-    } else if (c >= 0x20 && c <= 0x7E) {
+    } else if ((c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF)) {
       out += static_cast<char>(c);
-    } else {
+    } else if (!left_out(c)) {
       out += '?';
     }
   }
@@ -210,6 +221,27 @@ std::vector<std::string> pdf_wrap_text(std::string_view text, float size, float 
     }
   }
   if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::string> pdf_fit_lines(std::string_view text, float size, float max_width,
+                                       size_t max_lines) {
+  std::vector<std::string> lines = pdf_wrap_text(text, size, max_width);
+  if (lines.size() <= max_lines || max_lines == 0) return lines;
+  lines.resize(max_lines);
+  std::string& last = lines.back();
+  // Whole words go until "..." fits; only a lone word too wide is cut between its characters.
+  while (!last.empty() && pdf_text_width(last + "...") * size > max_width) {
+    const size_t space = last.rfind(' ');
+    if (space != std::string::npos) {
+      last.erase(space);
+      continue;
+    }
+    last.pop_back();
+    while (!last.empty() && (static_cast<unsigned char>(last.back()) & 0xC0) == 0x80)
+      last.pop_back();
+  }
+  last += "...";
   return lines;
 }
 

@@ -39,7 +39,8 @@ void pdf_fill_rect(PdfDocument& doc, float x, float y, float width, float height
                    const PdfColor& color);
 
 // One line of text with its baseline at `y`. Characters outside printable ASCII are folded
-// (dashes to "-", curly single quotes to "'", the multiplication sign to "x") or become "?".
+// (dashes to "-", curly single quotes to "'", the multiplication sign to "x"), kept when Latin-1,
+// left out when a picture (emoji), or become "?".
 void pdf_text(PdfDocument& doc, float x, float y, float size, PdfFont font, const PdfColor& color,
               std::string_view text);
 
@@ -53,6 +54,11 @@ float pdf_text_width(std::string_view text);
 // wider than that on its own is cut between its characters, so nothing runs off the page.
 // No words, no lines.
 std::vector<std::string> pdf_wrap_text(std::string_view text, float size, float max_width);
+
+// `pdf_wrap_text`'s lines, at most `max_lines` of them: when there are more, the last line
+// kept ends with "...", cut after a whole word.
+std::vector<std::string> pdf_fit_lines(std::string_view text, float size, float max_width,
+                                       size_t max_lines);
 
 // The bytes of the finished file. The document is left as it was.
 std::string pdf_finish_document(const PdfDocument& doc);

@@ -54,18 +54,9 @@ constexpr float kNameStep = 22;
 
 void draw_heading(PdfDocument& doc, const BusinessReport& r) {
   pdf_fill_rect(doc, 0, 0, kPdfPageWidth, 8, kGreen);
-  std::vector<std::string> name = pdf_wrap_text(
-      business_display_name(r.business.name), kNameSize * width_factor(PdfFont::Bold), kNameWidth);
-  if (name.size() > 2) {
-    name.resize(2);
-    while (!name[1].empty() &&
-           pdf_text_width(name[1] + "...") * kNameSize * width_factor(PdfFont::Bold) > kNameWidth) {
-      name[1].pop_back();
-      while (!name[1].empty() && (static_cast<unsigned char>(name[1].back()) & 0xC0) == 0x80)
-        name[1].pop_back();
-    }
-    name[1] += "...";
-  }
+  const std::vector<std::string> name =
+      pdf_fit_lines(business_display_name(r.business.name), kNameSize * width_factor(PdfFont::Bold),
+                    kNameWidth, 2);
   float y = 60;
   for (const std::string& line : name) {
     pdf_text(doc, kLeft, y, kNameSize, PdfFont::Bold, kInk, line);

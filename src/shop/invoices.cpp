@@ -8,6 +8,7 @@
 #include "base/text.hpp"
 #include "owed/owed_view.hpp"
 #include "owed/receivables.hpp"
+#include "shop/note_words.hpp"
 
 namespace tindo {
 namespace {
@@ -158,7 +159,7 @@ int64_t create_invoice(Db& db, const InvoiceInput& input, const std::string& tod
   }
   const std::string due_date = check_date(input.due_date);
   std::string summary = trim(lines.front().description);
-  if (lines.size() > 1) summary += " and more";
+  if (lines.size() > 1) summary += note_words(db).and_more;
 
   // The receivable, the invoice and its lines land together, so a number is never used up
   // by an invoice without its lines.

@@ -7,6 +7,7 @@
 #include "books/categories.hpp"
 #include "books/transaction_writer.hpp"
 #include "shop/business_transaction.hpp"
+#include "shop/note_words.hpp"
 #include "shop/orders.hpp"
 
 namespace tindo {
@@ -31,8 +32,8 @@ std::string order_summary(const OrderRow& order) {
   return std::to_string(order.qty) + " x " + order.product;
 }
 
-std::string sale_note(const OrderRow& order) {
-  return "Order #" + std::to_string(order.id) + ": " + order_summary(order);
+std::string sale_note(Db& db, const OrderRow& order) {
+  return note_words(db).order + std::to_string(order.id) + ": " + order_summary(order);
 }
 
 // Marks the order posted with `claim`; a second posting finds it claimed already.
@@ -58,8 +59,7 @@ std::optional<int64_t> write_order_costs(Db& db, const OrderRow& order, int64_t 
   if (cost <= 0) return std::nullopt;
   TxInput costs =
       business_transaction(db, date, TxKind::Expense, cost, account_id, "Stock & Supplies");
-  costs.note =
-      "Stock and delivery for order #" + std::to_string(order.id) + ": " + order_summary(order);
+  costs.note = note_words(db).costs + std::to_string(order.id) + ": " + order_summary(order);
   costs.reference = order_reference(order.id, OrderMoney::Cost);
   return write_order_money(db, costs);
 }
@@ -94,7 +94,7 @@ PostedOrder post_order(Db& db, int64_t id, int64_t account_id, const std::string
   TxInput sale =
       business_transaction(db, posting_date, TxKind::Income, order.sale_total, account_id, "Sales");
   sale.payee = order.customer;
-  sale.note = sale_note(order);
+  sale.note = sale_note(db, order);
   sale.reference = order_reference(order.id, OrderMoney::Sale);
   posted.income_tx_id = write_order_money(db, sale);
   posted.expense_tx_id = write_order_costs(db, order, cost, posting_date, account_id);
@@ -113,7 +113,7 @@ void post_order_with_sale(Db& db, int64_t id, int64_t income_tx_id, const std::s
   {
     Query q(db, kIncomeIsSale);
     bind_optional(q, 1, category_id_by_name(db, "Sales"));
-    q.bind(2, sale_note(order));
+    q.bind(2, sale_note(db, order));
     q.bind(3, income_tx_id);
     q.exec();
   }

@@ -8,6 +8,7 @@
 #include "books/settings.hpp"
 #include "books/transaction_writer.hpp"
 #include "shop/business_transaction.hpp"
+#include "shop/note_words.hpp"
 
 namespace tindo {
 namespace {
@@ -184,7 +185,7 @@ Sale sell_product(Db& db, int64_t product_id, int64_t qty, int64_t account_id,
   Savepoint transaction(db, "sell_product");
   TxInput income =
       business_transaction(db, date, TxKind::Income, amount, account_id, kSalesCategory);
-  income.note = qty == 1 ? "Sale: " + name : "Sale: " + std::to_string(qty) + " x " + name;
+  income.note = sale_note_text(db, qty, name);
   Sale sale;
   sale.transaction_id = write_transaction(db, income);
   {
@@ -209,6 +210,7 @@ Sale sell_product(Db& db, int64_t product_id, int64_t qty, int64_t account_id,
   sale.amount = amount;
   if (stock) sale.left = *stock - taken;
   sale.message = sale_message(qty, name, amount, stock, taken);
+  sale.note = income.note;
   return sale;
 }
 
@@ -218,6 +220,7 @@ Json sale_json(const Sale& sale) {
   out["amount"] = sale.amount;
   out["left"] = optional_json(sale.left);
   out["message"] = sale.message;
+  out["note"] = sale.note;
   return out;
 }
 

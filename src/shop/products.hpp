@@ -51,6 +51,7 @@ struct Sale {
   int64_t amount = 0;
   std::optional<int64_t> left;  // none: not counted
   std::string message;
+  std::string note;  // the note on the sale's income, in the owner's language of the day
 };
 
 // Records a quick sale on `today`: the income, the count taken down and the sale row, in one

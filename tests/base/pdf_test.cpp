@@ -69,9 +69,11 @@ TEST(PdfWriter, TextIsEscapedAndFoldedToAscii) {
       {"((\\))", "\\(\\(\\\\\\)\\)"},
       {"2 \u00d7 3 \u2013 4 \u2014 5 \u2212 6", "2 x 3 - 4 - 5 \x81 6"},
       {"\u2018ok\u2019 \u201cok\u201d", "'ok' ?ok?"},
-      {"caf\u00e9", "caf?"},
+      {"caf\u00e9 \u00c0 \u00a3", "caf\xe9 \xc0 \xa3"},
       {"line\nbreak\ttab\x7f", "line?break?tab?"},
-      {"\U0001F600 \u4e2d", "? ?"},
+      // A picture is left out, with what shapes it (a skin tone, a joiner, a selector).
+      {"\U0001F600 \u4e2d", " ?"},
+      {"Mama \U0001F44B\U0001F3FD Rose \u2764\ufe0f\u200d\U0001F525!", "Mama  Rose !"},
       {"~ ok!", "~ ok!"},
       {"bad \xff byte", "bad ? byte"},
   };
@@ -100,6 +102,7 @@ TEST(PdfWriter, MeasuresTextByItsCharacters) {
       {"AZ", 2 * 0.68f},
       {"az?", 3 * 0.52f},
       {"\u00e9\u20ac", 2 * 0.52f},
+      {"a\U0001F600\ufe0f\u200d", 0.52f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -108,6 +111,30 @@ TEST(PdfWriter, MeasuresTextByItsCharacters) {
   EXPECT_FLOAT_EQ(pdf_text_width("Ml1") * 10, 16.46f);
   EXPECT_FLOAT_EQ(pdf_text_width("aaa bbb") * 10, 33.98f);
   EXPECT_FLOAT_EQ(pdf_text_width("aaa") * 10, 15.6f);
+}
+
+TEST(PdfWriter, FitsLinesCuttingAfterAWholeWord) {
+  struct Case {
+    const char* text;
+    size_t max_lines;
+    std::vector<std::string> lines;
+  };
+  // 10 points a line of at most 60: "aaa bbb" is 33.98 wide, "aaa bbb ccc" 52.36.
+  const Case cases[] = {
+      {"aaa bbb", 2, {"aaa bbb"}},
+      {"aaa bbb ccc ddd eee fff", 2, {"aaa bbb ccc", "ddd eee fff"}},
+      // "ddd eee fff..." would not fit, "ddd eee ff..." would: the whole word goes instead.
+      {"aaa bbb ccc ddd eee fff ggg", 2, {"aaa bbb ccc", "ddd eee..."}},
+      // A lone word too wide is cut between its characters.
+      {"aaa bbb ccc dddddddddddd eee", 2, {"aaa bbb ccc", "ddddddddd..."}},
+      {"aaa bbb ccc ddd", 0, {"aaa bbb ccc", "ddd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<std::string> lines = pdf_fit_lines(c.text, 10, 60, c.max_lines);
+    EXPECT_EQ(lines, c.lines);
+    for (const std::string& line : lines) EXPECT_LE(pdf_text_width(line) * 10, 60.0f) << line;
+  }
 }
 
 TEST(PdfWriter, WrapsWordsIntoLines) {

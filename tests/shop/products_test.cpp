@@ -63,7 +63,7 @@ TEST_F(ProductsTest, AQuickSaleRecordsTheIncomeAndCountsDown) {
   const int64_t bread = add("Bread", 4000, 5);
   const Json sale = sell(bread, 2, kMtn);
   EXPECT_EQ(sale, Json::parse(R"({"transaction_id": 1, "amount": 8000, "left": 3,
-      "message": "Sold 2 \u00d7 Bread for UGX 8,000. 3 left."})"));
+      "message": "Sold 2 \u00d7 Bread for UGX 8,000. 3 left.", "note": "Sale: 2 x Bread"})"));
   EXPECT_EQ(text("SELECT date || '|' || kind || '|' || amount || '|' || account_id || '|' || "
                  "category_id || '|' || scope || '|' || payee || '|' || note FROM transactions"),
             "2025-03-10|income|8000|2|18|business||Sale: 2 x Bread");
@@ -75,6 +75,22 @@ TEST_F(ProductsTest, AQuickSaleRecordsTheIncomeAndCountsDown) {
 
   EXPECT_EQ(sell(bread, 1)["message"], "Sold 1 \u00d7 Bread for UGX 4,000. 2 left.");
   EXPECT_EQ(text("SELECT note FROM transactions WHERE id=2"), "Sale: Bread");
+}
+
+TEST_F(ProductsTest, ASaleNoteIsWrittenInTheOwnersLanguageOfItsDay) {
+  const int64_t bread = add("Bread", 4000);
+  const std::pair<const char*, const char*> said[] = {
+      {"lg", "Okutunda: 2 x Bread"}, {"sw", "Mauzo: Bread"}, {"en", "Sale: 3 x Bread"}};
+  int64_t qty = 2;
+  for (const auto& [language, note] : said) {
+    SCOPED_TRACE(language);
+    ok("save_locale", {{"currency", "UGX"}, {"language", language}});
+    EXPECT_EQ(sell(bread, qty)["note"], note);
+    qty = qty == 2 ? 1 : 3;
+  }
+  // A note keeps the language it was written in.
+  EXPECT_EQ(text("SELECT group_concat(note, '|') FROM transactions"),
+            "Okutunda: 2 x Bread|Mauzo: Bread|Sale: 3 x Bread");
 }
 
 TEST_F(ProductsTest, SellingMoreThanIsCountedTakesWhatIsThere) {

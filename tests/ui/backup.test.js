@@ -142,7 +142,7 @@ test('restoring a plain copy brings the books back; a cancelled question or no f
   assert.ok(fs.readdirSync(data).some((f) => /before-restore/.test(f)), 'a safety copy was kept');
 });
 
-test('a locked backup asks for its password; a wrong one stops', async () => {
+test('a locked backup asks for its password; a wrong one is told with the window open for another try', async () => {
   const { page } = view;
   await server.invoke('save_business_profile', { profile: { name: 'After again', kind: 'shop' } });
   await openSettings(page);
@@ -155,9 +155,10 @@ test('a locked backup asks for its password; a wrong one stops', async () => {
   await restoreWith(page, 'wrong-password');
   await toastSays(page, /^That password does not open this backup$/);
   assert.equal(await businessName(), 'After again');
+  await page.waitForSelector('#sbForm button[type=submit]:not([disabled])');
+  assert.equal(await page.evaluate(() => !document.querySelector('#modal').classList.contains('hidden')), true, 'the window stays open');
+  assert.equal(await page.locator('#sbValue').inputValue(), 'wrong-password', 'what was typed stays, to be mended');
 
-  await startRestore(page, lockedCopy);
-  await page.waitForSelector('#sbValue');
   await restoreWith(page, 'mama-rose-7');
   await toastSays(page, /^Backup restored$/);
   await page.waitForFunction(() => state.page === 'overview');

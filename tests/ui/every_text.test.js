@@ -83,18 +83,30 @@ after(async () => {
   if (server) await server.stop();
 });
 
-// Every visible text piece and shown attribute under the roots, in document order.
+// Every visible text piece and shown attribute under the roots, in document order. The owner's
+// own texts (kept apart from the program's words, and the values of boxes) count only where they
+// are a word the program gave (an account called "Cash", a credit's "On credit", a payee the
+// message reader names), which the owner is shown in her language.
 function pieces(page, roots) {
   return page.evaluate((sel) => {
     const out = [];
     const shown = (el) => el && el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
     const mine = (el) => el.closest('[data-no-translate], .msg, textarea, script, style, .sr-only');
+    const given = (t) => Object.prototype.hasOwnProperty.call(window.TindoI18n.tables.seeded, t);
     for (const root of document.querySelectorAll(sel)) {
       const walk = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
       for (let n = walk.nextNode(); n; n = walk.nextNode()) {
         const t = n.nodeValue.replace(/\s+/g, ' ').trim();
-        if (!t || mine(n.parentElement) || !(shown(n.parentElement) || n.parentElement.closest('svg'))) continue;
+        if (!t || !(shown(n.parentElement) || n.parentElement.closest('svg'))) continue;
+        if (mine(n.parentElement) && !(n.parentElement.closest('[data-no-translate]') && given(t))) continue;
         out.push(t);
+      }
+      // The choice a list box shows, and a payee the message reader proposes (a name box of an
+      // edit window holds the name as the books keep it, and saving it keeps it so).
+      for (const box of root.querySelectorAll('select, input.p-payee')) {
+        if (!shown(box)) continue;
+        const t = (box.tagName === 'SELECT' ? (box.selectedOptions[0] || {}).textContent || '' : box.value).replace(/\s+/g, ' ').trim();
+        if (t && given(t)) out.push(t);
       }
       // A table row's cell labels show on a phone.
       for (const el of root.querySelectorAll('[placeholder], [title], [aria-label], [data-l]')) {
@@ -129,10 +141,15 @@ async function viewsIn(phone) {
     const { page } = view;
     const out = {};
     await m.readsDone(page);
-    // A list of messages to check, so the Mobile Money screen shows its table too.
+    // The first screen as it opens (as after the welcome), before any other is drawn.
+    out['first screen'] = await pieces(page, '.topbar');
+    // A list of messages to check, so the Mobile Money screen shows its table too; the second
+    // is a withdrawal, whose payee the reader names itself.
     await page.evaluate(async () => {
       state.parsed = await api('parse_sms', { text: 'You have received UGX 20,000 from KATO TRADERS 0772999888 on 12/03/2026 10:05. ' +
         'Your new balance is UGX 160,300. Transaction ID: 81234567891.', defaultAccount: 2 });
+      state.parsed = state.parsed.concat(await api('parse_sms', { text: 'You have withdrawn UGX 40,000 on 2026-03-12 10:00:00. ' +
+        'Fee: UGX 900. New balance: UGX 5,000.', defaultAccount: 2 }));
     });
     for (const screen of SCREENS) {
       await show(page, screen);
@@ -153,6 +170,7 @@ async function viewsIn(phone) {
         await m.escape(page);
       }
     }
+    if (!phone) Object.assign(out, await refusals(page), await emptyStates(page));
     if (phone) {
       await page.locator('#tabbar [data-tab="more"]').click();
       await page.waitForSelector('#modal:not(.hidden) .more-list');
@@ -180,6 +198,78 @@ async function viewsIn(phone) {
   }
 }
 
+// The refusals of forms sent empty or asking too much: the screen, the window's opener, what is
+// typed first, and the form.
+const REFUSALS = [
+  ['overview', '#addBtn', {}, '#txForm'],
+  ['sell', '#newProduct', {}, '#pdf'],
+  ['sell', '[data-restock]', {}, '#rsf'],
+  ['orders', '#newOrder', {}, '#of'],
+  ['owed', '#creditGive', {}, '#cgf'],
+  ['owed', '#creditGive', { '#cgName': 'Rose' }, '#cgf'],
+  ['owed', '#newOwed', {}, '#rf'],
+  ['owed', '#newInvoice', {}, '#invf'],
+  ['owed', '[data-rpay]', { '#rpAmt': '99999999' }, '#rpf'],
+  ['owed', '[data-cpay]', { '#cpAmt': '99999999' }, '#cpf'],
+  ['plans', '#newBill', {}, '#bf'],
+  ['plans', '#newGoal', {}, '#gf'],
+  ['accounts', '#newAcc', {}, '#accForm'],
+];
+
+// What each refusal says, in the toast it shows.
+async function refusals(page) {
+  const out = {};
+  for (const [screen, opener, typed, form] of REFUSALS) {
+    await show(page, screen);
+    await page.locator(opener).first().click();
+    await page.waitForSelector('#modal:not(.hidden) ' + form);
+    for (const [box, text] of Object.entries(typed)) await page.fill(box, text);
+    await page.evaluate(() => { const el = document.querySelector('#toast'); el.seenToast = el.firstChild; });
+    await page.locator(form + ' button[type=submit]').click();
+    await page.waitForFunction(() => {
+      const el = document.querySelector('#toast');
+      return !el.classList.contains('hidden') && el.classList.contains('err') && el.firstChild !== el.seenToast;
+    });
+    out['refusal ' + screen + ' ' + opener + ' ' + Object.keys(typed).join(' ')] = [await page.locator('#toast').innerText()];
+    await m.escape(page);
+  }
+  return out;
+}
+
+// Screens with nothing to show: a month with no movements.
+async function emptyStates(page) {
+  await page.evaluate(() => { state.month = '2025-06'; });
+  const out = {};
+  for (const screen of ['overview', 'transactions', 'budgets', 'orders']) {
+    await show(page, screen);
+    out['empty ' + screen] = await pieces(page, '#page');
+  }
+  await page.evaluate(() => { state.month = '2026-03'; });
+  return out;
+}
+
+// The notes and descriptions the program writes into the books as the owner works: a quick sale,
+// a posted order with its costs, an invoice of two lines. Numbers that differ from one pass to
+// the next are written alike.
+// They are written in books of their own, so the walk's books never show one pass's notes to the next.
+async function storedNotes(language) {
+  const books = await m.startBooks();
+  try {
+    await books.call('save_locale', { currency: 'UGX', language });
+    const product = await books.call('save_product', { product: { id: null, name: 'Sugar 1kg', price: 5000, stock: 9, low_at: 0 } });
+    await books.call('sell_product', { productId: product, qty: 2, accountId: ACC.cash });
+    const order = await books.call('save_order', { order: { id: null, date: '2026-03-11', customer: 'Kato Traders', product: 'Rice 25kg',
+      qty: 1, sale_total: 120000, supplier_cost: 90000, delivery_cost: 0, status: 'paid', note: '' } });
+    await books.call('post_order', { id: order, accountId: ACC.cash, date: '2026-03-11' });
+    await books.call('create_invoice', { invoice: { client: 'Kato Traders', phone: '', due_date: '2026-03-30', note: '',
+      lines: [{ description: 'Dresses', qty: 1, unit_price: 1000 }, { description: 'Sugar', qty: 1, unit_price: 500 }] } });
+    const notes = (await books.call('list_transactions', { filter: { limit: -1 } })).map((t) => t.note);
+    return notes.concat((await books.call('owed')).items.map((r) => r.description)).sort();
+  } finally {
+    await books.stop();
+  }
+}
+
 // A piece with the owner's words, brand names, examples and the language's own month names taken out.
 function stripped(t, got) {
   const words = got.examples.concat(OWN, BRANDS, got.months).sort((a, b) => b.length - a.length)
@@ -195,8 +285,10 @@ for (const phone of [false, true]) {
 
 async function allSaid(phone) {
   const english = await viewsIn(phone);
+  if (!phone) english['stored notes'] = await storedNotes('en');
   for (const language of ['lg', 'sw']) {
     const other = await m.inLanguage(server, { language }, () => viewsIn(phone));
+    if (!phone) other['stored notes'] = await storedNotes(language);
     const left = [];
     for (const name of Object.keys(english)) {
       if (['same', 'months', 'examples'].includes(name)) continue;

@@ -192,7 +192,7 @@ test('Luganda on a phone-sized window: the forecast speaks it and its chart take
     await page.waitForFunction(() => document.querySelector('#page svg.fc'));
     assert.equal(await page.locator('#page svg.fc').getAttribute('viewBox'), '0 0 420 260');
     assert.equal(await page.locator('#page h1').textContent(), 'Okuteebereza');
-    assert.equal(await page.locator('.ph-sub').textContent(), 'Ensimbi zo zonna bwe zinaaba mu nnaku ezijja 60 ennaku');
+    assert.equal(await page.locator('.ph-sub').textContent(), 'Ensimbi zo zonna bwe zinaaba mu nnaku 60 ezijja');
     assert.deepEqual(await m.texts(page, '.card h2'), ['Ensimbi eziriwo, buli lunaku Ekisale Ensimbi z\'obanja Wansi ddala',
       'Mu bigambo ebyangu', 'Ebibaliddwa', 'Singa\u2026']);
     assert.deepEqual(await m.texts(page, '#wiForm label > span:first-child'), ['Ki', 'Omuwendo (UGX)', 'Emirundi emeka', 'Okutandika']);

@@ -36,11 +36,11 @@ async function table(fnName, rows) {
 test('fmt writes money with the currency code and groups of three', async () => {
   await table('fmt', [
     [[1950000], 'UGX 1,950,000'],
-    [[-2500], '-UGX 2,500'],
+    [[-2500], '\u2212UGX 2,500'],
     [[0], 'UGX 0'],
     [[undefined], 'UGX 0'],
     [[null], 'UGX 0'],
-    [[-0.4], '-UGX 0'],
+    [[-0.4], '\u2212UGX 0'],
     [[999], 'UGX 999'],
     [[1000], 'UGX 1,000'],
     [[12.5], 'UGX 13'],
@@ -50,7 +50,7 @@ test('fmt writes money with the currency code and groups of three', async () => 
 
 test('plain keeps the sign and drops the code', async () => {
   await table('plain', [
-    [[-2500], '-2,500'],
+    [[-2500], '\u22122,500'],
     [[1950000], '1,950,000'],
     [[undefined], '0'],
   ]);
@@ -63,11 +63,13 @@ test('compact shortens large figures', async () => {
     [[2000000], '2M'],
     [[12345678], '12M'],
     [[20000000], '20M'],
-    [[-1950000], '-1.95M'],
+    [[-1950000], '\u22121.95M'],
     [[1500], '2k'],
     [[25400], '25k'],
     [[999600], '1000k'],
-    [[-1500], '-1k'],
+    [[-1500], '\u22121k'],
+    [[-400], '\u2212400'],
+    [[-0.4], '0'],
     [[950], '950'],
     [[10000000], '10M'],
     [[9999999], '10M'],
@@ -84,6 +86,11 @@ test('toInt keeps only the digits', async () => {
     [[undefined], 0],
     [['abc'], 0],
     [[42], 42],
+    // Read as digits, so the largest figure the page holds comes back to the unit; one more is refused.
+    [['9,007,199,254,740,991'], 9007199254740991],
+    [['00012'], 12],
+    [['9007199254740992'], 'threw: That amount is too large'],
+    [['123456789012345678901234'], 'threw: That amount is too large'],
   ]);
 });
 

@@ -99,6 +99,25 @@ for (const [width, height, label] of [[1366, 768, 'a laptop'], [390, 844, 'a pho
   });
 }
 
+test('each proposed item shows the wallet it came from', async () => {
+  const view = await h.openPage(browser, server);
+  const { page } = view;
+  try {
+    await openSms(page);
+    // The reader's provider of each item, as the back end gives it; a statement row without one shows none.
+    await stubParse(page, (items) => items.map((it, i) => ({ ...it, provider: ['MTN', 'Airtel', ''][i] })));
+    await read(page, [RECEIVED, PAID, SENT].join('\n\n'));
+    const shown = await page.locator('.sms-table tr[data-i]').evaluateAll((rows) => rows.map((tr) => {
+      const from = tr.querySelector('.p-from');
+      return from ? [from.textContent, !!from.querySelector('.wbadge')] : null;
+    }));
+    assert.deepEqual(shown, [['MTNMTN', true], ['airtelAirtel', true], null]);
+    m.noErrors(view);
+  } finally {
+    await view.close();
+  }
+});
+
 test('pasted messages that gave nothing are counted, and shown as pasted under the count', async () => {
   const view = await h.openPage(browser, server);
   const { page } = view;

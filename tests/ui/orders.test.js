@@ -69,7 +69,7 @@ test('each status offers its own buttons; a loss shows red; names in any case sh
   await server.call('save_order', { order: order({ product: 'rice 25KG', sale_total: 80000, supplier_cost: 70000, delivery_cost: 20000, status: 'delivered', date: '2026-03-12' }) });
   await m.menu(page, 'Orders');
   assert.deepEqual(await rows(page), [
-    ['12 Mar', '—', '1 × rice 25KG', '80,000', '90,000', '-10,000', 'Delivered', 'Post to books Edit'],
+    ['12 Mar', '—', '1 × rice 25KG', '80,000', '90,000', '\u221210,000', 'Delivered', 'Post to books Edit'],
     ['11 Mar', '—', '1 × Rice 25kg', '120,000', '90,000', '30,000', 'Paid', 'Post to books Delivered Edit'],
     ['10 Mar', 'Nakato', '1 × Sugar', '50,000', '30,000', '20,000', 'Pending', 'Mark paid Edit'],
   ]);
@@ -119,7 +119,7 @@ test('a posted order is locked in its window; a refused save keeps what was type
   await page.locator('#oCust').fill('Okello');
   await page.locator('#oSale').fill('90000');
   await page.locator('#oSup').fill('100000');
-  assert.equal(await page.locator('#oProfit').textContent(), '-UGX 10,000');
+  assert.equal(await page.locator('#oProfit').textContent(), '\u2212UGX 10,000');
   assert.equal(await page.locator('#oProfit').getAttribute('class'), 'late');
   await page.locator('#of button[type=submit]').click();
   assert.equal(await m.toastIs(page, 'Say what was ordered'), true);

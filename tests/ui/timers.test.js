@@ -123,3 +123,32 @@ test('two minutes out of sight lock the page again; less does not', async () => 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('a relock asked again while lock_now is on its way sends it once, and not again while the lock screen shows', async () => {
+  let locked = false;
+  const { context, page, errors } = await countedPage(['lock_status'], {
+    lock_status: () => ({ ok: { has_pin: true, locked, protected: false, support: false } }),
+  });
+  await page.goto(server.url);
+  await h.started(page);
+  let asked = 0;
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/invoke/lock_now', async (route) => {
+    asked++;
+    await held;
+    locked = true;
+    await route.fulfill({ json: { ok: true } });
+  });
+  await m.countSent(page);
+  // The timer's relock and the return to view's, both before the back end has answered.
+  await page.evaluate(() => { relock(); relock(); });
+  assert.equal(await page.evaluate(() => window.sentCalls.lock_now), 1);
+  release();
+  await page.waitForSelector('#lock:not(.hidden)');
+  await page.evaluate(() => relock());
+  assert.equal(await page.evaluate(() => window.sentCalls.lock_now), 1);
+  assert.equal(asked, 1);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -77,7 +77,8 @@ test('the card "Phone and computer" comes after the Drive card and opens the sen
   assert.equal(await text(page, '#wfCode'), offer.code);
   assert.match(offer.code, /^[0-9A-Z]{5}-[0-9A-Z]{5}$/);
   assert.equal(await text(page, '#wfState'), 'Waiting for your phone. Sharing stops by itself in 15 minutes.');
-  assert.equal(await text(page, '#wfState + p'), 'If Windows asks whether to allow Tindo on the network, choose Private networks and press Allow.');
+  // This program runs where no system asks to let it on the network: nothing is said of one.
+  assert.equal(await page.locator('#wfState + p').count(), 0);
   assert.equal(await text(page, '#wfStop'), 'Stop sharing');
 });
 

@@ -8,12 +8,13 @@ const BRAND_LINES = { shilling: 'Track every shilling', franc: 'Track every fran
 async function refresh(fresh) {
   const boot = fresh || await api('bootstrap');
   state.boot = boot;
+  // The language first, so the month is named in it from the first screen on.
+  if (window.TindoI18n) window.TindoI18n.use(boot.locale && boot.locale.language, cur());
   const total = (boot.accounts || []).reduce((sum, a) => sum + (Number(a.balance) || 0), 0);
   $('#sideBalance').textContent = fmt(total);
   $('#monthLabel').textContent = monthName(state.month);
   const name = boot.business && boot.business.name ? boot.business.name : '';
   $('.brand-sub').textContent = name || BRAND_LINES[ownerCountry().unit];
-  if (window.TindoI18n) window.TindoI18n.use(boot.locale && boot.locale.language, cur());
 }
 
 function cats(kind) {

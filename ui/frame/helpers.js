@@ -107,30 +107,90 @@ function digitGroups(whole) {
   return String(whole).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
 }
 
+// The one sign of an amount below zero, wherever the page writes one: the true minus, as on
+// the lists' "−5,000" and the top bar's "− Expense", never a hyphen.
+const MINUS = '\u2212';
+
 function fmt(n) {
   const v = Number(n) || 0;
-  return (v < 0 ? '-' : '') + cur() + ' ' + digitGroups(Math.abs(Math.round(v)));
+  return (v < 0 ? MINUS : '') + cur() + ' ' + digitGroups(Math.abs(Math.round(v)));
 }
 
 function plain(n) {
   const v = Number(n) || 0;
-  return (v < 0 ? '-' : '') + digitGroups(Math.abs(Math.round(v)));
+  return (v < 0 ? MINUS : '') + digitGroups(Math.abs(Math.round(v)));
 }
 
 function compact(n) {
   const v = Number(n) || 0;
   const a = Math.abs(v);
+  let text;
   if (a >= 1e6) {
-    if (a >= 1e7) return Math.round(v / 1e6) + 'M';
-    return (v / 1e6).toFixed(2).replace(/\.?0+$/, '') + 'M';
+    text = (a >= 1e7 ? String(Math.round(a / 1e6)) : (a / 1e6).toFixed(2).replace(/\.?0+$/, '')) + 'M';
+  } else if (a >= 1000) {
+    // Halves go towards the larger value: -1,500 is -1k.
+    text = String(Math.abs(Math.round(v / 1000))) + 'k';
+  } else {
+    text = String(Math.abs(Math.round(v)));
   }
-  if (a >= 1000) return String(Math.round(v / 1000) || 0) + 'k';
-  return String(Math.round(v) || 0);
+  return (text !== '0' && text !== '0k' && v < 0 ? MINUS : '') + text;
 }
 
+// An amount the back end wrote into a text ("-UGX 5,000", "-2,500") with the page's minus.
+function withMinus(text) {
+  return String(text).replace(/(^|[\s(])-(?=(?:[A-Z]{3} )?\d)/g, '$1' + MINUS);
+}
+
+// The owner's refusal of a figure the books cannot hold, said before anything is sent.
+const TOO_LARGE = 'That amount is too large';
+
+// The largest figure a box takes. The books hold 64-bit whole units, but every figure the page
+// shows back is a JavaScript number, exact only up to 2^53 - 1: a larger one would be saved
+// and then shown changed, so it is refused instead.
+const MOST_FIGURE = '9007199254740991';
+
+// The digits of a text, without leading zeros ("" for none): signs, points and separators vanish.
+function digitsOf(v) {
+  return String(v === undefined || v === null ? '' : v).replace(/[^0-9]/g, '').replace(/^0+/, '');
+}
+
+// The whole number the digits of `v` say, read as digits (never through a floating-point
+// reading that rounds): 0 for no digit, null for a figure larger than the page can hold.
+function figureOf(v) {
+  const digits = digitsOf(v);
+  if (!digits) return 0;
+  if (digits.length > MOST_FIGURE.length || (digits.length === MOST_FIGURE.length && digits > MOST_FIGURE)) return null;
+  return Number(digits);
+}
+
+// The figure a box holds, exactly; a figure too large is refused with the owner's sentence
+// (thrown, so `run` shows it and nothing is sent).
 function toInt(v) {
-  const digits = String(v === undefined || v === null ? '' : v).replace(/[^0-9]/g, '');
-  return digits ? parseInt(digits, 10) : 0;
+  const n = figureOf(v);
+  if (n === null) throw TOO_LARGE;
+  return n;
+}
+
+// The boxes the owner types figures into: money, and counts such as a stock or a quantity.
+const FIGURE_BOXES = 'input[data-money], input[inputmode="numeric"]';
+
+// The first figure box in `root` (or `root` itself) that holds more than the page can, or null.
+function tooLargeBox(root) {
+  if (!root) return null;
+  const boxes = root.matches && root.matches(FIGURE_BOXES) ? [root] : $$(FIGURE_BOXES, root);
+  return boxes.find((box) => !box.disabled && figureOf(box.value) === null) || null;
+}
+
+// Refuses a figure too large before anything is sent: the box is marked and focused, the
+// sentence is said through `say` (a window's own error line) or an error toast; true when refused.
+function refuseTooLarge(root, say) {
+  const box = tooLargeBox(root);
+  if (!box) return false;
+  box.setAttribute('aria-invalid', 'true');
+  box.focus();
+  if (say) say(TOO_LARGE);
+  else toast(TOO_LARGE, true);
+  return true;
 }
 
 function pad(n) {
@@ -234,11 +294,41 @@ let toastTimer = null;
 // The back end's answer to any command while the books are locked.
 const LOCKED_TEXT = 'Tindo is locked. Enter your PIN first.';
 
+// The back end's answer to arguments it could not read is written in its JSON library's words
+// ("invalid args `product` for command `save_product`: …"); the owner gets a sentence instead,
+// and the detail goes to the console for whoever looks into it.
+const UNREAD_TEXT = 'Tindo could not read what you typed. Check it and try again.';
+
+// The back end's refusals that carry a name or an amount, as keys with slots, so each is said
+// whole in the owner's language. The first pattern that reads the text wins.
+const REFUSAL_SHAPES = [
+  [/^That is more than what is still owed \((.+)\)$/, 'That is more than what is still owed ({amount})', ['amount']],
+  [/^That is more than (.+) owes \((.+)\)$/, 'That is more than {name} owes ({amount})', ['name', 'amount']],
+  [/^(.+) does not owe anything$/, '{name} does not owe anything', ['name']],
+  [/^(.+) is already on your list$/, '{name} is already on your list', ['name']],
+];
+
+// A failure's text as the owner is shown it: plain sentences as they came (the language layer
+// says them in her language), the ones with a name or an amount said whole, and never the
+// library's words.
+function ownersText(text) {
+  const said = String(text);
+  if (/^invalid args `/.test(said)) {
+    console.warn(said);
+    return UNREAD_TEXT;
+  }
+  for (const [shape, key, slots] of REFUSAL_SHAPES) {
+    const found = shape.exec(said);
+    if (found) return sentenceText(key, Object.fromEntries(slots.map((slot, i) => [slot, found[i + 1]])));
+  }
+  return said;
+}
+
 function toast(text, err) {
   // The PIN screen answers a locked reply (see `api`), never a red toast.
   if (err && String(text) === LOCKED_TEXT) return;
   const el = $('#toast');
-  el.textContent = String(text);
+  el.textContent = err ? ownersText(text) : String(text);
   el.className = 'toast' + (err ? ' err' : '');
   void el.offsetWidth; // restart the entrance for a replacing toast
   clearTimeout(toastTimer);
@@ -315,8 +405,8 @@ function countUp(root) {
   if (reducedMotion() || !root) return;
   $$('.kpi .value, .summary-lead .figure', root).forEach((el) => {
     const kept = el.textContent;
-    let target = toInt(kept);
-    if (kept.trim().startsWith('-')) target = -target;
+    let target = figureOf(kept) || 0;
+    if (/^[-\u2212]/.test(kept.trim())) target = -target;
     if (!target || !/\d/.test(kept)) return;
     const start = performance.now();
     const step = (now) => {
@@ -340,13 +430,20 @@ document.addEventListener('focusin', (e) => {
     el.setAttribute('inputmode', 'numeric');
   }
 });
+// The digits are grouped as text, never read into a number, so every digit typed stays as typed.
 document.addEventListener('input', (e) => {
   const el = e.target;
   if (!el || !el.matches || !el.matches('input[data-money]')) return;
-  const n = toInt(el.value);
-  const next = n ? plain(n) : '';
+  const next = digitGroups(digitsOf(el.value));
   if (el.value !== next) el.value = next;
+  if (el.hasAttribute('aria-invalid') && figureOf(next) !== null) el.removeAttribute('aria-invalid');
 });
+// Every form that holds a figure too large is stopped here, before its own handler sends it.
+document.addEventListener('submit', (e) => {
+  if (!refuseTooLarge(e.target)) return;
+  e.preventDefault();
+  e.stopImmediatePropagation();
+}, true);
 
 // A colour from the books is put into a style only when it is a plain "#" colour, so a name
 // or colour typed with markup or CSS in it can never change the page.

@@ -133,6 +133,47 @@
     '{list} and {last}': { lg: '{list} ne {last}', sw: '{list} na {last}' },
     'e.g. {example}': { lg: 'okug. {example}', sw: 'mf. {example}' },
     'Track every franc': { lg: 'Manya buli falanga', sw: 'Fuatilia kila faranga' },
+    'No spending': { lg: 'Tewali nsaasaanya', sw: 'Hakuna matumizi' },
+    'That amount is too large': { lg: 'Omuwendo ogwo munene nnyo', sw: 'Kiasi hicho ni kikubwa mno' },
+    'Tindo could not read what you typed. Check it and try again.': {
+      lg: "Tindo tesobodde kusoma ky'owandiise. Kikebere oddemu.", sw: 'Tindo haikuweza kusoma ulichoandika. Kikague ujaribu tena.' },
+  };
+
+  // The back end's refusals of what a form sent, shown as they come (a toast, a window's line);
+  // those with a name or an amount in them are keyed with slots (see `ownersText`).
+  const REFUSALS = {
+    'Amount must be more than zero': { lg: 'Omuwendo gulina okusukka ku zeero', sw: 'Kiasi lazima kiwe zaidi ya sifuri' },
+    'A bill needs a name and an amount': { lg: "Ekisale kyetaaga erinnya n'omuwendo", sw: 'Bili inahitaji jina na kiasi' },
+    'A goal needs a name and a target': { lg: "Ekiruubirirwa kyetaaga erinnya n'omuwendo gw'otuukako", sw: 'Lengo linahitaji jina na kiasi cha kufikia' },
+    'Add at least one line to the invoice': { lg: 'Yongera ku invoyisi wakiri layini emu', sw: 'Ongeza angalau mstari mmoja kwenye ankara' },
+    "Costs can't be less than zero": { lg: 'Ebisaasaanyiziddwa tebiyinza kuba wansi wa zeero', sw: 'Gharama haziwezi kuwa chini ya sifuri' },
+    'Enter how many came in': { lg: 'Wandiika ebingi ebyayingidde', sw: 'Weka idadi iliyoingia' },
+    "Enter the client's name": { lg: 'Wandiika erinnya lya kasitoma', sw: 'Weka jina la mteja' },
+    "Enter the customer's name": { lg: 'Wandiika erinnya lya kasitoma', sw: 'Weka jina la mteja' },
+    'Enter the price of one': { lg: "Wandiika ebbeeyi y'ekimu", sw: 'Weka bei ya kimoja' },
+    'Enter the sale price': { lg: "Wandiika ebbeeyi y'okutunda", sw: 'Weka bei ya kuuza' },
+    'Enter what you sell': { lg: "Wandiika ky'otunda", sw: 'Weka unachouza' },
+    'Every line needs a price': { lg: 'Buli layini yeetaaga ebbeeyi', sw: 'Kila mstari unahitaji bei' },
+    'Give the account a name': { lg: 'Akawunti giwe erinnya', sw: 'Ipe akaunti jina' },
+    'Give the category a name': { lg: 'Ekika kiwe erinnya', sw: 'Ipe aina jina' },
+    'Mark the order as paid before posting it': {
+      lg: 'Laga nti ekyalagiddwa kisasuddwa nga tonnakiteeka mu bitabo', sw: 'Weka oda kama imelipwa kabla ya kuiweka kwenye daftari' },
+    'Pick a different account to move the money to': { lg: "Londa akawunti endala gy'otwala ensimbi", sw: 'Chagua akaunti nyingine ya kuhamishia pesa' },
+    'Pick the account the money came from': { lg: 'Londa akawunti ensimbi mwe zaava', sw: 'Chagua akaunti pesa ilikotoka' },
+    'Quantity must be at least 1': { lg: "Omuwendo gw'ebintu gulina okuba wakiri 1", sw: 'Idadi lazima iwe angalau 1' },
+    'Say what each line is for': { lg: 'Ku buli layini gamba kye eri', sw: 'Sema kila mstari ni wa nini' },
+    'Say what was ordered': { lg: 'Gamba ekyalagiddwa', sw: 'Sema kilichoagizwa' },
+    'Sell at least one': { lg: 'Tunda wakiri kimu', sw: 'Uza angalau kimoja' },
+    'That customer was not found': { lg: 'Kasitoma oyo tazuuliddwa', sw: 'Mteja huyo hakupatikana' },
+    'That item is not on your list any more': { lg: 'Ekintu ekyo tekikyali ku lukalala lwo', sw: 'Bidhaa hiyo haipo tena kwenye orodha yako' },
+    'The count cannot be below zero': { lg: 'Omuwendo tegusobola kuba wansi wa zeero', sw: 'Idadi haiwezi kuwa chini ya sifuri' },
+    'This is already fully paid': { lg: 'Kino kyasasulwa dda kyonna', sw: 'Hiki kimeshalipwa chote' },
+    'This order is already in your books': { lg: 'Ekyalagiddwa kino kiri dda mu bitabo byo', sw: 'Oda hii tayari iko kwenye daftari zako' },
+    'This transaction ID is already saved': { lg: "Namba y'entambula eno yaterekebwa dda", sw: 'Namba hii ya muamala imeshahifadhiwa' },
+    'That is more than what is still owed ({amount})': { lg: 'Ezo zisukka ku ezikyabanjibwa ({amount})', sw: 'Hicho ni zaidi ya kinachodaiwa bado ({amount})' },
+    'That is more than {name} owes ({amount})': { lg: "Ezo zisukka ku {name} z'abanjibwa ({amount})", sw: 'Hicho ni zaidi ya deni la {name} ({amount})' },
+    '{name} does not owe anything': { lg: '{name} tabanjibwa kintu', sw: '{name} hadaiwi chochote' },
+    '{name} is already on your list': { lg: '{name} kiri dda ku lukalala lwo', sw: '{name} tayari iko kwenye orodha yako' },
   };
 
   // Names the program gave: the seeded accounts and categories, the kinds of account, and the
@@ -168,6 +209,7 @@
     'Withdrawals': { lg: 'Okuggyayo ensimbi', sw: 'Kutoa pesa' },
     'Sending and paying': { lg: "Okuweereza n'okusasula", sw: 'Kutuma na kulipa' },
     'Are you sure?': { lg: 'Okakasa?', sw: 'Una uhakika?' },
+    'Cash withdrawal': { lg: 'Okuggyayo ensimbi', sw: 'Kutoa pesa taslimu' },
     'Fees': { lg: 'Ebisale', sw: 'Ada' },
     'Transaction': { lg: 'Entambula', sw: 'Muamala' },
     'Client': { lg: 'Kasitoma', sw: 'Mteja' },
@@ -201,7 +243,7 @@
 
   // The features' tables by name: the money pages add to "money", the welcome, lock, backup,
   // Help and Settings screens to "screens", every later feature to its own.
-  const tables = { money: {}, screens: {}, seeded: SEEDED, frame: FRAME };
+  const tables = { money: {}, screens: {}, seeded: SEEDED, frame: FRAME, refusals: REFUSALS };
 
   function add(name, texts) {
     const table = tables[name] || (tables[name] = {});

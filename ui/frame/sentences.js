@@ -58,7 +58,8 @@ function backSentence(line) {
   const values = isCounted ? { n: String(n), ...line.values } : line.values || {};
   // Only English puts an article before a name; another language's text is as written.
   const text = said === line.key || said === line.other ? englishArticles(said, values, lineValue) : said;
-  // One pass, so that a value holding "{…}" is never read as a slot.
-  return text.replace(/\{([a-z_]+)\}/g, (whole, slot) =>
-    (Object.prototype.hasOwnProperty.call(values, slot) ? lineValue(values[slot]) : whole));
+  // One pass, so that a value holding "{…}" is never read as a slot. The back end writes an
+  // amount below zero with a hyphen; the page shows its own minus.
+  return withMinus(text.replace(/\{([a-z_]+)\}/g, (whole, slot) =>
+    (Object.prototype.hasOwnProperty.call(values, slot) ? lineValue(values[slot]) : whole)));
 }

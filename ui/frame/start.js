@@ -115,7 +115,16 @@ function lockedElsewhere() {
   showPinOver();
 }
 
-async function relock() {
+// The relock under way, joined by any other until the books are open again: the timer and the
+// return to view can both ask while `lock_now` is still on its way, and it is sent once.
+let relockRun = null;
+
+function relock() {
+  if (!relockRun) relockRun = relockOnce().finally(() => { relockRun = null; });
+  return relockRun;
+}
+
+async function relockOnce() {
   if (relocking || !state.boot || lockShown()) return;
   let locked = false;
   try {

@@ -108,19 +108,36 @@ function confirmBox(text, label) {
 }
 
 // A box of one field under `title` and `label`, with Cancel and `action`; answers the field's
-// text, or null for Cancel. `input(id)` is the field's markup; ids start with `prefix`.
-function fieldBox(prefix, title, label, input, action) {
-  const save = html`<button type="submit" class="btn primary">${action}</button>`;
+// text, or null for Cancel. `input(id)` is the field's markup; ids start with `prefix`. With
+// `use`, an async function of the text, the box stays open while it runs and answers its
+// result; when it fails, its error is shown and the box stays open for another try.
+function fieldBox(prefix, title, label, input, action, use) {
+  const save = html`<button type="submit" class="btn primary" id="${prefix}Go">${action}</button>`;
   return new Promise((resolve) => {
     openModal(html`<h3>${title}</h3><form class="form" id="${prefix}Form"><label class="field"><span>${label}</span>${
       input(prefix + 'Value')}</label>${boxActions(prefix + 'No', save)}</form>`,
     (card) => {
       $('#' + prefix + 'No', card).onclick = () => { closeModal(); resolve(null); };
-      $('#' + prefix + 'Form', card).onsubmit = (e) => {
+      $('#' + prefix + 'Form', card).onsubmit = async (e) => {
         e.preventDefault();
-        const value = $('#' + prefix + 'Value', card).value;
+        const field = $('#' + prefix + 'Value', card);
+        const go = $('#' + prefix + 'Go', card);
+        if (go.disabled) return;
+        let answer = field.value;
+        if (use) {
+          go.disabled = true;
+          try {
+            answer = await run(() => use(field.value));
+          } catch (x) {
+            field.select();
+            field.focus();
+            return;
+          } finally {
+            go.disabled = false;
+          }
+        }
         closeModal();
-        resolve(value);
+        resolve(answer);
       };
     });
   });
@@ -206,9 +223,10 @@ function springBack(card) {
 }
 
 // Like `promptBox`, but what is typed stays hidden: for PINs and passwords.
-// `action` names the button by what it does ("Remove PIN"); "Save" when not given.
-function secretBox(title, label, numeric, action) {
+// `action` names the button by what it does ("Remove PIN"); "Save" when not given. `use`, when
+// given, tries what was typed with the box still open (see `fieldBox`).
+function secretBox(title, label, numeric, action, use) {
   const input = (id) => html`<input id="${id}" type="password" autocomplete="off" autofocus${
     numeric ? raw(' inputmode="numeric" maxlength="6"') : ''}>`;
-  return fieldBox('sb', title, label, input, action || 'Save');
+  return fieldBox('sb', title, label, input, action || 'Save', use);
 }

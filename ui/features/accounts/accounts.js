@@ -41,6 +41,7 @@
   PAGES.accounts = { label: 'Accounts', icon: 'wallet', draw: drawAccounts };
 
   async function checkBalance(cardEl, acc) {
+    if (refuseTooLarge($('.reconcile', cardEl))) return;
     const actual = toInt($('.reconcile input', cardEl).value);
     let r;
     try {

@@ -166,13 +166,13 @@
       const text = String(e);
       if (!text.includes(' is locked')) return toast(text, true);
       const pin = text.includes('PIN');
-      const password = await secretBox('Locked backup', pin ? 'PIN this copy had' : 'Password of this backup', pin, 'Restore');
-      if (!password) return;
-      try {
-        await run(() => backup.restore(password));
-      } catch (x) {
-        return;
-      }
+      // A wrong password is told with the window still open, for another try.
+      const restored = await secretBox('Locked backup', pin ? 'PIN this copy had' : 'Password of this backup', pin, 'Restore',
+        async (password) => {
+          await backup.restore(password);
+          return true;
+        });
+      if (!restored) return;
     }
     toast('Backup restored');
     await afterRestore();

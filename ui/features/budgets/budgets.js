@@ -59,7 +59,7 @@
     $$('[data-budget]', page).forEach((input) => {
       input.addEventListener('change', async () => {
         const c = catById(Number(input.dataset.budget));
-        if (!c) return;
+        if (!c || refuseTooLarge(input)) return;
         const category = { id: c.id, name: c.name, kind: c.kind, color: c.color, monthly_budget: toInt(input.value) };
         try {
           await run(() => api('save_category', { category }), 'Budget saved');

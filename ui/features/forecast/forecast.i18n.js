@@ -3,8 +3,8 @@
 
 TindoI18n.add('forecast', {
   'What your total balance will look like over the next {days} days': {
-    lg: 'Ensimbi zo zonna bwe zinaaba mu nnaku ezijja {days} ennaku',
-    sw: 'Salio lako lote litakavyokuwa katika siku zijazo {days} siku',
+    lg: 'Ensimbi zo zonna bwe zinaaba mu nnaku {days} ezijja',
+    sw: 'Salio lako lote litakavyokuwa katika siku {days} zijazo',
   },
   'at this pace your money runs out around {date}.': {
     lg: "bw'ogenda bw'otyo, ensimbi zo zinaggwaawo nga {date}.",
@@ -14,8 +14,8 @@ TindoI18n.add('forecast', {
   'In {days} days': { lg: 'Mu nnaku {days}', sw: 'Baada ya siku {days}' },
   'then {balance}': { lg: 'olwo {balance}', sw: 'kisha {balance}' },
   'No bills or expected payments in the next {days} days.': {
-    lg: 'Tewali bisale oba nsimbi zisuubirwa mu nnaku {days} ennaku.',
-    sw: 'Hakuna bili wala malipo yanayotarajiwa katika siku {days} siku.',
+    lg: 'Tewali bisale oba nsimbi zisuubirwa mu nnaku {days} eziddako.',
+    sw: 'Hakuna bili wala malipo yanayotarajiwa katika siku {days} zijazo.',
   },
   'Count money owed to me': { lg: "Bala ensimbi ze mbanja", sw: 'Hesabu pesa ninazodai' },
   'Heads up:': { lg: 'Weegendereze:', sw: 'Tahadhari:' },

@@ -71,7 +71,7 @@
         btn.textContent = 'Locking your books…';
         let code;
         try {
-          code = await run(() => api('set_pin', { current: changing ? $('#pinCur', card).value : null, pin }), 'PIN saved');
+          code = await run(() => api('set_pin', { current: changing ? $('#pinCur', card).value : null, pin }));
         } catch (x) {
           return;
         } finally {
@@ -81,9 +81,11 @@
         const box = $('#pinFinger', card);
         const wantFinger = !!(box && box.checked);
         fingerOff();
-        if (wantFinger && (await storeFingerPin(pin))) toast('PIN saved. Fingerprint on.');
+        const saved = wantFinger && (await storeFingerPin(pin)) ? 'PIN saved. Fingerprint on.' : 'PIN saved';
         closeModal();
+        // Said once the recovery code's window is done, so the toast never lies over its switch.
         if (code) await showRecoveryCode(code);
+        toast(saved);
         goShow('settings');
       };
     });

@@ -52,8 +52,8 @@ TindoI18n.add('momo', {
   },
   'Tindo remembers your choices.': { lg: "Tindo ejjukira by'olonze.", sw: 'Tindo inakumbuka chaguo zako.' },
   'Put a payee such as "Church" under the category "Giving" once, and their next message is filed there too.': {
-    lg: 'Teeka omuntu nga "Church" mu kika "Giving" omulundi gumu, obubaka bwe obuddako nabwo buteekebwa omwo.',
-    sw: 'Weka mlipwaji kama "Church" chini ya aina "Giving" mara moja, na ujumbe wake unaofuata utawekwa huko pia.',
+    lg: 'Teeka omuntu nga "Ekkanisa" mu kika "Okugaba n\'ekkanisa" omulundi gumu, obubaka bwe obuddako nabwo buteekebwa omwo.',
+    sw: 'Weka mlipwaji kama "Kanisa" chini ya aina "Sadaka na kanisa" mara moja, na ujumbe wake unaofuata utawekwa huko pia.',
   },
   'Messages already saved are skipped using their transaction ID.': {
     lg: "Obubaka obwaterekebwa dda bubuukibwa okusinziira ku nnamba y'okusasula.",

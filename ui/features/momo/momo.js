@@ -312,8 +312,10 @@
       html`<td data-l="Save this one"><input type="checkbox" class="pick" aria-label="Save this one"${!item.duplicate && html` checked`}></td>`,
       html`<td data-l="Date"><input type="date" class="p-date" value="${item.date}"></td>`,
       html`<td data-l="What"${full}>${item.confident ? momoWord(kindOf(item.kind) ? kindOf(item.kind).word : item.kind) : directionChoice(item)}${pill}`,
+      // Where the item came from: the wallet whose message or statement it was read from.
+      item.provider ? html`<div class="p-from muted small" data-no-translate>${walletBadge(item.provider, 'mobile_money', 'sm')}${item.provider}</div>` : '',
       html`<div class="raw" title="${item.raw}" data-no-translate>${item.raw}</div>${item.matched ? matchLine(item) : ''}</td>`,
-      html`<td data-l="Who"${full}><input type="text" class="p-payee payee" value="${item.payee}"></td>`,
+      html`<td data-l="Who"${full}><input type="text" class="p-payee payee" value="${lineValue(item.payee)}"></td>`,
       html`<td data-l="Amount"><input type="text" class="p-amount num" data-money value="${plain(item.amount)}"></td>`,
       html`<td data-l="Fee"><input type="text" class="p-fee num" data-money placeholder="0" value="${item.fee ? plain(item.fee) : ''}"></td>`,
       // Personal or business sits under the account, so the table keeps to a laptop's width in
@@ -443,6 +445,7 @@
   }
 
   async function saveParsed() {
+    if ($$('#smsResult tr[data-i]').some((tr) => $('.pick', tr).checked && refuseTooLarge(tr))) return;
     const items = pickedItems();
     if (!items.length) {
       toast('Tick at least one row', true);
@@ -639,7 +642,7 @@
         html`<div class="arr-totals">${inSum ? html`<div class="arr-box in"><span>In</span><b>+${fmt(inSum)}</b></div>` : ''}${
           outSum ? html`<div class="arr-box out"><span>Out</span><b>\u2212${fmt(outSum)}</b></div>` : ''}</div>`,
         rows.map((it, i) => html`<div class="arr-row" style="--i:${i}">${arrivalDir(it)}<span class="arr-row-who">${
-          it.payee ? html`<span data-no-translate>${it.payee}</span>` : kindOf(it.kind) ? kindOf(it.kind).arrival : 'Payment'}</span>${
+          it.payee ? html`<span data-no-translate>${lineValue(it.payee)}</span>` : kindOf(it.kind) ? kindOf(it.kind).arrival : 'Payment'}</span>${
           html`<b class="arr-row-amt ${isIn(it.kind) ? 'in' : 'out'}">${signed(it)}</b>`}${shownMatch(it) && arrivalMatch(it)}</div>`),
         items.length > 3 && html`<p class="arr-more">${counted(items.length - 3, 'and {n} more', 'and {n} more')}</p>`,
       ]}`;

@@ -141,7 +141,9 @@
     ]}`,
     (card) => {
       const profit = () => {
-        const p = toInt($('#oSale', card).value) - toInt($('#oSup', card).value) - toInt($('#oDel', card).value);
+        // A figure too large counts as 0 here; saving refuses it.
+        const shown = (id) => figureOf($(id, card).value) || 0;
+        const p = shown('#oSale') - shown('#oSup') - shown('#oDel');
         const el = $('#oProfit', card);
         el.textContent = fmt(p);
         el.className = profitCls(p);

@@ -32,7 +32,7 @@
   function walletLine(w) {
     if (w.sms_balance !== null && w.sms_balance !== undefined) {
       const said = w.sms_balance === w.balance
-        ? html`Same as your last SMS`
+        ? html`<span>Same as your last SMS</span>`
         : sentence('SMS says {amount}', { amount: html`<b>${fmt(w.sms_balance)}</b>` });
       return html`${said}${w.sms_date ? ' · ' + shortDate(w.sms_date) : ''}`;
     }

@@ -60,7 +60,7 @@ TindoI18n.add('owed', {
   'English': { lg: 'Olungereza', sw: 'Kiingereza' },
   'Luganda': { lg: 'Luganda', sw: 'Kiganda' },
   'Save PDF': { lg: 'Tereka PDF', sw: 'Hifadhi PDF' },
-  'WhatsApp or your SMS app opens with this message. Check it and press send there.': { lg: "WhatsApp oba SMS yo eggulibwawo n'obubaka buno. Bukebere onyige send eyo.", sw: 'WhatsApp au programu yako ya SMS inafunguka na ujumbe huu. Uhakiki na ubonyeze tuma huko.' },
+  'WhatsApp or your SMS app opens with this message. Check it and press send there.': { lg: "WhatsApp oba SMS yo eggulibwawo n'obubaka buno. Bukebere oluvannyuma obuweereze okuva eyo.", sw: 'WhatsApp au programu yako ya SMS inafunguka na ujumbe huu. Uhakiki na ubonyeze tuma huko.' },
   'Copied. Paste it into any chat.': { lg: 'Kikoppeddwa. Kiteeke mu mboozi yonna.', sw: 'Imenakiliwa. Ibandike kwenye gumzo lolote.' },
   'PDF saved': { lg: 'PDF eterekeddwa', sw: 'PDF imehifadhiwa' },
   'Customer': { lg: 'Kasitoma', sw: 'Mteja' },

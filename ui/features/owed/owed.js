@@ -15,8 +15,14 @@
     return inDays(daysLeft);
   }
 
+  // A text the program may have given (an account called "Cash", a credit's "On credit") in the
+  // owner's language; any other is shown as typed.
+  function ownOrGiven(text, cls) {
+    return own(lineValue(text), cls);
+  }
+
   function accountOptions() {
-    return ((state.boot && state.boot.accounts) || []).map((a) => [a.id, own(a.name)]);
+    return ((state.boot && state.boot.accounts) || []).map((a) => [a.id, ownOrGiven(a.name)]);
   }
 
   function firstAccountOf(kind) {
@@ -46,7 +52,7 @@
     const send = r.overdue ? ['reminder', 'Remind'] : ['invoice', 'Send'];
     return html`${[
       html`<tr><td data-label="Client"><b>${own(r.client)}</b>${r.phone ? html`<div class="muted small">${own(r.phone)}</div>` : ''}</td>`,
-      html`<td data-label="For">${r.description ? own(r.description) : html`<span class="muted c-hide">—</span>`}</td>`,
+      html`<td data-label="For">${r.description ? ownOrGiven(r.description) : html`<span class="muted c-hide">—</span>`}</td>`,
       html`<td data-label="Due">${niceDate(r.due_date)} <span class="pill${pill && ' ' + pill}">${dueText(r.days_left)}</span>`,
       r.received ? html`<div class="muted small owed-phone">${sentence('Received {received} of {amount}',
         { received: plain(r.received), amount: plain(r.amount) })}</div>` : '',
@@ -61,7 +67,7 @@
 
   function paidRow(r) {
     return html`${[
-      html`<div class="paid-row"><div><b>${own(r.client)}</b><div class="muted small">${own(r.description)}</div></div>`,
+      html`<div class="paid-row"><div><b>${own(r.client)}</b><div class="muted small">${ownOrGiven(r.description)}</div></div>`,
       html`<b class="num">${fmt(r.amount)}</b><span class="pill ok">Paid</span>`,
       html`<button type="button" class="btn small quiet" data-rsend="${r.id}" data-what="receipt">Receipt</button></div>`,
     ]}`;
@@ -146,6 +152,11 @@
       if (item) $('#rDel', card).onclick = () => Tindo.plans.saveAndRedraw(() => api('cancel_receivable', { id: r.id }), 'Removed');
       $('#rf', card).onsubmit = async (e) => {
         e.preventDefault();
+        // The name is asked for first: with no name and no amount, the back end speaks of the amount.
+        if (!$('#rClient', card).value.trim()) {
+          toast("Enter the client's name", true);
+          return;
+        }
         const receivable = {
           id: item ? r.id : null, client: $('#rClient', card).value, phone: $('#rPhone', card).value,
           description: $('#rDesc', card).value, amount: toInt($('#rAmt', card).value), due_date: $('#rDue', card).value,
@@ -159,7 +170,7 @@
     if (!item) return;
     openModal(html`${[
       html`<h3>${sentence('Payment from {client}', { client: own(item.client) })}</h3><form class="form" id="rpf" autocomplete="off">`,
-      html`<p class="muted small">${item.description ? own(item.description) : html`<span>Expected payment</span>`} · `,
+      html`<p class="muted small">${item.description ? ownOrGiven(item.description) : html`<span>Expected payment</span>`} · `,
       html`${sentence('{amount} still owed', { amount: fmt(item.outstanding) })}</p>`,
       html`<div class="row2"><label class="field"><span>Amount received</span>`,
       html`<input id="rpAmt" type="text" data-money autofocus value="${plain(item.outstanding)}"></label>`,
@@ -198,7 +209,7 @@
       html`<h3>New invoice</h3><form class="form" id="invf" autocomplete="off">`,
       html`<div class="row2"><label class="field"><span>Client</span><input id="iClient" autofocus list="clientList" placeholder="${sentenceText('e.g. {example}', { example: ownerCountry().person })}"></label>`,
       html`<label class="field"><span>Client phone (for WhatsApp)</span>`,
-      html`<input id="iPhone" type="tel" inputmode="tel" placeholder="e.g. ${ownerCountry().phone}"></label></div>`,
+      html`<input id="iPhone" type="tel" inputmode="tel" placeholder="${sentenceText('e.g. {example}', { example: ownerCountry().phone })}"></label></div>`,
       clientList('clientList', clients.map((c) => c.name)),
       html`<div class="inv-head muted small"><span>What</span><span>Qty</span><span>Price (UGX)</span><span>Amount</span><span></span></div>`,
       html`<div id="iLines">${lineRow()}</div><button type="button" class="btn small" id="iAdd">+ Line</button>`,
@@ -211,10 +222,12 @@
     (card) => {
       const lines = $('#iLines', card);
       const qtyOf = (l) => Math.max(1, toInt($('.l-qty', l).value));
+      // The running totals show 0 for a figure too large; saving refuses it.
+      const shown = (l) => Math.max(1, figureOf($('.l-qty', l).value) || 0) * (figureOf($('.l-price', l).value) || 0);
       const recount = () => {
         let sum = 0;
         $$('.inv-line', lines).forEach((l) => {
-          const amt = qtyOf(l) * toInt($('.l-price', l).value);
+          const amt = shown(l);
           $('.l-total', l).textContent = plain(amt);
           sum += amt;
         });
@@ -373,6 +386,10 @@
       $('#cgf', card).onsubmit = async (e) => {
         e.preventDefault();
         const client = $('#cgName', card).value.trim();
+        if (!client) {
+          toast("Enter the customer's name", true);
+          return;
+        }
         const amount = toInt($('#cgAmt', card).value);
         const args = { client, phone: $('#cgPhone', card).value, amount, what: $('#cgWhat', card).value };
         if (await Tindo.plans.saveAndRedraw(() => api('credit_give', args), sentenceText('{client} took {amount} on credit', { client, amount: fmt(amount) }))) quietly('reminders_tick');

@@ -2,6 +2,8 @@
 'use strict';
 
 TindoI18n.add('shop', {
+  // The product window's example of a name.
+  'Sugar 1kg': { lg: 'Ssukaali kkiro 1', sw: 'Sukari kilo 1' },
   'Tap what you sold. Tindo saves the money and counts the stock.': {
     lg: "Nyiga ky'otunze. Tindo eterekera ensimbi era ebala ebyamaguzi.",
     sw: 'Gusa ulichouza. Tindo huhifadhi pesa na kuhesabu mzigo.',

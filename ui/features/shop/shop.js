@@ -43,11 +43,6 @@
     return sentenceText('Sold {qty} \u00d7 {product} for {amount}. {n} left.', values);
   }
 
-  // The note a quick sale writes on its income, so Undo can tell the sale from anything else.
-  function saleNote(name, qty) {
-    return qty === 1 ? 'Sale: ' + name : 'Sale: ' + qty + ' x ' + name;
-  }
-
   async function drawSell(screen = IN_PLACE) {
     const data = await screen.api('shop');
     const products = data.products || [];
@@ -124,7 +119,8 @@
     const date = todayText();
     try {
       const sale = await run(() => api('sell_product', args));
-      state.lastSale = Object.assign({}, sale, { note: saleNote(product.name, qty), date, name: product.name, qty });
+      // The sale's note, in the owner's language of the day, lets Undo tell the sale from anything else.
+      state.lastSale = Object.assign({}, sale, { date, name: product.name, qty });
       state.sellQty = 1;
       toast(saleLine(state.lastSale));
       quietly('reminders_tick');
@@ -171,7 +167,7 @@
     const counted = p.stock !== null && p.stock !== undefined;
     openModal(html`${[
       html`<h3>${product ? 'Edit item' : 'Add what you sell'}</h3><form class="form" id="pdf" autocomplete="off">`,
-      html`<div class="row2"><label class="field"><span>Name</span><input id="pdName" autofocus placeholder="e.g. Sugar 1kg" value="${p.name}"></label>`,
+      html`<div class="row2"><label class="field"><span>Name</span><input id="pdName" autofocus placeholder="${sentenceText('e.g. {example}', { example: inOwnersLanguage('Sugar 1kg') })}" value="${p.name}"></label>`,
       html`<label class="field"><span>Price of one (UGX)</span><input id="pdPrice" type="text" data-money value="${p.price ? plain(p.price) : ''}"></label></div>`,
       html`<label class="check-row"><input type="checkbox" id="pdCount"${counted ? html` checked` : ''}><span>Count how many are left</span></label>`,
       html`<div class="row2${counted ? '' : ' hidden'}" id="pdStockRow"><label class="field"><span>How many you have now</span>`,

@@ -127,6 +127,7 @@
 
   // Saves the movement and redraws the screen; `again` opens a fresh editor of the same kind.
   async function saveTx(card, existing, chosen, again) {
+    if (refuseTooLarge(card)) return;
     const tx = editedTx(card, existing, chosen);
     if (!tx.amount) {
       toast('Enter an amount', true);

@@ -163,7 +163,7 @@
         html`<button type="button" class="wl-acc-row" data-acc="${i}" aria-pressed="${String(p.on)}">${raw(walletBadge(c.name, c.kind, 'lg'))}`,
         html`<span class="wl-acc-name"><b>${c.name}</b><span class="muted small">${lines[c.kind]}</span></span><span class="wl-switch"><i></i></span></button>`,
         html`<label class="wl-amount"><span>How much is in it now?</span><span class="wl-amt"><em>${w.country.cur}</em>`,
-        html`<input data-money data-amt="${i}" inputmode="numeric" placeholder="0" value="${p.amount ? plain(p.amount) : ''}" aria-label="${c.name}"></span></label>`,
+        html`<input data-money data-amt="${i}" inputmode="numeric" placeholder="0" value="${p.typed !== undefined ? p.typed : p.amount ? plain(p.amount) : ''}" aria-label="${c.name}"></span></label>`,
       ]}</div>`;
     });
     return html`${welcomeTop(w)}${welcomeHead('Where do you keep your money?',
@@ -258,14 +258,17 @@
     take('wlPayNo', 'payNumber');
     take('wlPayName', 'payName');
     const choices = welcomeChoices(w);
+    // The text is kept as typed, so a figure too large to save comes back unchanged to be mended.
     $$('#welcome [data-amt]').forEach((input) => {
-      welcomePick(w, choices[Number(input.dataset.amt)].name).amount = toInt(input.value);
+      const pick = welcomePick(w, choices[Number(input.dataset.amt)].name);
+      pick.typed = input.value;
+      pick.amount = figureOf(input.value);
     });
   }
 
   function welcomeError(text) {
     const line = $('#wlErr');
-    if (line) line.textContent = text;
+    if (line) line.textContent = ownersText(text);
     else toast(text, true);
   }
 
@@ -283,6 +286,7 @@
       if (!w.payName.trim()) w.payName = w.owner.trim();
     }
     if (w.step === 3) {
+      if (refuseTooLarge($('#welcome'), welcomeError)) return;
       if (!welcomeAccounts(w).length) return welcomeError('Choose at least one place where you keep money.');
       if (w.onlyMoney) {
         w.busy = true;

@@ -21,10 +21,6 @@ TindoI18n.add('wifi', {
     lg: 'Ku kompyuta yo, ggulawo Tindo, genda ku {settings}, nyiga {get} era owandiike ebintu bino ebibiri:',
     sw: 'Kwenye kompyuta yako, fungua Tindo, nenda kwenye {settings}, bonyeza {get} na uandike vitu hivi viwili:',
   },
-  'If Windows asks whether to allow Tindo on the network, choose {choice} and press Allow.': {
-    lg: 'Windows bw\'ebuuza oba Tindo ekkirizibwa ku mutimbagano, londa {choice} era onyige Allow.',
-    sw: 'Windows ikiuliza kama iruhusu Tindo kwenye mtandao, chagua {choice} na ubonyeze Allow.',
-  },
   'On your phone, open Tindo, go to {settings} and press {send}. Then type the address and code it shows.': {
     lg: 'Ku ssimu yo, ggulawo Tindo, genda ku {settings} era onyige {send}. Oluvannyuma wandiika endagiriro ne koodi by\'ekiraga.',
     sw: 'Kwenye simu yako, fungua Tindo, nenda kwenye {settings} na ubonyeze {send}. Kisha andika anwani na msimbo unaoonyeshwa.',
@@ -37,7 +33,6 @@ TindoI18n.add('wifi', {
   '{records} ({range}), {accounts}.': { lg: '{records} ({range}), {accounts}.', sw: '{records} ({range}), {accounts}.' },
   'Address': { lg: 'Endagiriro', sw: 'Anwani' },
   'Code': { lg: 'Koodi', sw: 'Msimbo' },
-  'Private networks': { lg: 'Private networks', sw: 'Private networks' },
   'Stop sharing': { lg: 'Lekera awo okugabana', sw: 'Acha kushiriki' },
   'Sharing has stopped.': { lg: 'Okugabana kukomye.', sw: 'Kushiriki kumesimama.' },
   'Waiting for your phone.': { lg: 'Tulindirira ssimu yo.', sw: 'Tunasubiri simu yako.' },

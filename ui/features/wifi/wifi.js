@@ -45,8 +45,6 @@
       'On your computer, open Tindo, go to {settings}, press {get} and type these two things:')}</p>${[
       html`<div class="wifi-show"><div><span class="small muted">Address</span><b id="wfAddr" data-no-translate>${offer.address}</b></div>`,
       html`<div><span class="small muted">Code</span><b id="wfCode" data-no-translate>${offer.code}</b></div></div><p id="wfState"></p>`,
-      !ANDROID && html`<p class="small muted">${sentence('If Windows asks whether to allow Tindo on the network, choose {choice} and press Allow.',
-        { choice: html`<b>Private networks</b>` })}</p>`,
       html`<div class="modal-actions"><span></span><div class="right"><button type="button" class="btn primary" id="wfStop">Stop sharing</button></div></div>`,
     ]}`,
     (card) => {
