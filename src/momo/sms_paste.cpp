@@ -622,7 +622,7 @@ std::string joined_lines(std::vector<std::string>::const_iterator begin,
 // that moves no money of its own (a balance after a date line of the message's own) stays with
 // the message before it.
 std::vector<std::string> stamped_messages(std::string piece) {
-  const std::vector<std::string> lines = lines_of(piece);
+  std::vector<std::string> lines = lines_of(piece);
   if (std::count_if(lines.begin(), lines.end(), is_time_stamp) < 2) return {std::move(piece)};
   // The sender's name beside a stamp, above or below it, is a part of its mark.
   std::vector<bool> mark(lines.size());
@@ -636,6 +636,7 @@ std::vector<std::string> stamped_messages(std::string piece) {
   }
   const bool before = mark.front();
   if (!before && !mark.back()) return {std::move(piece)};
+  std::string().swap(piece);
   std::vector<std::string> parts;
   auto start = lines.begin();
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -650,6 +651,7 @@ std::vector<std::string> stamped_messages(std::string piece) {
     start = end;
   }
   if (start != lines.end()) parts.push_back(joined_lines(start, lines.end()));
+  std::vector<std::string>().swap(lines);
   // Each part is read once, and a message joined of parts moves money when one of them does: a
   // list of thousands of stamped notices is not read again at each of them. Two parts that move
   // no money are two notices, and a part that reads as a movement of its own is no tail of the
@@ -717,12 +719,16 @@ void add_messages(std::string piece, std::vector<std::string>& messages) {
 }  // namespace
 
 std::vector<std::string> split_sms_messages(std::string_view text) {
-  const std::string plain =
-      cut_before_codes(without_chat_marks(without_backup_markup(without_crlf(text))));
+  // The whole text is held in as few copies at once as may be: each step's is let go once the
+  // next is made.
   std::vector<std::string> pieces;
-  for (std::string_view raw_piece : split_at(plain, "\n\n")) {
-    std::string piece = trim(raw_piece);
-    if (!piece.empty()) pieces.push_back(std::move(piece));
+  {
+    const std::string plain =
+        cut_before_codes(without_chat_marks(without_backup_markup(without_crlf(text))));
+    for (std::string_view raw_piece : split_at(plain, "\n\n")) {
+      std::string piece = trim(raw_piece);
+      if (!piece.empty()) pieces.push_back(std::move(piece));
+    }
   }
   std::vector<std::string> messages;
   for (std::string& piece : with_stamps_joined(std::move(pieces))) {
