@@ -617,6 +617,13 @@ std::string joined_lines(std::vector<std::string>::const_iterator begin,
   return out;
 }
 
+// Whether a part with no amount is short enough to be the end of a message a stamp-like date of
+// its own cut ("PM" / "14/09/2023", "Transaction ID: 4821937") rather than a notice of its own.
+bool tail_words(std::string_view part) {
+  constexpr size_t kTailWords = 6;
+  return split_at_white_space(part).size() <= kTailWords;
+}
+
 // A piece of a paste cut at its stamps when it opens or closes with one and holds several: a
 // list of messages written over several lines each, with no empty line between them. A part
 // that moves no money of its own (a balance after a date line of the message's own) stays with
@@ -654,13 +661,15 @@ std::vector<std::string> stamped_messages(std::string piece) {
   std::vector<std::string>().swap(lines);
   // Each part is read once, and a message joined of parts moves money when one of them does: a
   // list of thousands of stamped notices is not read again at each of them. Two parts that move
-  // no money are two notices, and a part that reads as a movement of its own is no tail of the
-  // notice before it.
+  // no money are two notices; a sentence with no amount at all (a greeting, a one-time code) is
+  // no tail of the movement before it, nor a part that reads as a movement of its own the tail
+  // of the notice before it.
   std::vector<std::string> out;
   bool last_moves = false;
   for (std::string& part : parts) {
     const bool moves = sms_moves_money(part);
-    if (!out.empty() && (last_moves ? !moves : moves && !names_movement(part))) {
+    if (!out.empty() && (last_moves ? !moves && (has_sms_amount(part) || tail_words(part))
+                                    : moves && !names_movement(part))) {
       (out.back() += '\n') += part;
       last_moves = true;
     } else {

@@ -72,6 +72,8 @@ TEST(SmsPaste, CutsAPhonesListOfNoticesIntoOneMessageEach) {
            "\n12/11/2026 10:50\n" + balance + "\n12/11/2026 10:51",
        {greeting + "\n12/11/2026 10:45", code + "\n12/11/2026 10:47",
         received + "\n12/11/2026 10:50\n" + balance + "\n12/11/2026 10:51"}},
+      {"12/11/2026 10:45\n" + received + "\n12/11/2026 10:47\n" + code,
+       {"12/11/2026 10:45\n" + received, "12/11/2026 10:47\n" + code}},
   };
   for (const auto& [text, messages] : cases) {
     SCOPED_TRACE(text);
