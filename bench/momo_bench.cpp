@@ -39,6 +39,21 @@ BenchBooks& protected_books() {
   return books;
 }
 
+// The `i`th message of a paste in one of the forms below: its amount, number, day and reference
+// put in place of "{A}", "{N}", "{D}" and "{R}".
+std::string message_of(std::string form, int i, const std::string& reference) {
+  auto put = [&](const std::string& key, const std::string& value) {
+    for (size_t at = form.find(key); at != std::string::npos; at = form.find(key)) {
+      form.replace(at, key.size(), value);
+    }
+  };
+  put("{A}", std::to_string(1000 + (i * 37) % 90000));
+  put("{N}", std::to_string(i));
+  put("{D}", std::to_string(10 + i % 18));
+  put("{R}", reference);
+  return form;
+}
+
 // A paste of `count` messages of every kind, one per block, each with its own reference.
 std::string paste_of(int count, int salt) {
   static const char* const kForms[] = {
@@ -52,17 +67,8 @@ std::string paste_of(int count, int salt) {
   };
   std::string out;
   for (int i = 0; i < count; ++i) {
-    std::string m = kForms[i % 4];
-    auto put = [&](const std::string& key, const std::string& value) {
-      for (size_t at = m.find(key); at != std::string::npos; at = m.find(key)) {
-        m.replace(at, key.size(), value);
-      }
-    };
-    put("{A}", std::to_string(1000 + (i * 37) % 90000));
-    put("{N}", std::to_string(i));
-    put("{D}", std::to_string(10 + i % 18));
-    put("{R}", "BM" + std::to_string(salt) + "X" + std::to_string(100000 + i));
-    out += m;
+    out += message_of(kForms[i % 4], i,
+                      "BM" + std::to_string(salt) + "X" + std::to_string(100000 + i));
     out += "\n\n";
   }
   return out;
@@ -87,6 +93,63 @@ void BM_ParseSms1000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseSms1000)->Unit(benchmark::kMillisecond);
+
+// A paste of `bytes` of text copied from a phone's message list: every message under its date
+// and time stamp, one line break between them, as many as one paste may hold. Movements, or
+// messages that move no money (greetings, offers and one-time codes).
+std::string stamped_paste(size_t bytes, bool money) {
+  static const char* const kNotices[] = {
+      "Dear customer, your one-time code is {R}. Do not share it with anyone, our staff will "
+      "never ask for it. It expires in 10 minutes. Thank you for banking with ACME BANK, the bank "
+      "that grows with you.",
+      "Season's greetings from ACME MOBILE! Enjoy free evening calls to all networks this week. "
+      "Dial *131# to opt in. Reply STOP to end these messages. Offer valid while it lasts, terms "
+      "and conditions apply.",
+      "Hello, your account {R} was opened on our app from a new phone. If this was not you, "
+      "call our free line now and keep your PIN secret. We will never call you to ask for your "
+      "PIN or password.",
+  };
+  static const char* const kMovements[] = {
+      "Y'ello. You have received UGX {A} from CLIENT NUMBER {N} on 2026-12-{D}. Your new balance "
+      "is UGX 900,000. Financial Transaction Id: {R}. Thank you for using MTN Mobile Money.",
+      "You have sent UGX {A} to SHELL KAMPALA (256772000000) on {D}/12/2026. Fee UGX 500. "
+      "Balance UGX 1,930,000. Transaction ID: {R}. Thank you for banking with us, ACME BANK.",
+      "Airtel Money: Cash Out of UGX {A} at agent KATO STORES. Charges UGX 2,500. Bal UGX "
+      "40,000. TID {R}. {D}-Dec-2026. Get the Airtel Money app to send money for free.",
+  };
+  std::string out;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string m =
+        std::to_string(10 + i % 18) + "/12/2026 " + std::to_string(10 + i % 12) + ":" +
+        std::to_string(10 + i % 50) + "\n" +
+        message_of((money ? kMovements : kNotices)[i % 3], i, "PS" + std::to_string(1000000 + i));
+    if (out.size() + m.size() + 1 > bytes) break;
+    out += m;
+    out += '\n';
+  }
+  return out;
+}
+
+// A paste of the given size read whole, up to the largest the page takes (4 MB): the time an
+// owner waits for the list.
+void stamped(benchmark::State& state, bool money) {
+  AppState& app = *plain_books().app;
+  const JsonValue args = {{"text", stamped_paste(static_cast<size_t>(state.range(0)), money)}};
+  for (auto _ : state) {
+    const Reply reply = run(app, "parse_sms", args);
+    if (!reply.ok ||
+        (money ? reply.value.size() < size_t(state.range(0) / 300) : !reply.value.empty())) {
+      state.SkipWithError(("parse_sms failed: " + reply.error).c_str());
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PasteStampedNotices(benchmark::State& state) { stamped(state, false); }
+BENCHMARK(BM_PasteStampedNotices)->Unit(benchmark::kMillisecond)->Arg(256 << 10)->Arg(4 << 20);
+
+void BM_PasteStampedMovements(benchmark::State& state) { stamped(state, true); }
+BENCHMARK(BM_PasteStampedMovements)->Unit(benchmark::kMillisecond)->Arg(256 << 10)->Arg(4 << 20);
 
 std::string statement_of(int rows, int salt = 0) {
   // A later round's rows are new rows, not those of the first round again.

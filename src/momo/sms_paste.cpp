@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include <unicode/utf8.h>
@@ -88,6 +89,20 @@ struct Reported {
   std::optional<int> time;
 };
 
+// Whether two reports name the same counterparty: the same name in any case, or, as a thin copy
+// names less ("HALIMA MREMA has received …"), every word of the shorter name in the longer.
+bool same_counterparty(const std::string& one, const std::string& other) {
+  const std::string a = to_lower(one);
+  const std::string b = to_lower(other);
+  if (a == b) return true;
+  if (a.empty() || b.empty()) return false;
+  const auto shorter = split_at_white_space(a.size() <= b.size() ? a : b);
+  const auto longer = split_at_white_space(a.size() <= b.size() ? b : a);
+  return std::all_of(shorter.begin(), shorter.end(), [&](std::string_view word) {
+    return std::find(longer.begin(), longer.end(), word) != longer.end();
+  });
+}
+
 // Whether `later` is another report of the movement `first` already read, with no shared
 // code: the same direction, amount, day and counterparty, no code that tells them apart, and
 // times at most two minutes apart. A message without a time is another report only when its
@@ -98,28 +113,34 @@ bool same_movement(const ParsedMovement& first, const Reported& first_seen,
     return false;
   }
   if (first.reference && later.reference && *first.reference != *later.reference) return false;
-  if (to_lower(first.payee) != to_lower(later.payee)) return false;
+  if (!same_counterparty(first.payee, later.payee)) return false;
   if (first_seen.time && later_seen.time) {
     return std::abs(*first_seen.time - *later_seen.time) <= kSameMovementSeconds;
   }
   return split_at_white_space(first.raw) == split_at_white_space(later.raw);
 }
 
-// The items a later report may be a copy of: those of the same direction, amount, day and
-// counterparty. Looking through at most the last few of them keeps a paste of thousands of
-// like movements linear; copies stand close together.
+// The items a later report may be a copy of: those of the same direction, amount and day.
+// Looking through at most the last few of them keeps a paste of thousands of like movements
+// linear; copies stand close together.
 constexpr size_t kCopiesLookedAt = 32;
 
 std::string movement_key(const ParsedMovement& sms) {
   return std::string(import_kind_text(*sms.kind)) + '|' + std::to_string(sms.amount) + '|' +
-         sms.date + '|' + to_lower(sms.payee);
+         sms.date;
 }
 
-// Folds a second report into the item it repeats: the wallet's own message (it names its
-// provider) reads the movement best; the other's text becomes a copy.
+// How much of the movement a report tells: the wallet's own message names its provider, and a
+// full one its balance and the counterparty's whole name, where a thin copy does not.
+std::tuple<bool, bool, size_t> told(const ParsedMovement& sms) {
+  return {!sms.provider.empty(), sms.balance.has_value(), sms.payee.size()};
+}
+
+// Folds a second report into the item it repeats: the report that tells the most reads the
+// movement best; the other's text becomes a copy.
 void fold_copy(ParsedMovement& first, ParsedMovement&& again) {
   std::vector<std::string> copies = std::move(first.copies);
-  if (first.provider.empty() && !again.provider.empty()) std::swap(first, again);
+  if (told(again) > told(first)) std::swap(first, again);
   fill_missing(first, again);
   copies.push_back(std::move(again.raw));
   first.copies = std::move(copies);
@@ -226,6 +247,23 @@ bool continues_line(std::string_view before, std::string_view line) {
   return ascii_digit(line.front()) && !before.empty() && ascii_letter(before.back());
 }
 
+// Whether a text says that money moved, by the verb of a movement ("sent", "received",
+// "debited", "umetuma"): the words of the messages' own kind.
+bool names_movement(std::string_view text) {
+  const std::string lower = ascii_lower(text);
+  for (std::string_view verb :
+       {"sent",    "received",    "paid",    "payment",  "debited",  "credited", "withdraw",
+        "deposit", "transferred", "bought",  "purchase", "cash out", "cashout",  "you got",
+        "umetuma", "umepokea",    "umelipa", "umetoa",   "umeweka",  "imetumwa", "imepokelewa"}) {
+    if (lower.find(verb) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Whether a part of a paste reads as a movement on its own: an amount that is no fee or balance,
+// and the verb that moved it. No such part goes on from the message before it.
+bool own_movement(std::string_view text) { return names_movement(text) && sms_moves_money(text); }
+
 // Whether a line is no more than an amount ("105.00Ksh.") that a line break cut from its words.
 bool amount_alone(std::string_view line) {
   return std::count_if(line.begin(), line.end(), ascii_letter) <= 3;
@@ -260,10 +298,11 @@ std::vector<size_t> message_starts(const std::vector<std::string>& lines) {
       starts.push_back(i);
     } else if (head != kNone) {
       if (reads_as_movement(lines, head, i, true)) starts.push_back(head);
-    } else if (moved != kNone && !continues_line(lines[i - 1], lines[i])) {
+    } else if (moved != kNone &&
+               (own_movement(lines[i]) || !continues_line(lines[i - 1], lines[i]))) {
       // The movement's verb may stand on the line before its amount ("You have received" /
       // "UGX 1,000,000.00 from").
-      if (reads_as_movement(lines, i, i, false)) {
+      if (own_movement(lines[i]) || reads_as_movement(lines, i, i, false)) {
         starts.push_back(i);
       } else if (i - 1 > moved && reads_as_movement(lines, i - 1, i, false)) {
         starts.push_back(i - 1);
@@ -322,7 +361,8 @@ bool code_byte(char c) { return ascii_digit(c) || (c >= 'A' && c <= 'Z'); }
 // Ref:TJB8K24QXR"), the first few of them: words of eight to twenty capitals and digits, with
 // both. Views into `raw`.
 constexpr size_t kNamedCodes = 4;
-constexpr std::string_view kCodeLabels[] = {"ref", "Ref", "REF", "eceipt", "ECEIPT"};
+constexpr std::string_view kCodeLabels[] = {"ref",    "Ref",  "REF",  "eceipt",
+                                            "ECEIPT", "code", "Code", "CODE"};
 struct NamedCodes {
   std::array<std::string_view, kNamedCodes> codes;
   size_t count = 0;
@@ -577,12 +617,19 @@ std::string joined_lines(std::vector<std::string>::const_iterator begin,
   return out;
 }
 
+// Whether a part with no amount is short enough to be the end of a message a stamp-like date of
+// its own cut ("PM" / "14/09/2023", "Transaction ID: 4821937") rather than a notice of its own.
+bool tail_words(std::string_view part) {
+  constexpr size_t kTailWords = 6;
+  return split_at_white_space(part).size() <= kTailWords;
+}
+
 // A piece of a paste cut at its stamps when it opens or closes with one and holds several: a
 // list of messages written over several lines each, with no empty line between them. A part
 // that moves no money of its own (a balance after a date line of the message's own) stays with
 // the message before it.
 std::vector<std::string> stamped_messages(std::string piece) {
-  const std::vector<std::string> lines = lines_of(piece);
+  std::vector<std::string> lines = lines_of(piece);
   if (std::count_if(lines.begin(), lines.end(), is_time_stamp) < 2) return {std::move(piece)};
   // The sender's name beside a stamp, above or below it, is a part of its mark.
   std::vector<bool> mark(lines.size());
@@ -596,6 +643,7 @@ std::vector<std::string> stamped_messages(std::string piece) {
   }
   const bool before = mark.front();
   if (!before && !mark.back()) return {std::move(piece)};
+  std::string().swap(piece);
   std::vector<std::string> parts;
   auto start = lines.begin();
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -610,14 +658,23 @@ std::vector<std::string> stamped_messages(std::string piece) {
     start = end;
   }
   if (start != lines.end()) parts.push_back(joined_lines(start, lines.end()));
+  std::vector<std::string>().swap(lines);
+  // Each part is read once, and a message joined of parts moves money when one of them does: a
+  // list of thousands of stamped notices is not read again at each of them. Two parts that move
+  // no money are two notices; a sentence with no amount at all (a greeting, a one-time code) is
+  // no tail of the movement before it, nor a part that reads as a movement of its own the tail
+  // of the notice before it.
   std::vector<std::string> out;
+  bool last_moves = false;
   for (std::string& part : parts) {
-    if (!out.empty() && !sms_moves_money(out.back())) {
-      out.back() += '\n' + part;
-    } else if (!out.empty() && !sms_moves_money(part)) {
-      out.back() += '\n' + part;
+    const bool moves = sms_moves_money(part);
+    if (!out.empty() && (last_moves ? !moves && (has_sms_amount(part) || tail_words(part))
+                                    : moves && !names_movement(part))) {
+      (out.back() += '\n') += part;
+      last_moves = true;
     } else {
       out.push_back(std::move(part));
+      last_moves = moves;
     }
   }
   return out;
@@ -657,7 +714,8 @@ void add_messages(std::string piece, std::vector<std::string>& messages) {
   // before it.
   bool open = false;
   for (std::string& line : lines) {
-    if (open && (!sms_moves_money(line) || continues_line(messages.back(), line))) {
+    if (open && (!sms_moves_money(line) ||
+                 (continues_line(messages.back(), line) && !own_movement(line)))) {
       messages.back() += '\n';
       messages.back() += line;
       continue;
@@ -670,12 +728,16 @@ void add_messages(std::string piece, std::vector<std::string>& messages) {
 }  // namespace
 
 std::vector<std::string> split_sms_messages(std::string_view text) {
-  const std::string plain =
-      cut_before_codes(without_chat_marks(without_backup_markup(without_crlf(text))));
+  // The whole text is held in as few copies at once as may be: each step's is let go once the
+  // next is made.
   std::vector<std::string> pieces;
-  for (std::string_view raw_piece : split_at(plain, "\n\n")) {
-    std::string piece = trim(raw_piece);
-    if (!piece.empty()) pieces.push_back(std::move(piece));
+  {
+    const std::string plain =
+        cut_before_codes(without_chat_marks(without_backup_markup(without_crlf(text))));
+    for (std::string_view raw_piece : split_at(plain, "\n\n")) {
+      std::string piece = trim(raw_piece);
+      if (!piece.empty()) pieces.push_back(std::move(piece));
+    }
   }
   std::vector<std::string> messages;
   for (std::string& piece : with_stamps_joined(std::move(pieces))) {
@@ -696,15 +758,17 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
   std::vector<ParsedMovement>& parsed = reading.items;
   std::vector<Reported> seen;
   // One movement reported twice (a bank's notice and the wallet's own message, or one message
-  // pasted twice) is one item. Two movements that share a code are both kept: the matcher
-  // marks the later one.
-  std::unordered_map<std::string, size_t> by_reference;
+  // pasted twice) is one item. Two movements that share a code (a receipt and the loan repaid
+  // from it) are both kept: the matcher marks the later one.
+  std::unordered_map<std::string, std::vector<size_t>> by_reference;
   // The other codes a report names beside its own ("Bank Ref:CBK… Mpesa Ref:TJB…"): the wallet's
   // copy of the movement is known by its own.
   std::unordered_map<std::string, size_t> by_named_code;
   std::unordered_map<std::string, std::vector<size_t>> by_movement;
   auto remember_reference = [&](size_t item) {
-    if (parsed[item].reference) by_reference.try_emplace(*parsed[item].reference, item);
+    if (!parsed[item].reference) return;
+    std::vector<size_t>& items = by_reference[*parsed[item].reference];
+    if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
   };
   auto remember_codes = [&](size_t item, const NamedCodes& named) {
     for (size_t c = 0; c < named.count; ++c) {
@@ -712,28 +776,33 @@ SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const D
     }
   };
   // Another report of the movement read: the same code, or a code one report names for the
-  // other's, with the same amount (and, across codes, the same way).
+  // other's, with the same amount, and the same way where one sender reports both (a receipt and
+  // the loan repaid from it share a code). A bank's side of a move into the owner's wallet goes
+  // out where the wallet's comes in.
   auto copy_by_code = [&](const ParsedMovement& sms,
                           const NamedCodes& named) -> std::optional<size_t> {
-    const auto same = [&](size_t item, bool way) {
+    const auto same = [&](size_t item) {
       return parsed[item].amount == sms.amount &&
-             (!way || comes_in(*parsed[item].kind) == comes_in(*sms.kind));
+             (comes_in(*parsed[item].kind) == comes_in(*sms.kind) ||
+              parsed[item].provider != sms.provider);
+    };
+    const auto among_reported = [&](std::string_view code) -> std::optional<size_t> {
+      if (auto it = by_reference.find(std::string(code)); it != by_reference.end()) {
+        for (size_t item : it->second) {
+          if (same(item)) return item;
+        }
+      }
+      return std::nullopt;
     };
     if (sms.reference) {
-      if (auto it = by_reference.find(*sms.reference);
-          it != by_reference.end() && same(it->second, false)) {
-        return it->second;
-      }
+      if (auto item = among_reported(*sms.reference)) return item;
       if (auto it = by_named_code.find(*sms.reference);
-          it != by_named_code.end() && same(it->second, true)) {
+          it != by_named_code.end() && same(it->second)) {
         return it->second;
       }
     }
     for (size_t c = 0; c < named.count; ++c) {
-      if (auto it = by_reference.find(std::string(named.codes[c]));
-          it != by_reference.end() && same(it->second, true)) {
-        return it->second;
-      }
+      if (auto item = among_reported(named.codes[c])) return item;
     }
     return std::nullopt;
   };

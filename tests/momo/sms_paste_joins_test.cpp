@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -36,6 +37,19 @@ std::vector<std::string> readings_of(const std::string& text) {
   return out;
 }
 
+// Each message alone gives one item; pasted one after the other with each of `joins` between
+// them, both give their items as they did alone.
+void expect_apart(const std::string& first, const std::string& second,
+                  std::initializer_list<const char*> joins) {
+  const std::vector<std::string> one = readings_of(first);
+  const std::vector<std::string> other = readings_of(second);
+  ASSERT_EQ(one.size(), 1u);
+  ASSERT_EQ(other.size(), 1u);
+  for (const char* join : joins) {
+    EXPECT_EQ(readings_of(first + join + second), (std::vector<std::string>{one[0], other[0]}));
+  }
+}
+
 TEST(SmsPasteJoins, EachMessageOfSeveralLinesKeepsItsOwnLines) {
   struct Case {
     const char* first;
@@ -65,14 +79,38 @@ TEST(SmsPasteJoins, EachMessageOfSeveralLinesKeepsItsOwnLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.second);
-    const std::vector<std::string> first = readings_of(c.first);
-    const std::vector<std::string> second = readings_of(c.second);
-    ASSERT_EQ(first.size(), 1u);
-    ASSERT_EQ(second.size(), 1u);
-    for (const char* join : {"\n", "\r\n", "\n\n"}) {
-      EXPECT_EQ(readings_of(std::string(c.first) + join + c.second),
-                (std::vector<std::string>{first[0], second[0]}));
-    }
+    expect_apart(c.first, c.second, {"\n", "\r\n", "\n\n"});
+  }
+}
+
+// Short messages of one or two lines each, with no empty line between them: a line that reads as
+// a movement of its own (an amount and its verb) opens a message, whatever the line before it
+// ends with or the line itself opens with, and with or without a code or a balance.
+TEST(SmsPasteJoins, AMovementOnALineOfItsOwnOpensAMessage) {
+  struct Case {
+    const char* why;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"the second opens with a small letter", "A/C **4417 debited UGX 5,000 at KATO SHOP",
+       "you have received UGX 2,000 from MARY AUMA"},
+      {"the first ends with a charge's word", "UGX 12,000 sent to PETER OBOTH, no charge",
+       "Received UGX 7,500 from GRACE NAKATO"},
+      {"the second opens with its time", "Paid UGX 3,000 to LAKE VIEW CAFE",
+       "14:06 Received UGX 20,000 from JOEL MUGISHA"},
+      {"the second opens with a field's word", "Sent UGX 4,000 to ROSE ATIM",
+       "Date 12/11/2026: You have received UGX 9,000 from ACME SACCO"},
+      {"each with a line of its own that moves no money",
+       "Sent UGX 1,000 to JOHN OKELLO\nThank you", "Received UGX 2,000 from MARY AUMA\nThank you"},
+      {"each with its code", "Sent UGX 1,000 to JOHN OKELLO\nID 12345678",
+       "Received UGX 2,000 from MARY AUMA\nID 87654321"},
+      {"each with its balance", "Sent UGX 1,000 to JOHN OKELLO, no charge\nBal UGX 9,000",
+       "you received UGX 2,000 from MARY AUMA\nBal UGX 11,000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    expect_apart(c.first, c.second, {"\n", "\r\n", "\n   \n"});
   }
 }
 

@@ -55,6 +55,32 @@ TEST(SmsPaste, CutsAPasteIntoMessages) {
   }
 }
 
+// A phone's list of stamped messages: each notice (a greeting, a one-time code) is a message of
+// its own, and a movement after a notice is no part of the notice's text; a balance on its own
+// after a movement stays with it.
+TEST(SmsPaste, CutsAPhonesListOfNoticesIntoOneMessageEach) {
+  const std::string greeting = "Season's greetings from ACME MOBILE! Dial *131# for free calls.";
+  const std::string code = "Your one-time code is 482913. Do not share it with anyone.";
+  const std::string sent = "You have sent UGX 15,000 to JOSEPH WERE. Fee UGX 500.";
+  const std::string received = "You have received UGX 40,000 from AMINA NABWIRE.";
+  const std::string balance = "Your balance is UGX 61,500.";
+  const std::pair<std::string, Messages> cases[] = {
+      {"12/11/2026 10:45\n" + greeting + "\n12/11/2026 10:47\n" + code + "\n12/11/2026 10:50\n" +
+           sent,
+       {"12/11/2026 10:45\n" + greeting, "12/11/2026 10:47\n" + code, "12/11/2026 10:50\n" + sent}},
+      {greeting + "\n12/11/2026 10:45\n" + code + "\n12/11/2026 10:47\n" + received +
+           "\n12/11/2026 10:50\n" + balance + "\n12/11/2026 10:51",
+       {greeting + "\n12/11/2026 10:45", code + "\n12/11/2026 10:47",
+        received + "\n12/11/2026 10:50\n" + balance + "\n12/11/2026 10:51"}},
+      {"12/11/2026 10:45\n" + received + "\n12/11/2026 10:47\n" + code,
+       {"12/11/2026 10:45\n" + received, "12/11/2026 10:47\n" + code}},
+  };
+  for (const auto& [text, messages] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(split_sms_messages(text), messages);
+  }
+}
+
 TEST(SmsPaste, KeepsTheOrderAndDropsWhatDoesNotRead) {
   const auto parsed = parse_sms_messages(
       {"Sent UGX 1,000 to A", "hello there", "Received UGX 2,000 from B", "UGX 0"},
@@ -115,6 +141,39 @@ TEST(SmsPaste, FoldsSecondCopiesOfOneMovementOnly) {
         "Sent UGX 20,000 to JOHN DOE on 09/11/2026 at 12:05 PM"},
        2,
        {}},
+      {"one code, a receipt and the loan repaid from it by the same wallet",
+       {"Y'ello. You have received UGX 20,000 from JOHN OKELLO on 2026-09-27 09:17:30. "
+        "Transaction ID 42011837406.",
+        "Y'ello. UGX 20,000 has been used to repay your OVERDRAFT on 2026-09-27 09:17:38. "
+        "Transaction ID 42011837406"},
+       2,
+       {}},
+      {"one code, a bank's side of a move into the wallet",
+       {"MTN MoMo: You have received UGX 50,000 from ACME BANK on 01/03/2026. Transaction ID: "
+        "77665544332",
+        "Your account has been debited UGX 50,000.00 on 01/03/2026. Ref: 77665544332"},
+       1,
+       {"Your account has been debited UGX 50,000.00 on 01/03/2026. Ref: 77665544332"}},
+      {"a thin copy that names the counterparty in fewer words",
+       {"DFE6D2K7QT Confirmed. Tsh40,000.00 sent to HALIMA SEIF MREMA 255712345678 on 14/6/26 at "
+        "7:20 PM. New M-Pesa balance is Tsh5,000.00.",
+        "HALIMA MREMA has received Tsh 40000 on 2026-06-14 19:20:55."},
+       1,
+       {"HALIMA MREMA has received Tsh 40000 on 2026-06-14 19:20:55."}},
+      {"a thin copy of another amount",
+       {"DFE6D2K7QT Confirmed. Tsh40,000.00 sent to HALIMA SEIF MREMA 255712345678 on 14/6/26 at "
+        "7:20 PM. New M-Pesa balance is Tsh5,000.00.",
+        "HALIMA MREMA has received Tsh 4000 on 2026-06-14 19:20:55."},
+       2,
+       {}},
+      {"a bank's copy that names the wallet's code after the word code",
+       {"DFE6D2K7QT Confirmed. Tsh40,000.00 sent to HALIMA SEIF MREMA 255712345678 on 14/6/26 at "
+        "7:20 PM. New M-Pesa balance is Tsh5,000.00.",
+        "Dear JUMA, TZS 40,000 sent from your account to M-Pesa 255712345678 HALIMA SEIF MREMA. "
+        "Mpesa code DFE6D2K7QT."},
+       1,
+       {"Dear JUMA, TZS 40,000 sent from your account to M-Pesa 255712345678 HALIMA SEIF MREMA. "
+        "Mpesa code DFE6D2K7QT."}},
       {"two codes tell them apart",
        {std::string(kSent) + "Ref AB12CD34EF", std::string(kSent) + "Ref AB12CD34EG"},
        2,
@@ -172,6 +231,30 @@ TEST(SmsPaste, TheWalletsOwnReportLeadsItsCopies) {
   EXPECT_EQ(reading.items[0].reference, "FT12345678");
   EXPECT_EQ(reading.items[0].copies, Messages{pasted[0]});
   EXPECT_TRUE(reading.items[1].copies.empty());
+}
+
+// Of two movements under one code, a later copy folds into the one it repeats; a thin copy read
+// first gives way to the full report, which tells the movement best.
+TEST(SmsPaste, ACopyFoldsIntoTheMovementItRepeats) {
+  const Messages pasted = {
+      "Y'ello. You have received UGX 20,000 from JOHN OKELLO on 2026-09-27 09:17:30. Transaction "
+      "ID 42011837406.",
+      "Y'ello. UGX 5,000 has been used to repay your OVERDRAFT on 2026-09-27 09:17:38. "
+      "Transaction ID 42011837406",
+      "Y'ello. UGX 5,000 has been used to repay your OVERDRAFT on 2026-09-27 09:17:38. "
+      "Transaction ID 42011837406",
+      "DFE6D2K7QT Confirmed. HALIMA MREMA has received Tsh 40000 on 2026-06-14 19:20:55.",
+      "DFE6D2K7QT Confirmed. Tsh40,000.00 sent to HALIMA SEIF MREMA 255712345678 on 14/6/26 at "
+      "7:20 PM. New M-Pesa balance is Tsh5,000.00.",
+  };
+  const auto reading = read_sms_paste(pasted, Date{2026, 12, 13});
+  ASSERT_EQ(reading.items.size(), 3u);
+  EXPECT_TRUE(reading.items[0].copies.empty());
+  EXPECT_EQ(reading.items[1].copies, Messages{pasted[2]});
+  EXPECT_EQ(reading.items[2].raw, pasted[4]);
+  EXPECT_EQ(reading.items[2].payee, "Halima Seif Mrema");
+  EXPECT_EQ(reading.items[2].balance, 5000);
+  EXPECT_EQ(reading.items[2].copies, Messages{pasted[3]});
 }
 
 // A bank's copy that names the wallet's code beside its own ("Bank Ref:… Mpesa Ref:…") is the
