@@ -7884,14 +7884,24 @@ std::optional<Date> yearless_date(std::string_view text, const Date& today) {
   return std::nullopt;
 }
 
-std::optional<Date> find_date(const SearchText& text, const Date& today, bool kenyan_bank) {
+// Whether a lower-cased text holds the short name of a month anywhere, English or Kiswahili:
+// where it holds none, no date is written with one.
+bool may_name_month(const KeywordText& lower) {
+  return contains_any(lower, {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct",
+                              "nov", "dec", "mac", "mei", "ago", "okt", "des"});
+}
+
+// `month_names`: whether the text may write a month by its name (may_name_month); a text that
+// does not is not searched for such a date.
+std::optional<Date> find_date(const SearchText& text, const Date& today, bool kenyan_bank,
+                              bool month_names = true) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
   const bool dashes = contains(text, "-");
   if ((dashes || has_year_then_slash(text)) && find_date_form(p.date_iso, iso_form, text, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[1])), view(g[2]), view(g[3]))) return d;
   }
-  if (find_date_not_due(p.date_day_month_name, day_month_name_form, text, g)) {
+  if (month_names && find_date_not_due(p.date_day_month_name, day_month_name_form, text, g)) {
     if (const int month = month_of_abbreviation(view(g[2]))) {
       if (auto d = valid_date(parse_sms_year(view(g[3])), std::to_string(month), view(g[1]))) {
         return d;
@@ -7904,7 +7914,7 @@ std::optional<Date> find_date(const SearchText& text, const Date& today, bool ke
     if (auto d = day_month_date(text, g, today, kenyan_bank)) return d;
   }
   if (auto d = glued_date(text, today, kenyan_bank)) return d;
-  if (text.ascii) {
+  if (text.ascii && month_names) {
     if (auto d = month_first_date(text)) return d;
   }
   return yearless_date(text, today);
@@ -9241,7 +9251,7 @@ bool is_sender_line(std::string_view line) {
 // naming more than one. None of it moves money now.
 bool lists_past_movements(const SearchText& norm, const KeywordText& lower,
                           const Amounts& amounts) {
-  if (!contains_any(lower, {"statement", "transactions", "txns", "history"})) return false;
+  if (!contains_any(lower, {"mini", "last", "recent", "history"})) return false;
   const std::string_view text = lower.text();
   size_t heading = std::string_view::npos;
   for (std::string_view form :
@@ -9598,7 +9608,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
 
   // A Kenyan message that no wallet sent is a bank's.
   const bool kenyan_bank = own_provider.empty() && contains_any(lower, {" kes", "ksh"});
-  const auto found_date = find_date(norm, today, kenyan_bank);
+  const auto found_date = find_date(norm, today, kenyan_bank, may_name_month(lower));
   std::optional<Date> date = found_date;
   if (!date && !stamped.stamp.empty()) date = stamp_date(stamped.stamp, today);
   out.date = date_text(date.value_or(today));
@@ -9608,16 +9618,17 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   } else if (out.kind == ImportKind::Expense) {
     // Lower-casing works word by word (a blank ends every context that a letter's lower case
     // depends on), so the text's lower case already at hand serves.
-    // The provider's own charges are read out first: "Tax UGX 100" after a send to a person
-    // says nothing of what the money was for.
-    const bool charged = amounts.fee.span || !amounts.taxes.empty();
-    std::string uncharged;
-    if (charged) {
-      uncharged = lower.text().size() == norm.size() ? without_charges(lower.text(), amounts)
-                                                     : to_lower(without_charges(norm, amounts));
+    const std::string payee_lower = to_lower(out.payee);
+    out.category_hint = category_hint_from_words(payee_lower, lower.text(), lower);
+    // The provider's own charges are read out where a keyword was found: "Tax UGX 100" after a
+    // send to a person says nothing of what the money was for. Taking words away finds no
+    // keyword that was not there, so most messages are not read again.
+    if (out.category_hint && (amounts.fee.span || !amounts.taxes.empty())) {
+      const std::string uncharged = lower.text().size() == norm.size()
+                                        ? without_charges(lower.text(), amounts)
+                                        : to_lower(without_charges(norm, amounts));
+      out.category_hint = category_hint_from_words(payee_lower, uncharged, lower);
     }
-    out.category_hint =
-        category_hint_from_words(to_lower(out.payee), charged ? uncharged : lower.text());
   }
   out.confident = kind.from_keyword && (found_date || out.reference);
   return out;
