@@ -53,6 +53,8 @@ size_t pair_slot(char a, char b) {
   return ((static_cast<unsigned char>(a) << 5) ^ static_cast<unsigned char>(b)) % kPairSlots;
 }
 
+size_t first_rule_in(std::string_view text, size_t best);
+
 }  // namespace
 
 std::optional<std::string> category_hint_from_text(std::string_view text) {
@@ -64,7 +66,64 @@ std::optional<std::string> category_hint_from_lower(std::string_view lower) {
 }
 
 std::optional<std::string> category_hint_from_words(std::string_view payee_lower,
+                                                    std::string_view lower,
+                                                    const KeywordText& words) {
+  // The slots of each keyword's pairs of bytes, worked out once, in the rules' order. A pair
+  // with a blank is left out: a stretch made blank makes pairs with a blank that the message
+  // never had.
+  struct Slots {
+    std::string_view keyword;
+    size_t rule;
+    std::array<uint16_t, 24> slots;
+    size_t count = 0;
+  };
+  static const std::vector<Slots> kSlots = [] {
+    std::vector<Slots> all;
+    for (size_t r = 0; r < std::size(kRules); ++r) {
+      for (std::string_view keyword : kRules[r].keywords) {
+        Slots& s = all.emplace_back();
+        s.keyword = keyword;
+        s.rule = r;
+        for (size_t i = 1; i < keyword.size(); ++i) {
+          if (keyword[i - 1] != ' ' && keyword[i] != ' ') {
+            s.slots[s.count++] =
+                static_cast<uint16_t>(KeywordText::slot_of(keyword[i - 1], keyword[i]));
+          }
+        }
+      }
+    }
+    return all;
+  }();
+  size_t best = first_rule_in(payee_lower, std::size(kRules));
+  for (const Slots& s : kSlots) {
+    if (s.rule >= best) break;
+    bool may = true;
+    for (size_t k = 0; k < s.count && may; ++k) may = words.slot_seen(s.slots[k]);
+    if (!may) continue;
+    // The message read padded with a blank at each end.
+    const std::string_view k = s.keyword;
+    if (contains(lower, k) || (k.front() == ' ' && lower.starts_with(k.substr(1))) ||
+        (k.back() == ' ' && lower.ends_with(k.substr(0, k.size() - 1)))) {
+      best = s.rule;
+    }
+  }
+  if (best == std::size(kRules)) return std::nullopt;
+  return std::string(kRules[best].category);
+}
+
+std::optional<std::string> category_hint_from_words(std::string_view payee_lower,
                                                     std::string_view lower) {
+  size_t best = first_rule_in(payee_lower, std::size(kRules));
+  best = first_rule_in(lower, best);
+  if (best == std::size(kRules)) return std::nullopt;
+  return std::string(kRules[best].category);
+}
+
+namespace {
+
+// The earliest rule, before `best`, with a keyword in `text` padded with a blank at both ends, so
+// that " data" matches at the very start and "tin " at the very end; `best` when there is none.
+size_t first_rule_in(std::string_view text, size_t best) {
   // The keywords of each first pair of bytes with their rule's place, built once: one pass
   // over the text finds every keyword, where a search per keyword would read it fifty times,
   // and most places in a text begin no keyword's pair.
@@ -89,28 +148,21 @@ std::optional<std::string> category_hint_from_words(std::string_view payee_lower
     }
     return by_pair;
   }();
-  size_t best = std::size(kRules);
-  // The text read is the payee, the message, each padded with a blank at both ends, so that
-  // " data" matches at the very start and "tin " at the very end.
-  auto scan = [&](std::string_view text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-      const size_t slot = pair_slot(text[i], text[i + 1]);
-      if (!kByFirstPair.any[slot]) continue;
-      for (const Keyword& k : kByFirstPair.keywords[slot]) {
-        if (k.rule < best && starts_with_at(text, i, k.text)) best = k.rule;
-      }
-    }
-  };
   std::string padded;
-  padded.reserve(std::max(payee_lower.size(), lower.size()) + 2);
-  for (std::string_view part : {payee_lower, lower}) {
-    padded.assign(1, ' ');
-    padded += part;
-    padded += ' ';
-    scan(padded);
+  padded.reserve(text.size() + 2);
+  padded.assign(1, ' ');
+  padded += text;
+  padded += ' ';
+  for (size_t i = 0; i + 1 < padded.size(); ++i) {
+    const size_t slot = pair_slot(padded[i], padded[i + 1]);
+    if (!kByFirstPair.any[slot]) continue;
+    for (const Keyword& k : kByFirstPair.keywords[slot]) {
+      if (k.rule < best && starts_with_at(padded, i, k.text)) best = k.rule;
+    }
   }
-  if (best == std::size(kRules)) return std::nullopt;
-  return std::string(kRules[best].category);
+  return best;
 }
+
+}  // namespace
 
 }  // namespace tindo

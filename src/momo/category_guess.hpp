@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "momo/keywords.hpp"
+
 namespace tindo {
 
 // The name of the seeded spending category whose keywords the text holds ("Utilities" for
@@ -19,5 +21,12 @@ std::optional<std::string> category_hint_from_lower(std::string_view lower);
 // the message (a keyword is looked for in each of the two, not across them).
 std::optional<std::string> category_hint_from_words(std::string_view payee_lower,
                                                     std::string_view lower);
+
+// The same, where `words` holds the pairs of bytes of the message `lower` was made from by
+// turning stretches of it into blanks (or of `lower` itself): a keyword whose pieces between
+// blanks are not all there is passed over without a search, as most are.
+std::optional<std::string> category_hint_from_words(std::string_view payee_lower,
+                                                    std::string_view lower,
+                                                    const KeywordText& words);
 
 }  // namespace tindo

@@ -52,6 +52,11 @@ class KeywordText {
     return later_pairs_seen(word);
   }
 
+  // Whether a pair of bytes with the slot `slot_of` gives stands in the text (or another pair
+  // of the same slot): for a reader that works out the slots of its own words once.
+  static constexpr unsigned slot_of(char a, char b) { return pair_slot(a, b); }
+  bool slot_seen(unsigned slot) const { return seen_[slot]; }
+
   // has() of a word whose bytes are known when the program is compiled: inlined, every slot
   // is a constant and the loop is unrolled into one flag test a pair.
   [[gnu::always_inline]] bool has_literal(std::string_view word) const {

@@ -2093,7 +2093,9 @@ bool inside_code(std::string_view text, size_t at) {
 }
 
 // Whether the number that begins at `at` is a code's, after its label or mark ("TID #481305 USD
-// 11.99", "Ref 4417 KES 200"): the currency after it is the next amount's.
+// 11.99", "Ref 4417 KES 200"), or a place's, written in digits alone after a till's, merchant's,
+// paybill's or agent's word ("paid till 52041 UGX 15,000", "Agent Code: 300415 UGX 50,000"): the
+// currency after it is the next amount's.
 bool after_code_label(std::string_view text, size_t at) {
   size_t end = at;
   while (end > 0 && space_byte(text[end - 1])) --end;
@@ -2105,10 +2107,28 @@ bool after_code_label(std::string_view text, size_t at) {
   for (std::string_view label : {"tid"sv, "id"sv, "ref"sv, "txnid"sv, "txn"sv, "no"sv}) {
     if (word == label) return true;
   }
-  return false;
+  // Kiswahili "wakala" (agent), "namba" (number).
+  constexpr std::string_view kPlaces[] = {"till",   "merchant", "agent",  "paybill",
+                                          "wakala", "code",     "number", "namba"};
+  if (std::find(std::begin(kPlaces), std::end(kPlaces), word) == std::end(kPlaces)) return false;
+  size_t digits_end = at;
+  while (digits_end < text.size() && ascii_digit(text[digits_end])) ++digits_end;
+  const bool grouped =
+      digits_end < text.size() &&
+      (text[digits_end] == ',' || (text[digits_end] == '.' && digits_end + 1 < text.size() &&
+                                   ascii_digit(text[digits_end + 1])));
+  return digits_end > at && !grouped;
 }
 
 bool phone_number_at(std::string_view text, size_t at);
+
+// Whether the currency word at `at` is glued to a till's or agent's number before it ("Till
+// 52041UGX 5,000"): the number is the place's, and the currency the amount's after it.
+bool after_place_number(std::string_view text, size_t at) {
+  size_t begin = at;
+  while (begin > 0 && ascii_digit(text[begin - 1])) --begin;
+  return begin < at && begin > 0 && space_byte(text[begin - 1]) && after_code_label(text, begin);
+}
 
 // Whether the currency word at `at` ends an amount written with its number first ("15,000 RWF
 // 4002000000000", "TOTAL 3,000 TZS 2026-06-15"): the currency is that number's, and the number
@@ -2143,7 +2163,8 @@ std::optional<MovedAmount> find_amount_of(const Pattern& p, const SearchText& te
     const size_t begin = static_cast<size_t>(groups[0].data() - text.data());
     from = begin + std::max<size_t>(groups[0].size(), 1);
     groups[1] = number_of(groups, count);
-    bool skip = currency_first && (inside_code(text, begin) || follows_amount(text, begin));
+    bool skip = currency_first && ((inside_code(text, begin) && !after_place_number(text, begin)) ||
+                                   follows_amount(text, begin));
     // A number glued to letters after it ("SH52TKQ7MZ") is part of a code, never an amount.
     const size_t number_end =
         static_cast<size_t>(groups[1].data() - text.data()) + groups[1].size();
@@ -2591,7 +2612,9 @@ const ProviderForm kProviderForms[] = {
       "Cash deposit of", "Cash withdrawal of"}},
     {"MTN MoMo",
      {"mtn", "momo", "y'ello", "yello"},
-     {"financial transaction id", "reason:", "mobile money account", "has been completed at",
+     // A mobile money account is MTN's own only as the owner's ("from your mobile money
+     // account"); a bank names one as where it sent the money.
+     {"financial transaction id", "reason:", "your mobile money account", "has been completed at",
       "new balance: ugx", "new balance is ugx", "ugx|new balance is:", "at a fee of ugx",
       // MTN Uganda stamps the time in full after "at" beside its "Transaction ID".
       "ugx|transaction id| at 20",
@@ -7861,14 +7884,24 @@ std::optional<Date> yearless_date(std::string_view text, const Date& today) {
   return std::nullopt;
 }
 
-std::optional<Date> find_date(const SearchText& text, const Date& today, bool kenyan_bank) {
+// Whether a lower-cased text holds the short name of a month anywhere, English or Kiswahili:
+// where it holds none, no date is written with one.
+bool may_name_month(const KeywordText& lower) {
+  return contains_any(lower, {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct",
+                              "nov", "dec", "mac", "mei", "ago", "okt", "des"});
+}
+
+// `month_names`: whether the text may write a month by its name (may_name_month); a text that
+// does not is not searched for such a date.
+std::optional<Date> find_date(const SearchText& text, const Date& today, bool kenyan_bank,
+                              bool month_names = true) {
   const Patterns& p = patterns();
   re2::StringPiece g[4];
   const bool dashes = contains(text, "-");
   if ((dashes || has_year_then_slash(text)) && find_date_form(p.date_iso, iso_form, text, g)) {
     if (auto d = valid_date(parse_sms_year(view(g[1])), view(g[2]), view(g[3]))) return d;
   }
-  if (find_date_not_due(p.date_day_month_name, day_month_name_form, text, g)) {
+  if (month_names && find_date_not_due(p.date_day_month_name, day_month_name_form, text, g)) {
     if (const int month = month_of_abbreviation(view(g[2]))) {
       if (auto d = valid_date(parse_sms_year(view(g[3])), std::to_string(month), view(g[1]))) {
         return d;
@@ -7881,7 +7914,7 @@ std::optional<Date> find_date(const SearchText& text, const Date& today, bool ke
     if (auto d = day_month_date(text, g, today, kenyan_bank)) return d;
   }
   if (auto d = glued_date(text, today, kenyan_bank)) return d;
-  if (text.ascii) {
+  if (text.ascii && month_names) {
     if (auto d = month_first_date(text)) return d;
   }
   return yearless_date(text, today);
@@ -8500,6 +8533,8 @@ std::optional<bool> credit_debit_mark(std::string_view norm, size_t at) {
   return std::nullopt;
 }
 
+std::optional<bool> bank_entry_way(const KeywordText& lower);
+
 // The way a bank's passive verb on the owner's account says the money went ("Your account … has
 // been debited with KES 5,000.00 … for Deposit on land", "has been credited with … for ATM CASH
 // DEPOSIT"): true for in. Nothing where both verbs stand, or where the sum was credited to
@@ -8507,6 +8542,7 @@ std::optional<bool> credit_debit_mark(std::string_view norm, size_t at) {
 std::optional<bool> bank_verb_way(const KeywordText& lower) {
   const bool debit = lower.has("debited");
   const bool credit = lower.has("credited");
+  if (!debit && !credit) return bank_entry_way(lower);
   if (debit == credit) return std::nullopt;
   const std::string_view text = lower.text();
   const std::string_view verb = debit ? "debited"sv : "credited"sv;
@@ -8520,6 +8556,27 @@ std::optional<bool> bank_verb_way(const KeywordText& lower) {
     return credit;
   }
   return std::nullopt;
+}
+
+// A bank's noun for the entry on the account, where no verb says the way ("a credit has been
+// made to your account … of UGX 500,000", "a credit of KES 2,000 has been effected", "a debit
+// transaction of …"): true for money in, false for money out, nothing where it says neither or
+// both.
+std::optional<bool> bank_entry_way(const KeywordText& lower) {
+  if (!lower.has("credit") && !lower.has("debit")) return std::nullopt;
+  auto entry = [&](std::string_view noun) {
+    for (std::string_view form : {"a # of "sv, "a # has been"sv, "a # was "sv, "a # transaction"sv,
+                                  "a # entry"sv, "# entry of"sv}) {
+      std::string phrase(form);
+      phrase.replace(phrase.find('#'), 1, noun);
+      if (lower.has(phrase)) return true;
+    }
+    return false;
+  };
+  const bool in = lower.has("credit") && entry("credit");
+  const bool out = lower.has("debit") && entry("debit");
+  if (in == out) return std::nullopt;
+  return in;
 }
 
 // The other side's name and the owner's own note are no verb of the confirmation: money "from
@@ -9189,6 +9246,73 @@ bool is_sender_line(std::string_view line) {
                      [&](const auto& sender) { return ascii_iequals(line, sender.first); });
 }
 
+// A list of past movements ("Mini Statement: …", "Your last 3 transactions: 1. …"): a record of
+// what moved before, each movement with its own message, headed as such before its first sum and
+// naming more than one. None of it moves money now.
+bool lists_past_movements(const SearchText& norm, const KeywordText& lower,
+                          const Amounts& amounts) {
+  if (!contains_any(lower, {"mini", "last", "recent", "history"})) return false;
+  const std::string_view text = lower.text();
+  size_t heading = std::string_view::npos;
+  for (std::string_view form :
+       {"mini statement"sv, "mini-statement"sv, "ministatement"sv, "recent transactions"sv,
+        "transaction history"sv, "transactions history"sv}) {
+    heading = std::min(heading, text.find(form));
+  }
+  // "last transactions", "last 5 transactions", "last five txns".
+  for (std::string_view noun : {" transactions"sv, " txns"sv}) {
+    for (size_t at = text.find(noun); at != std::string_view::npos; at = text.find(noun, at + 1)) {
+      const std::string_view before = text.substr(at > 14 ? at - 14 : 0, std::min<size_t>(at, 14));
+      if (contains(before, "last ")) heading = std::min(heading, at);
+    }
+  }
+  if (!amounts.amount || heading > amounts.amount->at) return false;
+  int sums = 0;
+  for (const Pattern* p :
+       {&patterns().amount_currency_number, &patterns().amount_number_currency}) {
+    each_match(*p, norm, [&](const Span& span, std::string_view) {
+      if (std::none_of(amounts.reserved.begin(), amounts.reserved.end(),
+                       [&](const Span& r) { return r.holds(span.begin); })) {
+        ++sums;
+      }
+    });
+  }
+  return sums >= 2;
+}
+
+// A savings or investment fund's own word on the owner's money it received ("Dear Member, your
+// deposit of UGX 100,000 to KAWEMPE SAVINGS FUND has been received", "Your contribution of KES
+// 1,000 to Jijenge Fund has been received"): the wallet or bank the money left reports that
+// movement in its own message.
+bool fund_notice(const KeywordText& lower) {
+  return contains_any(lower, {"fund", "sacco", "unit trust"}) &&
+         contains_any(lower, {"your contribution", "your deposit of", "your investment of",
+                              "your savings deposit"}) &&
+         contains_any(lower, {"been received", "was received", "we have received", "we received",
+                              "units allo"});
+}
+
+// The message as the category guess reads it: without the provider's own charges (its fee, tax
+// and levy, each to the end of its sentence, as in "Fee: UGX 1,500, Tax: UGX 250." or "The total
+// fee is UGX 1,750 inclusive of 0.5 percent tax."), whose words say what the provider took, never
+// what the money went to. `text` is the message as read, in either case; the sentence of the
+// money moved keeps all but the charges' own words.
+std::string without_charges(std::string_view text, const Amounts& amounts) {
+  std::string out(text);
+  const size_t moved = amounts.amount ? amounts.amount->at : std::string::npos;
+  auto blank = [&](const Span& charge) {
+    if (charge.begin >= out.size()) return;
+    size_t end = sentence_end(text, charge.begin);
+    if (charge.begin <= moved && moved < end) end = charge.end;
+    end = std::min(end, out.size());
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(charge.begin),
+              out.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+  };
+  if (amounts.fee.span) blank(*amounts.fee.span);
+  for (const Span& tax : amounts.taxes) blank(tax);
+  return out;
+}
+
 std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
   // A stamp pasted with the message is no part of it: its date stands in only for a message
   // that names none.
@@ -9232,6 +9356,9 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
       if (read) read->raw = trim(text);
       return read;
     }
+    return std::nullopt;
+  }
+  if (lists_past_movements(body_search, body_words, amounts) || fund_notice(body_words)) {
     return std::nullopt;
   }
   const Sentences sentences(body);
@@ -9481,7 +9608,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
 
   // A Kenyan message that no wallet sent is a bank's.
   const bool kenyan_bank = own_provider.empty() && contains_any(lower, {" kes", "ksh"});
-  const auto found_date = find_date(norm, today, kenyan_bank);
+  const auto found_date = find_date(norm, today, kenyan_bank, may_name_month(lower));
   std::optional<Date> date = found_date;
   if (!date && !stamped.stamp.empty()) date = stamp_date(stamped.stamp, today);
   out.date = date_text(date.value_or(today));
@@ -9491,7 +9618,17 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   } else if (out.kind == ImportKind::Expense) {
     // Lower-casing works word by word (a blank ends every context that a letter's lower case
     // depends on), so the text's lower case already at hand serves.
-    out.category_hint = category_hint_from_words(to_lower(out.payee), lower.text());
+    const std::string payee_lower = to_lower(out.payee);
+    out.category_hint = category_hint_from_words(payee_lower, lower.text(), lower);
+    // The provider's own charges are read out where a keyword was found: "Tax UGX 100" after a
+    // send to a person says nothing of what the money was for. Taking words away finds no
+    // keyword that was not there, so most messages are not read again.
+    if (out.category_hint && (amounts.fee.span || !amounts.taxes.empty())) {
+      const std::string uncharged = lower.text().size() == norm.size()
+                                        ? without_charges(lower.text(), amounts)
+                                        : to_lower(without_charges(norm, amounts));
+      out.category_hint = category_hint_from_words(payee_lower, uncharged, lower);
+    }
   }
   out.confident = kind.from_keyword && (found_date || out.reference);
   return out;

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "base/text.hpp"
 #include "momo/category_guess.hpp"
+#include "momo/keywords.hpp"
 
 namespace tindo {
 namespace {
@@ -42,6 +44,35 @@ TEST(CategoryGuess, FindsTheFirstRuleWhoseKeywordOccurs) {
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
     EXPECT_EQ(category_hint_from_text(text), expected);
+    // Read by the pairs of bytes the text holds, the answer is the same.
+    const std::string lower = to_lower(text);
+    EXPECT_EQ(category_hint_from_words("", lower, KeywordText(lower)), expected);
+    EXPECT_EQ(category_hint_from_words(lower, "", KeywordText("")), expected);
+  }
+}
+
+// A message with stretches made blank, read by the pairs of bytes of the whole message: a
+// keyword in a blank stretch is not seen, and one beside it still is, even where the blank it
+// needs is one of the stretch's.
+TEST(CategoryGuess, AMessageWithStretchesMadeBlankIsReadAsWhatIsLeft) {
+  struct Case {
+    const char* whole;
+    const char* blanked;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"sent ugx 500 to amina. tax ugx 10.", "sent ugx 500 to amina.             ", std::nullopt},
+      {"paid for data bundle. tax ugx 10.", "paid for data bundle.             ",
+       "Internet & Data"},
+      {"tax ugx 10. data 2gb", "            data 2gb", "Internet & Data"},
+      {"to austin fee ugx 5", "to austin          ", "Fees & Tax"},
+      {"fee ugx 5 tin", "          tin", "Fees & Tax"},
+      {"kaitin5 ugx", "kaitin     ", "Fees & Tax"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blanked);
+    EXPECT_EQ(category_hint_from_words("", c.blanked, KeywordText(c.whole)), c.expected);
+    EXPECT_EQ(category_hint_from_words("", c.blanked), c.expected);
   }
 }
 

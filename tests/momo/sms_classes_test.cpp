@@ -1203,6 +1203,11 @@ TEST(SmsClasses, TheProviderIsTheServiceWhoseConfirmationItIs) {
       {"GH26120233445 Umepokea Tsh 3,000.00 kutoka BARAKA JUMA - 0755000111 tarehe 02/12/2026. "
        "Salio jipya ni Tsh 9,000.00.",
        "M-PESA"},
+      // A bank that names a mobile money account as where it sent the money names no provider
+      // and has none's form.
+      {"Dear Customer, UGX 50,000 has been transferred from your account 0123****89 to mobile "
+       "money account 256772000111 on 09/11/2026. Ref 44556677.",
+       ""},
   };
   for (const auto& [text, provider] : cases) {
     SCOPED_TRACE(text);
@@ -1579,6 +1584,21 @@ TEST(SmsClasses, NoticesOfEveryClassGiveNothing) {
            "Salio la akiba yako ni Tsh 80,000. Riba uliyopata mwezi huu ni Tsh 400.",
            // a failure said in another noun class
            "Malipo yako ya Tsh 4,000 kwa LUKU yameshindikana. Salio lako ni Tsh 9,000.",
+           // a list of past movements, each of which had its own message
+           "Mini Statement: 09/11 Sent UGX 5,000 to JOHN; 08/11 Received UGX 10,000 from ANNE; "
+           "07/11 Paid UGX 2,000 to SHOP. Bal UGX 50,000",
+           "Your last 3 transactions: 1. 09/11/2026 Received UGX 10,000 from ANNE 2. 08/11/2026 "
+           "Sent UGX 5,000 to JOHN 3. 07/11/2026 Bought airtime UGX 1,000. Balance UGX 40,000.",
+           "Recent transactions on A/C 0123****89: 09/11 CR KES 10,000.00 08/11 DR KES 2,500.00. "
+           "Avail Bal KES 40,000.00",
+           // a savings fund's own word on the owner's money it took in, which the wallet or bank
+           // it left reports
+           "Dear Member, your deposit of UGX 100,000 to KAWEMPE SAVINGS FUND has been received on "
+           "09/11/2026. Your savings balance is UGX 1,200,000.",
+           "Your contribution of KES 1,000 to Jijenge Fund has been received. Fund balance KES "
+           "20,000. Ref FND123456",
+           "Dear Investor, we have received your investment of UGX 200,000 in the Pearl Unit Trust "
+           "on 09/11/2026. Units allotted 1,523.40.",
        }) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_momo_sms(kToday, text).has_value());
@@ -3032,6 +3052,22 @@ TEST(SmsClasses, TheAmountIsNeitherAFeesPartNorACodesTail) {
       {"Umetuma pesa kwa JUMA 0713000111. Kiasi: 25,000. Ada TSh 500. Salio TSh 1,000. Kumb "
        "1234567890",
        25000, 500},
+      // A till's, merchant's, paybill's or agent's number just before the currency is the
+      // place's, never the amount.
+      {"You have paid till 52041 UGX 15,000 on 09/11/2026. Balance UGX 40,000. ID 77123456", 15000,
+       0},
+      {"Payment to merchant 880123 KES 1,200.00 on 09/11/2026. Bal KES 5,000.00. Ref QX12345678",
+       1200, 0},
+      {"Cash out at agent 300415 UGX 50,000 on 09/11/2026. Fee UGX 1,000. Bal UGX 9,000. TID "
+       "55123456",
+       50000, 1000},
+      {"You have paid MERCHANT 45678 UGX 8,000 for goods on 09/11/2026. New balance: UGX 12,000.",
+       8000, 0},
+      {"Paybill 400200 KES 2,500 paid for account 1234 on 09/11/2026. Balance KES 100.", 2500, 0},
+      // Two numbers beside one currency: the one joined to it is the amount, save a till's.
+      {"Sent 12,500UGX 0772000111 JOHN KATO on 09/11/2026. Ref 77123456", 12500, 0},
+      {"You have paid 52041 UGX5,000 to KATO SHOP on 09/11/2026. Bal UGX 1,000.", 5000, 0},
+      {"You have paid Till 52041UGX 5,000 on 09/11/2026. Ref 77123456", 5000, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -3782,6 +3818,20 @@ TEST(SmsClasses, ABanksOwnVerbOrMarkGivesTheWay) {
       {"Dear ROY : KES 47500 has been deposited to account ending with 7860001 on 4-10-2026 .For "
        "any queries call 0709800000",
        "transfer_in", ""},
+      // A bank's noun for the entry says the way where no verb does; the closing lines that ask
+      // the owner to call or to reply name no other side.
+      {"Dear Customer, a credit has been made to your account 0123****89 of UGX 500,000 on "
+       "09/11/2026. For any enquiries call 0800100200.",
+       "income", ""},
+      {"Dear Customer, a debit has been made on your account 0123****89 of KES 2,000.00 on "
+       "09/11/2026. Reply STOP to 22555 to end alerts.",
+       "expense", ""},
+      {"Dear Customer, your account 0123****89 has been debited with UGX 75,000 on 09/11/2026. Bal "
+       "UGX 80,000 Reply STOP to End Alerts",
+       "expense", ""},
+      {"UGX 75,000 credited to A/C 0123****89 on 09/11/2026. For any enquiries call Stanbic "
+       "Customer Care Centre on 0800250250",
+       "income", ""},
   };
   expect_kinds_and_payees(cases);
 }

@@ -58,6 +58,25 @@ const Reading kReadings[] = {
      "2026-12-13", std::nullopt, "Transport & Fuel", false},
     {"  Received   7,500/= from\n  Kato.  Fee charge  Bal: 12,000  ", "", "income", 7500, 0, 12000,
      "Kato", "2026-12-13", std::nullopt, "Client Payments", false},
+    // The provider's own fee and tax lines say what it took, never what the money went to: a
+    // send to a person guesses no category; the payee and the movement's own words still do.
+    {"You have sent UGX 20,000 to MARY NAKATO 256772000111 on 2026-11-09 10:00:00. Fee UGX 500. "
+     "Tax UGX 100. Balance UGX 50,000. Transaction ID 12345678901",
+     "", "expense", 20000, 600, 50000, "Mary Nakato", "2026-11-09", "12345678901", std::nullopt,
+     true},
+    {"Y'ello. You have sent UGX 20,000 to JOHN OKELLO (256772000111) on 2026-11-09. Fee was UGX "
+     "500. Tax was UGX 100. Your new balance: UGX 5,000. Financial Transaction Id: 12345678902.",
+     "MTN MoMo", "expense", 20000, 600, 5000, "John Okello", "2026-11-09", "12345678902",
+     std::nullopt, true},
+    {"You have paid UGX 30,000 to KATO HARDWARE on 2026-11-09. The total fee is UGX 750 inclusive "
+     "of 0.5 percent tax. ID 12345678903",
+     "", "expense", 30000, 750, std::nullopt, "Kato Hardware", "2026-11-09", "12345678903",
+     std::nullopt, true},
+    {"You have paid UGX 50,000 to URA on 2026-11-09. Fee: UGX 500, Tax: UGX 250. ID 12345678904",
+     "", "expense", 50000, 750, std::nullopt, "Ura", "2026-11-09", "12345678904", "Fees & Tax",
+     true},
+    {"Sent UGX 8,000 to AMINA for rent, fee UGX 200, excise duty UGX 20. ID 12345678905", "",
+     "expense", 8000, 220, std::nullopt, "Amina", "2026-12-13", "12345678905", "Rent", true},
 };
 
 TEST(SmsParser, ReadsEachProviderAndKindOfMessage) {
