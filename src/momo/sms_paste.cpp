@@ -296,6 +296,10 @@ std::vector<size_t> message_starts(const std::vector<std::string>& lines) {
         reads_as_movement(lines, 0, i - 1, true)) {
       // A receipt with no line of its own that moves money ("TOTAL 5,000.00") before it.
       starts.push_back(i);
+    } else if (moved == kNone && i > 0 && own_movement(lines[i]) &&
+               !reads_as_movement(lines, 0, i, true)) {
+      // A notice before a movement (a one-time code) that, joined to it, would hide it.
+      starts.push_back(i);
     } else if (head != kNone) {
       if (reads_as_movement(lines, head, i, true)) starts.push_back(head);
     } else if (moved != kNone &&

@@ -39,6 +39,11 @@ TEST(SmsPaste, CutsAPasteIntoMessages) {
         "500MBs",
         "2026-07-02 08:14\tMobileMoney\tYou have sent UGX 15000 to JOSEPH",
         "2026-07-03 08:14\tMobileMoney\tYour balance is low"}},
+      // A notice that would hide the movement after it, were they one message.
+      {"Your one-time code is 482913. Do not share it.\nYou have sent UGX 1,000 to JOHN OKELLO. "
+       "ID 12345678",
+       {"Your one-time code is 482913. Do not share it.",
+        "You have sent UGX 1,000 to JOHN OKELLO. ID 12345678"}},
       // A token receipt with no line that moves money, after and before a movement.
       {"Umetuma 2,000 TZS kwa ASHA JUMA. Salio: 500 TZS.\nPayment "
        "Successful.61827394051\n12.0KWH\nTOTAL 3,000.00 02/06/26 09:14",
