@@ -68,20 +68,24 @@ std::optional<std::string> category_hint_from_lower(std::string_view lower) {
 std::optional<std::string> category_hint_from_words(std::string_view payee_lower,
                                                     std::string_view lower,
                                                     const KeywordText& words) {
-  // The slots of each keyword's pairs of bytes, worked out once, in the rules' order. A pair
-  // with a blank is left out: a stretch made blank makes pairs with a blank that the message
-  // never had.
+  // The slots of each keyword's pairs of bytes, worked out once, in the rules' order; the first
+  // pair's slots apart, as most keywords are refused by it. A pair with a blank is left out: a
+  // stretch made blank makes pairs with a blank that the message never had.
   struct Slots {
     std::string_view keyword;
     size_t rule;
     std::array<uint16_t, 24> slots;
     size_t count = 0;
   };
-  static const std::vector<Slots> kSlots = [] {
-    std::vector<Slots> all;
+  struct AllSlots {
+    std::vector<Slots> keywords;
+    std::vector<uint16_t> first;
+  };
+  static const AllSlots kSlots = [] {
+    AllSlots all;
     for (size_t r = 0; r < std::size(kRules); ++r) {
       for (std::string_view keyword : kRules[r].keywords) {
-        Slots& s = all.emplace_back();
+        Slots& s = all.keywords.emplace_back();
         s.keyword = keyword;
         s.rule = r;
         for (size_t i = 1; i < keyword.size(); ++i) {
@@ -90,15 +94,18 @@ std::optional<std::string> category_hint_from_words(std::string_view payee_lower
                 static_cast<uint16_t>(KeywordText::slot_of(keyword[i - 1], keyword[i]));
           }
         }
+        all.first.push_back(s.slots[0]);
       }
     }
     return all;
   }();
   size_t best = first_rule_in(payee_lower, std::size(kRules));
-  for (const Slots& s : kSlots) {
+  for (size_t i = 0; i < kSlots.first.size(); ++i) {
+    if (!words.slot_seen(kSlots.first[i])) continue;
+    const Slots& s = kSlots.keywords[i];
     if (s.rule >= best) break;
     bool may = true;
-    for (size_t k = 0; k < s.count && may; ++k) may = words.slot_seen(s.slots[k]);
+    for (size_t k = 1; k < s.count && may; ++k) may = words.slot_seen(s.slots[k]);
     if (!may) continue;
     // The message read padded with a blank at each end.
     const std::string_view k = s.keyword;
@@ -148,11 +155,18 @@ size_t first_rule_in(std::string_view text, size_t best) {
     }
     return by_pair;
   }();
-  std::string padded;
-  padded.reserve(text.size() + 2);
-  padded.assign(1, ' ');
-  padded += text;
-  padded += ' ';
+  // A short text (a payee) is padded on the stack.
+  char stack[64];
+  std::string heap;
+  char* at = stack;
+  if (text.size() + 2 > sizeof stack) {
+    heap.resize(text.size() + 2);
+    at = heap.data();
+  }
+  at[0] = ' ';
+  std::copy(text.begin(), text.end(), at + 1);
+  at[text.size() + 1] = ' ';
+  const std::string_view padded(at, text.size() + 2);
   for (size_t i = 0; i + 1 < padded.size(); ++i) {
     const size_t slot = pair_slot(padded[i], padded[i + 1]);
     if (!kByFirstPair.any[slot]) continue;

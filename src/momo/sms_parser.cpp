@@ -3126,23 +3126,30 @@ std::optional<std::string> own_account_name(std::string_view norm, const Keyword
   return std::nullopt;
 }
 
+// A name lower-cased with a blank before and after it, made at once.
+std::string between_blanks(std::string_view name) {
+  std::string lower(name.size() + 2, ' ');
+  std::transform(name.begin(), name.end(), lower.begin() + 1, lower_ascii);
+  return lower;
+}
+
+bool bank_short_name(std::string_view lower);
+
 // A counterparty that is a bank or a bank's collection account ("NCBA BANK", "Equity Paybill
 // Account", "KCB Money Transfer Services", "STANBIC to MPESA Retail"): money between it and the
 // wallet is the owner's own, moved between their bank account and the wallet.
 // A bank named only as the channel ("SERVICE STATION VIA COOP BANK") is not the counterparty.
-bool bank_short_name(std::string_view lower);
-
 // Flattened: read for every message, its many small string calls would stay calls otherwise.
 [[gnu::flatten]] bool names_bank(std::string_view payee) {
   if (payee.empty()) return false;
-  // Lower-cased between blanks in one string.
-  std::string lower(payee.size() + 2, ' ');
-  std::transform(payee.begin(), payee.end(), lower.begin() + 1, lower_ascii);
+  std::string lower = between_blanks(payee);
   if (const size_t via = lower.find(" via "); via != std::string::npos) lower.resize(via + 1);
   // A bank's agent ("KCB BANK AGENT") is a shop that serves for the bank, not the owner's account.
   if (lower.ends_with(" agent ")) return false;
-  if (contains_any(lower, {" bank ", " paybill ", "money transfer services", " to mpesa ",
-                           " visa card ", " sacco ", "money market", "unit trust"})) {
+  // Asked by its pairs of bytes, which refuse most names at once.
+  if (contains_any(KeywordText(lower),
+                   {" bank ", " paybill ", "money transfer services", " to mpesa ", " visa card ",
+                    " sacco ", "money market", "unit trust"})) {
     return true;
   }
   return bank_short_name(lower);
@@ -9292,6 +9299,32 @@ bool fund_notice(const KeywordText& lower) {
                               "units allo"});
 }
 
+// Where the closing lines that send the owner elsewhere begin, after `from` ("For any enquiries
+// call …", "… or write to CARE DESK", "Reply STOP to end alerts", "To unsubscribe …"): no
+// other side of the movement is named there. The text's end when there are none.
+size_t closing_lines_at(const KeywordText& lower, size_t from) {
+  const std::string_view text = lower.text();
+  if (!contains_any(lower, {"enquir", "inquir", "quer", "stop", "subscribe", "opt out", "opt-out",
+                            "assistance", "more information"})) {
+    return text.size();
+  }
+  size_t at = text.size();
+  for (std::string_view closing :
+       {"for any enquir"sv, "for enquir"sv, "for all enquir"sv, "for any inquir"sv, "for inquir"sv,
+        "for any quer"sv, "for queries"sv, "for assistance"sv, "for more information"sv,
+        "reply stop"sv, "sms stop"sv, "text stop"sv, "send stop"sv, "to stop these"sv,
+        "to unsubscribe"sv, "to opt out"sv, "to opt-out"sv}) {
+    for (size_t found = text.find(closing, from); found < at;
+         found = text.find(closing, found + 1)) {
+      if (found == 0 || !ascii_letter(text[found - 1])) {
+        at = found;
+        break;
+      }
+    }
+  }
+  return at;
+}
+
 // The message as the category guess reads it: without the provider's own charges (its fee, tax
 // and levy, each to the end of its sentence, as in "Fee: UGX 1,500, Tax: UGX 250." or "The total
 // fee is UGX 1,750 inclusive of 0.5 percent tax."), whose words say what the provider took, never
@@ -9415,7 +9448,19 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   }
   const std::optional<KindGuess> agents = float_kind(lower);
   KindGuess kind = agents ? *agents : confirmation_kind(norm, lower, mpesa, sentences, own);
-  std::string payee = payee_of_text(norm, lower, mpesa);
+  // The other side is named before any closing lines; they are read only where there are some.
+  const size_t closing = lower.text().size() == norm.size()
+                             ? closing_lines_at(lower, amounts.amount->at)
+                             : norm.size();
+  std::optional<SearchText> before_closing_search;
+  MaybeKeywordText before_closing_words;
+  if (closing < norm.size()) {
+    before_closing_search.emplace(norm, closing);
+    before_closing_words.emplace(lower.text().substr(0, closing));
+  }
+  const SearchText& party_norm = before_closing_search ? *before_closing_search : norm;
+  const KeywordText& party_lower = before_closing_words ? *before_closing_words : lower;
+  std::string payee = payee_of_text(party_norm, party_lower, mpesa);
   if (!agents) {
     if (auto freed = kind_without_names(norm, lower, mpesa, sentences, own, payee, kind)) {
       kind = *freed;
@@ -9509,13 +9554,13 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   out.fee = amounts.fee.value.value_or(0);
   out.balance = amounts.balance.value;
 
-  if (auto party = labelled_party(norm, lower, comes_in(kind.kind))) {
-    payee = tidy_payee(std::move(party), norm, lower, mpesa);
+  if (auto party = labelled_party(party_norm, party_lower, comes_in(kind.kind))) {
+    payee = tidy_payee(std::move(party), party_norm, party_lower, mpesa);
   }
   out.payee = std::move(payee);
   if (names_no_one(out.payee)) out.payee.clear();
   if (out.payee.empty() && lower.text().size() == norm.size()) {
-    if (auto narration = narration_after_balance(norm, lower.text())) {
+    if (auto narration = narration_after_balance(party_norm, party_lower.text())) {
       out.payee = clean_payee_name(*narration);
     }
   }
@@ -9582,7 +9627,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   if (out.kind == ImportKind::TransferOut && sends_to_own_card(lower)) out.payee.clear();
   // The paybill's number after a bank's short name is no part of its name.
   if (const size_t blank = out.payee.find(' ');
-      blank != std::string::npos && bank_short_name(" " + ascii_lower(out.payee) + " ")) {
+      blank != std::string::npos && bank_short_name(between_blanks(out.payee))) {
     size_t keep = blank;
     const std::string said = ascii_lower(out.payee) + " ";
     for (std::string_view two : kTwoWordBanks) {

@@ -3832,6 +3832,15 @@ TEST(SmsClasses, ABanksOwnVerbOrMarkGivesTheWay) {
       {"UGX 75,000 credited to A/C 0123****89 on 09/11/2026. For any enquiries call Stanbic "
        "Customer Care Centre on 0800250250",
        "income", ""},
+      {"You have received UGX 5,000 from 256772000111 on 09/11/2026. For any enquiries call "
+       "0800100200 or write to CARE DESK.",
+       "income", ""},
+      {"Dear Customer, UGX 50,000 has been credited to your account. Thank you for banking with "
+       "us. For any enquiries please call 0800100200 or email to support",
+       "income", ""},
+      {"Your A/C 0123****89 has been credited with UGX 50,000 For any Enquiries call Customer Care "
+       "on 0800100200",
+       "income", ""},
   };
   expect_kinds_and_payees(cases);
 }
