@@ -176,10 +176,14 @@ async function beside(runs) {
     for (let i = 0; i <= runs; i++) {
       // The trivial page carries the text the program's first screen shows, read in the first
       // round, which warms the browser and the programs and is left out.
+      // Every other round the trivial page goes first, so that neither side always follows the
+      // other's closing context.
       const round = [];
+      let base = null;
+      if (i % 2 === 0) base = await coldLoad(browser, trivial.url);
       for (const program of programs) round.push([program, await coldLoad(browser, program.url)]);
       if (i === 0) trivial.setText(round[0][1].shownText);
-      const base = await coldLoad(browser, trivial.url);
+      if (i % 2 === 1) base = await coldLoad(browser, trivial.url);
       if (i === 0) continue;
       bases.push(base);
       for (const [program, load] of round) {
