@@ -11,6 +11,7 @@
 #include "app/commands.hpp"
 #include "base/dates.hpp"
 #include "bench_books.hpp"
+#include "books/bills.hpp"
 #include "books/transaction_writer.hpp"
 #include "plan/business_report.hpp"
 #include "plan/report_pdf.hpp"
@@ -91,6 +92,49 @@ void BM_ForecastWhatIf(benchmark::State& state) {
          {"start", "2026-12-20"}}}});
 }
 BENCHMARK(BM_ForecastWhatIf)->Unit(benchmark::kMillisecond);
+
+// The floor under the forecast and the what-if: the rows both read, straight from SQLite (the
+// balances, the bills, what is owed and the last 30 days' spending), with nothing built or
+// written from them.
+void BM_ForecastBareQueries(benchmark::State& state) {
+  Db& db = *books().db;
+  // The running account flows are in place after one forecast.
+  benchmark::DoNotOptimize(
+      run_command(*find_command("forecast"), books(), {{"includeOwed", true}}));
+  // Each compiled once, as the program's statements are.
+  SQLite::Statement balances(db,
+                             "SELECT a.opening_balance + COALESCE(f.delta, 0) FROM accounts a "
+                             "LEFT JOIN temp.account_flows f ON f.account_id = a.id WHERE "
+                             "a.archived = 0");
+  SQLite::Statement bills(db,
+                          "SELECT name, amount, next_due, repeat_months FROM bills WHERE "
+                          "active=1 ORDER BY next_due");
+  SQLite::Statement owed(db,
+                         "SELECT c.name, r.amount, r.due_date, r.received FROM receivables r "
+                         "JOIN clients c ON c.id = r.client_id WHERE r.status <> 'cancelled' "
+                         "ORDER BY (r.status = 'paid'), r.due_date, r.id");
+  SQLite::Statement spent(db,
+                          "SELECT COALESCE(SUM(CASE WHEN kind='expense' AND note=?3 THEN 0 "
+                          "WHEN kind='expense' AND ref LIKE ?4 || '%' THEN 0 WHEN "
+                          "kind='expense' THEN amount + fee ELSE fee END), 0) FROM "
+                          "transactions WHERE date BETWEEN ?1 AND ?2");
+  spent.bind(1, "2026-11-14");
+  spent.bind(2, "2026-12-13");
+  spent.bind(3, kBillPaymentNote);
+  spent.bind(4, kOrderReferencePrefix);
+  for (auto _ : state) {
+    int64_t sum = 0;
+    while (balances.executeStep()) sum += balances.getColumn(0).getInt64();
+    while (bills.executeStep())
+      sum += bills.getColumn(0).getBytes() + bills.getColumn(1).getInt64();
+    while (owed.executeStep()) sum += owed.getColumn(0).getBytes() + owed.getColumn(1).getInt64();
+    spent.executeStep();
+    sum += spent.getColumn(0).getInt64();
+    for (SQLite::Statement* q : {&balances, &bills, &owed, &spent}) q->reset();
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_ForecastBareQueries)->Unit(benchmark::kMillisecond);
 
 void BM_BusinessReport(benchmark::State& state) { run(state, "business_report"); }
 BENCHMARK(BM_BusinessReport)->Unit(benchmark::kMillisecond);

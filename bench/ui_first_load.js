@@ -2,7 +2,7 @@
 // How long the first screen takes to show on empty books, from the moment the page is asked
 // for, in headless Chromium against `tindo --serve`.
 //
-//   node bench/ui_first_load.js [--runs N] [BINARY ...]
+//   node bench/ui_first_load.js [--runs N] [--beside] [BINARY ...]
 //
 // Each load is timed in the page: from the start of the navigation until the first screen is
 // drawn and a frame has been painted. A cold load uses a fresh browser context (empty cache);
@@ -11,10 +11,18 @@
 // is also compared with the first round by round (the median of its differences). Motion is
 // as the browser has it by default (not reduced), as most owners do.
 // The budget is 300 ms for a cold load.
+//
+// With --beside, each cold load is also set against a trivial page served from 127.0.0.1 beside
+// the program: the same amount of text as the first screen shows, with nothing else, loaded in
+// a fresh context of the same browser in the same round and timed the same way (its text in the
+// document and a frame painted). Absolute times move with the machine's load; the ratio between
+// the two, round by round, does not. It reports where the program's extra time goes: the page's
+// files before the first paint, the start's calls, and what the page's script takes.
 'use strict';
 
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
+const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
@@ -33,6 +41,7 @@ function option(name, fallback) {
 function binaries() {
   const list = [];
   for (let i = 2; i < process.argv.length; i++) {
+    if (process.argv[i] === '--beside') continue;
     if (process.argv[i].startsWith('--')) i++;
     else list.push(process.argv[i]);
   }
@@ -65,7 +74,8 @@ async function startProgram(binary) {
 // meanwhile: a question evaluated in the page while it starts takes its main thread too.
 function watchFirstScreen() {
   const look = () => {
-    const drawn = typeof state === 'object' && state && state.shown === true &&
+    const trivial = document.querySelector('#trivial');
+    const drawn = trivial ? trivial.textContent.length > 0 : typeof state === 'object' && state && state.shown === true &&
       document.querySelector('#page') && document.querySelector('#page').children.length > 0;
     if (drawn) {
       requestAnimationFrame(() => {
@@ -83,11 +93,68 @@ const shownLine = (m) => m.text() === 'tindo-first-screen';
 
 async function firstScreen(page, shown) {
   await shown;
-  return page.evaluate(() => ({
-    screen: window.__firstScreen,
-    ready: performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
-    fetched: performance.getEntriesByType('resource').filter((r) => r.transferSize > 0).length,
-  }));
+  return page.evaluate(() => {
+    const nav = performance.getEntriesByType('navigation')[0];
+    const resources = performance.getEntriesByType('resource');
+    const files = resources.filter((r) => !r.name.includes('/invoke/') && r.startTime < window.__firstScreen);
+    const calls = resources.filter((r) => r.name.includes('/invoke/') && r.startTime < window.__firstScreen);
+    const last = (list) => list.reduce((m, r) => Math.max(m, r.responseEnd), 0);
+    return {
+      screen: window.__firstScreen,
+      ready: nav.domContentLoadedEventEnd,
+      fetched: resources.filter((r) => r.transferSize > 0).length,
+      text: document.body.innerText.length,
+      // Where the time went: the document, the page's files before the first screen, the
+      // start's calls (the first sent, the last answered), the first script's run.
+      document: nav.responseEnd,
+      files: last(files),
+      filesCount: files.length,
+      callsFirst: calls.length ? Math.min(...calls.map((r) => r.startTime)) : 0,
+      calls: last(calls),
+      callsCount: calls.length,
+      scriptStart: window.__scriptStart || 0,
+    };
+  });
+}
+
+// The trivial page: `text` in paragraphs, served from 127.0.0.1 with no other file.
+function trivialPage(text) {
+  const esc = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+  const paragraphs = text.split(/\n+/).filter(Boolean).map((line) => '<p>' + esc(line) + '</p>').join('\n');
+  return '<!doctype html>\n<html lang="en"><head><meta charset="utf-8"><title>Trivial</title>' +
+    '<link rel="icon" href="data:,"></head>\n<body><main id="trivial">\n' + paragraphs + '\n</main></body></html>\n';
+}
+
+function startTrivialServer() {
+  let body = trivialPage('Tindo');
+  const server = http.createServer((req, res) => {
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-cache' });
+    res.end(body);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: 'http://127.0.0.1:' + server.address().port + '/',
+    setText(text) { body = trivialPage(text); },
+    stop: () => new Promise((done) => server.close(done)),
+  })));
+}
+
+// One cold load of `url` in a fresh context, timed in the page.
+async function coldLoad(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1240, height: 820 } });
+  try {
+    await context.addInitScript(watchFirstScreen);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    const shown = page.waitForEvent('console', { predicate: shownLine, timeout: 60000 });
+    await page.goto(url, { waitUntil: 'commit' });
+    const load = await firstScreen(page, shown);
+    if (errors.length) throw new Error('page errors: ' + errors.join('\n'));
+    load.shownText = await page.evaluate(() => document.body.innerText);
+    return load;
+  } finally {
+    await context.close();
+  }
 }
 
 function median(list) {
@@ -95,7 +162,58 @@ function median(list) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+const LAUNCH_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup'];
+
+// Each program's cold loads beside the trivial page, in turn, round by round.
+async function beside(runs) {
+  const trivial = await startTrivialServer();
+  const programs = [];
+  let browser = null;
+  try {
+    for (const binary of binaries()) programs.push({ binary, ...(await startProgram(binary)), loads: [], ratios: [] });
+    browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: LAUNCH_ARGS });
+    const bases = [];
+    for (let i = 0; i <= runs; i++) {
+      // The trivial page carries the text the program's first screen shows, read in the first
+      // round, which warms the browser and the programs and is left out.
+      // Every other round the trivial page goes first, so that neither side always follows the
+      // other's closing context.
+      const round = [];
+      let base = null;
+      if (i % 2 === 0) base = await coldLoad(browser, trivial.url);
+      for (const program of programs) round.push([program, await coldLoad(browser, program.url)]);
+      if (i === 0) trivial.setText(round[0][1].shownText);
+      if (i % 2 === 1) base = await coldLoad(browser, trivial.url);
+      if (i === 0) continue;
+      bases.push(base);
+      for (const [program, load] of round) {
+        program.loads.push(load);
+        program.ratios.push(load.screen / base.screen);
+      }
+    }
+    const m = (list, key) => median(list.map((r) => r[key]));
+    console.log(`first screen on empty books beside a trivial page of the same text, median of ${runs} interleaved rounds`);
+    console.log(`trivial page (${bases[0].text} characters): ${m(bases, 'screen').toFixed(0)} ms to its text painted, ` +
+      `document ${m(bases, 'document').toFixed(0)} ms`);
+    for (const p of programs) {
+      console.log(`${p.binary.slice(-40)} (${p.loads[0].text} characters): ${m(p.loads, 'screen').toFixed(0)} ms, ` +
+        `ratio ${median(p.ratios).toFixed(2)} (rounds: ${p.ratios.map((r) => r.toFixed(2)).join(' ')})`);
+      console.log(`  document ${m(p.loads, 'document').toFixed(0)} ms; ${m(p.loads, 'filesCount')} files in by ` +
+        `${m(p.loads, 'files').toFixed(0)} ms; DOM ready ${m(p.loads, 'ready').toFixed(0)} ms; ` +
+        `${m(p.loads, 'callsCount')} calls from ${m(p.loads, 'callsFirst').toFixed(0)} to ${m(p.loads, 'calls').toFixed(0)} ms`);
+    }
+  } finally {
+    if (browser) await browser.close();
+    for (const program of programs) await program.stop();
+    await trivial.stop();
+  }
+}
+
 async function main() {
+  if (process.argv.includes('--beside')) {
+    await beside(option('runs', 7));
+    return;
+  }
   const runs = option('runs', 11);
   const programs = [];
   let browser = null;
@@ -106,10 +224,7 @@ async function main() {
     // owner's browser loaded it when its window opened, not with the page, so it is left out.
     // Chromium has named the switch two ways: WebUIOmniboxPopup since version 156 or so (the other
     // name alone no longer stops it), WebUIOmniboxFullPopup before.
-    browser = await chromium.launch({
-      executablePath: CHROMIUM, headless: true,
-      args: ['--no-sandbox', '--disable-gpu', '--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup'],
-    });
+    browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: LAUNCH_ARGS });
     for (let i = 0; i <= runs; i++) {
       for (const program of programs) {
         const context = await browser.newContext({ viewport: { width: 1240, height: 820 } });

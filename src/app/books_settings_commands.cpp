@@ -12,7 +12,10 @@
 namespace tindo {
 namespace {
 
-Json cmd_bootstrap(Call& c) { return bootstrap(c.db(), today()); }
+Json cmd_bootstrap(Call& c) {
+  c.reply_text = bootstrap(c.db(), today());
+  return nullptr;
+}
 
 Json cmd_data_location(Call& c) { return path_text(c.app.db_path); }
 

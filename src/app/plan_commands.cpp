@@ -27,7 +27,9 @@ struct ForecastArgs {
 
 Json cmd_forecast(Call& c, const ForecastArgs& a) {
   const int64_t days = a.days.value_or(kDefaultForecastDays);
-  return forecast_json(build_forecast(c.db(), today_date(), days, a.include_owed, std::nullopt));
+  c.reply_text =
+      forecast_text(build_forecast(c.db(), today_date(), days, a.include_owed, std::nullopt));
+  return nullptr;
 }
 
 struct ForecastWhatIfArgs {
@@ -37,7 +39,9 @@ struct ForecastWhatIfArgs {
 };
 
 Json cmd_forecast_what_if(Call& c, const ForecastWhatIfArgs& a) {
-  return what_if_forecast_json(forecast_what_if(c.db(), today_date(), a.include_owed, a.what_if));
+  c.reply_text =
+      what_if_forecast_text(forecast_what_if(c.db(), today_date(), a.include_owed, a.what_if));
+  return nullptr;
 }
 
 Json cmd_business_report(Call& c) {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/db.hpp"
-#include "base/json.hpp"
 
 namespace tindo {
 
-// The start data the page draws every screen from, with `today` ("YYYY-MM-DD") as the page's
-// today; publishes the stored currency first.
-Json bootstrap(Db& db, const std::string& today);
+// The start data the page draws every screen from, as the JSON text of the reply, with `today`
+// ("YYYY-MM-DD") as the page's today; publishes the stored currency first. Written straight:
+// the page asks for it before every screen.
+std::string bootstrap(Db& db, const std::string& today);
 
 }  // namespace tindo

@@ -165,22 +165,18 @@ std::vector<Sentence> forecast_sentences(const Forecast& f) {
   return out;
 }
 
-Json point_json(const ForecastPoint& p) {
-  Json out = json_object_with_room(2);
-  out["date"] = date_text(p.date);
-  out["balance"] = p.balance;
-  return out;
+void write_point(JsonText& out, const ForecastPoint& p) {
+  out.raw("{\"date\":").text(date_text(p.date));
+  out.raw(",\"balance\":").integer(p.balance).raw("}");
 }
 
-Json event_json(const ForecastEvent& e) {
-  Json out = json_object_with_room(6);
-  out["date"] = date_text(e.date);
-  out["kind"] = e.kind == ForecastEventKind::Owed ? "owed" : "bill";
-  out["name"] = e.name;
-  out["amount"] = e.amount;
-  out["balance_after"] = e.balance_after;
-  out["late"] = e.late;
-  return out;
+void write_event(JsonText& out, const ForecastEvent& e) {
+  out.raw("{\"date\":").text(date_text(e.date));
+  out.raw(e.kind == ForecastEventKind::Owed ? ",\"kind\":\"owed\"" : ",\"kind\":\"bill\"");
+  out.raw(",\"name\":").text(e.name);
+  out.raw(",\"amount\":").integer(e.amount);
+  out.raw(",\"balance_after\":").integer(e.balance_after);
+  out.raw(",\"late\":").boolean(e.late).raw("}");
 }
 
 }  // namespace
@@ -283,22 +279,36 @@ Forecast build_forecast(Db& db, const Date& today, int64_t days, bool include_ow
   return walk_forecast(read_forecast_books(db, today), today, days, include_owed, what_if);
 }
 
-Json forecast_json(const Forecast& f) {
-  Json out = json_object_with_room(13);
-  out["today"] = date_text(f.today);
-  out["days"] = f.days;
-  out["include_owed"] = f.include_owed;
-  out["start_balance"] = f.start_balance;
-  out["daily_spend"] = f.daily_spend;
-  out["points"] = json_list(f.points, point_json);
-  out["events"] = json_list(f.events, event_json);
-  out["lowest"] = point_json(f.lowest);
-  out["end_balance"] = f.end_balance;
-  out["runs_out"] = f.runs_out ? Json(date_text(*f.runs_out)) : Json(nullptr);
-  out["late_owed_not_counted"] = f.late_owed_not_counted;
-  out["sentences"] = f.sentences;
-  out["sentence_lines"] = sentences_json(f.sentence_lines);
-  return out;
+std::string forecast_text(const Forecast& f) {
+  // About 40 bytes a day, and room for the events and sentences.
+  JsonText out(f.points.size() * 48 + f.events.size() * 128 + 4096);
+  out.raw("{\"today\":").text(date_text(f.today));
+  out.raw(",\"days\":").integer(f.days);
+  out.raw(",\"include_owed\":").boolean(f.include_owed);
+  out.raw(",\"start_balance\":").integer(f.start_balance);
+  out.raw(",\"daily_spend\":").integer(f.daily_spend);
+  out.raw(",\"points\":[");
+  for (const ForecastPoint& p : f.points) write_point(out, p), out.raw(",");
+  out.close(']').raw(",\"events\":[");
+  for (const ForecastEvent& e : f.events) write_event(out, e), out.raw(",");
+  out.close(']').raw(",\"lowest\":");
+  write_point(out, f.lowest);
+  out.raw(",\"end_balance\":").integer(f.end_balance);
+  out.raw(",\"runs_out\":");
+  if (f.runs_out) {
+    out.text(date_text(*f.runs_out));
+  } else {
+    out.raw("null");
+  }
+  out.raw(",\"late_owed_not_counted\":").integer(f.late_owed_not_counted);
+  out.raw(",\"sentences\":[");
+  for (const std::string& text : f.sentences) out.text(text).raw(",");
+  out.close(']').raw(",\"sentence_lines\":[");
+  for (const Sentence& line : f.sentence_lines) out.sentence(line).raw(",");
+  out.close(']').raw("}");
+  return out.take();
 }
+
+Json forecast_json(const Forecast& f) { return Json::parse(forecast_text(f)); }
 
 }  // namespace tindo

@@ -98,7 +98,10 @@ Forecast walk_forecast(const ForecastBooks& books, const Date& today, int64_t da
 Forecast build_forecast(Db& db, const Date& today, int64_t days, bool include_owed,
                         const std::optional<WhatIf>& what_if);
 
-// The reply of the forecast commands, keys in the order the page reads them.
+// The reply of the forecast commands as JSON text, keys in the order the page reads them:
+// written straight, a year of days is no tree of hundreds of small objects.
+std::string forecast_text(const Forecast& f);
+// The same reply as a JSON value.
 Json forecast_json(const Forecast& f);
 
 // Nearest thousand, halves upward, also below zero: -1,501 gives -2,000.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/json_reply.hpp"
 #include "base/money.hpp"
 #include "base/text.hpp"
 
@@ -58,12 +59,17 @@ std::vector<Sentence> what_if_sentences(const Forecast& plain, const Forecast& w
   return out;
 }
 
+std::string what_if_forecast_text(const WhatIfForecast& w) {
+  JsonText out(w.forecast.points.size() * 48 + 8192);
+  out.raw("{\"forecast\":").raw(forecast_text(w.forecast));
+  out.raw(",\"sentence\":").text(w.sentence).raw(",\"sentence_lines\":[");
+  for (const Sentence& line : w.sentence_lines) out.sentence(line).raw(",");
+  out.close(']').raw("}");
+  return out.take();
+}
+
 Json what_if_forecast_json(const WhatIfForecast& w) {
-  Json out = Json::object();
-  out["forecast"] = forecast_json(w.forecast);
-  out["sentence"] = w.sentence;
-  out["sentence_lines"] = sentences_json(w.sentence_lines);
-  return out;
+  return Json::parse(what_if_forecast_text(w));
 }
 
 }  // namespace tindo

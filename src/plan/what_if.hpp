@@ -27,6 +27,9 @@ WhatIfForecast forecast_what_if(Db& db, const Date& today, bool include_owed,
 std::vector<Sentence> what_if_sentences(const Forecast& plain, const Forecast& with_cost,
                                         const WhatIf& what_if);
 
+// The reply of `forecast_what_if` as JSON text: the forecast, the sentence and its lines.
+std::string what_if_forecast_text(const WhatIfForecast& w);
+// The same reply as a JSON value.
 Json what_if_forecast_json(const WhatIfForecast& w);
 
 }  // namespace tindo

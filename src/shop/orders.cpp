@@ -1,5 +1,8 @@
 #include "shop/orders.hpp"
 
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
@@ -20,13 +23,13 @@ namespace {
   "id, date, customer, product, qty, sale_total, supplier_cost, delivery_cost, status, " \
   "note, income_tx_id, expense_tx_id, posted_at"
 
+// The range holds exactly the date texts that begin with the month.
 constexpr char kMonthOrders[] =
     "SELECT " TINDO_ORDER_COLUMNS
-    " FROM orders WHERE deleted=0 AND substr(date,1,7)=?1 AND date >= ?1 "
-    "AND date < ?2 ORDER BY date DESC, id DESC";
-constexpr char kMonthOrderCount[] =
-    "SELECT COUNT(*) FROM orders WHERE deleted=0 AND substr(date,1,7)=?1 AND date >= ?1 "
-    "AND date < ?2";
+    " FROM orders WHERE deleted=0 AND date >= ?1 AND date < ?2 ORDER BY date DESC, id DESC";
+// Rows of the month's dates, deleted ones too: room for the reply, counted on the date index
+// alone.
+constexpr char kMonthOrderRoom[] = "SELECT COUNT(*) FROM orders WHERE date >= ?1 AND date < ?2";
 constexpr char kOrderRow[] = "SELECT " TINDO_ORDER_COLUMNS " FROM orders WHERE id=?1 AND deleted=0";
 constexpr char kNewestProducts[] =
     "SELECT product FROM orders WHERE deleted=0 AND product<>'' ORDER BY id DESC";
@@ -155,13 +158,59 @@ MonthBounds month_bounds(const std::string& month) {
   return {std::move(checked_month), std::move(month_end)};
 }
 
-size_t count_month_orders(Db& db, const MonthBounds& bounds) {
-  Query count(db, kMonthOrderCount);
+size_t month_order_room(Db& db, const MonthBounds& bounds) {
+  Query count(db, kMonthOrderRoom);
   count.bind(1, bounds.month);
   count.bind(2, bounds.end);
   count.executeStep();
   return static_cast<size_t>(count.getColumn(0).getInt64());
 }
+
+// Rows read straight from SQLite's statement: a month of many thousands of orders spent a good
+// part of its time making and dropping the wrapper's column objects, thirteen a row.
+class Rows {
+ public:
+  Rows(Db& db, const char* sql) : db_(db) {
+    check(sqlite3_prepare_v2(db.getHandle(), sql, -1, &statement_, nullptr));
+  }
+  ~Rows() { sqlite3_finalize(statement_); }
+  Rows(const Rows&) = delete;
+  Rows& operator=(const Rows&) = delete;
+
+  // `value` must outlive the rows.
+  void bind(int i, std::string_view value) {
+    check(sqlite3_bind_text(statement_, i, value.data(), static_cast<int>(value.size()),
+                            SQLITE_STATIC));
+  }
+
+  // Throws SQLite::Exception for a failed step.
+  bool next() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) return true;
+    if (result != SQLITE_DONE) check(result);
+    return false;
+  }
+  int64_t integer(int i) const { return sqlite3_column_int64(statement_, i); }
+  bool null(int i) const { return sqlite3_column_type(statement_, i) == SQLITE_NULL; }
+  std::optional<int64_t> optional_integer(int i) const {
+    return null(i) ? std::nullopt : std::optional<int64_t>(integer(i));
+  }
+  // The bytes as stored (NULL reads as empty), valid until the next row.
+  std::string_view text(int i) const {
+    const void* bytes = sqlite3_column_blob(statement_, i);
+    if (bytes == nullptr) return {};
+    return {static_cast<const char*>(bytes),
+            static_cast<size_t>(sqlite3_column_bytes(statement_, i))};
+  }
+
+ private:
+  void check(int result) const {
+    if (result != SQLITE_OK) throw SQLite::Exception(db_.getHandle(), result);
+  }
+
+  Db& db_;
+  sqlite3_stmt* statement_ = nullptr;
+};
 
 // The month's sold orders per product, and its pending ones counted and summed.
 struct MonthTally {
@@ -174,31 +223,31 @@ struct MonthTally {
 // product of a sold order is looked at again.
 MonthTally write_month_orders(Db& db, const MonthBounds& bounds, JsonText& out) {
   MonthTally tally;
-  Query q(db, kMonthOrders);
+  Rows q(db, kMonthOrders);
   q.bind(1, bounds.month);
   q.bind(2, bounds.end);
-  while (q.executeStep()) {
-    const int64_t qty = q.getColumn(4).getInt64();
-    const int64_t sale_total = q.getColumn(5).getInt64();
-    const int64_t supplier_cost = q.getColumn(6).getInt64();
-    const int64_t delivery_cost = q.getColumn(7).getInt64();
+  while (q.next()) {
+    const int64_t qty = q.integer(4);
+    const int64_t sale_total = q.integer(5);
+    const int64_t supplier_cost = q.integer(6);
+    const int64_t delivery_cost = q.integer(7);
     const int64_t profit = checked_sub(checked_sub(sale_total, supplier_cost), delivery_cost);
-    const std::string_view product = text_view(q, 3);
-    const std::string_view status = text_view(q, 8);
-    out.raw("{\"id\":").integer(q.getColumn(0).getInt64());
-    out.raw(",\"date\":").text(text_view(q, 1));
-    out.raw(",\"customer\":").text(text_view(q, 2));
+    const std::string_view product = q.text(3);
+    const std::string_view status = q.text(8);
+    out.raw("{\"id\":").integer(q.integer(0));
+    out.raw(",\"date\":").text(q.text(1));
+    out.raw(",\"customer\":").text(q.text(2));
     out.raw(",\"product\":").text(product);
     out.raw(",\"qty\":").integer(qty);
     out.raw(",\"sale_total\":").integer(sale_total);
     out.raw(",\"supplier_cost\":").integer(supplier_cost);
     out.raw(",\"delivery_cost\":").integer(delivery_cost);
     out.raw(",\"status\":").text(status);
-    out.raw(",\"note\":").text(text_view(q, 9));
+    out.raw(",\"note\":").text(q.text(9));
     out.raw(",\"profit\":").integer(profit);
-    out.raw(",\"posted\":").boolean(!q.getColumn(12).isNull());
-    out.raw(",\"income_tx_id\":").optional_integer(optional_int(q, 10));
-    out.raw(",\"expense_tx_id\":").optional_integer(optional_int(q, 11));
+    out.raw(",\"posted\":").boolean(!q.null(12));
+    out.raw(",\"income_tx_id\":").optional_integer(q.optional_integer(10));
+    out.raw(",\"expense_tx_id\":").optional_integer(q.optional_integer(11));
     out.raw("},");
     if (status == order_status_text(OrderStatus::Pending)) {
       ++tally.pending_count;
@@ -284,20 +333,20 @@ OrderRow read_order_row(Db& db, int64_t id) {
 // groups are found: the same as grouping by SQLite's lower() and ordering by MAX(id), without
 // sorting every order of the books.
 std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
-  Query q(db, column == OrderNameColumn::Product ? kNewestProducts : kNewestCustomers);
+  Rows q(db, column == OrderNameColumn::Product ? kNewestProducts : kNewestCustomers);
   std::vector<std::string> names;
   std::unordered_set<std::string> seen;
-  // Most rows repeat a name already found: each is looked at in place, and only a new name
-  // is copied out of the row.
+  // A few names fill most rows, and a book with fewer than 50 is read to its first order:
+  // each row's text is looked up as it stands, and lower-cased only when it is new.
+  std::unordered_set<std::string, TextHash, std::equal_to<>> met;
   std::string key;
-  while (names.size() < kRecentNames && q.executeStep()) {
-    const SQLite::Column column = q.getColumn(0);
-    const std::string_view name(static_cast<const char*>(column.getBlob()),
-                                static_cast<size_t>(column.getBytes()));
+  while (names.size() < kRecentNames && q.next()) {
+    const std::string_view name = q.text(0);
+    if (met.find(name) != met.end()) continue;
+    met.emplace(name);
     key.assign(name);
     for (char& c : key) c = ascii_lower(c);  // as SQLite's lower()
-    if (seen.count(key) != 0) continue;
-    seen.insert(key);
+    if (!seen.insert(key).second) continue;
     names.emplace_back(name);
   }
   return names;
@@ -306,7 +355,7 @@ std::vector<std::string> recent_order_names(Db& db, OrderNameColumn column) {
 std::string orders_page_text(Db& db, const std::string& month) {
   const MonthBounds bounds = month_bounds(month);
   // About 330 bytes an order: one allocation, not a copy at each doubling.
-  JsonText out(count_month_orders(db, bounds) * 360 + 16 * 1024);
+  JsonText out(month_order_room(db, bounds) * 360 + 16 * 1024);
   out.raw("{\"month\":").text(month).raw(",\"orders\":[");
   MonthTally tally = write_month_orders(db, bounds, out);
   out.close(']');
