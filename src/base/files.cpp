@@ -162,10 +162,6 @@ fs::path fresh_temporary_name(const fs::path& folder, const char* suffix = kTemp
   return folder / (kTemporaryPrefix + hex_encode(random_bytes(8)) + suffix);
 }
 
-}  // namespace
-
-namespace {
-
 // A writer holds its temporary's lock until the temporary takes its name, and the lock ends
 // with the process: an unlocked temporary is a leftover. With `young_too` a named temporary
 // goes however new it is (no writer can be about to lock it).

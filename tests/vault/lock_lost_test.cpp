@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "base/text.hpp"
 #include "books/settings.hpp"
 #include "shell/books_lock.hpp"
 #include "support/fake_server.hpp"
@@ -135,6 +136,12 @@ TEST_F(LockLost, EveryPathThatWritesTheBooksRefusesAndWritesNothing) {
   const json drive_backup = {{"id", "b1"}, {"password", kDriveBackupPass}};
   std::string recovery_code;
   const auto copy_to_restore = [this] { plain_copy("Restored"); };
+  std::string upload;
+  const auto send_copy = [&] {
+    const auto bytes = read_whole_file(plain_copy("Sent"));
+    upload = ok("restore_upload_start", {{"size", bytes.size()}}).get<std::string>();
+    ok("restore_upload_piece", {{"id", upload}, {"offset", 0}, {"data", base64_encode(bytes)}});
+  };
   const auto receive_copy = [this] {
     const auto copy = read_whole_file(plain_copy("Received"));
     std::lock_guard slot(app().sync.incoming_mutex);
@@ -161,6 +168,16 @@ TEST_F(LockLost, EveryPathThatWritesTheBooksRefusesAndWritesNothing) {
       {"a save, protected", Books::Protected, command("save_business_profile", profile)},
       {"restore, plain", Books::Plain, command("restore", restore_copy), copy_to_restore},
       {"restore, protected", Books::Protected, command("restore", restore_copy), copy_to_restore},
+      {"restore sent in pieces, plain", Books::Plain,
+       [&] {
+         return call("restore_upload_finish", {{"id", upload}});
+       },
+       send_copy},
+      {"restore sent in pieces, protected", Books::Protected,
+       [&] {
+         return call("restore_upload_finish", {{"id", upload}});
+       },
+       send_copy},
       {"first PIN", Books::Plain, command("set_pin", {{"current", nullptr}, {"pin", "1357"}})},
       {"PIN on books with a screen PIN", Books::PlainWithPin,
        command("set_pin", {{"current", kOwnersPin}, {"pin", "1357"}})},
