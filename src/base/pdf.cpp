@@ -61,6 +61,7 @@ constexpr char kBoldFont[] =
 // Emoji and other pictures, and the joiners, selectors and skin tones that shape them: the
 // fonts have no glyph for them, so they are left out rather than printed as "?".
 bool left_out(char32_t c) {
+  if (c == 0xFFFD) return false;  // a byte that was no character shows as "?"
   const auto type = u_charType(static_cast<UChar32>(c));
   return type == U_OTHER_SYMBOL || type == U_FORMAT_CHAR || (c >= 0xFE00 && c <= 0xFE0F) ||
          (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);

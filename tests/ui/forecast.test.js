@@ -143,7 +143,8 @@ test('a cost tried with "What if…" is counted, kept across screens and removed
   assert.ok(w.forecast.runs_out, 'this cost runs the money out');
   assert.deepEqual(await m.texts(page, '.banner'), [
     'Heads up: at this pace your money runs out around ' + nice(w.forecast.runs_out) + '.',
-    'What if: ' + w.sentence + ' Remove it',
+    // The back end's hyphen before an amount below zero shows as the page's minus.
+    'What if: ' + w.sentence.replace(/(^|\s)-(?=UGX)/g, '$1\u2212') + ' Remove it',
   ]);
   assert.match(w.sentence, /^With Shop <i>helper<\/i> at UGX 1,500,000 a month, your lowest point would be /);
   assert.equal(await page.locator('.banner.warn').count(), 1);

@@ -213,7 +213,7 @@ const EXPECTED_PLAN = {
       "Ensimbi zinaggwaawo nga ku 20 Apu. Yingiza ensimbi mangu oba kyusa olunaku lw'ekisale okwewala kino.",
       "Mu nnaku 60 ojja kuba n'ensimbi nga \u2212UGX 424,000.",
     ],
-    low: ['Wansi ddala: -424k ku 14 Maa'],
+    low: ['Wansi ddala: \u2212424k ku 14 Maa'],
     tips: ['20 Mar: Ppangisa \u2212900,000. Ensimbi ezisigalawo: UGX 551,585', '20 Apu: Ppangisa \u2212900,000. Ensimbi ezisigalawo: \u2212UGX 391,288',
       'Leero: UGX 1,458,500'],
     whatIf: [
@@ -250,7 +250,7 @@ const EXPECTED_PLAN = {
       'Pesa zitaisha karibu tarehe 20 Apr. Ingiza pesa mapema au sogeza bili ili kuepuka hili.',
       'Baada ya siku 60 utakuwa na karibu \u2212UGX 424,000.',
     ],
-    low: ['Chini kabisa: -424k tarehe 14 Mei'],
+    low: ['Chini kabisa: \u2212424k tarehe 14 Mei'],
     tips: ['20 Mac: Kodi ya nyumba \u2212900,000. Salio baada yake: UGX 551,585', '20 Apr: Kodi ya nyumba \u2212900,000. Salio baada yake: \u2212UGX 391,288',
       'Leo: UGX 1,458,500'],
     whatIf: [

@@ -109,9 +109,9 @@ test('each proposed item shows the wallet it came from', async () => {
     await read(page, [RECEIVED, PAID, SENT].join('\n\n'));
     const shown = await page.locator('.sms-table tr[data-i]').evaluateAll((rows) => rows.map((tr) => {
       const from = tr.querySelector('.p-from');
-      return from ? [from.textContent, !!from.querySelector('.wbadge')] : null;
+      return from ? [from.lastChild.textContent, !!from.querySelector('.wbadge')] : null;
     }));
-    assert.deepEqual(shown, [['MTNMTN', true], ['airtelAirtel', true], null]);
+    assert.deepEqual(shown, [['MTN', true], ['Airtel', true], null]);
     m.noErrors(view);
   } finally {
     await view.close();

@@ -146,7 +146,7 @@ test('a relock asked again while lock_now is on its way sends it once, and not a
   assert.equal(await page.evaluate(() => window.sentCalls.lock_now), 1);
   release();
   await page.waitForSelector('#lock:not(.hidden)');
-  await page.evaluate(() => relock());
+  await page.evaluate(() => { relock(); });
   assert.equal(await page.evaluate(() => window.sentCalls.lock_now), 1);
   assert.equal(asked, 1);
   assert.deepEqual(errors, []);
