@@ -430,7 +430,9 @@ TEST(ServeMode, ABodyAtTheLimitIsReadAndOneByteMoreIsRefusedHoweverItComes) {
       {"in chunks of 64 KiB", true, size_t{64} << 10},
   };
   for (const Way& way : ways) {
-    for (const size_t size : {kLimit, kLimit + 1}) {
+    // One byte past the limit, and far past it, so that much is still to send when the answer
+    // goes out however the body comes.
+    for (const size_t size : {kLimit, kLimit + 1, kLimit + (size_t{16} << 20)}) {
       SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(size) + " bytes");
       // An arguments object of exactly `size` bytes, whose member no command reads.
       const std::string body = "{\"pad\":\"" + std::string(size - 10, 'x') + "\"}";

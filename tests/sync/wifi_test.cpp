@@ -8,6 +8,7 @@
 #include <asio/write.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <future>
 #include <latch>
@@ -175,16 +176,19 @@ std::optional<std::vector<uint8_t>> served_at(const std::string& address) {
                   static_cast<uint16_t>(std::stoi(address.substr(colon + 1)))},
                  error);
   if (error) return std::nullopt;
+  // Read with recv itself: asio's blocking read goes on waiting past the socket's time limit,
+  // so a port another program has taken since, and holds open, would be waited on for ever.
   const timeval quiet{5, 0};
   ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &quiet, sizeof quiet);
   std::vector<uint8_t> got;
   std::vector<uint8_t> piece(64 * 1024);
-  while (!error) {
-    const size_t n = socket.read_some(asio::buffer(piece), error);
-    got.insert(got.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(n));
+  for (;;) {
+    const ssize_t n = ::recv(socket.native_handle(), piece.data(), piece.size(), 0);
+    if (n == 0) return got;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    got.insert(got.end(), piece.begin(), piece.begin() + n);
   }
-  if (error != asio::error::eof) return std::nullopt;
-  return got;
 }
 
 class WifiTest : public VaultTest {
@@ -323,6 +327,12 @@ TEST_F(WifiTest, OffersStartedAtOnceLeaveOnlyTheRecordedOneServing) {
   const auto payload_of = [](int round, int start) {
     return std::vector<uint8_t>(4096, static_cast<uint8_t>(round * kStarts + start));
   };
+  // And its own code, by which the recorded offer is known: its address may be one an offer
+  // ended a moment before had in the same round, since the system may hand a freed port out
+  // again at once.
+  const auto code_of = [](int round, int start) {
+    return std::string("ABCDE-FGH") + "23456789"[round] + "23456789"[start];
+  };
   for (int round = 0; round < 6 && !HasFailure(); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     std::vector<std::string> addresses(kStarts);
@@ -335,7 +345,7 @@ TEST_F(WifiTest, OffersStartedAtOnceLeaveOnlyTheRecordedOneServing) {
           together.arrive_and_wait();
           try {
             addresses[i] =
-                start_offer_server(app_->sync, app_->env, payload_of(round, i), "ABCDE-FGHJK")
+                start_offer_server(app_->sync, app_->env, payload_of(round, i), code_of(round, i))
                     .address;
           } catch (const std::exception& e) {
             errors[i] = e.what();
@@ -346,9 +356,11 @@ TEST_F(WifiTest, OffersStartedAtOnceLeaveOnlyTheRecordedOneServing) {
     EXPECT_EQ(errors, std::vector<std::string>(kStarts));
     const std::optional<WifiOffer> recorded = offer_status(app_->sync);
     ASSERT_TRUE(recorded.has_value());
-    const auto kept = std::ranges::find(addresses, recorded->address) - addresses.begin();
+    int kept = 0;
+    while (kept < kStarts && code_of(round, kept) != recorded->code) ++kept;
     ASSERT_LT(kept, kStarts);
-    EXPECT_EQ(served_at(recorded->address), payload_of(round, static_cast<int>(kept)));
+    EXPECT_EQ(recorded->address, addresses[kept]);
+    EXPECT_EQ(served_at(recorded->address), payload_of(round, kept));
     // The others end within moments; one that still serves its payload after 10 s runs on.
     const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (int i = 0; i < kStarts; ++i) {
