@@ -222,6 +222,10 @@ TEST(StatementReader, PayeesLoseTheStatementsWordingAndNumbers) {
       {"Shop 12 Kampala 2024", "Shop 12 Kampala 2024"},
       {"Towels and more", "Towels and more"},
       {"Boda to town", "Boda to town"},
+      // Cash taken out where no agent is named.
+      {"Cash out at agent till 5544", "Cash withdrawal"},
+      {"Cash Out at the Agent", "Cash withdrawal"},
+      {"Cash out at agent KATO STORES", "Kato Stores"},
   };
   for (const auto& [details, payee] : cases) {
     SCOPED_TRACE(details);
@@ -673,6 +677,14 @@ TEST(StatementReader, TakesTheTransactionCodesColumnAsTheReference) {
        "2025-05-03,TB5KP1Z9XC,Funds received from - 0711****222 ELI KOECH,900\n",
        1,
        {"TB4RT8W2QA", "TB5KP1Z9XC"}},
+      // Every payment with its charge: each code stands twice, once for a charge.
+      {"Date,Transaction,Details,Amount\n"
+       "2025-05-02,TC1QW2ER3T,Customer Transfer to - 0722****111 ANN WAMBUI,-500\n"
+       "2025-05-02,TC1QW2ER3T,Customer Transfer of Funds Charge,-7\n"
+       "2025-05-03,TC2AS3DF4G,Pay Bill Online to 888880 - KPLC PREPAID,-900\n"
+       "2025-05-03,TC2AS3DF4G,Pay Bill Charge,-10\n",
+       1,
+       {"TC1QW2ER3T", "TC2AS3DF4G"}},
       // A transaction's type, or one code on every row, is no id.
       {"Date,Transaction Type,Details,Amount\n2025-05-02,Send Money,ANN WAMBUI,-500\n",
        std::nullopt,
@@ -694,6 +706,9 @@ TEST(StatementReader, TakesTheTransactionCodesColumnAsTheReference) {
   }
   const StatementRead joined = read_statement(cases[0].text, std::nullopt);
   EXPECT_EQ(joined.records[0].fee, 7);
+  const StatementRead paired = read_statement(cases[1].text, std::nullopt);
+  EXPECT_EQ(paired.records[0].fee, 7);
+  EXPECT_EQ(paired.records[1].fee, 10);
   // The owner's mapping is taken as given.
   EXPECT_EQ(read_statement(cases[0].text,
                            read_mapping(JsonValue::parse("[0,2,3,null,null,null,null,null]")))
