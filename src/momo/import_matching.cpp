@@ -20,6 +20,9 @@ constexpr char kAccountByName[] =
     "SELECT id FROM accounts WHERE name=?1 AND archived=0 ORDER BY id LIMIT 1";
 constexpr char kFirstAccountOfKind[] =
     "SELECT id FROM accounts WHERE kind=?1 AND archived=0 ORDER BY id LIMIT 1";
+// ?2: the account the money came into, never its own source.
+constexpr char kFirstOtherAccountOfKind[] =
+    "SELECT id FROM accounts WHERE kind=?1 AND archived=0 AND id IS NOT ?2 ORDER BY id LIMIT 1";
 // The rules and saved references of a whole paste, each read in one query: ?1 is a JSON array
 // of the paste's texts. `ref <> ''` lets SQLite use the partial index on references.
 constexpr char kPayeeRules[] =
@@ -251,22 +254,36 @@ MoneyInSource money_in_source(const ImportItem& item) {
   return MoneyInSource::OwnPlace;
 }
 
-// The account that money into `main` from a place other than cash came from; none when the
-// books keep no such place apart from `main`, and the money is then income.
+// The first open account of a kind other than `main`.
+std::optional<int64_t> first_other_account_of_kind(Db& db, const std::string& kind,
+                                                   std::optional<int64_t> main) {
+  try {
+    SQLite::Statement q(db, kFirstOtherAccountOfKind);
+    q.bind(1, kind);
+    if (main) q.bind(2, *main);
+    if (q.executeStep()) return q.getColumn(0).getInt64();
+  } catch (const std::exception&) {
+    // A failed account lookup counts as no account.
+  }
+  return std::nullopt;
+}
+
+// The account that money into `main` from a place other than cash came from: a bank's money
+// from the owner's first other bank account (a statement of one bank account shows a move from
+// another), a pocket's from the first other savings account; none when the books keep no such
+// place apart from `main`, and the money is then income. A reversal is income too: the money
+// comes back from whoever it went to, and none of the owner's places held it.
 std::optional<int64_t> money_in_from(Db& db, MoneyInSource source, std::optional<int64_t> main) {
-  std::optional<int64_t> from;
   switch (source) {
     case MoneyInSource::Cash:
     case MoneyInSource::Undone:
       break;
     case MoneyInSource::Bank:
-      from = first_account_of_kind(db, "bank");
-      break;
+      return first_other_account_of_kind(db, "bank", main);
     case MoneyInSource::OwnPlace:
-      from = first_account_of_kind(db, "savings");
-      break;
+      return first_other_account_of_kind(db, "savings", main);
   }
-  return from == main ? std::nullopt : from;
+  return std::nullopt;
 }
 
 }  // namespace

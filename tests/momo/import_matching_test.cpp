@@ -127,6 +127,18 @@ TEST_F(ImportMatchingTest, MoneyInComesFromCashOnlyWhereCashWasPaidIn) {
   const auto only = match({sms("transfer_in", 100, "Umoja Bank", "from UMOJA BANK")}, kBank);
   EXPECT_EQ(only[0].kind, ImportKind::Income);
   EXPECT_EQ(only[0].account_id, kBank);
+  // With a second bank account, and a savings account's statement, the money leaves the other.
+  db().exec("INSERT INTO accounts(name, kind) VALUES ('Akiba Two', 'savings')");
+  const int64_t second_savings = db().getLastInsertRowid();
+  db().exec("INSERT INTO accounts(name, kind) VALUES ('Salary bank', 'bank')");
+  const int64_t second_bank = db().getLastInsertRowid();
+  const auto other = match({sms("transfer_in", 100, "Umoja Bank", "from UMOJA BANK")}, kBank);
+  EXPECT_EQ(other[0].kind, ImportKind::TransferIn);
+  EXPECT_EQ(other[0].account_id, second_bank);
+  EXPECT_EQ(other[0].to_account_id, kBank);
+  const auto pocket = match({sms("transfer_in", 100, "M-Shwari", "M-Shwari Withdraw")}, kSavings);
+  EXPECT_EQ(pocket[0].account_id, second_savings);
+  EXPECT_EQ(pocket[0].to_account_id, kSavings);
 }
 
 TEST_F(ImportMatchingTest, PayeeRulesComeBeforeHintsAndFlagSavedReferences) {
