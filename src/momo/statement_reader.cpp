@@ -1629,6 +1629,23 @@ std::string payee_of(std::string_view details) {
 
 std::string party_name(std::string_view cell) { return name_of(cell, false); }
 
+// The payee of a row whose details name no party ("LEDGER FEE", "CASH DEPOSIT"): the details
+// themselves, a transfer's leading words cut, so that the owner's payee rules and the list still
+// tell such rows apart.
+std::string details_payee(std::string_view details) {
+  constexpr std::string_view kLeadingWords[] = {
+      "payment received from ", "received from ", "payment to ", "payment from ", "transfer to ",
+      "transfer from ",         "sent to ",       "paid to ",    "from ",         "to "};
+  std::string_view s = trimmed_view(details);
+  for (const std::string_view words : kLeadingWords) {
+    if (starts_with_ignoring_case(s, words)) {
+      s = trimmed_view(s.substr(words.size()));
+      break;
+    }
+  }
+  return first_chars(s, kPayeeLength);
+}
+
 std::string joined(CellRow row, std::string_view separator) {
   size_t size = row.empty() ? 0 : separator.size() * (row.size() - 1);
   for (std::string_view cell : row) size += cell.size();
@@ -2016,7 +2033,11 @@ std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const
   bool charge = false;
   CellTable table;
   copy_rows(std::vector<StatementRow>{row}, table);
-  return parse_row(table.rows.front(), mapping, false, false, charge);
+  auto record = parse_row(table.rows.front(), mapping, false, false, charge);
+  if (record && record->payee.empty()) {
+    record->payee = details_payee(cell_of(table.rows.front(), mapping.details));
+  }
+  return record;
 }
 
 namespace {
@@ -2661,6 +2682,7 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
       // account the payer paid into, not the payer.
       record->payee.clear();
     }
+    if (record->payee.empty()) record->payee = details_payee(cell_of(row, m.details));
     std::string_view receipt = reference_of(row, m.reference);
     if (charge && side.linked) {
       const std::string_view linked = cell_of(row, static_cast<int64_t>(*side.linked));
