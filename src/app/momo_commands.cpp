@@ -1,5 +1,7 @@
 #include "app/momo_commands.hpp"
 
+#include <malloc.h>
+
 #include "base/clock.hpp"
 #include "base/dates.hpp"
 #include "base/error.hpp"
@@ -20,6 +22,28 @@ constexpr size_t kMaxPasteBytes = 4 << 20;
 constexpr size_t kMaxPasteMessages = 20000;
 constexpr char kPasteTooLongText[] =
     "That is too much to read at once: paste up to 20,000 messages (4 MB of text) at a time.";
+
+// A read of this many bytes or more leaves the allocator holding far more than the program
+// otherwise needs: its memory is given back to the system.
+constexpr size_t kLargeReadBytes = 2 << 20;
+// Blocks this large or larger are the system's own pages, given back as soon as they are freed,
+// rather than a part of the heap that a trim may or may not reach.
+constexpr int kOwnPagesBytes = 1 << 20;
+
+// Runs `read`, which answers the reply, and for a large read gives the memory it took back to
+// the system: the readers' many small pieces, freed, are holes the allocator otherwise keeps
+// for good. The reply goes as JSON text, one block of its own pages, so that once it is sent
+// nothing of the read is left behind.
+template <class Read>
+Json giving_memory_back(Call& c, size_t read_bytes, Read read) {
+  if (read_bytes < kLargeReadBytes) return read();
+  static const bool own_pages = mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes) != 0;
+  (void)own_pages;
+  malloc_trim(0);
+  c.reply_text = read().dump(-1, ' ', false, Json::error_handler_t::replace);
+  malloc_trim(0);
+  return Json();
+}
 
 struct ParseSmsArgs {
   std::string text;
@@ -42,13 +66,16 @@ Json cmd_parse_sms(Call& c, const ParseSmsArgs& a) {
   // One date for every message of the paste.
   const Date today = today_date();
   if (a.text.size() > kMaxPasteBytes) throw Error(kPasteTooLongText);
-  std::vector<std::string> messages = split_sms_messages(a.text);
-  if (messages.size() > kMaxPasteMessages) throw Error(kPasteTooLongText);
-  std::vector<ParsedMovement> parsed = parse_sms_messages(messages, today);
-  std::vector<ImportItem> items;
-  with_unlocked_books(
-      c, [&](Db& db) { items = match_import_items(db, std::move(parsed), a.default_account); });
-  return import_items_json(std::move(items));
+  return giving_memory_back(c, a.text.size(), [&] {
+    std::vector<std::string> messages = split_sms_messages(a.text);
+    if (messages.size() > kMaxPasteMessages) throw Error(kPasteTooLongText);
+    std::vector<ParsedMovement> parsed = parse_sms_messages(messages, today);
+    messages = {};
+    std::vector<ImportItem> items;
+    with_unlocked_books(
+        c, [&](Db& db) { items = match_import_items(db, std::move(parsed), a.default_account); });
+    return import_items_json(std::move(items));
+  });
 }
 
 struct ImportParsedArgs {
@@ -74,11 +101,13 @@ struct ParseStatementArgs {
 };
 
 Json cmd_parse_statement(Call& c, const ParseStatementArgs& a) {
-  StatementRead read = read_statement(a.text, a.mapping);
-  StatementReply reply;
-  with_unlocked_books(
-      c, [&](Db& db) { reply = propose_statement_items(db, std::move(read), a.account_id); });
-  return statement_reply_json(std::move(reply));
+  return giving_memory_back(c, a.text.size(), [&] {
+    StatementRead read = read_statement(a.text, a.mapping);
+    StatementReply reply;
+    with_unlocked_books(
+        c, [&](Db& db) { reply = propose_statement_items(db, std::move(read), a.account_id); });
+    return statement_reply_json(std::move(reply));
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "base/money.hpp"
 #include "base/text.hpp"
 #include "books/categories.hpp"
+#include "momo/keywords.hpp"
 
 namespace tindo {
 namespace {
@@ -19,6 +20,9 @@ constexpr char kAccountByName[] =
     "SELECT id FROM accounts WHERE name=?1 AND archived=0 ORDER BY id LIMIT 1";
 constexpr char kFirstAccountOfKind[] =
     "SELECT id FROM accounts WHERE kind=?1 AND archived=0 ORDER BY id LIMIT 1";
+// ?2: the account the money came into, never its own source.
+constexpr char kFirstOtherAccountOfKind[] =
+    "SELECT id FROM accounts WHERE kind=?1 AND archived=0 AND id IS NOT ?2 ORDER BY id LIMIT 1";
 // The rules and saved references of a whole paste, each read in one query: ?1 is a JSON array
 // of the paste's texts. `ref <> ''` lets SQLite use the partial index on references.
 constexpr char kPayeeRules[] =
@@ -198,6 +202,90 @@ void lower_due(std::vector<Candidate>& list, const Match& m, int64_t amount) {
   std::erase_if(list, [](const Candidate& c) { return c.c.due <= 0; });
 }
 
+// Where money that came into the account from another of the owner's places left.
+enum class MoneyInSource {
+  Cash,      // paid in at an agent, a branch or a cash machine
+  Bank,      // a transfer from a bank
+  OwnPlace,  // a savings pocket, a loan or an overdraft beside the wallet
+  Undone,    // a reversal or a refund: the money came back
+};
+
+bool has_whole_word(std::string_view lower, std::initializer_list<std::string_view> words) {
+  for (const std::string& w : split_words(lower)) {
+    std::string_view word = w;
+    while (!word.empty() && !ascii_letter(word.back()) && !ascii_digit(word.back())) {
+      word.remove_suffix(1);
+    }
+    if (std::find(words.begin(), words.end(), word) != words.end()) return true;
+  }
+  return false;
+}
+
+// Whether a payee is a bank: "bank" as one of its words ("Equity Bank", "Bank of Kigali"), or
+// a bank of the region known by its short name alone ("KCB Money Transfer Services").
+bool is_bank_name(std::string_view lower_payee) {
+  if (has_whole_word(lower_payee, {"bank", "sacco"})) return true;
+  const std::string first = first_word(lower_payee);
+  if (contains(lower_payee, "m-pesa")) return false;  // "KCB M-PESA", the bank's loan pocket
+  for (std::string_view bank : {"kcb", "stanbic", "equity", "ncba", "absa", "dfcu", "centenary",
+                                "crdb", "nmb", "co-op", "coop", "dtb", "i&m"}) {
+    if (first == bank) return true;
+  }
+  return false;
+}
+
+// Cash leaves the owner's cash only where the text says it was paid in at an agent, a branch
+// or a cash machine ("Cash-In … from Agent", "Give … cash to", "CASH DEPOSIT", in Kiswahili
+// "wakala", the agent, and "weka pesa", pay in); a bank's payment that an agent's wording
+// carries ("CASH DEPOSIT … from EQUITY BANK") is the bank's.
+MoneyInSource money_in_source(const ImportItem& item) {
+  const std::string text = to_lower(item.raw);
+  const std::string payee = to_lower(item.payee);
+  const KeywordText lower(text);
+  if (contains_any(lower, {"agent", "wakala", "branch"}) || has_whole_word(text, {"atm"})) {
+    return MoneyInSource::Cash;
+  }
+  if (is_bank_name(payee) || has_whole_word(text, {"bank"})) return MoneyInSource::Bank;
+  if (contains_any(lower, {"cash in", "cash-in", "cashin", "cash dep", "deposit", "cash to",
+                           "weka pesa", "kuweka", "wekewa", "chukua"})) {
+    return MoneyInSource::Cash;
+  }
+  if (contains_any(lower, {"revers", "refund", "rejesh"})) return MoneyInSource::Undone;
+  return MoneyInSource::OwnPlace;
+}
+
+// The first open account of a kind other than `main`.
+std::optional<int64_t> first_other_account_of_kind(Db& db, const std::string& kind,
+                                                   std::optional<int64_t> main) {
+  try {
+    SQLite::Statement q(db, kFirstOtherAccountOfKind);
+    q.bind(1, kind);
+    if (main) q.bind(2, *main);
+    if (q.executeStep()) return q.getColumn(0).getInt64();
+  } catch (const std::exception&) {
+    // A failed account lookup counts as no account.
+  }
+  return std::nullopt;
+}
+
+// The account that money into `main` from a place other than cash came from: a bank's money
+// from the owner's first other bank account (a statement of one bank account shows a move from
+// another), a pocket's from the first other savings account; none when the books keep no such
+// place apart from `main`, and the money is then income. A reversal is income too: the money
+// comes back from whoever it went to, and none of the owner's places held it.
+std::optional<int64_t> money_in_from(Db& db, MoneyInSource source, std::optional<int64_t> main) {
+  switch (source) {
+    case MoneyInSource::Cash:
+    case MoneyInSource::Undone:
+      break;
+    case MoneyInSource::Bank:
+      return first_other_account_of_kind(db, "bank", main);
+    case MoneyInSource::OwnPlace:
+      return first_other_account_of_kind(db, "savings", main);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int64_t> first_account_of_kind(Db& db, const std::string& kind) {
@@ -269,8 +357,15 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedMovement> m
       item.account_id = main;
       item.to_account_id = cash;
     } else if (item.kind == ImportKind::TransferIn) {
-      item.account_id = cash;
-      item.to_account_id = main;
+      const MoneyInSource source = money_in_source(item);
+      const auto from = source == MoneyInSource::Cash ? cash : money_in_from(db, source, main);
+      if (from || source == MoneyInSource::Cash) {
+        item.account_id = from;
+        item.to_account_id = main;
+      } else {
+        item.kind = ImportKind::Income;
+        item.account_id = main;
+      }
     } else {
       item.account_id = main;
     }

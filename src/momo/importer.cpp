@@ -33,6 +33,16 @@ void keep_wallet_balance(Db& db, int64_t account_id, int64_t balance, const std:
   set_meta(db, meta::sms_balance_key(account_id), std::to_string(balance) + "|" + date);
 }
 
+// Whether a message's balance is the wallet's own: a message reports its own provider's
+// wallet, so booked to another provider's wallet (where the owner keeps no wallet of its
+// provider's name) its balance says nothing of this one. A text that names no provider counts.
+bool reports_on_wallet(Db& db, int64_t account_id, const std::string& provider) {
+  if (provider.empty()) return true;
+  Query q(db, "SELECT name FROM accounts WHERE id=?1");
+  q.bind(1, account_id);
+  return q.executeStep() && q.getColumn(0).getString() == provider;
+}
+
 // The books keep one kind of transfer: a move into or out of the wallet is a transfer between
 // two of the owner's accounts.
 TxKind tx_kind_of(ImportKind kind) {
@@ -93,7 +103,9 @@ ImportResult import_parsed(Db& db, const std::vector<ImportItem>& items,
     if (item.balance) {
       const bool into_wallet = item.kind == ImportKind::TransferIn;
       const std::optional<int64_t> wallet = into_wallet ? item.to_account_id : item.account_id;
-      if (wallet) keep_wallet_balance(db, *wallet, *item.balance, check_date(item.date));
+      if (wallet && reports_on_wallet(db, *wallet, item.provider)) {
+        keep_wallet_balance(db, *wallet, *item.balance, check_date(item.date));
+      }
     }
     if (linked) {
       db.exec("SAVEPOINT link");

@@ -60,6 +60,114 @@ std::string trimmed(std::string_view text) {
   return trim(text);
 }
 
+// The same, as a view of the text itself.
+std::string_view trimmed_view(std::string_view text) {
+  auto plain = [](char c) { return c > ' ' && c < '\x7f'; };
+  if (text.empty() || (plain(text.front()) && plain(text.back()))) return text;
+  // Only white space goes, at the ends: what is left stands where its first character is.
+  const std::string kept = trim(text);
+  if (kept.empty()) return {};
+  return text.substr(text.find(kept), kept.size());
+}
+
+// A statement's cells as the reader keeps them: where each stands in the statement's text, or
+// in the table's own copies where a cell is not one piece of it ("a ""quoted"" word"). A
+// statement's cells are most of its bytes: each held as a string of its own, in a vector a row,
+// a text of one-byte cells took some thirty times its size; so they take 8 bytes each.
+struct Cell {
+  uint32_t at = 0;  // kCopied set: in `copied`
+  uint32_t size = 0;
+};
+constexpr uint32_t kCopied = uint32_t{1} << 31;
+static_assert(kMaxStatementBytes < kCopied);
+
+class CellTable;
+
+// One row of a table: its cells, read as texts.
+class CellRow {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = std::string_view;
+    Iterator() = default;
+    Iterator(const CellRow* row, size_t i) : row_(row), i_(i) {}
+    std::string_view operator*() const { return (*row_)[i_]; }
+    Iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++i_;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return i_ == other.i_; }
+
+   private:
+    const CellRow* row_ = nullptr;
+    size_t i_ = 0;
+  };
+
+  CellRow(const CellTable& table, size_t first, size_t count)
+      : table_(&table), first_(first), count_(count) {}
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  std::string_view operator[](size_t i) const;
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, count_}; }
+
+ private:
+  const CellTable* table_;
+  size_t first_;
+  size_t count_;
+};
+
+// A statement's rows. Must stay where it is made while its rows are read (they point to it),
+// and the text it was read from must outlive it.
+class CellTable {
+ public:
+  CellTable() = default;
+  CellTable(const CellTable&) = delete;
+  CellTable& operator=(const CellTable&) = delete;
+
+  std::string_view text;
+  std::vector<Cell> cells;
+  std::string copied;  // what cells that are not one piece of the text hold
+  std::vector<CellRow> rows;
+
+  std::string_view cell(const Cell& c) const {
+    return (c.at & kCopied) != 0 ? std::string_view(copied).substr(c.at & ~kCopied, c.size)
+                                 : text.substr(c.at, c.size);
+  }
+  // A cell of the text; `piece` must be part of it.
+  Cell of_text(std::string_view piece) const {
+    return {static_cast<uint32_t>(piece.data() - text.data()), static_cast<uint32_t>(piece.size())};
+  }
+  Cell copy(std::string_view piece) {
+    const Cell c{static_cast<uint32_t>(copied.size()) | kCopied,
+                 static_cast<uint32_t>(piece.size())};
+    copied.append(piece);
+    return c;
+  }
+  // Rows of `ends`, the end of each row's cells in turn.
+  void make_rows(const std::vector<size_t>& ends) {
+    rows.reserve(ends.size());
+    size_t begin = 0;
+    for (const size_t end : ends) {
+      rows.emplace_back(*this, begin, end - begin);
+      begin = end;
+    }
+  }
+};
+
+std::string_view CellRow::operator[](size_t i) const {
+  return table_->cell(table_->cells[first_ + i]);
+}
+
 using Role = std::optional<int64_t> Mapping::*;
 
 // A header as its roles are read: lower-cased, its words parted by single blanks (a header
@@ -200,14 +308,14 @@ Role role_of_header(std::string_view h) {
   return nullptr;
 }
 
-std::string_view cell_of(const StatementRow& row, const std::optional<int64_t>& column) {
+std::string_view cell_of(CellRow row, const std::optional<int64_t>& column) {
   if (!column || static_cast<size_t>(*column) >= row.size()) return {};
   return row[static_cast<size_t>(*column)];
 }
 
 // A row's transaction id: the reference cell without the "REF:" some banks write before the id
 // ("REF:19bd7c60dae84833").
-std::string_view reference_of(const StatementRow& row, const std::optional<int64_t>& column) {
+std::string_view reference_of(CellRow row, const std::optional<int64_t>& column) {
   std::string_view id = cell_of(row, column);
   if (id.size() > 4 && ascii_iequals(id.substr(0, 4), "ref:")) id.remove_prefix(4);
   // "N/A", "-": the bank wrote that the row has no id of its own.
@@ -268,7 +376,7 @@ int direction_sign(std::string_view d) {
 
 // A row's direction or type cell, lower-cased, its type code's underscores read as blanks
 // ("CASH_OUT", "BILL_PAYMENT").
-std::string direction_text(const StatementRow& row, const Mapping& m) {
+std::string direction_text(CellRow row, const Mapping& m) {
   std::string text = to_lower(cell_of(row, m.direction));
   std::replace(text.begin(), text.end(), '_', ' ');
   return text;
@@ -308,6 +416,13 @@ std::string_view without_marks(std::string_view word) {
   while (!word.empty() && mark(word.front())) word.remove_prefix(1);
   while (!word.empty() && mark(word.back())) word.remove_suffix(1);
   return word;
+}
+
+// Whether a direction cell is a debit or credit mark ("DR", "Cr.", a "D/C" column's letters):
+// that says the sign outright, even where the amount carries one of its own. A wallet's type
+// named "Debit" (a payment the wallet pulled from a customer) is no such mark.
+bool is_debit_credit_mark(std::string_view d) {
+  return is_any(without_marks(d), {"d", "c", "dr", "cr"});
 }
 
 // Whether one of the words of an already lower-cased text, its marks left out, is one of these.
@@ -428,7 +543,7 @@ bool is_wallet_id(std::string_view cell) {
 // ("Transaction Party Details" of numbers beside "Other Party Info", "From account" of
 // wallet ids beside "From name") names nobody.
 std::optional<size_t> other_party_column(const std::vector<std::string>& headers, const Mapping& m,
-                                         std::span<const StatementRow> data) {
+                                         std::span<const CellRow> data) {
   constexpr size_t kRowsLooked = 50;
   std::optional<size_t> first;
   for (size_t i = 0; i < headers.size(); ++i) {
@@ -1514,9 +1629,26 @@ std::string payee_of(std::string_view details) {
 
 std::string party_name(std::string_view cell) { return name_of(cell, false); }
 
-std::string joined(const StatementRow& row, std::string_view separator) {
+// The payee of a row whose details name no party ("LEDGER FEE", "CASH DEPOSIT"): the details
+// themselves, a transfer's leading words cut, so that the owner's payee rules and the list still
+// tell such rows apart.
+std::string details_payee(std::string_view details) {
+  constexpr std::string_view kLeadingWords[] = {
+      "payment received from ", "received from ", "payment to ", "payment from ", "transfer to ",
+      "transfer from ",         "sent to ",       "paid to ",    "from ",         "to "};
+  std::string_view s = trimmed_view(details);
+  for (const std::string_view words : kLeadingWords) {
+    if (starts_with_ignoring_case(s, words)) {
+      s = trimmed_view(s.substr(words.size()));
+      break;
+    }
+  }
+  return first_chars(s, kPayeeLength);
+}
+
+std::string joined(CellRow row, std::string_view separator) {
   size_t size = row.empty() ? 0 : separator.size() * (row.size() - 1);
-  for (const std::string& cell : row) size += cell.size();
+  for (std::string_view cell : row) size += cell.size();
   std::string out;
   out.reserve(size);
   for (size_t i = 0; i < row.size(); ++i) {
@@ -1576,31 +1708,63 @@ char pick_delimiter(std::string_view sample) {
   return ',';
 }
 
-std::vector<StatementRow> read_statement_rows(std::string_view text, char delimiter) {
+namespace {
+
+// The rows of a statement's text as views (see read_statement_rows). The text must outlive the
+// table.
+void read_cell_table(std::string_view text, char delimiter, CellTable& table) {
   // The largest statement with its header row in the last place it may stand.
   constexpr size_t kMaxTableRows = kMaxStatementRows + kHeaderSearchRows;
-  std::vector<StatementRow> rows;
-  StatementRow row;
-  std::string cell;
+  table.text = text;
+  // Room for every cell the text can hold at the most, one a delimiter or line end: reserved
+  // once, so the cells are never moved; what no cell takes is never touched.
+  table.cells.reserve(1 + static_cast<size_t>(std::count_if(text.begin(), text.end(), [&](char c) {
+                        return c == delimiter || c == '\n' || c == '\r';
+                      })));
+  std::vector<size_t> row_ends;
+  size_t row_start = 0;  // the current row's first cell
+  // The current cell: one piece of the text, or pieces joined in `joined`.
+  std::string_view piece;
+  size_t pieces = 0;
+  size_t cell_bytes = 0;
+  std::string joined;
   bool in_quotes = false;
-  auto append = [&](std::string_view piece) {
-    if (cell.size() + piece.size() > kMaxStatementCellBytes) {
-      throw Error(kStatementRowTooWideText);
+  auto append = [&](std::string_view more) {
+    if (more.empty()) return;
+    cell_bytes += more.size();
+    if (cell_bytes > kMaxStatementCellBytes) throw Error(kStatementRowTooWideText);
+    if (pieces == 0) {
+      piece = more;
+    } else {
+      if (pieces == 1) joined.assign(piece);
+      joined.append(more);
     }
-    cell.append(piece);
+    ++pieces;
   };
   auto end_cell = [&] {
-    if (row.size() == kMaxStatementCells) throw Error(kStatementRowTooWideText);
-    row.push_back(trimmed(cell));
-    cell.clear();
+    if (table.cells.size() - row_start == kMaxStatementCells) {
+      throw Error(kStatementRowTooWideText);
+    }
+    if (pieces <= 1) {
+      const std::string_view kept = trimmed_view(piece);
+      table.cells.push_back(kept.empty() ? Cell{} : table.of_text(kept));
+    } else {
+      table.cells.push_back(table.copy(trimmed_view(joined)));
+    }
+    piece = {};
+    pieces = 0;
+    cell_bytes = 0;
   };
   auto end_row = [&] {
     end_cell();
-    if (std::any_of(row.begin(), row.end(), [](const std::string& c) { return !c.empty(); })) {
-      if (rows.size() == kMaxTableRows) throw Error(kStatementTooLongText);
-      rows.push_back(std::move(row));
+    const auto row = std::span<const Cell>(table.cells).subspan(row_start);
+    if (std::any_of(row.begin(), row.end(), [](const Cell& c) { return c.size > 0; })) {
+      if (row_ends.size() == kMaxTableRows) throw Error(kStatementTooLongText);
+      row_ends.push_back(table.cells.size());
+    } else {
+      table.cells.resize(row_start);
     }
-    row.clear();
+    row_start = table.cells.size();
   };
   auto plain = [delimiter](char c) { return c != '"' && c != delimiter && c != '\n' && c != '\r'; };
   size_t i = 0;
@@ -1613,7 +1777,7 @@ std::vector<StatementRow> read_statement_rows(std::string_view text, char delimi
       }
       append(text.substr(i, quote - i));
       if (quote + 1 < text.size() && text[quote + 1] == '"') {
-        append("\"");
+        append(text.substr(quote, 1));
         i = quote + 2;
         continue;
       }
@@ -1641,10 +1805,28 @@ std::vector<StatementRow> read_statement_rows(std::string_view text, char delimi
     }
   }
   end_row();
+  table.make_rows(row_ends);
+}
+
+// A table of rows read otherwise, its cells copied into it.
+void copy_rows(const std::vector<StatementRow>& rows, CellTable& table) {
+  std::vector<size_t> row_ends;
+  for (const StatementRow& row : rows) {
+    for (const std::string& cell : row) table.cells.push_back(table.copy(cell));
+    row_ends.push_back(table.cells.size());
+  }
+  table.make_rows(row_ends);
+}
+
+std::vector<StatementRow> rows_of(const CellTable& table) {
+  std::vector<StatementRow> rows;
+  rows.reserve(table.rows.size());
+  for (const CellRow row : table.rows) rows.emplace_back(row.begin(), row.end());
   return rows;
 }
 
-Mapping guess_statement_columns(const std::vector<std::string>& headers) {
+template <class Headers>
+Mapping guess_columns(const Headers& headers) {
   Mapping m;
   // A column of the other party ("Receiver Name", "From") holds the details only where no
   // other column does: beside a description it gives the payee alone.
@@ -1661,12 +1843,32 @@ Mapping guess_statement_columns(const std::vector<std::string>& headers) {
   return m;
 }
 
-std::optional<size_t> find_header_row(const std::vector<StatementRow>& rows) {
+std::optional<size_t> header_row(std::span<const CellRow> rows) {
   for (size_t i = 0; i < rows.size() && i < kHeaderSearchRows; ++i) {
-    const Mapping m = guess_statement_columns(rows[i]);
+    const Mapping m = guess_columns(rows[i]);
     if (m.date && (m.amount || m.money_in || m.money_out)) return i;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<StatementRow> read_statement_rows(std::string_view text, char delimiter) {
+  CellTable table;
+  read_cell_table(text, delimiter, table);
+  return rows_of(table);
+}
+
+Mapping guess_statement_columns(const std::vector<std::string>& headers) {
+  return guess_columns(headers);
+}
+
+std::optional<size_t> find_header_row(const std::vector<StatementRow>& rows) {
+  const auto searched = static_cast<std::ptrdiff_t>(std::min(rows.size(), kHeaderSearchRows));
+  const std::vector<StatementRow> first(rows.begin(), rows.begin() + searched);
+  CellTable table;
+  copy_rows(first, table);
+  return header_row(table.rows);
 }
 
 std::vector<std::string> default_column_headers(size_t count) {
@@ -1700,10 +1902,26 @@ bool is_overdraft_draw(const ParsedMovement& m, std::string_view lower_details) 
   return m.kind == ImportKind::TransferIn && contains(lower_details, "overdraft of credit party");
 }
 
+// The payee of cash taken out where no agent is named.
+constexpr char kCashWithdrawal[] = "Cash withdrawal";
+
+// Whether a payee names no agent: only the wording of where the cash was taken and numbers
+// ("at the agent", "till 5544", an agent's number alone), or nothing.
+bool names_no_agent(std::string_view payee) {
+  for (const std::string_view word : words_of(payee)) {
+    if (has_digit(word)) continue;
+    if (!is_any(ascii_lower(without_marks(word)),
+                {"at", "the", "agent", "agents", "till", "no", "number", "from", "by", "wakala"})) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // One data row as a parsed record, and whether the row is only a charge. `signed_amounts`: the
 // amount column's own sign says which way each row went, whatever the direction column's words.
-std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& mapping,
-                                        bool signed_amounts, bool month_first, bool& charge) {
+std::optional<ParsedMovement> parse_row(CellRow row, const Mapping& mapping, bool signed_amounts,
+                                        bool month_first, bool& charge) {
   const std::string_view date_cell = cell_of(row, mapping.date);
   const auto date = parse_date_text(date_cell, month_first);
   if (!date) return std::nullopt;
@@ -1717,7 +1935,7 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
     amount = in > 0 ? in : -out;
   }
   const std::string direction = direction_text(row, mapping);
-  if (!sign_read) amount = apply_direction(amount, direction);
+  if (!sign_read || is_debit_credit_mark(direction)) amount = apply_direction(amount, direction);
   if (amount == 0) return std::nullopt;
 
   const std::string lower_details = to_lower(details);
@@ -1786,8 +2004,9 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
     } else {
       out.payee = payee_of(details);
     }
-    if (out.payee.empty() && out.kind == ImportKind::TransferOut && takes_cash_out(keywords)) {
-      out.payee = "Cash withdrawal";
+    if (out.kind == ImportKind::TransferOut && names_no_agent(out.payee) &&
+        takes_cash_out(keywords)) {
+      out.payee = kCashWithdrawal;
     }
     if (is_overdraft_draw(out, lower_details)) out.payee = kOverdraftName;
     // A loan the bank paid out or took back without naming a lender ("LOAN DISBURSEMENT",
@@ -1812,7 +2031,13 @@ std::optional<ParsedMovement> parse_row(const StatementRow& row, const Mapping& 
 
 std::optional<ParsedMovement> parse_statement_row(const StatementRow& row, const Mapping& mapping) {
   bool charge = false;
-  return parse_row(row, mapping, false, false, charge);
+  CellTable table;
+  copy_rows(std::vector<StatementRow>{row}, table);
+  auto record = parse_row(table.rows.front(), mapping, false, false, charge);
+  if (record && record->payee.empty()) {
+    record->payee = details_payee(cell_of(table.rows.front(), mapping.details));
+  }
+  return record;
 }
 
 namespace {
@@ -1982,14 +2207,27 @@ std::optional<std::vector<StatementRow>> pdf_text_rows(std::string_view text) {
 
 }  // namespace
 
-std::vector<StatementRow> statement_rows(std::string_view text) {
+namespace {
+
+// The rows of a whole statement's text (see statement_rows); the text must outlive the table.
+void read_statement_table(std::string_view text, CellTable& table) {
   if (text.size() > kMaxStatementBytes) throw Error(kStatementTooLongText);
   while (text.starts_with(kByteOrderMark)) text.remove_prefix(3);
-  if (auto rows = pdf_text_rows(text)) return std::move(*rows);
+  if (auto rows = pdf_text_rows(text)) {
+    copy_rows(*rows, table);
+    return;
+  }
   const char delimiter = pick_delimiter(first_lines(text, kSampleLines));
-  std::vector<StatementRow> rows = read_statement_rows(text, delimiter);
-  if (rows.empty()) throw Error("The file is empty");
-  return rows;
+  read_cell_table(text, delimiter, table);
+  if (table.rows.empty()) throw Error("The file is empty");
+}
+
+}  // namespace
+
+std::vector<StatementRow> statement_rows(std::string_view text) {
+  CellTable table;
+  read_statement_table(text, table);
+  return rows_of(table);
 }
 
 namespace {
@@ -2029,9 +2267,9 @@ struct SideColumns {
 
 // Whether the dates of the column are written month first: the first date that tells, one that
 // reads only month first ("12/31/2025") or one whose day is past 12 read day first, decides.
-bool dates_month_first(std::span<const StatementRow> data, const std::optional<int64_t>& column) {
+bool dates_month_first(std::span<const CellRow> data, const std::optional<int64_t>& column) {
   if (!column) return false;
-  for (const StatementRow& row : data) {
+  for (CellRow row : data) {
     const std::string_view cell = cell_of(row, column);
     const auto day_first = parse_date_text(cell);
     if (day_first) {
@@ -2044,10 +2282,10 @@ bool dates_month_first(std::span<const StatementRow> data, const std::optional<i
 }
 
 // Whether some amounts of the column are below zero and some above.
-bool has_signed_amounts(std::span<const StatementRow> data, const std::optional<int64_t>& column) {
+bool has_signed_amounts(std::span<const CellRow> data, const std::optional<int64_t>& column) {
   if (!column) return false;
   bool below = false, above = false;
-  for (const StatementRow& row : data) {
+  for (CellRow row : data) {
     const int64_t amount = parse_amount_text(cell_of(row, column)).value_or(0);
     below = below || amount < 0;
     above = above || amount > 0;
@@ -2061,7 +2299,7 @@ bool has_signed_amounts(std::span<const StatementRow> data, const std::optional<
 // app's export puts the receipt code under "Transaction". The first rows tell; most of their
 // codes differ (a charge shares its payment's), which an account's or a branch's code does not.
 std::optional<int64_t> code_column(const std::vector<std::string>& headers, const Mapping& m,
-                                   std::span<const StatementRow> data) {
+                                   std::span<const CellRow> data) {
   constexpr size_t kRowsLooked = 50;
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string h = header_key(headers[i]);
@@ -2072,7 +2310,9 @@ std::optional<int64_t> code_column(const std::vector<std::string>& headers, cons
       const std::string_view cell = cell_of(data[r], static_cast<int64_t>(i));
       if (cell.empty()) continue;
       all = is_code(cell);
-      codes.push_back(cell);
+      // A charge shares its payment's code: a statement of payments that each have their
+      // charge repeats every code once.
+      if (!is_charge_text(to_lower(cell_of(data[r], m.details)))) codes.push_back(cell);
     }
     std::sort(codes.begin(), codes.end());
     const size_t distinct =
@@ -2106,11 +2346,11 @@ std::optional<size_t> status_column(const std::vector<std::string>& headers, con
 
 // Which way a row with no direction of its own went: the owner's own number or name is the
 // one that stands in the From or To cell of most rows.
-std::string owner_of(std::span<const StatementRow> data, size_t from_column, size_t to_column) {
+std::string owner_of(std::span<const CellRow> data, size_t from_column, size_t to_column) {
   std::string owner;
   std::unordered_map<std::string_view, int> counts;
   int best = 0;
-  for (const StatementRow& row : data) {
+  for (CellRow row : data) {
     for (const size_t column : {from_column, to_column}) {
       const std::string_view cell = cell_of(row, static_cast<int64_t>(column));
       if (cell.empty()) continue;
@@ -2124,8 +2364,7 @@ std::string owner_of(std::span<const StatementRow> data, size_t from_column, siz
 // Of the columns whose headers name a date, the guessed one unless its first rows hold no
 // date and another's do: an export may carry an empty "Value Date" before each row's date.
 std::optional<int64_t> dated_column(const std::vector<std::string>& headers,
-                                    std::optional<int64_t> guessed,
-                                    std::span<const StatementRow> data) {
+                                    std::optional<int64_t> guessed, std::span<const CellRow> data) {
   constexpr size_t kRowsLooked = 20;
   auto holds_dates = [&](size_t column) {
     for (size_t r = 0; r < data.size() && r < kRowsLooked; ++r) {
@@ -2148,11 +2387,11 @@ std::optional<int64_t> dated_column(const std::vector<std::string>& headers,
 // Finds the header row and gives `read` its headers ("Column 1" … when no row is one) and its
 // mapping (the owner's, else the one the headers point to); answers the first data row.
 // Throws kStatementTooLongText past kMaxStatementRows data rows.
-size_t take_layout(const std::vector<StatementRow>& rows,
-                   const std::optional<Mapping>& owner_mapping, StatementRead& read) {
+size_t take_layout(std::span<const CellRow> rows, const std::optional<Mapping>& owner_mapping,
+                   StatementRead& read) {
   size_t first_data = 0;
-  if (const auto header = find_header_row(rows)) {
-    read.headers = rows[*header];
+  if (const auto header = header_row(rows)) {
+    for (const std::string_view cell : rows[*header]) read.headers.emplace_back(cell);
     first_data = *header + 1;
   } else {
     read.headers = default_column_headers(rows.front().size());
@@ -2162,7 +2401,7 @@ size_t take_layout(const std::vector<StatementRow>& rows,
     read.mapping = *owner_mapping;
   } else {
     read.mapping = guess_statement_columns(read.headers);
-    const auto data = std::span<const StatementRow>(rows).subspan(first_data);
+    const auto data = rows.subspan(first_data);
     if (!read.mapping.reference)
       read.mapping.reference = code_column(read.headers, read.mapping, data);
     read.mapping.date = dated_column(read.headers, read.mapping.date, data);
@@ -2171,7 +2410,7 @@ size_t take_layout(const std::vector<StatementRow>& rows,
 }
 
 SideColumns side_columns(const std::vector<std::string>& headers, const Mapping& m,
-                         std::span<const StatementRow> data) {
+                         std::span<const CellRow> data) {
   SideColumns side;
   // In Kiswahili "Mtumaji" (sender) and "Mpokeaji" (receiver); in French "Expéditeur" and
   // "Destinataire".
@@ -2193,7 +2432,7 @@ SideColumns side_columns(const std::vector<std::string>& headers, const Mapping&
     // them holds only its number or short name.
   } else if ((side.party = other_party_column(headers, m, data))) {
     side.party_owner = owner_of(data, *side.party, *side.party);
-    const auto rows_with = std::count_if(data.begin(), data.end(), [&](const StatementRow& row) {
+    const auto rows_with = std::count_if(data.begin(), data.end(), [&](CellRow row) {
       return cell_of(row, static_cast<int64_t>(*side.party)) == side.party_owner;
     });
     // One row tells nothing of the owner: its party is the other side, as in any statement.
@@ -2223,7 +2462,7 @@ void as_transfer(ParsedMovement& record) {
 // Adds to the row's record what its columns without a role say: the charges beside the fee,
 // the way a row that says none went, and the other party as the payee (none for a charge,
 // `charge`).
-void add_side_columns(ParsedMovement& record, const StatementRow& row, const Mapping& m,
+void add_side_columns(ParsedMovement& record, CellRow row, const Mapping& m,
                       const SideColumns& side, bool charge) {
   for (const size_t column : side.more_fees) {
     record.fee += magnitude(parse_amount_text(cell_of(row, static_cast<int64_t>(column))));
@@ -2262,6 +2501,12 @@ void add_side_columns(ParsedMovement& record, const StatementRow& row, const Map
     }
   } else if (side.more_details && record.payee.empty() && !charge) {
     record.payee = payee_of(cell_of(row, static_cast<int64_t>(*side.more_details)));
+  }
+  // Cash taken out at an agent its columns give only by number names no agent either.
+  if (record.kind == ImportKind::TransferOut && !record.payee.empty() &&
+      names_no_agent(record.payee)) {
+    const std::string text = to_lower(cell_of(row, m.details)) + " " + direction_text(row, m);
+    if (takes_cash_out(KeywordText(text))) record.payee = kCashWithdrawal;
   }
   // A salary or a dividend a bank paid is earnings, not the owner's own money moved.
   if (names_a_bank(record.payee) &&
@@ -2372,8 +2617,8 @@ namespace {
 
 // The owner's name as the title lines above the header row give it ("Customer Name:,WANJIRU
 // KAMAU", "Account Name,MSITU CONSULTING LIMITED"), tidied as a payee is; empty when none does.
-std::string owner_name(std::span<const StatementRow> titles) {
-  for (const StatementRow& row : titles) {
+std::string owner_name(std::span<const CellRow> titles) {
+  for (CellRow row : titles) {
     for (size_t i = 0; i + 1 < row.size(); ++i) {
       if (contains(to_lower(row[i]), "name") && has_letter(row[i + 1])) {
         return party_name(row[i + 1]);
@@ -2403,10 +2648,12 @@ bool begins_owner_name(std::string_view payee, std::string_view owner) {
 }  // namespace
 
 StatementRead read_statement(std::string_view text, const std::optional<Mapping>& owner_mapping) {
-  const std::vector<StatementRow> rows = statement_rows(text);
+  CellTable table;
+  read_statement_table(text, table);
+  const std::span<const CellRow> rows = table.rows;
   StatementRead read;
   const size_t first_data = take_layout(rows, owner_mapping, read);
-  const auto data = std::span<const StatementRow>(rows).subspan(first_data);
+  const auto data = rows.subspan(first_data);
   const Mapping& m = read.mapping;
   if (!reads_movements(m)) {
     read.skipped = static_cast<int64_t>(data.size());
@@ -2414,11 +2661,10 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
   }
   const SideColumns side = side_columns(read.headers, m, data);
   // Money sent to or received from the owner's own name moved between the owner's places.
-  const std::string owner =
-      owner_name(std::span<const StatementRow>(rows).first(first_data > 0 ? first_data - 1 : 0));
+  const std::string owner = owner_name(rows.first(first_data > 0 ? first_data - 1 : 0));
   read.records.reserve(data.size());
   RecordJoiner joiner(read.records);
-  for (const StatementRow& row : data) {
+  for (const CellRow row : data) {
     // A failed or undone row moved no money.
     bool charge = false;
     auto record = side.status && is_failed_status(cell_of(row, static_cast<int64_t>(*side.status)))
@@ -2436,6 +2682,7 @@ StatementRead read_statement(std::string_view text, const std::optional<Mapping>
       // account the payer paid into, not the payer.
       record->payee.clear();
     }
+    if (record->payee.empty()) record->payee = details_payee(cell_of(row, m.details));
     std::string_view receipt = reference_of(row, m.reference);
     if (charge && side.linked) {
       const std::string_view linked = cell_of(row, static_cast<int64_t>(*side.linked));

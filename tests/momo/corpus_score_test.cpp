@@ -266,6 +266,16 @@ std::vector<std::string> layout_faults(const Layout& layout) {
 
 class CorpusStatements : public BooksTest {
  protected:
+  // Every layout is read into the seeded bank account, beside cash and the wallets; the labels
+  // take the owner's own places to exist, so a move from another bank or a savings pocket is a
+  // transfer from one of them.
+  void SetUp() override {
+    BooksTest::SetUp();
+    db().exec(
+        "INSERT INTO accounts(name, kind) VALUES ('Second bank', 'bank'), "
+        "('Savings', 'savings')");
+  }
+
   // Each labelled row is found by its key in the raw text of the item read from it.
   Fields score(const std::vector<Layout>& layouts, bool show_ids) {
     Fields f;

@@ -6,6 +6,9 @@
 namespace tindo::testing {
 namespace {
 
+constexpr char kCashIn[] = "Cash deposit of UGX 40,000 with Agent ID:12345678.";
+constexpr int64_t kSavings = 5;
+
 class ImportMatchingTest : public MoneyTest {
  protected:
   static ParsedMovement sms(const char* kind, int64_t amount, const char* payee = "",
@@ -52,7 +55,7 @@ class ImportMatchingTest : public MoneyTest {
 TEST_F(ImportMatchingTest, PicksAccountsBySidesAndProvider) {
   auto items =
       match({sms("expense", 100, "", "", "MTN MoMo"), sms("expense", 100, "", "", "Airtel Money"),
-             sms("transfer_out", 100), sms("transfer_in", 100), sms("expense", 100)},
+             sms("transfer_out", 100), sms("transfer_in", 100, "", kCashIn), sms("expense", 100)},
             kAirtel);
   EXPECT_EQ(items[0].account_id, kMtn);
   EXPECT_EQ(items[1].account_id, kAirtel);
@@ -69,9 +72,73 @@ TEST_F(ImportMatchingTest, PicksAccountsBySidesAndProvider) {
   EXPECT_EQ(match({sms("expense", 100, "", "", "MTN MoMo")})[0].account_id, kMtn);
 
   db().exec("UPDATE accounts SET archived=1 WHERE kind='cash'");
-  items = match({sms("transfer_out", 100), sms("transfer_in", 100)});
+  items = match({sms("transfer_out", 100), sms("transfer_in", 100, "", kCashIn)});
   EXPECT_FALSE(items[0].to_account_id.has_value());
   EXPECT_FALSE(items[1].account_id.has_value());
+}
+
+// Money into the account comes out of cash only where the text says cash was paid in at an
+// agent or a branch; from a bank it comes out of the owner's bank account, from a savings
+// pocket out of the savings account; where the books keep no such place it is income.
+TEST_F(ImportMatchingTest, MoneyInComesFromCashOnlyWhereCashWasPaidIn) {
+  const struct {
+    const char* raw;
+    const char* payee;
+    std::optional<int64_t> from;  // none: income
+    std::optional<int64_t> from_without_bank_or_savings;
+  } cases[] = {
+      {kCashIn, "", kCash, kCash},
+      {"Cash-In of TSh 20,000 from Agent - NEEMA JUMA is successful.", "Neema Juma", kCash, kCash},
+      {"On 3/4/26 Give Ksh500.00 cash to Tumaini Agencies Kisumu", "Tumaini Agencies", kCash,
+       kCash},
+      {"2026-03-02 | CASH DEPOSIT NAKAWA BRANCH | 50000", "", kCash, kCash},
+      {"2026-03-02 | DEPOSIT | 50000", "", kCash, kCash},
+      {"Business Payment from 303030 - UMOJA BANK via API", "Umoja Bank", kBank, std::nullopt},
+      {"CASH DEPOSIT of UGX 48,000 from KIRA BANK U LTD. Bal UGX 48,215.", "Kira Bank U Ltd", kBank,
+       std::nullopt},
+      {"You have received Ksh3,500.00 from KCB Money Transfer Services", "KCB Money Transfer",
+       kBank, std::nullopt},
+      {"M-Shwari Withdraw", "M-Shwari", kSavings, std::nullopt},
+      {"Send Money Reversal", "", std::nullopt, std::nullopt},
+  };
+  db().exec("INSERT INTO accounts(name, kind) VALUES ('Akiba', 'savings')");
+  for (const bool places : {true, false}) {
+    if (!places) db().exec("UPDATE accounts SET archived=1 WHERE kind IN ('bank', 'savings')");
+    std::vector<ParsedMovement> list;
+    for (const auto& c : cases) list.push_back(sms("transfer_in", 100, c.payee, c.raw));
+    const auto items = match(std::move(list), kMtn);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      SCOPED_TRACE(cases[i].raw);
+      const auto from = places ? cases[i].from : cases[i].from_without_bank_or_savings;
+      if (from) {
+        EXPECT_EQ(items[i].kind, ImportKind::TransferIn);
+        EXPECT_EQ(items[i].account_id, from);
+        EXPECT_EQ(items[i].to_account_id, kMtn);
+      } else {
+        EXPECT_EQ(items[i].kind, ImportKind::Income);
+        EXPECT_EQ(items[i].account_id, kMtn);
+        EXPECT_FALSE(items[i].to_account_id.has_value());
+        EXPECT_EQ(items[i].scope, "business");
+      }
+    }
+  }
+  // The statement is the owner's only bank account's: money from a bank has no other to leave.
+  db().exec("UPDATE accounts SET archived=0");
+  const auto only = match({sms("transfer_in", 100, "Umoja Bank", "from UMOJA BANK")}, kBank);
+  EXPECT_EQ(only[0].kind, ImportKind::Income);
+  EXPECT_EQ(only[0].account_id, kBank);
+  // With a second bank account, and a savings account's statement, the money leaves the other.
+  db().exec("INSERT INTO accounts(name, kind) VALUES ('Akiba Two', 'savings')");
+  const int64_t second_savings = db().getLastInsertRowid();
+  db().exec("INSERT INTO accounts(name, kind) VALUES ('Salary bank', 'bank')");
+  const int64_t second_bank = db().getLastInsertRowid();
+  const auto other = match({sms("transfer_in", 100, "Umoja Bank", "from UMOJA BANK")}, kBank);
+  EXPECT_EQ(other[0].kind, ImportKind::TransferIn);
+  EXPECT_EQ(other[0].account_id, second_bank);
+  EXPECT_EQ(other[0].to_account_id, kBank);
+  const auto pocket = match({sms("transfer_in", 100, "M-Shwari", "M-Shwari Withdraw")}, kSavings);
+  EXPECT_EQ(pocket[0].account_id, second_savings);
+  EXPECT_EQ(pocket[0].to_account_id, kSavings);
 }
 
 TEST_F(ImportMatchingTest, PayeeRulesComeBeforeHintsAndFlagSavedReferences) {
@@ -166,7 +233,7 @@ TEST_F(ImportMatchingTest, MatchesByPhoneNameOrTheOnlyEqualAmount) {
       sms("income", 15000, "The Shop Ltd"),                     // stop words only
       sms("income", 25000, "Unknown"),                          // the only equal amount
       sms("expense", 40000, "Juma"),
-      sms("transfer_in", 40000, "Juma"),
+      sms("transfer_in", 40000, "Juma", kCashIn),
   });
   ASSERT_TRUE(items[0].matched);
   EXPECT_EQ(import_items_json({items[0]})[0]["matched"],

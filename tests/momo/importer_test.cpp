@@ -60,6 +60,29 @@ TEST_F(ImporterTest, KeepsTheNewestWalletBalance) {
   EXPECT_EQ(text("SELECT value FROM meta WHERE key='sms_balance_2'"), "4900|2025-03-09");
 }
 
+// A message reports its own provider's wallet: booked to another provider's wallet (where the
+// owner keeps no wallet of its name) its balance is not that wallet's.
+TEST_F(ImporterTest, AWalletKeepsOnlyItsOwnProvidersBalance) {
+  const struct {
+    const char* provider;
+    int64_t account;
+    bool kept;
+  } cases[] = {
+      {"Airtel Money", kMtn, false},   {"M-PESA", kMtn, false},
+      {"MTN MoMo", kMtn, true},        {"", kMtn, true},
+      {"Airtel Money", kAirtel, true},
+  };
+  for (const auto& c : cases) {
+    db().exec("DELETE FROM meta WHERE key LIKE 'sms_balance_%'");
+    JsonValue payment = item("expense", 100, c.account);
+    payment["provider"] = c.provider;
+    payment["balance"] = 7300;
+    EXPECT_EQ(import(JsonValue::array({payment}))["saved"], 1);
+    const std::string key = "meta WHERE key='sms_balance_" + std::to_string(c.account) + "'";
+    EXPECT_EQ(count(key.c_str()), c.kept ? 1 : 0) << c.provider << " on " << c.account;
+  }
+}
+
 TEST_F(ImporterTest, PostsAMatchedOrderAndKeepsTheIncomeWhenALinkFails) {
   db().exec(
       "INSERT INTO orders(date, customer, product, qty, sale_total, supplier_cost, delivery_cost) "
@@ -305,6 +328,14 @@ TEST_F(ImporterTest, StatementLayoutsGiveTheOtherPartyAndEveryCharge) {
        {{"out", 20000, 980, "Rashida"},
         {"in", 50000, 0, "Ssekandi"},
         {"out", 45000, 1000, "Umeme Limited"}}},
+      {"an agent's number alone in the to column names no agent",
+       "Date,Transaction Type,Description,From,To,Amount\n"
+       "02-10-2026 09:10:00,CASH_OUT,Cash out,256772408153,256788000111,\"UGX15,000\"\n"
+       "03-10-2026 11:00:00,Transfer,Sent,256772408153,256701111111,\"UGX2,000\"\n"
+       "04-10-2026 12:00:00,Transfer,Got,256702222222,256772408153,\"UGX3,000\"\n",
+       {{"out", 15000, 0, "Cash withdrawal"},
+        {"out", 2000, 0, "256701111111"},
+        {"in", 3000, 0, "256702222222"}}},
       {"a signed amount, an other-party column, charge and excise duty apart",
        "Date,Description,Other Party,Amount,Charge,Excise Duty,Balance\n"
        "2026-05-02,Money transfer,0772 111222 - NAKATO SARAH,-50000,500,50,10000\n"
@@ -350,15 +381,20 @@ TEST_F(ImporterTest, ATransferRowTakesItsDirectionFromTheStatementsColumns) {
     EXPECT_EQ(reply["items"][i]["kind"], std::get<0>(expected[i]));
     EXPECT_EQ(reply["items"][i]["payee"], std::get<1>(expected[i]));
   }
-  // A signed amount column keeps its sign for a "Transfer" row.
+  // A signed amount column keeps its sign for a "Transfer" row; a debit or credit mark says the
+  // sign whatever the amount's own.
   const Json signed_rows =
       ok("parse_statement", {{"text",
                               "Date,Type,Details,Amount\n2025-03-01,Transfer,Savings,"
-                              "-5000\n2025-03-02,Credit,Salary,9000\n"},
+                              "-5000\n2025-03-02,Credit,Salary,9000\n"
+                              "2025-03-03,DR,Rent to OKOT,4000\n2025-03-04,Cr,Refund,-700\n"
+                              "2025-03-05,Dr.,Water,300\n"},
                              {"accountId", kBank}});
-  ASSERT_EQ(signed_rows["items"].size(), 2u);
-  EXPECT_EQ(signed_rows["items"][0]["kind"], "expense");
-  EXPECT_EQ(signed_rows["items"][1]["kind"], "income");
+  ASSERT_EQ(signed_rows["items"].size(), 5u);
+  const char* signed_kinds[] = {"expense", "income", "expense", "income", "expense"};
+  for (size_t i = 0; i < std::size(signed_kinds); ++i) {
+    EXPECT_EQ(signed_rows["items"][i]["kind"], signed_kinds[i]) << i;
+  }
 }
 
 TEST_F(ImporterTest, PastesAndStatementsBeyondAnyRealOneAreRefusedWithTheBound) {

@@ -87,18 +87,18 @@ TEST(StatementExports, ALevyColumnAddsToTheFee) {
 
 // A "Details" column beside a description of the row's type holds the other party: its name is
 // the payee where the description names nobody; a description that names someone keeps its name,
-// and a charge names nobody.
+// and a charge names nobody but keeps its own description as the payee.
 TEST(StatementExports, ADetailsColumnBesideTheDescriptionGivesThePayee) {
   for (const char* description : {"Description", "Narration", "Transaction Description"}) {
     SCOPED_TRACE(description);
-    EXPECT_EQ(
-        movements_of(std::string("Date,") + description + ",Details,Amount\n" +
-                     "2026-03-02,Send Money,254711222333 - KEZIA WAMALWA,-1500\n"
-                     "2026-03-03,Funds Transfer,0722333444 OMONDI BARASA,900\n"
-                     "2026-03-04,Payment to TUMAINI HARDWARE,Invoice 2231,-700\n"
-                     "2026-03-05,Transaction charge,254711222333 - KEZIA WAMALWA,-30\n"),
-        (std::vector<std::string>{"expense 1500 0 Kezia Wamalwa", "income 900 0 Omondi Barasa",
-                                  "expense 700 0 Tumaini Hardware", "expense 30 0 "}));
+    EXPECT_EQ(movements_of(std::string("Date,") + description + ",Details,Amount\n" +
+                           "2026-03-02,Send Money,254711222333 - KEZIA WAMALWA,-1500\n"
+                           "2026-03-03,Funds Transfer,0722333444 OMONDI BARASA,900\n"
+                           "2026-03-04,Payment to TUMAINI HARDWARE,Invoice 2231,-700\n"
+                           "2026-03-05,Transaction charge,254711222333 - KEZIA WAMALWA,-30\n"),
+              (std::vector<std::string>{
+                  "expense 1500 0 Kezia Wamalwa", "income 900 0 Omondi Barasa",
+                  "expense 700 0 Tumaini Hardware", "expense 30 0 Transaction charge"}));
   }
 }
 
@@ -239,18 +239,23 @@ TEST(StatementExports, TheHolderAfterAnAccountNumberIsThePayee) {
       EXPECT_EQ(import_kind_text(*got->kind), std::string_view(form.kind));
     }
   }
-  // No holder after the account, or only a note of the time: nobody named; the owner's own account
-  // stays a transfer naming nobody.
-  const std::pair<const char*, const char*> nameless[] = {
-      {"FUNDS TRANSFER TO ACC NO 123", "expense"},
-      {"MOBILE TRANSFER TO ACCOUNT 0123456789 on 12/03/2026", "expense"},
-      {"TRANSFER TO OWN ACCOUNT 0123456789", "transfer_out"},
+  // No holder after the account, or only a note of the time: nobody named, and the payee is the
+  // details, a transfer's leading words cut; the owner's own account stays a transfer.
+  const struct {
+    const char* details;
+    const char* kind;
+    const char* payee;
+  } nameless[] = {
+      {"FUNDS TRANSFER TO ACC NO 123", "expense", "FUNDS TRANSFER TO ACC NO 123"},
+      {"MOBILE TRANSFER TO ACCOUNT 0123456789 on 12/03/2026", "expense",
+       "MOBILE TRANSFER TO ACCOUNT 0123456789 on 12/03/2026"},
+      {"TRANSFER TO OWN ACCOUNT 0123456789", "transfer_out", "OWN ACCOUNT 0123456789"},
   };
-  for (const auto& [details, kind] : nameless) {
+  for (const auto& [details, kind, payee] : nameless) {
     SCOPED_TRACE(details);
     const auto got = parse_statement_row({"2026-03-02", details, "-2500"}, details_and_amount);
     ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->payee, "");
+    EXPECT_EQ(got->payee, payee);
     EXPECT_EQ(import_kind_text(*got->kind), std::string_view(kind));
   }
 }

@@ -206,7 +206,7 @@ TEST(StatementForms, CodesAndReferencesBesideTheName) {
 }
 
 // A name that begins with a word a channel's wording also uses, or ends with a number, is whole;
-// details of nothing but the bank's wording name nobody.
+// details of nothing but the bank's wording name nobody and are the payee as they stand.
 TEST(StatementForms, NamesThatOnlyLookLikeWording) {
   const std::pair<const char*, const char*> cases[] = {
       {"MOBILE WORLD LTD", "Mobile World Ltd"},
@@ -219,8 +219,8 @@ TEST(StatementForms, NamesThatOnlyLookLikeWording) {
       {"Kampala Fresh Foods", "Kampala Fresh Foods"},
       {"Jean-Pierre Habimana-Uwase", "Jean-Pierre Habimana-Uwase"},
       {"Depot Hardware Ltd", "Depot Hardware Ltd"},
-      {"SALARY BULK PAYMENT", ""},
-      {"CASH DEP", ""},
+      {"SALARY BULK PAYMENT", "SALARY BULK PAYMENT"},
+      {"CASH DEP", "CASH DEP"},
   };
   for (const auto& [details, payee] : cases) {
     SCOPED_TRACE(details);
@@ -231,7 +231,8 @@ TEST(StatementForms, NamesThatOnlyLookLikeWording) {
 }
 
 // A loan the bank pays out or takes back without naming a lender, and a move to or from the
-// owner's own account, are transfers that name nobody; a lender named is paid as anyone is.
+// owner's own account, are transfers that name nobody: their details, a transfer's leading words
+// cut, are the payee; a lender named is paid as anyone is.
 TEST(StatementForms, TheBanksOwnLoanAndTheOwnersOwnAccountNameNobody) {
   const struct {
     const char* details;
@@ -239,13 +240,13 @@ TEST(StatementForms, TheBanksOwnLoanAndTheOwnersOwnAccountNameNobody) {
     const char* kind;
     const char* payee;
   } cases[] = {
-      {"LOAN DISBURSEMENT", "1000000", "transfer_in", ""},
-      {"LOAN REPAYMENT", "-200000", "transfer_out", ""},
-      {"TRANSFER TO OWN ACCOUNT 0123456789", "-300000", "transfer_out", ""},
-      {"TRF FROM OWN A/C 0123456789", "300000", "transfer_in", ""},
-      {"CHEQUE DEPOSIT", "250000", "income", ""},
-      {"WALLET TO BANK 256772000111", "50000", "transfer_in", ""},
-      {"Bank to Wallet Transfer", "-50000", "transfer_out", ""},
+      {"LOAN DISBURSEMENT", "1000000", "transfer_in", "LOAN DISBURSEMENT"},
+      {"LOAN REPAYMENT", "-200000", "transfer_out", "LOAN REPAYMENT"},
+      {"TRANSFER TO OWN ACCOUNT 0123456789", "-300000", "transfer_out", "OWN ACCOUNT 0123456789"},
+      {"TRF FROM OWN A/C 0123456789", "300000", "transfer_in", "TRF FROM OWN A/C 0123456789"},
+      {"CHEQUE DEPOSIT", "250000", "income", "CHEQUE DEPOSIT"},
+      {"WALLET TO BANK 256772000111", "50000", "transfer_in", "WALLET TO BANK 256772000111"},
+      {"Bank to Wallet Transfer", "-50000", "transfer_out", "Bank to Wallet Transfer"},
       {"STANDING ORDER - HELB LOAN REPAYMENT", "-3000", "expense", "Helb"},
   };
   for (const auto& c : cases) {

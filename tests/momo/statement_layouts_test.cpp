@@ -147,12 +147,19 @@ std::string party_cell(std::string_view form, std::string_view name) {
   return out;
 }
 
-// The label's payee on each data row, empty on rows no label stands on.
+// The label's payee on each data row, empty on rows no label stands on and on rows that name
+// no party, whose payee is a cell of their own as it stands ("LEDGER FEE"): an export of the
+// other party leaves its cell empty there.
 std::vector<std::string> labelled_payees(const LabelledLayout& t) {
   std::vector<std::string> payees(t.data.size());
   for (const json& label : t.rows) {
     const int r = row_of_key(t, label["key"]);
-    if (r >= 0) payees[static_cast<size_t>(r)] = label["payee"];
+    if (r < 0) continue;
+    const std::string payee = label["payee"];
+    const StatementRow& row = t.data[static_cast<size_t>(r)];
+    if (std::find(row.begin(), row.end(), payee) == row.end()) {
+      payees[static_cast<size_t>(r)] = payee;
+    }
   }
   return payees;
 }

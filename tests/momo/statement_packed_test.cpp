@@ -60,28 +60,30 @@ TEST(StatementPackedNarrations, NameThePartyAmongTheCodes) {
       {"MPS 254733102948 TK71PQZ3AB Grace akinyi otieno 044", "Grace akinyi otieno"},
       {"MPS 254790215836 TK28MWQ5RD 001932# PETER K MAINA", "Peter K Maina"},
       {"MPS 254728330194 TK94LDX7HE WAFULAJOHNBARA", "Wafulajohnbara"},
-      {"MPS 254110947263", ""},
+      {"MPS 254110947263", "MPS 254110947263"},
       {"EAZZY-FUNDS TRNSF FRM ALICE WANJIKU NDERITU", "Alice Wanjiku Nderitu"},
       {"APP/DANIEL OMONDI OCHIENG/", "Daniel Omondi Ochieng"},
-      {"EAZZYPAY/254719284650/07STK/22418093/100947216538/", ""},
+      {"EAZZYPAY/254719284650/07STK/22418093/100947216538/",
+       "EAZZYPAY/254719284650/07STK/22418093/100947216538/"},
       // An agent's deposit: the depositor before "T-BY:" or a glued "TBY:", the slip after.
       {"KARIUKI JAMES T-BY:/139482016573/03-08-", "Kariuki James"},
       {"MUTUA HARDWARETBY:/436118204957/11-08-2026 09:41", "Mutua Hardware"},
-      {"PAYED BY:PLOT-4B/250519382740/12-08-2026 14:05:10", ""},
+      {"PAYED BY:PLOT-4B/250519382740/12-08-2026 14:05:10",
+       "PAYED BY:PLOT-4B/250519382740/12-08-2026 14:05:10"},
       // A phone paid from the bank, a dash, then a name or a note that names nobody.
       {"BANK TO MOBILE 254722904183-MRS WANJIRU KA", "Mrs Wanjiru Ka"},
-      {"BANK TO MOBILE 254722904183-RENT PAYMENT", ""},
+      {"BANK TO MOBILE 254722904183-RENT PAYMENT", "BANK TO MOBILE 254722904183-RENT PAYMENT"},
       // Cheques: a presented cheque names nobody; a cheque's number joined to its word, the
       // drawer, then the bank's code.
-      {"ChequeNo.000154 Presented-CHQ-154", ""},
+      {"ChequeNo.000154 Presented-CHQ-154", "ChequeNo.000154 Presented-CHQ-154"},
       {"CHQ:004512 TUMAINI WHOLESALERS", "Tumaini Wholesalers"},
       {"CHQ:000288 BAHATI STORES B7731902", "Bahati Stores"},
       // The code after the wording, a payer named alone after a USSD transfer, a bulk payout
       // and an overdraft's sweep that name nobody.
       {"REVERSED QWE7RT2093KL KAMAU HARDWARE", "Kamau Hardware"},
       {"USSD/KILIMO BORA ENTERPRISES/", "Kilimo Bora Enterprises"},
-      {"07199000111 EAZZYBIZ TRSF MPESA", ""},
-      {"SWEEP TRF FROM: 204OD00001837", ""},
+      {"07199000111 EAZZYBIZ TRSF MPESA", "07199000111 EAZZYBIZ TRSF MPESA"},
+      {"SWEEP TRF FROM: 204OD00001837", "SWEEP TRF FROM: 204OD00001837"},
       // Other texts with slashes or colons keep reading as before.
       {"AIRTIME//0772112233//MTN", "Airtime"},
       {"PAYMENT TO JOHN DOE/0772123456", "John Doe"},
@@ -98,7 +100,7 @@ TEST(StatementPackedNarrations, NameThePartyAmongTheCodes) {
 }
 
 // Money that came in with a payer's note of fees is the payer's, not a charge of the bank's;
-// the bank's own charges and interest name nobody.
+// the bank's own charges and interest name nobody and keep their details as the payee.
 TEST(StatementPackedNarrations, FeesPaidInAreNoCharge) {
   const auto in = parse_statement_row(
       {"2026-03-02", "MOMO/256701223344/NAMAGANDA JOY/SCHOOL FEES", "240000", "MM1"},
@@ -106,20 +108,21 @@ TEST(StatementPackedNarrations, FeesPaidInAreNoCharge) {
   ASSERT_TRUE(in);
   EXPECT_EQ(in->payee, "Namaganda Joy");
   EXPECT_EQ(in->kind, ImportKind::Income);
-  // The bank's own charges and interest name nobody, a slash after the charge's word or not.
+  // The bank's own charges and interest name nobody, a slash after the charge's word or not:
+  // their details are the payee.
   for (const char* details : {"SMS ALERT CHARGES", "LEDGER FEES/APR 26", "EXCISE DUTY/EFT",
                               "DEBIT ALERT CRG RT0912345", "INT.COLL 01-06-2026 TO 30-06-2026"}) {
     const auto charge =
         parse_statement_row({"2026-03-02", details, "-2500", "CH1"}, kWithReference);
     ASSERT_TRUE(charge) << details;
-    EXPECT_EQ(charge->payee, "") << details;
+    EXPECT_EQ(charge->payee, details) << details;
     EXPECT_EQ(charge->kind, ImportKind::Expense) << details;
   }
   for (const char* details : {"CREDIT INTEREST", "Interest Earned"}) {
     const auto interest =
         parse_statement_row({"2026-03-02", details, "1840", "IN1"}, kWithReference);
     ASSERT_TRUE(interest) << details;
-    EXPECT_EQ(interest->payee, "") << details;
+    EXPECT_EQ(interest->payee, details) << details;
   }
 }
 
@@ -133,9 +136,11 @@ TEST(StatementPackedNarrations, BankWordsSayTheKind) {
     const char* payee;
   } cases[] = {
       {"REVERSED QWE7RT2093KL KAMAU HARDWARE", "2500", ImportKind::TransferIn, "Kamau Hardware"},
-      {"SWEEP TRF FROM: 204OD00001837", "3000", ImportKind::TransferIn, ""},
+      {"SWEEP TRF FROM: 204OD00001837", "3000", ImportKind::TransferIn,
+       "SWEEP TRF FROM: 204OD00001837"},
       {"AGENT WDL KT41ZQ88LMN2", "-5000", ImportKind::TransferOut, "Cash withdrawal"},
-      {"BANK TO MOBILE 254722904183-RENT PAYMENT", "-8000", ImportKind::Expense, ""},
+      {"BANK TO MOBILE 254722904183-RENT PAYMENT", "-8000", ImportKind::Expense,
+       "BANK TO MOBILE 254722904183-RENT PAYMENT"},
       {"Agent Olivier Habimana", "-4000", ImportKind::Expense, "Agent Olivier Habimana"},
       {"REVERSED QWE7RT2093KL KAMAU HARDWARE", "-2500", ImportKind::Expense, "Kamau Hardware"},
   };

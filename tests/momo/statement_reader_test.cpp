@@ -222,6 +222,10 @@ TEST(StatementReader, PayeesLoseTheStatementsWordingAndNumbers) {
       {"Shop 12 Kampala 2024", "Shop 12 Kampala 2024"},
       {"Towels and more", "Towels and more"},
       {"Boda to town", "Boda to town"},
+      // Cash taken out where no agent is named.
+      {"Cash out at agent till 5544", "Cash withdrawal"},
+      {"Cash Out at the Agent", "Cash withdrawal"},
+      {"Cash out at agent KATO STORES", "Kato Stores"},
   };
   for (const auto& [details, payee] : cases) {
     SCOPED_TRACE(details);
@@ -281,9 +285,10 @@ TEST(StatementReader, PayeesLoseTheWordingAroundTheName) {
       {{"2025-06-02", "Buy airtime for 0772123456", "-900"}, "Airtime"},
       {{"2025-06-02", "ATM WITHDRAWAL", "-900"}, "Cash withdrawal"},
       {{"2025-06-02", "Withdrawn at agent 445566", "-900"}, "Cash withdrawal"},
-      // A charge names nobody the owner paid; wording alone names nobody.
-      {{"2025-06-02", "SMS ALERT CHARGES", "-900"}, ""},
-      {{"2025-06-02", "Transfer", "-900"}, ""},
+      // A charge names nobody the owner paid; wording alone names nobody: the details are the
+      // payee as they stand.
+      {{"2025-06-02", "SMS ALERT CHARGES", "-900"}, "SMS ALERT CHARGES"},
+      {{"2025-06-02", "Transfer", "-900"}, "Transfer"},
       // A month, a link word or "Agent" starts no wording of its own.
       {{"2025-06-02", "May Nakato", "900"}, "May Nakato"},
       {{"2025-06-02", "Agent Halima 255754000111", "-900"}, "Agent Halima"},
@@ -351,7 +356,9 @@ TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
        "2025-05-02,USSD/254700111222/629100200300/254711000999/ UPENDO,1500\n"
        "2025-05-03,MPS 254733000111 KQ90PL22XZ ROSE ATIENO,2000\n"
        "2025-05-04,USSD/254700111222/629100200301/254722000888/ WANJALA,900\n",
-       {"income 3000 0 ", "income 1500 0 ", "income 2000 0 Rose Atieno", "income 900 0 Wanjala"},
+       {"income 3000 0 MPS KQ82HD71LA UPENDO",
+        "income 1500 0 USSD/254700111222/629100200300/254711000999/ UPENDO",
+        "income 2000 0 Rose Atieno", "income 900 0 Wanjala"},
        0},
       {"names only: the owner's own is the one in most rows",
        "Date,Sender Name,Receiver Name,Amount\n"
@@ -383,7 +390,7 @@ TEST(StatementReader, ReadsWhatTheColumnsBesideTheRolesSay) {
        "Date,Narration,Counterparty,Money In,Money Out\n"
        "2025-03-01,Transfer,0712000111 - GRACE WANJIRU,1500,\n"
        "2025-03-02,Transaction charge,EQUITY BANK,,30\n",
-       {"income 1500 0 Grace Wanjiru", "expense 30 0 "},
+       {"income 1500 0 Grace Wanjiru", "expense 30 0 Transaction charge"},
        0},
       {"a party's number or short name beside its name column is no payee",
        "Transaction ID,Date,Transaction Type,Receiver/Sender Mobile,Receiver/Sender Name,Amount\n"
@@ -472,9 +479,11 @@ TEST(StatementReader, PayeesFromTheNarrationsOfBanksAndKiswahiliWallets) {
       {{"2025-06-02", "Paid to KAMAU/SONS 12/03", "-900"}, "Kamau/Sons 12/03"},
       // The wording and the dash before a name both go.
       {{"2025-06-02", "SALARY APRIL 2025 - BARAKA DAIRIES LTD", "900"}, "Baraka Dairies Ltd"},
-      // After a number, a note of the date or of an id is no name.
-      {{"2025-06-02", "Sent to 0772110220 on 02/06/2025", "-900"}, ""},
-      {{"2025-06-02", "Received from 200300400. Sender TID 88812", "900"}, ""},
+      // After a number, a note of the date or of an id is no name: the details, their leading
+      // words cut, are the payee.
+      {{"2025-06-02", "Sent to 0772110220 on 02/06/2025", "-900"}, "0772110220 on 02/06/2025"},
+      {{"2025-06-02", "Received from 200300400. Sender TID 88812", "900"},
+       "200300400. Sender TID 88812"},
       {{"2025-06-02", "Sent to 0772110220 ROSE NAMUSOKE", "-900"}, "Rose Namusoke"},
       {{"2025-06-02", "Sent to ROSE NAMUSOKE on 02/06/2025", "-900"}, "Rose Namusoke"},
       {{"2025-06-02", "Paid to UMEME LTD Ref 55210", "-900"}, "Umeme Ltd"},
@@ -608,26 +617,26 @@ TEST(StatementReader, ReadsWhatTheWholeStatementSays) {
        "2025-04-03 09:00:01,Pay Bill to 888880 - KPLC PREPAID Acc. 5417,-500\n"
        "2025-04-03 09:00:01,Pay Bill Charge,-5\n"
        "2025-04-03 09:00:02,Withdrawal Charge,-29\n",
-       {"expense 1000 13 Ann Wambui", "expense 7 0 ", "expense 500 5 Kplc Prepaid",
-        "expense 29 0 "}},
+       {"expense 1000 13 Ann Wambui", "expense 7 0 Customer Transfer of Funds Charge",
+        "expense 500 5 Kplc Prepaid", "expense 29 0 Withdrawal Charge"}},
       {"a charge with a receipt of its own joins the payment its linked id names",
        "Receipt No.,Completion Time,Details,Paid In,Withdrawn,Linked Transaction ID\n"
        "RK2,2025-04-02 10:00:01,Business Payment Charge,,-15,RK1\n"
        "RK1,2025-04-02 10:00:00,Business Payment to 2547***915 - ESTHER WAIRIMU,,-3000,\n"
        "RK3,2025-04-02 11:00:00,Business Payment Charge,,-15,\n",
-       {"expense 3000 15 Esther Wairimu", "expense 15 0 "}},
+       {"expense 3000 15 Esther Wairimu", "expense 15 0 Business Payment Charge"}},
       {"an excise duty or VAT row under the payment's receipt is part of its fee",
        "Receipt,Date,Details,Amount\n"
        "TX7,2025-04-02,Sent to 0772000111 OKELLO JAMES,-10000\n"
        "TX7,2025-04-02,Transfer fee,-500\n"
        "TX7,2025-04-02,Excise Duty,-75\n"
        "TX8,2025-04-03,VAT on charges,-18\n",
-       {"expense 10000 575 Okello James", "expense 18 0 "}},
+       {"expense 10000 575 Okello James", "expense 18 0 VAT on charges"}},
       {"a bank's fee of the same day but no time is its own",
        "Date,Details,Amount\n"
        "2025-04-03,ATM WITHDRAWAL KAHAWA,-2000\n"
        "2025-04-03,ATM WITHDRAWAL CHARGES,-35\n",
-       {"transfer_out 2000 0 Kahawa", "expense 35 0 "}},
+       {"transfer_out 2000 0 Kahawa", "expense 35 0 ATM WITHDRAWAL CHARGES"}},
       {"a recipient column names the payee of each row",
        "Date,Details,Recipient,Amount\n"
        "2025-03-01,Send money,0712000111 - GRACE WANJIRU,-1500\n"
@@ -673,6 +682,14 @@ TEST(StatementReader, TakesTheTransactionCodesColumnAsTheReference) {
        "2025-05-03,TB5KP1Z9XC,Funds received from - 0711****222 ELI KOECH,900\n",
        1,
        {"TB4RT8W2QA", "TB5KP1Z9XC"}},
+      // Every payment with its charge: each code stands twice, once for a charge.
+      {"Date,Transaction,Details,Amount\n"
+       "2025-05-02,TC1QW2ER3T,Customer Transfer to - 0722****111 ANN WAMBUI,-500\n"
+       "2025-05-02,TC1QW2ER3T,Customer Transfer of Funds Charge,-7\n"
+       "2025-05-03,TC2AS3DF4G,Pay Bill Online to 888880 - KPLC PREPAID,-900\n"
+       "2025-05-03,TC2AS3DF4G,Pay Bill Charge,-10\n",
+       1,
+       {"TC1QW2ER3T", "TC2AS3DF4G"}},
       // A transaction's type, or one code on every row, is no id.
       {"Date,Transaction Type,Details,Amount\n2025-05-02,Send Money,ANN WAMBUI,-500\n",
        std::nullopt,
@@ -694,6 +711,9 @@ TEST(StatementReader, TakesTheTransactionCodesColumnAsTheReference) {
   }
   const StatementRead joined = read_statement(cases[0].text, std::nullopt);
   EXPECT_EQ(joined.records[0].fee, 7);
+  const StatementRead paired = read_statement(cases[1].text, std::nullopt);
+  EXPECT_EQ(paired.records[0].fee, 7);
+  EXPECT_EQ(paired.records[1].fee, 10);
   // The owner's mapping is taken as given.
   EXPECT_EQ(read_statement(cases[0].text,
                            read_mapping(JsonValue::parse("[0,2,3,null,null,null,null,null]")))
