@@ -130,6 +130,18 @@ std::string stamped_paste(size_t bytes, bool money) {
   return out;
 }
 
+// The items a read answered: a large read answers with its JSON text rather than a tree, and
+// each item opens with its raw text.
+size_t items_in(const Reply& reply) {
+  if (reply.text.empty()) return reply.value.size();
+  size_t count = 0;
+  for (size_t at = reply.text.find("{\"raw\":"); at != std::string::npos;
+       at = reply.text.find("{\"raw\":", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 // A paste of the given size read whole, up to the largest the page takes (4 MB): the time an
 // owner waits for the list.
 void stamped(benchmark::State& state, bool money) {
@@ -137,8 +149,8 @@ void stamped(benchmark::State& state, bool money) {
   const JsonValue args = {{"text", stamped_paste(static_cast<size_t>(state.range(0)), money)}};
   for (auto _ : state) {
     const Reply reply = run(app, "parse_sms", args);
-    if (!reply.ok ||
-        (money ? reply.value.size() < size_t(state.range(0) / 300) : !reply.value.empty())) {
+    const size_t items = items_in(reply);
+    if (!reply.ok || (money ? items < size_t(state.range(0) / 300) : items != 0)) {
       state.SkipWithError(("parse_sms failed: " + reply.error).c_str());
     }
   }
