@@ -81,14 +81,15 @@ test('six months of business money: figures, colours, tax guide and the PDF in D
     'Business, Sep 2025 \u2013 Feb 2026 Money out UGX 1,701,000 Business, fees included Average a month ' + 'UGX ' +
     r.average_profit.toLocaleString('en-US') + ' profit, from 750k in']);
   assert.deepEqual(await m.texts(page, '.report-months tbody tr'), [
-    'Sep 2025 900,000 401,000 499,000', 'Oct 2025 300,000 500,000 -200,000', 'Nov 2025 0 0 0',
+    'Sep 2025 900,000 401,000 499,000', 'Oct 2025 300,000 500,000 \u2212200,000', 'Nov 2025 0 0 0',
     'Dec 2025 1,200,000 0 1,200,000', 'Jan 2026 600,000 600,000 0', 'Feb 2026 1,500,000 200,000 1,300,000',
   ]);
   assert.deepEqual(await page.locator('.report-months tbody td:last-child').evaluateAll((ts) => ts.map((t) => t.className)),
     ['amt in', 'amt late', 'amt muted', 'amt in', 'amt muted', 'amt in']);
   assert.deepEqual(await page.locator('.trend .b').evaluateAll((bs) => bs.slice(0, 4).map((b) => [b.style.height, b.title])),
     [['60%', 'In: UGX 900,000'], ['26.73%', 'Out: UGX 401,000'], ['20%', 'In: UGX 300,000'], ['33.33%', 'Out: UGX 500,000']]);
-  assert.deepEqual(await m.texts(page, '.grid .insights li'), r.sentences);
+  // The back end's hyphen before an amount below zero shows as the page's minus.
+  assert.deepEqual(await m.texts(page, '.grid .insights li'), r.sentences.map((t) => t.replace(/(^|[\s(])-(?=UGX)/g, '$1\u2212')));
   assert.equal(await page.locator('.callout').count(), 0, 'a saved profile needs no pointer to Settings');
 
   await page.waitForSelector('#taxCard .tax-years');

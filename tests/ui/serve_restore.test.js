@@ -90,7 +90,7 @@ test('in a browser, a plain backup of more than one piece is picked in the page,
   assert.deepEqual(uploads(), [], 'the sent file is gone');
 });
 
-test('in a browser, a locked backup asks for its password; a wrong one stops and leaves nothing behind', async () => {
+test('in a browser, a locked backup asks for its password; a wrong one is told with the window open, and Cancel leaves nothing behind', async () => {
   const { page } = view;
   await name('In the locked copy');
   const locked = (await server.invoke('backup', { password: 'mama-rose-7' })).ok;
@@ -101,16 +101,24 @@ test('in a browser, a locked backup asks for its password; a wrong one stops and
   await page.waitForSelector('#sbValue');
   assert.equal(await page.locator('#modalCard h3').textContent(), 'Locked backup');
   assert.equal(await page.locator('#modalCard label span').textContent(), 'Password of this backup');
-  const cancelled = page.waitForResponse((r) => r.url().endsWith('/invoke/restore_upload_cancel'));
   await page.locator('#sbValue').fill('wrong-password');
   await page.locator('#sbValue').press('Enter');
   await toastSays(page, 'That password does not open this backup');
   assert.equal(await businessName(), 'Later');
-  await cancelled;
+  await page.waitForSelector('#sbForm button[type=submit]:not([disabled])');
+  assert.equal(await page.locator('#sbValue').inputValue(), 'wrong-password', 'the window stays open for another try');
+  await page.locator('#sbNo').click();
+  await page.waitForSelector('#modal.hidden', { state: 'attached' });
+  assert.equal(await businessName(), 'Later');
   assert.deepEqual(uploads(), [], 'a stopped restore drops what was sent');
 
+  // A wrong password and then the right one in the same window: the file is sent again.
   await restoreFrom(page, locked);
   await page.waitForSelector('#sbValue');
+  await page.locator('#sbValue').fill('not-this-one');
+  await page.locator('#sbValue').press('Enter');
+  await toastSays(page, 'That password does not open this backup');
+  await page.waitForSelector('#sbForm button[type=submit]:not([disabled])');
   await page.locator('#sbValue').fill('mama-rose-7');
   await page.locator('#sbValue').press('Enter');
   await toastSays(page, 'Backup restored');

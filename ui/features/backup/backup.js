@@ -140,9 +140,21 @@
     const file = await pickFileInPage();
     if (!file) return null;
     let id = null;
+    const send = async () => { id = await sendBackupFile(file); };
     return {
-      send: async () => { id = await sendBackupFile(file); },
-      restore: (password) => api('restore_upload_finish', { id, password: password || null }),
+      send,
+      // The back end keeps what was sent only while it asks for the copy's password or PIN;
+      // after any other answer (a wrong password too) the next try sends the file again.
+      restore: async (password) => {
+        if (!id) await send();
+        try {
+          await api('restore_upload_finish', { id, password: password || null });
+        } catch (e) {
+          if (!String(e).includes(' is locked')) id = null;
+          throw e;
+        }
+        id = null;
+      },
       end: () => { if (id) api('restore_upload_cancel', { id }).catch(() => {}); },
     };
   }
