@@ -429,27 +429,32 @@ TEST(ServeMode, ABodyAtTheLimitIsReadAndOneByteMoreIsRefusedHoweverItComes) {
       {"with its length", false, 0},
       {"in chunks of 64 KiB", true, size_t{64} << 10},
   };
-  for (const Way& way : ways) {
-    // One byte past the limit, and far past it, so that much is still to send when the answer
-    // goes out however the body comes.
-    for (const size_t size : {kLimit, kLimit + 1, kLimit + (size_t{16} << 20)}) {
+  // One byte past the limit, and far past it, so that much is still to send when the answer
+  // goes out however the body comes.
+  for (const size_t size : {kLimit, kLimit + 1, kLimit + (size_t{16} << 20)}) {
+    // An arguments object of exactly `size` bytes, whose member no command reads.
+    const std::string body = "{\"pad\":\"" + std::string(size - 10, 'x') + "\"}";
+    ASSERT_EQ(body.size(), size);
+    for (const Way& way : ways) {
       SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(size) + " bytes");
-      // An arguments object of exactly `size` bytes, whose member no command reads.
-      const std::string body = "{\"pad\":\"" + std::string(size - 10, 'x') + "\"}";
-      ASSERT_EQ(body.size(), size);
-      const std::string head =
+      // The request is made whole before connecting: on a busy machine making it takes longer
+      // than serve mode waits for a connection's head, and the program rightly cuts off a
+      // connection that stays silent that long.
+      const std::string request =
           head_of(tindo, "X-Tindo-Key: " + tindo.key() + "\r\nConnection: close\r\n" +
                              (way.chunked ? std::string("Transfer-Encoding: chunked\r\n")
-                                          : "Content-Length: " + std::to_string(size) + "\r\n"));
+                                          : "Content-Length: " + std::to_string(size) + "\r\n")) +
+          framed_body(body, way.chunked, way.chunk);
       RawConnection raw(tindo.port());
       ASSERT_TRUE(raw.connected());
-      const std::string request = head + framed_body(body, way.chunked, way.chunk);
       bool sent_whole = false;
       std::thread sender([&] { sent_whole = raw.send_text(request); });
       const bool refused = size > kLimit;
+      // Reading 64 MiB of arguments takes the program many seconds on a busy machine; these
+      // caps only end a wait that would otherwise never end.
       const std::string answer =
-          refused ? raw.receive_until("Request body too large", std::chrono::minutes(2))
-                  : raw.receive(std::chrono::minutes(2));  // until the program closes
+          refused ? raw.receive_until("Request body too large", std::chrono::minutes(5))
+                  : raw.receive(std::chrono::minutes(5));  // until the program closes
       sender.join();
       EXPECT_TRUE(sent_whole) << "the sender was cut off while sending";
       EXPECT_FALSE(raw.reset());
