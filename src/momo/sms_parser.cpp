@@ -4879,6 +4879,22 @@ bool balance_said_locked(const KeywordText& words) {
   return false;
 }
 
+// A provider's note on what happens to transactions in general ("Unsuccessful transactions are
+// refunded within 24 hours", "Money sent to a wrong number can be reversed by calling 100",
+// Kiswahili "Miamala isiyofanikiwa hurudishwa", failed transactions are returned): its verb of
+// refund or reversal is a rule, habitual or still to come, and no movement of this message.
+bool speaks_in_general(const KeywordText& lower) {
+  return contains_any(
+      lower, {"are refunded", "are reversed", "are returned", "be refunded", "be reversed",
+              "be returned", "get refunded", "gets refunded", "is refunded", "is returned",
+              "refunds are", "reversals are", "reversals will", "reversals of", "refund of a",
+              "subject to", "terms apply", "if a payment", "if a transaction", "if the transaction",
+              // Kiswahili habitual and future "is returned", "will be returned", and "to all
+              // customers"
+              "hurudishwa", "hurejeshwa", "itarudishwa", "itarejeshwa", "zitarudishwa",
+              "zitarejeshwa", "kwa wateja wote"});
+}
+
 bool is_security_notice(const KeywordText& lower, const KeywordText& whole_lower,
                         const KindGuess& kind, bool evidenced) {
   if (balance_said_locked(whole_lower)) return true;
@@ -4889,7 +4905,9 @@ bool is_security_notice(const KeywordText& lower, const KeywordText& whole_lower
       contains_any(whole_lower,
                    {"by mistake", "in error", "wrong number", "kwa makosa", "kimakosa"}) &&
       contains_any(whole_lower, {"reverse", "send back", "send it back", "return it", "refund me",
-                                 "rudisha", "nirudishie", "tuma kwa namba"})) {
+                                 "rudisha", "nirudishie", "tuma kwa namba"}) &&
+      // a provider's note on reversals in general is no plea
+      !speaks_in_general(whole_lower)) {
     return true;
   }
   // A prize the owner is told they won, to be claimed by sending or clicking: a scam's mark.
@@ -8336,6 +8354,8 @@ bool names_month(std::string_view letters) {
 // to sell, offer, invite, warn, remind or thank (a loan limit, a tariff, a dial code, a link)
 // reports none of them, whatever its words.
 bool reports_movement(std::string_view sentence, std::string_view lower_sentence) {
+  const KeywordText words(lower_sentence);
+  if (speaks_in_general(words)) return false;
   if (opens_with_label(sentence)) return true;
   bool digits = false;
   // A day to act by ("kabla ya 2026-06-01 06:57:39", "valid until 31/12/2026") is no day of the
@@ -8382,7 +8402,7 @@ bool reports_movement(std::string_view sentence, std::string_view lower_sentence
     if (end - i == 4 && sentence.substr(i, 2) == "20" && dated(i)) return true;
   }
   if (digits && is_labelled_amount(sentence)) return true;
-  return says_movement_verb(KeywordText(lower_sentence), true);
+  return says_movement_verb(words, true);
 }
 
 // reports_movement of one sentence of a message. `lower`: the message lower-cased, or a text of

@@ -387,6 +387,71 @@ TEST(SmsDirectionFrames, TextAfterABanksSignOffChangesNothing) {
   }
 }
 
+// A provider's general note after the confirmation (what happens to failed transactions,
+// reversals, refunds, its terms) speaks of no movement of its own: the way and the kind stay
+// the ones the confirmation's own sentence gives, and a real refund still comes in.
+TEST(SmsDirectionFrames, AGeneralNoteAfterTheMovementChangesNothing) {
+  struct Confirmation {
+    const char* text;
+    Way way;
+  };
+  const Confirmation confirmations[] = {
+      {"Transfer to JOHN MUKASA UGX 10,000. ID 150000001111. Bal UGX 4,000.", Way::out},
+      {"You have sent UGX 25,000 to ROSA NAKATO 0772000111. ID 150000002222. New balance UGX "
+       "90,000.",
+       Way::out},
+      {"QAB1CD2EF3 Confirmed. Ksh1,500.00 paid to ROSA CAFE on 5/11/26 at 10:00 AM. New M-PESA "
+       "balance is Ksh9,000.00.",
+       Way::out},
+      {"You have received UGX 40,000 from PETER OKELLO 0701000222. ID 150000003333. Bal UGX "
+       "60,000.",
+       Way::in},
+      {"Umetuma Tsh 20,000 kwa HALIMA SEIF 0713000111. Kumbukumbu 12345678. Salio Tsh 50,000.",
+       Way::out},
+      {"Umepokea Tsh 20,000 kutoka kwa HALIMA SEIF 0713000111. Salio jipya Tsh 70,000.", Way::in},
+      // a refund's own sentence: money in, with or without the note
+      {"UGX 10,000 has been refunded to your account. ID 150000004444. Bal UGX 14,000.", Way::in},
+      {"Your payment of UGX 10,000 to ROSA CAFE has been reversed. ID 150000005555. Bal UGX "
+       "14,000.",
+       Way::in},
+  };
+  const char* notes[] = {
+      " Unsuccessful transactions are refunded within 24 hours.",
+      " Failed transactions are refunded to the sender.",
+      " All reversals of transfers made in error are subject to our terms.",
+      " Any refund of a failed payment is made within 24 hours.",
+      " If a payment fails, the money is refunded.",
+      " Note: money sent to an unregistered number is returned to your account after 7 days.",
+      " Failed transactions are reversed automatically within 48 hours.",
+      " Money sent to a wrong number can be reversed by calling 100.",
+      " Refunds are processed within 3 working days. Terms apply.",
+      " Reversals will be processed within 24hrs.",
+      " Transactions that fail will be refunded to your account.",
+      " Funds sent in error may be returned to the sender on request.",
+      " Miamala isiyofanikiwa hurudishwa ndani ya saa 24.",
+      " Pesa za muamala usiofanikiwa zimerudishwa kwa wateja wote ndani ya saa 24.",
+      " Muamala ukishindikana, pesa itarejeshwa kwenye akaunti yako.",
+  };
+  for (const Confirmation& c : confirmations) {
+    const auto alone = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(alone.has_value()) << c.text;
+    ASSERT_TRUE(alone->kind.has_value()) << c.text;
+    const bool in = *alone->kind == ImportKind::Income || *alone->kind == ImportKind::TransferIn;
+    EXPECT_EQ(in, c.way == Way::in) << c.text;
+    for (const char* note : notes) {
+      const std::string text = std::string(c.text) + note;
+      SCOPED_TRACE(text);
+      const auto got = parse_momo_sms(kToday, text);
+      if (!got) {
+        ADD_FAILURE() << "no item";
+        continue;
+      }
+      EXPECT_EQ(got->kind, alone->kind);
+      EXPECT_EQ(got->amount, alone->amount);
+    }
+  }
+}
+
 // A bank's notice that moves no money gives no item.
 TEST(SmsDirectionFrames, ABanksNoticeGivesNothing) {
   for (const char* notice : {
