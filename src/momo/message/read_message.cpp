@@ -38,6 +38,7 @@
 #include "momo/message/own_places.hpp"
 #include "momo/message/parties.hpp"
 #include "momo/message/patterns.hpp"
+#include "momo/message/prepared.hpp"
 #include "momo/message/provider.hpp"
 #include "momo/message/sentences.hpp"
 #include "momo/message/surroundings.hpp"
@@ -70,163 +71,101 @@ std::string without_charges(std::string_view text, const Amounts& amounts) {
   return out;
 }
 
-}  // namespace tindo::message
+namespace {
 
-namespace tindo {
-
-std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
-  using namespace message;
-  // A stamp pasted with the message is no part of it: its date stands in only for a message
-  // that names none.
-  // The sender's name and the stamp stand in either order above the message.
-  Stamped stamped = without_stamp(without_forward_mark(without_quote_marks(text)));
-  SenderTagged tagged = without_sender_tag(stamped.message);
-  if (stamped.stamp.empty() && !tagged.stamp.empty()) stamped.stamp = tagged.stamp;
-  if (stamped.stamp.empty() && tagged.provider) {
-    const Stamped again = without_stamp(tagged.message);
-    stamped.stamp = again.stamp;
-    tagged.message = again.message;
-  }
-  const std::string whole_text = with_stops_before_adverts(with_blanks_after_glued_stops(
-      normalise(without_quote_marks(without_phone_link(up_to_closing_mark(tagged.message))))));
-  if (whole_text.empty()) return std::nullopt;
-  const std::string whole_lower_text = to_lower(whole_text);
-  const KeywordText whole_lower(whole_lower_text);
-  // Everything is read from the confirmation: the message without a greeting before its code
-  // and without the sentences appended after it. Only whether the message invites a reply or a
-  // dial code, or waits for an approval, is read from all of it. Both ends are bounds on the
-  // one normalised text, never copies of it.
-  const size_t greeting = greeting_end(whole_text);
-  const std::string_view body = std::string_view(whole_text).substr(greeting);
-  // A greeting is ASCII: its lower case takes its bytes' places.
-  const std::string_view body_lower = std::string_view(whole_lower_text).substr(greeting);
-  MaybeKeywordText greeted_words;
-  if (greeting > 0) greeted_words.emplace(body_lower);
-  const KeywordText& body_words = greeted_words ? *greeted_words : whole_lower;
-  const SearchText body_search(body);
-
-  Amounts amounts = read_amounts_past_notes(body, body_search, body_words);
-  if (!amounts.amount) {
-    // A currency glued to the word before it ("a purchase ofKES 449.00") is read apart.
-    if (auto apart = with_glued_currencies_apart(text)) {
-      auto read = parse_momo_sms(today, *apart);
-      if (read) read->raw = trim(text);
-      return read;
+// The message's other side is named before any closing lines ("For any enquiries call …"): they
+// are cut off where there are some.
+struct PartyText {
+  PartyText(const ConfirmationText& confirmed, size_t amount_at) : confirmed_(confirmed) {
+    const SearchText& norm = confirmed.norm();
+    const size_t closing =
+        confirmed.same_places() ? closing_lines_at(confirmed.lower(), amount_at) : norm.size();
+    if (closing < norm.size()) {
+      search_.emplace(norm, closing);
+      words_.emplace(confirmed.lower().text().substr(0, closing));
     }
-    if (auto airtime = body_words.has("salio") ? with_airtime_called_salio(text) : std::nullopt) {
-      auto read = parse_momo_sms(today, *airtime);
-      if (read) read->raw = trim(text);
-      return read;
-    }
-    return std::nullopt;
   }
-  if (lists_past_movements(body_search, body_words, amounts) || fund_notice(body_words)) {
-    return std::nullopt;
-  }
-  const Sentences sentences(body);
-  size_t own = sentences.holding(amounts.amount->at);
-  // The confirmation's own sentence is the first that names the money moved: an amount written
-  // with its number first, or in a bank's own words, may stand before the first written with
-  // its currency first.
-  std::optional<MovedAmount> earlier;
-  if (own > 0 && !amounts.amount->bare) {
-    const SearchText before(body_search, sentences[own].begin);
-    if (amounts.amount->currency_first) {
-      earlier = find_amount_of(patterns().amount_number_currency, before, amounts.reserved);
-    }
-    if (!earlier) earlier = find_bare_amount(before, body_words);
-    if (earlier) own = sentences.holding(earlier->at);
-  }
-  std::optional<std::string> reference = reference_of(body_search, body_words);
-  const Confirmation confirmation =
-      find_confirmation(body, body_lower, sentences, amounts, own,
-                        reference ? body.find(*reference) : std::string_view::npos);
-  // The first amount written with its currency first, where it stands after the confirmation.
-  if (amounts.amount->at >= confirmation.end) amounts.amount = earlier;
-  if (!amounts.amount) return std::nullopt;
+  const SearchText& norm() const { return search_ ? *search_ : confirmed_.norm(); }
+  const KeywordText& lower() const { return words_ ? *words_ : confirmed_.lower(); }
 
-  const bool cut = confirmation.end < body.size();
-  std::optional<SearchText> cut_search;
-  std::string cut_lower_text;
-  MaybeKeywordText cut_words;
-  if (cut) {
-    cut_search.emplace(body_search, confirmation.end);
-    const bool same_places = body_lower.size() == body.size();
-    cut_words.emplace(same_places ? body_lower.substr(0, confirmation.end)
-                                  : std::string_view(cut_lower_text = to_lower(*cut_search)));
-  }
-  const SearchText& norm = cut ? *cut_search : body_search;
-  const KeywordText& lower = cut ? *cut_words : body_words;
+ private:
+  const ConfirmationText& confirmed_;
+  std::optional<SearchText> search_;
+  MaybeKeywordText words_;
+};
 
-  ParsedMovement out;
+// The service whose message it is, which decides how it is read, and the service reported.
+struct Services {
+  std::string own;
+  std::string reported;
+};
+
+Services services_of(const PreparedMessage& message, const ConfirmationText& confirmed) {
   // The confirmation's own service decides how it is read; the service reported may also be
   // the one a sentence after it signs with, where the confirmation names none.
   // A bank's signature after the confirmation makes it the bank's, read from the account's side.
-  const bool bank_signed = cut && signed_by_bank(whole_lower);
+  const bool cut = confirmed.cut;
+  const bool bank_signed = cut && signed_by_bank(message.lower);
   // The name it was sent under says whose message it is, before any mark of a service's form.
-  const std::string own_provider = bank_signed       ? ""
-                                   : tagged.provider ? std::string(*tagged.provider)
-                                                     : provider_of_text(norm, lower);
-  const bool mpesa = own_provider == "M-PESA";
-  out.provider = own_provider;
-  if (cut && out.provider.empty() && !bank_signed) {
-    out.provider = provider_of_text(whole_text, whole_lower);
+  Services out;
+  out.own = bank_signed      ? ""
+            : message.sender ? std::string(*message.sender)
+                             : provider_of_text(confirmed.norm(), confirmed.lower());
+  out.reported = out.own;
+  if (cut && out.reported.empty() && !bank_signed) {
+    out.reported = provider_of_text(message.text, message.lower);
   }
-  if (cut && !out.provider.empty() && whole_lower.has("bank") && bank_names_itself(whole_lower)) {
-    out.provider.clear();
+  if (cut && !out.reported.empty() && message.lower.has("bank") &&
+      bank_names_itself(message.lower)) {
+    out.reported.clear();
   }
-  const std::optional<KindGuess> agents = float_kind(lower);
-  KindGuess kind = agents ? *agents : confirmation_kind(norm, lower, mpesa, sentences, own);
-  // The other side is named before any closing lines; they are read only where there are some.
-  const size_t closing = lower.text().size() == norm.size()
-                             ? closing_lines_at(lower, amounts.amount->at)
-                             : norm.size();
-  std::optional<SearchText> before_closing_search;
-  MaybeKeywordText before_closing_words;
-  if (closing < norm.size()) {
-    before_closing_search.emplace(norm, closing);
-    before_closing_words.emplace(lower.text().substr(0, closing));
-  }
-  const SearchText& party_norm = before_closing_search ? *before_closing_search : norm;
-  const KeywordText& party_lower = before_closing_words ? *before_closing_words : lower;
-  std::string payee = payee_of_text(party_norm, party_lower, mpesa);
-  if (!agents) {
-    if (auto freed = kind_without_names(norm, lower, mpesa, sentences, own, payee, kind)) {
-      kind = *freed;
-    }
-  }
-  // The way said by structure, before any word: 1 in, -1 out, 0 unsaid. A plus sign, or a
-  // bank's "Cr"/"Dr" beside the amount, outranks a bank's passive verb.
+  return out;
+}
+
+// The way said by structure, before any word: 1 in, -1 out, 0 unsaid. A plus sign, or a bank's
+// "Cr"/"Dr" beside the amount, outranks a bank's passive verb.
+int way_marked(const PreparedMessage& message, const ConfirmationText& confirmed,
+               const MovedAmount& amount, bool agents) {
   int way = 0;
   if (!agents) {
-    if (const std::optional<bool> verb = bank_verb_way(lower)) way = *verb ? 1 : -1;
+    if (const std::optional<bool> verb = bank_verb_way(confirmed.lower())) way = *verb ? 1 : -1;
   }
-  if (amounts.amount->positive) way = 1;
+  if (amount.positive) way = 1;
   // Read in the whole body: "KES 21340.50 Cr to your Acc." ends a sentence before "Cr". Most
   // texts hold neither mark, as their pairs of bytes tell at once.
+  const KeywordText& body_words = message.body_words();
   if (const std::optional<bool> marked = body_words.may_have("cr") || body_words.may_have("dr")
-                                             ? credit_debit_mark(body, amounts.amount->at)
+                                             ? credit_debit_mark(message.body, amount.at)
                                              : std::nullopt) {
     way = *marked ? 1 : -1;
   }
-  if (way != 0) {
-    const bool in = way > 0;
-    if (comes_in(kind.kind) != in) {
-      // The narration turned it: the kind keeps whether it moved between the owner's places.
-      const bool transfer =
-          kind.kind == ImportKind::TransferIn || kind.kind == ImportKind::TransferOut;
-      kind.kind = in ? (transfer ? ImportKind::TransferIn : ImportKind::Income)
-                     : (transfer ? ImportKind::TransferOut : ImportKind::Expense);
-    }
+  return way;
+}
+
+// The kind turned to the way marked: it keeps whether it moved between the owner's places.
+KindGuess turned_to(KindGuess kind, int way) {
+  if (way == 0) return kind;
+  const bool in = way > 0;
+  if (comes_in(kind.kind) != in) {
+    const bool transfer =
+        kind.kind == ImportKind::TransferIn || kind.kind == ImportKind::TransferOut;
+    kind.kind = in ? (transfer ? ImportKind::TransferIn : ImportKind::Income)
+                   : (transfer ? ImportKind::TransferOut : ImportKind::Expense);
   }
-  if (amounts.amount->negative && kind.kind != ImportKind::TransferOut) {
+  return kind;
+}
+
+// The kind as the amount's sign, a withdrawal's pocket and a bank's charge settle it.
+KindGuess settled_kind(KindGuess kind, const MovedAmount& amount, const KeywordText& lower,
+                       std::string_view payee) {
+  if (amount.negative && kind.kind != ImportKind::TransferOut) {
     kind = {ImportKind::Expense, true};
-  } else if ((amounts.amount->bare || amounts.amount->positive) && !kind.from_keyword) {
+  } else if ((amount.bare || amount.positive) && !kind.from_keyword) {
     // A sender that signs the money taken leaves the money received unsigned; a plus sign says
     // it came in.
     kind = {ImportKind::Income, true};
-  } else if (!amounts.amount->negative && kind.kind != ImportKind::Income &&
-             kind.kind != ImportKind::TransferIn && signed_by_account(lower, amounts.amount->at)) {
+  } else if (!amount.negative && kind.kind != ImportKind::Income &&
+             kind.kind != ImportKind::TransferIn && signed_by_account(lower, amount.at)) {
     // The same in a bank's words with a currency, where no verb backs the sign's absence; the
     // narration after the balance may say what came in ("(Cash Deposit/…)").
     kind = {ImportKind::Income, false};
@@ -241,11 +180,41 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   if (kind.kind == ImportKind::TransferOut && names_charge(payee)) {
     kind = {ImportKind::Expense, true};
   }
-  if (cut) {
-    // The code may close the message after what the confirmation's own words report.
-    reference = reference_of(norm, lower);
-    if (!reference) reference = code_confirmed_later(body_search, body_words);
+  return kind;
+}
+
+// What the movement is and whom the message names as its other side, before the notices are
+// ruled out.
+struct Movement {
+  KindGuess kind;
+  std::string payee;
+};
+
+Movement movement_of(const PreparedMessage& message, const ConfirmationText& confirmed,
+                     const PartyText& party, const MovedAmount& amount, bool mpesa) {
+  const SearchText& norm = confirmed.norm();
+  const KeywordText& lower = confirmed.lower();
+  const std::optional<KindGuess> agents = float_kind(lower);
+  KindGuess kind =
+      agents ? *agents : confirmation_kind(norm, lower, mpesa, confirmed.sentences, confirmed.own);
+  std::string payee = payee_of_text(party.norm(), party.lower(), mpesa);
+  if (!agents) {
+    if (auto freed = kind_without_names(norm, lower, mpesa, confirmed.sentences, confirmed.own,
+                                        payee, kind)) {
+      kind = *freed;
+    }
   }
+  kind = turned_to(kind, way_marked(message, confirmed, amount, agents.has_value()));
+  return {settled_kind(kind, amount, lower, payee), std::move(payee)};
+}
+
+// Whether the message, read so far as a movement, is a notice that moves no money.
+bool is_notice(const PreparedMessage& message, const ConfirmationText& confirmed,
+               const Amounts& amounts, const KindGuess& kind,
+               const std::optional<std::string>& reference) {
+  const SearchText& norm = confirmed.norm();
+  const KeywordText& lower = confirmed.lower();
+  const Sentences& sentences = confirmed.sentences;
   // A code or a new balance beside the amount marks a movement: then only a notice of its own
   // class gives nothing. A balance said after the amount is the balance the movement left ("…
   // has been debited from your A/C …. Avail Bal: KES 12,460.00"); a balance answer names none
@@ -257,8 +226,8 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
         (amounts.balance.span && amounts.balance.span->begin > amounts.amount->at)));
   std::optional<std::string_view> own_text;
   std::optional<std::string_view> own_sentence;
-  if (lower.text().size() == norm.size()) {
-    Span sentence = sentences[own];
+  if (confirmed.same_places()) {
+    Span sentence = sentences[confirmed.own];
     own_text = lower.text().substr(0, sentence.end);
     if (norm[sentence.begin] == ' ') ++sentence.begin;
     if (evidenced) {
@@ -269,45 +238,57 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
     // makes a notice, whatever code or balance stands beside it.
     if (evidenced && offers_only(lower.text().substr(sentence.begin, sentence.end - sentence.begin),
                                  lower, kind)) {
-      return std::nullopt;
+      return true;
     }
   }
-  const bool reports_more = cut && (confirmation.end > sentences[own].end ||
-                                    sentence_reports_movement(body, body_lower, sentences[own]));
-  if (moves_no_money(lower, whole_lower, kind, evidenced, own_text, reports_more, own_sentence)) {
-    return std::nullopt;
-  }
-  out.raw = trim(text);
-  out.kind = kind.kind;
-  out.amount = amounts.amount->value;
-  out.fee = amounts.fee.value.value_or(0);
-  out.balance = amounts.balance.value;
+  const bool reports_more =
+      confirmed.cut &&
+      (confirmed.end > sentences[confirmed.own].end ||
+       sentence_reports_movement(message.body, message.body_lower, sentences[confirmed.own]));
+  return moves_no_money(lower, message.lower, kind, evidenced, own_text, reports_more,
+                        own_sentence);
+}
 
-  if (auto party = labelled_party(party_norm, party_lower, comes_in(kind.kind))) {
-    payee = tidy_payee(std::move(party), party_norm, party_lower, mpesa);
+// The other side as the message names it: a labelled party tidied, or the narration after the
+// balance; none where the name is the owner's own pocket or wallet.
+std::string payee_named(const ConfirmationText& confirmed, const PartyText& party,
+                        std::string payee, ImportKind kind, std::string_view own_provider) {
+  const SearchText& norm = confirmed.norm();
+  const KeywordText& lower = confirmed.lower();
+  const bool mpesa = own_provider == "M-PESA";
+  if (auto labelled = labelled_party(party.norm(), party.lower(), comes_in(kind))) {
+    payee = tidy_payee(std::move(labelled), party.norm(), party.lower(), mpesa);
   }
-  out.payee = std::move(payee);
-  if (names_no_one(out.payee)) out.payee.clear();
-  if (out.payee.empty() && lower.text().size() == norm.size()) {
-    if (auto narration = narration_after_balance(party_norm, party_lower.text())) {
-      out.payee = clean_payee_name(*narration);
+  if (names_no_one(payee)) payee.clear();
+  if (payee.empty() && confirmed.same_places()) {
+    if (auto narration = narration_after_balance(party.norm(), party.lower().text())) {
+      payee = clean_payee_name(*narration);
     }
   }
   // Interest paid on the owner's savings names the pocket it went to, which is no other side.
-  if (kind.kind == ImportKind::Income && names_own_loan_or_savings(out.payee) &&
+  if (kind == ImportKind::Income && names_own_loan_or_savings(payee) &&
       contains_any(lower, {"inyungu", "interest"})) {
-    out.payee.clear();
+    payee.clear();
   }
   if (auto account = own_account_name(norm, lower);
       account && (savings_to_wallet(lower) || wallet_to_savings(lower) || loan_to_wallet(lower))) {
-    out.payee = *account;
+    payee = *account;
   }
   // The wallet's own name in its own message ("repaid from M-PESA") names no other side.
-  if (!own_provider.empty() && is_wallet_alone(out.payee) &&
-      ascii_lower(out.payee).find(own_provider == "M-PESA" ? "pesa" : ascii_lower(own_provider)) !=
-          std::string::npos) {
-    out.payee.clear();
+  if (!own_provider.empty() && is_wallet_alone(payee) &&
+      ascii_lower(payee).find(mpesa ? "pesa" : ascii_lower(own_provider)) != std::string::npos) {
+    payee.clear();
   }
+  return payee;
+}
+
+// A movement between the owner's own places, where the other side named is one of them (a
+// bank, a wallet named alone, the owner's greeted name, the owner's card): its kind becomes a
+// transfer and a name that is only the place's kind is no other side.
+void read_own_places(ParsedMovement& out, const PreparedMessage& message,
+                     const ConfirmationText& confirmed, std::string_view own_provider) {
+  const SearchText& norm = confirmed.norm();
+  const KeywordText& lower = confirmed.lower();
   // A bank's money taken from or sent to a wallet that it names alone, with no one's number
   // ("Deposit TZS … from MPESA."), moves between the owner's account and their wallet: no other
   // side is named. A wallet with a phone number after it may be anyone's.
@@ -339,7 +320,7 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
     out.payee.clear();
   }
   // The other side named with the owner's own greeted name is the owner's account elsewhere.
-  if (names_greeted_owner(out.payee, greeted_name(whole_lower.text()))) {
+  if (names_greeted_owner(out.payee, greeted_name(message.lower.text()))) {
     if (out.kind == ImportKind::Expense) out.kind = ImportKind::TransferOut;
     if (out.kind == ImportKind::Income) out.kind = ImportKind::TransferIn;
   }
@@ -354,6 +335,11 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   }
   // The owner's own card is no other side.
   if (out.kind == ImportKind::TransferOut && sends_to_own_card(lower)) out.payee.clear();
+}
+
+// The payee's last touches: a bank's short name without the paybill's number after it, and the
+// names given where the message names no one (airtime, a withdrawal).
+void finish_payee(ParsedMovement& out, const KeywordText& lower) {
   // The paybill's number after a bank's short name is no part of its name.
   if (const size_t blank = out.payee.find(' ');
       blank != std::string::npos && bank_short_name(between_blanks(out.payee))) {
@@ -375,18 +361,25 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
   if (out.payee.empty() && out.kind == ImportKind::TransferOut && says_withdrawal(lower)) {
     out.payee = "Cash withdrawal";
   }
+}
 
-  // A code that only stands at the start, with no label, names the movement but is no mark
-  // of one (a reminder may open with its loan's code).
-  out.reference = reference ? reference : leading_code(norm);
-
+// The date the message names, else its stamp's, else `today`; whether the message named one.
+bool read_date(ParsedMovement& out, const PreparedMessage& message,
+               const ConfirmationText& confirmed, const Date& today, bool own_provider) {
+  const KeywordText& lower = confirmed.lower();
   // A Kenyan message that no wallet sent is a bank's.
-  const bool kenyan_bank = own_provider.empty() && contains_any(lower, {" kes", "ksh"});
-  const auto found_date = find_date(norm, today, kenyan_bank, may_name_month(lower));
+  const bool kenyan_bank = !own_provider && contains_any(lower, {" kes", "ksh"});
+  const auto found_date = find_date(confirmed.norm(), today, kenyan_bank, may_name_month(lower));
   std::optional<Date> date = found_date;
-  if (!date && !stamped.stamp.empty()) date = stamp_date(stamped.stamp, today);
+  if (!date && !message.stamp.empty()) date = stamp_date(message.stamp, today);
   out.date = date_text(date.value_or(today));
+  return found_date.has_value();
+}
 
+// The category a spending's words point to; money in is a client's payment.
+void read_category(ParsedMovement& out, const ConfirmationText& confirmed, const Amounts& amounts) {
+  const SearchText& norm = confirmed.norm();
+  const KeywordText& lower = confirmed.lower();
   if (out.kind == ImportKind::Income) {
     out.category_hint = "Client Payments";
   } else if (out.kind == ImportKind::Expense) {
@@ -398,14 +391,78 @@ std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view
     // send to a person says nothing of what the money was for. Taking words away finds no
     // keyword that was not there, so most messages are not read again.
     if (out.category_hint && (amounts.fee.span || !amounts.taxes.empty())) {
-      const std::string uncharged = lower.text().size() == norm.size()
+      const std::string uncharged = confirmed.same_places()
                                         ? without_charges(lower.text(), amounts)
                                         : to_lower(without_charges(norm, amounts));
       out.category_hint = category_hint_from_words(payee_lower, uncharged, lower);
     }
   }
-  out.confident = kind.from_keyword && (found_date || out.reference);
+}
+
+// A message whose amount did not read as it stands, read again with its text mended: a currency
+// glued to the word before it ("a purchase ofKES 449.00") set apart, or airtime called "salio".
+std::optional<ParsedMovement> read_mended(const Date& today, std::string_view text,
+                                          const PreparedMessage& message) {
+  std::optional<std::string> mended = with_glued_currencies_apart(text);
+  if (!mended && message.body_words().has("salio")) mended = with_airtime_called_salio(text);
+  if (!mended) return std::nullopt;
+  auto read = parse_momo_sms(today, *mended);
+  if (read) read->raw = trim(text);
+  return read;
+}
+
+}  // namespace
+
+std::optional<ParsedMovement> read_message(const Date& today, std::string_view text) {
+  const PreparedMessage message(text);
+  if (message.text.empty()) return std::nullopt;
+  Amounts amounts =
+      read_amounts_past_notes(message.body, message.body_search, message.body_words());
+  if (!amounts.amount) return read_mended(today, text, message);
+  if (lists_past_movements(message.body_search, message.body_words(), amounts) ||
+      fund_notice(message.body_words())) {
+    return std::nullopt;
+  }
+  const ConfirmationText confirmed(message, amounts);
+  if (!amounts.amount) return std::nullopt;
+  const Services services = services_of(message, confirmed);
+  const bool mpesa = services.own == "M-PESA";
+  const PartyText party(confirmed, amounts.amount->at);
+  Movement movement = movement_of(message, confirmed, party, *amounts.amount, mpesa);
+  std::optional<std::string> reference = confirmed.reference;
+  if (confirmed.cut) {
+    // The code may close the message after what the confirmation's own words report.
+    reference = reference_of(confirmed.norm(), confirmed.lower());
+    if (!reference) reference = code_confirmed_later(message.body_search, message.body_words());
+  }
+  if (is_notice(message, confirmed, amounts, movement.kind, reference)) return std::nullopt;
+
+  ParsedMovement out;
+  out.provider = services.reported;
+  out.raw = trim(text);
+  out.kind = movement.kind.kind;
+  out.amount = amounts.amount->value;
+  out.fee = amounts.fee.value.value_or(0);
+  out.balance = amounts.balance.value;
+  out.payee =
+      payee_named(confirmed, party, std::move(movement.payee), movement.kind.kind, services.own);
+  read_own_places(out, message, confirmed, services.own);
+  finish_payee(out, confirmed.lower());
+  // A code that only stands at the start, with no label, names the movement but is no mark
+  // of one (a reminder may open with its loan's code).
+  out.reference = reference ? reference : leading_code(confirmed.norm());
+  const bool dated = read_date(out, message, confirmed, today, !services.own.empty());
+  read_category(out, confirmed, amounts);
+  out.confident = movement.kind.from_keyword && (dated || out.reference);
   return out;
+}
+
+}  // namespace tindo::message
+
+namespace tindo {
+
+std::optional<ParsedMovement> parse_momo_sms(const Date& today, std::string_view text) {
+  return message::read_message(today, text);
 }
 
 }  // namespace tindo
