@@ -757,94 +757,106 @@ std::vector<ParsedMovement> parse_sms_messages(const std::vector<std::string>& m
   return read_sms_paste(messages, today).items;
 }
 
-SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const Date& today) {
-  SmsPasteReading reading;
-  std::vector<ParsedMovement>& parsed = reading.items;
-  std::vector<Reported> seen;
-  // One movement reported twice (a bank's notice and the wallet's own message, or one message
-  // pasted twice) is one item. Two movements that share a code (a receipt and the loan repaid
-  // from it) are both kept: the matcher marks the later one.
-  std::unordered_map<std::string, std::vector<size_t>> by_reference;
-  // The other codes a report names beside its own ("Bank Ref:CBK… Mpesa Ref:TJB…"): the wallet's
-  // copy of the movement is known by its own.
-  std::unordered_map<std::string, size_t> by_named_code;
-  std::unordered_map<std::string, std::vector<size_t>> by_movement;
-  auto remember_reference = [&](size_t item) {
-    if (!parsed[item].reference) return;
-    std::vector<size_t>& items = by_reference[*parsed[item].reference];
-    if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
-  };
-  auto remember_codes = [&](size_t item, const NamedCodes& named) {
-    for (size_t c = 0; c < named.count; ++c) {
-      by_named_code.try_emplace(std::string(named.codes[c]), item);
+namespace {
+
+// The items of a paste as its reports are read, each report folded into the item of the
+// movement it reports again where there is one. One movement reported twice (a bank's notice and
+// the wallet's own message, or one message pasted twice) is one item. Two movements that share a
+// code (a receipt and the loan repaid from it) are both kept: the matcher marks the later one.
+class PasteItems {
+ public:
+  explicit PasteItems(std::vector<ParsedMovement>& parsed) : parsed_(parsed) {}
+
+  void add(ParsedMovement sms) {
+    // Read before the report is moved: the codes are views into its text.
+    const NamedCodes named = other_codes_named(sms.raw, sms.reference);
+    if (const std::optional<size_t> copy_of = copy_by_code(sms, named)) {
+      fold_into(*copy_of, std::move(sms), named);
+      return;
     }
-  };
-  // Another report of the movement read: the same code, or a code one report names for the
-  // other's, with the same amount, and the same way where one sender reports both (a receipt and
-  // the loan repaid from it share a code). A bank's side of a move into the owner's wallet goes
-  // out where the wallet's comes in.
-  auto copy_by_code = [&](const ParsedMovement& sms,
-                          const NamedCodes& named) -> std::optional<size_t> {
-    const auto same = [&](size_t item) {
-      return parsed[item].amount == sms.amount &&
-             (comes_in(*parsed[item].kind) == comes_in(*sms.kind) ||
-              parsed[item].provider != sms.provider);
-    };
-    const auto among_reported = [&](std::string_view code) -> std::optional<size_t> {
-      if (auto it = by_reference.find(std::string(code)); it != by_reference.end()) {
-        for (size_t item : it->second) {
-          if (same(item)) return item;
-        }
+    Reported report{time_of_day(sms.raw)};
+    std::vector<size_t>& alike = by_movement_[movement_key(sms)];
+    for (size_t k = alike.size(); k > 0 && alike.size() - k < kCopiesLookedAt; --k) {
+      if (same_movement(parsed_[alike[k - 1]], seen_[alike[k - 1]], sms, report)) {
+        fold_into(alike[k - 1], std::move(sms), named);
+        return;
       }
-      return std::nullopt;
-    };
+    }
+    remember_codes(parsed_.size(), named);
+    alike.push_back(parsed_.size());
+    parsed_.push_back(std::move(sms));
+    seen_.push_back(std::move(report));
+    remember_reference(parsed_.size() - 1);
+  }
+
+ private:
+  void fold_into(size_t item, ParsedMovement sms, const NamedCodes& named) {
+    remember_codes(item, named);
+    fold_copy(parsed_[item], std::move(sms));
+    remember_reference(item);
+  }
+  void remember_reference(size_t item) {
+    if (!parsed_[item].reference) return;
+    std::vector<size_t>& items = by_reference_[*parsed_[item].reference];
+    if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+  }
+  void remember_codes(size_t item, const NamedCodes& named) {
+    for (size_t c = 0; c < named.count; ++c) {
+      by_named_code_.try_emplace(std::string(named.codes[c]), item);
+    }
+  }
+  // Whether the item reports the same movement as `sms` by its amount, and by its way where one
+  // sender reports both (a receipt and the loan repaid from it share a code). A bank's side of a
+  // move into the owner's wallet goes out where the wallet's comes in.
+  bool same_by_code(size_t item, const ParsedMovement& sms) const {
+    return parsed_[item].amount == sms.amount &&
+           (comes_in(*parsed_[item].kind) == comes_in(*sms.kind) ||
+            parsed_[item].provider != sms.provider);
+  }
+  std::optional<size_t> reported_under(std::string_view code, const ParsedMovement& sms) const {
+    if (auto it = by_reference_.find(std::string(code)); it != by_reference_.end()) {
+      for (size_t item : it->second) {
+        if (same_by_code(item, sms)) return item;
+      }
+    }
+    return std::nullopt;
+  }
+  // Another report of the movement read: the same code, or a code one report names for the
+  // other's.
+  std::optional<size_t> copy_by_code(const ParsedMovement& sms, const NamedCodes& named) const {
     if (sms.reference) {
-      if (auto item = among_reported(*sms.reference)) return item;
-      if (auto it = by_named_code.find(*sms.reference);
-          it != by_named_code.end() && same(it->second)) {
+      if (auto item = reported_under(*sms.reference, sms)) return item;
+      if (auto it = by_named_code_.find(*sms.reference);
+          it != by_named_code_.end() && same_by_code(it->second, sms)) {
         return it->second;
       }
     }
     for (size_t c = 0; c < named.count; ++c) {
-      if (auto item = among_reported(named.codes[c])) return item;
+      if (auto item = reported_under(named.codes[c], sms)) return item;
     }
     return std::nullopt;
-  };
+  }
+
+  std::vector<ParsedMovement>& parsed_;
+  std::vector<Reported> seen_;
+  std::unordered_map<std::string, std::vector<size_t>> by_reference_;
+  // The other codes a report names beside its own ("Bank Ref:CBK… Mpesa Ref:TJB…"): the wallet's
+  // copy of the movement is known by its own.
+  std::unordered_map<std::string, size_t> by_named_code_;
+  std::unordered_map<std::string, std::vector<size_t>> by_movement_;
+};
+
+}  // namespace
+
+SmsPasteReading read_sms_paste(const std::vector<std::string>& messages, const Date& today) {
+  SmsPasteReading reading;
+  PasteItems items(reading.items);
   for (const std::string& message : messages) {
-    auto sms = parse_momo_sms(today, message);
-    if (!sms) {
+    if (auto sms = parse_momo_sms(today, message)) {
+      items.add(std::move(*sms));
+    } else {
       reading.skipped.push_back(message);
-      continue;
     }
-    // Read before the report is moved: the codes are views into its text.
-    const NamedCodes named = other_codes_named(sms->raw, sms->reference);
-    auto fold_into = [&](size_t item) {
-      remember_codes(item, named);
-      fold_copy(parsed[item], std::move(*sms));
-      remember_reference(item);
-    };
-    if (const std::optional<size_t> copy_of = copy_by_code(*sms, named)) {
-      fold_into(*copy_of);
-      continue;
-    }
-    Reported report{time_of_day(sms->raw)};
-    std::vector<size_t>& alike = by_movement[movement_key(*sms)];
-    std::optional<size_t> copy_of;
-    for (size_t k = alike.size(); k > 0 && alike.size() - k < kCopiesLookedAt; --k) {
-      if (same_movement(parsed[alike[k - 1]], seen[alike[k - 1]], *sms, report)) {
-        copy_of = alike[k - 1];
-        break;
-      }
-    }
-    if (copy_of) {
-      fold_into(*copy_of);
-      continue;
-    }
-    remember_codes(parsed.size(), named);
-    alike.push_back(parsed.size());
-    parsed.push_back(std::move(*sms));
-    seen.push_back(std::move(report));
-    remember_reference(parsed.size() - 1);
   }
   return reading;
 }

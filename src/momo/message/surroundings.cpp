@@ -1,4 +1,5 @@
 #include "momo/message/surroundings.hpp"
+#include "momo/message/surroundings_words.hpp"
 
 #include <re2/re2.h>
 #include <unicode/locid.h>
@@ -309,80 +310,73 @@ std::string with_blanks_after_glued_stops(std::string text) {
 // stop put before its opening, a word in its own capital followed by what it goes on with, as a
 // new sentence begins; a name that opens with such a word ("Kopa Haraka") is left whole. Calls to
 // act, offers and limits, reminders, tariffs, warnings and thanks.
+namespace {
+
+// The openings that begin with each capital, as bits in the order of kAdvertOpenings: a word is
+// compared with its own capital's few only.
+constexpr std::array<uint64_t, 26> kAdvertOpeningsOf = [] {
+  static_assert(std::size(kAdvertOpenings) <= 64);
+  std::array<uint64_t, 26> of{};
+  for (size_t o = 0; o < std::size(kAdvertOpenings); ++o) {
+    of[static_cast<size_t>(kAdvertOpenings[o].word[0] - 'A')] |= uint64_t{1} << o;
+  }
+  return of;
+}();
+
+// The next blank before a capital from `from`, eight places at a time: most blanks stand before
+// small letters, digits or other blanks.
+size_t blank_before_capital(std::string_view text, size_t from) {
+  size_t i = from;
+  for (; i + 9 <= text.size(); i += 8) {
+    uint64_t here;
+    uint64_t next;
+    std::memcpy(&here, text.data() + i, 8);
+    std::memcpy(&next, text.data() + i + 1, 8);
+    if (const uint64_t found = bytes_equal(here, ' ') & bytes_within(next, 'A', 'Z')) {
+      return i + static_cast<size_t>(std::countr_zero(found)) / 8;
+    }
+  }
+  for (; i + 1 < text.size(); ++i) {
+    if (text[i] == ' ' && text[i + 1] >= 'A' && text[i + 1] <= 'Z') return i;
+  }
+  return std::string::npos;
+}
+
+// Whether `rest`, a word in its own capital and what follows it, opens an appended sentence.
+bool opens_advert(std::string_view rest) {
+  // Every opening is a capital and small letters: a word in capitals (most names) is none.
+  if (rest.size() < 3 || rest[1] < 'a' || rest[1] > 'z') return false;
+  const size_t length = std::min(rest.find(' '), rest.size());
+  for (uint64_t openings = kAdvertOpeningsOf[static_cast<size_t>(rest[0] - 'A')]; openings != 0;
+       openings &= openings - 1) {
+    const auto& [opening, next] = kAdvertOpenings[std::countr_zero(openings)];
+    if (opening.size() != length || rest.size() <= length + 1 || !rest.starts_with(opening)) {
+      continue;
+    }
+    // Where any word may follow, a word in its own capital, other than a currency, goes on a
+    // name ("your Kopa Haraka Balance").
+    const std::string_view after = rest.substr(opening.size() + 1);
+    const bool name_goes_on = next.empty() && after.size() > 1 && after[0] >= 'A' &&
+                              after[0] <= 'Z' && after[1] >= 'a' && after[1] <= 'z' &&
+                              !is_currency_code(after.substr(0, after.find(' ')));
+    if (after.starts_with(next) && !name_goes_on) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string with_stops_before_adverts(std::string text) {
-  static constexpr std::pair<std::string_view, std::string_view> kOpenings[] = {
-      {"Save", "with "},      {"Save", "& "},      {"Save", "and "},
-      {"Save", "on "},        {"Dial", "*"},       {"Download", ""},
-      {"Get", "a "},          {"Get", "up "},      {"Get", "the "},
-      {"Earn", ""},           {"Borrow", ""},      {"Click", ""},
-      {"Pakua", "App "},      {"Piga", "*"},       {"Kopa", ""},
-      {"Kanda", "*"},         {"Win", "up "},      {"Shinda", ""},
-      {"Send", "using "},     {"Thank", "you "},   {"Asante", "kwa "},
-      {"Murakoze", ""},       {"Webale", ""},      {"Your", "loan "},
-      {"Your", "overdraft "}, {"Your", "Fuliza "}, {"Remember", ""},
-      {"Kumbuka", ""},        {"Sending", ""},     {"Kutuma", ""},
-      {"Ushobora", ""},       {"Osobola", ""},     {"Nunua", ""},
-      {"If", "you "},         {"Usitoe", ""},      {"Never", "share "},
-      {"Rate", "our "},       {"Buy", ""},         {"To", "buy "},
-      {"To", "check "},       {"To", "get "},      {"Visit", ""},
-      {"Enjoy", ""},          {"Reply", ""},       {"Tap", ""}};
-  // The openings that begin with each capital, as bits in the order of kOpenings: a word is
-  // compared with its own capital's few only.
-  static constexpr std::array<uint64_t, 26> kOpeningsOf = [] {
-    static_assert(std::size(kOpenings) <= 64);
-    std::array<uint64_t, 26> of{};
-    for (size_t o = 0; o < std::size(kOpenings); ++o) {
-      of[static_cast<size_t>(kOpenings[o].first[0] - 'A')] |= uint64_t{1} << o;
-    }
-    return of;
-  }();
-  // The next blank before a capital, eight places at a time: most blanks stand before small
-  // letters, digits or other blanks.
-  auto blank_before_capital = [&](size_t from) {
-    size_t i = from;
-    for (; i + 9 <= text.size(); i += 8) {
-      uint64_t here;
-      uint64_t next;
-      std::memcpy(&here, text.data() + i, 8);
-      std::memcpy(&next, text.data() + i + 1, 8);
-      if (const uint64_t found = bytes_equal(here, ' ') & bytes_within(next, 'A', 'Z')) {
-        return i + static_cast<size_t>(std::countr_zero(found)) / 8;
-      }
-    }
-    for (; i + 1 < text.size(); ++i) {
-      if (text[i] == ' ' && text[i + 1] >= 'A' && text[i + 1] <= 'Z') return i;
-    }
-    return std::string::npos;
-  };
-  for (size_t at = blank_before_capital(0); at != std::string::npos;
-       at = blank_before_capital(at + 1)) {
-    const size_t word = at + 1;
+  for (size_t at = blank_before_capital(text, 0); at != std::string::npos;
+       at = blank_before_capital(text, at + 1)) {
     if (at == 0) continue;
     if (const char before = text[at - 1]; before == '.' || before == '!' || before == '?' ||
                                           before == ':' || before == ',' || before == ';') {
       continue;
     }
-    const std::string_view rest = std::string_view(text).substr(word);
-    // Every opening is a capital and small letters: a word in capitals (most names) is none.
-    if (rest.size() < 3 || rest[1] < 'a' || rest[1] > 'z') continue;
-    const size_t length = std::min(rest.find(' '), rest.size());
-    for (uint64_t openings = kOpeningsOf[static_cast<size_t>(rest[0] - 'A')]; openings != 0;
-         openings &= openings - 1) {
-      const auto& [opening, next] = kOpenings[std::countr_zero(openings)];
-      if (opening.size() != length || rest.size() <= length + 1 || !rest.starts_with(opening)) {
-        continue;
-      }
-      // Where any word may follow, a word in its own capital, other than a currency, goes on a
-      // name ("your Kopa Haraka Balance").
-      const std::string_view after = rest.substr(opening.size() + 1);
-      const bool name_goes_on = next.empty() && after.size() > 1 && after[0] >= 'A' &&
-                                after[0] <= 'Z' && after[1] >= 'a' && after[1] <= 'z' &&
-                                !is_currency_code(after.substr(0, after.find(' ')));
-      if (after.starts_with(next) && !name_goes_on) {
-        text.insert(at, 1, '.');
-        ++at;
-        break;
-      }
+    if (opens_advert(std::string_view(text).substr(at + 1))) {
+      text.insert(at, 1, '.');
+      ++at;
     }
   }
   return text;
