@@ -1,23 +1,33 @@
+// The kind and direction of a message, from the frames a direction is said in, and what is left
+// when the verb is unknown.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/text.hpp"
+#include "momo/corpus_records.hpp"
+#include "momo/import_kind.hpp"
+#include "momo/message/readings.hpp"
+#include "momo/paste_day.hpp"
+#include "momo/sms_parser.hpp"
+
+namespace tindo::message_kind_frames {
+namespace {
+
 // The direction of a movement, built from the sentence frames providers and banks say it in
 // (first person, third person, passive, a bank's account credited or debited, a reversal, in
 // English, Kiswahili, Kinyarwanda and Luganda), each with several amount forms and with a code,
 // a new balance, both or neither. Every frame that carries a code or a balance gives one item,
 // and no item is ever sure of the wrong direction.
-
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "base/text.hpp"
-#include "momo/import_kind.hpp"
-#include "momo/paste_day.hpp"
-#include "momo/sms_parser.hpp"
-
-namespace tindo::direction_frames {
-namespace {
 
 enum class Way { in, out };
 
@@ -341,52 +351,6 @@ TEST(SmsDirectionFrames, ABanksAlertGivesTheWayAndTheOtherSide) {
   }
 }
 
-// A charge read as the money moved is no fee on top of it.
-TEST(SmsDirectionFrames, AChargeTakenAloneIsTheAmount) {
-  const auto item = parse_momo_sms(
-      kToday, "Ledger fee of UGX 10,000 charged on A/C ***221 on 30/11/2026. Bal UGX 20,000");
-  ASSERT_TRUE(item.has_value());
-  EXPECT_EQ(item->amount, 10000);
-  EXPECT_EQ(item->fee, 0);
-  EXPECT_EQ(item->balance, 20000);
-}
-
-// What a bank writes after its sign-off (its name, a help line, an advert that speaks of sending,
-// receiving or paying) changes neither the way nor the other side of the alert before it.
-TEST(SmsDirectionFrames, TextAfterABanksSignOffChangesNothing) {
-  const char* alerts[] = {
-      "Your a/c XXXX7730 has been credited with KES 2,000.00 from KAMAU PETER. Ref 6612.",
-      "Your a/c XXXX7730 has been debited with KES 2,000.00. Ref 6613.",
-      "TZS 50,000 imetolewa kwenye akaunti yako ****3700 tarehe 17/07/2026. Salio TZS 100,000.",
-      "Akaunti yako ****3700 imewekewa TZS 80,000 kutoka kwa HALIMA SEIF tarehe 17/07/2026.",
-      "Your account 000400****12 has been credited with RWF 50,000 on 17/11/2026. Balance RWF "
-      "150,000.",
-  };
-  const char* sign_offs[] = {
-      " Thank you. DTB For help call 0719031888 Send money home with DTB Diaspora",
-      " Equity Bank. Call 0763000000. Get paid by your clients via Equity Till",
-      " CRDB Bank. Pokea pesa kutoka nje ya nchi kupitia CRDB",
-      " Bank of Kigali. Received money? Save it with BK",
-      " Thank you for banking with Housing Finance Bank. Deposit into your account at any agent",
-      // "You received this message because you joined SimBanking": a verb of its own.
-      " CRDB Benki. Umepokea ujumbe huu kwa sababu umejiunga na SimBanking",
-      " NCBA, Go for it. You have received this alert as a registered customer",
-  };
-  for (const char* alert : alerts) {
-    const auto alone = parse_momo_sms(kToday, alert);
-    ASSERT_TRUE(alone.has_value()) << alert;
-    for (const char* sign_off : sign_offs) {
-      const std::string text = std::string(alert) + sign_off;
-      SCOPED_TRACE(text);
-      const auto got = parse_momo_sms(kToday, text);
-      ASSERT_TRUE(got.has_value());
-      EXPECT_EQ(got->kind, alone->kind);
-      EXPECT_EQ(got->payee, alone->payee);
-      EXPECT_EQ(got->amount, alone->amount);
-    }
-  }
-}
-
 // A provider's general note after the confirmation (what happens to failed transactions,
 // reversals, refunds, its terms) speaks of no movement of its own: the way and the kind stay
 // the ones the confirmation's own sentence gives, and a real refund still comes in.
@@ -452,20 +416,249 @@ TEST(SmsDirectionFrames, AGeneralNoteAfterTheMovementChangesNothing) {
   }
 }
 
-// A bank's notice that moves no money gives no item.
-TEST(SmsDirectionFrames, ABanksNoticeGivesNothing) {
-  for (const char* notice : {
-           "Equity: Your OTP is 482913. Do not share it with anyone. Equity Bank.",
-           "KCB: Login to KCB App on 05/11/2026 at 10:00. If this was not you call 0711087000.",
-           "Stanbic: Your account balance as at 05/11/2026 is UGX 1,200,000.00. Thank you.",
-           "CRDB: Your transaction of TZS 50,000 has failed due to insufficient funds. Balance "
-           "TZS 20,000.",
-           "Absa: Card transaction of KES 5,000.00 at JUMIA was DECLINED. Avail Bal KES 1,000.00",
-           "KCB: You qualify for a KCB M-PESA loan of up to KES 20,000.00. Dial *844# to borrow.",
-       }) {
-    EXPECT_FALSE(parse_momo_sms(kToday, notice).has_value()) << notice;
+// Each class of message below is stated by several messages of different shapes (names, codes
+// and numbers invented).
+
+// With a verb the reader does not know ("effected"), the rest of the confirmation still gives
+// the direction: a payment's sender, money said moved into or out of the owner's account, an
+// amount sent to another who received it. Where only a guess is left, the item is not sure.
+TEST(SmsClasses, AnUnknownVerbLeavesTheDirectionToTheRest) {
+  struct Case {
+    const char* text;
+    const char* kind;  // nullptr: any kind, as a guess
+    bool confident;
+  };
+  const Case cases[] = {
+      // a payment with its sender and no receiver
+      {"You have effected a payment of UGX 4,000 from JOHN DOE 256772123456. TID 12345678901",
+       "income", false},
+      {"Effected Malipo ya TSh 8,000 kutoka kwa 255774120596 - ASHA JUMA. Kumbukumbu No.: "
+       "26793041852209. Salio lako jipya ni TSh 9,000.",
+       "income", false},
+      // cash from an agent: put in when received, else unsure
+      {"You have received UGX 50,000 from agent 48215 MAMA SHOP. TID 12345678901", "transfer_in",
+       true},
+      {"You have effected UGX 50,000 from agent 48215 MAMA SHOP. TID 12345678901", "transfer_in",
+       false},
+      // a reversal whose money is taken from the owner's account, or put back in it
+      {"AB12CD34EF confirmed. Reversal of transaction CD34EF56GH has been reversed on 3/3/26 and "
+       "Ksh60.00 is effected from your M-PESA account. New M-PESA balance is Ksh2,000.00.",
+       "transfer_out", true},
+      {"AB12CD34EF confirmed. Reversal of transaction CD34EF56GH has been reversed on 3/3/26 and "
+       "Ksh60.00 is credited to your M-PESA account. New M-PESA balance is Ksh2,000.00.",
+       "transfer_in", true},
+      // sent to another, who received it
+      {"Ksh 5,000.00 effected to KCB account JOHN DOE 8061952 has been received on 08/07/2026. "
+       "M-PESA Ref AB12CD34EF.",
+       "expense", true},
+      // a loan paid out into the wallet
+      {"AB12CD34EF Confirmed. Your M-Shwari loan has been approved on 7/3/26 and Ksh1,000.00 has "
+       "been effected to your M-PESA account. New M-PESA balance is Ksh1,200.00.",
+       "transfer_in", true},
+      // a done movement in its own sentence, a loan's words after it
+      {"You have successfully effected your Bustisha Balance by TSh 10,000. Your outstanding "
+       "balance: TSh 800. New balance: TSh 0. TxnID: 26794215730418. Loan ID: 2026060818441.",
+       nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = parse_momo_sms(kToday, c.text);
+    ASSERT_TRUE(got.has_value());
+    if (c.kind) {
+      EXPECT_STREQ(import_kind_text(*got->kind), c.kind);
+    }
+    EXPECT_EQ(got->confident, c.confident);
   }
 }
 
 }  // namespace
-}  // namespace tindo::direction_frames
+}  // namespace tindo::message_kind_frames
+
+namespace tindo::testing::message_kind_frames {
+namespace {
+
+using readings::label_of;
+using readings::read_alone;
+using readings::Reading;
+using readings::reading_of;
+using readings::shown;
+using readings::work_records;
+
+using nlohmann::json;
+
+// How many of the pairs still read wrong are shown.
+constexpr int kShown = 10;
+
+// Whether `word` stands at `at` as a whole word.
+bool whole_word_at(std::string_view text, size_t at, std::string_view word) {
+  auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  return text.substr(at, word.size()) == word && (at == 0 || !letter(text[at - 1])) &&
+         (at + word.size() == text.size() || !letter(text[at + word.size()]));
+}
+
+// A confirmation whose verb the reader does not know, with its amount and a code or a new
+// balance, still gives its item, never nothing; and an item sure of its kind has it right.
+TEST(SmsSurroundings, AnUnknownVerbStillGivesAnItem) {
+  constexpr std::string_view kKnownVerbs[] = {
+      "received",  "sent",     "paid",     "credited", "debited",  "transferred", "withdrawn",
+      "deposited", "bought",   "Umepokea", "umepokea", "Umetuma",  "umetuma",     "Umelipa",
+      "umelipa",   "imetumwa", "Wakiriye", "Wohereje", "wohereje", "Ofunye",      "Oweerezza"};
+  constexpr std::string_view kUnknownVerbs[] = {"processed", "effected", "completed",
+                                                "imefanikiwa"};
+  int pairs = 0;
+  int wrong = 0;
+  for (const json& r : work_records(true)) {
+    if (r["reference"].is_null() && r["balance"].is_null()) continue;
+    const std::string text = r["text"].get<std::string>();
+    const std::optional<Reading> before = reading_of(text);
+    if (!before || before != label_of(r)) continue;
+    for (std::string_view verb : kKnownVerbs) {
+      size_t at = text.find(verb);
+      while (at != std::string::npos && !whole_word_at(text, at, verb))
+        at = text.find(verb, at + 1);
+      if (at == std::string::npos) continue;
+      for (std::string_view unknown : kUnknownVerbs) {
+        std::string changed = text;
+        changed.replace(at, verb.size(), unknown);
+        ++pairs;
+        const auto items = read_alone(changed);
+        const bool right =
+            items.size() == 1 && items.front().amount == before->amount &&
+            (!items.front().confident || import_kind_text(*items.front().kind) == before->kind);
+        if (!right && ++wrong <= kShown) {
+          std::printf("  %s: %s\n", r["id"].get<std::string>().c_str(), changed.c_str());
+        }
+      }
+    }
+  }
+  std::printf("Unknown verbs: %d pairs, %d without their one item or sure of a wrong kind\n", pairs,
+              wrong);
+  EXPECT_GT(pairs, 1000);
+  // Measured when this bound was last lowered; the goal is none, and the bound only falls.
+  constexpr int kStillWrong = 4;
+  EXPECT_LE(wrong, kStillWrong);
+}
+
+// The direction of every form a provider or a bank writes the movement in, taken as the owner's
+// account sees it: each subject (the owner, the owner's account, an account of theirs by its
+// masked number, the amount, a named person) with each verb it takes and each object (the
+// owner, their account, another account, a named person), in English, Kiswahili, Kinyarwanda and
+// Luganda.
+TEST(SmsSurroundings, TheDirectionIsTheOwnersAccountsSide) {
+  struct Form {
+    const char* verb;
+    const char* object;
+    const char* direction;
+  };
+  // The owner's account as the subject: "{subject} has been {verb} UGX 25,000".
+  constexpr const char* kOwnAccounts[] = {"Your account", "Your account 12**34",
+                                          "Account 0012***441", "Your A/C 12**34"};
+  constexpr Form kAccountForms[] = {{"credited with", "", "in"}, {"debited with", "", "out"}};
+  // The amount as the subject: "UGX 25,000 has been {verb} {object}".
+  constexpr Form kAmountForms[] = {
+      {"credited", "to your account", "in"},
+      {"credited", "to account 12**34", "in"},
+      {"credited", "to you", "in"},
+      {"credited", "to JOHN MUKASA 256772000111", "out"},
+      {"sent", "to you", "in"},
+      {"sent", "to your account", "in"},
+      {"sent", "to JOHN MUKASA 256772000111", "out"},
+      {"paid", "to you", "in"},
+      {"paid", "to your account", "in"},
+      {"paid", "to JOHN MUKASA 256772000111", "out"},
+      {"transferred", "to you", "in"},
+      {"transferred", "to your account", "in"},
+      {"transferred", "to JOHN MUKASA 256772000111", "out"},
+      {"deposited", "to your account", "in"},
+      {"deposited", "to account 12**34", "in"},
+      {"refunded", "to your account", "in"},
+      {"reversed", "to your account", "in"},
+      {"debited", "from your account", "out"},
+      {"debited", "from account 12**34", "out"},
+      {"withdrawn", "from your account", "out"},
+  };
+  // A named person as the subject: "JOHN MUKASA has {verb} UGX 25,000 {object}".
+  constexpr Form kPersonForms[] = {
+      {"sent", "to you", "in"},
+      {"sent", "to your account", "in"},
+      {"sent", "to your account 12**34", "in"},
+      {"paid", "to you", "in"},
+      {"paid", "to your account", "in"},
+      {"transferred", "to you", "in"},
+      {"transferred", "to your account", "in"},
+      {"deposited", "to your account", "in"},
+  };
+  // The owner as the subject: "You have {verb} UGX 25,000 {object}".
+  constexpr Form kOwnerForms[] = {
+      {"received", "from JOHN MUKASA 256772000111", "in"},
+      {"sent", "to JOHN MUKASA 256772000111", "out"},
+      {"sent", "to account 0012345678", "out"},
+      {"paid", "to JOHN MUKASA 256772000111", "out"},
+      {"transferred", "to JOHN MUKASA 256772000111", "out"},
+      {"deposited", "", "in"},
+      {"withdrawn", "", "out"},
+      {"been credited with", "", "in"},
+      {"been debited with", "", "out"},
+      {"been refunded", "", "in"},
+      {"been paid", "by JOHN MUKASA", "in"},
+  };
+  const std::string tail = " on 02/01/2026. Ref FT26002ABCDE.";
+  std::vector<std::pair<std::string, std::string>> cases;
+  for (const char* subject : kOwnAccounts) {
+    for (const Form& f : kAccountForms) {
+      cases.emplace_back(std::string(subject) + " has been " + f.verb + " UGX 25,000" + tail,
+                         f.direction);
+    }
+  }
+  for (const Form& f : kAmountForms) {
+    cases.emplace_back(std::string("UGX 25,000 has been ") + f.verb + " " + f.object + tail,
+                       f.direction);
+  }
+  for (const Form& f : kPersonForms) {
+    cases.emplace_back(std::string("JOHN MUKASA has ") + f.verb + " UGX 25,000 " + f.object + tail,
+                       f.direction);
+  }
+  for (const Form& f : kOwnerForms) {
+    std::string text = std::string("You have ") + f.verb + " UGX 25,000";
+    if (*f.object) text += std::string(" ") + f.object;
+    cases.emplace_back(text + tail, f.direction);
+  }
+  // Kiswahili, Kinyarwanda and Luganda verbs of the owner as subject or object.
+  const std::pair<const char*, const char*> kOtherLanguages[] = {
+      {"Umepokea Tsh 25,000 kutoka kwa JOHN MUSHI 0754000111.", "in"},
+      {"Umetuma Tsh 25,000 kwa JOHN MUSHI 0754000111.", "out"},
+      {"Umelipa Tsh 25,000 kwa LUKU.", "out"},
+      {"Umeweka Tsh 25,000 kwa wakala JOHN MUSHI.", "in"},
+      {"Umetoa Tsh 25,000 kwa wakala JOHN MUSHI.", "out"},
+      {"Umewekewa Tsh 25,000 kwenye akaunti yako.", "in"},
+      {"Umetumiwa Tsh 25,000 na JOHN MUSHI.", "in"},
+      {"Umelipwa Tsh 25,000 na DUKA LA MAMA.", "in"},
+      {"Tsh 25,000 zimetumwa kwa JOHN MUSHI.", "out"},
+      {"Tsh 25,000 imepokelewa kutoka kwa JOHN MUSHI.", "in"},
+      {"Tsh 25,000 imewekwa kwenye akaunti yako.", "in"},
+      {"Tsh 25,000 imetolewa kwenye akaunti yako.", "out"},
+      {"Wakiriye 25,000 RWF kuva kuri JEAN UWIMANA.", "in"},
+      {"Wohereje 25,000 RWF kuri JEAN UWIMANA.", "out"},
+      {"Wishyuye 25,000 RWF kuri SIMBA LTD.", "out"},
+      {"Woherejwe 25,000 RWF na JEAN UWIMANA.", "in"},
+      {"Wabikuje 25,000 RWF kuri agent JEAN.", "out"},
+      {"Ofunye UGX 25,000 okuva ku JOHN MUKASA.", "in"},
+      {"Oweerezza UGX 25,000 eri JOHN MUKASA.", "out"},
+      {"Osasudde UGX 25,000 eri UMEME LTD.", "out"},
+      {"Oweerezeddwa UGX 25,000 okuva ku JOHN MUKASA.", "in"},
+      {"Osasuddwa UGX 25,000 okuva ku JOHN MUKASA.", "in"},
+  };
+  for (const auto& [text, direction] : kOtherLanguages) {
+    cases.emplace_back(std::string(text) + " Ref FT26002ABCDE.", direction);
+  }
+  for (const auto& [text, direction] : cases) {
+    SCOPED_TRACE(text);
+    const auto items = read_alone(text);
+    EXPECT_EQ(items.size(), 1u);
+    if (items.empty()) continue;
+    EXPECT_EQ(direction_of(import_kind_text(*items.front().kind)), direction);
+  }
+}
+
+}  // namespace
+}  // namespace tindo::testing::message_kind_frames

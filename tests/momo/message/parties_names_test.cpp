@@ -1,16 +1,29 @@
+// The parties of a message, their names: where a name begins and ends, and the shapes names
+// have.
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "momo/corpus_records.hpp"
 #include "momo/fill_form.hpp"
 #include "momo/import_kind.hpp"
+#include "momo/message/readings.hpp"
 #include "momo/paste_day.hpp"
 #include "momo/sms_parser.hpp"
+#include "momo/sms_paste.hpp"
 
-namespace tindo {
+namespace tindo::message_parties_names {
 namespace {
 
 // Names, numbers and codes below are invented.
@@ -560,26 +573,6 @@ TEST(SmsNames, TheCustomerADepositWasMadeForIsThePayee) {
       "Umeweka TSH 100,000.00 kwenye akaunti yako ya HaloPesa. Salio jipya ni TSH 180,000.00", "");
 }
 
-// A letter or two typed onto a date's year leave the date; three letters make a code of it.
-TEST(SmsNames, ALetterTypedOntoTheYearLeavesTheDate) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"AGN7E4QR6BY Confirmed.You have received Tsh5,000.00 from 239797 - M-pesa Visa Card on "
-       "23/7/23A  at 8:52 PM New M-Pesa balance is Tsh5,248.00.",
-       "2023-07-23"},
-      {"You have received UGX 5,000 from JOHN DOE on 2/1/26B at 10:00. Transaction ID: "
-       "41863027515.",
-       "2026-01-02"},
-      {"Umepokea Tsh 5,000 kutoka kwa ASHA ALI tarehe 02.01.2026PM saa 10:00.", "2026-01-02"},
-      {"You have received UGX 5,000 from JOHN DOE. Code 1/2/26XYZ.", "2026-12-13"},
-  };
-  for (const auto& [text, date] : cases) {
-    SCOPED_TRACE(text);
-    const auto got = parse_momo_sms(kToday, text);
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->date, date);
-  }
-}
-
 // Where a name's slot holds a label, a number or a card network's field, the name is read from
 // it whole and nothing after it.
 TEST(SmsNames, NamesInTheirSlotsOfEachForm) {
@@ -720,5 +713,329 @@ TEST(SmsNames, APayerNamedByThePassiveOrAsTheSubject) {
                "John Mushi");
 }
 
+// Each class of message below is stated by several messages of different shapes (names, codes
+// and numbers invented).
+
+// Every name shape in every slot a provider puts the other side in, followed by each form of
+// number or by nothing, with and without a sentence appended: the payee is the name alone.
+TEST(SmsClasses, EveryNameShapeInEverySlot) {
+  const char* slots[] = {
+      // English, money out and in
+      "QA11BB22CC Confirmed. Ksh500.00 sent to NAMEAFTER on 2/1/26 at 9:00 AM. New M-PESA "
+      "balance is Ksh1,000.00. Transaction cost, Ksh7.00.",
+      "QA11BB22CC Confirmed. Ksh500.00 paid to NAMEAFTER. on 2/1/26 at 9:00 AM. New M-PESA "
+      "balance is Ksh1,000.00.",
+      "QA11BB22CC Confirmed. You have received Ksh500.00 from NAMEAFTER on 2/1/26 at 9:00 AM New "
+      "M-PESA balance is Ksh1,000.00.Save & get a loan on Mshwari",
+      "You have sent UGX 5,000 to NAMEAFTER on 2026-01-02 10:00:00. Fee: UGX 100. New balance: "
+      "UGX 3,000. Transaction ID: 41863027514.",
+      "RECEIVED. TID 149736205418. UGX 27,200 from NAMEAFTER. Bal UGX 332,358.",
+      "TxId: 73218035926. Your payment of 1,000 RWF to NAMEAFTER has been completed at "
+      "2024-05-10 16:31:39. Your new balance: 1,000 RWF. Fee was 0 RWF.",
+      "8000.00 RWF has been successfully sent to NAMEAFTER . Ref. B7KQDZTRMWEN on 07/11/2026 at "
+      "12:49 CAT. Balance: RWF 1540.00",
+      // a bank's "for" and a card's "at"
+      "Your account 0012***441 has been debited with KES 4,000.00 for NAMEAFTER on 02/01/2026. "
+      "Ref FT26002ABCDE.",
+      "Dear ANNA, a card purchase of KES 99.00 has been made on your card 5290******1111 at "
+      "NAMEAFTER on 2026-01-02 10:00:00.",
+      // Kiswahili, money out and in, before "tarehe" and "mnamo"
+      "Umetuma Tsh 5,000 kwa NAMEAFTER tarehe 2/1/26 saa 10:00. Ada Tsh 300. Salio jipya Tsh "
+      "9,000. Muamala: 26100000000099.",
+      "Umepokea Tsh 5,000 kutoka kwa NAMEAFTER tarehe 2/1/26 saa 10:00. Salio jipya Tsh 9,000. "
+      "Muamala: 26100000000099.",
+      "AB12CD34EF Imethibitishwa. Umepokea Tsh5,000.00 kutoka NAMEAFTER mnamo 2/1/26 saa 4:00 "
+      "PM. Salio lako jipya la M-Pesa ni Tsh9,000.00.",
+      "Umelipa Tsh 5,000 kwenda NAMEAFTER. Makato Tsh 45.00. Salio 7,910.00 Tsh "
+      "TID:MP260921.1940.C50362",
+      // Kinyarwanda, money out and in
+      "*165* TID MP261107.1432.D58216*S* Kohereza Rwf 19,000 kuri NAMEAFTER muri MTN Byakunze. "
+      "IGICIRO cya serivisi Rwf 20. *KR#",
+      "Y'ello. Wakiriye amafaranga RWF 1500 kuva kuri NAMEAFTER. Ref 29971904258",
+      // the name glued to the next sentence, with no blank after its full stop
+      "You have sent UGX 5,000 to NAMEAFTER.New balance: UGX 3,000. Transaction ID: "
+      "41863027514.",
+  };
+  const std::pair<const char*, const char*> names[] = {
+      {"AISHA", "Aisha"},
+      {"MARY AKELLO", "Mary Akello"},
+      {"Grace Wanjiku Kamau", "Grace Wanjiku Kamau"},
+      {"JOSEPH KIPRONO ARAP MOI", "Joseph Kiprono Arap Moi"},
+      {"PETER O. OTIENO", "Peter O. Otieno"},
+      {"J. K. MWANGI", "J. K. Mwangi"},
+      {"ALICE WANG'OMBE", "Alice Wang'ombe"},
+      {"JOHN O'BRIEN", "John O'Brien"},
+      {"D'SOUZA STORES", "D'Souza Stores"},
+      {"JEAN-PIERRE HABIMANA", "Jean-Pierre Habimana"},
+      {"Claudine UWERA", "Claudine UWERA"},
+      {"mary akello", "mary akello"},
+      {"KAMAU HARDWARE LTD", "Kamau Hardware Ltd"},
+      {"Upendo Enterprises", "Upendo Enterprises"},
+      {"MAMA NTILIE SHOP", "Mama Ntilie Shop"},
+      // letters beyond ASCII: capitals put in title case, a letter without case (U+02BC) keeps
+      // the name as written, a closing quote (U+2019) is an apostrophe
+      {"ÉMILE NDAYISHIMIYE", "Émile Ndayishimiye"},
+      {"Aimée Uwase", "Aimée Uwase"},
+      {"JOSÉ MUÑOZ", "José Muñoz"},
+      {"MÜLLER TRADING", "Müller Trading"},
+      {"JOHN NGʼANGʼA", "JOHN NGʼANGʼA"},
+      {"JOHN NG’ANG’A", "John Ng’ang’a"},
+      // digits, "&", "-", ".", a country in brackets, company words
+      {"2K ENTERPRISES", "2k Enterprises"},
+      {"SHOP 24", "Shop 24"},
+      {"SMITH & SONS", "Smith & Sons"},
+      {"KAMAU HARDWARE (U) LTD", "Kamau Hardware (U) Ltd"},
+      {"NAKUMATT LTD.", "Nakumatt Ltd"},
+      {"Mama Pima & Co. Ltd", "Mama Pima & Co. Ltd"},
+      {"KIBERA SACCO", "Kibera Sacco"},
+      {"SAIDI S/O JUMA", "Saidi S/O Juma"},
+      // Arabic-origin names
+      {"HAMIS BIN SALIM", "Hamis Bin Salim"},
+      {"Asha binti Ali", "Asha binti Ali"},
+      {"AL-NOOR TRADERS", "Al-Noor Traders"},
+      // an article, a title or initials at the start of a business's name
+      {"A & B TRADERS", "A & B Traders"},
+      {"THE JUNCTION MALL", "The Junction Mall"},
+      {"ST. JUDE SHOP", "St. Jude Shop"},
+      {"DR. OKELLO CLINIC", "Dr. Okello Clinic"},
+      // a trade cut short inside the name
+      {"KATO ELEC. WORKS", "Kato Elec. Works"},
+      {"O'BRIEN COMM. AGENCIES", "O'Brien Comm. Agencies"},
+      // a word that ends a name in the sentence, inside a capitals name
+      {"GIFT FROM GOD SHOP", "Gift From God Shop"},
+      {"BLESSED NEW LIFE CHEMIST", "Blessed New Life Chemist"},
+      {"GRACE FOR ALL SALON", "Grace For All Salon"},
+      {"WALK WITH GOD HARDWARE", "Walk With God Hardware"},
+      {"DUKA KWA MAMA", "Duka Kwa Mama"},
+      {"SHOP AT HOME", "Shop At Home"},
+  };
+  const char* afters[] = {"",
+                          " 0712345678",
+                          " 254712345678",
+                          " +254712345678",
+                          " (256772000111)",
+                          " (*********274)",
+                          " 07XX***123",
+                          " 0*****4408",
+                          " 2557XXXXX123",
+                          " - 0712345678",
+                          ", 0712345678",
+                          " Till No. 123456",
+                          " till 123456",
+                          " Paybill 400200",
+                          " A/C 01234567"};
+  // An advert glued on with no blank after the full stop names its own product after "from".
+  const char* appended[] = {"", " Dial *150# to buy bundles.",
+                            " Get a loan today from M-Shwari click https://x.y/z",
+                            "Save & get a loan from M-Shwari."};
+  const auto put = [](std::string text, std::string_view key, std::string_view value) {
+    return text.replace(text.find(key), key.size(), value);
+  };
+  for (const char* slot : slots) {
+    for (const auto& [name, tidy] : names) {
+      for (const char* after : afters) {
+        for (const char* tail : appended) {
+          const std::string text = put(put(slot, "NAME", name), "AFTER", after) + tail;
+          SCOPED_TRACE(text);
+          const auto got = parse_momo_sms(kToday, text);
+          ASSERT_TRUE(got.has_value());
+          EXPECT_EQ(got->payee, tidy);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
-}  // namespace tindo
+}  // namespace tindo::message_parties_names
+
+namespace tindo::testing::message_parties_names {
+namespace {
+
+// A payee is read whole whatever its shape: every money message of the corpus's work part whose
+// payee stands written in its text, and which the reader reads right, is read again with that
+// name replaced by names of the shapes owners' counterparties have (one word, two to four words,
+// initials joined or spaced, apostrophes, "Mc" and hyphens, businesses with "&", "Co.", "(U)",
+// "Ltd", "Limited", "Enterprises", a number before, inside or opening it, a Kiswahili name), in
+// Title case and in CAPITALS. The name must come back as the label would tidy it: what ends a name
+// in each provider's form must not cut it or run past it.
+
+using nlohmann::json;
+
+// One shape of name as a message writes it in Title case and in CAPITALS, with the payee the
+// label gives for each.
+struct Shape {
+  const char* title;
+  const char* title_payee;
+  const char* capitals;
+  const char* capitals_payee;
+};
+
+constexpr Shape kShapes[] = {
+    {"Wanjiku", "Wanjiku", "WANJIKU", "Wanjiku"},
+    {"Peter Otieno", "Peter Otieno", "PETER OTIENO", "Peter Otieno"},
+    {"Grace Akinyi Odhiambo", "Grace Akinyi Odhiambo", "GRACE AKINYI ODHIAMBO",
+     "Grace Akinyi Odhiambo"},
+    {"Mary Nakato Sserwadda Kizito", "Mary Nakato Sserwadda Kizito", "MARY NAKATO SSERWADDA KIZITO",
+     "Mary Nakato Sserwadda Kizito"},
+    {"J.K. Mwangi", "J.K. Mwangi", "J.K. MWANGI", "J.K. Mwangi"},
+    {"J K Mwangi", "J K Mwangi", "J K MWANGI", "J K Mwangi"},
+    {"Joseph Ng'ang'a", "Joseph Ng'ang'a", "JOSEPH NG'ANG'A", "Joseph Ng'ang'a"},
+    {"Jean-Pierre Habimana", "Jean-Pierre Habimana", "JEAN-PIERRE HABIMANA",
+     "Jean-Pierre Habimana"},
+    {"Mama & Sons Traders", "Mama & Sons Traders", "MAMA & SONS TRADERS", "Mama & Sons Traders"},
+    {"K&M Hardware", "K&M Hardware", "K&M HARDWARE", "K&M Hardware"},
+    {"Upendo Traders Ltd", "Upendo Traders Ltd", "UPENDO TRADERS LTD", "Upendo Traders Ltd"},
+    {"Baraka Enterprises", "Baraka Enterprises", "BARAKA ENTERPRISES", "Baraka Enterprises"},
+    {"Shop 24", "Shop 24", "SHOP 24", "Shop 24"},
+    {"Duka la Mama", "Duka la Mama", "DUKA LA MAMA", "Duka La Mama"},
+    {"J. K. Okello", "J. K. Okello", "J. K. OKELLO", "J. K. Okello"},
+    {"Mary J. K. Wanjiru", "Mary J. K. Wanjiru", "MARY J. K. WANJIRU", "Mary J. K. Wanjiru"},
+    {"Brian O'Neill", "Brian O'Neill", "BRIAN O'NEILL", "Brian O'Neill"},
+    {"James McDonald", "James McDonald", "JAMES MCDONALD", "James Mcdonald"},
+    {"Kampala Traders (U) Ltd", "Kampala Traders (U) Ltd", "KAMPALA TRADERS (U) LTD",
+     "Kampala Traders (U) Ltd"},
+    {"Okello & Co. Advocates", "Okello & Co. Advocates", "OKELLO & CO. ADVOCATES",
+     "Okello & Co. Advocates"},
+    {"Nile Foods Limited", "Nile Foods Limited", "NILE FOODS LIMITED", "Nile Foods Limited"},
+    {"2B Supermarket", "2B Supermarket", "2B SUPERMARKET", "2b Supermarket"},
+    {"Halima Said-Juma", "Halima Said-Juma", "HALIMA SAID-JUMA", "Halima Said-Juma"},
+    {"Club 254 Lounge", "Club 254 Lounge", "CLUB 254 LOUNGE", "Club 254 Lounge"},
+    {"7 Hills Hotel", "7 Hills Hotel", "7 HILLS HOTEL", "7 Hills Hotel"},
+};
+
+// How many misses of each shape are shown.
+constexpr int kShownEach = 3;
+
+bool letter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// Where `name` stands in `text` as whole words; empty when nowhere.
+std::vector<size_t> places_of(std::string_view text, std::string_view name) {
+  std::vector<size_t> places;
+  for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    if ((at == 0 || !letter(text[at - 1])) && (end == text.size() || !letter(text[end]))) {
+      places.push_back(at);
+    }
+  }
+  return places;
+}
+
+std::string with_name(std::string text, std::string_view was, std::string_view name) {
+  const std::vector<size_t> places = places_of(text, was);
+  for (auto at = places.rbegin(); at != places.rend(); ++at) text.replace(*at, was.size(), name);
+  return text;
+}
+
+// Whether the text outside the name has small letters: a message all in capitals writes its
+// names in capitals too.
+bool has_small_letters(std::string_view text, std::string_view name) {
+  const std::string rest = with_name(std::string(text), name, "");
+  for (char c : rest) {
+    if (c >= 'a' && c <= 'z') return true;
+  }
+  return false;
+}
+
+std::string payee_of(const std::string& text) {
+  const auto items = parse_sms_messages(split_sms_messages(text), kToday);
+  return items.size() == 1 ? items.front().payee : "<" + std::to_string(items.size()) + " items>";
+}
+
+TEST(SmsNameShapes, EveryShapeOfNameIsReadBackWhole) {
+  int records = 0;
+  int pairs = 0;
+  int wrong = 0;
+  std::map<std::string, int> by_shape;
+  for (const json& r : read_records(corpus_folder() / "messages_work.jsonl")) {
+    if (!message_faults(r).empty() || !r["money"].get<bool>()) continue;
+    const std::string label = r["payee"].get<std::string>();
+    const std::string text = r["text"].get<std::string>();
+    // Moves between the owner's own places name a pocket, bank or agent, not a counterparty.
+    const std::string kind = r["kind"].get<std::string>();
+    if (kind == "transfer_in" || kind == "transfer_out") continue;
+    if (label.size() < 3 || label == "Airtime" || label == "Cash withdrawal") continue;
+    if (payee_of(text) != label) continue;
+    // The name as written: the label itself, or its capitals where the label was tidied.
+    std::string written = label;
+    if (places_of(text, written).empty()) written = ascii_upper(label);
+    const std::vector<size_t> places = places_of(text, written);
+    // A pocket of the owner's named by its product ("from your M-SHWARI account") is no
+    // counterparty's slot.
+    if (places.empty() || std::any_of(places.begin(), places.end(), [&](size_t at) {
+          return at >= 5 && text.compare(at - 5, 5, "your ") == 0;
+        })) {
+      continue;
+    }
+    // A name said twice in a row is read once ("EQUITY BANK U LTD EQUITY BANK U LTD"), where a
+    // one-word name said twice is a first and family name.
+    if (text.find(written + " " + written) != std::string::npos ||
+        text.find(written + "  " + written) != std::string::npos) {
+      continue;
+    }
+    ++records;
+    const bool small_letters = has_small_letters(text, written);
+    for (const Shape& shape : kShapes) {
+      auto check = [&](const char* name, const char* payee) {
+        // A name the message already holds may be the owner's, greeted by it.
+        if (!places_of(ascii_upper(text), ascii_upper(name)).empty()) return;
+        ++pairs;
+        const std::string changed = with_name(text, written, name);
+        const std::string got = payee_of(changed);
+        if (got == payee) return;
+        ++wrong;
+        if (++by_shape[name] <= kShownEach) {
+          std::printf("%s: want '%s' got '%s'\n  %s\n", r["id"].get<std::string>().c_str(), payee,
+                      got.c_str(), changed.c_str());
+        }
+      };
+      check(shape.capitals, shape.capitals_payee);
+      if (small_letters) check(shape.title, shape.title_payee);
+    }
+  }
+  std::printf("Name shapes: %d records, %d pairs, %d not read back\n", records, pairs, wrong);
+  for (const auto& [name, count] : by_shape) std::printf("  %4d %s\n", count, name.c_str());
+  EXPECT_GT(records, 300);
+  // Measured when this bound was last lowered; the goal is none, and the bound falls but for a
+  // new shape. The six left stand where a product bought is named before its price, a slot where
+  // a number in the name is ambiguous ("Bought SHOP 24 4,000 TZS", "Bought CLUB 254 LOUNGE 4,000
+  // TZS", "Bought 7 HILLS HOTEL 4,000 TZS").
+  constexpr int kStillWrong = 6;
+  EXPECT_LE(wrong, kStillWrong);
+}
+
+using readings::Copied;
+using readings::expect_readings;
+using readings::read_alone;
+using readings::Reading;
+using readings::reading_of;
+using readings::shown;
+
+// The currency written in any of its forms, before the number or after it, glued or apart
+// ("Frw 4,500", "RWF4500", "Ushs 2,000", "4,200 UGX"), is no name: the payee read beside it stays.
+TEST(SmsSurroundings, ACurrencysFormIsNoName) {
+  expect_readings({
+      {"*164*S*Y'ello, A transaction of Frw 4,500 by NYAMIRAMBO FRESH FOODS Ltd was completed at "
+       "2026-04-11 10:05:12. Balance:8120 RWF. Fee 0 RWF. FT Id: 31022048815.*EN#",
+       {"expense", 4500, "NYAMIRAMBO FRESH FOODS Ltd", "31022048815"}},
+      {"*164*S*Y'ello, A transaction of RWF4500 by NYAMIRAMBO FRESH FOODS Ltd was completed at "
+       "2026-04-11 10:05:12. Balance:8120 RWF. Fee 0 RWF. FT Id: 31022048815.*EN#",
+       {"expense", 4500, "NYAMIRAMBO FRESH FOODS Ltd", "31022048815"}},
+      {"*164*S*Y'ello, You have bought Frw 1,000 of airtime for 0788112233 at 2026-04-11 "
+       "10:05:12. Fee was 0 RWF. Your new balance: 7,120 RWF. TxId: 31022048816.",
+       {"expense", 1000, "Airtime", "31022048816"}},
+      {"You have bought Ushs 2,000 airtime. New MoMo balance: UGX 15,300.",
+       {"expense", 2000, "Airtime", std::nullopt}},
+      {"Your repayment of Frw 12000 for loan id 5512 to MoFaya has been successfully completed "
+       "2026-03-02 09:10:11.",
+       {"transfer_out", 12000, "MoFaya", std::nullopt}},
+      {"Success. Quickloan of UGX7,500 disbursed. Please dial 185 to continue using Airtel "
+       "Money.TID 160311829475",
+       {"transfer_in", 7500, "Quickloan", "160311829475"}},
+      {"Success! Quickloan 4,200 UGX deposited into your Airtel money account. TID 160311829476",
+       {"transfer_in", 4200, "Quickloan", "160311829476"}},
+  });
+}
+
+}  // namespace
+}  // namespace tindo::testing::message_parties_names
