@@ -81,26 +81,19 @@ std::string_view without_quote_marks(std::string_view text) {
 
 // `word`: lower-cased, between blanks and commas.
 StampWord stamp_word(std::string_view word) {
-  static constexpr std::string_view kParts[] = {
-      "at",     "am",      "pm",        "a.m",      "p.m",    "-",        "|",
-      "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
-  static constexpr std::string_view kMonths[] = {"january",   "february", "march",    "april",
-                                                 "may",       "june",     "july",     "august",
-                                                 "september", "october",  "november", "december"};
   while (word.size() > 1 && word.back() == '.') word.remove_suffix(1);
   if (word.empty()) return StampWord::kNone;
-  // Kiswahili "leo" (today), "jana" (yesterday).
-  if (word == "today" || word == "yesterday" || word == "leo" || word == "jana") {
+  if (std::ranges::any_of(kStampDays, [&](const StampDay& day) { return word == day.word; })) {
     return StampWord::kDay;
   }
-  for (std::string_view part : kParts) {
+  for (std::string_view part : kStampParts) {
     // A weekday's short name ("Sun", "Tue", "Wed").
     if (part == word || (part.size() >= 6 && word.size() >= 3 && part.starts_with(word))) {
       return StampWord::kPart;
     }
   }
   if (ascii_letter(word.front())) {
-    for (std::string_view month : kMonths) {
+    for (std::string_view month : kStampMonths) {
       if (word.size() >= 3 && month.starts_with(word)) return StampWord::kDay;
     }
     return word == "sept" ? StampWord::kDay : StampWord::kNone;
@@ -178,8 +171,14 @@ std::optional<std::string> stamp_day_words(std::string_view line) {
 std::optional<Date> stamp_date(std::string_view line, const Date& today) {
   const std::optional<std::string> words = stamp_day_words(line);
   if (!words) return std::nullopt;
-  if (contains(*words, "yesterday") || contains(*words, "jana")) return add_days(today, -1);
-  if (contains(*words, "today") || contains(*words, "leo")) return today;
+  // A day before today first: "yesterday" holds no word of today.
+  for (const int days : {-1, 0}) {
+    for (const StampDay& day : kStampDays) {
+      if (day.days == days && contains(*words, day.word)) {
+        return days == 0 ? today : add_days(today, days);
+      }
+    }
+  }
   // A clock time is no year ("Sun, 6 Dec, 21:03").
   std::string day_only;
   for (std::string_view word : split_words(line)) {

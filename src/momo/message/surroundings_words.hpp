@@ -41,4 +41,22 @@ inline constexpr auto kAdvertOpenings =
     joined_tables(kAdvertOpeningsEnglish, kAdvertOpeningsKiswahili, kAdvertOpeningsKinyarwanda,
                   kAdvertOpeningsLuganda);
 
+// A word of a phone's stamp that names a day by how far it lies from today.
+struct StampDay {
+  std::string_view word;
+  int days;
+};
+inline constexpr StampDay kStampDaysEnglish[] = {{"today", 0}, {"yesterday", -1}};
+inline constexpr StampDay kStampDaysKiswahili[] = {{"leo", 0}, {"jana", -1}};
+inline constexpr auto kStampDays = joined_tables(kStampDaysEnglish, kStampDaysKiswahili);
+
+// The other words of a stamp line: of the time of day, the weekdays (also by their first three
+// letters) and the separators a phone writes; the months, by their first three letters or more.
+inline constexpr std::string_view kStampParts[] = {
+    "at",     "am",      "pm",        "a.m",      "p.m",    "-",        "|",
+    "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+inline constexpr std::string_view kStampMonths[] = {
+    "january", "february", "march",     "april",   "may",      "june",
+    "july",    "august",   "september", "october", "november", "december"};
+
 }  // namespace tindo::message
