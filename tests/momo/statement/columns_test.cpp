@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "momo/import_kind.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_reader.hpp"
 
 namespace tindo {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/error.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_reader.hpp"
 
 namespace tindo {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "base/error.hpp"
 #include "momo/import_kind.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_reader.hpp"
 
 namespace tindo {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "momo/import_kind.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_reader.hpp"
 
 namespace tindo {
 namespace {

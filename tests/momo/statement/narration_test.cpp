@@ -10,7 +10,7 @@
 #include <string>
 
 #include "momo/import_kind.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_reader.hpp"
 
 namespace tindo {
 namespace {
