@@ -3,6 +3,8 @@
 
 #include "base/text.hpp"
 #include "momo/statement/row.hpp"
+#include "momo/statement/row_words.hpp"
+#include "momo/statement/words.hpp"
 
 // A row's reference: the statement's own id of the row, or one made of what the row says.
 namespace tindo::statement {
@@ -34,9 +36,10 @@ void append_integer(std::string& out, int64_t value) {
 
 std::string_view reference_of(CellRow row, const std::optional<int64_t>& column) {
   std::string_view id = cell_of(row, column);
-  if (id.size() > 4 && ascii_iequals(id.substr(0, 4), "ref:")) id.remove_prefix(4);
-  // "N/A", "-": the bank wrote that the row has no id of its own.
-  if (id == "-" || (id.size() == 3 && ascii_iequals(id, "n/a"))) return {};
+  const size_t label = kReferenceLabel.size();
+  if (id.size() > label && ascii_iequals(id.substr(0, label), kReferenceLabel))
+    id.remove_prefix(label);
+  if (is_any_ignoring_case(id, kNoReferenceMarks)) return {};
   return id;
 }
 

@@ -9,6 +9,12 @@
 // earnings. A table a language.
 namespace tindo::statement {
 
+// ---- A row's own id. -------------------------------------------------------------------------
+// The label some banks write before the id ("REF:19bd7c60dae84833"), any letter case.
+constexpr std::string_view kReferenceLabel = "ref:";
+// What a bank writes where a row has no id of its own ("N/A", "-"), any letter case.
+constexpr std::string_view kNoReferenceMarks[] = {"-", "n/a"};
+
 // ---- A row that brings money back or repays the wallet's loan: the owner's own money. --------
 // In the direction or type cell: "Loan Repayment", "Reversal".
 constexpr Keyword kEnReturnTypes[] = {"repay", "revers"};
