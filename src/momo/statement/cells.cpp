@@ -12,7 +12,7 @@ namespace {
 
 // Reads a delimited text into a table, a cell at a time: double-quoted cells, the delimiter,
 // any line end; cells trimmed; rows without a non-empty cell left out; every bound checked as
-// the text is read.
+// the text is read. Its steps are kept in line: every byte of a statement passes through them.
 class CellReader {
  public:
   CellReader(std::string_view text, char delimiter, CellTable& table)
@@ -48,10 +48,12 @@ class CellReader {
   }
 
  private:
-  bool plain(char c) const { return c != '"' && c != delimiter_ && c != '\n' && c != '\r'; }
+  [[gnu::always_inline]] bool plain(char c) const {
+    return c != '"' && c != delimiter_ && c != '\n' && c != '\r';
+  }
 
   // Inside quotes from `i` on: answers false when the text ends there.
-  bool read_quoted(size_t& i) {
+  [[gnu::always_inline]] bool read_quoted(size_t& i) {
     const size_t quote = text_.find('"', i);
     if (quote == std::string_view::npos) {
       append(text_.substr(i));
@@ -69,7 +71,7 @@ class CellReader {
     return true;
   }
 
-  void append(std::string_view more) {
+  [[gnu::always_inline]] void append(std::string_view more) {
     if (more.empty()) return;
     cell_bytes_ += more.size();
     if (cell_bytes_ > kMaxStatementCellBytes) throw Error(kStatementRowTooWideText);
@@ -82,7 +84,7 @@ class CellReader {
     ++pieces_;
   }
 
-  void end_cell() {
+  [[gnu::always_inline]] void end_cell() {
     if (table_.cells.size() - row_start_ == kMaxStatementCells) {
       throw Error(kStatementRowTooWideText);
     }
@@ -97,7 +99,7 @@ class CellReader {
     cell_bytes_ = 0;
   }
 
-  void end_row() {
+  [[gnu::always_inline]] void end_row() {
     end_cell();
     const auto row = std::span<const Cell>(table_.cells).subspan(row_start_);
     if (std::any_of(row.begin(), row.end(), [](const Cell& c) { return c.size > 0; })) {

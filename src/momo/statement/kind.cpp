@@ -57,9 +57,15 @@ ImportKind kind_of_row(bool out, const KeywordText& lower, bool charge) {
 bool names_a_bank(std::string_view payee) {
   auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   const size_t n = kBankWord.size();
+  auto word_at = [&](size_t i) {
+    for (size_t j = 0; j < n; ++j) {
+      if (ascii_lower(payee[i + j]) != kBankWord[j]) return false;
+    }
+    return true;
+  };
   for (size_t i = 0; i + n <= payee.size(); ++i) {
-    if (starts_with_ignoring_case(payee.substr(i, n), kBankWord) &&
-        (i == 0 || !letter(payee[i - 1])) && (i + n == payee.size() || !letter(payee[i + n]))) {
+    if (word_at(i) && (i == 0 || !letter(payee[i - 1])) &&
+        (i + n == payee.size() || !letter(payee[i + n]))) {
       return true;
     }
   }
