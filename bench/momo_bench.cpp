@@ -10,7 +10,7 @@
 #include "momo/import_matching.hpp"
 #include "momo/sms_parser.hpp"
 #include "momo/sms_paste.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_reader.hpp"
 #include "vault/pin_change.hpp"
 
 namespace tindo {

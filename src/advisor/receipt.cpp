@@ -13,7 +13,7 @@
 #include "books/locale.hpp"
 #include "books/settings.hpp"
 #include "momo/category_guess.hpp"
-#include "momo/statement_text.hpp"
+#include "momo/statement/cell_values.hpp"
 #include "vault/lock.hpp"
 #include "vault/saving.hpp"
 

@@ -8,7 +8,7 @@
 #include "momo/import_matching.hpp"
 #include "momo/importer.hpp"
 #include "momo/sms_paste.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_reader.hpp"
 #include "shop/posting.hpp"
 #include "vault/lock.hpp"
 #include "vault/saving.hpp"

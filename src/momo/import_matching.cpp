@@ -316,14 +316,71 @@ bool names_match(std::string_view payee, std::string_view raw, const MatchCandid
   return names(prepared(candidate), ascii_digits(raw), significant_words(payee));
 }
 
+namespace {
+
+// The accounts a reading books to: the cash account, the wallet of messages whose provider
+// names no account, and each provider's own account, looked up once.
+struct ItemAccounts {
+  std::optional<int64_t> cash;
+  std::optional<int64_t> wallet;
+  std::map<std::string, std::optional<int64_t>> of_provider;
+};
+
+// The item's accounts by its kind: cash taken out goes from the wallet to cash; money in moved
+// from another place of the owner's comes from it, or is income where the owner has no such
+// place.
+void set_accounts(Db& db, ImportItem& item, ItemAccounts& accounts) {
+  std::optional<int64_t> main = accounts.wallet;
+  if (!item.provider.empty()) {
+    auto [it, fresh] = accounts.of_provider.try_emplace(item.provider);
+    if (fresh) it->second = lookup_id(db, kAccountByName, item.provider);
+    if (it->second) main = it->second;
+  }
+  if (item.kind == ImportKind::TransferOut) {
+    item.account_id = main;
+    item.to_account_id = accounts.cash;
+  } else if (item.kind == ImportKind::TransferIn) {
+    const MoneyInSource source = money_in_source(item);
+    const auto from =
+        source == MoneyInSource::Cash ? accounts.cash : money_in_from(db, source, main);
+    if (from || source == MoneyInSource::Cash) {
+      item.account_id = from;
+      item.to_account_id = main;
+    } else {
+      item.kind = ImportKind::Income;
+      item.account_id = main;
+    }
+  } else {
+    item.account_id = main;
+  }
+}
+
+// The item's category and scope: the owner's payee rule for it (none: null), else the
+// reader's hint, each hint looked up once.
+void set_category(Db& db, ImportItem& item, const PayeeRule* rule,
+                  std::map<std::string, std::optional<int64_t>>& category_of_hint) {
+  if (rule != nullptr) {
+    item.category_id = rule->category_id;
+    item.scope = rule->scope;
+    return;
+  }
+  if (item.category_hint) {
+    auto [it, fresh] = category_of_hint.try_emplace(*item.category_hint);
+    if (fresh) it->second = category_id_by_name(db, *item.category_hint);
+    item.category_id = it->second;
+  }
+  item.scope = item.kind == ImportKind::Income ? "business" : "personal";
+}
+
+}  // namespace
+
 std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedMovement> messages,
                                            std::optional<int64_t> default_account) {
   // One read transaction for the whole call: a file's locks are taken once, not per lookup.
   Savepoint reading(db, "match_import_items");
-  const std::optional<int64_t> cash = first_account_of_kind(db, "cash");
-  const std::optional<int64_t> wallet =
-      default_account ? default_account : first_account_of_kind(db, "mobile_money");
-  std::map<std::string, std::optional<int64_t>> account_of_provider;
+  ItemAccounts accounts;
+  accounts.cash = first_account_of_kind(db, "cash");
+  accounts.wallet = default_account ? default_account : first_account_of_kind(db, "mobile_money");
   std::map<std::string, std::optional<int64_t>> category_of_hint;
   // A payee is looked up in lower case, nothing trimmed.
   std::vector<std::string> payee_keys(messages.size());
@@ -346,43 +403,9 @@ std::vector<ImportItem> match_import_items(Db& db, std::vector<ParsedMovement> m
   for (size_t i = 0; i < messages.size(); ++i) {
     ImportItem item;
     static_cast<ParsedMovement&>(item) = std::move(messages[i]);
-
-    std::optional<int64_t> main = wallet;
-    if (!item.provider.empty()) {
-      auto [it, fresh] = account_of_provider.try_emplace(item.provider);
-      if (fresh) it->second = lookup_id(db, kAccountByName, item.provider);
-      if (it->second) main = it->second;
-    }
-    if (item.kind == ImportKind::TransferOut) {
-      item.account_id = main;
-      item.to_account_id = cash;
-    } else if (item.kind == ImportKind::TransferIn) {
-      const MoneyInSource source = money_in_source(item);
-      const auto from = source == MoneyInSource::Cash ? cash : money_in_from(db, source, main);
-      if (from || source == MoneyInSource::Cash) {
-        item.account_id = from;
-        item.to_account_id = main;
-      } else {
-        item.kind = ImportKind::Income;
-        item.account_id = main;
-      }
-    } else {
-      item.account_id = main;
-    }
-
+    set_accounts(db, item, accounts);
     const auto rule = item.payee.empty() ? rules.end() : rules.find(payee_keys[i]);
-    if (rule != rules.end()) {
-      item.category_id = rule->second.category_id;
-      item.scope = rule->second.scope;
-    } else {
-      if (item.category_hint) {
-        auto [it, fresh] = category_of_hint.try_emplace(*item.category_hint);
-        if (fresh) it->second = category_id_by_name(db, *item.category_hint);
-        item.category_id = it->second;
-      }
-      item.scope = item.kind == ImportKind::Income ? "business" : "personal";
-    }
-
+    set_category(db, item, rule == rules.end() ? nullptr : &rule->second, category_of_hint);
     // A code already saved, or already on an earlier item of this reading: another movement
     // under a code the books can hold once.
     if (item.reference) {

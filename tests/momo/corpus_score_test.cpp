@@ -21,7 +21,7 @@
 #include "momo/corpus_records.hpp"
 #include "momo/paste_day.hpp"
 #include "momo/sms_paste.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_reader.hpp"
 
 namespace tindo::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/commands.hpp"
 #include "books/money_fixture.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_reader.hpp"
 
 namespace tindo::testing {
 namespace {

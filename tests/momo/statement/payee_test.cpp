@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "momo/import_kind.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_cases.hpp"
+#include "momo/statement/statement_reader.hpp"
 
 namespace tindo {
 namespace {
@@ -329,6 +330,129 @@ TEST(StatementForms, NamesInsideWhatTheWalletAddsAroundThem) {
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->payee, c.payee);
     EXPECT_EQ(import_kind_text(*got->kind), std::string_view(c.kind));
+  }
+}
+
+TEST(StatementReader, PayeesLoseTheStatementsWordingAndNumbers) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Customer Transfer to - 2547***123 JOHN OTIENO", "John Otieno"},
+      {"Merchant Payment to 123456 - CORNER SHOP", "Corner Shop"},
+      {"Received from 0712345678, MARY AKINYI", "Mary Akinyi"},
+      {"Funds received from - 2547******89 Peter Kamau", "Peter Kamau"},
+      {"Pay Bill to 888880 - KPLC PREPAID Acc. 12345678", "Kplc Prepaid"},
+      {"Business Payment from 300300 - ACME LTD via API. Original conversation ID is 123",
+       "Acme Ltd"},
+      {"Customer Withdrawal At Agent Till 123456 - MAMA MBOGA SHOP", "Mama Mboga Shop"},
+      {"Buy Goods Online to 5544 - JAVA HOUSE", "Java House"},
+      // A name beside a phone, till or account number is the payee, not the number.
+      {"250788214907 Jean Bosco Niyonzima", "Jean Bosco Niyonzima"},
+      {"Diane Ingabire 43862", "Diane Ingabire"},
+      {"Agent Olivier 250788305126", "Agent Olivier"},
+      {"MPESA C2B 254722618304 PETER KAMAU", "Peter Kamau"},
+      {"EQUITEL SEND MONEY TO 0733416208 SIMON KARIUKI", "Simon Kariuki"},
+      {"Money sent to 255748203615 ELIZABETH MBWAMBO", "Elizabeth Mbwambo"},
+      {"Sent Money to 752904318 , KATO DENIS", "Kato Denis"},
+      {"MOMO PUSH TO 250788214907 NIYONZIMA", "Niyonzima"},
+      {"Yas PostPaid (100100)", "Yas PostPaid"},
+      {"+256772000000", "+256772000000"},
+      {"0722****903 - 256 772", "0722****903 - 256 772"},
+      {"Shop 12 Kampala 2024", "Shop 12 Kampala 2024"},
+      {"Towels and more", "Towels and more"},
+      {"Boda to town", "Boda to town"},
+      // Cash taken out where no agent is named.
+      {"Cash out at agent till 5544", "Cash withdrawal"},
+      {"Cash Out at the Agent", "Cash withdrawal"},
+      {"Cash out at agent KATO STORES", "Kato Stores"},
+  };
+  for (const auto& [details, payee] : cases) {
+    SCOPED_TRACE(details);
+    const auto got = parse_statement_row({"2024-03-05", details, "-900"}, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
+  }
+}
+
+TEST(StatementReader, PayeesLoseTheWordingAroundTheName) {
+  const std::pair<StatementRow, const char*> cases[] = {
+      {{"2025-06-02", "ATM WDL KAMPALA ROAD", "-900"}, "Kampala Road"},
+      {{"2025-06-02", "SALARY MARCH 2025 ZAWADI TRADERS LTD", "900"}, "Zawadi Traders Ltd"},
+      {{"2025-06-02", "Cash Out at Agent HALIMA JUMA", "-900"}, "Halima Juma"},
+      {{"2025-06-02", "Cash In from Agent MOSES OKELLO", "900"}, "Moses Okello"},
+      {{"2025-06-02", "Interest from ACACIA SAVINGS", "900"}, "Acacia Savings"},
+      {{"2025-06-02", "Bill payment Azam TV (200300)", "-900"}, "Azam TV"},
+      {{"2025-06-02", "Received from NMB; ZUBERI ALLY", "900"}, "Zuberi Ally"},
+      {{"2025-06-02", "MoKash Savings Deposit", "-900"}, "MoKash Savings"},
+      {{"2025-06-02",
+        "Business Payment from 300600 - Umoja Savings Account via API. Conversation 77", "900"},
+       "Umoja Savings Account"},
+      {{"2025-06-02", "Pay Bill to 888880 - KPLC PREPAID Account 54170", "-900"}, "Kplc Prepaid"},
+      // Airtime, and cash taken out with no agent named, go by the names a message's do.
+      {{"2025-06-02", "Airtime Purchase", "-900"}, "Airtime"},
+      {{"2025-06-02", "Buy airtime for 0772123456", "-900"}, "Airtime"},
+      {{"2025-06-02", "ATM WITHDRAWAL", "-900"}, "Cash withdrawal"},
+      {{"2025-06-02", "Withdrawn at agent 445566", "-900"}, "Cash withdrawal"},
+      // A charge names nobody the owner paid; wording alone names nobody: the details are the
+      // payee as they stand.
+      {{"2025-06-02", "SMS ALERT CHARGES", "-900"}, "SMS ALERT CHARGES"},
+      {{"2025-06-02", "Transfer", "-900"}, "Transfer"},
+      // A month, a link word or "Agent" starts no wording of its own.
+      {{"2025-06-02", "May Nakato", "900"}, "May Nakato"},
+      {{"2025-06-02", "Agent Halima 255754000111", "-900"}, "Agent Halima"},
+      {{"2025-06-02", "In Touch Salon", "-900"}, "In Touch Salon"},
+      {{"2025-06-02", "Kamau Hardware Payment", "-900"}, "Kamau Hardware"},
+  };
+  for (const auto& [row, payee] : cases) {
+    SCOPED_TRACE(row[1]);
+    const auto got = parse_statement_row(row, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
+  }
+}
+
+TEST(StatementReader, PayeesFromTheNarrationsOfBanksAndKiswahiliWallets) {
+  const std::pair<StatementRow, const char*> cases[] = {
+      // A narration of fields parted by a mark: the name is the field without digits.
+      {{"2025-06-02", "GB#X0091827364510#KIVU TRADING COMPANY#INV20250044", "900"},
+       "Kivu Trading Company"},
+      {{"2025-06-02", "RTGS|FT2509112233|NEEMA HARDWARE LTD|SUPPLIES", "-900"},
+       "Neema Hardware Ltd"},
+      {{"2025-06-02", "#AMANI#", "900"}, "Amani"},
+      // Slashes of a date or an account part no fields.
+      {{"2025-06-02", "Paid to KAMAU/SONS 12/03", "-900"}, "Kamau/Sons 12/03"},
+      // The wording and the dash before a name both go.
+      {{"2025-06-02", "SALARY APRIL 2025 - BARAKA DAIRIES LTD", "900"}, "Baraka Dairies Ltd"},
+      // After a number, a note of the date or of an id is no name: the details, their leading
+      // words cut, are the payee.
+      {{"2025-06-02", "Sent to 0772110220 on 02/06/2025", "-900"}, "0772110220 on 02/06/2025"},
+      {{"2025-06-02", "Received from 200300400. Sender TID 88812", "900"},
+       "200300400. Sender TID 88812"},
+      {{"2025-06-02", "Sent to 0772110220 ROSE NAMUSOKE", "-900"}, "Rose Namusoke"},
+      {{"2025-06-02", "Sent to ROSE NAMUSOKE on 02/06/2025", "-900"}, "Rose Namusoke"},
+      {{"2025-06-02", "Paid to UMEME LTD Ref 55210", "-900"}, "Umeme Ltd"},
+      {{"2025-06-02", "Paid to On The Go Salon", "-900"}, "On The Go Salon"},
+      {{"2025-06-02", "Paid to JOHN DOE A/C 0123456789", "-900"}, "John Doe"},
+      // A card payment's merchant without the place of its terminal.
+      {{"2025-06-02", "POS PURCHASE AMANI MARKET KG 11 AVE", "-900"}, "Amani Market"},
+      {{"2025-06-02", "CARD PURCHASE SHOPRITE LUGOGO UG", "-900"}, "Shoprite Lugogo"},
+      {{"2025-06-02", "POS 0042 JAVA HOUSE WESTLANDS", "-900"}, "Java House Westlands"},
+      {{"2025-06-02", "JAVA HOUSE 12 NAIROBI KE", "-900"}, "Java House 12 Nairobi Ke"},
+      // A number masked with letters is a number too.
+      {{"2025-06-02", "Received from 2567XXXXX412 ZAINA NAKITTO", "900"}, "Zaina Nakitto"},
+      {{"2025-06-02", "MAXX 0722xxx903", "-900"}, "Maxx"},
+      // Kiswahili wording before the name.
+      {{"2025-06-02", "Malipo kwa JUMA ALLY", "-900"}, "Juma Ally"},
+      {{"2025-06-02", "Umepokea kutoka kwa 255713000111 HALIMA MUSA", "900"}, "Halima Musa"},
+      {{"2025-06-02", "Umetuma kwa - 0754000222 PETRO MASANJA", "-900"}, "Petro Masanja"},
+      {{"2025-06-02", "Kwame Mensah", "-900"}, "Kwame Mensah"},
+      {{"2025-06-02", "Kutoa pesa kwa wakala 445566 - NURU SHOP", "-900"}, "Nuru Shop"},
+      {{"2025-06-02", "Kuweka pesa kwa wakala ZUBERI ALLY", "900"}, "Zuberi Ally"},
+      {{"2025-06-02", "Nunua muda wa maongezi", "-900"}, "Airtime"},
+  };
+  for (const auto& [row, payee] : cases) {
+    SCOPED_TRACE(row[1]);
+    const auto got = parse_statement_row(row, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, payee);
   }
 }
 

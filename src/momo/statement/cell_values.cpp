@@ -1,4 +1,4 @@
-#include "momo/statement_text.hpp"
+#include "momo/statement/cell_values.hpp"
 
 #include <limits>
 #include <span>

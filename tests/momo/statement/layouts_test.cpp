@@ -18,7 +18,7 @@
 
 #include "momo/corpus_records.hpp"
 #include "momo/import_kind.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_reader.hpp"
 
 namespace tindo {
 namespace {

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "momo/import_kind.hpp"
-#include "momo/statement_reader.hpp"
+#include "momo/statement/statement_cases.hpp"
+#include "momo/statement/statement_reader.hpp"
 
 namespace tindo {
 namespace {
@@ -179,6 +180,149 @@ TEST(StatementPackedNarrations, ReferenceLosesTheRefLabel) {
       // The row's own id, made from its date, amount and details, stands in.
       EXPECT_TRUE(record->reference.value_or("").starts_with("st-")) << c.cell;
     }
+  }
+}
+
+struct RowCase {
+  StatementRow row;
+  const char* kind;  // nullptr: the row is skipped
+  int64_t amount;
+  std::optional<std::string> hint;
+};
+
+TEST(StatementReader, ReadsAmountsDirectionsKindsAndHints) {
+  const RowCase cases[] = {
+      {{"2024-03-05", "Sale", "0", "500"}, "income", 500, std::nullopt},
+      {{"2024-03-05", "Airtime", "", "", "1,000"}, "expense", 1000, "Airtime"},
+      {{"2024-03-05", "Both", "", "500", "700"}, "income", 500, std::nullopt},
+      {{"2024-03-05", "Stock", "5000", "", "", "DR"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Refund", "-5000", "", "", "CR"}, "income", 5000, std::nullopt},
+      {{"2024-03-05", "Refund", "-5000", "", "", "Payment received"}, "income", 5000, std::nullopt},
+      {{"2024-03-05", "Refund", "-5000", "", "", "Incoming"}, "income", 5000, std::nullopt},
+      {{"2024-03-05", "Move", "-5000", "", "", "Transfer"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Move", "5000", "", "", "Transfer"}, "income", 5000, std::nullopt},
+      // A wallet's transaction types name the way too.
+      {{"2024-03-05", "Okello", "5000", "", "", "Send Money"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Shop", "5000", "", "", "Buy Goods"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Kiosk", "500", "", "", "Airtime Purchase"}, "expense", 500, std::nullopt},
+      {{"2024-03-05", "Okello", "-5000", "", "", "Receive Money"}, "income", 5000, std::nullopt},
+      {{"2024-03-05", "Okello", "5000", "", "", "D"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Okello", "-5000", "", "", "C"}, "income", 5000, std::nullopt},
+      {{"2024-03-05", "Odd", "5000", "", "", "Paid In"}, "expense", 5000, std::nullopt},
+      {{"2024-03-05", "Fee for transfer", "", "", "100"}, "expense", 100, "Fees & Tax"},
+      {{"2024-03-05", "Fee: transfer", "", "", "100"}, "expense", 100, std::nullopt},
+      {{"2024-03-05", "Transfer fee", "", "", "100"}, "expense", 100, std::nullopt},
+      {{"2024-03-05", "Fee for transfer", "", "100"}, "income", 100, std::nullopt},
+      {{"2024-03-05", "", "-100", "", "", "levy"}, "expense", 100, "Fees & Tax"},
+      {{"2024-03-05", "Cash withdrawal at agent", "", "", "20,000"},
+       "transfer_out",
+       20000,
+       std::nullopt},
+      {{"2024-03-05", "Agent", "", "", "20,000", "cash out"}, "transfer_out", 20000, std::nullopt},
+      {{"2024-03-05", "Cash deposit", "", "20,000"}, "transfer_in", 20000, std::nullopt},
+      {{"2024-03-05", "Deposit at agent", "", "20,000"}, "transfer_in", 20000, std::nullopt},
+      {{"2024-03-05", "Deposit", "", "20,000"}, "income", 20000, std::nullopt},
+      {{"2024-03-05", "Umeme token", "(45,000.50)"}, "expense", 45001, "Utilities"},
+      {{"not a date", "Sale", "500"}, nullptr, 0, std::nullopt},
+      {{"2024-03-05", "Sale", "", "", ""}, nullptr, 0, std::nullopt},
+      {{"2024-03-05", "Sale", "abc"}, nullptr, 0, std::nullopt},
+      {{"2024-03-05"}, nullptr, 0, std::nullopt},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.row.size() > 1 ? c.row[1] : c.row[0]);
+    const auto got = parse_statement_row(c.row, kAllColumns);
+    if (c.kind == nullptr) {
+      EXPECT_FALSE(got.has_value());
+      continue;
+    }
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(c.kind));
+    EXPECT_EQ(got->amount, c.amount);
+    EXPECT_EQ(got->category_hint, c.hint);
+    EXPECT_TRUE(got->confident);
+    EXPECT_EQ(got->provider, "");
+    EXPECT_FALSE(got->balance.has_value());
+  }
+}
+
+TEST(StatementReader, FillsTheRestOfTheRecord) {
+  const struct {
+    StatementRow row;
+    const char* payee;
+    const char* reference;
+    int64_t fee;
+    const char* raw;
+  } cases[] = {
+      {{"05/03/2024 10:00", "", "-15000"},
+       "",
+       "st-2024-03-05-15000-811c9dc5",
+       0,
+       "05/03/2024 10:00 |  | -15000"},
+      {{"2024-03-05", "Airtime", "-500", "", "", "", "(250)"},
+       "Airtime",
+       "st-2024-03-05-500-a76d56a6",
+       250,
+       "2024-03-05 | Airtime | -500 |  |  |  | (250)"},
+      // Names are tidied as a message's are.
+      {{"2024-03-05", "Payment received from JOHN DOE", "", "7,000", "", "", "", "TX99"},
+       "John Doe",
+       "TX99",
+       0,
+       "2024-03-05 | Payment received from JOHN DOE |  | 7,000 |  |  |  | TX99"},
+      {{"2024-03-05", "TO  Mama Rose ", "900"}, "Mama Rose", "st-2024-03-05-900-", 0, nullptr},
+      {{"2024-03-05", "fromage", "900"}, "fromage", nullptr, 0, nullptr},
+      {{"2024-03-05",
+        "Paid to A very long business name that goes on and on and on past sixty characters",
+        "-900"},
+       "A very long business name that goes on and on and on past si",
+       nullptr,
+       0,
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row[1]);
+    const auto got = parse_statement_row(c.row, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->payee, c.payee);
+    EXPECT_EQ(got->fee, c.fee);
+    EXPECT_EQ(got->date, "2024-03-05");
+    if (c.reference != nullptr) {
+      EXPECT_TRUE(got->reference->starts_with(c.reference)) << *got->reference;
+    }
+    if (c.raw != nullptr) {
+      EXPECT_EQ(got->raw, c.raw);
+    }
+  }
+}
+
+// Cash moved at an agent or a cash machine, and money moved to or from the owner's savings,
+// loan or overdraft account, stays the owner's; a charge is always spent.
+TEST(StatementReader, MovesBetweenTheOwnersOwnPlacesAreTransfers) {
+  const std::pair<StatementRow, const char*> cases[] = {
+      {{"2025-06-02", "M-Shwari Deposit", "", "", "2,000"}, "transfer_out"},
+      {{"2025-06-02", "M-Shwari Withdraw", "", "2,000"}, "transfer_in"},
+      {{"2025-06-02", "OverDraft of Credit Party", "", "450"}, "transfer_in"},
+      {{"2025-06-02", "OD Loan Repayment to 232323 - M-PESA Overdraw", "-300"}, "transfer_out"},
+      {{"2025-06-02", "KCB M-PESA Target Deposit", "-1000"}, "transfer_out"},
+      {{"2025-06-02", "Loan from MoKash", "15000"}, "transfer_in"},
+      {{"2025-06-02", "Songesha repayment", "-8000"}, "transfer_out"},
+      {{"2025-06-02", "ATM WDL GARDEN CITY", "-50000"}, "transfer_out"},
+      {{"2025-06-02", "CASH DEPOSIT ATM 0042", "80000"}, "transfer_in"},
+      {{"2025-06-02", "Kampala Road", "60000", "", "", "Cash In"}, "transfer_in"},
+      {{"2025-06-02", "FUNDS TRANSFER TO OWN ACCOUNT 0150099887766", "-90000"}, "transfer_out"},
+      {{"2025-06-02", "FT FROM OWN A/C 0150099887766", "90000"}, "transfer_in"},
+      // Words that only hold "atm" are no cash machine; a charge is never a transfer.
+      {{"2025-06-02", "POS TREATMENT ROOM", "-50000"}, "expense"},
+      {{"2025-06-02", "ATM CHARGE GARDEN CITY", "-35"}, "expense"},
+      {{"2025-06-02", "Withdrawal Charge", "-29"}, "expense"},
+      {{"2025-06-02", "Loan from Kiva Traders", "15000"}, "income"},
+      {{"2025-06-02", "Deposit", "15000"}, "income"},
+  };
+  for (const auto& [row, kind] : cases) {
+    SCOPED_TRACE(row[1]);
+    const auto got = parse_statement_row(row, kAllColumns);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, read_import_kind(kind));
   }
 }
 

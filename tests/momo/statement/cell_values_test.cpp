@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "momo/statement_text.hpp"
+#include "momo/statement/cell_values.hpp"
 
 namespace tindo {
 namespace {
