@@ -2,12 +2,12 @@
 # Usage: cmake -DUI_DIR=... -DOUT=... -P embed_pages.cmake
 #
 # ui/index.html lists the page's files one by one, and they stay the source. A browser fetches
-# a few files at a time, so the page as built asks for six: the head's scripts are joined into
-# one script, the body's classic scripts into two (what the first screen needs, and the rest,
-# which runs after it) and the style sheets into two (the first screen's, and the ones marked
-# data-later, which come with the later script), each in index.html's order and named by a hash
-# of its content, so it can be kept for good. The index itself is always asked again, and
-# answered "not modified" while it is unchanged.
+# a few files at a time, so the page as built asks for five: the head's scripts are joined into
+# one script written into the index itself, the body's classic scripts into two files (what the
+# first screen needs, and the rest, which runs after it) and the style sheets into two (the first
+# screen's, and the ones marked data-later, which come with the later script), each in
+# index.html's order, the files named by a hash of their content, so they can be kept for good.
+# The index itself is always asked again, and answered "not modified" while it is unchanged.
 #
 # The joined script opens with 'use strict': every script of the page is strict, either at
 # its top or inside the one function that is its whole body (tests/ui/page_files.test.js keeps
