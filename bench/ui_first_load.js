@@ -2,7 +2,7 @@
 // How long the first screen takes to show on empty books, from the moment the page is asked
 // for, in headless Chromium against `tindo --serve`.
 //
-//   node bench/ui_first_load.js [--runs N] [--beside] [BINARY ...]
+//   node bench/ui_first_load.js [--runs N] [--beside | --where] [BINARY ...]
 //
 // Each load is timed in the page: from the start of the navigation until the first screen is
 // drawn and a frame has been painted. A cold load uses a fresh browser context (empty cache);
@@ -18,6 +18,13 @@
 // document and a frame painted). Absolute times move with the machine's load; the ratio between
 // the two, round by round, does not. It reports where the program's extra time goes: the page's
 // files before the first paint, the start's calls, and what the page's script takes.
+//
+// With --where, each cold load (the trivial page's and each program's, in turn) is traced, and
+// the time the page's main thread spent until the first screen is told by kind: the page's
+// script run, the document's parsing (which runs the head's script written in it), style,
+// layout and the font look-ups within it, and paint; each as time on the thread (what a busy
+// machine stretches) and as processor time (what it does not). Tracing slows each load: the
+// times are for telling the kinds apart, not for comparing with the other modes.
 'use strict';
 
 const { spawn } = require('node:child_process');
@@ -41,7 +48,7 @@ function option(name, fallback) {
 function binaries() {
   const list = [];
   for (let i = 2; i < process.argv.length; i++) {
-    if (process.argv[i] === '--beside') continue;
+    if (process.argv[i] === '--beside' || process.argv[i] === '--where') continue;
     if (process.argv[i].startsWith('--')) i++;
     else list.push(process.argv[i]);
   }
@@ -157,6 +164,100 @@ async function coldLoad(browser, url) {
   }
 }
 
+// The page's main thread in a trace of one load, from the navigation to the first screen.
+const TRACED = ['devtools.timeline', 'toplevel', 'blink.user_timing', 'loading', 'fonts', 'disabled-by-default-fonts'];
+const KINDS = [['script', 'EvaluateScript'], ['microtasks', 'BlinkScheduler_PerformMicrotaskCheckpoint'],
+  ['parse', 'ParseHTML'], ['style', 'UpdateLayoutTree'], ['layout', 'Layout'], ['fonts', 'FontCache::GetFontPlatformData'],
+  ['paint', 'Paint']];
+
+function mainThreadKinds(traceFile) {
+  const events = JSON.parse(fs.readFileSync(traceFile, 'utf8')).traceEvents;
+  const mark = events.find((e) => e.name === 'tindo-first-screen');
+  const nav = events.find((e) => e.name === 'navigationStart' && e.args && e.args.data &&
+    String(e.args.data.documentLoaderURL || '').startsWith('http'));
+  if (!mark || !nav) throw new Error('the trace holds no navigation or no first screen');
+  const threads = events.filter((e) => e.name === 'thread_name' && e.pid === mark.pid && e.args.name === 'CrRendererMain');
+  const tids = new Set(threads.map((e) => e.tid));
+  const own = events.filter((e) => e.pid === mark.pid && tids.has(e.tid) && e.ph === 'X' && e.ts >= nav.ts && e.ts < mark.ts);
+  // Nested events of one kind (a parse within a parse) count once: only the outermost.
+  const total = (name, key) => {
+    let end = 0;
+    let sum = 0;
+    for (const e of own.filter((x) => x.name === name).sort((a, b) => a.ts - b.ts)) {
+      if (e.ts < end) continue;
+      end = e.ts + e.dur;
+      sum += (key === 'tdur' ? e.tdur || 0 : e.dur) / 1000;
+    }
+    return sum;
+  };
+  const result = { screen: (mark.ts - nav.ts) / 1000, busy: total('ThreadControllerImpl::RunTask', 'dur'),
+    cpu: total('ThreadControllerImpl::RunTask', 'tdur') };
+  for (const [kind, name] of KINDS) {
+    result[kind] = total(name, 'dur');
+    result[kind + 'Cpu'] = total(name, 'tdur');
+  }
+  return result;
+}
+
+async function tracedLoad(browser, url, traceFile) {
+  const context = await browser.newContext({ viewport: { width: 1240, height: 820 } });
+  try {
+    await context.addInitScript(watchFirstScreen);
+    await context.addInitScript(() => {
+      // The first screen's moment, as a mark the trace carries.
+      const noted = console.debug;
+      console.debug = function (...args) {
+        if (args[0] === 'tindo-first-screen') performance.mark('tindo-first-screen');
+        return noted.apply(this, args);
+      };
+    });
+    const page = await context.newPage();
+    await browser.startTracing(page, { path: traceFile, categories: TRACED });
+    const shown = page.waitForEvent('console', { predicate: shownLine, timeout: 60000 });
+    await page.goto(url, { waitUntil: 'commit' });
+    await shown;
+    await browser.stopTracing();
+    return mainThreadKinds(traceFile);
+  } finally {
+    await context.close();
+  }
+}
+
+// Each program's traced cold loads beside the trivial page's, in turn, round by round.
+async function where(runs) {
+  const trivial = await startTrivialServer();
+  const programs = [];
+  let browser = null;
+  const traceFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tindo-trace-')), 'load.json');
+  try {
+    for (const binary of binaries()) programs.push({ binary, ...(await startProgram(binary)), loads: [] });
+    browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: LAUNCH_ARGS });
+    const bases = [];
+    for (let i = 0; i <= runs; i++) {
+      if (i === 0) {
+        trivial.setText((await coldLoad(browser, programs[0].url)).shownText);
+        continue;
+      }
+      bases.push(await tracedLoad(browser, trivial.url, traceFile));
+      for (const program of programs) program.loads.push(await tracedLoad(browser, program.url, traceFile));
+    }
+    console.log(`the main thread until the first screen on empty books, traced, median of ${runs} cold loads ` +
+      '(ms on the thread / ms of processor)');
+    const line = (name, loads) => {
+      const m = (key) => median(loads.map((r) => r[key])).toFixed(0);
+      console.log(name.slice(-32).padEnd(32) + ` screen ${m('screen')}  tasks ${m('busy')}/${m('cpu')}  ` +
+        KINDS.map(([kind]) => `${kind} ${m(kind)}/${m(kind + 'Cpu')}`).join('  '));
+    };
+    line('trivial page', bases);
+    for (const p of programs) line(p.binary, p.loads);
+  } finally {
+    if (browser) await browser.close();
+    for (const program of programs) await program.stop();
+    await trivial.stop();
+    fs.rmSync(path.dirname(traceFile), { recursive: true, force: true });
+  }
+}
+
 function median(list) {
   const sorted = [...list].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -210,6 +311,10 @@ async function beside(runs) {
 }
 
 async function main() {
+  if (process.argv.includes('--where')) {
+    await where(option('runs', 7));
+    return;
+  }
   if (process.argv.includes('--beside')) {
     await beside(option('runs', 7));
     return;

@@ -2,12 +2,12 @@
 # Usage: cmake -DUI_DIR=... -DOUT=... -P embed_pages.cmake
 #
 # ui/index.html lists the page's files one by one, and they stay the source. A browser fetches
-# a few files at a time, so the page as built asks for six: the head's scripts are joined into
-# one script, the body's classic scripts into two (what the first screen needs, and the rest,
-# which runs after it) and the style sheets into two (the first screen's, and the ones marked
-# data-later, which come with the later script), each in index.html's order and named by a hash
-# of its content, so it can be kept for good. The index itself is always asked again, and
-# answered "not modified" while it is unchanged.
+# a few files at a time, so the page as built asks for five: the head's scripts are joined into
+# one script written into the index itself, the body's classic scripts into two files (what the
+# first screen needs, and the rest, which runs after it) and the style sheets into two (the first
+# screen's, and the ones marked data-later, which come with the later script), each in
+# index.html's order, the files named by a hash of their content, so they can be kept for good.
+# The index itself is always asked again, and answered "not modified" while it is unchanged.
 #
 # The joined script opens with 'use strict': every script of the page is strict, either at
 # its top or inside the one function that is its whole body (tests/ui/page_files.test.js keeps
@@ -89,12 +89,31 @@ string(REPLACE "\n</head>" "${first_script_tag}\n</head>" index "${index}")
 # preload), it made the first screen later, not sooner.
 join_files("${later_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
            "<script type=\"text/plain\" id=\"laterScript\" data-src=\"@NAME@\"></script>" js)
-# The head's scripts (the theme, before any style applies, and the early start) run where they
-# stand, before the body is parsed, as one file.
+# The head's scripts (the early start, and the theme before any style applies) run where they
+# stand, before the body is parsed, joined into one script written into the page itself: asked
+# for as a file, the parser waited for it, and the start's calls with it. The policy lets it run
+# by its hash (inline_script_sha256), and no other inline script.
+set(head_script "")
 if(head_script_tags)
-  join_files("${head_script_tags}" "<script src=\"([^\"]+)\"" "'use strict';\n" "\n;\n"
-             "<script src=\"@NAME@\"></script>" js)
+  set(head_script "'use strict';\n")
+  list(GET head_script_tags 0 first_head_tag)
+  foreach(tag IN LISTS head_script_tags)
+    string(REGEX MATCH "<script src=\"([^\"]+)\"" source "${tag}")
+    set(source "${CMAKE_MATCH_1}")
+    file(READ "${UI_DIR}/${source}" content)
+    if(content MATCHES "</script|<!--")
+      message(FATAL_ERROR "${source} cannot stand inside a script element")
+    endif()
+    string(APPEND head_script "/* ${source} */\n${content}\n;\n")
+    list(APPEND joined_sources "${source}")
+    if(NOT tag STREQUAL first_head_tag)
+      string(REPLACE "${tag}" "" index "${index}")
+    endif()
+  endforeach()
+  string(REGEX MATCH "^[\n \t]*" indent "${first_head_tag}")
+  string(REPLACE "${first_head_tag}" "${indent}<script>${head_script}</script>" index "${index}")
 endif()
+string(SHA256 head_script_hash "${head_script}")
 join_files("${sheet_tags}" "<link rel=\"stylesheet\" href=\"([^\"]+)\"" "" "\n"
            "<link rel=\"stylesheet\" href=\"@NAME@\">" css)
 # Like the later script, the later sheet is only named (a link that is no style sheet is neither
@@ -153,6 +172,10 @@ foreach(f IN LISTS files)
 endforeach()
 string(APPEND body "const EmbeddedPage kPages[] = {\n${table}    {nullptr, nullptr, nullptr, 0, nullptr, nullptr},\n};\n\n}  // namespace\n\n")
 string(APPEND body "std::span<const EmbeddedPage> embedded_pages() {\n  return std::span<const EmbeddedPage>(kPages, ${index});\n}\n\n")
+if(NOT head_script)
+  set(head_script_hash "")
+endif()
+string(APPEND body "const char* inline_script_sha256() {\n  return \"${head_script_hash}\";\n}\n\n")
 string(APPEND body "const EmbeddedPage* find_embedded_page(std::string_view path) {\n  if (path == \"/\") path = \"/index.html\";\n  for (const EmbeddedPage& page : embedded_pages()) {\n    if (path == page.path) return &page;\n  }\n  return nullptr;\n}\n\n}  // namespace tindo\n")
 file(WRITE "${OUT}.tmp" "${body}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUT}.tmp" "${OUT}")

@@ -18,6 +18,9 @@ struct EmbeddedPage {
 
 std::span<const EmbeddedPage> embedded_pages();
 
+// The SHA-256 in hex of the one script written into the index itself, or "" when it has none.
+const char* inline_script_sha256();
+
 // The page at `path` ("/" is "/index.html"), or nullptr.
 const EmbeddedPage* find_embedded_page(std::string_view path);
 

@@ -93,9 +93,10 @@ describe('on a computer', () => {
 
   test('pages come with the content security policy', async () => {
     const res = await fetch(server.origin + '/');
-    assert.equal(res.headers.get('content-security-policy'),
+    // The one script written into the page runs by its hash (tests/ui/page_files.test.js).
+    assert.match(res.headers.get('content-security-policy'), new RegExp('^' +
       "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data: blob:; " +
-      "media-src 'self' data: blob:; script-src 'self'; connect-src 'self'");
+      "media-src 'self' data: blob:; script-src 'self' 'sha256-[A-Za-z0-9+/]{43}='; connect-src 'self'$"));
   });
 
   test('every menu entry changes screen and marks itself', async () => {

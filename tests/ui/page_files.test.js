@@ -1,10 +1,11 @@
 // The page as built: ui/index.html names each script and style sheet, and the build joins
-// them so a browser asks for four files, not eighty, and two more once the first screen is
-// drawn; what it keeps it does not ask again.
+// them so a browser asks for three files, not eighty, and two more once the first screen is
+// drawn; what it keeps it does not ask again. The head's scripts are written into the index.
 'use strict';
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
@@ -22,6 +23,8 @@ const laterSheetNamesOf = (html) => tags(html, /<link id="laterSheet" data-href=
 // The source's scripts that the first screen does not need, and the page's one tag naming them.
 const laterOf = (html) => tags(html, /<script src="([^"]+)" data-later><\/script>/g);
 const laterNamesOf = (html) => tags(html, /<script type="text\/plain" id="laterScript" data-src="([^"]+)"><\/script>/g);
+// The text of each script written into the page itself.
+const inlineScriptsOf = (html) => tags(html, /<script>([\s\S]*?)<\/script>/g);
 
 function compiles(source) {
   try {
@@ -93,7 +96,7 @@ function assertJoined(joined, files) {
   assert.match(joined.slice(at), /^[\s;]*$/, 'nothing after the last file');
 }
 
-test('the page as served asks for one head script, one style sheet, one deferred script, and a later script and sheet, which carry every source in order', async () => {
+test('the page as served holds the head script and asks for one style sheet, one deferred script, and a later script and sheet, which carry every source in order', async () => {
   const server = await startServer();
   try {
     const source = fs.readFileSync(path.join(UI, 'index.html'), 'utf8');
@@ -101,19 +104,23 @@ test('the page as served asks for one head script, one style sheet, one deferred
     const index = await get(server, '');
     assert.equal(index.status, 200);
     const html = index.text;
-    const [head, script, ...others] = scriptsOf(html);
+    const [script, ...others] = scriptsOf(html);
     assert.deepEqual(others, []);
-    assert.match(head, /^page-[0-9a-f]{16}\.js$/);
     assert.match(script, /^page-[0-9a-f]{16}\.js$/);
-    assert.notEqual(head, script);
+    const [head, ...otherInline] = inlineScriptsOf(html);
+    assert.deepEqual(otherInline, []);
     const sheets = sheetsOf(html);
     assert.equal(sheets.length, 1);
     assert.match(sheets[0], /^page-[0-9a-f]{16}\.css$/);
     // The theme runs before any style applies; the script is asked for with the sheet and runs
     // after every element, before anything is drawn.
-    assert.ok(html.indexOf(head) < html.indexOf(sheets[0]) && html.indexOf(sheets[0]) < html.indexOf(script) &&
+    const headAt = html.indexOf('<script>');
+    assert.ok(headAt < html.indexOf(sheets[0]) && html.indexOf(sheets[0]) < html.indexOf(script) &&
       html.indexOf(script) < html.indexOf('</head>'));
-    assert.ok(html.includes(`<script src="${head}"></script>`), 'the head script runs where it stands');
+    // The policy lets that one script run by its hash, and no other written into a page.
+    const hash = 'sha256-' + crypto.createHash('sha256').update(head, 'utf8').digest('base64');
+    const scriptSources = /(?:^|; )script-src ([^;]*)/.exec(index.headers.get('content-security-policy'))[1];
+    assert.deepEqual(scriptSources.split(' '), ["'self'", `'${hash}'`]);
     assert.ok(html.includes(`<script defer blocking="render" src="${script}"></script>`),
       'the joined script is deferred and holds rendering until it has run');
     const [later, ...otherNames] = laterNamesOf(html);
@@ -128,14 +135,12 @@ test('the page as served asks for one head script, one style sheet, one deferred
     assert.notEqual(laterSheet, sheets[0]);
     assert.ok(html.indexOf(laterSheet) > html.indexOf(sheets[0]) && html.indexOf(laterSheet) < html.indexOf('<body'),
       'the later sheet is named after the first, in the head');
-    const rest = (page) => page.replace(/\n[ \t]*<link (?:rel="stylesheet" href="[^"]+"(?: data-later)?|id="laterSheet" data-href="[^"]+")>/g, '')
+    const rest = (page) => page.replace(/<script>[\s\S]*?<\/script>/, '<script src="frame/early.js"></script>').replace(/\n[ \t]*<link (?:rel="stylesheet" href="[^"]+"(?: data-later)?|id="laterSheet" data-href="[^"]+")>/g, '')
       .replace(/\n[ \t]*<script (?:defer blocking="render" |type="text\/plain" id="laterScript" data-)?src="[^"]+"(?: data-later)?><\/script>/g, '');
     assert.equal(rest(html), rest(source));
 
-    const headJs = await get(server, head);
-    assert.equal(headJs.status, 200);
-    assert.ok(strict(asScript, headJs.text), 'the head script opens strict');
-    assertJoined(headJs.text, scriptsOf(source.slice(0, bodyAt)));
+    assert.ok(strict(asScript, head), 'the head script opens strict');
+    assertJoined(head, scriptsOf(source.slice(0, bodyAt)));
     assert.deepEqual(scriptsOf(source.slice(0, bodyAt)), ['frame/early.js', 'frame/theme.js']);
 
     const js = await get(server, script);
@@ -173,7 +178,7 @@ test('the page as served asks for one head script, one style sheet, one deferred
 
     // Joined files are named by their content and kept; the index is asked again each time,
     // answered "not modified" while unchanged, and never kept stale.
-    for (const [file, reply, kept] of [['', index, false], [head, headJs, true], [script, js, true], [later, laterJs, true],
+    for (const [file, reply, kept] of [['', index, false], [script, js, true], [later, laterJs, true],
       [sheets[0], css, true], [laterSheet, laterCss, true]]) {
       const first = reply || await get(server, file);
       const cache = first.headers.get('cache-control');
@@ -205,7 +210,7 @@ test('a second load takes every page file from the browser\'s copy, asking at mo
     const files = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
       .filter((e) => !e.name.includes('/invoke/'))
       .map((e) => ({ name: e.name, sent: e.transferSize })));
-    assert.equal(files.length, 6, JSON.stringify(files));
+    assert.equal(files.length, 5, JSON.stringify(files));
     // A copy used as it is crosses nothing; a "not modified" only its headers, fewer bytes
     // than the file itself.
     const fetchedAgain = [];
