@@ -150,10 +150,7 @@ bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const 
 // Whether the message reports the balance left after a movement, which a balance answer
 // never does.
 bool reports_new_balance(const KeywordText& lower) {
-  return contains_any(lower, {"new balance", "new bal", "new m-pesa balance", "balance after",
-                              "bal after", "updated balance", "salio jipya", "salio jpya",
-                              // Kinyarwanda "now you have"
-                              "ubu mufite", "ubu kuri konti mufite", "usigaranye"});
+  return holds_any(lower, kNewBalanceEnglish, kNewBalanceKiswahili, kNewBalanceKinyarwanda);
 }
 
 // A balance answer: no movement word, and neither a transaction code nor a new balance.
@@ -174,28 +171,15 @@ bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindG
     return true;
   }
   return !kind.from_keyword && !evidenced &&
-         contains_any(
-             lower, {"balance is", "balance was", "balance:", "bal is", "your balance",
-                     "available balance", "account balance", "baki yako", "salio lako", "salio ni",
-                     "salio la", "amechangia", "avail bal", "balance for", "bal for", "baki ya",
-                     // Kinyarwanda "(money) left on"
-                     "asigaye kuri"});
+         holds_any(lower, kBalanceAnswerEnglish, kBalanceAnswerKiswahili,
+                   kBalanceAnswerKinyarwanda);
 }
 
 // A loan, overdraft or savings notice (a limit, a sum due, an access fee) whose spend has its
 // own message.
 bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
   return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo", "advance"}) &&
-         contains_any(lower,
-                      {"outstanding", "due on", "access fee", "you qualify", "limit is",
-                       // "your line has qualified for … LOAN of Ksh. 50,000", "You have
-                       // guaranteed … Loan of Kes 200000"
-                       "qualified for", "have guaranteed",
-                       // the overdraft's running sum ("Fuliza M-PESA amount is Ksh …")
-                       "m-pesa amount is", "is due", "remind", "used from your", "limit has been",
-                       "application", "has been closed", "was closed", "approved", "limit:",
-                       // Kiswahili "has been approved", "total debt", "access fee"
-                       "idhinishwa", "jumla ya deni", "ada ya matumizi"}) &&
+         holds_any(lower, kLoanNoticeEnglish, kLoanNoticeKiswahili) &&
          !contains_any(
              lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha", "pay your",
                      "kulipa deni", "paid your", "deposited", "credited", "received", "wakiriye",
@@ -279,15 +263,7 @@ bool balance_said_locked(const KeywordText& words) {
 // Kiswahili "Miamala isiyofanikiwa hurudishwa", failed transactions are returned): its verb of
 // refund or reversal is a rule, habitual or still to come, and no movement of this message.
 bool speaks_in_general(const KeywordText& lower) {
-  return contains_any(
-      lower, {"are refunded", "are reversed", "are returned", "be refunded", "be reversed",
-              "be returned", "get refunded", "gets refunded", "is refunded", "is returned",
-              "refunds are", "reversals are", "reversals will", "reversals of", "refund of a",
-              "subject to", "terms apply", "if a payment", "if a transaction", "if the transaction",
-              // Kiswahili habitual and future "is returned", "will be returned", and "to all
-              // customers"
-              "hurudishwa", "hurejeshwa", "itarudishwa", "itarejeshwa", "zitarudishwa",
-              "zitarejeshwa", "kwa wateja wote"});
+  return holds_any(lower, kInGeneralEnglish, kInGeneralKiswahili);
 }
 
 bool is_security_notice(const KeywordText& lower, const KeywordText& whole_lower,

@@ -163,4 +163,48 @@ inline constexpr Keyword kReminderKiswahili[] = {"unakumbushwa",
                                                  "imechelewa",
                                                  "rejesha sasa"};
 
+// The balance left after a movement, which a balance answer never reports.
+inline constexpr Keyword kNewBalanceEnglish[] = {"new balance",   "new bal",   "new m-pesa balance",
+                                                 "balance after", "bal after", "updated balance"};
+// "new balance", as written in full and short.
+inline constexpr Keyword kNewBalanceKiswahili[] = {"salio jipya", "salio jpya"};
+// "now you have", "now on the account you have", "you are left with".
+inline constexpr Keyword kNewBalanceKinyarwanda[] = {"ubu mufite", "ubu kuri konti mufite",
+                                                     "usigaranye"};
+
+// A balance given in answer, with no movement word.
+inline constexpr Keyword kBalanceAnswerEnglish[] = {
+    "balance is",        "balance was",     "balance:",  "bal is",      "your balance",
+    "available balance", "account balance", "avail bal", "balance for", "bal for"};
+// "your balance", "the balance is", "the balance of", "(he) has contributed".
+inline constexpr Keyword kBalanceAnswerKiswahili[] = {"baki yako", "salio lako", "salio ni",
+                                                      "salio la",  "amechangia", "baki ya"};
+// "(money) left on".
+inline constexpr Keyword kBalanceAnswerKinyarwanda[] = {"asigaye kuri"};
+
+// A provider's note on what happens to transactions in general: a rule, habitual or still to
+// come, and no movement of the message.
+inline constexpr Keyword kInGeneralEnglish[] = {
+    "are refunded", "are reversed",  "are returned",   "be refunded",      "be reversed",
+    "be returned",  "get refunded",  "gets refunded",  "is refunded",      "is returned",
+    "refunds are",  "reversals are", "reversals will", "reversals of",     "refund of a",
+    "subject to",   "terms apply",   "if a payment",   "if a transaction", "if the transaction"};
+// Habitual and future "is returned", "will be returned", and "to all customers".
+inline constexpr Keyword kInGeneralKiswahili[] = {"hurudishwa",     "hurejeshwa",   "itarudishwa",
+                                                  "itarejeshwa",    "zitarudishwa", "zitarejeshwa",
+                                                  "kwa wateja wote"};
+
+// A loan or an overdraft notice: a limit, a sum due, an access fee.
+inline constexpr Keyword kLoanNoticeEnglish[] = {
+    "outstanding", "due on", "access fee", "you qualify", "limit is",
+    // "your line has qualified for … LOAN of Ksh. 50,000", "You have guaranteed … Loan of Kes
+    // 200000"
+    "qualified for", "have guaranteed",
+    // the overdraft's running sum ("Fuliza M-PESA amount is Ksh …")
+    "m-pesa amount is", "is due", "remind", "used from your", "limit has been", "application",
+    "has been closed", "was closed", "approved", "limit:"};
+// "has been approved", "total debt", "access fee".
+inline constexpr Keyword kLoanNoticeKiswahili[] = {"idhinishwa", "jumla ya deni",
+                                                   "ada ya matumizi"};
+
 }  // namespace tindo::message
