@@ -28,6 +28,8 @@
 #include "momo/keywords.hpp"
 #include "momo/message/amounts.hpp"
 #include "momo/message/confirmation.hpp"
+#include "momo/message/direction_words.hpp"
+#include "momo/message/kind_words.hpp"
 #include "momo/message/own_places.hpp"
 #include "momo/message/sentences.hpp"
 #include "momo/sms_parser.hpp"
@@ -121,6 +123,75 @@ std::optional<bool> bank_entry_way(const KeywordText& lower) {
   return in;
 }
 
+namespace {
+
+// Whether a name or a note holds a word of a movement. A name or a note is short: the pairs of
+// its bytes refuse most words at once.
+bool tells_a_movement(std::string_view words) {
+  const KeywordText said(words);
+  return holds_any(said, kTellingEnglish, kTellingKiswahili);
+}
+
+// The names and notes blotted out of a confirmation before it is read again.
+struct Blots {
+  explicit Blots(std::string_view blotted_text) : text(blotted_text) {}
+
+  std::string_view text;
+  std::array<Span, 7> spans{};
+  size_t count = 0;
+  // Whether any of them holds a word of a movement.
+  bool told = false;
+
+  void add(Span span) { spans[count++] = span; }
+  // A note runs to the next stop, line or date.
+  void add_note(size_t from) {
+    size_t end = std::min(text.size(), from + 60);
+    for (std::string_view stop : {". "sv, ".\n"sv, "\n"sv, " on "sv, " tarehe "sv}) {
+      end = std::min(end, text.find(stop, from));
+    }
+    add({from, end});
+    // A note may also call the money a loan's repayment ("…,GRACE NABWIRE,loan repayment.").
+    const std::string_view note = text.substr(from, end - from);
+    told = told || tells_a_movement(note) || contains(note, "repay");
+  }
+};
+
+// The other side's name, where it tells a movement, and the notes glued after it or after its
+// "for".
+void blot_name_and_its_notes(const KeywordText& lower, std::string_view payee, Blots& blots) {
+  const std::string_view text = lower.text();
+  // Most names hold no such word and stand before no "for"; they are not looked for.
+  const std::string name = payee.size() >= 3 ? ascii_lower(payee) : std::string();
+  const bool name_tells = !name.empty() && tells_a_movement(name);
+  // A note glued after the name needs a word that could turn the way: most texts hold none.
+  const bool glued_note = (lower.has(",") || lower.has("(")) && holds_any(lower, kGluedNoteWords);
+  if (!name_tells && (name.empty() || (!lower.has(" for ") && !glued_note))) return;
+  const size_t at = text.find(name);
+  if (at == std::string_view::npos) return;
+  const size_t name_end = at + name.size();
+  if (name_tells) {
+    blots.add({at, name_end});
+    blots.told = true;
+  }
+  // The sender's note glued after the name by a comma or in brackets ("from
+  // 2567…,BETPAWA UGANDA LTD,Withdrawal.", "from SPORTPESA TZ (Withdrawal)").
+  if (name_end < text.size() && (text[name_end] == ',' || text[name_end] == ' ')) {
+    const size_t mark = text[name_end] == ',' ? name_end : name_end + 1;
+    if (mark + 1 < text.size() && (text[mark] == ',' || text[mark] == '(') &&
+        ascii_letter(text[mark + 1])) {
+      blots.add_note(mark + 1);
+    }
+  }
+  // What a send was for, after the receiver and their number.
+  const size_t for_at = text.find(" for ", name_end);
+  if (for_at != std::string_view::npos && for_at - name_end <= 48 &&
+      text.substr(name_end, for_at - name_end).find(". ") == std::string_view::npos) {
+    blots.add_note(for_at + 5);
+  }
+}
+
+}  // namespace
+
 // The other side's name and the owner's own note are no verb of the confirmation: money "from
 // MOZZART WITHDRAWALS", "sent to RECEIVED ODHIAMBO", "sent to … for account received rent",
 // "in reference to rent deposit", "(255694…) for deposit ya nyumba on …". Where words of a
@@ -133,68 +204,18 @@ std::optional<bool> bank_entry_way(const KeywordText& lower) {
                                                               KindGuess kind) {
   const std::string_view text = lower.text();
   if (text.size() != norm.size()) return std::nullopt;
-  // A name or a note is short: the pairs of its bytes refuse most words at once.
-  auto telling = [](std::string_view words) {
-    const KeywordText said(words);
-    return contains_any(said, {"withdraw", "deposit", "receiv", "credit", "debit", "sent", "paid",
-                               "revers", "refund", "cash in", "cash out", "cash-in", "cashout",
-                               "toa ", "weka", "pokea", "transfer", "own account", "you have"});
-  };
-  std::array<Span, 7> spans{};
-  size_t count = 0;
-  bool told = false;
-  // A note runs to the next stop, line or date.
-  auto add_note = [&](size_t from) {
-    size_t end = std::min(text.size(), from + 60);
-    for (std::string_view stop : {". "sv, ".\n"sv, "\n"sv, " on "sv, " tarehe "sv}) {
-      end = std::min(end, text.find(stop, from));
-    }
-    spans[count++] = {from, end};
-    // A note may also call the money a loan's repayment ("…,GRACE NABWIRE,loan repayment.").
-    const std::string_view note = text.substr(from, end - from);
-    told = told || telling(note) || contains(note, "repay");
-  };
-  // Most names hold no such word and stand before no "for"; they are not looked for.
-  const std::string name = payee.size() >= 3 ? ascii_lower(payee) : std::string();
-  const bool name_tells = !name.empty() && telling(name);
-  // A note glued after the name needs a word that could turn the way: most texts hold none.
-  const bool glued_note = (lower.has(",") || lower.has("(")) &&
-                          contains_any(lower, {"withdraw", "deposit", "cash out", "cashout",
-                                               "repay", "revers", "refund", "debit"});
-  if (name_tells || (!name.empty() && (lower.has(" for ") || glued_note))) {
-    if (const size_t at = text.find(name); at != std::string_view::npos) {
-      const size_t name_end = at + name.size();
-      if (name_tells) {
-        spans[count++] = {at, name_end};
-        told = true;
-      }
-      // The sender's note glued after the name by a comma or in brackets ("from
-      // 2567…,BETPAWA UGANDA LTD,Withdrawal.", "from SPORTPESA TZ (Withdrawal)").
-      if (name_end < text.size() && (text[name_end] == ',' || text[name_end] == ' ')) {
-        const size_t mark = text[name_end] == ',' ? name_end : name_end + 1;
-        if (mark + 1 < text.size() && (text[mark] == ',' || text[mark] == '(') &&
-            ascii_letter(text[mark + 1])) {
-          add_note(mark + 1);
-        }
-      }
-      // What a send was for, after the receiver and their number.
-      const size_t for_at = text.find(" for ", name_end);
-      if (for_at != std::string_view::npos && for_at - name_end <= 48 &&
-          text.substr(name_end, for_at - name_end).find(". ") == std::string_view::npos) {
-        add_note(for_at + 5);
-      }
-    }
-  }
+  Blots blots(text);
+  blot_name_and_its_notes(lower, payee, blots);
   for (std::string_view mark :
        {"for account "sv, "in reference to "sv, "reason: "sv, "message from sender: "sv}) {
     if (!lower.has(mark)) continue;
     if (const size_t at = text.find(mark); at != std::string_view::npos) {
-      add_note(at + mark.size());
+      blots.add_note(at + mark.size());
     }
   }
-  if (!told) return std::nullopt;
+  if (!blots.told) return std::nullopt;
   std::string blotted(text);
-  for (const Span& span : std::span(spans).first(count)) {
+  for (const Span& span : std::span(blots.spans).first(blots.count)) {
     for (size_t i = span.begin; i < span.end; ++i) {
       if (ascii_letter(blotted[i])) blotted[i] = 'z';
     }

@@ -28,6 +28,7 @@
 #include "momo/keywords.hpp"
 #include "momo/message/amounts.hpp"
 #include "momo/message/hand_reader.hpp"
+#include "momo/message/kind_words.hpp"
 #include "momo/message/notices.hpp"
 #include "momo/message/own_places.hpp"
 #include "momo/message/provider.hpp"
@@ -433,58 +434,8 @@ bool earned_money(std::string_view lower) {
 
 // Whether the owner is said to have received money, in any of its languages' words.
 bool says_money_received(const KeywordText& lower) {
-  return contains_any(
-             lower,
-             {"received", "credited", "you got", "sent you", "receive tsh", "receive ksh",
-              "receive ugx", "receive kes", "receive tzs", "receive rwf", "imepokelewa",
-              // Kinyarwanda and Luganda "you received"; Kinyarwanda "(the account) received"
-              "wakiriye", "yakiriye", "ofunye", "imewekwa", "kimewekwa", "umewekewa", "zimewekwa",
-              // Kiswahili "(the account) has been paid into", Kinyarwanda "you were sent to"
-              "imewekewa", "wohererejwe",
-              // Kiswahili "has been put in", "(the account) has been put into", "(we, he) sent
-              // you", "(he) paid you"
-              "imeingizwa", "umeingizwa", "zimeingizwa", "kimeingizwa", "imeingiziwa",
-              "umeingiziwa", "tumekutumia", "amekutumia",
-              // Kiswahili "(he) deposited for you", "moved to you"
-              "amekulipa", "amekuwekea", "amekuhamishia", "tumekuwekea", "tumekulipa",
-              // Kiswahili "(he, it) has put (… into your account)"
-              "ameweka ", "imeweka ",
-              // Kiswahili "(you) succeeded in receiving"
-              "mefanikiwa kupokea",
-              // Kiswahili "has come in"; a bank's "Credit of KES …" alert
-              "imeingia kwenye", "zimeingia kwenye", "kimeingia kwenye", "credit of kes",
-              // the same in the other noun classes ("Mshahara … umeingia", "Malipo …
-              // yameingia", "yamewekwa kwenye akaunti yako")
-              "umeingia kwenye", "yameingia kwenye", "yamewekwa kwenye", "umewekwa kwenye",
-              // Kiswahili "you were paid", Kinyarwanda "you were sent", "you were paid", Luganda
-              // "you were sent", "you were paid"
-              // Kiswahili "you were given", "you were added", "you were awarded"
-              "umepewa ", "umeongezewa", "umezawadiwa", "umelipwa", "woherejwe", "wishyuwe",
-              "oweerezeddwa", "osasuddwa", "credit of ksh", "credit of ugx", "credit of tzs",
-              "credit of tsh", "credit of rwf",
-              // a bank's "Credit Alert", "CREDIT UGX …"
-              "credit alert", "credit ugx", "credit kes", "credit ksh", "credit tzs", "credit tsh",
-              "credit rwf",
-              // a customer's payment to the owner's business ("NAME has paid KES … to your till",
-              // "paid to you by NAME")
-              "paid to you", "to your till", "to your paybill", "to your business", "has paid",
-              // a bank's "KES … paid in by NAME"
-              "paid in by", "to your momopay", "to your merchant",
-              // Luganda "you have put (in)", "(he) has sent you", "(he) has paid you"
-              "otadde", "akuweerezza", "akuwerezza", "akusasudde",
-              // paid into the owner's account; Kinyarwanda "(it) has reached, has come into your
-              // account"
-              "paid into a/c", "paid into acc", "paid into your", "yageze kuri konti",
-              "yinjiye kuri konti", "yinjiye kuri konte",
-              // the owner's wallet "topped up with"; Kiswahili "(it, you) has been added to"; a
-              // balance that grew ("limeongezeka", has increased)
-              "topped up with", "meongezewa", "meongezeka", "balance has increased",
-              // Kiswahili "you have got interest"; Kinyarwanda "you were given", "(your
-              // account) has been added to", "(the money) has been put on your account"
-              "umepata riba", "balance increased", "uhawe rwf", "uhawe amafaranga", "yongereweho",
-              "yashyizwe kuri konti yawe",
-              // French "(has been) credited with", "you have received"
-              "crédité", "credite de", "avez reçu", "avez recu"}) ||
+  return holds_any(lower, kMoneyReceivedEnglish, kMoneyReceivedKiswahili, kMoneyReceivedKinyarwanda,
+                   kMoneyReceivedLuganda, kMoneyReceivedFrench) ||
          (contains(lower, "poke") && says_received(lower.text())) ||
          (contains(lower, "earned ") && earned_money(lower.text()));
 }
@@ -604,108 +555,66 @@ bool commission_paid_to_owner(std::string_view lower) {
   return contains_any(rest, {"paid to your", "credited to your", "has been credited"});
 }
 
-KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
-  // Most messages name no withdrawal fee; they are read as they are, without a copy.
-  std::optional<std::string> without_fees;
-  MaybeKeywordText without_fees_words;
-  if (contains_any(lower_text, kWithdrawalFees)) {
-    without_fees = without_withdrawal_fees(lower_text);
-    without_fees_words.emplace(*without_fees);
+namespace {
+
+// The reversal's way: the reversal of money received from someone takes it away ("The
+// transaction from NAME … has been reversed"), as does one that says the money left the
+// owner's account; any other gives the owner's money back.
+KindGuess reversal_kind(const KeywordText& lower) {
+  // Money that came from someone else, named before the word of its reversal.
+  const std::string_view text = lower.text();
+  // ("Reversal: UGX … received from NAME has been reversed": its last word of reversal).
+  const size_t reversed = text.rfind("revers");
+  const size_t refunded = text.rfind("refund");
+  const size_t reversal =
+      reversed == std::string_view::npos
+          ? refunded
+          : (refunded == std::string_view::npos ? reversed : std::max(reversed, refunded));
+  auto said_before = [&](std::string_view said) {
+    const size_t at = text.find(said);
+    return at < reversal && !text.substr(at + said.size()).starts_with("your ");
+  };
+  const bool received = std::ranges::any_of(kReversedReceiptEnglish, said_before) ||
+                        std::ranges::any_of(kReversedReceiptKiswahili, said_before);
+  // The reversal may say itself which way the money went ("… is debited from your M-PESA
+  // account").
+  const bool taken = holds_any(lower, kReversalTakenEnglish, kReversalTakenKiswahili) ||
+                     passive_with_own_account(lower.text(), " from your ");
+  return {received || taken ? ImportKind::TransferOut : ImportKind::TransferIn, true};
+}
+
+// Money given back: by the owner to someone, which pays it out, or to the owner by a reversal or
+// a refund.
+std::optional<KindGuess> returned_money_kind(const KeywordText& lower) {
+  if (holds_any(lower, kOwnerRefundedEnglish, kOwnerRefundedKiswahili)) {
+    return KindGuess{ImportKind::Expense, true};
   }
-  const KeywordText& whole = without_fees_words ? *without_fees_words : lower_text;
-  // A note the other side wrote to the owner ("… deposit of 50,000 FRW by NAME Msg:Loan
-  // repayment", "Message from sender: withdrawal") is their words, not the movement's: the kind
-  // is read before it.
-  MaybeKeywordText before_note;
-  if (whole.has("msg:") || whole.has("message from sender")) {
-    const size_t note =
-        std::min(whole.text().find("msg:"), whole.text().find("message from sender"));
-    if (note > 0) before_note.emplace(whole.text().substr(0, note));
-  }
-  const KeywordText& lower = before_note ? *before_note : whole;
-  // The owner giving money back to someone ("You have refunded UGX … to NAME", Kiswahili
-  // "umemrudishia", you have returned to them) pays it out.
-  if (contains_any(lower, {"you have refunded", "you refunded", "umemrudishia", "umemrejeshea"})) {
-    return {ImportKind::Expense, true};
-  }
-  // A reversal gives the money back; the reversal of money received from someone takes it away
-  // ("The transaction from NAME … has been reversed").
-  // Kiswahili "has been returned" and "you have been refunded", with whatever subject the
-  // verb agrees with ("imerudishwa", "umerudishwa", "umerudishiwa", "umerejeshewa"); not
-  // "umerejesha", you repaid.
-  if (contains_any(lower,
-                   {"has been reversed", "have been reversed", "was reversed", "refunded",
-                    "refund of", "reversal of", "reversal:", "refund:", "returned to your",
-                    "merudishwa", "merejeshwa", "merudishiwa", "merejeshewa",
-                    // "We have reversed …", "… to NAME reversed.", "has been rolled back",
-                    // "reversed to your account"; Kiswahili "has come back to your
-                    // account", "(it) has been annulled"
-                    "we have reversed", " reversed.", "rolled back", "reversed to your",
-                    "merudi kwenye akaunti", "mebatilishwa",
-                    // Kinyarwanda "(it) has been returned", "(he) returned to you",
-                    // "(it) has come back to your account"
-                    "yasubijwe", "cyasubijwe", "wasubijwe", "yagusubije", "yagarutse kuri konti",
-                    // "NAME has reversed UGX …"; money received sent back ("has been returned to
-                    // the sender")
-                    "has reversed", "returned to the sender",
-                    // a card's hold released ("Auth Reversal for card 5198..3306 … Amt: RWF
-                    // 12 000.00")
-                    "auth reversal", "authorisation reversal", "authorization reversal"}) ||
-      // a reversal's own heading ("REVERSED. TID … UGX 35,000 to UMEME LIMITED")
+  // A reversal's own heading ("REVERSED. TID … UGX 35,000 to UMEME LIMITED") says it too.
+  if (holds_any(lower, kReversedEnglish, kReversedKiswahili, kReversedKinyarwanda) ||
       lower.text().starts_with("reversed")) {
-    // Money that came from someone else, named before the word of its reversal.
-    const std::string_view text = lower.text();
-    // ("Reversal: UGX … received from NAME has been reversed": its last word of reversal).
-    const size_t reversed = text.rfind("revers");
-    const size_t refunded = text.rfind("refund");
-    const size_t reversal =
-        reversed == std::string_view::npos
-            ? refunded
-            : (refunded == std::string_view::npos ? reversed : std::max(reversed, refunded));
-    const bool received = std::ranges::any_of(
-        std::initializer_list<std::string_view>{
-            "transaction from ", "received from ", "payment from ", "transfer from ",
-            "deposit from ", "you received ",
-            // money put in the owner's account by mistake
-            "wrongly credited", "credited in error", "erroneously credited", "to you in error",
-            "to you by mistake",
-            // Kiswahili "(the money) which you received", "which you were sent", "which were put
-            // in … by mistake"
-            "uliopokea", "uliyopokea", "ulizopokea", "ulipokea", "uliotumiwa", "ulizotumiwa",
-            "zilizoingizwa", "kimakosa",
-            // a bank's credit taken back ("the credit of KES … to your account … has been
-            // reversed")
-            "the credit of ", "provisional credit", "in error has",
-            // sent back to whoever sent it (Kiswahili "umerejeshwa kwa mtumaji")
-            "returned to the sender", "shwa kwa mtumaji"},
-        [&](std::string_view said) {
-          const size_t at = text.find(said);
-          return at < reversal && !text.substr(at + said.size()).starts_with("your ");
-        });
-    // The reversal may say itself which way the money went ("… is debited from your M-PESA
-    // account").
-    const bool taken =
-        contains_any(lower, {"debited from your", "deducted from your",
-                             // Kiswahili "has been taken out of, deducted from your account"
-                             "metolewa kwenye akaunti yako", "mekatwa kwenye akaunti yako"}) ||
-        passive_with_own_account(lower.text(), " from your ");
-    return {received || taken ? ImportKind::TransferOut : ImportKind::TransferIn, true};
+    return reversal_kind(lower);
   }
+  return std::nullopt;
+}
+
+// Money moved between the wallet and another of the owner's places (a bank account, savings, a
+// loan, a fund), or paid to one who says so.
+std::optional<KindGuess> own_places_kind(const KeywordText& lower, bool mpesa) {
   // The one paid speaks: "We have received your payment of UGX …", "Thank you, we acknowledge
   // receipt of your payment".
   if (contains_any(lower, {"received your payment", "receipt of your payment"}) ||
       biller_received(lower)) {
-    return {ImportKind::Expense, true};
+    return KindGuess{ImportKind::Expense, true};
   }
   if (const std::optional<KindGuess> to_wallet = sent_to_own_wallet(lower)) return *to_wallet;
   if (contains_any(lower, {"to your a", "into your a"}) && wallet_to_owners_account(lower.text())) {
-    return {ImportKind::TransferIn, true};
+    return KindGuess{ImportKind::TransferIn, true};
   }
   // The wallet's money used to pay a loan or an overdraft back (Kiswahili "imetumika kulipa",
   // has been used to pay) moves out to it.
   if (contains_any(lower, {"imetumika kulipa", "zimetumika kulipa", "used to pay", "used to repay",
                            "used to partially pay", "used to fully pay"})) {
-    return {ImportKind::TransferOut, true};
+    return KindGuess{ImportKind::TransferOut, true};
   }
   // Interest paid on the owner's savings (Kinyarwanda "uhawe inyungu", you were given
   // interest) is money earned, though it names the pocket it went to; interest said earned
@@ -713,42 +622,57 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   if (contains_any(lower, {"uhawe inyungu", "interest payout"}) ||
       (contains_any(lower, {"interest earned", "interest of", "interest amount"}) &&
        contains_any(lower, {"credited", "paid to your"}))) {
-    return {ImportKind::Income, true};
+    return KindGuess{ImportKind::Income, true};
   }
   if (savings_to_wallet(lower) || loan_to_wallet(lower) || (mpesa && moved_into_mpesa(lower))) {
-    return {ImportKind::TransferIn, true};
+    return KindGuess{ImportKind::TransferIn, true};
   }
   if (lower.has("commission") && commission_paid_to_owner(lower.text())) {
-    return {ImportKind::Income, true};
+    return KindGuess{ImportKind::Income, true};
   }
   // Money put into a fund the owner holds, or taken out of a pocket whose own balance the
   // message gives ("withdrawn … Your new Ziidi balance"): the wallet's other side is the
   // owner's own.
-  if (lower.has("invested")) return {ImportKind::TransferOut, true};
-  if (lower.has("withdrawn") && withdrawn_from_pocket(lower)) return {ImportKind::TransferIn, true};
+  if (lower.has("invested")) return KindGuess{ImportKind::TransferOut, true};
+  if (lower.has("withdrawn") && withdrawn_from_pocket(lower)) {
+    return KindGuess{ImportKind::TransferIn, true};
+  }
   // A bank's word on a transfer that names both accounts ("Credited A/C: … Debited A/C: …")
   // confirms the owner's own instruction: the owner's is the debited one.
   if (names_both_accounts(lower)) {
-    return {credits_a_wallet(lower.text()) ? ImportKind::TransferOut : ImportKind::Expense, true};
+    return KindGuess{credits_a_wallet(lower.text()) ? ImportKind::TransferOut : ImportKind::Expense,
+                     true};
   }
   if (auto moved = moved_between_accounts(lower.text())) return *moved;
-  if (wallet_to_savings(lower)) return {ImportKind::TransferOut, true};
+  if (wallet_to_savings(lower)) return KindGuess{ImportKind::TransferOut, true};
+  return std::nullopt;
+}
+
+// Cash handed over at an agent's or a machine, and a loan paid back.
+std::optional<KindGuess> cash_out_kind(const KeywordText& lower, bool mpesa) {
   if ((lower.has("give ") || lower.has("toa ")) && gives_cash_imperative(lower.text())) {
-    return {ImportKind::TransferIn, true};
+    return KindGuess{ImportKind::TransferIn, true};
   }
   // Money sent to an agent is cash taken out.
-  if (withdrawal_noted_in_receipt(lower)) return {ImportKind::Income, true};
-  if (says_withdrawal(lower)) return {ImportKind::TransferOut, true};
+  if (withdrawal_noted_in_receipt(lower)) return KindGuess{ImportKind::Income, true};
+  if (says_withdrawal(lower)) return KindGuess{ImportKind::TransferOut, true};
   // Paying back an overdraft or a loan moves money to the owner's own loan account.
-  if (repays_loan(lower)) return {ImportKind::TransferOut, true};
-  if (mpesa && contains(lower, "cash to")) return {ImportKind::TransferIn, true};
+  if (repays_loan(lower)) return KindGuess{ImportKind::TransferOut, true};
+  if (mpesa && contains(lower, "cash to")) return KindGuess{ImportKind::TransferIn, true};
   // Its Kiswahili form, the verb alone before the sum ("Weka Ksh2,000.00 kwa …", deposit).
   if (contains_any(lower, {" weka ksh", " weka tsh", " weka kes", " weka tzs"})) {
-    return {ImportKind::TransferIn, true};
+    return KindGuess{ImportKind::TransferIn, true};
   }
-  if (deposited_for_another(lower)) return {ImportKind::Expense, true};
+  return std::nullopt;
+}
+
+// A deposit: for another, by another, or the owner's own into the wallet or an account.
+// `whole`: the text with the other side's note kept.
+std::optional<KindGuess> deposit_kind(const KeywordText& lower, const KeywordText& whole,
+                                      bool mpesa) {
+  if (deposited_for_another(lower)) return KindGuess{ImportKind::Expense, true};
   if (deposited_by_another(lower) || deposited_with_payers_note(whole)) {
-    return {ImportKind::Income, true};
+    return KindGuess{ImportKind::Income, true};
   }
   if (auto own = deposited_to_own(lower)) return *own;
   // Cash the owner deposited into the wallet itself ("You have deposited Ksh5,000.00 to your
@@ -758,53 +682,71 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
        contains_any(lower, {"to your m-pesa account", "to your mpesa account",
                             "to your mobile money account", "to your airtel money account"})) ||
       (mpesa && contains_any(lower, {"to your m-pesa account", "to your mpesa account"}))) {
-    return {ImportKind::TransferIn, true};
+    return KindGuess{ImportKind::TransferIn, true};
   }
   // A bank's word on money it took from the owner's wallet ("transferred KES 500.00 from your
   // MPESA to account: 58XX…"): it came into the account.
   if (!mpesa && contains_any(lower, {"from your mpesa", "from your m-pesa"})) {
-    return {ImportKind::TransferIn, true};
+    return KindGuess{ImportKind::TransferIn, true};
   }
+  return std::nullopt;
+}
+
+// The owner's send to their own place, and cash put in.
+std::optional<KindGuess> cash_in_kind(const KeywordText& lower) {
   if (sent_to_own(lower) || to_own_bank_account(lower)) {
-    return {ImportKind::TransferOut, true};
+    return KindGuess{ImportKind::TransferOut, true};
   }
   // A deposit the owner paid into another's account ("You have paid UGX 20,000 to BETWAY
   // (Deposit)", "sent to … for account DEPOSIT") is a payment, whatever its note says.
   if ((contains(lower, "deposit") && !contains(lower, "deposited to") &&
        !contains_any(lower, {"paid to", "sent to", "you have paid", "you paid", "payment to"})) ||
-      contains_any(lower, {"cash-in", "cash in", "umeweka",
-                           // French "deposit of"
-                           "dépôt de", "depot de",
-                           // Kinyarwanda "you deposited", "(the) depositing of"
-                           "wabikije", "kubitsa rwf", "kubitsa amafaranga",
-                           // Kiswahili "(succeeded) to put in"
-                           "kuweka tsh", "kuweka tzs", "kuweka kiasi",
-                           // Kiswahili "the putting in of", "to put in money"
-                           "uwekaji wa", "kuweka pesa"})) {
-    return {ImportKind::TransferIn, true};
+      holds_any(lower, kCashInEnglish, kCashInKiswahili, kCashInKinyarwanda, kCashInFrench)) {
+    return KindGuess{ImportKind::TransferIn, true};
   }
   // An agent that put the cash in (Kiswahili "Wakala NAME ameweka / amekuwekea", the agent has
   // put in / put in for you).
   if (contains_any(lower, {"ameweka ", "amekuwekea", "imeweka "}) &&
       contains_any(lower, {"wakala", "agent"})) {
-    return {ImportKind::TransferIn, true};
+    return KindGuess{ImportKind::TransferIn, true};
   }
   // Money from an agent (Kiswahili "na wakala", by the agent) is cash put in when the owner
   // received it; with a verb the reader does not know, it may as well be cash taken out there.
   if (contains_any(lower, {"kutoka wakala", "kutoka kwa wakala", "na wakala", "from agent"})) {
-    return {ImportKind::TransferIn, says_money_received(lower)};
+    return KindGuess{ImportKind::TransferIn, says_money_received(lower)};
   }
+  return std::nullopt;
+}
+
+// The passive with its source named ("UGX 20,000 transferred from NAME"): not the owner's own
+// "transferred from your account", "from account ****9012", "from M-PESA".
+bool transferred_from_other(const KeywordText& lower) {
+  if (!lower.has(" transferred from ")) return false;
+  const size_t at = lower.text().find(" transferred from ");
+  if (at == std::string_view::npos) return false;
+  const std::string_view before = lower.text().substr(0, at);
+  const std::string_view after = lower.text().substr(at + 18);
+  const bool own_place = std::ranges::any_of(
+      std::initializer_list<std::string_view>{"you", "m-pesa", "mpesa", "account", "a/c", "acc",
+                                              "card", "the ", "wallet", "savings"},
+      [&](std::string_view place) { return after.starts_with(place); });
+  return !own_place && !before.ends_with("you") && !before.ends_with("have") &&
+         !before.ends_with("has") && !before.ends_with("been");
+}
+
+// A bank's credit to another's account or to the owner's, and who received the money.
+std::optional<KindGuess> credited_kind(const KeywordText& lower) {
   // A bank's "credited to" another account, said of money debited from the owner's, is money
   // out; "credited" said of the owner's own account is money in.
-  if (credited_elsewhere(lower)) return {ImportKind::Expense, true};
+  if (credited_elsewhere(lower)) return KindGuess{ImportKind::Expense, true};
   // Airtime bought for the owner's own line, said as received from the own account.
-  if (contains(lower, "received airtime")) return {ImportKind::Expense, true};
+  if (contains(lower, "received airtime")) return KindGuess{ImportKind::Expense, true};
   // Another named as the one who received it: the owner paid.
-  if (received_by_other(lower)) return {ImportKind::Expense, true};
+  if (received_by_other(lower)) return KindGuess{ImportKind::Expense, true};
   // A bank's pull into the wallet, sent from the bank's own mobile money account ("from your
   // mobile money account 200******** imbank.bank").
   if (contains(lower, "from your mobile money account") && contains(lower, ".bank")) {
-    return {ImportKind::TransferIn, true};
+    return KindGuess{ImportKind::TransferIn, true};
   }
   // A bank's credit that came through the wallet ("credited to account ending 7413 through MPESA
   // Mobile Banking"), or its word on the owner's M-Pesa payment into the account (the wallet's
@@ -812,83 +754,70 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
   // their account.
   if (contains(lower, "credited") &&
       contains_any(lower, {"through mpesa", "through m-pesa", "via mpesa", "via m-pesa"})) {
-    return {ImportKind::TransferIn, true};
+    return KindGuess{ImportKind::TransferIn, true};
   }
   // A payment "received from" another named is a customer's into the owner's business account.
   if (contains_any(lower, {"your m-pesa payment of", "your mpesa payment of"}) &&
       !contains(lower, "been received from ")) {
-    return {ImportKind::TransferIn, true};
+    return KindGuess{ImportKind::TransferIn, true};
   }
-  if (paid_in_by_payer(lower)) return {ImportKind::Income, true};
-  // The passive with its source named ("UGX 20,000 transferred from NAME"): not the owner's
-  // own "transferred from your account", "from account ****9012", "from M-PESA".
-  if (const size_t at = lower.has(" transferred from ") ? lower.text().find(" transferred from ")
-                                                        : std::string_view::npos;
-      at != std::string_view::npos) {
-    const std::string_view before = lower.text().substr(0, at);
-    const std::string_view after = lower.text().substr(at + 18);
-    const bool own_place = std::ranges::any_of(
-        std::initializer_list<std::string_view>{"you", "m-pesa", "mpesa", "account", "a/c", "acc",
-                                                "card", "the ", "wallet", "savings"},
-        [&](std::string_view place) { return after.starts_with(place); });
-    if (!own_place && !before.ends_with("you") && !before.ends_with("have") &&
-        !before.ends_with("has") && !before.ends_with("been")) {
-      return {ImportKind::Income, true};
+  if (paid_in_by_payer(lower)) return KindGuess{ImportKind::Income, true};
+  if (transferred_from_other(lower)) return KindGuess{ImportKind::Income, true};
+  return std::nullopt;
+}
+
+// A receipt's title of its own before its first label, "Credit" or "PesaLink Credit", "Debit"
+// or "Funds Transfer Debit" ("PesaLink Credit Sender: NAME Amount: …"): true for a credit.
+std::optional<bool> titled_way(std::string_view lower) {
+  const size_t colon = lower.find(':');
+  if (colon == std::string_view::npos || colon >= 40) return std::nullopt;
+  std::string_view title = lower.substr(0, colon);
+  title = title.substr(0, title.rfind(' ') == std::string_view::npos ? 0 : title.rfind(' '));
+  for (const auto& [word, in] : {std::pair{"credit"sv, true}, std::pair{"debit"sv, false}}) {
+    if (title == word || (title.size() > word.size() && title.ends_with(word) &&
+                          title[title.size() - word.size() - 1] == ' ')) {
+      return in;
     }
   }
+  return std::nullopt;
+}
+
+// Who received the money, by the verbs and the bank's marks of its way.
+std::optional<KindGuess> received_kind(const KeywordText& lower) {
   // Kiswahili "your payment … has been received", "we have received your payment": the one who
   // received it speaks, the owner paid.
-  if (contains_any(lower, {"malipo yako", "tumepokea malipo"})) return {ImportKind::Expense, true};
+  if (contains_any(lower, {"malipo yako", "tumepokea malipo"})) {
+    return KindGuess{ImportKind::Expense, true};
+  }
   // The owner as the verb's object: paid or sent to them ("ACME LTD has paid you", "was sent to
   // you by", Kiswahili "umetumiwa", you were sent), or another's transfer into their account.
   if (contains_any(lower, {"paid you ", "have been paid ", "sent to you by", "umetumiwa"}) ||
       moved_to_owner(lower)) {
-    return {ImportKind::Income, true};
+    return KindGuess{ImportKind::Income, true};
   }
-  if (says_money_received(lower)) {
-    return {ImportKind::Income, true};
-  }
-  // Kiswahili "has been taken out", "has left", "has been deducted".
-  if (contains_any(lower, {"imetolewa", "kimetolewa", "imetoka kwenye", "zimetoka kwenye",
-                           "kimetoka kwenye", "imekatwa", "zimekatwa",
-                           // "(the deductions) have been taken"
-                           "yamekatwa"})) {
-    return {ImportKind::Expense, true};
-  }
+  if (says_money_received(lower)) return KindGuess{ImportKind::Income, true};
+  if (holds_any(lower, kTakenOutKiswahili)) return KindGuess{ImportKind::Expense, true};
   // A bank's heading of its alert ("Credit: UGX … to A/C ***567. Sender: …").
   if (heads_sentence(lower.text(), "credit:") || heads_sentence(lower.text(), "credit alert")) {
-    return {ImportKind::Income, true};
+    return KindGuess{ImportKind::Income, true};
   }
-  // A receipt's title of its own before its first label, "Credit" or "PesaLink Credit", "Debit"
-  // or "Funds Transfer Debit" ("PesaLink Credit Sender: NAME Amount: …").
-  if (const size_t colon = lower.text().find(':'); colon != std::string_view::npos && colon < 40) {
-    std::string_view title = lower.text().substr(0, colon);
-    title = title.substr(0, title.rfind(' ') == std::string_view::npos ? 0 : title.rfind(' '));
-    for (const auto& [word, in] : {std::pair{"credit"sv, true}, std::pair{"debit"sv, false}}) {
-      if (title == word || (title.size() > word.size() && title.ends_with(word) &&
-                            title[title.size() - word.size() - 1] == ' ')) {
-        return {in ? ImportKind::Income : ImportKind::Expense, true};
-      }
-    }
+  if (const std::optional<bool> in = titled_way(lower.text())) {
+    return KindGuess{*in ? ImportKind::Income : ImportKind::Expense, true};
   }
   if (const std::optional<bool> in = bank_way_word(lower)) {
-    return {*in ? ImportKind::Income : ImportKind::Expense, true};
+    return KindGuess{*in ? ImportKind::Income : ImportKind::Expense, true};
   }
   // A bank's short credit and debit marks, as whole words.
-  if (has_mark(lower, "cr")) return {ImportKind::Income, true};
-  if (has_mark(lower, "dr")) return {ImportKind::Expense, true};
-  if (contains_any(
-          lower, {"sent", "paid", "bought", "purchase", "card trxn", "card transaction", "debited",
-                  "transferred", "transfered", "airtime", "bundle", "deducted", "debit of",
-                  "debit alert", "debit transaction", "imetumwa", "umetuma", "imelipwa", "umelipa",
-                  "umelipia", "umehamisha", "umenunua", "muda wa maongezi",
-                  // "you have sent (to him/her)", "you have paid (him/her)"
-                  "umemtumia", "umemlipa",
-                  // Kinyarwanda "you sent", "(it) was sent", "you paid"; Luganda
-                  // "you sent", "you paid"
-                  "wohereje", "yoherejwe", "wishyuye", "oweerez", "osasudde",
-                  // French "(has been) debited with"
-                  "débité", "debite de"})) {
+  if (has_mark(lower, "cr")) return KindGuess{ImportKind::Income, true};
+  if (has_mark(lower, "dr")) return KindGuess{ImportKind::Expense, true};
+  return std::nullopt;
+}
+
+// The owner's verbs of money out, money added to the owner's place, and what a message with no
+// verb says by its slots.
+KindGuess verb_or_slot_kind(const KeywordText& lower) {
+  if (holds_any(lower, kMoneyOutEnglish, kMoneyOutKiswahili, kMoneyOutKinyarwanda, kMoneyOutLuganda,
+                kMoneyOutFrench)) {
     return {ImportKind::Expense, true};
   }
   // Money added to the owner's wallet or account: a correction or a reversal gives the owner's
@@ -926,6 +855,39 @@ KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
     return {ImportKind::Expense, true};
   }
   return {ImportKind::Expense, false};
+}
+
+}  // namespace
+
+// The kind a text says, by the first of its steps that knows it: the order is the rules'
+// precedence, the first rule that fires wins.
+KindGuess kind_of_text(const KeywordText& lower_text, bool mpesa) {
+  // Most messages name no withdrawal fee; they are read as they are, without a copy.
+  std::optional<std::string> without_fees;
+  MaybeKeywordText without_fees_words;
+  if (contains_any(lower_text, kWithdrawalFees)) {
+    without_fees = without_withdrawal_fees(lower_text);
+    without_fees_words.emplace(*without_fees);
+  }
+  const KeywordText& whole = without_fees_words ? *without_fees_words : lower_text;
+  // A note the other side wrote to the owner ("… deposit of 50,000 FRW by NAME Msg:Loan
+  // repayment", "Message from sender: withdrawal") is their words, not the movement's: the kind
+  // is read before it.
+  MaybeKeywordText before_note;
+  if (whole.has("msg:") || whole.has("message from sender")) {
+    const size_t note =
+        std::min(whole.text().find("msg:"), whole.text().find("message from sender"));
+    if (note > 0) before_note.emplace(whole.text().substr(0, note));
+  }
+  const KeywordText& lower = before_note ? *before_note : whole;
+  if (auto kind = returned_money_kind(lower)) return *kind;
+  if (auto kind = own_places_kind(lower, mpesa)) return *kind;
+  if (auto kind = cash_out_kind(lower, mpesa)) return *kind;
+  if (auto kind = deposit_kind(lower, whole, mpesa)) return *kind;
+  if (auto kind = cash_in_kind(lower)) return *kind;
+  if (auto kind = credited_kind(lower)) return *kind;
+  if (auto kind = received_kind(lower)) return *kind;
+  return verb_or_slot_kind(lower);
 }
 
 }  // namespace tindo::message

@@ -28,6 +28,8 @@
 #include "momo/keywords.hpp"
 #include "momo/message/amounts.hpp"
 #include "momo/message/hand_reader.hpp"
+#include "momo/message/kind_words.hpp"
+#include "momo/message/notices_words.hpp"
 #include "momo/message/own_places.hpp"
 #include "momo/message/pattern.hpp"
 #include "momo/message/patterns.hpp"
@@ -90,35 +92,7 @@ bool refunded_after_failure(const KeywordText& lower) {
 bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, bool evidenced) {
   if (evidenced && refunded_after_failure(lower)) return false;
   return lower.text().starts_with("failed") ||
-         contains_any(
-             lower,
-             {"transaction failed", "has failed", " failed at", "was not successful",
-              "unsuccessful", "cannot complete", "could not complete", "could not be completed",
-              "insufficient", "not have sufficient", "not have enough", "unable to process",
-              "unable to complete", "not enough money", "not enough funds", "declined",
-              "was rejected", "has been rejected", "has been cancelled", "was cancelled",
-              "have cancelled", "cancelled the transaction", "has expired", "timed out", "invalid",
-              "is less than the minimum", "less than the", "hakuna pesa za kutosha", "haitoshi",
-              "halitoshi", "hazitoshi", "meshindikana", "haikufanikiwa", "haukufanikiwa",
-              "imeshindwa", "haijakamilika", "imesitishwa", "umesitishwa", "umeshindwa",
-              "not completed", "because it failed", "failed to ", " failed.", " failed,",
-              "not been charged", "were not charged", "hujakatwa", "umeghairiwa", "imeghairiwa",
-              "haukukamilika", "haikukamilika", "haipatikani",
-              // Kinyarwanda: not possible, did not work, not enough (money said not enough)
-              "ntibishobotse", "ntibyakunze", "ntabwo ahagije", "amafaranga ahagije",
-              "did not go through", "could not", "was not processed",
-              // "has not succeeded", "was not successful"; "canceled" as Americans spell it;
-              // refused or rejected by the other side
-              "not succe", "has been canceled", "was canceled", "have canceled", "was refused",
-              "has been refused", "has refused", "have refused", "has rejected", "have rejected",
-              // Kiswahili "you have refused (to approve)", "you cannot (withdraw)", "you have
-              // stopped (the transaction)"
-              "umekataa", "huwezi ", "umesitisha",
-              // "You cannot send …", "you are unable to withdraw …"
-              "you cannot ", "you can not ", "you are unable to ",
-              // a bank's field of the outcome ("Status: FAILED Date: …")
-              "status: failed", "status: rejected", "status: declined", "status: cancel",
-              "status: unsuccessful"}) ||
+         holds_any(lower, kFailedEnglish, kFailedKiswahili, kFailedKinyarwanda) ||
          // Kiswahili "(it) did not succeed / complete" in any noun class; Kinyarwanda verbs
          // negated by "nti-" ("ntibyagenze neza", it did not go well).
          // Kiswahili "(it) has been annulled", unless the money came back with it ("… umebatilishwa
@@ -150,48 +124,7 @@ bool is_failed(const KeywordText& lower, const KeywordText&, const KindGuess&, b
 // sentence of its own after the request ("Request to pay TZS 4,500 from SHOP. Enter PIN to
 // approve."), read there when no code or new balance marks a done movement.
 bool has_pending_mark(const KeywordText& text) {
-  return contains_any(
-      text,
-      {"to approve", "approve this", "pending approval", "to authorise", "you are about to",
-       "to authorize", "you have requested", "has requested", "is requesting",
-       "waiting for your approval", "enter your pin to", "is being processed",
-       "transfer request for", "inasubiri", "is pending", "transaction pending", "inashughulikiwa",
-       "ingiza namba ya siri", "your otp", "otp is", "otp:", "use otp", "verification code",
-       "use code", "share this code", "one-time code", "one time code", "one time password",
-       "one-time password", "requires your approval", "request to pay", "confirm payment of",
-       "to accept or", "will be processed", "thibitisha malipo", "my approvals", "for processing",
-       "will be available", "will be disbursed", "under review", "awaiting your",
-       "awaiting approval", "after clearing", "to complete your payment", "approve the transaction",
-       // Kinyarwanda "you were asked to pay", "confirm using"
-       "wasabwe kwishyura", "emeza ukoresheje", "to allow payment", "a request for",
-       "payment request", "enter pin to", "pending payment", "pending transaction",
-       // Kiswahili "enter your PIN", "put in your PIN"
-       "ingiza pin", "weka namba ya siri",
-       // money held or still to come back; an order set up for later; a request acknowledged
-       // (Kiswahili "your request of")
-       "will be refunded", "will be reversed", "will be credited", "is on hold", "on hold pending",
-       // a card's hold on a sum, released if not claimed
-       "pre-authorisation", "pre-authorization", "preauthorisation", "preauthorization",
-       "temporary hold", "will be released",
-       // a reversal the sender asks for, to be approved ("NAME has initiated a reversal of …")
-       "initiated a reversal", "is in progress", "set up successfully", "has been set up",
-       "request to reverse", "ombi lako la",
-       // an instruction taken but not yet carried out, or set for a later day
-       "request to withdraw", "request has been received", "request is being", "will be executed",
-       "will be deducted", "is scheduled", "scheduled for", "will be debited", "will be charged",
-       // Kiswahili "a request of payment, of sending, of money"
-       "ombi la malipo", "ombi la kutuma", "ombi la pesa",
-       // Kiswahili "(he) is asking you", "your request … has been received"
-       "anakuomba", "amekuomba", "limepokelewa",
-       // a payment started, not yet carried out; a cash-out that waits for its code at
-       // the agent's
-       "you have initiated", "has been initiated", "secret code", "withdrawal code",
-       // a request sent to or by the owner, a standing order to come, a code for the machine
-       "sent you a request", "sent a request", "your request for", "will run on",
-       "authorization code", "authorisation code", "pending withdrawal", "pending deposit",
-       "have a pending", "status: pending", "status: processing", "will be paid on",
-       // Kiswahili "(it) will be put in" in any noun class ("utaingizwa", "zitaingizwa")
-       "taingizwa", "tawekwa"});
+  return holds_any(text, kPendingEnglish, kPendingKiswahili, kPendingKinyarwanda);
 }
 
 // What asks the owner to act or names a code to type: a mark of a request only where nothing
@@ -217,10 +150,7 @@ bool is_pending(const KeywordText& lower, const KeywordText& whole_lower, const 
 // Whether the message reports the balance left after a movement, which a balance answer
 // never does.
 bool reports_new_balance(const KeywordText& lower) {
-  return contains_any(lower, {"new balance", "new bal", "new m-pesa balance", "balance after",
-                              "bal after", "updated balance", "salio jipya", "salio jpya",
-                              // Kinyarwanda "now you have"
-                              "ubu mufite", "ubu kuri konti mufite", "usigaranye"});
+  return holds_any(lower, kNewBalanceEnglish, kNewBalanceKiswahili, kNewBalanceKinyarwanda);
 }
 
 // A balance answer: no movement word, and neither a transaction code nor a new balance.
@@ -241,28 +171,15 @@ bool is_balance_answer(const KeywordText& lower, const KeywordText&, const KindG
     return true;
   }
   return !kind.from_keyword && !evidenced &&
-         contains_any(
-             lower, {"balance is", "balance was", "balance:", "bal is", "your balance",
-                     "available balance", "account balance", "baki yako", "salio lako", "salio ni",
-                     "salio la", "amechangia", "avail bal", "balance for", "bal for", "baki ya",
-                     // Kinyarwanda "(money) left on"
-                     "asigaye kuri"});
+         holds_any(lower, kBalanceAnswerEnglish, kBalanceAnswerKiswahili,
+                   kBalanceAnswerKinyarwanda);
 }
 
 // A loan, overdraft or savings notice (a limit, a sum due, an access fee) whose spend has its
 // own message.
 bool is_loan_notice(const KeywordText& lower, const KeywordText&, const KindGuess&, bool) {
   return contains_any(lower, {"fuliza", "overdraft", "loan", "okoa", "mkopo", "advance"}) &&
-         contains_any(lower,
-                      {"outstanding", "due on", "access fee", "you qualify", "limit is",
-                       // "your line has qualified for … LOAN of Ksh. 50,000", "You have
-                       // guaranteed … Loan of Kes 200000"
-                       "qualified for", "have guaranteed",
-                       // the overdraft's running sum ("Fuliza M-PESA amount is Ksh …")
-                       "m-pesa amount is", "is due", "remind", "used from your", "limit has been",
-                       "application", "has been closed", "was closed", "approved", "limit:",
-                       // Kiswahili "has been approved", "total debt", "access fee"
-                       "idhinishwa", "jumla ya deni", "ada ya matumizi"}) &&
+         holds_any(lower, kLoanNoticeEnglish, kLoanNoticeKiswahili) &&
          !contains_any(
              lower, {"sent to", "paid to", "used to", "repaid", "repayment", "rejesha", "pay your",
                      "kulipa deni", "paid your", "deposited", "credited", "received", "wakiriye",
@@ -300,23 +217,7 @@ bool is_reminder(const KeywordText& lower, const KeywordText&, const KindGuess& 
       contains_any(lower, {"mekatwa", "imetumika", "been deducted", "deducted from your"})) {
     return false;
   }
-  if (contains_any(
-          lower,
-          {"unakumbushwa", "umebakiwa na siku", "tunakukumbusha", "this is a reminder",
-           "reminder:", "kindly repay", "please repay", "ili kulipa deni", "is due on",
-           // a sum still owed: "is due.", "is due tomorrow", "have not paid", Kiswahili
-           // "you have not paid", "(it) is owed"
-           "is due.", "is due tomorrow", "is due today", "have not paid", "not yet paid",
-           "not yet repaid", "hujalipa", "yanadaiwa", "inadaiwa", "due date",
-           "if you have already paid", "remember to pay", "remember to repay",
-           // Kiswahili "remember to pay", "pay your debt"
-           "kumbuka kulipa", "lipa deni lako",
-           // Kiswahili "(it) is to be paid" ("linatakiwa", "inatakiwa"), "you are to pay"
-           "inatakiwa kulipwa", "unatakiwa kulipa", "inatakiwa kurejeshwa", "unatakiwa kurejeshwa",
-           // a bill received for an account, still to be paid
-           "bill for account",
-           // Kiswahili "the last day (to repay)", "(it) is late", "repay now"
-           "siku ya mwisho", "umechelewa", "imechelewa", "rejesha sasa"})) {
+  if (holds_any(lower, kReminderEnglish, kReminderKiswahili)) {
     return true;
   }
   // A debt said to be overdue now, with nothing said paid or received.
@@ -362,15 +263,7 @@ bool balance_said_locked(const KeywordText& words) {
 // Kiswahili "Miamala isiyofanikiwa hurudishwa", failed transactions are returned): its verb of
 // refund or reversal is a rule, habitual or still to come, and no movement of this message.
 bool speaks_in_general(const KeywordText& lower) {
-  return contains_any(
-      lower, {"are refunded", "are reversed", "are returned", "be refunded", "be reversed",
-              "be returned", "get refunded", "gets refunded", "is refunded", "is returned",
-              "refunds are", "reversals are", "reversals will", "reversals of", "refund of a",
-              "subject to", "terms apply", "if a payment", "if a transaction", "if the transaction",
-              // Kiswahili habitual and future "is returned", "will be returned", and "to all
-              // customers"
-              "hurudishwa", "hurejeshwa", "itarudishwa", "itarejeshwa", "zitarudishwa",
-              "zitarejeshwa", "kwa wateja wote"});
+  return holds_any(lower, kInGeneralEnglish, kInGeneralKiswahili);
 }
 
 bool is_security_notice(const KeywordText& lower, const KeywordText& whole_lower,
@@ -521,19 +414,7 @@ bool says_completed_movement(const KeywordText& lower, bool participles) {
 // The same without the owner's bare "you have", which a later sentence also opens an offer or
 // a reward with ("You have earned 50 points").
 bool says_movement_verb(const KeywordText& lower, bool participles) {
-  return contains_any(
-             lower,
-             {"umetuma", "umepokea", "umelipa", "umenunua", "imethibitishwa", "confirmed",
-              "successful", "wakiriye", "wohereje", "you paid", "you sent", "umetoa", "umeweka",
-              "imetumwa", "imelipwa", "has been sent", "has been credited", "has been paid",
-              "has been moved",
-              // Kiswahili "has been taken out", "has been put in", "(it) is done"
-              "imetolewa", "kimetolewa", "imewekwa", "kimewekwa", "mekamilika",
-              // Kinyarwanda "you paid", "(it) was sent"
-              "wishyuye", "yoherejwe", "has deducted", "completed via", "processed successfully",
-              "has been completed", "was completed", "completed at", "completed successfully",
-              // a card's "You made a purchase of KES …"
-              "made a purchase", "made a payment"}) ||
+  return holds_any(lower, kMovementDoneEnglish, kMovementDoneKiswahili, kMovementDoneKinyarwanda) ||
          (participles &&
           contains_any(lower, {"received", "sent to", "paid to", "debited", "credited", "deposited",
                                "withdrawn", "transferred"}));
@@ -556,19 +437,7 @@ bool is_conditional_offer(const KeywordText& lower, const KeywordText&, const Ki
                           bool evidenced) {
   if (evidenced) return false;
   const bool offer_marks =
-      contains_any(
-          lower, {"get up to", "up to ksh", "up to tsh", "up to ugx", "up to rwf", "up to kes",
-                  "you qualify", "you are eligible", "mpaka tsh", "hadi tsh", "hadi ksh",
-                  "mpaka ksh", "utatozwa", "utapata", "unaweza kupata", "ushobora kubona",
-                  "uzahabwa", "will be charged", "will be deducted", "will receive", "if you ",
-                  "cashback", "when you pay", "when you send", "ukilipa", "ukituma", "you can get",
-                  "you can borrow", "unaweza kukopa", "osobola",
-                  // Kiswahili "your limit"
-                  "kiwango chako",
-                  // Kinyarwanda "you can", "up to"
-                  "ushobora", "kugeza",
-                  // an amount that is a bound, not a sum moved
-                  "minimum", "maximum"}) ||
+      holds_any(lower, kOfferEnglish, kOfferKiswahili, kOfferKinyarwanda, kOfferLuganda) ||
       (lower.has("limit") && names_a_limit(lower.text()));
   // What will be sent, cost or be possible (Kiswahili "you will receive", "will cost"): its
   // participle ("will be sent to") is no movement done.

@@ -26,6 +26,8 @@
 #include "base/text.hpp"
 #include "momo/category_guess.hpp"
 #include "momo/keywords.hpp"
+#include "momo/message/kind_words.hpp"
+#include "momo/message/own_places_words.hpp"
 #include "momo/message/parties.hpp"
 #include "momo/message/provider.hpp"
 #include "momo/message/text.hpp"
@@ -196,17 +198,7 @@ std::optional<bool> bank_way_word(const KeywordText& words) {
 
 // Money moved between the wallet and the owner's own savings account.
 bool savings_to_wallet(const KeywordText& lower) {
-  if (contains_any(
-          lower, {"from your m-shwari", "from m-shwari", "from your savings",
-                  "from your bank account", "from your lock savings", "from your kcb m-pesa",
-                  "from ziidi", "from your mokash", "from mokash", "konti mokash",
-                  // Kiswahili "from" the savings pockets M-Shwari, M-Pawa and Kibubu
-                  "kutoka m-shwari", "kutoka akaunti yako ya m-shwari", "kutoka m-pawa",
-                  "kutoka akaunti yako ya m-pawa", "kutoka kibubu", "kutoka akaunti ya m-shwari",
-                  "kutoka akaunti ya m-pawa", "kutoka kwa m-shwari", "kutoka kwa m-pawa",
-                  "kutoka kwa akaunti ya m-shwari", "kutoka kwa akaunti yako ya m-shwari",
-                  "kutoka kwa akaunti ya m-pawa", "kutoka kwa akaunti yako ya m-pawa",
-                  "kutoka akaunti yako ya kcb m-pesa", "kutoka kwa akaunti yako ya kcb m-pesa"})) {
+  if (holds_any(lower, kFromSavingsEnglish, kFromSavingsKiswahili, kFromSavingsKinyarwanda)) {
     return true;
   }
   // Moved out of a pocket or loan the message names, with no other place it went to
@@ -264,17 +256,7 @@ bool to_named_pocket(const KeywordText& words) {
 }
 
 bool wallet_to_savings(const KeywordText& lower) {
-  return contains_any(lower,
-                      {"to your m-shwari", "to m-shwari", "to your savings", "to your lock savings",
-                       "to your kcb m-pesa", "to kcb m-pesa", "kwa akaunti ya m-shwari", "to ziidi",
-                       "to your mokash", "to mokash", "to your pochi account",
-                       // Kinyarwanda "on Mokash from (your account)"
-                       "kuri mokash kuva",
-                       // the card the wallet holds for the owner
-                       "to airtel money global pay",
-                       // Kiswahili "to" or "into" the savings pockets M-Shwari, M-Pawa and Kibubu
-                       "akaunti yako ya m-shwari", "kwenda m-shwari", "kwenda m-pawa", "ya m-pawa",
-                       "kwenye m-pawa", "kwenda kibubu", "kwenye kibubu"}) ||
+  return holds_any(lower, kToSavingsEnglish, kToSavingsKiswahili, kToSavingsKinyarwanda) ||
          to_named_pocket(lower);
 }
 
@@ -310,11 +292,7 @@ bool passive_with_own_account(std::string_view lower, std::string_view place) {
 // and Ksh574.22 … has been deposited to your M-PESA account"): money from the owner's own loan
 // account, which its repayment sends back.
 bool loan_to_wallet(const KeywordText& lower) {
-  // "You have borrowed", Kiswahili "umekopa" (you borrowed), "umekopeshwa" (you were lent),
-  // "umepewa mkopo" (you were given a loan).
-  // Kinyarwanda "wahawe inguzanyo" (you were given a loan).
-  if (contains_any(lower, {"you have borrowed", "you borrowed", "umekopa", "umekopeshwa",
-                           "umepewa mkopo", "wahawe inguzanyo", "uhawe inguzanyo"})) {
+  if (holds_any(lower, kBorrowedEnglish, kBorrowedKiswahili, kBorrowedKinyarwanda)) {
     return !contains_any(lower, {"repay", "rejesha", "lipa deni"});
   }
   return contains_any(lower, {"loan", "mkopo"}) &&
@@ -410,12 +388,7 @@ bool takes_cash_at_agent(const KeywordText& lower) {
 // Paying back an overdraft or a loan: said as such, or as the owner's paying "your" balance of a
 // loan ("You have successfully paid your Bustisha Balance by TSh … Loan ID").
 bool repays_loan(const KeywordText& lower) {
-  if (contains_any(lower, {"partially pay", "fully pay", "pay your outstanding", "repay", "rejesha",
-                           "repaid from", "makato ya deni", "pay your loan", "has been repaid",
-                           "was repaid", "have repaid", "you repaid", "paid back",
-                           // Kiswahili "you paid (the) debt", "... of your debt", "(used) to pay
-                           // the debt"
-                           "umelipa deni", "ya deni lako", "kulipa deni"})) {
+  if (holds_any(lower, kRepaidEnglish, kRepaidKiswahili)) {
     return true;
   }
   // Any tense of a loan or overdraft repaid or cleared ("your loan … has been fully repaid",
@@ -470,17 +443,8 @@ bool withdrawal_noted_in_receipt(const KeywordText& lower) {
 }
 
 bool says_withdrawal(const KeywordText& lower) {
-  return contains_any(lower, {"withdraw", "withdrew", "cash out", "cashout", "cash-out", "umetoa",
-                              " toa ", "kutoa tsh", "kutoa tzs", "kutoa kiasi",
-                              "umetuma pesa kwa wakala", "imetumwa kwa wakala", "via atm",
-                              // Kinyarwanda "you withdrew", "(the) withdrawing (at an agent)"
-                              "wabikuje", "kubikuza rwf", "kubikuza amafaranga",
-                              // cash taken by card at a bank's machine (Kiswahili "at the ATM")
-                              "at atm", "atm cash", "card cash", "kwa atm", "kwenye atm",
-                              // a bank's cash "drawn from your account"
-                              "drawn from your",
-                              // French "withdrawal of"
-                              "retrait de"}) ||
+  return holds_any(lower, kCashOutEnglish, kCashOutKiswahili, kCashOutKinyarwanda,
+                   kCashOutFrench) ||
          takes_cash_at_agent(lower) || debited_at_branch(lower) || takes_out_sum(lower) ||
          // Kiswahili "you took" cash, or "(it) was taken out" of the account, at an agent's or a
          // machine ("umechukua mkopo" is a loan)
