@@ -41,6 +41,14 @@ consteval JoinedWords<(N + ...)> joined_words(const std::string_view (&... lists
   return out;
 }
 
+// Whether any word of any of `lists` stands in the text; each word tested in place, as a list
+// written at the call is.
+template <size_t... N>
+[[gnu::always_inline]] inline bool contains_any_list(const KeywordText& text,
+                                                     const Keyword (&... lists)[N]) {
+  return (contains_any(text, lists) || ...);
+}
+
 // The slot words that lead the other side's name, as the message's small letters hold them:
 // whether any stands in a message ("to NAME", "kutoka NAME", "kuri NAME").
 inline constexpr Keyword kSlotsBeforeNameEnglish[] = {"to ", "from "};

@@ -34,6 +34,7 @@
 #include "momo/message/names.hpp"
 #include "momo/message/names_words.hpp"
 #include "momo/message/own_places.hpp"
+#include "momo/message/parties_words.hpp"
 #include "momo/message/pattern.hpp"
 #include "momo/message/patterns.hpp"
 #include "momo/message/text.hpp"
@@ -99,16 +100,8 @@ void payee_payer_by(PayeeSearch& s) {
       contains(lower, " by ") && !by_in_note(lower.text())) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
-  // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by), "umewekewa
-  // … na wakala NAME" (you were given … by the agent), "Akaunti yako imeingiziwa TZS … na NAME"
-  // (your account has been paid into by).
-  if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
-                                    // Kinyarwanda "(the money) sent by"; Kiswahili "which you were
-                                    // sent by", "has been received by"
-                                    "yoherejwe", "tumiwa na", "imepokelewa na", "meingizwa",
-                                    "imewekwa", "mewekewa", "meingiziwa",
-                                    // Kinyarwanda "you were given (by)"
-                                    "uhawe "})) {
+  // The payer after Kiswahili "na" (by) or its Kinyarwanda verbs.
+  if (!name && contains_any_list(lower, kVerbsBeforeNaKiswahili, kVerbsBeforeNaKinyarwanda)) {
     name = name_of(p.payee_na, norm, 1, true);
   }
 }
@@ -208,23 +201,8 @@ void payee_before_verb(PayeeSearch& s) {
   const bool pulled = contains_any(lower, {"has deducted", "has debited", "has charged"});
   if ((!name || deposited_by || for_slot || pulled) &&
       (sent_to_owner ||
-       contains_any(lower,
-                    {"has deducted", "has debited", "has charged", "refunded", "has reversed",
-                     "sent you", "paid you", "has deposited", "has received", "has collected",
-                     // a customer who paid the owner's business
-                     "has paid",
-                     // Kiswahili "(NAME) has sent you", "has paid you"; Luganda
-                     // the same
-                     "amekutumia", "amekulipa", "akuweerezza", "akuwerezza", "akusasudde",
-                     // Kiswahili "(he, it) has put (in for you)"
-                     "amekuwekea", "ameweka ", "imeweka ",
-                     // Kinyarwanda "(he) has returned to you"
-                     "yagusubije",
-                     // a payer into the owner's account
-                     "has credited",
-                     // a receiver of the owner's money: "NAME received UGX … from you",
-                     // Kiswahili "NAME amepokea" (has received)
-                     "from you", "amepokea "}) ||
+       contains_any_list(lower, kSubjectVerbsEnglish, kSubjectVerbsKiswahili, kSubjectVerbsLuganda,
+                         kSubjectVerbsKinyarwanda) ||
        (contains(lower, " paid ") && moved_to_owner(lower)))) {
     // A slot's word that opens the name ("Kwa Mama Wanjiku Shop has deposited") leads no slot
     // there: the message's case tells, as in a slot.
@@ -281,19 +259,7 @@ void payee_kwa_slot(PayeeSearch& s) {
   const KeywordText& lower = s.lower;
   const Patterns& p = s.p;
   std::optional<std::string>& name = s.name;
-  // Kiswahili "malipo ya … kwa NAME" (payment of … to).
-  // The verb alone ("Toa Tsh42,000.00 kwa NAME", withdraw at; "umerejesha … kwa NAME", repaid
-  // to) says the same.
-  // "Utumaji wa Tsh … kwa NAME", "Ulipaji wa …" (the sending, the paying of).
-  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "umelipia", "weka ",
-                           "utumaji wa", "ulipaji wa",
-                           // "(the money) which you sent, paid (to NAME)"
-                           "uliotuma", "uliyotuma", "ulizotuma", "uliolipa", "uliyolipa",
-                           // Kinyarwanda "coming from (NAME)"
-                           "uvuye kwa", "kutoka kwa", "toa ", "kwenda", "kutok kwa", "pokea",
-                           "malipo ya", "kutuma ", "kulipa ", "umerejesha",
-                           // "you have moved", "has been moved", "to pay for"
-                           "umehamisha", "mehamishwa", "kulipia"})) {
+  if (contains_any_list(lower, kVerbsBeforeKwaKiswahili, kVerbsBeforeKwaKinyarwanda)) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       payee_kwa_words_off(norm, kwa);
@@ -385,16 +351,8 @@ void payee_after_amount_or_label(PayeeSearch& s) {
     }
   }
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name &&
-      contains_any(
-          lower, {"paid:", "name", "taasisi", "details:", "beneficiary", "wakala", "in favour of ",
-                  "in favor of ", "to:", "from:", "recipient", "sender", "merchant", "agent",
-                  "jina", "kwa:", "kutoka", "mpokeaji", "mtumaji", "received by", "receiver",
-                  "payer", "biller", "mlipaji",
-                  // "Payee:", "Company:"; Kiswahili "Mnufaika:" (beneficiary),
-                  // "Kampuni:" (company), "Mfanyabiashara:" (merchant); Kinyarwanda
-                  // "Izina:" (name)
-                  "payee:", "company:", "mnufaika:", "kampuni:", "mfanyabiashara:", "izina:"})) {
+  if (!name && contains_any_list(lower, kPayeeLabelsEnglish, kPayeeLabelsKiswahili,
+                                 kPayeeLabelsKinyarwanda)) {
     name = name_of(p.payee_paid_label, norm, 1, true);
     // A label that only says what kind of movement it was ("Details: Cash deposit by self").
     if (name && is_movement_name(*name)) name.reset();
@@ -672,11 +630,9 @@ void payee_loan(PayeeSearch& s) {
 std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   PayeeSearch s{norm, lower, patterns(), mpesa};
   payee_paid_for_or_biller(s);
-  s.to_from = contains_any(lower, kSlotsBeforeNameEnglish) ||
-              contains_any(lower, kSlotsBeforeNameKiswahili) ||
-              contains_any(lower, kSlotsBeforeNameKinyarwanda) ||
-              contains_any(lower, kSlotsBeforeNameLuganda) ||
-              contains_any(lower, kSlotsBeforeNameFrench);
+  s.to_from = contains_any_list(lower, kSlotsBeforeNameEnglish, kSlotsBeforeNameKiswahili,
+                                kSlotsBeforeNameKinyarwanda, kSlotsBeforeNameLuganda,
+                                kSlotsBeforeNameFrench);
   payee_payer_by(s);
   if (auto agent = payee_agent(s)) return *std::move(agent);
   payee_to_from_slots(s);
