@@ -30,6 +30,7 @@
 #include "momo/message/codes.hpp"
 #include "momo/message/dates.hpp"
 #include "momo/message/hand_reader.hpp"
+#include "momo/message/name_tidy_words.hpp"
 #include "momo/message/names.hpp"
 #include "momo/message/own_places.hpp"
 #include "momo/message/parties.hpp"
@@ -387,100 +388,97 @@ std::optional<std::string> merchant_paid_by_card(std::string_view name, std::str
   return std::string(merchant);
 }
 
-// The name found in a payee's slot, without the words around it that name no one: a channel, an
-// agent's or a network's word before it, an account's words, a number after it.
-std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
-                       const KeywordText& lower, bool mpesa) {
-  if (!name) return {};
-  const bool case_told = case_tells(norm);
-  drop_channel_word(*name, case_told);
-  drop_channel_and_code(*name);
-  // "AGENT MOSES SHOP", "wakala JUMA SHOP", "business J4U", "Agent - AMINA", the receiver's
-  // network ("mpokeaji wa Halo Pesa NAME", "Vodacom NAME") and a merchant's "LIPA": the name
-  // itself.
+namespace {
+
+// The words before a name that name no one: an agent's or a business's word, the receiver's
+// network, a merchant's "LIPA". Whether the receiver's label ("mpokeaji wa") was among them.
+bool drop_words_before_name(std::string& name, bool case_told, bool mpesa) {
   bool receiver = false;
   for (bool again = true; again;) {
     again = false;
-    const std::string head = ascii_lower(name->substr(0, 24));
+    const std::string head = ascii_lower(name.substr(0, 24));
     // The receiver's network as one word before "receiver" ("Airtel receiver NAME").
     if (const size_t blank = head.find(' '); blank != std::string::npos &&
                                              head.compare(blank, 10, " receiver ") == 0 &&
-                                             name->size() > blank + 10) {
-      name->erase(0, blank + 10);
+                                             name.size() > blank + 10) {
+      name.erase(0, blank + 10);
       again = true;
       continue;
     }
-    for (std::string_view lead :
-         {"agent "sv, "wakala "sv, "business "sv, "- "sv, "mpokeaji wa "sv, "vodacom "sv,
-          "halo pesa "sv, "halopesa "sv, "tigo pesa "sv, "mixx by yas "sv, "airtel money "sv,
-          "mpesa-"sv, "m-pesa-"sv, "azampesa "sv, "azam pesa "sv, "t-pesa "sv, "selcom pesa "sv,
-          "tips - "sv, "halotel "sv, "tigopesa "sv, "c2b-"sv, "b2c-"sv, "merchant "sv,
-          // a bank's description of a transfer before its party ("for TRANSFER FROM NAME")
-          "transfer from "sv, "funds transfer from "sv, "trf from "sv}) {
+    for (std::string_view lead : kLeadsBeforeName.words) {
       if (again) break;
       // "WAKALA WA VIPIMO" (the agency of weights): a government agency's own name.
       const bool agency = lead == "wakala " && head.size() >= 10 &&
                           (head.compare(7, 3, "wa ") == 0 || head.compare(7, 3, "ya ") == 0);
-      if (name->size() > lead.size() && head.starts_with(lead) && !agency &&
-          !company_after_network(*name, lead)) {
-        name->erase(0, lead.size());
+      if (name.size() > lead.size() && head.starts_with(lead) && !agency &&
+          !company_after_network(name, lead)) {
+        name.erase(0, lead.size());
         again = true;
         receiver = receiver || lead == "mpokeaji wa ";
       }
     }
     // M-PESA writes a till's own name, "LIPA" and all, after "paid to". "Lipa na M-Pesa" (pay
     // with M-Pesa) is the service's own name.
-    const std::string_view said = *name;
+    const std::string_view said = name;
     if (!mpesa && said.size() > 5 &&
         (case_told ? said.starts_with("LIPA ") : ascii_iequals(said.substr(0, 5), "lipa ")) &&
         !ascii_iequals(said.substr(0, 8), "lipa na ")) {
-      name->erase(0, 5);
+      name.erase(0, 5);
       again = true;
     }
   }
+  return receiver;
+}
+
+// The other side's network before the person, and the sender's own account after the name.
+void drop_network_and_own_account(std::string& name, std::string_view norm, bool receiver) {
   // The other side's network before the person and their phone, as another network's wallet
   // writes it ("received from M-PESA GRACE AKINYI 2547…", "sent to MTN Patrick HAKIZIMANA
   // 0788…"): the person. A business's own name with the network's word ("MTN Cash Power", "Mpesa
   // Shop Ngara") keeps it.
   // The phone may still be glued to the name by a dash here ("Airtel NAME-2557…").
-  const size_t glued = glued_phone_at(*name);
-  if (glued != std::string::npos || phone_follows(norm, *name, true)) {
-    without_network_before_person(*name, glued);
+  const size_t glued = glued_phone_at(name);
+  if (glued != std::string::npos || phone_follows(norm, name, true)) {
+    without_network_before_person(name, glued);
   }
   // The receiver's network in one word after "mpokeaji wa" (receiver of), where no wallet's
   // longer name was cut above: "mpokeaji wa Airtel NAME", "mpokeaji wa Halotel NAME".
-  if (const size_t blank = name->find(' ');
-      receiver && blank != std::string::npos && blank + 1 < name->size() &&
-      names_network(std::string_view(*name).substr(0, blank))) {
-    name->erase(0, blank + 1);
+  if (const size_t blank = name.find(' '); receiver && blank != std::string::npos &&
+                                           blank + 1 < name.size() &&
+                                           names_network(std::string_view(name).substr(0, blank))) {
+    name.erase(0, blank + 1);
   }
   // The sender's own account said after the name ("kutoka kwa NAME Akaunti inayoishia 9106",
   // whose account ends in).
-  if (const size_t own = ascii_lower(*name).find(" akaunti inayoishia");
+  if (const size_t own = ascii_lower(name).find(" akaunti inayoishia");
       own != std::string::npos && own > 0) {
-    name->resize(own);
+    name.resize(own);
   }
+}
+
+// The holder of a bank account the money went to, or its owner named before it.
+void keep_account_holder(std::string& name, bool case_told) {
   // The holder of a bank account the money went to: "sent to KCB account NAME 8050478",
   // "Equity Account in favor of NAME"; or named before it as its owner ("debited from NAME's
   // account and credited to your account").
-  const size_t at = ascii_lower(*name).find(" account ");
-  if (const size_t mark = at == std::string::npos ? 0 : owner_mark_before(*name, at); mark > 0) {
-    name->resize(at - mark);
+  const size_t at = ascii_lower(name).find(" account ");
+  if (const size_t mark = at == std::string::npos ? 0 : owner_mark_before(name, at); mark > 0) {
+    name.resize(at - mark);
   } else if (at != std::string::npos) {
     size_t holder = at + std::string_view(" account ").size();
     for (std::string_view favour : {"in favor of "sv, "in favour of "sv}) {
-      if (ascii_lower(std::string_view(*name).substr(holder, favour.size())) == favour) {
+      if (ascii_lower(std::string_view(name).substr(holder, favour.size())) == favour) {
         holder += favour.size();
       }
     }
     // The holder's first word may open with a digit ("2B SUPERMARKET") or be a short number
     // ("7 HILLS HOTEL"); an account's number holds no letter.
-    const std::string_view rest = std::string_view(*name).substr(holder);
+    const std::string_view rest = std::string_view(name).substr(holder);
     const std::string_view first = rest.substr(0, rest.find(' '));
     // A business's own account number with the payer's reference ("paid to STAREHE BOYS
     // CENTRE account ADM4521", "… account rent", "… account JOHN KAMAU F2") names no holder: a
     // bank's or a wallet's account is named by a word or two.
-    const std::string_view owner = std::string_view(*name).substr(0, at);
+    const std::string_view owner = std::string_view(name).substr(0, at);
     static constexpr std::array<std::string_view, 4> kAccountKeepers = {"bank", "sacco", "m-pesa",
                                                                         "mpesa"};
     const size_t letters =
@@ -494,142 +492,180 @@ std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
            return has_word(ascii_lower(owner), keeper);
          }));
     if (reference && at > 0) {
-      name->resize(at);
+      name.resize(at);
     } else if (std::any_of(first.begin(), first.end(), ascii_letter) ||
                !numbered_name_word(ascii_lower(rest), rest).empty()) {
-      name->erase(0, holder);
+      name.erase(0, holder);
     }
   }
+}
+
+// A phone, a network or a till joined before the name, and a note glued after it.
+void drop_glued_around_name(std::string& name, std::string_view norm, bool case_told) {
   // A narration's phone joined to the name after it ("MPESA-C2B-0712345678-JOHN KAMAU").
-  if (const size_t digits =
-          std::find_if_not(name->begin(), name->end(), ascii_digit) - name->begin();
-      digits >= 9 && digits <= 12 && digits + 1 < name->size() && (*name)[digits] == '-' &&
-      ascii_letter((*name)[digits + 1])) {
-    name->erase(0, digits + 1);
+  if (const size_t digits = std::find_if_not(name.begin(), name.end(), ascii_digit) - name.begin();
+      digits >= 9 && digits <= 12 && digits + 1 < name.size() && name[digits] == '-' &&
+      ascii_letter(name[digits + 1])) {
+    name.erase(0, digits + 1);
   }
   // A network or bank's short name before the person ("HALOTEL - JUMA ALI"): the person. A
   // shop's branch after its dash is the shop's ("QUICKMART - KILIMANI"), as an ATM's place is the
   // ATM's.
-  if (const size_t dash = name->find(" - ");
-      dash != std::string::npos && dash > 0 && name->find(' ') == dash && dash + 3 < name->size() &&
-      ascii_letter((*name)[dash + 3]) && names_network(name->substr(0, dash))) {
-    name->erase(0, dash + 3);
+  if (const size_t dash = name.find(" - ");
+      dash != std::string::npos && dash > 0 && name.find(' ') == dash && dash + 3 < name.size() &&
+      ascii_letter(name[dash + 3]) && names_network(name.substr(0, dash))) {
+    name.erase(0, dash + 3);
   }
   // A merchant's till joined to its "LIPA" name ("VODALIPA TNQR.LIPA NAME"): the name after it.
-  if (const size_t lipa = case_told ? name->find(".LIPA ") : ascii_lower(*name).find(".lipa ");
+  if (const size_t lipa = case_told ? name.find(".LIPA ") : ascii_lower(name).find(".lipa ");
       lipa != std::string::npos) {
-    name->erase(0, lipa + 6);
+    name.erase(0, lipa + 6);
   }
   // A receipt that glues the name between commas after the sender's number writes the sender's
   // own note after it ("from 2567…,NAME,Thanks for lunch.").
-  if (const size_t comma = name->find(','); comma != std::string::npos && comma > 0) {
+  if (const size_t comma = name.find(','); comma != std::string::npos && comma > 0) {
     const std::string_view text = norm;
-    const size_t at = text.find(*name);
+    const size_t at = text.find(name);
     if (at != std::string_view::npos && at >= 2 && text[at - 1] == ',' &&
         ascii_digit(text[at - 2])) {
-      name->resize(comma);
+      name.resize(comma);
     }
   }
-  if (case_told) {
-    drop_small_words_after(*name);
-  } else {
-    end_name_without_case(*name, lower.text());
-  }
-  // The owner's mark left when its account was cut ("credited to NAME's account 0110…"); a
-  // shop's own name keeps it ("paid to MCDONALD'S.").
-  if (const size_t mark = owner_mark_before(*name, name->size()); mark > 0) {
-    const size_t at = norm.find(*name);
+}
+
+// The owner's mark left when its account was cut ("credited to NAME's account 0110…"); a
+// shop's own name keeps it ("paid to MCDONALD'S.").
+void drop_owner_mark(std::string& name, std::string_view norm) {
+  if (const size_t mark = owner_mark_before(name, name.size()); mark > 0) {
+    const size_t at = norm.find(name);
     std::string_view next =
-        at == std::string_view::npos ? std::string_view() : norm.substr(at + name->size());
+        at == std::string_view::npos ? std::string_view() : norm.substr(at + name.size());
     while (!next.empty() && next.front() == ' ') next.remove_prefix(1);
     if (at == std::string_view::npos ||
         iequals_any(next.substr(0, next.find(' ')),
                     {"account", "a/c", "acc", "acct", "acc.", "wallet", "mobile", "m-pesa", "mpesa",
                      "number", "phone", "line"})) {
-      name->resize(name->size() - mark);
+      name.resize(name.size() - mark);
     }
   }
-  // The owner, whom the message greets ("Dear NAME, … in favor of NAME"), is no other side.
-  if (lower.text().starts_with("dear ")) {
-    const std::string_view greeting = lower.text().substr(5, lower.text().find(',') - 5);
-    const std::string held = ascii_lower(*name);
+}
+
+// The owner, whom the message greets ("Dear NAME, … in favor of NAME"), is no other side.
+bool greets_owner(std::string_view lower, const std::string& name) {
+  if (lower.starts_with("dear ")) {
+    const std::string_view greeting = lower.substr(5, lower.find(',') - 5);
+    const std::string held = ascii_lower(name);
     if (!greeting.empty() && (held == greeting || held.starts_with(std::string(greeting) + " "))) {
-      return {};
+      return true;
     }
   }
+  return false;
+}
+
+// The commas about a name: one that ends it, one that joins its parts, and a phone glued to
+// its last word.
+void mend_commas(std::string& name, bool case_told) {
   // A comma followed by a small letter ends the name: the sentence goes on ("Grace P
   // Nyirenda,namba ya simu 2556…").
-  for (size_t comma = case_told ? name->find(',') : std::string::npos; comma != std::string::npos;
-       comma = name->find(',', comma + 1)) {
-    if (comma > 0 && comma + 1 < name->size() && (*name)[comma + 1] >= 'a' &&
-        (*name)[comma + 1] <= 'z') {
-      name->resize(comma);
+  for (size_t comma = case_told ? name.find(',') : std::string::npos; comma != std::string::npos;
+       comma = name.find(',', comma + 1)) {
+    if (comma > 0 && comma + 1 < name.size() && name[comma + 1] >= 'a' && name[comma + 1] <= 'z') {
+      name.resize(comma);
       break;
     }
   }
   // A note glued after a name in capitals by a comma ("GRACE NABWIRE,Withdrawal") ends it.
   auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
-  if (const size_t comma = name->find(',');
-      case_told && comma != std::string::npos && comma > 1 && comma + 2 < name->size() &&
-      capital((*name)[comma - 1]) && capital((*name)[comma - 2]) && capital((*name)[comma + 1]) &&
-      (*name)[comma + 2] >= 'a' && (*name)[comma + 2] <= 'z') {
-    name->resize(comma);
+  if (const size_t comma = name.find(','); case_told && comma != std::string::npos && comma > 1 &&
+                                           comma + 2 < name.size() && capital(name[comma - 1]) &&
+                                           capital(name[comma - 2]) && capital(name[comma + 1]) &&
+                                           name[comma + 2] >= 'a' && name[comma + 2] <= 'z') {
+    name.resize(comma);
   }
   // A comma between two parts of a name, with no blank ("RONALD,KATUSIIME"), joins them.
-  for (size_t comma = name->find(','); comma != std::string::npos; comma = name->find(',', comma)) {
-    if (comma > 0 && comma + 1 < name->size() && ascii_letter((*name)[comma - 1]) &&
-        ascii_letter((*name)[comma + 1])) {
-      (*name)[comma] = ' ';
+  for (size_t comma = name.find(','); comma != std::string::npos; comma = name.find(',', comma)) {
+    if (comma > 0 && comma + 1 < name.size() && ascii_letter(name[comma - 1]) &&
+        ascii_letter(name[comma + 1])) {
+      name[comma] = ' ';
     }
     ++comma;
   }
   // A phone glued to the name's last word ("OKELLO JAMES0772418305", "JAMES256772418305") is no
   // part of it, where a product code's few digits are.
-  if (const size_t digits = name->find_last_not_of("0123456789") + 1;
-      digits > 1 && name->size() - digits >= 9 && name->size() - digits <= 12 &&
-      ascii_letter((*name)[digits - 1]) && ascii_letter((*name)[digits - 2]) &&
-      ((*name)[digits] == '0' || (*name)[digits] == '2')) {
-    name->resize(digits);
+  if (const size_t digits = name.find_last_not_of("0123456789") + 1;
+      digits > 1 && name.size() - digits >= 9 && name.size() - digits <= 12 &&
+      ascii_letter(name[digits - 1]) && ascii_letter(name[digits - 2]) &&
+      (name[digits] == '0' || name[digits] == '2')) {
+    name.resize(digits);
   }
+}
+
+// Codes, phones and numbers after the name, and what the payment was.
+void drop_numbers_after(std::string& name) {
   // A product code glued after a merchant's name ("MTN UGANDA LIMITED PAKABUN50") is no part of
   // it.
   while (true) {
-    const size_t blank = name->rfind(' ');
+    const size_t blank = name.rfind(' ');
     if (blank == std::string::npos || blank == 0) break;
-    const std::string last = ascii_lower(std::string_view(*name).substr(blank + 1));
+    const std::string last = ascii_lower(std::string_view(name).substr(blank + 1));
     const bool code = last.size() >= 5 && last.find('-') == std::string::npos &&
                       std::any_of(last.begin(), last.end(), ascii_digit) &&
                       std::any_of(last.begin(), last.end(), ascii_letter);
     if (!code) break;
-    name->resize(blank);
-    while (!name->empty() && name->back() == ' ') name->pop_back();
+    name.resize(blank);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
   }
-  said_once(*name);
-  drop_grouped_phone(*name);
+  said_once(name);
+  drop_grouped_phone(name);
   // A number of four digits or more after the name ("UPENDO GROUP 7731204") is the receiver's
   // till, phone or account, as is a phone cut to its leading "0" ("SAMUEL GITAU 0"); a short one
   // may be part of a till's name ("JOYCE WAMBUI 1").
   while (true) {
-    const size_t blank = name->rfind(' ');
+    const size_t blank = name.rfind(' ');
     if (blank == std::string::npos || blank == 0) break;
-    const std::string_view last = std::string_view(*name).substr(blank + 1);
+    const std::string_view last = std::string_view(name).substr(blank + 1);
     if ((last.size() < 4 && last != "0") || !std::all_of(last.begin(), last.end(), ascii_digit)) {
       break;
     }
-    name->resize(blank);
-    drop_number_label(*name);
+    name.resize(blank);
+    drop_number_label(name);
   }
-  drop_payment_kind_after(*name);
+  drop_payment_kind_after(name);
   // A number joined to the name's end ("KIMARO-51873204") is the receiver's phone or till.
-  if (const size_t dash = name->rfind('-'); dash != std::string::npos) {
-    const std::string number = trim(std::string_view(*name).substr(dash + 1));
+  if (const size_t dash = name.rfind('-'); dash != std::string::npos) {
+    const std::string number = trim(std::string_view(name).substr(dash + 1));
     if (!number.empty() && std::all_of(number.begin(), number.end(), ascii_digit)) {
-      name->resize(dash);
+      name.resize(dash);
     }
   }
   // The dash that led a number read apart ("SHOP LTD. - 0712…") is no part of the name, nor is
   // the full stop before it left on the name's end.
-  while (!name->empty() && (name->back() == ' ' || name->back() == '-')) name->pop_back();
+  while (!name.empty() && (name.back() == ' ' || name.back() == '-')) name.pop_back();
+}
+
+}  // namespace
+
+// The name found in a payee's slot, without the words around it that name no one: a channel, an
+// agent's or a network's word before it, an account's words, a number after it.
+std::string tidy_payee(std::optional<std::string> name, const SearchText& norm,
+                       const KeywordText& lower, bool mpesa) {
+  if (!name) return {};
+  const bool case_told = case_tells(norm);
+  drop_channel_word(*name, case_told);
+  drop_channel_and_code(*name);
+  const bool receiver = drop_words_before_name(*name, case_told, mpesa);
+  drop_network_and_own_account(*name, norm, receiver);
+  keep_account_holder(*name, case_told);
+  drop_glued_around_name(*name, norm, case_told);
+  if (case_told) {
+    drop_small_words_after(*name);
+  } else {
+    end_name_without_case(*name, lower.text());
+  }
+  drop_owner_mark(*name, norm);
+  if (greets_owner(lower.text(), *name)) return {};
+  mend_commas(*name, case_told);
+  drop_numbers_after(*name);
   drop_network_after_dash(*name);
   if (names_a_month(*name)) return {};
   return clean_payee_name(*name);

@@ -28,6 +28,8 @@
 #include "momo/keywords.hpp"
 #include "momo/message/amounts.hpp"
 #include "momo/message/name_tidy.hpp"
+#include "momo/message/name_tidy_words.hpp"
+#include "momo/message/names_words.hpp"
 #include "momo/message/notices.hpp"
 #include "momo/message/own_places.hpp"
 #include "momo/message/pattern.hpp"
@@ -116,13 +118,20 @@ std::string_view numbered_name_word(std::string_view lower, std::string_view nam
   return word;
 }
 
-// `message`: the whole text, where the caller has it: in a message whose case tells a name from its
-// own words, a slot's word written in capitals before a capitals word begins a name.
-// Flattened: read for every message, its many small string calls would stay calls otherwise.
-[[gnu::flatten]] bool is_own_account(std::string_view name, SlotVerbs verbs,
-                                     std::string_view message) {
-  const std::string lower = to_lower(name);
-  const std::string_view text = lower;
+namespace {
+
+// The slot's next word that is no name; a table rather than a list in braces, which is built
+// afresh on every call.
+constexpr auto kNoNameWords =
+    joined_words(kNoNameWordsEnglish, kNoNameWordsKiswahili, kNoNameWordsKinyarwanda,
+                 kNoNameWordsFrench, kNoNameCurrencies);
+constexpr WordTable kNoNames(kNoNameWords.words);
+constexpr WordTable kMonthWords(kMonthWordsEnglish);
+constexpr WordTable kVerbsAfterSlot(kVerbsAfterSlotEnglish);
+
+// A name (`text`, in small letters) that is the owner or the owner's own place: "your …", "yr
+// a/c", "self", "own account", the owner's card.
+bool names_owner_itself(std::string_view text) {
   if (text.starts_with("your"sv) && (text.size() == 4 || text[4] == ' ')) return true;
   // A bank's short "yr" (your): "credited to yr a/c ***0418"; the owner as "self" ("Cash deposit
   // by self").
@@ -132,75 +141,59 @@ std::string_view numbered_name_word(std::string_view lower, std::string_view nam
   }
   // "Lipa Namba" (pay number) is a till's product, not its holder; a card by its number ("to card
   // no. 4187***2206") is the owner's.
-  if (text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
-      text == "yourself"sv || text == "self"sv || text.starts_with("lipa namba"sv) ||
-      text.starts_with("own account"sv) || text.starts_with("kadi "sv) ||
-      text.starts_with("card no"sv) || text.starts_with("card number"sv)) {
+  return text.starts_with("you "sv) || text == "agent"sv || text == "wakala"sv ||
+         text == "yourself"sv || text == "self"sv || text.starts_with("lipa namba"sv) ||
+         text.starts_with("own account"sv) || text.starts_with("kadi "sv) ||
+         text.starts_with("card no"sv) || text.starts_with("card number"sv);
+}
+
+// Whether the slot's first word (`first`, in small letters) is a verb in the message's own small
+// letters after "to" ("to avoid penalties", "to get 1GB"): a name is written with a capital. A
+// message all in one case shows no such difference: there the verbs are verbs in any case.
+bool opens_with_slot_verb(std::string_view name, std::string_view first, SlotVerbs verbs) {
+  const bool small = !name.empty() && name[0] >= 'a' && name[0] <= 'z';
+  if (!((small && verbs != SlotVerbs::none) || (!name.empty() && verbs == SlotVerbs::any_case))) {
+    return false;
+  }
+  // A Kiswahili verb's infinitive ("kutumia", to use); in capitals it may be a name ("KURIA").
+  if (small && first.starts_with("ku"sv) && first.size() > 4) return true;
+  // A Kiswahili verb of the transaction's outcome ("umefanikiwa", it succeeded; "imekamilika",
+  // it is complete).
+  if (small && (first.ends_with("mefanikiwa"sv) || first.ends_with("mekamilika"sv))) return true;
+  // Any Kiswahili perfect passive of the outcome ("umerudishwa", it has been sent back;
+  // "imepokelewa", it has been received) after a number.
+  if (small && first.size() >= 9 && first.ends_with("wa"sv) &&
+      (first.starts_with("ume"sv) || first.starts_with("ime"sv) || first.starts_with("zime"sv) ||
+       first.starts_with("kime"sv))) {
     return true;
   }
-  // A slot's next word that is no name ("from 3652 at 2024-…", "to partially pay", "for
-  // account 0705…"): the slot holds no counterparty.
-  const std::string_view first = std::string_view(lower).substr(0, lower.find(' '));
-  // A verb in the message's own small letters after "to" ("to avoid penalties", "to get 1GB"):
-  // a name is written with a capital. A message all in one case shows no such difference: there
-  // the verbs below are verbs in any case.
-  const bool small = !name.empty() && name[0] >= 'a' && name[0] <= 'z';
-  if ((small && verbs != SlotVerbs::none) || (!name.empty() && verbs == SlotVerbs::any_case)) {
-    // A Kiswahili verb's infinitive ("kutumia", to use); in capitals it may be a name ("KURIA").
-    if (small && first.starts_with("ku"sv) && first.size() > 4) return true;
-    // A Kiswahili verb of the transaction's outcome ("umefanikiwa", it succeeded; "imekamilika",
-    // it is complete).
-    if (small && (first.ends_with("mefanikiwa"sv) || first.ends_with("mekamilika"sv))) return true;
-    // Any Kiswahili perfect passive of the outcome ("umerudishwa", it has been sent back;
-    // "imepokelewa", it has been received) after a number.
-    if (small && first.size() >= 9 && first.ends_with("wa"sv) &&
-        (first.starts_with("ume"sv) || first.starts_with("ime"sv) || first.starts_with("zime"sv) ||
-         first.starts_with("kime"sv))) {
-      return true;
-    }
-    // Tables rather than lists in braces, which are built afresh on every call.
-    static constexpr WordTable kVerbs({"avoid", "get", "check", "buy", "send", "dial", "enjoy",
-                                       "continue", "confirm", "view", "receive", "withdraw", "opt",
-                                       "learn", "save", "win"});
-    if (kVerbs.has(first)) return true;
-  }
-  static constexpr WordTable kNoNames(
-      {"at", "on", "in", "by", "for", "with", "via", "the", "a", "an", "is", "was", "you",
-       "account", "akaunti", "kwenye", "partially", "fully", "pay", "repay", "be", "sasa", "kiasi",
-       "and", "of", "kwa", "acc", "acc.", "acct", "a/c", "ac", "konti",
-       // Kinyarwanda and French "number" before a phone's
-       "nomero", "numero",
-       // the next slot after a number that stood where the name would ("from 1184… to 2547…")
-       "to", "from",
-       // a date's word after a number that stood where the name would (Kiswahili "tarehe",
-       // Kinyarwanda "(ku) (i)tariki", on the date)
-       "tarehe", "tariki", "itariki", "ku",
-       // a help note after "for": "For enquiry call BK"
-       "enquiry", "enquiries", "inquiries", "queries", "help", "assistance",
-       // a currency ("repayment of Ksh 500"), and Kiswahili "kwa wakati" (on time), "kwa muda"
-       "ksh", "kshs", "kes", "tsh", "tshs", "tzs", "ugx", "ushs", "rwf", "frw", "usd", "wakati",
-       "muda"});
+  return kVerbsAfterSlot.has(first);
+}
+
+// Where the slot's first word is one that names no one: whether the slot holds the owner's
+// account or no name; nothing where the first word is none of them.
+std::optional<bool> slot_word_first(std::string_view name, std::string_view first, SlotVerbs verbs,
+                                    std::string_view message) {
   // An article written with a capital before another capital, where the message's case tells a
   // name from its own words, begins a business's name ("A & B TRADERS", "The Junction Mall").
   const bool article = first == "a"sv || first == "an"sv || first == "the"sv;
   if (article && verbs == SlotVerbs::small_letters && capitals_name(name)) return false;
-  if (kNoNames.has(first)) {
-    // So does a slot's word written in capitals before a capitals word of the name ("BY GRACE
-    // HARDWARE", "KWA MAMA SHOP", "ON THE GO CAFE"), or with its capital before the name's next
-    // capital where the message writes its own words small ("to Kwa Njogu Butchery").
-    const bool slot_word = words_among(first, {"by", "kwa", "on", "at", "for", "with", "in", "pay",
-                                               "of", "and", "from", "to"})
-                               .has_value();
-    const bool titled = capitals_name(name) && name[1] >= 'a' && name[1] <= 'z';
-    return !slot_word || verbs != SlotVerbs::small_letters || message.empty() ||
-           !(titled || capitals_words_after(name, first.size())) || !case_tells(message);
-  }
+  if (!kNoNames.has(first)) return std::nullopt;
+  // So does a slot's word written in capitals before a capitals word of the name ("BY GRACE
+  // HARDWARE", "KWA MAMA SHOP", "ON THE GO CAFE"), or with its capital before the name's next
+  // capital where the message writes its own words small ("to Kwa Njogu Butchery").
+  const bool slot_word = iequals_among(first, kSlotWordsInNameEnglish, kSlotWordsInNameKiswahili);
+  const bool titled = capitals_name(name) && name[1] >= 'a' && name[1] <= 'z';
+  return !slot_word || verbs != SlotVerbs::small_letters || message.empty() ||
+         !(titled || capitals_words_after(name, first.size())) || !case_tells(message);
+}
+
+// Whether the slot opens with a date or a number where the name would stand: a month and its
+// day, a masked number, a code's long run of digits.
+bool date_or_number_first(std::string_view text, std::string_view name, std::string_view first) {
   // A month and its day ("at Oct 9, 2026 09:12") is a date, no name.
-  static constexpr WordTable kMonths(
-      {"jan",   "feb",  "mar",  "apr",    "may",       "jun",     "jul",      "aug",
-       "sep",   "sept", "oct",  "nov",    "dec",       "january", "february", "march",
-       "april", "june", "july", "august", "september", "october", "november", "december"});
-  if (first.size() + 1 < text.size() && ascii_digit(text[first.size() + 1]) && kMonths.has(first)) {
+  if (first.size() + 1 < text.size() && ascii_digit(text[first.size() + 1]) &&
+      kMonthWords.has(first)) {
     return true;
   }
   // A masked number ("XXXXXXX", "0********1111") is no name, nor is a word that holds a long
@@ -208,7 +201,7 @@ std::string_view numbered_name_word(std::string_view lower, std::string_view nam
   // with a short number ("7 HILLS HOTEL") before a word that no slot leads with.
   if (!first.empty() && first.find_first_not_of("x*0123456789"sv) == std::string_view::npos) {
     const std::string_view second = numbered_name_word(text, name);
-    return second.empty() || kNoNames.has(second) || kMonths.has(second) ||
+    return second.empty() || kNoNames.has(second) || kMonthWords.has(second) ||
            is_currency_code(second);
   }
   // A till or phone joined by a dash ("KAMAHARDWARE-847201") is no part of the word.
@@ -218,6 +211,24 @@ std::string_view numbered_name_word(std::string_view lower, std::string_view nam
     if (run >= 6) return true;
   }
   return false;
+}
+
+}  // namespace
+
+// `message`: the whole text, where the caller has it: in a message whose case tells a name from its
+// own words, a slot's word written in capitals before a capitals word begins a name.
+// Flattened: read for every message, its many small string calls would stay calls otherwise.
+[[gnu::flatten]] bool is_own_account(std::string_view name, SlotVerbs verbs,
+                                     std::string_view message) {
+  const std::string lower = to_lower(name);
+  const std::string_view text = lower;
+  if (names_owner_itself(text)) return true;
+  // A slot's next word that is no name ("from 3652 at 2024-…", "to partially pay", "for
+  // account 0705…"): the slot holds no counterparty.
+  const std::string_view first = std::string_view(lower).substr(0, lower.find(' '));
+  if (opens_with_slot_verb(name, first, verbs)) return true;
+  if (const std::optional<bool> slot = slot_word_first(name, first, verbs, message)) return *slot;
+  return date_or_number_first(text, name, first);
 }
 
 // A bank's charge named by what it was for ("ATM CASH WITHDRAWAL FEE", "CASH DEPOSIT CHARGES").
@@ -289,11 +300,7 @@ bool ends_with_number_label(std::string_view name) {
   const size_t blank = name.rfind(' ');
   const std::string last =
       ascii_lower(blank == std::string_view::npos ? name : name.substr(blank + 1));
-  for (std::string_view label : {"namba"sv, "number"sv, "no"sv, "no."sv, "merchant"sv, "till"sv,
-                                 "paybill"sv, "code"sv, "momopay"sv}) {
-    if (last == label) return true;
-  }
-  return false;
+  return word_among(last, kNumberLabelWordsKiswahili, kNumberLabelWordsEnglish);
 }
 
 // A wallet or remittance service named as the other side, behind which stands the real sender.
@@ -408,8 +415,9 @@ size_t capitals_word_end(std::string_view text, std::string_view name, size_t en
   while (run < text.size() && (ascii_digit(text[run]) || text[run] == '*')) ++run;
   const bool phone_next =
       word < text.size() && text[word] == ' ' && run - digits >= 9 && run - digits <= 12;
-  if (!words_among(said, {"from", "new", "kwa", "for", "with", "on", "at"}) &&
-      !(phone_next && words_among(said, {"saa", "total", "as", "is", "tar", "into", "via"}))) {
+  if (!iequals_among(said, kNameEndWordsEnglish, kNameEndWordsKiswahili) &&
+      !(phone_next &&
+        iequals_among(said, kNameEndBeforePhoneKiswahili, kNameEndBeforePhoneEnglish))) {
     return 0;
   }
   if (!phone_next && (word >= text.size() || text[word] != ' ' || !capital(word + 1))) return 0;
@@ -434,9 +442,8 @@ bool after_name_slot(std::string_view text, size_t end) {
     const std::string_view w = text.substr(word, at - word);
     const LetterCases cases = letter_cases(w);
     if (cases.small) {
-      return words_among(w, {"for", "at", "to", "from", "kwa", "kwenda", "kutoka", "kuri", "eri",
-                             "of", "via"})
-          .has_value();
+      return iequals_among(w, kNameSlotWordsEnglish, kNameSlotWordsKiswahili,
+                           kNameSlotWordsKinyarwanda, kNameSlotWordsLuganda);
     }
     if (!cases.capital || word == 0) return false;
     at = word - 1;
@@ -448,9 +455,8 @@ bool after_name_slot(std::string_view text, size_t end) {
 bool opens_sentence_at(std::string_view text, size_t at) {
   size_t end = at;
   while (end < text.size() && ascii_letter(text[end])) ++end;
-  return iequals_any(text.substr(at, end - at),
-                     {"your", "you", "thank", "thanks", "dear", "please", "kindly", "dial", "call",
-                      "use", "the", "asante", "tafadhali", "piga"});
+  return iequals_among(text.substr(at, end - at), kSentenceOpenersEnglish,
+                       kSentenceOpenersKiswahili);
 }
 
 // A full stop after an initial or a short title ("JOHN O. OTIENO", "ST. PETER'S SHOP") ends no
@@ -676,14 +682,7 @@ std::optional<std::string> name_for_via(const SearchText& norm) {
 // A mobile network, wallet or bank named by its one short word ("HALOTEL", "CRDB").
 bool names_network(std::string_view word) {
   const std::string lower = ascii_lower(word);
-  for (std::string_view network :
-       {"halotel"sv,   "ttcl"sv, "zantel"sv, "vodacom"sv, "tigo"sv, "airtel"sv, "mtn"sv,
-        "safaricom"sv, "yas"sv,  "mixx"sv,   "selcom"sv,  "kcb"sv,  "ncba"sv,   "absa"sv,
-        "stanbic"sv,   "crdb"sv, "nmb"sv,    "nbc"sv,     "dtb"sv,  "equity"sv, "centenary"sv,
-        "stanchart"sv, "coop"sv, "co-op"sv,  "exim"sv,    "tpb"sv,  "azania"sv}) {
-    if (lower == network) return true;
-  }
-  return names_wallet(word) || names_bank(word);
+  return word_among(lower, kNetworkShortNames) || names_wallet(word) || names_bank(word);
 }
 
 // The label of a till, paybill or account number cut from a name's end ("SHOP Till No."): it
@@ -693,9 +692,9 @@ void drop_number_label(std::string& name) {
     name.pop_back();
   }
   const std::string lower = ascii_lower(name);
-  for (std::string_view label :
-       {" till no"sv, " till"sv, " paybill no"sv, " paybill"sv, " a/c no"sv, " a/c"sv,
-        " account no"sv, " acc no"sv, " agent no"sv, " akaunti"sv}) {
+  static constexpr auto kLabels =
+      joined_words(kNumberLabelsAtEndEnglish, kNumberLabelsAtEndKiswahili);
+  for (std::string_view label : kLabels.words) {
     if (lower.size() > label.size() && lower.ends_with(label)) {
       name.resize(name.size() - label.size());
       return;
@@ -720,8 +719,7 @@ void drop_channel_and_code(std::string& name) {
   const size_t dash = name.rfind('-');
   if (dash == std::string::npos || dash == 0) return;
   const std::string channel = ascii_lower(trim(std::string_view(name).substr(dash + 1)));
-  for (std::string_view known : {"app"sv, "mobile"sv, "online"sv, "ussd"sv, "web"sv,
-                                 "internet banking"sv, "mobile banking"sv, "mobile app"sv}) {
+  for (std::string_view known : kChannelsAfterNameEnglish) {
     if (channel == known) {
       name.resize(dash);
       return;
@@ -878,13 +876,11 @@ bool given_name_first(std::string_view name, std::string_view first) {
                                ascii_iequals(name, "transfer from"sv))) {
     return true;
   }
-  for (std::string_view word :
-       {"tarehe"sv, "tar"sv, "mnamo"sv, "saa"sv, "muri"sv, "salio"sv, "baki"sv, "ada"sv, "makato"sv,
-        "jumla"sv, "kumbukumbu"sv, "muamala"sv, "successfully"sv, "successful"sv,
-        // the sentence's verb or place after a number ("to 0150XXXX has been processed",
-        // Kiswahili "kutoka katika akaunti", from in the account)
-        "has"sv, "have"sv, "katika"sv}) {
-    if (first == word) return !given_name_first(name, first);
+  // The sentence's next word after a number ("to 0150XXXX has been processed", "kwa
+  // 0754000111 tarehe …").
+  if (word_among(first, kWordsAfterSlotNumberKiswahili, kWordsAfterSlotNumberKinyarwanda,
+            kWordsAfterSlotNumberEnglish)) {
+    return !given_name_first(name, first);
   }
   return is_payment_switch(name);
 }

@@ -30,8 +30,11 @@
 #include "momo/message/hand_reader.hpp"
 #include "momo/message/kind.hpp"
 #include "momo/message/name_tidy.hpp"
+#include "momo/message/name_tidy_words.hpp"
 #include "momo/message/names.hpp"
+#include "momo/message/names_words.hpp"
 #include "momo/message/own_places.hpp"
+#include "momo/message/parties_words.hpp"
 #include "momo/message/pattern.hpp"
 #include "momo/message/patterns.hpp"
 #include "momo/message/text.hpp"
@@ -42,23 +45,47 @@ namespace tindo::message {
 
 using namespace std::string_view_literals;
 
-std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
-  const Patterns& p = patterns();
+namespace {
+
+// What the search for the other side has found so far, and what its first steps read that later
+// ones ask again. Each step below reads one group of forms and is asked in this order: a step
+// mostly looks only where no earlier one found a name.
+struct PayeeSearch {
+  const SearchText& norm;
+  const KeywordText& lower;
+  const Patterns& p;
+  bool mpesa;
   std::optional<std::string> name;
-  if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
   // What a payment was "for", read first; a subject named before its verb outranks it.
-  const std::optional<std::string> paid_for = name;
+  std::optional<std::string> paid_for;
   // A biller named after the number paid for ("of Buy Bundle"): no verb stands there.
   std::optional<std::string> biller;
+  // Whether a slot word before a name ("to", "kutoka", "kuri"…) stands in the message.
+  bool to_from = false;
+};
+
+// What a payment was for, or the biller named after the number paid for.
+void payee_paid_for_or_biller(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
+  if (contains(lower, "paid ")) name = name_of(p.payee_paid_for, norm, 2);
+  s.paid_for = name;
+  std::optional<std::string>& biller = s.biller;
   if (!name && contains(lower, "for ")) {
     biller = name_of(p.payee_bill_of, norm);
     if (biller && is_own_account(*biller, SlotVerbs::none)) biller.reset();
     name = biller;
   }
-  const bool to_from =
-      contains_any(lower, {"to ", "from ", "kutoka ", "kwenda ", "kuri ", " eri ", "okuva ku ",
-                           // French "(received) from"
-                           " par "});
+}
+
+// The payer of money put in, or named after "by" or Kiswahili "na".
+void payee_payer_by(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   if (!name && paid_in_by_payer(lower)) name = name_of(p.payee_payer, norm, 1, true);
   // The depositor after "by": "deposited to your account 0123****89 by NAME on …", "credited to
   // your account 9030… by NAME".
@@ -73,18 +100,19 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       contains(lower, " by ") && !by_in_note(lower.text())) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
-  // "… kimeingizwa kwenye akaunti yako na NAME" (has been put into your account by), "umewekewa
-  // … na wakala NAME" (you were given … by the agent), "Akaunti yako imeingiziwa TZS … na NAME"
-  // (your account has been paid into by).
-  if (!name && contains_any(lower, {"umetumiwa", "umelipwa", "woherejwe", "wohererejwe",
-                                    // Kinyarwanda "(the money) sent by"; Kiswahili "which you were
-                                    // sent by", "has been received by"
-                                    "yoherejwe", "tumiwa na", "imepokelewa na", "meingizwa",
-                                    "imewekwa", "mewekewa", "meingiziwa",
-                                    // Kinyarwanda "you were given (by)"
-                                    "uhawe "})) {
+  // The payer after Kiswahili "na" (by) or its Kinyarwanda verbs.
+  if (!name && contains_any_list(lower, kVerbsBeforeNaKiswahili, kVerbsBeforeNaKinyarwanda)) {
     name = name_of(p.payee_na, norm, 1, true);
   }
+}
+
+// The agent named after "via agent", "at agent", Kinyarwanda "kwa agent": read as
+// written, and the whole answer.
+std::optional<std::string> payee_agent(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   // Kinyarwanda "kwa agent" (at the agent's); "kwa Agent Olivier" names the agent so.
   if (!name && (contains_any(lower, {"via agent:", "via agent ", "at agent ", "with agent ",
                                      "through agent ", "by agent ",
@@ -102,8 +130,18 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       return clean_payee_name(*agent);
     }
   }
-  if (!name && to_from) name = name_of(p.payee_number_name, norm, 1, true);
-  if (!name && to_from) name = name_of(p.payee_to_from, norm, 1, true);
+  return std::nullopt;
+}
+
+// The name after a slot word ("to", "from", "kutoka"…), an account's holder, the French
+// forms, a bank's "frm" and "by".
+void payee_to_from_slots(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
+  if (!name && s.to_from) name = name_of(p.payee_number_name, norm, 1, true);
+  if (!name && s.to_from) name = name_of(p.payee_to_from, norm, 1, true);
   // Kiswahili "kutoka kwako" (from you) names the owner.
   if (name && ascii_iequals(*name, "kwako")) name.reset();
   // A bank's transfer "to A/C 0110****221 NAME": the holder follows the account's number, in
@@ -139,6 +177,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name = name_of(p.payee_by, norm, 1, true);
     if (!name) name = name_of(p.payee_by_time, norm, 1, true);
   }
+}
+
+// A subject named before its verb: a merchant that pulled the money, a payer, a sender.
+void payee_before_verb(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   // Who deposited is named before the verb; the account after "to" is the owner's ("NAME has
   // deposited RWF … to (OWNER-1001…)").
   const bool deposited_by = contains(lower, "has deposited") && contains(lower, " to (");
@@ -148,29 +194,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       contains_any(lower, {"has sent", "has transferred"}) && moved_to_owner(lower);
   // A subject named before its verb outranks what a payment was "for" ("NAME has paid … for
   // order 22").
-  const bool for_slot = name && ((biller && name == biller) || (paid_for && name == paid_for));
+  const bool for_slot =
+      name && ((s.biller && name == s.biller) || (s.paid_for && name == s.paid_for));
   // A merchant that pulled the money names itself before its verb; a name in its note ("Message:
   // payment to JUMIA for order 22") is not who took it.
   const bool pulled = contains_any(lower, {"has deducted", "has debited", "has charged"});
   if ((!name || deposited_by || for_slot || pulled) &&
       (sent_to_owner ||
-       contains_any(lower,
-                    {"has deducted", "has debited", "has charged", "refunded", "has reversed",
-                     "sent you", "paid you", "has deposited", "has received", "has collected",
-                     // a customer who paid the owner's business
-                     "has paid",
-                     // Kiswahili "(NAME) has sent you", "has paid you"; Luganda
-                     // the same
-                     "amekutumia", "amekulipa", "akuweerezza", "akuwerezza", "akusasudde",
-                     // Kiswahili "(he, it) has put (in for you)"
-                     "amekuwekea", "ameweka ", "imeweka ",
-                     // Kinyarwanda "(he) has returned to you"
-                     "yagusubije",
-                     // a payer into the owner's account
-                     "has credited",
-                     // a receiver of the owner's money: "NAME received UGX … from you",
-                     // Kiswahili "NAME amepokea" (has received)
-                     "from you", "amepokea "}) ||
+       contains_any_list(lower, kSubjectVerbsEnglish, kSubjectVerbsKiswahili, kSubjectVerbsLuganda,
+                         kSubjectVerbsKinyarwanda) ||
        (contains(lower, " paid ") && moved_to_owner(lower)))) {
     // A slot's word that opens the name ("Kwa Mama Wanjiku Shop has deposited") leads no slot
     // there: the message's case tells, as in a slot.
@@ -187,47 +219,50 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name = with_initials_before(norm, *merchant);
     }
   }
-  // Kiswahili "malipo ya … kwa NAME" (payment of … to).
-  // The verb alone ("Toa Tsh42,000.00 kwa NAME", withdraw at; "umerejesha … kwa NAME", repaid
-  // to) says the same.
-  // "Utumaji wa Tsh … kwa NAME", "Ulipaji wa …" (the sending, the paying of).
-  if (contains_any(lower, {"imetumwa", "imelipwa", "umetuma", "umelipa", "umelipia", "weka ",
-                           "utumaji wa", "ulipaji wa",
-                           // "(the money) which you sent, paid (to NAME)"
-                           "uliotuma", "uliyotuma", "ulizotuma", "uliolipa", "uliyolipa",
-                           // Kinyarwanda "coming from (NAME)"
-                           "uvuye kwa", "kutoka kwa", "toa ", "kwenda", "kutok kwa", "pokea",
-                           "malipo ya", "kutuma ", "kulipa ", "umerejesha",
-                           // "you have moved", "has been moved", "to pay for"
-                           "umehamisha", "mehamishwa", "kulipia"})) {
+}
+
+// The words after Kiswahili "kwa" that lead the name rather than are part of it: "kwa"
+// itself, "akaunti ya", "jina la", "ajili ya", "malipo ya". Cleared where it names
+// what was paid for.
+void payee_kwa_words_off(std::string_view norm, std::optional<std::string>& kwa) {
+  // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them;
+  // "kwa KWA MAMA SHOP" keeps its own.
+  if (ascii_lower(kwa->substr(0, 4)) == "kwa " &&
+      !(capitals_words_after(*kwa, 3) && case_tells(norm))) {
+    kwa->erase(0, 4);
+  }
+  if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
+  // "kwa jina la NAME" (in the name of).
+  if (ascii_lower(kwa->substr(0, 8)) == "jina la ") kwa->erase(0, 8);
+  // "kwa mita (namba) …" (for the meter) names what was paid for, not to whom.
+  if (ascii_lower(kwa->substr(0, kwa->find(' '))) == "mita") kwa->clear();
+  // "kwa ajili ya NAME" (for NAME); "kwa ajili ya kifurushi" (for a bundle) names what was
+  // bought, not from whom.
+  if (ascii_lower(kwa->substr(0, 9)) == "ajili ya ") {
+    kwa->erase(0, 9);
+    // "kwa ajili ya malipo ya LUKU" (for the payment of).
+    if (ascii_lower(kwa->substr(0, 10)) == "malipo ya ") kwa->erase(0, 10);
+    if (contains_any(ascii_lower(*kwa), {"kifurushi", "vifurushi", "bando", "bundle"})) {
+      kwa->clear();
+    }
+  } else if (ascii_lower(kwa->substr(0, 10)) == "malipo ya " &&
+             !(kwa->starts_with("MALIPO YA ") && case_tells(norm))) {
+    // "kwa malipo ya LUKU" (for the payment of): what was paid for. In capitals where the
+    // message writes its own words small, it is the biller's name ("MALIPO YA SERIKALI").
+    kwa->erase(0, 10);
+  }
+}
+
+// Kiswahili "kwa NAME" after a verb of paying or sending.
+void payee_kwa_slot(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
+  if (contains_any_list(lower, kVerbsBeforeKwaKiswahili, kVerbsBeforeKwaKinyarwanda)) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
-      // "kwenda kwa NAME", "kwenda akaunti ya NAME" (to the account of): the name after them;
-      // "kwa KWA MAMA SHOP" keeps its own.
-      if (ascii_lower(kwa->substr(0, 4)) == "kwa " &&
-          !(capitals_words_after(*kwa, 3) && case_tells(norm))) {
-        kwa->erase(0, 4);
-      }
-      if (ascii_lower(kwa->substr(0, 11)) == "akaunti ya ") kwa->erase(0, 11);
-      // "kwa jina la NAME" (in the name of).
-      if (ascii_lower(kwa->substr(0, 8)) == "jina la ") kwa->erase(0, 8);
-      // "kwa mita (namba) …" (for the meter) names what was paid for, not to whom.
-      if (ascii_lower(kwa->substr(0, kwa->find(' '))) == "mita") kwa->clear();
-      // "kwa ajili ya NAME" (for NAME); "kwa ajili ya kifurushi" (for a bundle) names what was
-      // bought, not from whom.
-      if (ascii_lower(kwa->substr(0, 9)) == "ajili ya ") {
-        kwa->erase(0, 9);
-        // "kwa ajili ya malipo ya LUKU" (for the payment of).
-        if (ascii_lower(kwa->substr(0, 10)) == "malipo ya ") kwa->erase(0, 10);
-        if (contains_any(ascii_lower(*kwa), {"kifurushi", "vifurushi", "bando", "bundle"})) {
-          kwa->clear();
-        }
-      } else if (ascii_lower(kwa->substr(0, 10)) == "malipo ya " &&
-                 !(kwa->starts_with("MALIPO YA ") && case_tells(norm))) {
-        // "kwa malipo ya LUKU" (for the payment of): what was paid for. In capitals where the
-        // message writes its own words small, it is the biller's name ("MALIPO YA SERIKALI").
-        kwa->erase(0, 10);
-      }
+      payee_kwa_words_off(norm, kwa);
       // A lone word in small letters after "kwa", where the message's case tells, is no name
       // but the end of a sentence ("Lipa bili kwa urahisi.", pay bills with ease).
       const bool small_word = !kwa->empty() && (*kwa)[0] >= 'a' && (*kwa)[0] <= 'z' &&
@@ -246,6 +281,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       }
     }
   }
+}
+
+// The name after a number, Kiswahili "umemtumia", and the person behind a bank or wallet
+// named in the same slot.
+void payee_behind_service(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   if (!name && contains_any(lower, {"kutoka", "toka ", "kwa ", "kupitia "})) {
     name = name_of(p.payee_number_name, norm);
   }
@@ -284,6 +328,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       }
     }
   }
+}
+
+// The name after an amount or a phone, and the payee's own label.
+void payee_after_amount_or_label(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   if (!name && contains(lower, "umepokea")) name = name_of(p.payee_after_amount, norm);
   if (!name && contains(lower, "purchased ")) {
     if (auto bought = name_of(p.payee_purchased_amount, norm);
@@ -299,20 +351,20 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
   }
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name &&
-      contains_any(
-          lower, {"paid:", "name", "taasisi", "details:", "beneficiary", "wakala", "in favour of ",
-                  "in favor of ", "to:", "from:", "recipient", "sender", "merchant", "agent",
-                  "jina", "kwa:", "kutoka", "mpokeaji", "mtumaji", "received by", "receiver",
-                  "payer", "biller", "mlipaji",
-                  // "Payee:", "Company:"; Kiswahili "Mnufaika:" (beneficiary),
-                  // "Kampuni:" (company), "Mfanyabiashara:" (merchant); Kinyarwanda
-                  // "Izina:" (name)
-                  "payee:", "company:", "mnufaika:", "kampuni:", "mfanyabiashara:", "izina:"})) {
+  if (!name && contains_any_list(lower, kPayeeLabelsEnglish, kPayeeLabelsKiswahili,
+                                 kPayeeLabelsKinyarwanda)) {
     name = name_of(p.payee_paid_label, norm, 1, true);
     // A label that only says what kind of movement it was ("Details: Cash deposit by self").
     if (name && is_movement_name(*name)) name.reset();
   }
+}
+
+// A label without its colon, as a heading writes it ("Receiver JOHN").
+void payee_bare_label(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   // Both the label and the name open with a capital, as a heading's do; in a sentence the word
   // names no one ("the receiver JOHN will be notified").
   // An agent's name so ("Cash-In of Tsh 35,000 successful. Agent SOPHIA KESSY.") is in
@@ -340,6 +392,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       }
     }
   }
+}
+
+// A narration, a transfer's head, Kiswahili "kupitia", an account's holder, what was bought.
+void payee_narration_or_account(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   if (!name && contains_any(lower, {"desc", "narration", "narrative", "info:", "remark"})) {
     if (auto said = name_of(p.payee_narration, norm, 1, true); said && names_in_narration(*said)) {
       name = said;
@@ -372,6 +432,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     }
     if (!name) name = name_of(p.payee_bought_after_price, norm, 1, true);
   }
+}
+
+// What was paid, a card's merchant, and the name after "for" or "via".
+void payee_paid_or_via(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   // Only where the message writes its own words small do capitals set a name apart.
   if (!name && contains_any(lower, {"paid ", "umelipa "}) && case_tells(norm)) {
     if (auto paid = name_of(p.payee_paid_before_sum, norm, 1, true);
@@ -408,6 +476,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       }
     }
   }
+}
+
+// The sender named in the note of money from another service.
+void payee_reason_note(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   // Money from another service names the sender in its note.
   if (name && contains_any(lower, {"reason:", "message from sender:"}) && is_service_name(*name)) {
     // A note of a letter or a sign ("Reason: x.") names no one.
@@ -423,6 +499,15 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name = sender;
     }
   }
+}
+
+// A name that ends with the label of the number after it: the name after the number, or the
+// one before the label.
+void payee_past_number_label(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   if (name && ends_with_number_label(*name)) {
     if (auto after = name_of(p.payee_label_number_name, norm, 1, true)) {
       name = after;
@@ -440,9 +525,8 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       // YAKA Meter No 0423…"): the name before them.
       std::string_view kept = *name;
       for (size_t cut = kept.rfind(' '); cut != std::string_view::npos; cut = kept.rfind(' ')) {
-        if (!iequals_any(kept.substr(cut + 1), {"namba", "number", "no", "no.", "merchant", "till",
-                                                "paybill", "code", "meter", "student", "pay",
-                                                "account", "acc", "smartcard", "card", "prn"})) {
+        if (!iequals_among(kept.substr(cut + 1), kNumberLabelWordsKiswahili,
+                           kLabelWordsBeforeNumberEnglish)) {
           break;
         }
         kept = kept.substr(0, cut);
@@ -454,6 +538,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       }
     }
   }
+}
+
+// A wallet named alone, its sender by label, and M-PESA's own forms.
+void payee_wallet_or_mpesa(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   if (name && is_wallet_alone(*name)) {
     if (auto holder = name_of(p.payee_wallet_number_name, norm, 1, true)) name = holder;
   }
@@ -467,7 +559,7 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       name = sender;
     }
   }
-  if (mpesa) {
+  if (s.mpesa) {
     auto special = name_of(p.payee_mpesa_from, norm);
     if (!special) special = name_of(p.payee_sent_paid_to, norm);
     // "paid to you by NAME": the payer named after "by" is kept.
@@ -478,14 +570,21 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
   if (name && lower.has("card") && lower.has("for account ")) {
     if (auto merchant = merchant_paid_by_card(*name, norm)) name = merchant;
   }
+}
+
+// The owner's own account or no name in the slot: none, or the next slot's.
+void payee_not_own(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   const bool case_told = case_tells(norm);
-  const SlotVerbs verbs = biller && name == biller ? SlotVerbs::none
-                          : case_told              ? SlotVerbs::small_letters
-                                                   : SlotVerbs::any_case;
+  const SlotVerbs verbs = s.biller && name == s.biller ? SlotVerbs::none
+                          : case_told                  ? SlotVerbs::small_letters
+                                                       : SlotVerbs::any_case;
   if (name && (is_own_account(*name, verbs, norm) || is_no_name(*name))) {
     // A channel in the first slot ("SEND TO PESALINK from 120****929 to - NAME") names no one:
     // the next slot may.
-    const size_t at = to_from && is_no_name(*name) ? norm.find(*name) : std::string_view::npos;
+    const size_t at = s.to_from && is_no_name(*name) ? norm.find(*name) : std::string_view::npos;
     name.reset();
     if (at != std::string_view::npos) {
       if (auto next = name_of(p.payee_to_from, norm, 1, true, at + 1);
@@ -494,6 +593,14 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
       }
     }
   }
+}
+
+// A repayment's loan, or the loan that paid out.
+void payee_loan(PayeeSearch& s) {
+  const SearchText& norm = s.norm;
+  const KeywordText& lower = s.lower;
+  const Patterns& p = s.p;
+  std::optional<std::string>& name = s.name;
   // A repayment goes to the loan or overdraft it pays.
   if (repays_loan(lower)) {
     if (auto loan = name_of(p.payee_loan, norm, 1, true);
@@ -514,7 +621,34 @@ std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool
     name = name_of(p.payee_loan_sum, norm);
     if (name && ascii_lower(name->substr(0, 5)) == "your ") name.reset();
   }
-  return tidy_payee(std::move(name), norm, lower, mpesa);
+}
+
+}  // namespace
+
+// The other side's name: the most specific form the message holds, each step asked in turn, then
+// made tidy.
+std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
+  PayeeSearch s{norm, lower, patterns(), mpesa};
+  payee_paid_for_or_biller(s);
+  s.to_from = contains_any_list(lower, kSlotsBeforeNameEnglish, kSlotsBeforeNameKiswahili,
+                                kSlotsBeforeNameKinyarwanda, kSlotsBeforeNameLuganda,
+                                kSlotsBeforeNameFrench);
+  payee_payer_by(s);
+  if (auto agent = payee_agent(s)) return *std::move(agent);
+  payee_to_from_slots(s);
+  payee_before_verb(s);
+  payee_kwa_slot(s);
+  payee_behind_service(s);
+  payee_after_amount_or_label(s);
+  payee_bare_label(s);
+  payee_narration_or_account(s);
+  payee_paid_or_via(s);
+  payee_reason_note(s);
+  payee_past_number_label(s);
+  payee_wallet_or_mpesa(s);
+  payee_not_own(s);
+  payee_loan(s);
+  return tidy_payee(std::move(s.name), norm, lower, mpesa);
 }
 
 // The narration a bank prints in brackets after the balance ("Bal:5,829 (Funds Transfer (Mobile)
