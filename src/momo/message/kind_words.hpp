@@ -8,14 +8,9 @@
 #include <cstddef>
 
 #include "momo/keywords.hpp"
+#include "momo/message/words.hpp"
 
 namespace tindo::message {
-
-// Whether the text holds a word of any of `tables`.
-template <typename Text, size_t... N>
-[[gnu::always_inline]] inline bool holds_any(const Text& text, const Keyword (&... tables)[N]) {
-  return (contains_any(text, tables) || ...);
-}
 
 // The owner giving money back to someone ("You have refunded UGX … to NAME"): money out.
 inline constexpr Keyword kOwnerRefundedEnglish[] = {"you have refunded", "you refunded"};

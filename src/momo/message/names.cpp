@@ -879,7 +879,7 @@ bool given_name_first(std::string_view name, std::string_view first) {
   // The sentence's next word after a number ("to 0150XXXX has been processed", "kwa
   // 0754000111 tarehe …").
   if (word_among(first, kWordsAfterSlotNumberKiswahili, kWordsAfterSlotNumberKinyarwanda,
-            kWordsAfterSlotNumberEnglish)) {
+                 kWordsAfterSlotNumberEnglish)) {
     return !given_name_first(name, first);
   }
   return is_payment_switch(name);

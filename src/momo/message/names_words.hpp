@@ -11,43 +11,9 @@
 
 #include "base/text.hpp"
 #include "momo/keywords.hpp"
+#include "momo/message/words.hpp"
 
 namespace tindo::message {
-
-// Whether `word` is, as written, one of the words of `lists`.
-template <size_t... N>
-bool word_among(std::string_view word, const std::string_view (&... lists)[N]) {
-  return ((std::find(std::begin(lists), std::end(lists), word) != std::end(lists)) || ...);
-}
-
-// Whether `word` is, in any letter case, one of the words of `lists`.
-template <size_t... N>
-bool iequals_among(std::string_view word, const std::string_view (&... lists)[N]) {
-  auto equal = [word](std::string_view w) { return ascii_iequals(word, w); };
-  return (std::any_of(std::begin(lists), std::end(lists), equal) || ...);
-}
-
-// Several languages' lists read as one, joined when the program is compiled (for a WordTable,
-// which orders its words by length once).
-template <size_t N>
-struct JoinedWords {
-  std::string_view words[N];
-};
-template <size_t... N>
-consteval JoinedWords<(N + ...)> joined_words(const std::string_view (&... lists)[N]) {
-  JoinedWords<(N + ...)> out{};
-  size_t at = 0;
-  ((std::copy(std::begin(lists), std::end(lists), out.words + at), at += N), ...);
-  return out;
-}
-
-// Whether any word of any of `lists` stands in the text; each word tested in place, as a list
-// written at the call is.
-template <size_t... N>
-[[gnu::always_inline]] inline bool contains_any_list(const KeywordText& text,
-                                                     const Keyword (&... lists)[N]) {
-  return (contains_any(text, lists) || ...);
-}
 
 // The slot words that lead the other side's name, as the message's small letters hold them:
 // whether any stands in a message ("to NAME", "kutoka NAME", "kuri NAME").

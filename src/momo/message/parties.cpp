@@ -101,7 +101,7 @@ void payee_payer_by(PayeeSearch& s) {
     name = name_of(p.payee_payer, norm, 1, true);
   }
   // The payer after Kiswahili "na" (by) or its Kinyarwanda verbs.
-  if (!name && contains_any_list(lower, kVerbsBeforeNaKiswahili, kVerbsBeforeNaKinyarwanda)) {
+  if (!name && holds_any(lower, kVerbsBeforeNaKiswahili, kVerbsBeforeNaKinyarwanda)) {
     name = name_of(p.payee_na, norm, 1, true);
   }
 }
@@ -201,8 +201,8 @@ void payee_before_verb(PayeeSearch& s) {
   const bool pulled = contains_any(lower, {"has deducted", "has debited", "has charged"});
   if ((!name || deposited_by || for_slot || pulled) &&
       (sent_to_owner ||
-       contains_any_list(lower, kSubjectVerbsEnglish, kSubjectVerbsKiswahili, kSubjectVerbsLuganda,
-                         kSubjectVerbsKinyarwanda) ||
+       holds_any(lower, kSubjectVerbsEnglish, kSubjectVerbsKiswahili, kSubjectVerbsLuganda,
+                 kSubjectVerbsKinyarwanda) ||
        (contains(lower, " paid ") && moved_to_owner(lower)))) {
     // A slot's word that opens the name ("Kwa Mama Wanjiku Shop has deposited") leads no slot
     // there: the message's case tells, as in a slot.
@@ -259,7 +259,7 @@ void payee_kwa_slot(PayeeSearch& s) {
   const KeywordText& lower = s.lower;
   const Patterns& p = s.p;
   std::optional<std::string>& name = s.name;
-  if (contains_any_list(lower, kVerbsBeforeKwaKiswahili, kVerbsBeforeKwaKinyarwanda)) {
+  if (holds_any(lower, kVerbsBeforeKwaKiswahili, kVerbsBeforeKwaKinyarwanda)) {
     // "Asante kwa kutumia …" (thanks for using): a verb after "kwa" names no one.
     if (auto kwa = name_of(p.payee_kwa, norm)) {
       payee_kwa_words_off(norm, kwa);
@@ -351,8 +351,8 @@ void payee_after_amount_or_label(PayeeSearch& s) {
     }
   }
   // The payee's own label: "Paid:", "Merchant name:", Kiswahili "Taasisi:" (institution).
-  if (!name && contains_any_list(lower, kPayeeLabelsEnglish, kPayeeLabelsKiswahili,
-                                 kPayeeLabelsKinyarwanda)) {
+  if (!name &&
+      holds_any(lower, kPayeeLabelsEnglish, kPayeeLabelsKiswahili, kPayeeLabelsKinyarwanda)) {
     name = name_of(p.payee_paid_label, norm, 1, true);
     // A label that only says what kind of movement it was ("Details: Cash deposit by self").
     if (name && is_movement_name(*name)) name.reset();
@@ -630,9 +630,9 @@ void payee_loan(PayeeSearch& s) {
 std::string payee_of_text(const SearchText& norm, const KeywordText& lower, bool mpesa) {
   PayeeSearch s{norm, lower, patterns(), mpesa};
   payee_paid_for_or_biller(s);
-  s.to_from = contains_any_list(lower, kSlotsBeforeNameEnglish, kSlotsBeforeNameKiswahili,
-                                kSlotsBeforeNameKinyarwanda, kSlotsBeforeNameLuganda,
-                                kSlotsBeforeNameFrench);
+  s.to_from =
+      holds_any(lower, kSlotsBeforeNameEnglish, kSlotsBeforeNameKiswahili,
+                kSlotsBeforeNameKinyarwanda, kSlotsBeforeNameLuganda, kSlotsBeforeNameFrench);
   payee_payer_by(s);
   if (auto agent = payee_agent(s)) return *std::move(agent);
   payee_to_from_slots(s);
