@@ -560,7 +560,8 @@ LabelledNumber cost_with_tax(std::string_view lower) {
 }
 
 // The fee from its labels, or a cost said with its taxes in it.
-void read_fee_of_labels(const SearchText& norm, const KeywordText& lower, Amounts& out) {
+[[gnu::always_inline]] inline void read_fee_of_labels(const SearchText& norm,
+                                                      const KeywordText& lower, Amounts& out) {
   const Patterns& p = patterns();
   // Each pattern runs only where its label words stand in the text.
   if (has_amount_word(lower, kFeeWordsEnglish, kFeeWordsKiswahili, kFeeWordsKinyarwanda)) {
@@ -574,7 +575,8 @@ void read_fee_of_labels(const SearchText& norm, const KeywordText& lower, Amount
 
 // The taxes listed beside the fee, added to it; or a tax given as a field of its own, which is
 // the fee where no other is given.
-void add_taxes_to_fee(const SearchText& norm, const KeywordText& lower, Amounts& out) {
+[[gnu::always_inline]] inline void add_taxes_to_fee(const SearchText& norm,
+                                                    const KeywordText& lower, Amounts& out) {
   const Patterns& p = patterns();
   const bool tax_words = has_amount_word(lower, kTaxWordsEnglish, kTaxWordsKiswahili);
   if (out.fee.value && out.fee.span && tax_words && !fee_is_total(lower, out.fee.span->begin)) {
@@ -610,7 +612,8 @@ void add_taxes_to_fee(const SearchText& norm, const KeywordText& lower, Amounts&
 // Charges listed apart ("Transaction Charge: RWF 20.00. Notification Charge: RWF 20.00") are
 // one fee, and a total after them is the fee itself. A breakdown in brackets repeats the fee's
 // parts ("Charges Tsh 45.00 (Service charge Tsh 45.00 + …)"). None of them is the money moved.
-void reserve_further_charges(const SearchText& norm, const KeywordText& lower, Amounts& out) {
+[[gnu::always_inline]] inline void reserve_further_charges(const SearchText& norm,
+                                                           const KeywordText& lower, Amounts& out) {
   if (!out.fee.span) return;
   const Patterns& p = patterns();
   std::vector<Span>& reserved = out.reserved;
@@ -635,7 +638,9 @@ void reserve_further_charges(const SearchText& norm, const KeywordText& lower, A
 
 // The taxes, the fee's breakdown and the value added tax, which report the movement; then the
 // limits, which do not. None of them is the money moved.
-void reserve_reported_amounts(const SearchText& norm, const KeywordText& lower, Amounts& out) {
+[[gnu::always_inline]] inline void reserve_reported_amounts(const SearchText& norm,
+                                                            const KeywordText& lower,
+                                                            Amounts& out) {
   const Patterns& p = patterns();
   std::vector<Span>& reserved = out.reserved;
   reserved.insert(reserved.end(), out.taxes.begin(), out.taxes.end());
@@ -653,7 +658,8 @@ void reserve_reported_amounts(const SearchText& norm, const KeywordText& lower, 
 
 // The money moved, outside every amount reserved; or the charge itself, where it is the
 // movement.
-void read_moved_amount(const SearchText& norm, const KeywordText& lower, Amounts& out) {
+[[gnu::always_inline]] inline void read_moved_amount(const SearchText& norm,
+                                                     const KeywordText& lower, Amounts& out) {
   out.amount = find_amount(norm, out.reserved);
   if (!out.amount) out.amount = find_bare_amount(norm, lower);
   if (!out.amount) out.amount = find_labelled_bare_amount(norm, lower);
@@ -676,7 +682,8 @@ void read_moved_amount(const SearchText& norm, const KeywordText& lower, Amounts
 
 // A receipt's total in place of the sums it is made of, and a charge that restates the money
 // moved.
-void take_receipt_total(const SearchText& norm, const KeywordText& lower, Amounts& out) {
+[[gnu::always_inline]] inline void take_receipt_total(const SearchText& norm,
+                                                      const KeywordText& lower, Amounts& out) {
   // A paid receipt's total comes before any sum of a sentence appended to it.
   if (auto total = find_paid_total(norm, lower);
       total && (!out.amount || out.amount->at > total->at)) {
@@ -694,7 +701,8 @@ void take_receipt_total(const SearchText& norm, const KeywordText& lower, Amount
 }
 
 // The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
-// limit: each step in its turn, as each reads what the ones before it found.
+// limit: each step in its turn, as each reads what the ones before it found. The steps are
+// inlined here, as the one function they were cut from was compiled.
 Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   Amounts out;
   read_fee_of_labels(norm, lower, out);

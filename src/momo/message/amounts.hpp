@@ -147,12 +147,6 @@ struct CodedSum {
 
 std::optional<CodedSum> coded_sum_at(std::string_view text);
 LabelledNumber cost_with_tax(std::string_view lower);
-void read_fee_of_labels(const SearchText& norm, const KeywordText& lower, Amounts& out);
-void add_taxes_to_fee(const SearchText& norm, const KeywordText& lower, Amounts& out);
-void reserve_further_charges(const SearchText& norm, const KeywordText& lower, Amounts& out);
-void reserve_reported_amounts(const SearchText& norm, const KeywordText& lower, Amounts& out);
-void read_moved_amount(const SearchText& norm, const KeywordText& lower, Amounts& out);
-void take_receipt_total(const SearchText& norm, const KeywordText& lower, Amounts& out);
 Amounts read_amounts(const SearchText& norm, const KeywordText& lower);
 std::vector<Span> sender_notes(std::string_view lower);
 Amounts read_amounts_past_notes(std::string_view body, const SearchText& search,

@@ -36,7 +36,11 @@
 namespace tindo::message {
 
 // Every pattern of the stages, each stage's named in its own part.
-struct Patterns : AmountPatterns, PayeePatterns, CodePatterns, DatePatterns {};
+struct Patterns : AmountPatterns, PayeePatterns, CodePatterns, DatePatterns {
+  // Out of line: made once, it stays out of patterns(), whose every other call only finds it
+  // made and so needs no registers saved.
+  [[gnu::noinline]] Patterns();
+};
 
 const Patterns& patterns();
 std::string_view view(const re2::StringPiece& piece);
