@@ -26,6 +26,8 @@
 #include "base/text.hpp"
 #include "momo/category_guess.hpp"
 #include "momo/keywords.hpp"
+#include "momo/message/amounts_currencies.hpp"
+#include "momo/message/amounts_words.hpp"
 #include "momo/message/hand_reader.hpp"
 #include "momo/message/kind.hpp"
 #include "momo/message/notices.hpp"
@@ -38,9 +40,7 @@
 namespace tindo {
 
 bool is_currency_code(std::string_view word) {
-  static constexpr std::string_view kCodes[] = {"kes", "ksh",  "kshs", "ugx", "ushs", "tzs",
-                                                "tsh", "tshs", "rwf",  "frw", "usd"};
-  return std::ranges::any_of(kCodes,
+  return std::ranges::any_of(message::kCurrencyCodes,
                              [&](std::string_view code) { return ascii_iequals(word, code); });
 }
 
@@ -516,8 +516,6 @@ std::optional<MovedAmount> total_of_parts(const SearchText& text, std::string_vi
   return std::nullopt;
 }
 
-// The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
-// limit.
 // Whether `at` opens a field of a message: its start, or after a full stop, comma, semicolon,
 // colon or bracket, blanks aside.
 bool opens_field(std::string_view text, size_t at) {
@@ -561,20 +559,27 @@ LabelledNumber cost_with_tax(std::string_view lower) {
   return {};
 }
 
-Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
+// The fee from its labels, or a cost said with its taxes in it.
+[[gnu::always_inline]] inline void read_fee_of_labels(const SearchText& norm,
+                                                      const KeywordText& lower, Amounts& out) {
   const Patterns& p = patterns();
-  Amounts out;
   // Each pattern runs only where its label words stand in the text.
-  if (contains_any(
-          lower, {"fee", "charge", "commission", "cost", "gharama", "ada", "makato", "igiciro"})) {
+  if (has_amount_word(lower, kFeeWordsEnglish, kFeeWordsKiswahili, kFeeWordsKinyarwanda)) {
     out.fee = find_labelled(norm, p.fee_amount, p.fee_number);
   }
   if (!out.fee.value && lower.has("cost ") && lower.has("incl") &&
       lower.text().size() == norm.size()) {
     out.fee = cost_with_tax(lower.text());
   }
-  if (out.fee.value && out.fee.span && contains_any(lower, {"tax", "levy", "excise", "tozo"}) &&
-      !fee_is_total(lower, out.fee.span->begin)) {
+}
+
+// The taxes listed beside the fee, added to it; or a tax given as a field of its own, which is
+// the fee where no other is given.
+[[gnu::always_inline]] inline void add_taxes_to_fee(const SearchText& norm,
+                                                    const KeywordText& lower, Amounts& out) {
+  const Patterns& p = patterns();
+  const bool tax_words = has_amount_word(lower, kTaxWordsEnglish, kTaxWordsKiswahili);
+  if (out.fee.value && out.fee.span && tax_words && !fee_is_total(lower, out.fee.span->begin)) {
     std::vector<Span> taxes;
     each_match(p.tax_amount, norm, [&](const Span& span, std::string_view number) {
       if (span.begin < out.fee.span->end || inside_brackets(norm, out.fee.span->end, span.begin)) {
@@ -588,7 +593,7 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
       taxes.push_back(span);
     });
     out.taxes = std::move(taxes);
-  } else if (!out.fee.value && contains_any(lower, {"tax", "levy", "excise", "tozo"})) {
+  } else if (!out.fee.value && tax_words) {
     // A tax given as a field of its own with no fee beside it ("… 10:37.Tax UGX 2,000.") is
     // what the owner was charged, never the money moved; "Paid TAX UGX 50,000 to …" is no field.
     each_match(p.tax_amount, norm, [&](const Span& span, std::string_view number) {
@@ -602,35 +607,42 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
       }
     });
   }
+}
+
+// Charges listed apart ("Transaction Charge: RWF 20.00. Notification Charge: RWF 20.00") are
+// one fee, and a total after them is the fee itself. A breakdown in brackets repeats the fee's
+// parts ("Charges Tsh 45.00 (Service charge Tsh 45.00 + …)"). None of them is the money moved.
+[[gnu::always_inline]] inline void reserve_further_charges(const SearchText& norm,
+                                                           const KeywordText& lower, Amounts& out) {
+  if (!out.fee.span) return;
+  const Patterns& p = patterns();
   std::vector<Span>& reserved = out.reserved;
-  // Kinyarwanda "usigaranye" (what you have left), "ubwizigamire" (savings).
-  if (contains_any(lower,
-                   {"bal", "salio", "baki", "avail", "mufite", "usigaranye", "ubwizigamire"})) {
-    out.balance = find_balance(norm, lower, contains_any(lower, kOtherPocketWords), reserved);
-  }
-  if (out.fee.span) {
-    reserved.push_back(*out.fee.span);
-    // Charges listed apart ("Transaction Charge: RWF 20.00. Notification Charge: RWF 20.00")
-    // are one fee, and a total after them is the fee itself. A breakdown in brackets repeats
-    // the fee's parts ("Charges Tsh 45.00 (Service charge Tsh 45.00 + …)"). None of them is the
-    // money moved.
-    const bool total = fee_is_total(lower, out.fee.span->begin);
-    // A cash-out fee paid with a send ("with CashOut fee TSh 1,450"), so that the receiver takes
-    // the cash out free, is charged beside the send's own charges: their total leaves it.
-    const int64_t cash_out =
-        out.fee.value && after_cash_out_word(lower, out.fee.span->begin) ? *out.fee.value : 0;
-    re2::StringPiece groups[kMostGroups];
-    const int count = number_groups(p.fee_amount);
-    for (size_t from = out.fee.span->end; p.fee_amount.find(norm, from, groups, count);) {
-      const Span span = span_of(norm, groups[0]);
-      reserved.push_back(span);
-      from = span.end;
-      if (total || !out.fee.value || inside_brackets(norm, out.fee.span->end, span.begin)) continue;
-      if (auto n = amount_number(view(number_of(groups, count)))) {
-        *out.fee.value = fee_is_total(lower, span.begin) ? cash_out + *n : *out.fee.value + *n;
-      }
+  reserved.push_back(*out.fee.span);
+  const bool total = fee_is_total(lower, out.fee.span->begin);
+  // A cash-out fee paid with a send ("with CashOut fee TSh 1,450"), so that the receiver takes
+  // the cash out free, is charged beside the send's own charges: their total leaves it.
+  const int64_t cash_out =
+      out.fee.value && after_cash_out_word(lower, out.fee.span->begin) ? *out.fee.value : 0;
+  re2::StringPiece groups[kMostGroups];
+  const int count = number_groups(p.fee_amount);
+  for (size_t from = out.fee.span->end; p.fee_amount.find(norm, from, groups, count);) {
+    const Span span = span_of(norm, groups[0]);
+    reserved.push_back(span);
+    from = span.end;
+    if (total || !out.fee.value || inside_brackets(norm, out.fee.span->end, span.begin)) continue;
+    if (auto n = amount_number(view(number_of(groups, count)))) {
+      *out.fee.value = fee_is_total(lower, span.begin) ? cash_out + *n : *out.fee.value + *n;
     }
   }
+}
+
+// The taxes, the fee's breakdown and the value added tax, which report the movement; then the
+// limits, which do not. None of them is the money moved.
+[[gnu::always_inline]] inline void reserve_reported_amounts(const SearchText& norm,
+                                                            const KeywordText& lower,
+                                                            Amounts& out) {
+  const Patterns& p = patterns();
+  std::vector<Span>& reserved = out.reserved;
   reserved.insert(reserved.end(), out.taxes.begin(), out.taxes.end());
   if (out.fee.span) reserve_fee_breakdown(norm, out.fee.span->end, reserved);
   if (contains(lower, "vat")) {
@@ -638,11 +650,17 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
                [&](const Span& span, std::string_view) { reserved.push_back(span); });
   }
   out.reports = reserved.size();
-  if (contains_any(lower, {"limit", "outstanding", "transact", "up to"})) {
+  if (has_amount_word(lower, kLimitWordsEnglish)) {
     each_match(p.limit_amount, norm,
                [&](const Span& span, std::string_view) { reserved.push_back(span); });
   }
-  out.amount = find_amount(norm, reserved);
+}
+
+// The money moved, outside every amount reserved; or the charge itself, where it is the
+// movement.
+[[gnu::always_inline]] inline void read_moved_amount(const SearchText& norm,
+                                                     const KeywordText& lower, Amounts& out) {
+  out.amount = find_amount(norm, out.reserved);
   if (!out.amount) out.amount = find_bare_amount(norm, lower);
   if (!out.amount) out.amount = find_labelled_bare_amount(norm, lower);
   // A charge that is itself the movement, taken from the account it names, with no other sum
@@ -651,23 +669,28 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
   // So is a charge given back ("Your transaction fee of UGX 1,000 has been refunded", "Charges
   // of KES 33.00 have been reversed"). One still to come is no movement.
   if (!out.amount && out.fee.value && *out.fee.value > 0 && out.fee.span &&
-      ((contains_any(lower, {"debited", "deducted", "charged", "mekatwa"}) &&
-        contains_any(lower, {"a/c", "acc", "account", "akaunti"})) ||
-       contains_any(lower,
-                    {"refunded", "been reversed", "been returned", "merudishwa", "merejeshwa"}) ||
+      ((has_amount_word(lower, kChargeTakenEnglish, kChargeTakenKiswahili) &&
+        has_amount_word(lower, kAccountWordsEnglish, kAccountWordsKiswahili)) ||
+       has_amount_word(lower, kChargeBackEnglish, kChargeBackKiswahili) ||
        // an agent's commission paid to it
        (lower.has("commission") && commission_paid_to_owner(lower.text()))) &&
       !contains_any(lower, {"will be", "to be ", "would be", "may be"})) {
     out.amount = MovedAmount{.value = *out.fee.value, .at = out.fee.span->begin, .fee_alone = true};
     out.fee = {};
   }
+}
+
+// A receipt's total in place of the sums it is made of, and a charge that restates the money
+// moved.
+[[gnu::always_inline]] inline void take_receipt_total(const SearchText& norm,
+                                                      const KeywordText& lower, Amounts& out) {
   // A paid receipt's total comes before any sum of a sentence appended to it.
   if (auto total = find_paid_total(norm, lower);
       total && (!out.amount || out.amount->at > total->at)) {
     out.amount = total;
   }
   if (out.amount && contains(lower, "total")) {
-    if (auto total = total_of_parts(norm, lower, reserved)) out.amount = total;
+    if (auto total = total_of_parts(norm, lower, out.reserved)) out.amount = total;
   }
   // A "charge" later in the message that is the whole sum ("has deducted UGX 20000 … Message:
   // charge for 20000 UGX") restates the money moved: no fee costs as much as what it moves.
@@ -675,6 +698,23 @@ Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
       out.fee.span->begin > out.amount->at) {
     out.fee = {};
   }
+}
+
+// The fee, the wallet's balance and the money moved, which is never a fee, a balance or a
+// limit: each step in its turn, as each reads what the ones before it found. The steps are
+// inlined here, as the one function they were cut from was compiled.
+Amounts read_amounts(const SearchText& norm, const KeywordText& lower) {
+  Amounts out;
+  read_fee_of_labels(norm, lower, out);
+  add_taxes_to_fee(norm, lower, out);
+  if (has_amount_word(lower, kBalanceWordsEnglish, kBalanceWordsKiswahili,
+                      kBalanceWordsKinyarwanda)) {
+    out.balance = find_balance(norm, lower, contains_any(lower, kOtherPocketWords), out.reserved);
+  }
+  reserve_further_charges(norm, lower, out);
+  reserve_reported_amounts(norm, lower, out);
+  read_moved_amount(norm, lower, out);
+  take_receipt_total(norm, lower, out);
   return out;
 }
 

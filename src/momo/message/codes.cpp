@@ -27,6 +27,7 @@
 #include "momo/category_guess.hpp"
 #include "momo/keywords.hpp"
 #include "momo/message/amounts.hpp"
+#include "momo/message/codes_words.hpp"
 #include "momo/message/names.hpp"
 #include "momo/message/patterns.hpp"
 #include "momo/message/sentences.hpp"
@@ -79,19 +80,20 @@ std::string_view without_glued_date(std::string_view text, std::string_view valu
 std::optional<std::string> labelled_reference(const SearchText& text, const KeywordText& lower) {
   std::optional<std::string> strong;
   std::optional<std::string> weak;
-  if (!contains_any(lower, {"id", "ref", "kumb", "muamala", "tnx", "receipt", "event", "igikorwa",
-                            "transaction code"})) {
+  if (!contains_any(lower, kCodeLabelWordsEnglish) &&
+      !contains_any(lower, kCodeLabelWordsKiswahili) &&
+      !contains_any(lower, kCodeLabelWordsKinyarwanda)) {
     return strong;
   }
-  static constexpr std::string_view kOwners[] = {
-      "agent", "till",     "paybill", "merchant", "business", "account", "acc",
-      "a/c",   "customer", "wakala",  "user",     "national", "loan"};
-  static constexpr std::string_view kWallets[] = {"m-pesa", "mpesa", "pesa", "mtn", "airtel"};
+  auto owned = [](std::string_view owner) {
+    return std::ranges::find(kCodeOwnersEnglish, owner) != std::end(kCodeOwnersEnglish) ||
+           std::ranges::find(kCodeOwnersKiswahili, owner) != std::end(kCodeOwnersKiswahili);
+  };
   std::optional<std::string> other;
   // The first strong ID ends the search.
   each_match(patterns().txn_id, text, [&](const Span& span, std::string_view value) {
     const std::string_view owner = word_before(lower, span.begin);
-    if (std::find(std::begin(kOwners), std::end(kOwners), owner) != std::end(kOwners)) return true;
+    if (owned(owner)) return true;
     // An ID holds a digit: a word after the label is the sentence going on ("Muamala
     // umekamilika", transaction completed).
     if (std::none_of(value.begin(), value.end(), ascii_digit)) return true;
@@ -104,9 +106,8 @@ std::optional<std::string> labelled_reference(const SearchText& text, const Keyw
     // wallet's copy: the bank's own comes first.
     // So is its receipt number ("The MPESA receipt number is SL17… and transaction reference is
     // EQA…").
-    const bool quoted =
-        (bare || label == "rec") &&
-        std::find(std::begin(kWallets), std::end(kWallets), owner) != std::end(kWallets);
+    const bool quoted = (bare || label == "rec") &&
+                        std::ranges::find(kQuotedWallets, owner) != std::end(kQuotedWallets);
     if (quoted) {
       if (!other) other = std::string(id);
     } else if (!bare) {
@@ -140,7 +141,8 @@ std::optional<std::string> code_confirmed_later(const SearchText& text, const Ke
 std::optional<std::string> rarely_labelled_reference(const SearchText& text,
                                                      const KeywordText& lower) {
   std::optional<std::string> found;
-  if (contains_any(lower, {"trans", "txn", "trx", "receipt", "muamala na", "namba ya"})) {
+  if (contains_any(lower, kRareCodeLabelWordsEnglish) ||
+      contains_any(lower, kRareCodeLabelWordsKiswahili)) {
     each_match(patterns().txn_id_rare, text, [&](const Span&, std::string_view value) {
       if (std::none_of(value.begin(), value.end(), ascii_digit)) return true;
       found = std::string(without_glued_word(without_glued_date(text, value)));
@@ -186,12 +188,14 @@ std::optional<std::string> opening_code_at(std::string_view text, size_t at) {
   size_t word = end;
   while (word < text.size() && text[word] == ' ') ++word;
   if (word == end) return std::nullopt;
-  for (std::string_view w : {"confirmed"sv, "imethibitishwa"sv, "accepted"sv, "successful"sv}) {
+  auto word_is = [&](std::string_view w) {
     const size_t after = word + w.size();
-    if (after <= text.size() && ascii_iequals(text.substr(word, w.size()), w) &&
-        (after == text.size() || !ascii_word_byte(text[after]))) {
-      return std::string(text.substr(at, end - at));
-    }
+    return after <= text.size() && ascii_iequals(text.substr(word, w.size()), w) &&
+           (after == text.size() || !ascii_word_byte(text[after]));
+  };
+  if (std::ranges::any_of(kOpeningWordsEnglish, word_is) ||
+      std::ranges::any_of(kOpeningWordsKiswahili, word_is)) {
+    return std::string(text.substr(at, end - at));
   }
   return std::nullopt;
 }

@@ -27,6 +27,7 @@
 #include "momo/category_guess.hpp"
 #include "momo/keywords.hpp"
 #include "momo/message/amounts.hpp"
+#include "momo/message/dates_words.hpp"
 #include "momo/message/names.hpp"
 #include "momo/message/pattern.hpp"
 #include "momo/message/patterns.hpp"
@@ -54,64 +55,22 @@ std::optional<Date> valid_date(int year, std::string_view month, std::string_vie
 }
 
 int month_of_abbreviation(std::string_view letters) {
-  // Asked of many words a message holds: the three letters, in small letters, as one number.
+  // Asked of many words a message holds: the three letters, in small letters, compared with
+  // their first letter's few short names only.
   if (letters.size() != 3 || !ascii_letter(letters[0]) || !ascii_letter(letters[1]) ||
       !ascii_letter(letters[2])) {
     return 0;
   }
-  constexpr auto key = [](unsigned a, unsigned b, unsigned c) { return a << 16 | b << 8 | c; };
-  switch (key(letters[0] | 0x20, letters[1] | 0x20, letters[2] | 0x20)) {
-    case key('j', 'a', 'n'):
-      return 1;
-    case key('f', 'e', 'b'):
-      return 2;
-    case key('m', 'a', 'r'):
-      return 3;
-    case key('a', 'p', 'r'):
-      return 4;
-    case key('m', 'a', 'y'):
-      return 5;
-    case key('j', 'u', 'n'):
-      return 6;
-    case key('j', 'u', 'l'):
-      return 7;
-    case key('a', 'u', 'g'):
-      return 8;
-    case key('s', 'e', 'p'):
-      return 9;
-    case key('o', 'c', 't'):
-      return 10;
-    case key('n', 'o', 'v'):
-      return 11;
-    case key('d', 'e', 'c'):
-      return 12;
-    // Kiswahili short names where they differ from the English: Machi, Mei, Agosti, Oktoba,
-    // Desemba.
-    case key('m', 'a', 'c'):
-      return 3;
-    case key('m', 'e', 'i'):
-      return 5;
-    case key('a', 'g', 'o'):
-      return 8;
-    case key('o', 'k', 't'):
-      return 10;
-    case key('d', 'e', 's'):
-      return 12;
-    default:
-      return 0;
-  }
+  return month_of_short_name(static_cast<char>(letters[0] | 0x20),
+                             static_cast<char>(letters[1] | 0x20),
+                             static_cast<char>(letters[2] | 0x20));
 }
 
-// Whether a lower-cased month word is the short or the whole name, English or Kiswahili, of
-// `month` (1 to 12), which its first three letters gave.
+// Whether a lower-cased month word is the short or the whole name, in any language of
+// dates_words.hpp, of `month` (1 to 12), which its first three letters gave.
 bool whole_month_name(std::string_view name, int month) {
-  static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
-                                                "may",       "june",     "july",     "august",
-                                                "september", "october",  "november", "december"};
-  static constexpr std::string_view kKiswahili[] = {"januari",  "februari", "machi",   "aprili",
-                                                    "mei",      "juni",     "julai",   "agosti",
-                                                    "septemba", "oktoba",   "novemba", "desemba"};
-  return name.size() == 3 || name == kNames[month - 1] || name == kKiswahili[month - 1];
+  return name.size() == 3 || name == kMonthNamesEnglish[month - 1] ||
+         name == kMonthNamesKiswahili[month - 1];
 }
 
 // The white space of the patterns' \s, with the separators that may stand beside it.
@@ -348,8 +307,7 @@ std::optional<Date> yearless_date(std::string_view text, const Date& today) {
 // Whether a lower-cased text holds the short name of a month anywhere, English or Kiswahili:
 // where it holds none, no date is written with one.
 bool may_name_month(const KeywordText& lower) {
-  return contains_any(lower, {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct",
-                              "nov", "dec", "mac", "mei", "ago", "okt", "des"});
+  return contains_any(lower, kMonthShortEnglish) || contains_any(lower, kMonthShortKiswahili);
 }
 
 // `month_names`: whether the text may write a month by its name (may_name_month); a text that

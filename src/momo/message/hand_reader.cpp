@@ -27,6 +27,7 @@
 #include "momo/category_guess.hpp"
 #include "momo/keywords.hpp"
 #include "momo/message/amounts.hpp"
+#include "momo/message/amounts_currencies.hpp"
 #include "momo/message/text.hpp"
 #include "momo/sms_parser.hpp"
 #include "momo/white_space.hpp"
@@ -93,13 +94,20 @@ size_t amount_number_end(std::string_view text, size_t at, size_t limit) {
                           [](size_t end) { return std::optional<size_t>(end); });
 }
 
+// The currency tables are the patterns' own words, in their order.
+static_assert(spells_words(kCurrencyAmount, "(?:", kCurrenciesBeforeNumber, R"(|\$))"));
+static_assert(spells_words(kNumberCurrency, R"(\s*(?:(?:)", kCurrenciesAfterNumber, R"()\b)"));
+static_assert(spells_words(kNumberCurrency, R"(([0-9]{1,2})\s*(?:(?:)", kCurrenciesWorthMuch,
+                           R"()\b)"));
+static_assert(spells_words(kLabelledAmount, R"(\s*(?:(?:)", kCurrenciesAfterNumber, R"()\b)"));
+static_assert(spells_words(kLabelledAmount, R"(([0-9]{1,2})\s*(?:(?:)", kCurrenciesAfterNumber,
+                           R"()\b)"));
+
 // kCurrencyAmount (and Patterns::amount_currency_number): a currency word or "$", maybe the
 // bracket that closes it, a blank, a full stop or colon ("Amount (KES): 1,500.00", "Amt KES:
 // 80") or a sign, and the number.
 std::optional<HandMatch> currency_amount_at(std::string_view text, size_t at, size_t limit) {
-  static constexpr std::string_view kWords[] = {"ugx", "ush",  "ushs", "kshs", "ksh",
-                                                "kes", "tshs", "tsh",  "tzs",  "rwf",
-                                                "frw", "usd",  "shs",  "ugs",  "sh"};
+  constexpr const auto& kWords = kCurrenciesBeforeNumber;
   // The words that begin with each letter, as bits in the order of kWords: most places begin
   // none, and the others are compared with their own letter's few words only.
   static constexpr std::array<uint16_t, 26> kByFirstLetter = [] {
@@ -269,11 +277,9 @@ std::optional<HandMatch> balance_amount_at(std::string_view text, size_t at, siz
 // Where a currency word after a number ends, after blanks at `at`: a currency's word ends
 // a word ("50 KES", never "50 ushers"), the "/=" or "/-" of shillings needs no end.
 std::optional<size_t> currency_after_end(std::string_view text, size_t at, size_t limit) {
-  static constexpr std::string_view kWords[] = {"ugx",  "ush", "ushs", "kes", "kshs", "ksh", "tzs",
-                                                "tshs", "tsh", "rwf",  "frw", "usd",  "shs"};
   const size_t i = past_spaces(text, at, limit);
   if (i + 1 < limit && text[i] == '/' && (text[i + 1] == '=' || text[i + 1] == '-')) return i + 2;
-  for (std::string_view word : kWords) {
+  for (std::string_view word : kCurrenciesAfterNumber) {
     if (word_at(text, i, limit, word) && word_ends_at(text, i + word.size())) {
       return i + word.size();
     }
@@ -308,11 +314,9 @@ std::optional<HandMatch> number_first_at(std::string_view text, size_t at, size_
   if (!end) return std::nullopt;
   if (!any_currency && text[*end - 1] != '=' && text[*end - 1] != '-') {
     const size_t i = past_spaces(text, digits_end, limit);
-    const bool worth_much = std::ranges::any_of(
-        std::initializer_list<std::string_view>{"kes", "kshs", "ksh", "rwf", "frw"},
-        [&](std::string_view word) {
-          return word_at(text, i, limit, word) && i + word.size() == *end;
-        });
+    const bool worth_much = std::ranges::any_of(kCurrenciesWorthMuch, [&](std::string_view word) {
+      return word_at(text, i, limit, word) && i + word.size() == *end;
+    });
     if (!worth_much) return std::nullopt;
   }
   return HandMatch{*end, at, digits_end, 2};
@@ -454,17 +458,9 @@ std::optional<size_t> agent_part(std::string_view text, size_t at, size_t limit)
   return name;
 }
 
-// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent:?\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?
-// (?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|…)(?:\s*\((?:airtel|…)\))?(?:\s*[,\-(\[]\s*|\s+). Each
-// repeat stops where nothing after it could follow, so the first way of matching takes each of
-// them whole; a number in groups is tried with its most groups first.
-std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t limit) {
-  const std::optional<size_t> label = word_of_at(
-      text, at, limit, {"toka", "to", "from", "kutoka", "kwa", "kwenda", "kuri", "kupitia"});
-  if (!label) return std::nullopt;
-  const std::optional<size_t> blanks = blanks_end(text, *label, limit);
-  if (!blanks) return std::nullopt;
-  size_t i = *blanks;
+// (?:agent:?\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?: the word a number may follow
+// in its slot, with its blanks; where the number begins.
+size_t number_slot_word_end(std::string_view text, size_t i, size_t limit) {
   std::optional<size_t> word;
   if (word_at(text, i, limit, "agent")) {
     word = i + 5;
@@ -482,28 +478,33 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
   if (word) {
     if (const std::optional<size_t> after = blanks_end(text, *word, limit)) i = *after;
   }
-  if (i < limit && text[i] == '+') ++i;
-  // (?:\s*\((?:airtel|mtn|…)\))?(?:\s*[,\-(\[]\s*|\s+) after the number's `end`.
-  auto after_number = [&](size_t end) -> std::optional<size_t> {
-    if (const size_t open = past_spaces(text, end, limit); open < limit && text[open] == '(') {
-      for (std::string_view network : {"airtel"sv, "mtn"sv, "safaricom"sv, "vodacom"sv, "tigo"sv,
-                                       "halotel"sv, "mixx"sv, "ttcl"sv}) {
-        const size_t close = open + 1 + network.size();
-        if (word_at(text, open + 1, limit, network) && close < limit && text[close] == ')') {
-          end = close + 1;
-          break;
-        }
+  return i;
+}
+
+// (?:\s*\((?:airtel|mtn|…)\))?(?:\s*[,\-(\[]\s*|\s+) after a number that ends at `end`: the
+// number's network in brackets, and the mark or blanks before the name.
+std::optional<size_t> after_slot_number(std::string_view text, size_t end, size_t limit) {
+  if (const size_t open = past_spaces(text, end, limit); open < limit && text[open] == '(') {
+    for (std::string_view network : {"airtel"sv, "mtn"sv, "safaricom"sv, "vodacom"sv, "tigo"sv,
+                                     "halotel"sv, "mixx"sv, "ttcl"sv}) {
+      const size_t close = open + 1 + network.size();
+      if (word_at(text, open + 1, limit, network) && close < limit && text[close] == ')') {
+        end = close + 1;
+        break;
       }
     }
-    const size_t mark = past_spaces(text, end, limit);
-    if (mark < limit &&
-        (text[mark] == ',' || text[mark] == '-' || text[mark] == '(' || text[mark] == '[')) {
-      return past_spaces(text, mark + 1, limit);
-    }
-    return blanks_end(text, end, limit);
-  };
-  // \d{3,4}(?:\s\d{3}){2,3}: a number written in groups ("256 772 111 222"), its longer ways
-  // first.
+  }
+  const size_t mark = past_spaces(text, end, limit);
+  if (mark < limit &&
+      (text[mark] == ',' || text[mark] == '-' || text[mark] == '(' || text[mark] == '[')) {
+    return past_spaces(text, mark + 1, limit);
+  }
+  return blanks_end(text, end, limit);
+}
+
+// \d{3,4}(?:\s\d{3}){2,3} from `i` and what follows it: a number written in groups ("256 772
+// 111 222"), its longer ways first.
+std::optional<size_t> grouped_slot_number(std::string_view text, size_t i, size_t limit) {
   for (size_t lead = 4; lead >= 3; --lead) {
     size_t end = i;
     while (end - i < lead && digit_before(text, end, limit)) ++end;
@@ -517,9 +518,25 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
       ends[++groups] = end;
     }
     for (; groups >= 2; --groups) {
-      if (auto after = after_number(ends[groups])) return after;
+      if (auto after = after_slot_number(text, ends[groups], limit)) return after;
     }
   }
+  return std::nullopt;
+}
+
+// (?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent:?\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?
+// (?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|…)(?:\s*\((?:airtel|…)\))?(?:\s*[,\-(\[]\s*|\s+). Each
+// repeat stops where nothing after it could follow, so the first way of matching takes each of
+// them whole; a number in groups is tried with its most groups first.
+std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t limit) {
+  const std::optional<size_t> label = word_of_at(
+      text, at, limit, {"toka", "to", "from", "kutoka", "kwa", "kwenda", "kuri", "kupitia"});
+  if (!label) return std::nullopt;
+  const std::optional<size_t> blanks = blanks_end(text, *label, limit);
+  if (!blanks) return std::nullopt;
+  size_t i = number_slot_word_end(text, *blanks, limit);
+  if (i < limit && text[i] == '+') ++i;
+  if (auto after = grouped_slot_number(text, i, limit)) return after;
   size_t digits_end = i;
   while (digit_before(text, digits_end, limit)) ++digits_end;
   size_t end = digits_end;
@@ -533,7 +550,7 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
   } else if (digits_end - i < 4) {
     return std::nullopt;
   }
-  return after_number(end);
+  return after_slot_number(text, end, limit);
 }
 
 // [A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9]: the run of letters, digits and full stops, given
@@ -549,13 +566,19 @@ std::optional<size_t> code_part(std::string_view text, size_t at, size_t limit) 
   return std::nullopt;
 }
 
-// The label of a transaction's code, read as its pattern (in kHandParts) reads it: each
+// The label of a transaction's code at `at`, read as its pattern (kCodeLabel) reads it: each
 // label's ways are tried in the pattern's order, a part that may be left out taken first, until
-// a word ends after one. A run of blanks is always taken whole, as a letter follows it.
-std::optional<size_t> code_label_part(std::string_view text, size_t at, size_t limit) {
-  if (at + 2 > limit || (at > 0 && ascii_word_byte(text[at - 1]))) return std::nullopt;
+// a word ends after one. A run of blanks is always taken whole, as a letter follows it. Labels
+// that begin with different letters never both stand at one place: only the first letter's
+// are tried.
+struct CodeLabelReader {
+  std::string_view text;
+  size_t at;
+  size_t limit;
+  char first;
+
   // \b\s*[:#.(]{0,2}\s* after a label that ends at `e`.
-  auto after_label = [&](size_t e) -> std::optional<size_t> {
+  std::optional<size_t> after_label(size_t e) const {
     // A label may end with its full stop ("Ref.ABC123"), where a word must begin.
     if (ascii_word_byte(text[e - 1]) == !word_ends_at(text, e)) return std::nullopt;
     auto mark = [](char c) { return c == ':' || c == '#' || c == '.' || c == '('; };
@@ -563,127 +586,155 @@ std::optional<size_t> code_label_part(std::string_view text, size_t at, size_t l
     if (i < limit && mark(text[i])) ++i;
     if (i < limit && mark(text[i])) ++i;
     return past_spaces(text, i, limit);
-  };
+  }
   // `word` after blanks (`blanks` of them at least) from `e`: where it ends.
-  auto word_after = [&](size_t e, std::string_view word, bool blanks) -> std::optional<size_t> {
+  std::optional<size_t> word_after(size_t e, std::string_view word, bool blanks) const {
     const size_t i = past_spaces(text, e, limit);
     if ((blanks && i == e) || !word_at(text, i, limit, word)) return std::nullopt;
     return i + word.size();
-  };
+  }
   // An optional part read from `e` (nothing when it is not there), then the rest.
-  auto optional_then = [&](std::optional<size_t> part, size_t e, auto rest) {
+  template <typename Rest>
+  static auto optional_then(std::optional<size_t> part, size_t e, Rest rest) {
     if (part) {
       if (auto r = rest(*part)) return r;
     }
     return rest(e);
-  };
-  // Labels that begin with different letters never both stand at one place: only the first
-  // letter's are tried.
-  const char first = lower_ascii(text[at]);
-  // financial\s+transaction\s+id, transaction\s+(?:id|code)
-  if (auto e = first == 'f' ? two_words_end(text, at, limit, "financial", "transaction")
-                            : std::nullopt) {
-    if (auto id = word_after(*e, "id", true)) {
-      if (auto r = after_label(*id)) return r;
-    }
-  }
-  if (first == 't' && word_at(text, at, limit, "transaction")) {
-    for (std::string_view word : {"id"sv, "code"sv}) {
-      if (auto e = word_after(at + 11, word, true)) {
-        if (auto r = after_label(*e)) return r;
-      }
-    }
-  }
-  // trans(?:action)?\.?\s*id
-  if (first == 't' && word_at(text, at, limit, "trans")) {
-    const size_t trans = at + 5;
-    auto from_dot = [&](size_t e) {
-      const bool dot = e < limit && text[e] == '.';
-      return optional_then(dot ? std::optional<size_t>(e + 1) : std::nullopt, e,
-                           [&](size_t d) -> std::optional<size_t> {
-                             if (auto id = word_after(d, "id", false)) return after_label(*id);
-                             return std::nullopt;
-                           });
-    };
-    const bool action = word_at(text, trans, limit, "action");
-    if (auto r = optional_then(action ? std::optional<size_t>(trans + 6) : std::nullopt, trans,
-                               from_dot)) {
-      return r;
-    }
-  }
-  // txn\s*id, tx\s*id, tnx, tid
-  for (std::string_view word : {"txn"sv, "tx"sv}) {
-    if (first != 't' || !word_at(text, at, limit, word)) continue;
-    if (auto id = word_after(at + word.size(), "id", false)) {
-      if (auto r = after_label(*id)) return r;
-    }
-  }
-  for (std::string_view word : {"tnx"sv, "tid"sv}) {
-    if (first == 't' && word_at(text, at, limit, word)) {
-      if (auto r = after_label(at + 3)) return r;
-    }
   }
   // (?:\s+is)? and the label's end.
-  auto maybe_is = [&](size_t e) {
-    return optional_then(word_after(e, "is", true), e, after_label);
-  };
-  // (?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?
-  for (const bool bank : {true, false}) {
-    if (first != 'b' && first != 'r') break;
-    const size_t ref = bank ? at + 4 : at;
-    if ((bank && !word_at(text, at, limit, "bank")) || !word_at(text, ref, limit, "ref")) continue;
-    auto from_number = [&](size_t e) -> std::optional<size_t> {
-      for (std::string_view word : {"no"sv, "number"sv}) {
-        if (auto n = word_after(e, word, false)) {
-          if (auto r = maybe_is(*n)) return r;
+  std::optional<size_t> maybe_is(size_t e) const {
+    return optional_then(word_after(e, "is", true), e,
+                         [this](size_t end) { return after_label(end); });
+  }
+
+  // financial\s+transaction\s+id, transaction\s+(?:id|code)
+  std::optional<size_t> transaction_id() const {
+    if (auto e = first == 'f' ? two_words_end(text, at, limit, "financial", "transaction")
+                              : std::nullopt) {
+      if (auto id = word_after(*e, "id", true)) {
+        if (auto r = after_label(*id)) return r;
+      }
+    }
+    if (first == 't' && word_at(text, at, limit, "transaction")) {
+      for (std::string_view word : {"id"sv, "code"sv}) {
+        if (auto e = word_after(at + 11, word, true)) {
+          if (auto r = after_label(*e)) return r;
         }
       }
-      return maybe_is(e);
-    };
-    auto from_dot = [&](size_t e) {
-      const bool dot = e < limit && text[e] == '.';
-      return optional_then(dot ? std::optional<size_t>(e + 1) : std::nullopt, e, from_number);
-    };
-    const bool erence = word_at(text, ref + 3, limit, "erence");
-    if (auto r = optional_then(erence ? std::optional<size_t>(ref + 9) : std::nullopt, ref + 3,
-                               from_dot)) {
-      return r;
     }
+    return std::nullopt;
   }
-  // receipt\s+number(?:\s+is)?
-  if (auto e = first == 'r' ? two_words_end(text, at, limit, "receipt", "number") : std::nullopt) {
-    if (auto r = maybe_is(*e)) return r;
-  }
-  // kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?
-  if (first == 'k' && word_at(text, at, limit, "kumb")) {
-    auto maybe_ya = [&](size_t e) {
-      std::optional<size_t> ya = word_after(e, "ya", true);
-      if (ya) ya = word_after(*ya, "malipo", true);
-      return optional_then(ya, e, after_label);
-    };
-    auto from_number = [&](size_t e) -> std::optional<size_t> {
-      for (std::string_view word : {"no"sv, "namba"sv}) {
-        if (auto n = word_after(e, word, false)) {
-          if (auto r = maybe_ya(*n)) return r;
-        }
+  // trans(?:action)?\.?\s*id, txn\s*id, tx\s*id, tnx, tid
+  std::optional<size_t> short_transaction_id() const {
+    if (first != 't') return std::nullopt;
+    if (word_at(text, at, limit, "trans")) {
+      const size_t trans = at + 5;
+      auto from_dot = [&](size_t e) {
+        const bool dot = e < limit && text[e] == '.';
+        return optional_then(dot ? std::optional<size_t>(e + 1) : std::nullopt, e,
+                             [&](size_t d) -> std::optional<size_t> {
+                               if (auto id = word_after(d, "id", false)) return after_label(*id);
+                               return std::nullopt;
+                             });
+      };
+      const bool action = word_at(text, trans, limit, "action");
+      if (auto r = optional_then(action ? std::optional<size_t>(trans + 6) : std::nullopt, trans,
+                                 from_dot)) {
+        return r;
       }
-      return maybe_ya(e);
-    };
-    const bool ukumbu = word_at(text, at + 4, limit, "ukumbu");
-    if (auto r = optional_then(ukumbu ? std::optional<size_t>(at + 10) : std::nullopt, at + 4,
-                               from_number)) {
-      return r;
     }
-  }
-  // muamala(?:\s*no)?
-  if (first == 'm' && word_at(text, at, limit, "muamala")) {
-    if (auto r = optional_then(word_after(at + 7, "no", false), at + 7, after_label)) return r;
-  }
-  for (std::string_view word : {"event"sv, "igikorwa"sv, "id"sv}) {
-    if (word_at(text, at, limit, word)) {
-      if (auto r = after_label(at + word.size())) return r;
+    for (std::string_view word : {"txn"sv, "tx"sv}) {
+      if (!word_at(text, at, limit, word)) continue;
+      if (auto id = word_after(at + word.size(), "id", false)) {
+        if (auto r = after_label(*id)) return r;
+      }
     }
+    for (std::string_view word : {"tnx"sv, "tid"sv}) {
+      if (word_at(text, at, limit, word)) {
+        if (auto r = after_label(at + 3)) return r;
+      }
+    }
+    return std::nullopt;
   }
+  // (?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?, receipt\s+number(?:\s+is)?
+  std::optional<size_t> reference() const {
+    for (const bool bank : {true, false}) {
+      if (first != 'b' && first != 'r') break;
+      const size_t ref = bank ? at + 4 : at;
+      if ((bank && !word_at(text, at, limit, "bank")) || !word_at(text, ref, limit, "ref")) {
+        continue;
+      }
+      auto from_number = [&](size_t e) -> std::optional<size_t> {
+        for (std::string_view word : {"no"sv, "number"sv}) {
+          if (auto n = word_after(e, word, false)) {
+            if (auto r = maybe_is(*n)) return r;
+          }
+        }
+        return maybe_is(e);
+      };
+      auto from_dot = [&](size_t e) {
+        const bool dot = e < limit && text[e] == '.';
+        return optional_then(dot ? std::optional<size_t>(e + 1) : std::nullopt, e, from_number);
+      };
+      const bool erence = word_at(text, ref + 3, limit, "erence");
+      if (auto r = optional_then(erence ? std::optional<size_t>(ref + 9) : std::nullopt, ref + 3,
+                                 from_dot)) {
+        return r;
+      }
+    }
+    if (auto e =
+            first == 'r' ? two_words_end(text, at, limit, "receipt", "number") : std::nullopt) {
+      if (auto r = maybe_is(*e)) return r;
+    }
+    return std::nullopt;
+  }
+  // Kiswahili: kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?, muamala(?:\s*no)?
+  std::optional<size_t> kiswahili() const {
+    if (first == 'k' && word_at(text, at, limit, "kumb")) {
+      auto maybe_ya = [&](size_t e) {
+        std::optional<size_t> ya = word_after(e, "ya", true);
+        if (ya) ya = word_after(*ya, "malipo", true);
+        return optional_then(ya, e, [this](size_t end) { return after_label(end); });
+      };
+      auto from_number = [&](size_t e) -> std::optional<size_t> {
+        for (std::string_view word : {"no"sv, "namba"sv}) {
+          if (auto n = word_after(e, word, false)) {
+            if (auto r = maybe_ya(*n)) return r;
+          }
+        }
+        return maybe_ya(e);
+      };
+      const bool ukumbu = word_at(text, at + 4, limit, "ukumbu");
+      if (auto r = optional_then(ukumbu ? std::optional<size_t>(at + 10) : std::nullopt, at + 4,
+                                 from_number)) {
+        return r;
+      }
+    }
+    if (first == 'm' && word_at(text, at, limit, "muamala")) {
+      return optional_then(word_after(at + 7, "no", false), at + 7,
+                           [this](size_t end) { return after_label(end); });
+    }
+    return std::nullopt;
+  }
+  // event, Kinyarwanda igikorwa (transaction), id
+  std::optional<size_t> other() const {
+    for (std::string_view word : {"event"sv, "igikorwa"sv, "id"sv}) {
+      if (word_at(text, at, limit, word)) {
+        if (auto r = after_label(at + word.size())) return r;
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+std::optional<size_t> code_label_part(std::string_view text, size_t at, size_t limit) {
+  if (at + 2 > limit || (at > 0 && ascii_word_byte(text[at - 1]))) return std::nullopt;
+  const CodeLabelReader label{text, at, limit, lower_ascii(text[at])};
+  if (auto r = label.transaction_id()) return r;
+  if (auto r = label.short_transaction_id()) return r;
+  if (auto r = label.reference()) return r;
+  if (auto r = label.kiswahili()) return r;
+  if (auto r = label.other()) return r;
   // The pattern's last way: "tid" with no end of a word after it ("TID123").
   if (word_at(text, at, limit, "tid")) return at + 3;
   return std::nullopt;

@@ -24,6 +24,7 @@
 #include "base/text.hpp"
 #include "momo/import_records.hpp"
 #include "momo/keywords.hpp"
+#include "momo/message/pattern_hand_texts.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {
@@ -166,16 +167,15 @@ std::optional<size_t> number_name_part(std::string_view text, size_t at, size_t 
 std::optional<size_t> code_part(std::string_view text, size_t at, size_t limit);
 std::optional<size_t> code_label_part(std::string_view text, size_t at, size_t limit);
 std::optional<HandMatch> bought_at(std::string_view text, size_t at, size_t limit);
-// Patterns read by hand wherever they are written as here: a pattern written otherwise is left
-// to RE2.
+// Patterns read by hand wherever their text is the one given here (pattern_hand_texts.hpp): a
+// pattern written otherwise is left to RE2.
 struct HandPattern {
   std::string_view text;
   HandReader reader;
 };
 
 inline constexpr HandPattern kHandPatterns[] = {
-    {R"((?i)\b(?:bought|umelipia|umenunua)\s+((?:[0-9]+[A-Za-z]|[A-Za-z])[A-Za-z .&'()\-]*?)\s+(?:ya\s+)?(?:(?:TZS|Tshs|Tsh|KES|Kshs|Ksh|UGX|Ushs|USh|RWF|FRW)\.?\s*)?\d)",
-     bought_at},
+    {kBoughtBeforePrice, bought_at},
 };
 
 struct HandPart {
@@ -184,17 +184,13 @@ struct HandPart {
 };
 
 inline constexpr HandPart kHandParts[] = {
-    {R"((?i)\b(?:to|from|kutoka|kuva\s+kuri|kuri|eri|okuva\s+ku|par)\s+(?:-\s+)?\(?)",
-     to_from_part},
-    {R"((?i)\b(?:to|from|kutoka|toka|kwa|kwenda|kuri|kupitia)\s+(?:agent:?\s+|wakala\s+|lipa\s+namba\s+|paybill\s+|till\s+)?\+?(?:\d{3,4}(?:\s\d{3}){2,3}|\d{4,}[X*]*|\d{2,}[X*]{2,}\d{2,})(?:\s*\((?:airtel|mtn|safaricom|vodacom|tigo|halotel|mixx|ttcl)\))?(?:\s*[,\-(\[]\s*|\s+))",
-     number_name_part},
-    {R"([A-Za-z0-9][A-Za-z0-9.]{4,}[A-Za-z0-9])", code_part},
-    {R"((?i)\b(?:for|at|with|via(?:\s+pos(?:\s+at)?)?)\s+)", for_via_part},
-    {R"((?i)\b(?:via|at|with|through|by|kwa)\s+agent(?::\s+|\s+)(?:\d{4,}\s+)?)", agent_part},
-    {R"((?i)\bfor\s+(?:(?:phone|mobile|meter|account|customer)(?:\s+(?:number|no\.?))?|[A-Za-z][A-Za-z0-9 .&']{0,40}?\s+(?:-|–))\s+\+?\d{4,}\s+(?:of|-|–)\s+)",
-     bill_of_part},
-    {R"((?i)\b(?:(?:financial\s+transaction\s+id|transaction\s+(?:id|code)|trans(?:action)?\.?\s*id|txn\s*id|tx\s*id|tnx|tid|(?:bank)?ref(?:erence)?\.?(?:\s*(?:no|number))?(?:\s+is)?|receipt\s+number(?:\s+is)?|kumb(?:ukumbu)?(?:\s*(?:no|namba))?(?:\s+ya\s+malipo)?|muamala(?:\s*no)?|event|igikorwa|id)\b\s*[:#.(]{0,2}\s*|tid))",
-     code_label_part},
+    {kToFromSlot, to_from_part},
+    {kNumberNameSlot, number_name_part},
+    {kCode, code_part},
+    {kForViaSlot, for_via_part},
+    {kAgentSlot, agent_part},
+    {kBillOfSlot, bill_of_part},
+    {kCodeLabel, code_label_part},
 };
 
 }  // namespace tindo::message

@@ -26,6 +26,7 @@
 #include "momo/import_records.hpp"
 #include "momo/keywords.hpp"
 #include "momo/message/hand_reader.hpp"
+#include "momo/message/pattern_name_end.hpp"
 #include "momo/message/text.hpp"
 #include "momo/white_space.hpp"
 
@@ -59,25 +60,6 @@ inline constexpr char kNumberCurrency[] = TINDO_NUMBER_FIRST R"((?:KES|Kshs|Ksh|
 inline constexpr char kLabelledAmount[] =
     "(?:" TINDO_CURRENCY_AMOUNT "|" TINDO_NUMBER_FIRST
     R"((?:UGX|USh|Ushs|KES|Kshs|Ksh|TZS|Tshs|Tsh|RWF|FRW|USD|Shs)\b|/=|/-)))";
-
-// Where a name read after a label ends: a bracket, a phone or short code (not a number of three
-// or four digits before a capital word of the name: "KILIMANJARO 2000 SUPERMARKET"), a date
-// ("14/01/2025", "14-01-2025", "14.01.2025", "14 Jan 2025", "Jan 14, 2025"), a comma or full stop,
-// the sender's country before the service that brought the money ("in US via Sendwave", "in
-// Saudi Arabia via WorldRemit"), or the
-// next words of the sentence (English or Kiswahili: "… from NAME to your account", "from NAME
-// to A/C ***221", "kwa NAME yamekamilika", "kwenda kwa NAME kutoka akaunti yako"), or the label of
-// the till, paybill or account number that follows the name
-// ("NAME Till No. 52041"), or the next label glued on with no stop ("NAME Bal UGX …", "NAME
-// TxnId: …", "NAME 10:00"), or any one-word label with its colon ("NAME Phone: …", "NAME
-// Simu: …"), as a labelled name ends on its own line.
-// Kiswahili "namba ya" (number of) opens such a label ("kodi ya TRA namba ya malipo 9912…"), as
-// "control number" and "PRN" do a bill's; Kinyarwanda "(ku) itariki" (on the date) and "byakunze"
-// (it worked) follow a name.
-// A fee's label ends a name only where its figure or its verb follows; "… for SMS ALERT FEE on …"
-// and "to UDSM TUITION FEE 15284693" (a till's number) name what the charge was for.
-inline constexpr char kNameEnd[] =
-    R"((?:\s*[()\[\]]|\s+\+?\d[0-9*X/]{4,}|\s+\+?\d[0-9*X/]{2,3}(?-i:$|[^ 0-9*X/]| $| [^A-Z]| [A-WYZ][^A-Za-z]| X[^A-WYZa-z])|\s+\d{1,2}(?:[.\-]\d{1,2}[.\-]|(?:[\-\s]+)(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\-\s]+)\d{2,4}\b|\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d{1,2},?\s+\d{4}\b|\s+(?:till|paybill|a/c|akaunti|acct|acc|(?:agent|account)\s+no)(?:\s+(?:no|namba))?\.?\s*[:#]?\s*\+?\d|\s+-\s+\d{4,}|\s*;|\s*,(?:[^A-Za-z]|$)|\s*\.\s|\s*\.$|\s+on\b|\s+on\d|\s+at\b|\s+fee(?:\s*[^\sa-z.0-9]|\s*\d{1,5}(?:[^0-9]|$)|\s+(?:[a-np-z]|o[^n]|on\S))|\s+ref\b|\s+id\b|\s+via\b|\s+has\b|\s+was\b|\s+for\b|\s+new\b|\s+tarehe\b|\s+tar\b|\s+(?:ku\s+)?itariki\b|\s+tariki\b|\s+(?:byakunze|byagenze|byarangiye)\b|\s+control\s+(?:no|number)\b|\s+prn\b|\s+baki\b|\s+salio\b|\s+kuva\b|\s+(?:credited|debited)\b|\s+through\b|\s+kupitia\b|\s+mnamo\b|\s+saa\b|\s+kwa\b|\s+phone\b|\s+kode\b|\s+into\b|\s+successful(?:ly)?\b|\s+completed\b|\s+received\b|\s+(?:executed|processed|approved)\b|\s+[a-z]{1,3}me(?:fanikiwa|kamilika|pokelewa|pokewa)\b|\s+(?:in|muri)\s+(?:mtn|airtel|tigo)\b|\s+kwenye\b|\s+mita\b|\s+namba\s+ya\b|\s+is\b|\s+with\b|\s+as\b|\s+in\s+reference\b|\s+total\b|\s+mobile\s+app\b|\s+from\b|\s+a/c\b|\s+jumla\b|\s+kulipwa\b|\s+to\s+(?:your|a/c|acc|acct|account)\b|\s+kutoka\b|\s+(?:bank|m-?pesa)\s+ref\b|\s+kumbukumbu\b|\s+kumb\b|\s+(?:tzs|tshs?|kshs?|kes|ugx|ushs?|rwf|frw)\.?\s*[0-9]|\s+charges?\s*(?:[:=]|(?:tsh|tzs|ksh|kes|ugx|rwf|usd)(?:\b|\d)|\d{1,5}(?:[^0-9]|$))|\s+ac\b|\s+till\s+no\b|\s+balance\b|\s+(?:bal|avail|tid|txnid|usigaranye|muamala)\b|\s+txn\s*(?:id|ref|no)\b|\s+ada\s+(?:tsh|tzs|ksh|kes)\b|\s+trans(?:action)?\.?\s*(?:id|ref|no)\b|\s+(?:date|amount|reason|message)\s*:|\s+[A-Za-z]+\s*:|\s+kwenda\b|\s+konti\b|\s+date\s+\d|\s+[0-2]?\d:[0-5]\d\b|\s+in\s+[a-z]+(?:\s+[a-z]+){0,2}\s+via\b|\s+in(?:to)?\s+your\b|(?-i:\.[A-Z][a-z]+(?:\s|:|$))|(?-i:\.(?:CHARGES?|FEES?|BAL|BALANCE|TID|TXN))\b|\s+-\s+(?:mixx|airtel|tigo|vodacom|halopesa|m-pesa)\b|\s*$))";
 
 // A name of up to 72 characters (a receiver's network and a long merchant name); the bound is
 // checked after the search (name_at), since a counted repeat makes the searching automaton too

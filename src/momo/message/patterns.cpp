@@ -33,6 +33,8 @@ namespace tindo::message {
 
 using namespace std::string_view_literals;
 
+Patterns::Patterns() = default;
+
 // Compiled once for the process, on first use; shared read-only afterwards.
 const Patterns& patterns() {
   static const Patterns kPatterns;

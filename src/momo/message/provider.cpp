@@ -34,54 +34,28 @@ namespace tindo::message {
 
 using namespace std::string_view_literals;
 
-const ProviderForm kProviderForms[] = {
-    // M-PESA stamps a Kiswahili message with its date and then its hour ("tarehe 17/7/2026 saa
-    // 12:17").
-    {"M-PESA", {"m-pesa", "mpesa", "songesha"}, {" tarehe | saa "}, {}},
-    {"Airtel Money",
-     {"airtel"},
-     // Airtel labels its transaction ids "TID" in every country.
-     {"with agent id", "ugx|trans id:", "ugx|txn id:", "salio jipya|muamala no", "*tid ",
-      "tid:", " tid ", "transid ",
-      // Airtel Kenya writes the shillings after the cents ("50.00Ksh").
-      "00ksh"},
-     {"Trans. ID:", "SENT UGX", "SENT.TID", "RECEIVED.", "PAID.", "WITHDRAWN.", "CASH DEPOSIT",
-      "Cash deposit of", "Cash withdrawal of"}},
-    {"MTN MoMo",
-     {"mtn", "momo", "y'ello", "yello"},
-     // A mobile money account is MTN's own only as the owner's ("from your mobile money
-     // account"); a bank names one as where it sent the money.
-     {"financial transaction id", "reason:", "your mobile money account", "has been completed at",
-      "new balance: ugx", "new balance is ugx", "ugx|new balance is:", "at a fee of ugx",
-      // MTN Uganda stamps the time in full after "at" beside its "Transaction ID".
-      "ugx|transaction id| at 20",
-      // MTN Rwanda's service marks ("TxId:…*S*Your payment", "…*EN#"), its "FT Id" and its
-      // payments to partners "with token".
-      "*s*", "*en#", "ft id:", "with token"},
-     // The "*EN#" that closes the message before, left at the start of the next one when its
-     // "*" is taken as a quote's mark.
-     {"*1", "EN#"}},
-};
-
-constexpr std::string_view kSlotWords[] = {"from ", "to ",      "kwa ",    "kutoka ", "kwenda ",
-                                           "- ",    "tips-",    "via ",    "(",       "with ",
-                                           "toka ", "through ", "to your "};
+// Whether `text` ends with one of `words`.
+template <size_t N>
+bool ends_with_one_of(std::string_view text, const std::string_view (&words)[N]) {
+  for (std::string_view word : words) {
+    if (text.ends_with(word)) return true;
+  }
+  return false;
+}
 
 // A wallet's name said of something else than the message's sender: a counterparty's slot, a
 // bank's own account on the wallet ("NCBA Bank M-pesa"), or the channel of another's
 // movement or reference ("your MPESA transfer of", "Mpesa Till transfer", "M-Pesa Ref").
 bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
   const std::string_view before = lower.substr(0, at);
-  for (std::string_view slot : kSlotWords) {
-    if (before.ends_with(slot)) return true;
+  if (ends_with_one_of(before, kSlotWordsEnglish) ||
+      ends_with_one_of(before, kSlotWordsKiswahili)) {
+    return true;
   }
-  // The receiver's network ("to NAME in MTN", Kinyarwanda "muri MTN", "kuri") and the till
-  // product another wallet runs ("paid to Lipa Na Mpesa").
-  // Kiswahili names the receiver's or sender's network "mpokeaji wa" / "mtumaji wa".
-  static constexpr std::string_view kNetworkSlots[] = {"in ",      "muri ",        "kuri ",
-                                                       "lipa na ", "mpokeaji wa ", "mtumaji wa "};
-  for (std::string_view slot : kNetworkSlots) {
-    if (before.ends_with(slot)) return true;
+  if (ends_with_one_of(before, kNetworkSlotsEnglish) ||
+      ends_with_one_of(before, kNetworkSlotsKiswahili) ||
+      ends_with_one_of(before, kNetworkSlotsKinyarwanda)) {
+    return true;
   }
   if (before.ends_with("bank ")) return true;
   // The network after the receiver's phone ("kwa NAME (0746…, M-Pesa)").
@@ -89,15 +63,10 @@ bool in_counterparty_slot(std::string_view lower, size_t at, size_t length) {
     return true;
   }
   const std::string_view after = lower.substr(at + length);
-  // A wallet before "kwenda" (to) is where a bank sent the money ("TZS40000 AIRTEL kwenda NAME").
-  // "The MPESA receipt number is …" quotes the wallet's receipt; "your M-PESA to Account
-  // Deposit" names a bank's road from the wallet.
-  static constexpr std::string_view kUses[] = {
-      " ref", " transfer", " payment", " till", " paybill", " id", " kwenda", " receipt",
-      " to account",
-      // "Please await MPESA notification": the wallet's own message is still to come.
-      " notification"};
-  for (std::string_view use : kUses) {
+  for (std::string_view use : kWalletUsesEnglish) {
+    if (after.starts_with(use)) return true;
+  }
+  for (std::string_view use : kWalletUsesKiswahili) {
     if (after.starts_with(use)) return true;
   }
   return false;
@@ -149,7 +118,7 @@ bool has_mpesa_opening(std::string_view norm, bool small) {
   }
   // Its Tanzanian code may stand straight before the owner's Kiswahili verb ("FT25071748213
   // Umetuma Tsh5,000.00 kwa …").
-  for (std::string_view verb : {" umetuma "sv, " umelipa "sv, " umepokea "sv, " umenunua "sv}) {
+  for (std::string_view verb : kMpesaOpeningVerbsKiswahili) {
     if (next.starts_with(verb)) return true;
   }
   return false;
@@ -230,8 +199,11 @@ bool bank_names_itself(std::string_view lower) {
     const size_t from = at > kLookBack ? at - kLookBack : 0;
     const std::string_view before = lower.substr(from, at - from);
     bool slot = false;
-    for (std::string_view word : kSlotWords) {
+    for (std::string_view word : kSlotWordsEnglish) {
       if (word != "(" && contains(before, word)) slot = true;
+    }
+    for (std::string_view word : kSlotWordsKiswahili) {
+      if (contains(before, word)) slot = true;
     }
     // The bank that holds the other side's account: "to NAME at EQUITY BANK".
     if (up_to.ends_with(" at ") || contains(before, " at ")) slot = true;
@@ -240,11 +212,6 @@ bool bank_names_itself(std::string_view lower) {
   }
   return false;
 }
-
-// Wallets the books do not name: a message in which one speaks of itself ("Salio lako HaloPesa
-// ni …") is that wallet's, whatever its code looks like.
-constexpr std::string_view kOtherWallets[] = {"halopesa", "halo pesa", "mixx",     "tigo pesa",
-                                              "tigopesa", "t-pesa",    "azampesa", "selcom"};
 
 // Airtel's transaction id: two letters, the date and time as YYMMDD.HHMM, a full stop, a letter
 // and five digits ("PP261112.0917.B20417"), which no other service writes.
