@@ -7,7 +7,7 @@
 #include "base/error.hpp"
 #include "momo/import_matching.hpp"
 #include "momo/importer.hpp"
-#include "momo/sms_paste.hpp"
+#include "momo/message/paste.hpp"
 #include "momo/statement/statement_reader.hpp"
 #include "shop/posting.hpp"
 #include "vault/lock.hpp"

@@ -20,7 +20,7 @@
 #include "books/money_fixture.hpp"
 #include "momo/corpus_records.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/sms_paste.hpp"
+#include "momo/message/paste.hpp"
 #include "momo/statement/statement_reader.hpp"
 
 namespace tindo::testing {

@@ -34,7 +34,7 @@
 #include "momo/message/pattern.hpp"
 #include "momo/message/patterns.hpp"
 #include "momo/message/text.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo {

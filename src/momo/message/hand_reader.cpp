@@ -29,7 +29,7 @@
 #include "momo/message/amounts.hpp"
 #include "momo/message/amounts_currencies.hpp"
 #include "momo/message/text.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

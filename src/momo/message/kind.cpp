@@ -32,7 +32,7 @@
 #include "momo/message/notices.hpp"
 #include "momo/message/own_places.hpp"
 #include "momo/message/provider.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

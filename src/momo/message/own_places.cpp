@@ -31,7 +31,7 @@
 #include "momo/message/parties.hpp"
 #include "momo/message/provider.hpp"
 #include "momo/message/text.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

@@ -27,7 +27,7 @@
 #include "momo/category_guess.hpp"
 #include "momo/keywords.hpp"
 #include "momo/message/hand_reader.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

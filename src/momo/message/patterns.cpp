@@ -26,7 +26,7 @@
 #include "base/text.hpp"
 #include "momo/category_guess.hpp"
 #include "momo/keywords.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

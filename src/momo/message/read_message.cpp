@@ -40,15 +40,17 @@
 #include "momo/message/patterns.hpp"
 #include "momo/message/prepared.hpp"
 #include "momo/message/provider.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/message/sentences.hpp"
 #include "momo/message/surroundings.hpp"
 #include "momo/message/text.hpp"
-#include "momo/sms_parser.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {
 
 using namespace std::string_view_literals;
+
+namespace {
 
 // The message as the category guess reads it: without the provider's own charges (its fee, tax
 // and levy, each to the end of its sentence, as in "Fee: UGX 1,500, Tax: UGX 250." or "The total
@@ -70,8 +72,6 @@ std::string without_charges(std::string_view text, const Amounts& amounts) {
   for (const Span& tax : amounts.taxes) blank(tax);
   return out;
 }
-
-namespace {
 
 // The message's other side is named before any closing lines ("For any enquiries call …"): they
 // are cut off where there are some.

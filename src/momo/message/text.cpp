@@ -29,7 +29,7 @@
 #include "momo/message/codes.hpp"
 #include "momo/message/hand_reader.hpp"
 #include "momo/message/names.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

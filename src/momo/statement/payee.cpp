@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/text.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/statement/narration.hpp"
 #include "momo/statement/payee_words.hpp"
 #include "momo/statement/wording.hpp"

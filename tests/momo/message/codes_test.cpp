@@ -9,7 +9,7 @@
 
 #include "momo/fill_form.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 
 namespace tindo::message_codes {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "momo/paste_day.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 
 namespace tindo::message_dates {
 namespace {

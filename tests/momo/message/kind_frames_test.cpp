@@ -18,7 +18,7 @@
 #include "momo/import_kind.hpp"
 #include "momo/message/readings.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 
 namespace tindo::message_kind_frames {
 namespace {

@@ -17,8 +17,8 @@
 #include "momo/import_kind.hpp"
 #include "momo/message/tables.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/sms_parser.hpp"
-#include "momo/sms_paste.hpp"
+#include "momo/message/read_message.hpp"
+#include "momo/message/paste.hpp"
 
 namespace tindo::message_notices {
 namespace {

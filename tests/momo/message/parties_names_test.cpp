@@ -20,8 +20,8 @@
 #include "momo/import_kind.hpp"
 #include "momo/message/readings.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/sms_parser.hpp"
-#include "momo/sms_paste.hpp"
+#include "momo/message/read_message.hpp"
+#include "momo/message/paste.hpp"
 
 namespace tindo::message_parties_names {
 namespace {

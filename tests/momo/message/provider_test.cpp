@@ -7,7 +7,7 @@
 
 #include "momo/message/tables.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 
 namespace tindo::message_provider {
 namespace {

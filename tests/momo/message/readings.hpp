@@ -17,7 +17,7 @@
 #include "momo/corpus_records.hpp"
 #include "momo/import_kind.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/sms_paste.hpp"
+#include "momo/message/paste.hpp"
 
 namespace tindo::testing::readings {
 

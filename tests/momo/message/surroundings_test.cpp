@@ -24,8 +24,8 @@
 #include "momo/message/readings.hpp"
 #include "momo/message/tables.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/sms_parser.hpp"
-#include "momo/sms_paste.hpp"
+#include "momo/message/read_message.hpp"
+#include "momo/message/paste.hpp"
 
 namespace tindo::message_surroundings {
 namespace {

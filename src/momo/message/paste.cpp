@@ -1,4 +1,4 @@
-#include "momo/sms_paste.hpp"
+#include "momo/message/paste.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <unicode/utf8.h>
 
 #include "base/text.hpp"
-#include "momo/sms_parser.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo {
