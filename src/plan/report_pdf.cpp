@@ -11,16 +11,16 @@
 namespace tindo {
 namespace {
 
-constexpr PdfColor kGreen{0.06f, 0.48f, 0.31f};
+constexpr PdfColor kReportGreen{0.06f, 0.48f, 0.31f};
 constexpr PdfColor kInk{0.08f, 0.13f, 0.10f};
-constexpr PdfColor kGrey{0.39f, 0.44f, 0.42f};
+constexpr PdfColor kReportGrey{0.39f, 0.44f, 0.42f};
 constexpr PdfColor kPale{0.89f, 0.95f, 0.92f};
 constexpr PdfColor kOrange{0.76f, 0.25f, 0.05f};
-constexpr PdfColor kRed{0.73f, 0.11f, 0.11f};
+constexpr PdfColor kReportRed{0.73f, 0.11f, 0.11f};
 
-constexpr float kLeft = 48;
+constexpr float kReportLeft = 48;
 constexpr float kRight = 547;
-constexpr float kContentWidth = 499;
+constexpr float kReportContentWidth = 499;
 constexpr float kChartBaseline = 314;
 constexpr float kChartHeight = 110;
 constexpr float kTableFirstRow = 390;
@@ -31,13 +31,13 @@ constexpr float kFooterTop = 790;
 // Bold glyphs run wider than the regular widths the estimate is made for.
 float width_factor(PdfFont font) { return font == PdfFont::Bold ? 1.05f : 1.0f; }
 
-void text_right(PdfDocument& doc, float right, float y, float size, PdfFont font,
-                const PdfColor& color, const std::string& text) {
+void report_text_right(PdfDocument& doc, float right, float y, float size, PdfFont font,
+                       const PdfColor& color, const std::string& text) {
   pdf_text(doc, right - pdf_text_width(text) * size * width_factor(font), y, size, font, color,
            text);
 }
 
-const PdfColor& money_color(int64_t value) { return value < 0 ? kRed : kInk; }
+const PdfColor& money_color(int64_t value) { return value < 0 ? kReportRed : kInk; }
 
 // An amount as the page writes it: a loss with the minus sign "−", not a hyphen.
 std::string report_money(int64_t value) {
@@ -53,13 +53,13 @@ constexpr float kNameSize = 20;
 constexpr float kNameStep = 22;
 
 void draw_heading(PdfDocument& doc, const BusinessReport& r) {
-  pdf_fill_rect(doc, 0, 0, kPdfPageWidth, 8, kGreen);
+  pdf_fill_rect(doc, 0, 0, kPdfPageWidth, 8, kReportGreen);
   const std::vector<std::string> name =
       pdf_fit_lines(business_display_name(r.business.name), kNameSize * width_factor(PdfFont::Bold),
                     kNameWidth, 2);
   float y = 60;
   for (const std::string& line : name) {
-    pdf_text(doc, kLeft, y, kNameSize, PdfFont::Bold, kInk, line);
+    pdf_text(doc, kReportLeft, y, kNameSize, PdfFont::Bold, kInk, line);
     y += kNameStep;
   }
   const float owner_y = y - kNameStep + 18;
@@ -69,10 +69,11 @@ void draw_heading(PdfDocument& doc, const BusinessReport& r) {
     if (!owner.empty()) owner += ", ";
     owner += part;
   }
-  if (!owner.empty()) pdf_text(doc, kLeft, owner_y, 10, PdfFont::Regular, kGrey, "Owner: " + owner);
-  text_right(doc, kRight, 60, 12, PdfFont::Bold, kGreen, "BUSINESS REPORT");
-  text_right(doc, kRight, 78, 10, PdfFont::Regular, kGrey,
-             long_date_label(date_text(r.from)) + " to " + long_date_label(date_text(r.to)));
+  if (!owner.empty())
+    pdf_text(doc, kReportLeft, owner_y, 10, PdfFont::Regular, kReportGrey, "Owner: " + owner);
+  report_text_right(doc, kRight, 60, 12, PdfFont::Bold, kReportGreen, "BUSINESS REPORT");
+  report_text_right(doc, kRight, 78, 10, PdfFont::Regular, kReportGrey,
+                    long_date_label(date_text(r.from)) + " to " + long_date_label(date_text(r.to)));
 }
 
 void draw_boxes(PdfDocument& doc, const BusinessReport& r) {
@@ -87,52 +88,54 @@ void draw_boxes(PdfDocument& doc, const BusinessReport& r) {
       {"PROFIT A MONTH", r.average_profit},
   };
   for (int i = 0; i < 4; ++i) {
-    const float x = kLeft + static_cast<float>(i) * 127.25f;
+    const float x = kReportLeft + static_cast<float>(i) * 127.25f;
     pdf_fill_rect(doc, x, 110, 117.25f, 52, kPale);
-    pdf_text(doc, x + 8, 128, 8, PdfFont::Bold, kGrey, boxes[i].label);
+    pdf_text(doc, x + 8, 128, 8, PdfFont::Bold, kReportGrey, boxes[i].label);
     pdf_text(doc, x + 8, 148, 12, PdfFont::Bold, money_color(boxes[i].value),
              report_money(boxes[i].value));
   }
 }
 
 void draw_chart(PdfDocument& doc, const BusinessReport& r) {
-  pdf_text(doc, kLeft, 190, 11, PdfFont::Bold, kInk, "Money in and out each month (business)");
+  pdf_text(doc, kReportLeft, 190, 11, PdfFont::Bold, kInk,
+           "Money in and out each month (business)");
   int64_t largest = 0;
   for (const ReportMonth& m : r.months)
     largest = std::max({largest, m.business_in, m.business_out});
   const float scale = largest < 2 ? 1.0f : static_cast<float>(largest);
-  const float slot = kContentWidth / static_cast<float>(r.months.size());
+  const float slot = kReportContentWidth / static_cast<float>(r.months.size());
   const float bar = 0.28f * slot;
   for (size_t k = 0; k < r.months.size(); ++k) {
     const ReportMonth& m = r.months[k];
-    const float x = kLeft + static_cast<float>(k) * slot + 0.2f * slot;
+    const float x = kReportLeft + static_cast<float>(k) * slot + 0.2f * slot;
     const float in = static_cast<float>(m.business_in) / scale * kChartHeight;
-    pdf_fill_rect(doc, x, kChartBaseline - in, bar, std::max(in, 0.5f), kGreen);
+    pdf_fill_rect(doc, x, kChartBaseline - in, bar, std::max(in, 0.5f), kReportGreen);
     const float out = static_cast<float>(m.business_out) / scale * kChartHeight;
     pdf_fill_rect(doc, x + bar + 3, kChartBaseline - out, bar, std::max(out, 0.5f), kOrange);
-    pdf_text(doc, x, 328, 8.5f, PdfFont::Regular, kGrey, month_label(m.month));
+    pdf_text(doc, x, 328, 8.5f, PdfFont::Regular, kReportGrey, month_label(m.month));
   }
   pdf_rule(doc, kChartBaseline, kChartBaseline, 0.8f);
 
-  pdf_fill_rect(doc, kLeft, 337, 8, 8, kGreen);
-  pdf_text(doc, 60, 344, 8.5f, PdfFont::Regular, kGrey, "Money in");
+  pdf_fill_rect(doc, kReportLeft, 337, 8, 8, kReportGreen);
+  pdf_text(doc, 60, 344, 8.5f, PdfFont::Regular, kReportGrey, "Money in");
   pdf_fill_rect(doc, 118, 337, 8, 8, kOrange);
-  pdf_text(doc, 130, 344, 8.5f, PdfFont::Regular, kGrey, "Money out");
+  pdf_text(doc, 130, 344, 8.5f, PdfFont::Regular, kReportGrey, "Money out");
 }
 
 // Answers the baseline below the last row.
 float draw_table(PdfDocument& doc, const BusinessReport& r) {
-  pdf_fill_rect(doc, kLeft, 355, kContentWidth, 20, kPale);
+  pdf_fill_rect(doc, kReportLeft, 355, kReportContentWidth, 20, kPale);
   pdf_text(doc, 56, 368, 8.5f, PdfFont::Bold, kInk, "MONTH");
-  text_right(doc, 300, 368, 8.5f, PdfFont::Bold, kInk, "MONEY IN");
-  text_right(doc, 400, 368, 8.5f, PdfFont::Bold, kInk, "MONEY OUT");
-  text_right(doc, 539, 368, 8.5f, PdfFont::Bold, kInk, "PROFIT");
+  report_text_right(doc, 300, 368, 8.5f, PdfFont::Bold, kInk, "MONEY IN");
+  report_text_right(doc, 400, 368, 8.5f, PdfFont::Bold, kInk, "MONEY OUT");
+  report_text_right(doc, 539, 368, 8.5f, PdfFont::Bold, kInk, "PROFIT");
   float y = kTableFirstRow;
   for (const ReportMonth& m : r.months) {
     pdf_text(doc, 56, y, 10, PdfFont::Regular, kInk, month_label(m.month));
-    text_right(doc, 300, y, 10, PdfFont::Regular, kInk, report_money(m.business_in));
-    text_right(doc, 400, y, 10, PdfFont::Regular, kInk, report_money(m.business_out));
-    text_right(doc, 539, y, 10, PdfFont::Bold, money_color(m.profit), report_money(m.profit));
+    report_text_right(doc, 300, y, 10, PdfFont::Regular, kInk, report_money(m.business_in));
+    report_text_right(doc, 400, y, 10, PdfFont::Regular, kInk, report_money(m.business_out));
+    report_text_right(doc, 539, y, 10, PdfFont::Bold, money_color(m.profit),
+                      report_money(m.profit));
     pdf_rule(doc, y + 7, y + 7, 0.6f);
     y += kRowStep;
   }
@@ -141,12 +144,12 @@ float draw_table(PdfDocument& doc, const BusinessReport& r) {
 
 void draw_words(PdfDocument& doc, const BusinessReport& r, float y) {
   y += 14;
-  pdf_text(doc, kLeft, y, 11, PdfFont::Bold, kInk, "In plain words");
+  pdf_text(doc, kReportLeft, y, 11, PdfFont::Bold, kInk, "In plain words");
   y += 16;
   for (const std::string& sentence : r.sentences) {
     bool first = true;
     for (const std::string& line : pdf_wrap_text(sentence, 10, kSentenceWidth)) {
-      if (first) pdf_fill_rect(doc, kLeft, y - 6, 4, 4, kGreen);
+      if (first) pdf_fill_rect(doc, kReportLeft, y - 6, 4, 4, kReportGreen);
       first = false;
       pdf_text(doc, 60, y, 10, PdfFont::Regular, kInk, line);
       y += 13;
@@ -155,7 +158,7 @@ void draw_words(PdfDocument& doc, const BusinessReport& r, float y) {
   }
   y += 6;
   const std::string made_on = long_date_label(date_text(r.made_on));
-  pdf_text(doc, kLeft, y, 10, PdfFont::Regular, kGrey,
+  pdf_text(doc, kReportLeft, y, 10, PdfFont::Regular, kReportGrey,
            "Money in all accounts on " + made_on + ": " + report_money(r.balance_now));
 
   const std::string footer =
@@ -164,8 +167,8 @@ void draw_words(PdfDocument& doc, const BusinessReport& r, float y) {
                             "personal is left out. Figures are in Uganda shillings.",
                         r.currency);
   float footer_y = kFooterTop;
-  for (const std::string& line : pdf_wrap_text(footer, 8.5f, kContentWidth)) {
-    pdf_text(doc, kLeft, footer_y, 8.5f, PdfFont::Regular, kGrey, line);
+  for (const std::string& line : pdf_wrap_text(footer, 8.5f, kReportContentWidth)) {
+    pdf_text(doc, kReportLeft, footer_y, 8.5f, PdfFont::Regular, kReportGrey, line);
     footer_y += 11;
   }
 }

@@ -20,14 +20,14 @@ constexpr char kTypeAddressText[] =
 constexpr char kUnreachableText[] =
     "Could not reach the other device. Check that both are on the same Wi-Fi and that it still "
     "shows the code.";
-constexpr char kHalfWayText[] =
+constexpr char kFetchHalfWayText[] =
     "The copy stopped half way. Keep both devices on the same Wi-Fi and try again.";
 constexpr char kNotCopyText[] = "That is not a copy of Tindo books";
 constexpr char kCollectFirstText[] = "Collect the copy from the other device first";
 constexpr char kTooSlowText[] =
     "The other device is sending too slowly. Bring both devices closer to the Wi-Fi and try "
     "again.";
-constexpr char kCancelledText[] = "Getting the copy was cancelled";
+constexpr char kFetchCancelledText[] = "Getting the copy was cancelled";
 constexpr auto kConnectLimit = std::chrono::seconds(8);
 constexpr auto kReadLimit = std::chrono::seconds(60);
 
@@ -64,7 +64,7 @@ std::vector<uint8_t> receive_copy(const std::string& address, const std::string&
   const auto ended = [&](ReadEnd end, const char* broken_text) {
     if (end == ReadEnd::Done) return;
     if (end == ReadEnd::Broken) throw Error(broken_text);
-    throw Error(cancelled ? kCancelledText : kTooSlowText);
+    throw Error(cancelled ? kFetchCancelledText : kTooSlowText);
   };
   std::vector<uint8_t> head;
   ended(connection.read_growing(head, kCopyHeaderSize, kReadLimit, keep_going), kNotTindoBooksText);
@@ -72,7 +72,8 @@ std::vector<uint8_t> receive_copy(const std::string& address, const std::string&
   before = head.size();
   // Never the size the sender declares up front: the buffer grows as the bytes come.
   std::vector<uint8_t> sealed;
-  ended(connection.read_growing(sealed, header.sealed_size, kReadLimit, keep_going), kHalfWayText);
+  ended(connection.read_growing(sealed, header.sealed_size, kReadLimit, keep_going),
+        kFetchHalfWayText);
   return open_copy(code, header, sealed);
 }
 
@@ -132,7 +133,7 @@ CopySummary wifi_fetch(VaultState& vault_state, SyncState& sync, const std::stri
     throw Error(kNotCopyText);
   }
   const CopySummary summary = summarize_copy(*books);
-  if (sync.fetch_cancels.load() != cancels) throw Error(kCancelledText);
+  if (sync.fetch_cancels.load() != cancels) throw Error(kFetchCancelledText);
   // Books that locked meanwhile take no copy in.
   ensure_unlocked(vault_state);
   {

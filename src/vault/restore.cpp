@@ -27,7 +27,7 @@
 namespace tindo {
 namespace {
 
-constexpr char kVacuumInto[] = "VACUUM INTO ?1";
+constexpr char kRestoreVacuumInto[] = "VACUUM INTO ?1";
 constexpr char kSqliteMagic[] = "SQLite format 3";
 
 // An image of a database in WAL mode cannot be read from memory; its pages are the same
@@ -90,7 +90,7 @@ void carry_device_settings(Db& db, const DeviceSettings& settings) {
 // the owner might restore from; the start of the program clears the temporary.
 std::filesystem::path keep_plain_safety_copy(Db& db, const std::filesystem::path& wanted) {
   return write_new_file(wanted, 0600, [&](FileSink& sink) {
-    SQLite::Statement q(db, kVacuumInto);
+    SQLite::Statement q(db, kRestoreVacuumInto);
     q.bind(1, sink.name().string());
     q.exec();
   });
