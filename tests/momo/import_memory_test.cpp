@@ -15,6 +15,14 @@ namespace {
 
 constexpr size_t kMiB = size_t{1} << 20;
 
+// AddressSanitizer's allocator keeps freed blocks in quarantine and pads every block with
+// guards: there, the process's size says nothing of what the program itself holds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapMeasured = false;
+#else
+constexpr bool kHeapMeasured = true;
+#endif
+
 // The process's resident memory that is its own (not pages of its files: the program's code and
 // the libraries' data, read in as they are first used), in bytes.
 size_t resident_bytes() {
@@ -87,6 +95,7 @@ class ImportMemoryTest : public MoneyTest {
 // After many of the largest pastes and statements, the program holds about what it held before
 // them: what the readers took is given back, not kept by the allocator for good.
 TEST_F(ImportMemoryTest, LargeReadsGiveTheirMemoryBack) {
+  if (!kHeapMeasured) GTEST_SKIP() << "the sanitizer's allocator holds what is freed";
   const JsonValue paste = {{"text", large_paste(0)}};
   const JsonValue statement = {{"text", large_statement(0)}, {"accountId", kBank}};
   ASSERT_LE(paste["text"].get<std::string>().size(), size_t{4} << 20);
@@ -118,6 +127,7 @@ TEST_F(ImportMemoryTest, LargeReadsGiveTheirMemoryBack) {
 // Reading a statement takes a few times its text at the most, also where its cells are as small
 // as they come.
 TEST_F(ImportMemoryTest, AStatementOfTinyCellsIsReadInAFewTimesItsSize) {
+  if (!kHeapMeasured) GTEST_SKIP() << "the sanitizer's allocator pads every block";
   std::string text;
   text.reserve(kMaxStatementBytes);
   const std::string row = [] {
