@@ -8,8 +8,8 @@
 #include "app/commands.hpp"
 #include "bench_books.hpp"
 #include "momo/import_matching.hpp"
-#include "momo/message/read_message.hpp"
 #include "momo/message/paste.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/statement/statement_reader.hpp"
 #include "vault/pin_change.hpp"
 

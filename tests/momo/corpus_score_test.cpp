@@ -19,8 +19,8 @@
 #include "base/dates.hpp"
 #include "books/money_fixture.hpp"
 #include "momo/corpus_records.hpp"
-#include "momo/paste_day.hpp"
 #include "momo/message/paste.hpp"
+#include "momo/paste_day.hpp"
 #include "momo/statement/statement_reader.hpp"
 
 namespace tindo::testing {

@@ -30,9 +30,9 @@
 #include "momo/message/codes_words.hpp"
 #include "momo/message/names.hpp"
 #include "momo/message/patterns.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/message/sentences.hpp"
 #include "momo/message/text.hpp"
-#include "momo/message/read_message.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

@@ -31,8 +31,8 @@
 #include "momo/message/notices.hpp"
 #include "momo/message/own_places.hpp"
 #include "momo/message/provider.hpp"
-#include "momo/message/sentences.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/message/sentences.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

@@ -31,8 +31,8 @@
 #include "momo/message/direction_words.hpp"
 #include "momo/message/kind_words.hpp"
 #include "momo/message/own_places.hpp"
-#include "momo/message/sentences.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/message/sentences.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

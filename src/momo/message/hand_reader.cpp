@@ -28,8 +28,8 @@
 #include "momo/keywords.hpp"
 #include "momo/message/amounts.hpp"
 #include "momo/message/amounts_currencies.hpp"
-#include "momo/message/text.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/message/text.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

@@ -36,8 +36,8 @@
 #include "momo/message/parties.hpp"
 #include "momo/message/pattern.hpp"
 #include "momo/message/patterns.hpp"
-#include "momo/message/text.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/message/text.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

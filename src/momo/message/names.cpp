@@ -34,8 +34,8 @@
 #include "momo/message/own_places.hpp"
 #include "momo/message/pattern.hpp"
 #include "momo/message/patterns.hpp"
-#include "momo/message/text.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/message/text.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

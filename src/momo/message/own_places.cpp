@@ -30,8 +30,8 @@
 #include "momo/message/own_places_words.hpp"
 #include "momo/message/parties.hpp"
 #include "momo/message/provider.hpp"
-#include "momo/message/text.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/message/text.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

@@ -26,8 +26,8 @@
 #include "base/text.hpp"
 #include "momo/category_guess.hpp"
 #include "momo/keywords.hpp"
-#include "momo/message/text.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/message/text.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

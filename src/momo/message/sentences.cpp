@@ -29,8 +29,8 @@
 #include "momo/message/hand_reader.hpp"
 #include "momo/message/notices.hpp"
 #include "momo/message/patterns.hpp"
-#include "momo/message/text.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/message/text.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

@@ -31,8 +31,8 @@
 #include "momo/message/dates.hpp"
 #include "momo/message/hand_reader.hpp"
 #include "momo/message/name_tidy.hpp"
-#include "momo/message/text.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/message/text.hpp"
 #include "momo/white_space.hpp"
 
 namespace tindo::message {

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "momo/fill_form.hpp"
-#include "momo/paste_day.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/paste_day.hpp"
 
 namespace tindo::message_codes {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "momo/paste_day.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/paste_day.hpp"
 
 namespace tindo::message_dates {
 namespace {

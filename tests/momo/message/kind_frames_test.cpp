@@ -16,9 +16,9 @@
 #include "base/text.hpp"
 #include "momo/corpus_records.hpp"
 #include "momo/import_kind.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/message/readings.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/message/read_message.hpp"
 
 namespace tindo::message_kind_frames {
 namespace {

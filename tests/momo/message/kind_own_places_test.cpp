@@ -7,9 +7,9 @@
 #include <string>
 
 #include "momo/import_kind.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/message/tables.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/message/read_message.hpp"
 
 namespace tindo::message_kind_own_places {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "momo/import_kind.hpp"
-#include "momo/paste_day.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/paste_day.hpp"
 
 namespace tindo::message_messages {
 namespace {

@@ -15,10 +15,10 @@
 
 #include "momo/corpus_records.hpp"
 #include "momo/import_kind.hpp"
+#include "momo/message/paste.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/message/tables.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/message/read_message.hpp"
-#include "momo/message/paste.hpp"
 
 namespace tindo::message_notices {
 namespace {

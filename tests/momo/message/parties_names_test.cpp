@@ -18,10 +18,10 @@
 #include "momo/corpus_records.hpp"
 #include "momo/fill_form.hpp"
 #include "momo/import_kind.hpp"
+#include "momo/message/paste.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/message/readings.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/message/read_message.hpp"
-#include "momo/message/paste.hpp"
 
 namespace tindo::message_parties_names {
 namespace {

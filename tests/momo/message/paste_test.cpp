@@ -14,10 +14,10 @@
 #include "base/dates.hpp"
 #include "momo/corpus_records.hpp"
 #include "momo/import_kind.hpp"
+#include "momo/message/paste.hpp"
+#include "momo/message/read_message.hpp"
 #include "momo/message/readings.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/message/read_message.hpp"
-#include "momo/message/paste.hpp"
 
 namespace tindo::message_paste {
 namespace {

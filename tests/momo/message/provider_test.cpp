@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "momo/message/read_message.hpp"
 #include "momo/message/tables.hpp"
 #include "momo/paste_day.hpp"
-#include "momo/message/read_message.hpp"
 
 namespace tindo::message_provider {
 namespace {

@@ -16,8 +16,8 @@
 
 #include "momo/corpus_records.hpp"
 #include "momo/import_kind.hpp"
-#include "momo/paste_day.hpp"
 #include "momo/message/paste.hpp"
+#include "momo/paste_day.hpp"
 
 namespace tindo::testing::readings {
 

@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "momo/import_kind.hpp"
-#include "momo/paste_day.hpp"
 #include "momo/message/read_message.hpp"
+#include "momo/paste_day.hpp"
 
 namespace tindo::message_tables {
 
