@@ -29,13 +29,24 @@ inline constexpr std::string_view kCurrenciesWorthMuch[] = {"kes", "kshs", "ksh"
 inline constexpr std::string_view kCurrencyCodes[] = {"kes", "ksh",  "kshs", "ugx", "ushs", "tzs",
                                                       "tsh", "tshs", "rwf",  "frw", "usd"};
 
+// Whether `part` stands in `text` at `at`. Compared a byte at a time: GCC's undefined-behaviour
+// sanitizer makes std::string_view's own search no constant expression.
+constexpr bool stands_at(std::string_view text, size_t at, std::string_view part) {
+  if (at > text.size() || part.size() > text.size() - at) return false;
+  for (size_t k = 0; k < part.size(); ++k) {
+    if (text[at + k] != part[k]) return false;
+  }
+  return true;
+}
+
 // Whether `pattern` holds, right after the first `opening` in it, the words of `words` in their
 // order, in any case, each followed by "|" and the last by `closing`.
 template <size_t N>
 consteval bool spells_words(std::string_view pattern, std::string_view opening,
                             const std::string_view (&words)[N], std::string_view closing) {
-  const size_t open = pattern.find(opening);
-  if (open == std::string_view::npos) return false;
+  size_t open = 0;
+  while (open < pattern.size() && !stands_at(pattern, open, opening)) ++open;
+  if (open == pattern.size()) return false;
   size_t at = open + opening.size();
   for (size_t w = 0; w < N; ++w) {
     for (const char c : words[w]) {
@@ -46,7 +57,7 @@ consteval bool spells_words(std::string_view pattern, std::string_view opening,
       ++at;
     }
     const std::string_view next = w + 1 < N ? std::string_view("|") : closing;
-    if (pattern.substr(at, next.size()) != next) return false;
+    if (!stands_at(pattern, at, next)) return false;
     at += next.size();
   }
   return true;
