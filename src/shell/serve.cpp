@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "base/clock.hpp"
 #include "base/loopback_server.hpp"
 #include "base/random.hpp"
 #include "base/task_pool.hpp"
@@ -95,6 +96,21 @@ void forbid(httplib::Response& res) {
   close_after_reply(res);
 }
 
+// The index as sent: the books' today on its root element ("data-today"), so the page's first
+// reads can name their month and leave with the start's calls instead of after the start data's
+// answer. Its validator carries the day too, so a copy from another day is never taken as it.
+void date_index(std::string& text, std::string& etag) {
+  const std::string day = today();
+  if (const size_t at = text.find("<html"); at != std::string::npos) {
+    text.insert(at + 5, " data-today=\"" + day + "\"");
+  }
+  std::string digits;
+  for (const char c : day) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  etag.insert(etag.size() - 1, digits);  // before the closing quote; still hex
+}
+
 }  // namespace
 
 int run_serve_mode(Bridge& bridge, int port, const Env& env) {
@@ -162,17 +178,29 @@ int run_serve_mode(Bridge& bridge, int port, const Env& env) {
       res.set_content("Not found", "text/plain; charset=utf-8");
       return;
     }
+    std::string text;
+    std::string etag = page->etag;
+    const bool index = std::string_view(page->path) == "/index.html";
+    if (index) {
+      text.assign(reinterpret_cast<const char*>(page->data), page->size);
+      date_index(text, etag);
+    }
+    const size_t size = index ? text.size() : page->size;
     for (const PageHeader& header : page_headers(*page)) {
-      res.set_header(header.name, header.value);
+      res.set_header(header.name, std::string_view(header.name) == "ETag" ? etag : header.value);
     }
     // The browser names the copy it holds by the validator it was given with it.
-    if (req.get_header_value("If-None-Match") == page->etag) {
+    if (req.get_header_value("If-None-Match") == etag) {
       res.status = 304;
       // The size the copy has, as a 304 may only state that.
-      res.set_header("Content-Length", std::to_string(page->size));
+      res.set_header("Content-Length", std::to_string(size));
       return;
     }
-    res.set_content(reinterpret_cast<const char*>(page->data), page->size, page->mime);
+    if (index) {
+      res.set_content(text, page->mime);
+    } else {
+      res.set_content(reinterpret_cast<const char*>(page->data), page->size, page->mime);
+    }
   });
 
   bound_port = port == 0 ? server.bind_to_any_port("127.0.0.1")

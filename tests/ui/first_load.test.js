@@ -1,5 +1,7 @@
-// Books with a PIN show the lock first: the head sends none of the overview's reads for them,
-// and once the PIN opens the books the page asks each of those reads once.
+// Books with a PIN show the lock first. The head sends the overview's reads with the start's
+// calls before it knows the books are locked; locked books refuse them, the page sets their
+// answers aside, and once the PIN opens the books it asks each of those reads once more.
+// Open books: those reads leave with the start's calls, not after the start data's answer.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -21,31 +23,37 @@ after(async () => {
 
 const READS = ['summary {"month":"2026-03"}', 'home_wallets {}', 'owed {}', 'fee_watch {"month":"2026-03"}'];
 
-test('locked books: none of the overview\'s reads before the PIN, then each once', async () => {
+// Every command the page asks for, as "name arguments", in the order asked.
+function askedOf(page) {
+  const asked = [];
+  page.on('request', (r) => {
+    const at = r.url().indexOf('/invoke/');
+    if (at >= 0) asked.push(r.url().slice(at + '/invoke/'.length) + ' ' + r.postData());
+  });
+  return asked;
+}
+
+test('locked books: the overview\'s reads refused before the PIN are not used; after it each is asked once', async () => {
   assert.equal(typeof (await server.invoke('set_pin', { current: null, pin: '2468' })).ok, 'string');
   assert.equal((await server.invoke('lock_now')).ok, true);
   const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });
   try {
     const page = await context.newPage();
     const errors = [];
-    const asked = [];
     page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('request', (r) => {
-      const at = r.url().indexOf('/invoke/');
-      if (at >= 0) asked.push(r.url().slice(at + '/invoke/'.length) + ' ' + r.postData());
-    });
+    const asked = askedOf(page);
     await page.goto(server.url);
     await page.waitForSelector('#lock:not(.hidden)');
-    // The head's answers have been read by the time the page's script shows the lock.
-    const times = (read) => asked.filter((a) => a === read).length;
-    assert.deepEqual(READS.map(times), [0, 0, 0, 0], 'nothing of the overview before the PIN');
     // The lock may stay open: the key is out of the address (and the history) meanwhile.
     await page.waitForFunction(() => window.location.hash === '');
     assert.equal(await page.evaluate(() => sessionStorage.getItem('tindo_key')), server.key);
+    const beforePin = asked.length;
     await page.locator('#lockPin').fill('2468');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => state.shown === true && document.querySelector('#page h1') !== null);
-    assert.deepEqual(READS.map(times), [1, 1, 1, 1], 'each of the overview\'s reads once');
+    const times = (read) => asked.slice(beforePin).filter((a) => a === read).length;
+    assert.deepEqual(READS.map(times), [1, 1, 1, 1], 'each of the overview\'s reads once after the PIN');
+    assert.equal(await page.getByText('Tindo could not start').count(), 0, 'no refused answer was taken');
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
@@ -183,6 +191,34 @@ test('no form field in the page as loaded; the lock puts its cards in place once
       assert.deepEqual(await fields(), { fields: 5 + 3, template: 0 });
       await page.evaluate(() => document.querySelector('#lock').classList.add('hidden'));
     }
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('open books: the overview\'s reads leave with the start\'s calls, before the start data is answered', async () => {
+  const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    const asked = askedOf(page);
+    const allAsked = () => READS.every((read) => asked.includes(read));
+    let readsBeforeAnswer = null;
+    // The start data is answered only once every read has left, or after a wait that only a page
+    // sending its reads after that answer would ever reach.
+    await page.route('**/invoke/bootstrap', async (route) => {
+      const until = Date.now() + 5000;
+      while (!allAsked() && Date.now() < until) await new Promise((resolve) => setTimeout(resolve, 20));
+      if (readsBeforeAnswer === null) readsBeforeAnswer = allAsked();
+      await route.continue();
+    });
+    await page.goto(server.url);
+    await page.waitForFunction(() => state.shown === true && document.querySelector('#page h1') !== null);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.today), '2026-03-15');
+    assert.equal(readsBeforeAnswer, true, 'every read asked before the start data was answered');
+    assert.deepEqual(READS.map((read) => asked.filter((a) => a === read).length), [1, 1, 1, 1], 'and each once');
     assert.deepEqual(errors, []);
   } finally {
     await context.close();

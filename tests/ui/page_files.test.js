@@ -128,14 +128,16 @@ test('the page as served holds the head script and asks for one style sheet, one
     assert.match(later, /^page-[0-9a-f]{16}\.js$/);
     assert.ok(![head, script].includes(later));
     assert.ok(html.indexOf(later) > html.indexOf(script), 'the later script is named after the first');
-    // Apart from those tags, the page is the source as it is.
+    // Apart from those tags and the day, the page is the source as it is.
     const [laterSheet, ...otherSheetNames] = laterSheetNamesOf(html);
     assert.deepEqual(otherSheetNames, []);
     assert.match(laterSheet, /^page-[0-9a-f]{16}\.css$/);
     assert.notEqual(laterSheet, sheets[0]);
     assert.ok(html.indexOf(laterSheet) > html.indexOf(sheets[0]) && html.indexOf(laterSheet) < html.indexOf('<body'),
       'the later sheet is named after the first, in the head');
-    const rest = (page) => page.replace(/<script>[\s\S]*?<\/script>/, '<script src="frame/early.js"></script>').replace(/\n[ \t]*<link (?:rel="stylesheet" href="[^"]+"(?: data-later)?|id="laterSheet" data-href="[^"]+")>/g, '')
+    // The root element carries the books' today, for the first screen's reads.
+    assert.match(html, /^<!doctype html>\n<html data-today="2026-03-15" lang="en">\n/);
+    const rest = (page) => page.replace(/<html data-today="[0-9-]+" /, '<html ').replace(/<script>[\s\S]*?<\/script>/, '<script src="frame/early.js"></script>').replace(/\n[ \t]*<link (?:rel="stylesheet" href="[^"]+"(?: data-later)?|id="laterSheet" data-href="[^"]+")>/g, '')
       .replace(/\n[ \t]*<script (?:defer blocking="render" |type="text\/plain" id="laterScript" data-)?src="[^"]+"(?: data-later)?><\/script>/g, '');
     assert.equal(rest(html), rest(source));
 
@@ -197,6 +199,24 @@ test('the page as served holds the head script and asks for one style sheet, one
     }
   } finally {
     await server.stop();
+  }
+});
+
+test('the index carries the books\' today, and a copy from another day is sent again in full', async () => {
+  const today = await startServer();
+  const tomorrow = await startServer({ TINDO_NOW: '2026-03-16 00:00:05' });
+  try {
+    const first = await get(today, '');
+    const etag = first.headers.get('etag');
+    const next = await get(tomorrow, '', { 'If-None-Match': etag });
+    assert.equal(next.status, 200);
+    assert.notEqual(next.headers.get('etag'), etag);
+    assert.match(next.text, /<html data-today="2026-03-16" /);
+    assert.equal(next.text.replace('2026-03-16', '2026-03-15'), first.text, 'only the day differs');
+    assert.equal((await get(tomorrow, '', { 'If-None-Match': next.headers.get('etag') })).status, 304);
+  } finally {
+    await today.stop();
+    await tomorrow.stop();
   }
 });
 

@@ -77,6 +77,11 @@ function sendEarly(cmd, args) {
   return sent;
 }
 
+// Locked books refuse whatever was sent before the PIN: after it, the page asks again.
+function forgetEarlyCalls() {
+  earlyCalls.clear();
+}
+
 // Locked books refuse the start data, and the first screen's reads wait for the PIN.
 function sendFirstScreenReads(res) {
   return res.clone().json().then((reply) => {
@@ -86,10 +91,21 @@ function sendFirstScreenReads(res) {
   });
 }
 
+// The books' today, which the program writes on the page's root element as it sends it: with
+// it, the first screen's reads leave with the start's calls, not after the start data's answer
+// (which waited for the page's thread, busy with its script by then).
+const booksToday = /^\d{4}-\d{2}-\d{2}$/.test(document.documentElement.dataset.today || '')
+  ? document.documentElement.dataset.today : '';
+
 // Settles once the first screen's reads have left, or will not: until then the page cannot tell
 // whether a read it wants is already on its way.
 let firstReadsSent = Promise.resolve();
 if (!window.__TINDO__ && typeof window.fetch === 'function') {
   sendEarly('lock_status', {});
-  firstReadsSent = sendEarly('bootstrap', {}).then(sendFirstScreenReads).catch(() => {});
+  if (booksToday) {
+    sendEarly('bootstrap', {});
+    for (const [cmd, args] of firstScreenReads(booksToday.slice(0, 7))) sendEarly(cmd, args);
+  } else {
+    firstReadsSent = sendEarly('bootstrap', {}).then(sendFirstScreenReads).catch(() => {});
+  }
 }

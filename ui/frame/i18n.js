@@ -303,12 +303,19 @@
     Object.keys(texts).forEach((key) => { COUNTED[key] = texts[key]; });
   }
 
+  // Made once a language: making one takes longer than the rest of a drawing's counting.
+  const PLURAL_RULES = new Map();
   function pluralRules(lang) {
-    try {
-      return new Intl.PluralRules(lang);
-    } catch (e) {
-      return null;
+    if (!PLURAL_RULES.has(lang)) {
+      let rules = null;
+      try {
+        rules = new Intl.PluralRules(lang);
+      } catch (e) {
+        rules = null;
+      }
+      PLURAL_RULES.set(lang, rules);
     }
+    return PLURAL_RULES.get(lang);
   }
 
   // `one` and `other` are the English texts; `shown` is the number as the text writes it.

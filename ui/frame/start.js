@@ -49,6 +49,7 @@ async function start() {
     const lock = await lockAsked;
     let boot = await bootAsked;
     if (lock && lock.locked) {
+      forgetEarlyCalls();
       keepServeKey(); // the lock screen may stay open: the key leaves the address now
       await Tindo.lock.askPin();
       boot = null;
