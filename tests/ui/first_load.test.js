@@ -23,6 +23,15 @@ after(async () => {
 
 const READS = ['summary {"month":"2026-03"}', 'home_wallets {}', 'owed {}', 'fee_watch {"month":"2026-03"}'];
 
+// A page in a context of its own (an empty cache, as a first load has), with its errors kept.
+async function freshPage(motion) {
+  const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: motion || 'reduce' });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  return { context, page, errors };
+}
+
 // Every command the page asks for, as "name arguments", in the order asked.
 function askedOf(page) {
   const asked = [];
@@ -36,11 +45,8 @@ function askedOf(page) {
 test('locked books: the overview\'s reads refused before the PIN are not used; after it each is asked once', async () => {
   assert.equal(typeof (await server.invoke('set_pin', { current: null, pin: '2468' })).ok, 'string');
   assert.equal((await server.invoke('lock_now')).ok, true);
-  const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });
+  const { context, page, errors } = await freshPage();
   try {
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
     const asked = askedOf(page);
     await page.goto(server.url);
     await page.waitForSelector('#lock:not(.hidden)');
@@ -83,11 +89,8 @@ test('the frame beneath the welcome at the start waits for the rest of the page'
     await t.test(c.name, async () => {
       let release = () => {};
       const held = new Promise((resolve) => { release = resolve; });
-      const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: c.motion });
+      const { context, page, errors } = await freshPage(c.motion);
       try {
-        const page = await context.newPage();
-        const errors = [];
-        page.on('pageerror', (e) => errors.push(String(e)));
         await page.route('**/' + laterSheet, async (route) => {
           await held;
           return route.continue();
@@ -130,11 +133,8 @@ test('the frame shows with the first screen, or with the error of a failed start
     await t.test(c.name, async () => {
       let release = () => {};
       const held = new Promise((resolve) => { release = resolve; });
-      const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });
+      const { context, page, errors } = await freshPage();
       try {
-        const page = await context.newPage();
-        const errors = [];
-        page.on('pageerror', (e) => errors.push(String(e)));
         let asked = () => {};
         const reached = new Promise((resolve) => { asked = resolve; });
         await page.route('**/invoke/*', async (route) => {
@@ -168,11 +168,8 @@ test('the frame shows with the first screen, or with the error of a failed start
 // The browser looks over every form field of a page as it finishes loading: the lock's cards
 // wait in their template until the lock first shows, then are put in place once, drawn whole.
 test('no form field in the page as loaded; the lock puts its cards in place once, with their icons', async () => {
-  const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });
+  const { context, page, errors } = await freshPage();
   try {
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
     await page.goto(server.url);
     await page.waitForFunction(() => state.shown === true && document.querySelector('#page h1') !== null);
     const fields = () => page.evaluate(() => ({
@@ -198,11 +195,8 @@ test('no form field in the page as loaded; the lock puts its cards in place once
 });
 
 test('open books: the overview\'s reads leave with the start\'s calls, before the start data is answered', async () => {
-  const context = await browser.newContext({ viewport: { width: 1240, height: 820 }, reducedMotion: 'reduce' });
+  const { context, page, errors } = await freshPage();
   try {
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
     const asked = askedOf(page);
     const allAsked = () => READS.every((read) => asked.includes(read));
     let readsBeforeAnswer = null;
