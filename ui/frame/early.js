@@ -1,8 +1,8 @@
 // Run first in the head, ahead of the page's own script and of the theme. In a browser page
-// (serve mode) it sends the start's first two calls at once, and the first screen's reads as
-// soon as the start data names the month: their answers travel while the page's script is still
-// loading and compiling, instead of after it. The window's bridge answers without a network,
-// and needs no head start.
+// (serve mode) it sends the start's first two calls and the first screen's reads at once, the
+// month named by the books' today that the program writes on the page: their answers travel
+// while the page's script is still loading and compiling, instead of after it. The window's
+// bridge answers without a network, and needs no head start.
 'use strict';
 
 // The serve-mode key: the address carries it once in its fragment; it then lives in the
