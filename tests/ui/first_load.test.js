@@ -198,20 +198,19 @@ test('open books: the overview\'s reads leave with the start\'s calls, before th
   const { context, page, errors } = await freshPage();
   try {
     const asked = askedOf(page);
-    const allAsked = () => READS.every((read) => asked.includes(read));
-    let readsBeforeAnswer = null;
-    // The start data is answered only once every read has left, or after a wait that only a page
-    // sending its reads after that answer would ever reach.
+    let readsLeft = () => {};
+    const allReadsLeft = new Promise((resolve) => { readsLeft = resolve; });
+    page.on('request', () => { if (READS.every((read) => asked.includes(read))) readsLeft(); });
+    // The start data is answered only once every read has left: a page that sent its reads only
+    // after that answer would never draw its first screen.
+    let closed = false;
     await page.route('**/invoke/bootstrap', async (route) => {
-      const until = Date.now() + 5000;
-      while (!allAsked() && Date.now() < until) await new Promise((resolve) => setTimeout(resolve, 20));
-      if (readsBeforeAnswer === null) readsBeforeAnswer = allAsked();
-      await route.continue();
+      await Promise.race([allReadsLeft, context.waitForEvent('close', { timeout: 0 }).then(() => { closed = true; })]);
+      if (!closed) await route.continue();
     });
     await page.goto(server.url);
     await page.waitForFunction(() => state.shown === true && document.querySelector('#page h1') !== null);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.today), '2026-03-15');
-    assert.equal(readsBeforeAnswer, true, 'every read asked before the start data was answered');
     assert.deepEqual(READS.map((read) => asked.filter((a) => a === read).length), [1, 1, 1, 1], 'and each once');
     assert.deepEqual(errors, []);
   } finally {
